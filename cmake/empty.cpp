@@ -1,0 +1,1 @@
+// Keeps the core archive non-empty while folders are still being filled.

@@ -1,0 +1,19 @@
+// The crash reporter the game sets up at start-up: fatal signals and
+// std::terminate call the pre-error handler, which saves the report archive
+// (a zip with a text report and the log tails), then the program ends.
+#pragma once
+
+#include <cstdint>
+
+typedef bool (*BT_ErrHandler)(intptr_t param);
+
+void BT_SetAppName(const char* name);
+void BT_SetPreErrHandler(BT_ErrHandler handler, intptr_t param);
+void BT_SetActivityType(int type);
+void BT_SetFlags(unsigned flags);
+// Installs the fatal-signal handlers, replacing any earlier ones.
+void BT_InstallSehFilter();
+// Suitable for std::set_terminate: reports, then ends the process.
+void BT_CallCppFilter();
+// Writes the report of the current crash as a zip archive at this path.
+bool BT_SaveSnapshot(const char* archivePath);
