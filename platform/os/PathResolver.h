@@ -1,0 +1,29 @@
+// Maps the game's Windows-style paths to files on disk: backslashes become
+// slashes, relative paths are taken from the data root (the current folder
+// unless set), and an existing file is found even when the case differs.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+class PathResolver {
+public:
+    // Path of an existing file or folder to read. When nothing matches, the
+    // mapped path (separators and root applied) is returned unchanged.
+    static std::string Resolve(const std::string& path);
+    // Path of a file to be created: separators and root only, the name keeps
+    // the case given.
+    static std::string ResolveForWrite(const std::string& path);
+    // Separators only: "a\\b" -> "a/b".
+    static std::string MapSeparators(const std::string& path);
+
+    // Relative paths are taken from here; empty means the current folder.
+    static void SetDataRoot(const std::string& folder);
+    static const std::string& DataRoot();
+
+    // Folder of the running executable, with a trailing '/'.
+    static std::string ExeFolder();
+
+    // fopen through Resolve (for "r..." modes) or ResolveForWrite.
+    static FILE* Open(const std::string& path, const char* mode);
+};
