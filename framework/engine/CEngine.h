@@ -1,0 +1,82 @@
+// The application shell over the engine interface: window and file settings,
+// the four managers, the six engine callbacks, the frame and render steps and
+// the ordered teardown. One object per process; the game's application
+// object derives from it.
+#pragma once
+
+#include "platform/hge/hge.h"
+
+#include <string>
+
+class hgeResourceManager;
+
+namespace OrbinFramework {
+
+class CEntityManager;
+class CAudioManager;
+class CStringManager;
+
+class CEngine {
+public:
+    CEngine();
+    // Not virtual on purpose: the application object is deleted as its own type.
+    ~CEngine();
+
+    CEngine(const CEngine&) = delete;
+    CEngine& operator=(const CEngine&) = delete;
+
+    bool Init();
+    void Run();
+    bool Frame();
+    bool RenderScene();
+    void DrawFrame(float cx, float cy, float w, float h, int n, DWORD colour);
+
+    virtual bool OnFrame(float dt) { return false; }
+    virtual bool OnRender() { return false; }
+    virtual bool OnGfxRestore() { return false; }
+    virtual bool OnFocusLost() { return false; }
+    virtual bool OnFocusGain() { return false; }
+    virtual bool OnExit() { return true; }
+
+    int iconId = 0;
+    std::string iniFile = "app.ini";
+    std::string logFile = "app.log";
+    std::string resourceScript;
+    std::string packFile;
+    std::string packPassword;
+    std::string cursorSprite = "Cursor";
+    std::string title = "Orbin Application";
+    std::string version = "1.0";
+    // Empty or ending in a path separator.
+    std::string storageFolder;
+    bool quit = false;
+    bool drawCursor = true;
+    HGE* hge = nullptr;
+    float fps = 300.0f;
+    float screenWidth = 800.0f;
+    float screenHeight = 600.0f;
+    float mouseX = 0.0f;
+    float mouseY = 0.0f;
+    float timeScale = 1.0f;
+    DWORD clearColour = 0xFF000000;
+    hgeResourceManager* resources = nullptr;
+    CEntityManager* entityManager = nullptr;
+    CAudioManager* audio = nullptr;
+    CStringManager* strings = nullptr;
+};
+
+// The one engine object (null before it is constructed and after it is gone).
+CEngine* GetEngine();
+
+bool EngineFrameFunc();
+bool EngineRenderFunc();
+bool EngineGfxRestoreFunc();
+bool EngineFocusLostFunc();
+bool EngineFocusGainFunc();
+bool EngineExitFunc();
+
+// While false, closing the window ends the program at once (logo and loading
+// screens clear and set it).
+extern bool g_startupFinished;
+
+}  // namespace OrbinFramework
