@@ -1,0 +1,240 @@
+#include "framework/engine/CHtmlLog.h"
+
+#include "framework/engine/SystemInfo.h"
+#include "platform/os/PathResolver.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace OrbinFramework {
+
+namespace {
+
+const char* const Head =
+    "<html>\n<head>\n<title>Game log</title></head>\n<body>\n"
+    "\t\t<P><FONT face=\"Arial\" color=\"#999999\">\n"
+    "\t\t\t<TABLE id=\"Table1\" cellSpacing=\"0\" cellPadding=\"0\" border=\"0\">\n"
+    "\t\t\t\t<TBODY>\n";
+
+const char* const InfoLabel = "\t\t<STRONG><FONT color=\"black\">Info:</FONT>\n\t\t</STRONG></FONT>";
+const char* const DebugLabel = "\t\t<STRONG><FONT color=\"green\">Debug:</FONT>\n\t\t</STRONG></FONT>";
+const char* const ErrorLabel = "\t\t<STRONG><FONT color=\"red\">Error:</FONT>\n\t\t</STRONG></FONT>";
+const char* const WarningLabel =
+    "\t\t<STRONG><FONT color=\"blue\">Warning:</FONT>\n\t\t</STRONG></FONT>";
+
+const char* const KeepMarker = "Computername:";
+const int HeadLines = 7;
+const int KeptRuns = 5;
+
+std::string Dashes()
+{
+    return std::string(224, '-');
+}
+
+std::tm LocalNow()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    return t;
+}
+
+std::string RunBlock()
+{
+    const std::string rowStart =
+        "\t\t\t<TR>\n\t\t\t\t<TD width=\"96\" colSpan=\"2\" height=\"1\">\n"
+        "\t\t\t\t\t<P><FONT color=\"black\" size=\"2\">";
+    std::string s;
+    s += "\t\t\t\t\t<TR>\n\t\t\t\t\t\t<TD colSpan=\"2\" height=\"19\"><FONT color=\"#999999\" size=\"2\">";
+    s += Dashes();
+    s += "</FONT>\n\t\t\t</TD></TR>\n"
+         "\t\t\t<TR>\n\t\t\t\t<TD width=\"96\" colSpan=\"2\" height=\"1\">\n"
+         "\t\t\t\t\t<P><STRONG><FONT color=\"black\" size=\"2\">";
+    s += CHtmlLog::FormatRunTime(LocalNow());
+    s += "</FONT></STRONG></P>\n\t\t\t\t</TD>\n\t\t\t</TR>\n"
+         "\t\t\t\t\t<TR>\n\t\t\t\t\t\t<TD colSpan=\"2\" height=\"19\"><FONT color=\"#999999\" size=\"2\">";
+    s += Dashes();
+    s += "</FONT>\n\t\t\t</TD></TR>\n" + rowStart + "Computername: ";
+    s += GetComputerNameText();
+    s += "</FONT></P>\n\t\t\t\t</TD>\n\t\t\t</TR>\n" + rowStart + "OS: ";
+    s += GetOsText();
+    s += "</FONT></P>\n\t\t\t\t</TD>\n\t\t\t</TR>\n" + rowStart + "Language: ";
+    s += GetLanguageText();
+    s += "</FONT></P>\n\t\t\t\t</TD>\n</TR>\n" + rowStart + "Processor: ";
+    s += GetProcessorText();
+    s += "</FONT></P>\n\t\t\t\t</TD>\n</TR>\n" + rowStart + "Video: ";
+    s += GetVideoText();
+    s += "</FONT></P>\n\t\t\t\t</TD>\n\t\t\t</TR>\n"
+         "\t\t\t<TR>\n\t\t\t\t<TD colSpan=\"2\" height=\"1\">\n"
+         "\t\t\t\t\t<P><FONT color=\"black\" size=\"2\">Memory status: ";
+    s += GetMemoryText();
+    s += "\t\t\t\t\t</FONT></P>\n\t\t\t\t</TD>\n\t\t\t</TR>\n"
+         "\t\t\t<TR>\n\t\t\t\t<TD colSpan=\"2\" height=\"17\"><FONT color=\"#999999\" size=\"2\">";
+    s += Dashes();
+    s += "</FONT>\n\t\t\t\t</TD>\n\t\t\t</TR>\n";
+    return s;
+}
+
+// The file keeps the CR LF line ends it always had; in memory lines end in LF.
+std::string ToDisk(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+std::string FromDisk(const std::string& bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;
+        out += bytes[i];
+    }
+    return out;
+}
+
+bool ReadWhole(const std::string& path, std::string* bytes)
+{
+    FILE* f = PathResolver::Open(path, "rb");
+    if (!f)
+        return false;
+    char buf[4096];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof(buf), f)) > 0)
+        bytes->append(buf, got);
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+const char* const CHtmlLog::Footer =
+    "</TBODY></TABLE></FONT><FONT color=\"#999999\"></P></FONT></body></html>";
+
+void CHtmlLog::SetFileName(const std::string& path)
+{
+    m_fileName = path;
+}
+
+std::string CHtmlLog::FormatRunTime(const std::tm& t)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof(buf), "%02d.%02d.%d, %02d:%02d", t.tm_mday, t.tm_mon + 1,
+                  t.tm_year + 1900, t.tm_hour, t.tm_min);
+    return buf;
+}
+
+std::string CHtmlLog::FormatRowTime(const std::tm& t)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof(buf), "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+    return buf;
+}
+
+void CHtmlLog::WriteHeader()
+{
+    std::string old;
+    std::vector<std::string> lines;
+    if (!m_fileName.empty() && ReadWhole(m_fileName, &old)) {
+        old = FromDisk(old);
+        size_t start = 0;
+        for (size_t i = 0; i < old.size(); ++i) {
+            if (old[i] == '\n') {
+                lines.push_back(old.substr(start, i + 1 - start));
+                start = i + 1;
+            }
+        }
+        lines.push_back(old.substr(start));
+    }
+
+    m_page = Head;
+    if (old.find(KeepMarker) != std::string::npos) {
+        // Keep the last four earlier runs whole and the tail of the fifth
+        // (from two lines above its machine name); the old footer goes.
+        const int last = static_cast<int>(lines.size()) - 2;
+        int from = HeadLines;
+        int found = 0;
+        for (int i = last; i >= HeadLines; --i) {
+            if (lines[i].find(KeepMarker) != std::string::npos && ++found == KeptRuns) {
+                from = i - 2;
+                break;
+            }
+        }
+        for (int i = from; i <= last; ++i)
+            m_page += lines[i];
+    }
+    m_page += RunBlock();
+    m_footer = Footer;
+
+    if (m_fileName.empty())
+        return;
+    FILE* f = PathResolver::Open(m_fileName, "wb");
+    if (!f)
+        return;
+    std::string bytes = ToDisk(m_page + m_footer);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+void CHtmlLog::Info(const std::string& text)
+{
+    WriteRow(InfoLabel + text);
+}
+
+void CHtmlLog::Debug(const std::string& text)
+{
+    WriteRow(DebugLabel + text);
+}
+
+void CHtmlLog::Error(const std::string& text)
+{
+    WriteRow(ErrorLabel + text);
+}
+
+void CHtmlLog::Warning(const std::string& text)
+{
+    WriteRow(WarningLabel + text);
+}
+
+void CHtmlLog::WriteRow(const std::string& text)
+{
+    if (m_fileName.empty())
+        return;
+    std::string row =
+        "<TR>\n\t<TD width=\"12\" height=\"8\" valign=\"TOP\"><FONT color=\"#999999\" size=\"2\">\n";
+    row += FormatRowTime(LocalNow());
+    row += ":  \t\t</FONT></TD>\t<TD width=\"1800\" height=\"8\"><FONT size=\"2\">\n"
+           "\t<FONT color=\"black\" size=\"2\">\n";
+    row += text;
+    row += "\t</FONT></TD>\n</TR>\n";
+
+    // Opened per row: the file is whole on disk after every row.
+    FILE* f = PathResolver::Open(m_fileName, "r+b");
+    if (!f)
+        return;
+    const long footerLength = static_cast<long>(std::strlen(Footer));
+    std::fseek(f, 0, SEEK_END);
+    long size = std::ftell(f);
+    // Over the footer; a file too short to hold one is appended to.
+    if (size >= footerLength)
+        std::fseek(f, -footerLength, SEEK_END);
+    std::string bytes = ToDisk(row) + Footer;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+CHtmlLog* GetHtmlLog()
+{
+    static CHtmlLog log;
+    return &log;
+}
+
+}  // namespace OrbinFramework

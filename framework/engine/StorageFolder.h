@@ -1,0 +1,36 @@
+// The per-user folder that takes the settings copy, the logs and the saves:
+// lookup of the system's data folders, level-by-level creation and a write
+// test. Paths returned end in '/'.
+#pragma once
+
+#include <string>
+
+namespace OrbinFramework {
+
+// Data folders the game may keep its files in.
+enum SpecialFolderId {
+    FOLDER_USER_DATA = 26,    // XDG data home (~/.local/share)
+    FOLDER_LOCAL_DATA = 28,   // XDG state home (~/.local/state)
+    FOLDER_SHARED_DATA = 35,  // /var/lib
+};
+
+// Creates, deletes and reports on "writetest.dat" in the folder (which ends
+// in a separator; the name is appended directly).
+bool IsFolderWritable(const std::string& folder);
+
+// The system folder (created when missing) followed by the subfolder, every
+// level of which is created; empty when the system folder is unknown.
+std::string GetSpecialFolder(int folderId, const std::string& subfolder);
+
+// Creates every level of the path; returns it with '/' separators and a
+// trailing '/'.
+std::string CreateFolderPath(const std::string& path);
+
+// The first writable of the user, shared and local data folders with the
+// subfolder; else a warning in the HTML log and the fallback.
+std::string ChooseStorageFolder(const std::string& subfolder, const std::string& fallback);
+
+// Kernel major version 6 or later.
+bool IsNtVersion6OrLater();
+
+}  // namespace OrbinFramework
