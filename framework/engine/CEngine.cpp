@@ -1,0 +1,298 @@
+#include "framework/engine/CEngine.h"
+
+#include "framework/engine/CAudioManager.h"
+#include "framework/engine/CHtmlLog.h"
+#include "framework/engine/CStringManager.h"
+#include "framework/engine/CTrack.h"
+#include "framework/entity/CCountBase.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/hge/hgeResourceManager.h"
+#include "framework/hge/hgeSprite.h"
+#include "platform/os/PathResolver.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <iostream>
+#include <unistd.h>
+
+namespace OrbinFramework {
+
+bool g_startupFinished = true;
+
+namespace {
+
+CEngine* s_engine = nullptr;
+
+const char* const DefaultLanguageFile = "data\\Text\\English.txt";
+
+// Copies the file unless the destination exists; the result does not matter
+// to the caller.
+void CopyFileKeepingExisting(const std::string& from, const std::string& to)
+{
+    FILE* in = PathResolver::Open(from, "rb");
+    if (!in)
+        return;
+    std::string target = PathResolver::ResolveForWrite(to);
+    int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd >= 0) {
+        char buf[4096];
+        size_t got;
+        while ((got = std::fread(buf, 1, sizeof(buf), in)) > 0)
+            if (write(fd, buf, got) != static_cast<ssize_t>(got))
+                break;
+        close(fd);
+    }
+    std::fclose(in);
+}
+
+void ShowWarningBox(const char* text, const char* caption)
+{
+    std::cerr << caption << ": " << text << std::endl;
+}
+
+}  // namespace
+
+CEngine* GetEngine()
+{
+    return s_engine;
+}
+
+CEngine::CEngine()
+{
+    s_engine = this;
+}
+
+CEngine::~CEngine()
+{
+    CHtmlLog* html = GetHtmlLog();
+
+    if (strings) {
+        delete strings;
+        strings = nullptr;
+    }
+    if (hge)
+        hge->System_Log("----HINT: StringManager is destroyed.");
+    html->Info("StringManager is destroyed.");
+
+    if (entityManager) {
+        delete entityManager;
+        entityManager = nullptr;
+    }
+    int liveEntities = CCountBase::GetLiveCount();
+    if (hge)
+        hge->System_Log("----HINT: EntityManager is destroyed (%d).", liveEntities);
+    html->Info("EntityManager is destroyed: " + std::to_string(liveEntities));
+
+    if (audio) {
+        delete audio;
+        audio = nullptr;
+    }
+    if (hge)
+        hge->System_Log("----HINT: AudioManager is destroyed (%d).", CTrack::LiveCount);
+    html->Info("AudioManager is destroyed: " + std::to_string(CTrack::LiveCount));
+
+    if (resources) {
+        resources->Purge(0);
+        delete resources;
+        resources = nullptr;
+        if (hge)
+            hge->System_Log("----HINT: ResourceManager is destroyed.");
+        html->Info("ResourceManager is destroyed.");
+    }
+
+    if (hge) {
+        hge->System_Shutdown();
+        hge->System_Log("----HINT: HGE is destroyed.");
+        html->Info("HGE is destroyed.");
+        hge->Release();
+        hge = nullptr;
+    }
+
+    if (s_engine == this)
+        s_engine = nullptr;
+}
+
+bool CEngine::Init()
+{
+    CHtmlLog* html = GetHtmlLog();
+
+    audio = new CAudioManager();
+    if (!audio->OpenDevice())
+        ShowWarningBox("Sound Card not detected. The game will continue without audio.", "Warning");
+
+    hge = hgeCreate(HGE_VERSION);
+
+    hge->System_SetState(HGE_FRAMEFUNC, EngineFrameFunc);
+    hge->System_SetState(HGE_RENDERFUNC, EngineRenderFunc);
+    hge->System_SetState(HGE_GFXRESTOREFUNC, EngineGfxRestoreFunc);
+    hge->System_SetState(HGE_FOCUSLOSTFUNC, EngineFocusLostFunc);
+    hge->System_SetState(HGE_FOCUSGAINFUNC, EngineFocusGainFunc);
+    hge->System_SetState(HGE_EXITFUNC, EngineExitFunc);
+
+    // The player's settings live in the storage folder; a copy there is never
+    // overwritten, so saved options survive the next start.
+    CopyFileKeepingExisting(iniFile, storageFolder + iniFile);
+    hge->System_SetState(HGE_INIFILE, (storageFolder + iniFile).c_str());
+    hge->System_SetState(HGE_LOGFILE, (storageFolder + logFile).c_str());
+
+    html->SetFileName(storageFolder + "Log.html");
+    html->WriteHeader();
+
+    hge->System_SetState(HGE_ICON, iconId & 0xFFFF);
+    hge->System_SetState(HGE_TITLE, (title + " " + version).c_str());
+    hge->System_SetState(HGE_SCREENWIDTH, static_cast<int>(screenWidth));
+    hge->System_SetState(HGE_SCREENHEIGHT, static_cast<int>(screenHeight));
+
+    hge->System_SetState(HGE_WINDOWED, hge->Ini_GetInt("SYSTEM", "Windowed", 0) != 0);
+    hge->System_SetState(HGE_HIDEMOUSE, hge->Ini_GetInt("SYSTEM", "SysCursor", 0) == 0);
+    hge->System_SetState(HGE_FPS, static_cast<int>(fps));
+    hge->System_SetState(HGE_SHOWSPLASH, false);
+    // All sound goes through the audio manager.
+    hge->System_SetState(HGE_USESOUND, false);
+
+    if (!hge->System_Initiate()) {
+        hge->System_Log("ERORR: Error HGE creating.");
+        html->Error("Error HGE creating.");
+        return false;
+    }
+    hge->System_Log("----HINT: HGE is created.");
+    html->Info("HGE is created.");
+
+    if (audio) {
+        hge->System_Log("----HINT: AudioManager is created.");
+        html->Info("AudioManager is created.");
+        if (audio->GetDevice()) {
+            audio->SetSoundVolume(hge->Ini_GetFloat("SYSTEM", "SoundVolume", 1.0f));
+            audio->SetMusicVolume(hge->Ini_GetFloat("SYSTEM", "MusicVolume", 0.8f));
+            hge->System_Log("----HINT: Audio device is created.");
+            html->Info("Audio device is created.");
+        } else {
+            hge->System_Log("-WARNING: Audio device is NOT created.");
+            html->Warning("Audio device is NOT created.");
+        }
+    }
+
+    if (!packFile.empty()) {
+        if (!hge->Resource_AttachPack(packFile.c_str(), packPassword.c_str())) {
+            hge->System_Log("ERORR: Error ResPack attaching.");
+            html->Error("Error ResPack attaching.");
+            return false;
+        }
+    }
+
+    if (!resourceScript.empty()) {
+        resources = new hgeResourceManager(resourceScript.c_str());
+        hge->System_Log("----HINT: ResourceManager is created. Resource file: %s",
+                        resourceScript.c_str());
+        html->Info("ResourceManager is created. Resource file: " + resourceScript);
+        if (resources->Precache(1)) {
+            hge->System_Log("----HINT: Init resource group is loaded.");
+            html->Info("Init resource group is loaded.");
+        } else {
+            hge->System_Log("-WARNING: Init resource group is NOT loaded.");
+            html->Warning("Init resource group is NOT loaded.");
+        }
+    } else {
+        hge->System_Log("-WARNING: Resource file is not used.");
+        html->Warning("Resource file is not used.");
+    }
+
+    entityManager = new CEntityManager();
+    hge->System_Log("----HINT: EntityManager is created.");
+    html->Info("EntityManager is created.");
+
+    strings = new CStringManager();
+    int language = hge->Ini_GetInt("SYSTEM", "Language", 0);
+    char key[16];
+    std::snprintf(key, sizeof(key), "%d", language);
+    // Copied at once: the engine's string result lives until its next call.
+    std::string languageFile = hge->Ini_GetString("LANGUAGES", key, DefaultLanguageFile);
+    strings->Load(languageFile);
+    hge->System_Log("----HINT: StringManager is created.");
+    html->Info("StringManager is created.");
+    return true;
+}
+
+void CEngine::Run()
+{
+    if (!hge)
+        return;
+    hge->Random_Seed(0);
+    hge->System_Start();
+}
+
+bool CEngine::Frame()
+{
+    float dt = hge->Timer_GetDelta() * timeScale;
+    hge->Input_GetMousePos(&mouseX, &mouseY);
+    if (entityManager)
+        entityManager->Update(dt);
+    if (audio)
+        audio->Update(dt);
+    OnFrame(dt);
+    return quit;
+}
+
+bool CEngine::RenderScene()
+{
+    hge->Gfx_BeginScene(0);
+    hge->Gfx_Clear(clearColour);
+    if (entityManager)
+        entityManager->Render();
+    OnRender();
+    if (hge->System_GetState(HGE_HIDEMOUSE) && hge->Input_IsMouseOver() && drawCursor &&
+        resources) {
+        if (hgeSprite* cursor = resources->GetSprite(cursorSprite.c_str()))
+            cursor->Render(mouseX, mouseY);
+    }
+    hge->Gfx_EndScene();
+    return false;
+}
+
+void CEngine::DrawFrame(float cx, float cy, float w, float h, int n, DWORD colour)
+{
+    for (int i = 0; i < n; ++i) {
+        float left = cx - (w / 2 + i);
+        float right = cx + (w / 2 + i);
+        float top = cy - (h / 2 + i);
+        float bottom = cy + (h / 2 + i);
+        hge->Gfx_RenderLine(left - 1, top, right, top, colour, 0.5f);
+        hge->Gfx_RenderLine(right, top, right, bottom, colour, 0.5f);
+        hge->Gfx_RenderLine(right, bottom, left, bottom, colour, 0.5f);
+        hge->Gfx_RenderLine(left, bottom, left, top, colour, 0.5f);
+    }
+}
+
+bool EngineFrameFunc()
+{
+    return s_engine ? s_engine->Frame() : true;
+}
+
+bool EngineRenderFunc()
+{
+    return s_engine ? s_engine->RenderScene() : false;
+}
+
+bool EngineGfxRestoreFunc()
+{
+    return s_engine ? s_engine->OnGfxRestore() : false;
+}
+
+bool EngineFocusLostFunc()
+{
+    return s_engine ? s_engine->OnFocusLost() : false;
+}
+
+bool EngineFocusGainFunc()
+{
+    return s_engine ? s_engine->OnFocusGain() : false;
+}
+
+bool EngineExitFunc()
+{
+    if (!g_startupFinished || !s_engine)
+        return true;
+    return s_engine->OnExit();
+}
+
+}  // namespace OrbinFramework

@@ -1,0 +1,19 @@
+#include "framework/engine/CStringManager.h"
+
+#include "framework/hge/hgeStringTable.h"
+
+namespace OrbinFramework {
+
+CStringManager::~CStringManager()
+{
+    delete table;
+}
+
+void CStringManager::Load(const std::string& path)
+{
+    delete table;
+    table = nullptr;
+    table = new hgeStringTable(path.c_str());
+}
+
+}  // namespace OrbinFramework
