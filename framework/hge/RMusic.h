@@ -1,0 +1,14 @@
+// A music module of the engine's own sound.
+#pragma once
+
+#include "framework/hge/ResDesc.h"
+
+class RMusic : public ResDesc {
+public:
+    ResHandle Get(hgeResourceManager* rm) override;
+    void Free() override;
+    ResDesc* CloneDefaults() const override;
+
+    char filename[kNameSize] = "";
+    int amplify = 50;
+};

@@ -1,0 +1,93 @@
+#include "framework/hge/hgeAnimation.h"
+
+#include "framework/hge/NearestInt.h"
+
+hgeAnimation::hgeAnimation(HTEXTURE tex, int nframes, float FPS, float x, float y, float w, float h)
+    : hgeSprite(tex, x, y, w, h) {
+    orig_width = hge->Texture_GetWidth(tex, true);
+    fSinceLastFrame = -1.0f;
+    fSpeed = 1.0f / FPS;
+    bPlaying = false;
+    nFrames = nframes;
+    Mode = HGEANIM_FWD | HGEANIM_LOOP;
+    nDelta = 1;
+    nCurFrame = 0;
+    SetFrame(0);
+}
+
+void hgeAnimation::SetMode(int mode) {
+    Mode = mode;
+    if (mode & HGEANIM_REV) {
+        nDelta = -1;
+        SetFrame(nFrames - 1);
+    } else {
+        nDelta = 1;
+        SetFrame(0);
+    }
+}
+
+void hgeAnimation::Play() {
+    bPlaying = true;
+    fSinceLastFrame = -1.0f;
+    SetMode(Mode);
+}
+
+void hgeAnimation::Update(float fDeltaTime) {
+    if (!bPlaying) return;
+    if (fSinceLastFrame == -1.0f)
+        fSinceLastFrame = 0.0f;
+    else
+        fSinceLastFrame += fDeltaTime;
+    // A speed that is not positive would never let the loop end.
+    if (!(fSpeed > 0.0f)) return;
+
+    while (fSinceLastFrame >= fSpeed) {
+        fSinceLastFrame -= fSpeed;
+        if (nCurFrame + nDelta == nFrames) {
+            switch (Mode) {
+                case HGEANIM_FWD:
+                case HGEANIM_REV | HGEANIM_PINGPONG:
+                    bPlaying = false;
+                    break;
+                case HGEANIM_FWD | HGEANIM_PINGPONG:
+                case HGEANIM_FWD | HGEANIM_PINGPONG | HGEANIM_LOOP:
+                case HGEANIM_REV | HGEANIM_PINGPONG | HGEANIM_LOOP:
+                    nDelta = -nDelta;
+                    break;
+            }
+        } else if (nCurFrame + nDelta < 0) {
+            switch (Mode) {
+                case HGEANIM_REV:
+                case HGEANIM_FWD | HGEANIM_PINGPONG:
+                    bPlaying = false;
+                    break;
+                case HGEANIM_REV | HGEANIM_PINGPONG:
+                case HGEANIM_FWD | HGEANIM_PINGPONG | HGEANIM_LOOP:
+                case HGEANIM_REV | HGEANIM_PINGPONG | HGEANIM_LOOP:
+                    nDelta = -nDelta;
+                    break;
+            }
+        }
+        if (bPlaying) SetFrame(nCurFrame + nDelta);
+    }
+}
+
+void hgeAnimation::SetFrame(int n) {
+    // No frames, or a frame wider than the image, leave nothing to step through.
+    if (nFrames <= 0) return;
+    n = n % nFrames;
+    if (n < 0) n += nFrames;
+    nCurFrame = n;
+
+    const int frameW = NearestInt(width);
+    const int ncols = frameW > 0 ? orig_width / frameW : 0;
+
+    float tx1 = tx + n * width;
+    float ty1 = ty;
+    if (tx1 > orig_width - width && ncols > 0) {
+        n -= NearestInt(orig_width - tx) / frameW;
+        tx1 = width * (n % ncols);
+        ty1 += height * (1 + n / ncols);
+    }
+    SetCornerTexCoords(tx1, ty1, width, height);
+}

@@ -1,0 +1,73 @@
+// Reads the resource script, remembers every declared resource by type and
+// name and creates each one on first request or when its group is
+// precached. Handed-out objects stay owned by the manager and are shared
+// by all users of a name.
+#pragma once
+
+#include "framework/hge/ResDesc.h"
+#include "platform/hge/hge.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class hgeSprite;
+class hgeAnimation;
+class hgeFont;
+class hgeParticleSystem;
+class hgeDistortionMesh;
+class hgeStringTable;
+class RScriptParser;
+
+class hgeResourceManager {
+public:
+    // A null name loads nothing.
+    explicit hgeResourceManager(const char* scriptname = nullptr);
+    ~hgeResourceManager();
+
+    hgeResourceManager(const hgeResourceManager&) = delete;
+    hgeResourceManager& operator=(const hgeResourceManager&) = delete;
+
+    // Frees and forgets every resource, then loads the new script.
+    void ChangeScript(const char* scriptname = nullptr);
+    // Creates every resource of the group (0: all) until one fails.
+    bool Precache(int groupid = 0);
+    // Frees every resource of the group (0: all); they stay declared.
+    void Purge(int groupid = 0);
+
+    // An undeclared name is taken as a file name, loaded and registered.
+    void* GetResource(const char* name, int resgroup = 0);
+    HTEXTURE GetTexture(const char* name, int resgroup = 0);
+    HEFFECT GetEffect(const char* name, int resgroup = 0);
+    HMUSIC GetMusic(const char* name, int resgroup = 0);
+    HSTREAM GetStream(const char* name, int resgroup = 0);
+    hgeStringTable* GetStringTable(const char* name, int resgroup = 0);
+
+    // Null (0) when no resource has that name.
+    HTARGET GetTarget(const char* name);
+    hgeSprite* GetSprite(const char* name);
+    hgeAnimation* GetAnimation(const char* name);
+    hgeFont* GetFont(const char* name);
+    hgeParticleSystem* GetParticleSystem(const char* name);
+    hgeDistortionMesh* GetDistortionMesh(const char* name);
+
+    // The declared entry of that type and name (the newest), or null.
+    ResDesc* FindRes(int type, const char* name) const;
+    // Puts the entry at the head of its list; the manager owns it.
+    void AddRes(int type, ResDesc* resource);
+
+private:
+    void RemoveAll();
+    void RemoveScripts();
+    void LoadScript(const char* scriptname, const RScriptParser* includer);
+    void ParseScript(RScriptParser& sp);
+    void ParseResource(RScriptParser& sp, int restype);
+    // Reads the parameters of a block; the current token is the one after "{".
+    void ParseBlock(RScriptParser& sp, int restype, ResDesc* rc);
+    ResHandle GetDeclared(int type, const char* name);
+
+    HGE* hge;
+    // Oldest first: the head of a list is its back.
+    std::vector<ResDesc*> res[RESTYPES];
+    std::unordered_map<std::string, ResDesc*> index[RESTYPES];
+};

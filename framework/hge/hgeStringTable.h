@@ -1,0 +1,27 @@
+// Name-to-text table read from an [HGESTRINGTABLE] file: every text of the
+// current language, looked up by key.
+#pragma once
+
+#include "platform/hge/hge.h"
+
+#include <string>
+#include <unordered_map>
+
+class hgeStringTable {
+public:
+    explicit hgeStringTable(const char* filename);
+    ~hgeStringTable();
+
+    hgeStringTable(const hgeStringTable&) = delete;
+    hgeStringTable& operator=(const hgeStringTable&) = delete;
+
+    // Exact, case-sensitive name; for a name defined twice the later
+    // definition wins. Null when absent. The text stays owned by the table.
+    const char* GetString(const char* name) const;
+
+private:
+    void Load(const char* filename);
+
+    static HGE* hge;
+    std::unordered_map<std::string, std::string> strings;
+};
