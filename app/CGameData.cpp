@@ -1,0 +1,406 @@
+#include "app/CGameData.h"
+
+#include "app/CDressCodeParser.h"
+#include "app/CMapParser.h"
+#include "app/FamilyRole.h"
+#include "app/FoodType.h"
+#include "app/HintId.h"
+#include "app/HumanState.h"
+#include "app/ObjectType.h"
+#include "app/SafeFileWriter.h"
+#include "framework/engine/CEngine.h"
+#include "framework/engine/CHtmlLog.h"
+#include "framework/entity/CEntity.h"
+#include "framework/hge/Conversions.h"
+#include "framework/hge/hgeRect.h"
+#include "framework/hge/hgeSprite.h"
+#include "framework/xml/ComputeXmlChecksum.h"
+#include "platform/hge/hge.h"
+#include "platform/os/PathResolver.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <tinyxml.h>
+
+namespace OrbinFramework {
+
+namespace {
+
+const int kNoTool = 7;
+
+template <typename T>
+void DeleteAll(std::vector<T*>& list) {
+    for (T* item : list) delete item;
+    list.clear();
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+void LogError(const std::string& text) {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->System_Log("ERORR: %s", text.c_str());
+    hge->Release();
+    GetHtmlLog()->Error(text);
+}
+
+// Alpha of texel (u, v) of a locked texture; outside the lock it is 0.
+struct AlphaReader {
+    const uint8_t* bits = nullptr;
+    int pitch = 0;
+    int width = 0;
+    int height = 0;
+
+    int At(float u, float v) const {
+        if (!bits || u < 0.0f || v < 0.0f || u >= float(width) || v >= float(height)) return 0;
+        // Offset computed in floating point and truncated, as the outline expects.
+        long offset = static_cast<long>(v * float(pitch) + u * 4.0f) + 3;
+        long size = static_cast<long>(pitch) * height;
+        if (offset < 0 || offset >= size) return 0;
+        return bits[offset];
+    }
+};
+
+}  // namespace
+
+CGameData* GetGameData() {
+    // Built on first use, so other static objects may reach it safely.
+    static CGameData instance;
+    return &instance;
+}
+
+CGameData::CGameData() : profileFileName("users.xml") {
+    FillHumanStateNames(humanStateNames);
+    FillObjectTypeNames(objectTypeNames);
+    FillFoodTypeNames(foodTypeNames);
+    FillToolTypeNames(toolTypeNames);
+    FillFamilyRoleNames(familyRoleNames);
+    FillHintNames(hintNames);
+}
+
+CGameData::~CGameData() {
+    DeleteAll(objectDescriptions);
+    DeleteAll(profiles);
+    for (auto& entry : levelLists) DeleteAll(entry.second);
+    levelLists.clear();
+    DeleteAll(menDress);
+    DeleteAll(menHair);
+    DeleteAll(womenDress);
+    DeleteAll(womenHair);
+}
+
+CEngine* CGameData::GetEngine() const { return OrbinFramework::GetEngine(); }
+
+// Needs the play root and the island screen, which come with the island
+// world; until then there is never an island screen.
+CTerrainScreen* CGameData::GetTerrainScreen() const { return nullptr; }
+
+CTerrainEntity* CGameData::GetTerrain() const { return nullptr; }
+
+// ---- Static data ---------------------------------------------------------
+
+bool CGameData::LoadNames(const std::string& path) {
+    menNames.clear();
+    womenNames.clear();
+    TiXmlDocument doc;
+    if (!doc.LoadFile(PathResolver::Resolve(path))) {
+        LogError("Can't load name list (" + path + "): " + doc.ErrorDesc());
+        return false;
+    }
+    const TiXmlElement* root = TiXmlHandle(&doc).FirstChildElement("Name").ToElement();
+    if (!root) return true;
+    for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const char* text = e->GetText();
+        std::string value = text ? text : "";
+        if (e->ValueStr() == "woman") womenNames.push_back(value);
+        else if (e->ValueStr() == "man") menNames.push_back(value);
+    }
+    return true;
+}
+
+bool CGameData::LoadObjectDescriptions(const std::string& path) {
+    CMapParser* parser = new CMapParser();
+    bool ok = ParseXMLFile(path, *parser);
+    delete parser;
+    return ok;
+}
+
+void CGameData::LoadDressCatalogue(bool isMan, const std::string& path) {
+    CDressCodeParser* parser = isMan
+        ? new CDressCodeParser(&menDress, &menHair, &menBodyColours)
+        : new CDressCodeParser(&womenDress, &womenHair, &womenBodyColours);
+    ParseXMLFile(path, *parser);
+    delete parser;
+}
+
+bool CGameData::LoadLevelList(const std::string& path, int gameId) {
+    std::vector<SLevelInfo*>& list = levelLists[gameId];
+    DeleteAll(list);
+    TiXmlDocument doc;
+    if (!doc.LoadFile(PathResolver::Resolve(path))) {
+        LogError("Can't load level list (" + path + "): " + doc.ErrorDesc());
+        return false;
+    }
+    const TiXmlElement* root = doc.RootElement();
+    if (!root) return true;
+    for (const TiXmlElement* e = root->FirstChildElement("level"); e; e = e->NextSiblingElement()) {
+        SLevelInfo* info = new SLevelInfo();
+        list.push_back(info);
+        const TiXmlElement* child = e->FirstChildElement("path");
+        if (child) info->path = child->GetText() ? child->GetText() : "";
+        if ((child = e->FirstChildElement("x"))) info->x = StringToFloat(child->GetText() ? child->GetText() : "");
+        if ((child = e->FirstChildElement("y"))) info->y = StringToFloat(child->GetText() ? child->GetText() : "");
+    }
+    return true;
+}
+
+unsigned CGameData::GetLevelCount(int gameId) const {
+    auto it = levelLists.find(gameId);
+    return it == levelLists.end() ? 1u : static_cast<unsigned>(it->second.size());
+}
+
+SLevelInfo* CGameData::GetLevelPath(int gameId, unsigned index) const {
+    auto it = levelLists.find(gameId);
+    if (it == levelLists.end() || index >= it->second.size()) return nullptr;
+    return it->second[index];
+}
+
+SObjectDescription* CGameData::GetObjectDescriptionById(int id) const {
+    for (SObjectDescription* d : objectDescriptions)
+        if (d->id == id) return d;
+    return nullptr;
+}
+
+SObjectDescription* CGameData::GetObjectDescriptionByType(int type) const {
+    for (SObjectDescription* d : objectDescriptions)
+        if (d->type == type) return d;
+    return nullptr;
+}
+
+bool CGameData::FindObjectDescription(int type, int& id) const {
+    SObjectDescription* d = GetObjectDescriptionByType(type);
+    if (!d) return false;
+    id = d->id;
+    return true;
+}
+
+bool CGameData::HasObjectDescriptionId(int id) const { return GetObjectDescriptionById(id) != nullptr; }
+
+// ---- Small services ------------------------------------------------------
+
+uint32_t CGameData::GetMaskColour(int type) const {
+    switch (type) {
+        case IMPASSABILITY: return 0xFFFF0000u;
+        case PASSABILITY: return 0xFF99BB33u;
+        case DEEP_WATER: return 0xFF0000FFu;
+        case NONE: return 0x2F000000u;
+        default: return 0xFF00FF99u;
+    }
+}
+
+void CGameData::DrawSpriteOutline(const hgeSprite* sprite, float x, float y, float hscale,
+                                  uint32_t colour) const {
+    if (!sprite) return;
+    float tx, ty, width, height, hotX, hotY;
+    sprite->GetTextureRect(&tx, &ty, &width, &height);
+    sprite->GetHotSpot(&hotX, &hotY);
+    HGE* hge = hgeCreate(HGE_VERSION);
+    HTEXTURE tex = sprite->GetTexture();
+    AlphaReader alpha;
+    alpha.bits = hge->Texture_LockAlpha(tex, &alpha.pitch, &alpha.width, &alpha.height);
+    if (!alpha.bits) {
+        hge->Release();
+        return;
+    }
+    struct Point {
+        float x, y;
+    };
+    std::vector<Point> points;
+    points.reserve(1000);
+    auto at = [&](float c, float r) { return alpha.At(c + tx, r + ty); };
+    for (float r = 0.0f; r < height; r += 1.0f) {
+        for (float c = 0.0f; c < width; c += 1.0f) {
+            if (at(c, r) <= 100) continue;
+            if (!(c + 1.0f < width) || at(c + 1.0f, r) < 100) points.push_back({c + 1.0f, r});
+            if (c - 1.0f < 0.0f || at(c - 1.0f, r) < 100) points.push_back({c - 1.0f, r});
+            if (r - 1.0f < 0.0f || at(c, r - 1.0f) < 100) points.push_back({c, r - 1.0f});
+            if (!(r + 1.0f < height) || at(c, r + 1.0f) < 100) points.push_back({c, r + 1.0f});
+        }
+    }
+    hge->Texture_UnlockAlpha(tex);
+    bool mirrored = hscale < 0.0f;
+    float anchorX = mirrored ? width - hotX : hotX;
+    for (const Point& p : points) {
+        float px = (mirrored ? width - p.x : p.x) - anchorX + x;
+        float py = p.y - hotY + y;
+        hge->Gfx_RenderLine(px, py, px + 1.0f, py + 1.0f, colour, 0.5f);
+    }
+    hge->Release();
+}
+
+bool CGameData::HitTestSprite(const hgeSprite* sprite, const CEntity* entity, float x, float y) const {
+    if (!sprite || !entity) return false;
+    hgeRect box;
+    sprite->GetBoundingBoxEx(entity->GetAbsoluteX(), entity->GetAbsoluteY(), entity->GetAbsoluteAngle(),
+                             entity->GetScaleX(), entity->GetScaleY(), &box);
+    if (!box.TestPoint(x, y)) return false;
+    float tx, ty, width, height;
+    sprite->GetTextureRect(&tx, &ty, &width, &height);
+    int lx = static_cast<int>(x - box.x1);
+    int ly = static_cast<int>(y - box.y1);
+    if (entity->GetScaleX() == -1.0f) lx = static_cast<int>(width - float(lx));
+    HGE* hge = hgeCreate(HGE_VERSION);
+    HTEXTURE tex = sprite->GetTexture();
+    AlphaReader alpha;
+    alpha.bits = hge->Texture_LockAlpha(tex, &alpha.pitch, &alpha.width, &alpha.height);
+    bool hit = alpha.At(tx + float(lx), ty + float(ly)) != 0;
+    if (alpha.bits) hge->Texture_UnlockAlpha(tex);
+    hge->Release();
+    return hit;
+}
+
+bool CGameData::IsAlphanumeric(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// ---- Enum names ----------------------------------------------------------
+
+std::string CGameData::GetHumanStateName(int v) const { return EnumValueToName(humanStateNames, v); }
+int CGameData::GetHumanStateId(const std::string& n) const {
+    return EnumNameToValue(humanStateNames, n, NONE_STATE);
+}
+std::string CGameData::GetObjectTypeName(int v) const { return EnumValueToName(objectTypeNames, v); }
+int CGameData::GetObjectTypeId(const std::string& n) const { return EnumNameToValue(objectTypeNames, n, NONE); }
+std::string CGameData::GetFoodTypeName(int v) const { return EnumValueToName(foodTypeNames, v); }
+int CGameData::GetFoodTypeId(const std::string& n) const {
+    return EnumNameToValue(foodTypeNames, n, WANT_EAT_NONE);
+}
+std::string CGameData::GetToolTypeName(int v) const { return EnumValueToName(toolTypeNames, v); }
+int CGameData::GetToolTypeId(const std::string& n) const { return EnumNameToValue(toolTypeNames, n, kNoTool); }
+std::string CGameData::GetFamilyRoleName(int v) const { return EnumValueToName(familyRoleNames, v); }
+int CGameData::GetFamilyRoleId(const std::string& n) const { return EnumNameToValue(familyRoleNames, n, KINDER); }
+std::string CGameData::GetHintName(int v) const { return EnumValueToName(hintNames, v); }
+int CGameData::GetHintId(const std::string& n) const { return EnumNameToValue(hintNames, n, HINT_NONE); }
+
+// ---- Profile store -------------------------------------------------------
+
+SPlayerProfile* CGameData::GetCurrentPlayer() const {
+    for (SPlayerProfile* p : profiles)
+        if (p->active) return p;
+    return nullptr;
+}
+
+bool CGameData::CreateProfile(const std::string& name, const SAppearance& appearance) {
+    for (SPlayerProfile* p : profiles)
+        if (p->name == name) return false;
+    for (int slot = 1; slot <= 6; ++slot) {
+        std::string file = storageFolder + IntToString(slot) + ".xml";
+        bool taken = false;
+        for (SPlayerProfile* p : profiles)
+            if (p->save_file == file) taken = true;
+        if (taken) continue;
+        SPlayerProfile* profile = new SPlayerProfile(name, file);
+        profile->SetAppearance(appearance);
+        profiles.push_back(profile);
+        return true;
+    }
+    return false;
+}
+
+bool CGameData::SelectProfile(const std::string& name) {
+    SPlayerProfile* found = nullptr;
+    for (SPlayerProfile* p : profiles)
+        if (p->name == name) {
+            found = p;
+            break;
+        }
+    if (!found) return false;
+    for (SPlayerProfile* p : profiles) p->active = false;
+    found->active = true;
+    return true;
+}
+
+bool CGameData::DeleteProfile(const std::string& name) {
+    for (size_t i = 0; i < profiles.size(); ++i) {
+        if (profiles[i]->name != name) continue;
+        delete profiles[i];
+        profiles.erase(profiles.begin() + static_cast<long>(i));
+        if (!profiles.empty() && !GetCurrentPlayer()) profiles.front()->active = true;
+        return true;
+    }
+    return false;
+}
+
+void CGameData::ClearProfiles() { DeleteAll(profiles); }
+
+bool CGameData::SaveProfiles() {
+    if (!profileStoreLoaded && profiles.empty()) {
+        // The store was never read (a failed start): what is on disk stays.
+        HGE* hge = hgeCreate(HGE_VERSION);
+        hge->System_Log("-WARNING: Profile store was not read; %s is left as it is.",
+                        GetProfileStorePath().c_str());
+        hge->Release();
+        return true;
+    }
+    TiXmlDocument doc;
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+    TiXmlElement* main = new TiXmlElement("Main");
+    doc.LinkEndChild(main);
+    TiXmlElement* users = new TiXmlElement("AllUsers");
+    main->LinkEndChild(users);
+    for (SPlayerProfile* p : profiles) {
+        TiXmlElement* player = new TiXmlElement("player");
+        users->LinkEndChild(player);
+        p->WriteXml(player);
+    }
+    TiXmlElement* crc = new TiXmlElement("crc");
+    crc->LinkEndChild(new TiXmlText(IntToString(ComputeXmlChecksum(*users))));
+    main->LinkEndChild(crc);
+    return SafeFileWriter::WriteDocument(GetProfileStorePath(), doc);
+}
+
+bool CGameData::LoadProfiles() {
+    profileStoreLoaded = true;
+    profileStoreDamaged = false;
+    std::string path = PathResolver::Resolve(GetProfileStorePath());
+    if (!FileExists(path)) return false;
+
+    TiXmlDocument doc;
+    if (!doc.LoadFile(path)) {
+        KeepDamagedStoreAside(path, doc.ErrorDesc());
+        return false;
+    }
+    TiXmlElement* main = TiXmlHandle(&doc).FirstChildElement("Main").ToElement();
+    TiXmlElement* users = main ? main->FirstChildElement("AllUsers") : nullptr;
+    if (users) {
+        for (TiXmlElement* e = users->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            if (e->ValueStr() != "player") continue;
+            SPlayerProfile* profile = new SPlayerProfile();
+            profile->ReadXml(e);
+            profiles.push_back(profile);
+        }
+    }
+    const TiXmlElement* crc = main ? main->FirstChildElement("crc") : nullptr;
+    if (!users || !crc || !crc->GetText()) {
+        KeepDamagedStoreAside(path, "no checksum");
+        return false;
+    }
+    int8_t stored = static_cast<int8_t>(StringToInt(crc->GetText()) & 0xFF);
+    if (stored != ComputeXmlChecksum(*users)) {
+        KeepDamagedStoreAside(path, "checksum does not match");
+        return false;
+    }
+    return true;
+}
+
+void CGameData::KeepDamagedStoreAside(const std::string& path, const char* reason) {
+    profileStoreDamaged = true;
+    std::string aside = path + ".bad";
+    LogError("Profile store (" + path + ") is damaged (" + reason + "); kept as " + aside);
+    if (std::rename(path.c_str(), aside.c_str()) != 0)
+        LogError("Can't keep the damaged profile store aside (" + aside + ")");
+}
+
+}  // namespace OrbinFramework

@@ -1,0 +1,73 @@
+#include "app/SOptions.h"
+
+#include "framework/engine/CAudioManager.h"
+#include "framework/engine/CEngine.h"
+#include "framework/hge/Conversions.h"
+#include "platform/hge/hge.h"
+
+#include <tinyxml.h>
+
+namespace OrbinFramework {
+
+namespace {
+const float kMinVolume = 0.001f;
+}
+
+void SOptions::CopyFrom(const SOptions& other) { *this = other; }
+
+void SOptions::LoadFromIni() {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    SoundVolume = hge->Ini_GetFloat("SYSTEM", "SoundVolume", 1.0f);
+    MusicVolume = hge->Ini_GetFloat("SYSTEM", "MusicVolume", 0.8f);
+    Windowed = hge->Ini_GetInt("SYSTEM", "Windowed", 1);
+    SysCursor = hge->Ini_GetInt("SYSTEM", "SysCursor", 1);
+    hge->Release();
+}
+
+void SOptions::Apply() {
+    ClampVolumes();
+    CEngine* engine = GetEngine();
+    if (engine && engine->audio) {
+        engine->audio->SetMusicVolume(MusicVolume);
+        engine->audio->SetSoundVolume(SoundVolume);
+    }
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->System_SetState(HGE_WINDOWED, Windowed != 0);
+    hge->System_SetState(HGE_HIDEMOUSE, SysCursor == 0);
+    hge->Ini_SetFloat("SYSTEM", "SoundVolume", SoundVolume);
+    hge->Ini_SetFloat("SYSTEM", "MusicVolume", MusicVolume);
+    hge->Ini_SetInt("SYSTEM", "Windowed", Windowed);
+    hge->Ini_SetInt("SYSTEM", "SysCursor", SysCursor);
+    hge->Release();
+}
+
+void SOptions::ClampVolumes() {
+    if (SoundVolume < kMinVolume) SoundVolume = kMinVolume;
+    if (MusicVolume < kMinVolume) MusicVolume = kMinVolume;
+}
+
+void SOptions::WriteXml(TiXmlElement* element) const {
+    element->SetAttribute("MusicVolume", FloatToString(MusicVolume));
+    element->SetAttribute("SoundVolume", FloatToString(SoundVolume));
+    element->SetAttribute("Windowed", IntToString(Windowed));
+    element->SetAttribute("SysCursor", IntToString(SysCursor));
+}
+
+void SOptions::ReadXml(const TiXmlElement* element) {
+    if (!element) return;
+    if (const char* v = element->Attribute("MusicVolume")) MusicVolume = StringToFloat(v);
+    if (const char* v = element->Attribute("SoundVolume")) SoundVolume = StringToFloat(v);
+    if (const char* v = element->Attribute("Windowed")) Windowed = StringToInt(v);
+    if (const char* v = element->Attribute("SysCursor")) SysCursor = StringToInt(v);
+    ClampVolumes();
+}
+
+void SOptions::ResetAndApply() {
+    SoundVolume = 0.5f;
+    MusicVolume = 0.5f;
+    Windowed = 0;
+    SysCursor = 0;
+    Apply();
+}
+
+}  // namespace OrbinFramework

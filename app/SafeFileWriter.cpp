@@ -1,0 +1,89 @@
+#include "app/SafeFileWriter.h"
+
+#include "framework/engine/CHtmlLog.h"
+#include "platform/hge/hge.h"
+#include "platform/os/PathResolver.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <tinyxml.h>
+#include <unistd.h>
+
+namespace OrbinFramework {
+
+namespace {
+
+void LogFailure(const std::string& path, const char* what, int error) {
+    std::string reason = std::string(what) + ": " + std::strerror(error);
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->System_Log("ERORR: Can't write file (%s): %s", path.c_str(), reason.c_str());
+    hge->Release();
+    GetHtmlLog()->Error("Can't write file (" + path + "): " + reason);
+}
+
+// Makes the rename itself durable.
+void SyncFolder(const std::string& file) {
+    std::string::size_type slash = file.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : file.substr(0, slash + 1);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool SafeFileWriter::Write(const std::string& path, const Filler& fill) {
+    std::string target = PathResolver::ResolveForWrite(path);
+    std::string temp = target + ".tmpXXXXXX";
+    int fd = ::mkstemp(&temp[0]);
+    if (fd < 0) {
+        LogFailure(target, "cannot create a temporary file", errno);
+        return false;
+    }
+    ::fchmod(fd, 0644);
+    FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        int error = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        LogFailure(target, "cannot open the temporary file", error);
+        return false;
+    }
+    errno = 0;
+    bool ok = fill(file);
+    ok = ok && std::fflush(file) == 0 && !std::ferror(file);
+    ok = ok && ::fsync(::fileno(file)) == 0;
+    int error = errno ? errno : EIO;
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        LogFailure(target, "write failed", error);
+        return false;
+    }
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        error = errno;
+        ::unlink(temp.c_str());
+        LogFailure(target, "cannot replace the file", error);
+        return false;
+    }
+    SyncFolder(target);
+    return true;
+}
+
+bool SafeFileWriter::WriteBytes(const std::string& path, const std::string& bytes) {
+    return Write(path, [&bytes](FILE* file) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    });
+}
+
+bool SafeFileWriter::WriteDocument(const std::string& path, const TiXmlDocument& document) {
+    return Write(path, [&document](FILE* file) { return document.SaveFile(file); });
+}
+
+}  // namespace OrbinFramework
