@@ -15,5 +15,10 @@ void BT_SetFlags(unsigned flags);
 void BT_InstallSehFilter();
 // Suitable for std::set_terminate: reports, then ends the process.
 void BT_CallCppFilter();
-// Writes the report of the current crash as a zip archive at this path.
+// Writes the report of the current crash as a zip archive at this path: a
+// text report (application, signal, fault address, backtrace, memory map)
+// and copies of the log files named by BT_SetLogFiles. Safe inside the
+// pre-error handler, which runs in signal context.
 bool BT_SaveSnapshot(const char* archivePath);
+// The logs copied into every report; null or empty leaves one out.
+void BT_SetLogFiles(const char* appLog, const char* htmlLog);
