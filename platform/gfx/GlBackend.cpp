@@ -1,0 +1,521 @@
+#include "platform/gfx/GlBackend.h"
+
+#include "platform/gfx/BlendState.h"
+#include "platform/hge/TextureStore.h"
+#include "platform/input/InputState.h"
+#include "platform/input/SdlKeyMap.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+#include <unordered_map>
+
+namespace OrbinFramework {
+
+namespace {
+
+typedef void(APIENTRYP GenFramebuffersFn)(GLsizei, GLuint*);
+typedef void(APIENTRYP DeleteFramebuffersFn)(GLsizei, const GLuint*);
+typedef void(APIENTRYP BindFramebufferFn)(GLenum, GLuint);
+typedef void(APIENTRYP FramebufferTexture2DFn)(GLenum, GLenum, GLenum, GLuint, GLint);
+typedef GLenum(APIENTRYP CheckFramebufferStatusFn)(GLenum);
+
+const GLenum kFramebuffer = 0x8D40;        // GL_FRAMEBUFFER
+const GLenum kColorAttachment0 = 0x8CE0;   // GL_COLOR_ATTACHMENT0
+const GLenum kFramebufferComplete = 0x8CD5;
+
+GLenum GlFactor(BlendState::Factor f) {
+    switch (f) {
+    case BlendState::SrcAlpha: return GL_SRC_ALPHA;
+    case BlendState::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    default: return GL_ONE;
+    }
+}
+
+struct GlTexture {
+    GLuint id = 0;
+    int filter = -1;  // last filter set on it: 0 nearest, 1 linear
+    bool mipmap = false;
+};
+
+struct GlTarget {
+    GLuint fbo = 0;
+    HTEXTURE colour = 0;
+    int width = 0, height = 0;
+};
+
+}  // namespace
+
+struct GlBackend::State {
+    Settings settings;
+    TextureStore* textures = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool videoInit = false;
+
+    GenFramebuffersFn genFramebuffers = nullptr;
+    DeleteFramebuffersFn deleteFramebuffers = nullptr;
+    BindFramebufferFn bindFramebuffer = nullptr;
+    FramebufferTexture2DFn framebufferTexture2D = nullptr;
+    CheckFramebufferStatusFn checkFramebufferStatus = nullptr;
+
+    std::unordered_map<HTEXTURE, GlTexture> glTextures;
+    std::unordered_map<HTARGET, GlTarget> targets;
+
+    // Where the logical screen sits in the drawable (pixels, GL origin).
+    int viewX = 0, viewY = 0, viewW = 0, viewH = 0;
+    float scale = 1.0f;
+    HTARGET sceneTarget = 0;
+    bool inScene = false;
+    int drawW = 0, drawH = 0;
+
+    // The combine mode currently set up, to avoid redundant state changes.
+    int lastCombine = -1;
+
+    std::vector<float> positions, uvs;
+    std::vector<uint32_t> colours;
+
+    void ComputeView() {
+        SDL_GL_GetDrawableSize(window, &drawW, &drawH);
+        const float sx = static_cast<float>(drawW) / settings.width;
+        const float sy = static_cast<float>(drawH) / settings.height;
+        scale = std::min(sx, sy);
+        if (scale <= 0.0f) scale = 1.0f;
+        viewW = static_cast<int>(std::lround(settings.width * scale));
+        viewH = static_cast<int>(std::lround(settings.height * scale));
+        viewX = (drawW - viewW) / 2;
+        viewY = (drawH - viewH) / 2;
+    }
+
+    // Window coordinates to logical screen coordinates, inside the screen.
+    void ToLogical(int wx, int wy, float* lx, float* ly) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const float s = std::min(static_cast<float>(ww) / settings.width, static_cast<float>(wh) / settings.height);
+        const float k = s > 0.0f ? s : 1.0f;
+        const float ox = (ww - settings.width * k) / 2.0f, oy = (wh - settings.height * k) / 2.0f;
+        float x = (wx - ox) / k, y = (wy - oy) / k;
+        *lx = std::clamp(x, 0.0f, std::nextafter(static_cast<float>(settings.width), 0.0f));
+        *ly = std::clamp(y, 0.0f, std::nextafter(static_cast<float>(settings.height), 0.0f));
+    }
+
+    GLuint TextureFor(HTEXTURE tex, bool filter) {
+        auto it = glTextures.find(tex);
+        if (it == glTextures.end()) {
+            const TextureStore::Texture* t = textures ? textures->Find(tex) : nullptr;
+            if (!t || t->renderTarget) return 0;
+            GlTexture g;
+            glGenTextures(1, &g.id);
+            glBindTexture(GL_TEXTURE_2D, g.id);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            g.mipmap = t->mipmap;
+            if (g.mipmap) glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+            // The GPU copy has the image's size; the padding stays on the CPU side.
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, t->paddedWidth);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                         t->texels.data());
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            it = glTextures.emplace(tex, g).first;
+        } else {
+            glBindTexture(GL_TEXTURE_2D, it->second.id);
+        }
+        GlTexture& g = it->second;
+        const int f = filter ? 1 : 0;
+        if (g.filter != f) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                            filter ? (g.mipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : GL_NEAREST);
+            g.filter = f;
+        }
+        return g.id;
+    }
+
+    void SetCombine(BlendState::Combine combine) {
+        if (lastCombine == combine) return;
+        lastCombine = combine;
+        if (combine == BlendState::VertexOnly) {
+            glDisable(GL_TEXTURE_2D);
+            return;
+        }
+        glEnable(GL_TEXTURE_2D);
+        if (combine == BlendState::TexelTimesVertex) {
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        } else {
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_ADD);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_PRIMARY_COLOR);
+            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_TEXTURE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_ALPHA, GL_PRIMARY_COLOR);
+        }
+    }
+};
+
+GlBackend::GlBackend() : m(new State) {}
+
+GlBackend::~GlBackend() {
+    Close();
+}
+
+bool GlBackend::Open(const Settings& settings, TextureStore* textures) {
+    m->settings = settings;
+    m->textures = textures;
+    // SIGINT and SIGTERM are the engine's: they go through the exit callback.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "[platform] SDL video: %s\n", SDL_GetError());
+        return false;
+    }
+    m->videoInit = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!settings.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 settings.width, settings.height, flags);
+    if (!m->window) {
+        std::fprintf(stderr, "[platform] window: %s\n", SDL_GetError());
+        Close();
+        return false;
+    }
+    m->context = SDL_GL_CreateContext(m->window);
+    if (!m->context) {
+        std::fprintf(stderr, "[platform] OpenGL context: %s\n", SDL_GetError());
+        Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(m->window, m->context);
+    // The frame limiter paces the loop; vsync would cap it at the display rate.
+    SDL_GL_SetSwapInterval(0);
+    SDL_ShowCursor(settings.hideMouse ? SDL_DISABLE : SDL_ENABLE);
+    SDL_StartTextInput();
+
+    m->genFramebuffers = reinterpret_cast<GenFramebuffersFn>(SDL_GL_GetProcAddress("glGenFramebuffers"));
+    m->deleteFramebuffers = reinterpret_cast<DeleteFramebuffersFn>(SDL_GL_GetProcAddress("glDeleteFramebuffers"));
+    m->bindFramebuffer = reinterpret_cast<BindFramebufferFn>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+    m->framebufferTexture2D =
+        reinterpret_cast<FramebufferTexture2DFn>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    m->checkFramebufferStatus =
+        reinterpret_cast<CheckFramebufferStatusFn>(SDL_GL_GetProcAddress("glCheckFramebufferStatus"));
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    m->lastCombine = -1;
+    m->ComputeView();
+
+    // The window's first activation is not a focus change the game hears of.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    return true;
+}
+
+void GlBackend::Close() {
+    if (m->context) {
+        for (auto& kv : m->targets)
+            if (m->deleteFramebuffers) m->deleteFramebuffers(1, &kv.second.fbo);
+        for (auto& kv : m->glTextures) glDeleteTextures(1, &kv.second.id);
+        SDL_GL_DeleteContext(m->context);
+        m->context = nullptr;
+    }
+    m->targets.clear();
+    m->glTextures.clear();
+    if (m->window) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(m->window);
+        m->window = nullptr;
+    }
+    if (m->videoInit) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        m->videoInit = false;
+    }
+}
+
+void GlBackend::PumpEvents(InputState& input, std::vector<WindowEvent>& events) {
+    SDL_Event e;
+    float x, y;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: events.push_back(WindowEvent::Close); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back(WindowEvent::FocusGained); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED: events.push_back(WindowEvent::FocusLost); break;
+            case SDL_WINDOWEVENT_ENTER: input.SetMouseOver(true); break;
+            case SDL_WINDOWEVENT_LEAVE: input.SetMouseOver(false); break;
+            default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (int key = SdlKeyMap::ToHge(e.key.keysym.sym)) input.KeyDown(key, e.key.repeat != 0);
+            break;
+        case SDL_KEYUP:
+            if (int key = SdlKeyMap::ToHge(e.key.keysym.sym)) input.KeyUp(key);
+            break;
+        case SDL_TEXTINPUT: {
+            // One code point up to 255 becomes that byte; the game's texts are 8-bit.
+            const unsigned char* s = reinterpret_cast<const unsigned char*>(e.text.text);
+            int chr = 0;
+            if (s[0] && s[0] < 0x80 && !s[1]) {
+                chr = s[0];
+            } else if ((s[0] & 0xE0) == 0xC0 && (s[1] & 0xC0) == 0x80 && !s[2]) {
+                chr = ((s[0] & 0x1F) << 6) | (s[1] & 0x3F);
+            }
+            if (chr >= 32 && chr != 127 && chr <= 255) input.Char(chr);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            m->ToLogical(e.motion.x, e.motion.y, &x, &y);
+            input.MouseMove(x, y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            m->ToLogical(e.button.x, e.button.y, &x, &y);
+            input.SetMousePos(x, y);
+            if (int key = SdlKeyMap::MouseButtonToHge(e.button.button))
+                input.MouseButton(key, e.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEWHEEL: input.Wheel(e.wheel.y); break;
+        default: break;
+        }
+    }
+}
+
+void GlBackend::WaitEvents(int ms) {
+    SDL_WaitEventTimeout(nullptr, ms);
+}
+
+double GlBackend::Now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void GlBackend::SleepUntil(double time) {
+    // Sleep most of the wait, then spin the last stretch: sleeping alone
+    // overshoots by the scheduler's slack.
+    const double spin = 0.0015;
+    double left = time - Now();
+    if (left > spin) std::this_thread::sleep_for(std::chrono::duration<double>(left - spin));
+    while (Now() < time) {
+    }
+}
+
+void GlBackend::SetWindowed(bool windowed) {
+    if (!m->window) return;
+    SDL_SetWindowFullscreen(m->window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (windowed) SDL_SetWindowSize(m->window, m->settings.width, m->settings.height);
+}
+
+bool GlBackend::IsWindowed() const {
+    if (!m->window) return m->settings.windowed;
+    return (SDL_GetWindowFlags(m->window) & SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+void GlBackend::SetHideMouse(bool hide) {
+    SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void GlBackend::SetTitle(const std::string& title) {
+    if (m->window) SDL_SetWindowTitle(m->window, title.c_str());
+}
+
+void GlBackend::WarpMouse(float x, float y) {
+    if (!m->window) return;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m->window, &ww, &wh);
+    float s = std::min(static_cast<float>(ww) / m->settings.width, static_cast<float>(wh) / m->settings.height);
+    if (s <= 0.0f) s = 1.0f;
+    const float ox = (ww - m->settings.width * s) / 2.0f, oy = (wh - m->settings.height * s) / 2.0f;
+    SDL_WarpMouseInWindow(m->window, static_cast<int>(ox + x * s), static_cast<int>(oy + y * s));
+}
+
+bool GlBackend::BeginScene(HTARGET target) {
+    if (!m->context) return false;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (target) {
+        auto it = m->targets.find(target);
+        if (it == m->targets.end() || !m->bindFramebuffer) return false;
+        m->bindFramebuffer(kFramebuffer, it->second.fbo);
+        glViewport(0, 0, it->second.width, it->second.height);
+        // y grows with the texture rows, so the target reads upright as a texture.
+        glOrtho(0, it->second.width, 0, it->second.height, -1, 1);
+    } else {
+        if (m->bindFramebuffer) m->bindFramebuffer(kFramebuffer, 0);
+        m->ComputeView();
+        // The bars around a letterboxed screen stay black.
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glViewport(m->viewX, m->viewY, m->viewW, m->viewH);
+        glOrtho(0, m->settings.width, m->settings.height, 0, -1, 1);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    m->sceneTarget = target;
+    m->inScene = true;
+    return true;
+}
+
+void GlBackend::EndScene() {
+    if (!m->inScene) return;
+    m->inScene = false;
+    if (m->sceneTarget) {
+        if (m->bindFramebuffer) m->bindFramebuffer(kFramebuffer, 0);
+        m->sceneTarget = 0;
+        return;
+    }
+    SDL_GL_SwapWindow(m->window);
+}
+
+void GlBackend::Clear(DWORD color) {
+    GLint box[4];
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    if (m->sceneTarget) {
+        const GlTarget& t = m->targets[m->sceneTarget];
+        glScissor(0, 0, t.width, t.height);
+    } else {
+        glScissor(m->viewX, m->viewY, m->viewW, m->viewH);
+    }
+    glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
+                 ((color >> 24) & 0xFF) / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(box[0], box[1], box[2], box[3]);
+}
+
+void GlBackend::DrawBatch(const BatchKey& key, const hgeVertex* v, int count) {
+    if (!m->context || count <= 0) return;
+    const bool textured = key.tex != 0 && m->TextureFor(key.tex, key.filter) != 0;
+    const BlendState blend = BlendState::FromBits(key.blend, textured);
+    glBlendFunc(GlFactor(blend.src), GlFactor(blend.dst));
+    m->SetCombine(blend.combine);
+
+    // Lines run through pixel centres, so (x, y)-(x+1, y+1) lights pixel (x, y).
+    const float shift = key.primitive == BatchKey::Lines ? 0.5f : 0.0f;
+    m->positions.resize(static_cast<size_t>(count) * 2);
+    m->uvs.resize(static_cast<size_t>(count) * 2);
+    m->colours.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        m->positions[i * 2] = v[i].x + shift;
+        m->positions[i * 2 + 1] = v[i].y + shift;
+        m->uvs[i * 2] = v[i].tx;
+        m->uvs[i * 2 + 1] = v[i].ty;
+        const DWORD c = v[i].col;
+        // ARGB to R, G, B, A bytes.
+        m->colours[i] = ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16) | (c & 0xFF000000u);
+    }
+    glVertexPointer(2, GL_FLOAT, 0, m->positions.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, m->uvs.data());
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, m->colours.data());
+    glDrawArrays(key.primitive == BatchKey::Lines ? GL_LINES : GL_QUADS, 0, count);
+}
+
+void GlBackend::SetClip(bool full, int x, int y, int w, int h) {
+    if (!m->context) return;
+    if (m->sceneTarget) {
+        const GlTarget& t = m->targets[m->sceneTarget];
+        if (full)
+            glScissor(0, 0, t.width, t.height);
+        else
+            glScissor(x, y, w, h);
+        return;
+    }
+    if (full) {
+        glScissor(m->viewX, m->viewY, m->viewW, m->viewH);
+        return;
+    }
+    // Logical rectangle (y down) to drawable pixels (y up).
+    const int x0 = m->viewX + static_cast<int>(std::lround(x * m->scale));
+    const int x1 = m->viewX + static_cast<int>(std::lround((x + w) * m->scale));
+    const int y0 = m->viewY + static_cast<int>(std::lround((m->settings.height - (y + h)) * m->scale));
+    const int y1 = m->viewY + static_cast<int>(std::lround((m->settings.height - y) * m->scale));
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void GlBackend::TextureFreed(HTEXTURE tex) {
+    auto it = m->glTextures.find(tex);
+    if (it == m->glTextures.end()) return;
+    if (m->context) glDeleteTextures(1, &it->second.id);
+    m->glTextures.erase(it);
+}
+
+bool GlBackend::CreateTarget(HTARGET target, HTEXTURE colour, int width, int height) {
+    if (!m->context || !m->genFramebuffers || !m->framebufferTexture2D || !m->bindFramebuffer) return false;
+    GlTexture tex;
+    glGenTextures(1, &tex.id);
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    GlTarget t;
+    t.colour = colour;
+    t.width = width;
+    t.height = height;
+    m->genFramebuffers(1, &t.fbo);
+    m->bindFramebuffer(kFramebuffer, t.fbo);
+    m->framebufferTexture2D(kFramebuffer, kColorAttachment0, GL_TEXTURE_2D, tex.id, 0);
+    const bool complete = !m->checkFramebufferStatus || m->checkFramebufferStatus(kFramebuffer) == kFramebufferComplete;
+    if (complete) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    m->bindFramebuffer(kFramebuffer, 0);
+    if (!complete) {
+        m->deleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &tex.id);
+        return false;
+    }
+    m->glTextures[colour] = tex;
+    m->targets[target] = t;
+    return true;
+}
+
+void GlBackend::FreeTarget(HTARGET target) {
+    auto it = m->targets.find(target);
+    if (it == m->targets.end()) return;
+    if (m->context && m->deleteFramebuffers) m->deleteFramebuffers(1, &it->second.fbo);
+    m->targets.erase(it);
+}
+
+bool GlBackend::Snapshot(const std::string& file) {
+    if (!m->context) return false;
+    // Inside a scene the picture is still in the back buffer; between frames
+    // it is the one on show.
+    glReadBuffer(m->inScene ? GL_BACK : GL_FRONT);
+    glFinish();
+    const int w = m->viewW, h = m->viewH;
+    if (w <= 0 || h <= 0) return false;
+    std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(m->viewX, m->viewY, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (m->inScene) glReadBuffer(GL_BACK);
+    // GL rows run bottom-up; PNG rows top-down.
+    std::vector<unsigned char> flipped(pixels.size());
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) std::copy_n(&pixels[(h - 1 - y) * row], row, &flipped[y * row]);
+    for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;  // the screen is opaque
+    return stbi_write_png(file.c_str(), w, h, 4, flipped.data(), static_cast<int>(row)) != 0;
+}
+
+}  // namespace OrbinFramework

@@ -1,0 +1,115 @@
+#include "platform/hge/ResourcePacks.h"
+
+#include "platform/os/PathResolver.h"
+
+#include <unzip.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <unordered_map>
+
+namespace OrbinFramework {
+
+struct ResourcePacks::Pack {
+    std::string path;  // as attached, for Remove
+    std::string password;
+    bool hasPassword = false;
+    unzFile zip = nullptr;
+    std::unordered_map<std::string, unz_file_pos> entries;
+
+    ~Pack() {
+        if (zip) unzClose(zip);
+    }
+};
+
+ResourcePacks::ResourcePacks() = default;
+ResourcePacks::~ResourcePacks() = default;
+
+std::string ResourcePacks::Key(const std::string& name) {
+    std::string key;
+    key.reserve(name.size());
+    for (char c : name) {
+        if (c == '\\') c = '/';
+        // Runs of separators and a leading "./" do not make another file.
+        if (c == '/' && (key.empty() || key.back() == '/')) continue;
+        key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    while (key.size() >= 2 && key[0] == '.' && key[1] == '/') key.erase(0, 2);
+    return key;
+}
+
+bool ResourcePacks::Attach(const std::string& path, const char* password) {
+    auto pack = std::make_unique<Pack>();
+    pack->path = path;
+    if (password) {
+        pack->password = password;
+        pack->hasPassword = true;
+    }
+    pack->zip = unzOpen(PathResolver::Resolve(path).c_str());
+    if (!pack->zip) return false;
+    char name[1024];
+    for (int rc = unzGoToFirstFile(pack->zip); rc == UNZ_OK; rc = unzGoToNextFile(pack->zip)) {
+        unz_file_info info;
+        if (unzGetCurrentFileInfo(pack->zip, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK) continue;
+        std::string key = Key(name);
+        if (key.empty() || key.back() == '/') continue;  // folders
+        unz_file_pos pos;
+        if (unzGetFilePos(pack->zip, &pos) == UNZ_OK) pack->entries.emplace(key, pos);  // first one wins
+    }
+    m_packs.push_back(std::move(pack));
+    return true;
+}
+
+void ResourcePacks::Remove(const std::string& path) {
+    const std::string key = Key(path);
+    for (auto it = m_packs.begin(); it != m_packs.end(); ++it) {
+        if (Key((*it)->path) == key) {
+            m_packs.erase(it);
+            return;
+        }
+    }
+}
+
+void ResourcePacks::RemoveAll() {
+    m_packs.clear();
+}
+
+void* ResourcePacks::Load(const std::string& name, size_t* size) {
+    const std::string key = Key(name);
+    for (auto& pack : m_packs) {
+        auto hit = pack->entries.find(key);
+        if (hit == pack->entries.end()) continue;
+        unz_file_pos pos = hit->second;
+        if (unzGoToFilePos(pack->zip, &pos) != UNZ_OK) continue;
+        unz_file_info info;
+        if (unzGetCurrentFileInfo(pack->zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) continue;
+        int rc = pack->hasPassword ? unzOpenCurrentFilePassword(pack->zip, pack->password.c_str())
+                                   : unzOpenCurrentFile(pack->zip);
+        if (rc != UNZ_OK) continue;
+        const size_t length = info.uncompressed_size;
+        // One extra zero byte, so text files can be parsed as C strings.
+        char* data = static_cast<char*>(std::malloc(length + 1));
+        if (!data) {
+            unzCloseCurrentFile(pack->zip);
+            continue;
+        }
+        size_t got = 0;
+        while (got < length) {
+            int n = unzReadCurrentFile(pack->zip, data + got, static_cast<unsigned>(length - got));
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        // A damaged entry (short read or bad checksum) is not handed out.
+        const int closeRc = unzCloseCurrentFile(pack->zip);
+        if (got != length || closeRc != UNZ_OK) {
+            std::free(data);
+            continue;
+        }
+        data[length] = 0;
+        if (size) *size = length;
+        return data;
+    }
+    return nullptr;
+}
+
+}  // namespace OrbinFramework

@@ -1,0 +1,167 @@
+#include "platform/ini/IniFile.h"
+
+#include "platform/os/PathResolver.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+namespace OrbinFramework {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return std::string();
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
+// Section name of a "[Name]" line, or false for other lines.
+bool SectionOf(const std::string& line, std::string* name) {
+    std::string t = Trim(line);
+    if (t.size() < 2 || t.front() != '[') return false;
+    size_t close = t.find(']');
+    if (close == std::string::npos) return false;
+    *name = Trim(t.substr(1, close - 1));
+    return true;
+}
+
+// Key and value of a "key=value" line; comments and other lines give false.
+bool EntryOf(const std::string& line, std::string* key, std::string* value) {
+    std::string t = Trim(line);
+    if (t.empty() || t[0] == ';' || t[0] == '[') return false;
+    size_t eq = t.find('=');
+    if (eq == std::string::npos) return false;
+    *key = Trim(t.substr(0, eq));
+    *value = Trim(t.substr(eq + 1));
+    if (value->size() >= 2 && value->front() == '"' && value->back() == '"')
+        *value = value->substr(1, value->size() - 2);
+    return !key->empty();
+}
+
+}  // namespace
+
+void IniFile::SetPath(const std::string& path) {
+    m_path = path;
+    m_lines.clear();
+    for (long long& s : m_stamp) s = -1;
+}
+
+void IniFile::Reload() {
+    std::string real = PathResolver::Resolve(m_path);
+    struct stat st;
+    long long stamp[4] = {-1, -1, -1, -1};
+    if (::stat(real.c_str(), &st) == 0) {
+        stamp[0] = static_cast<long long>(st.st_ino);
+        stamp[1] = static_cast<long long>(st.st_size);
+        stamp[2] = static_cast<long long>(st.st_mtim.tv_sec);
+        stamp[3] = static_cast<long long>(st.st_mtim.tv_nsec);
+    }
+    if (std::memcmp(stamp, m_stamp, sizeof(stamp)) == 0) return;
+    std::memcpy(m_stamp, stamp, sizeof(stamp));
+    m_lines.clear();
+    FILE* f = std::fopen(real.c_str(), "rb");
+    if (!f) return;
+    std::string line;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) {
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            m_lines.push_back(line);
+            line.clear();
+        } else {
+            line.push_back(static_cast<char>(c));
+        }
+    }
+    if (!line.empty()) m_lines.push_back(line);
+    std::fclose(f);
+}
+
+bool IniFile::Get(const std::string& section, const std::string& key, std::string* value) {
+    if (m_path.empty()) return false;
+    Reload();
+    bool inSection = false;
+    std::string name, k, v;
+    for (const std::string& line : m_lines) {
+        if (SectionOf(line, &name)) {
+            inSection = SameName(name, section);
+        } else if (inSection && EntryOf(line, &k, &v) && SameName(k, key)) {
+            if (v.empty()) return false;
+            *value = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IniFile::Set(const std::string& section, const std::string& key, const std::string& value) {
+    if (m_path.empty()) return false;
+    Reload();
+    const std::string entry = key + "=" + value;
+    bool inSection = false;
+    size_t sectionEnd = std::string::npos;  // insert point in the wanted section
+    bool done = false;
+    std::string name, k, v;
+    for (size_t i = 0; i < m_lines.size() && !done; ++i) {
+        if (SectionOf(m_lines[i], &name)) {
+            inSection = SameName(name, section);
+            if (inSection) sectionEnd = i + 1;
+        } else if (inSection) {
+            if (EntryOf(m_lines[i], &k, &v) && SameName(k, key)) {
+                m_lines[i] = entry;
+                done = true;
+            } else if (!Trim(m_lines[i]).empty()) {
+                sectionEnd = i + 1;
+            }
+        }
+    }
+    if (!done) {
+        if (sectionEnd != std::string::npos) {
+            m_lines.insert(m_lines.begin() + static_cast<long>(sectionEnd), entry);
+        } else {
+            if (!m_lines.empty() && !Trim(m_lines.back()).empty()) m_lines.push_back(std::string());
+            m_lines.push_back("[" + section + "]");
+            m_lines.push_back(entry);
+        }
+    }
+    // Write a sibling file and rename it over the old one, so a crash in the
+    // middle never leaves a half-written settings file.
+    std::string real = PathResolver::Resolve(m_path);
+    struct stat st;
+    if (::stat(real.c_str(), &st) != 0) real = PathResolver::ResolveForWrite(m_path);
+    const std::string temp = real + ".tmp";
+    FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = true;
+    for (const std::string& line : m_lines) {
+        ok = ok && std::fputs(line.c_str(), f) >= 0 && std::fputc('\n', f) != EOF;
+    }
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok || std::rename(temp.c_str(), real.c_str()) != 0) {
+        std::remove(temp.c_str());
+        for (long long& s : m_stamp) s = -1;  // re-read what is really on disk
+        return false;
+    }
+    for (long long& s : m_stamp) s = -1;
+    return true;
+}
+
+int IniFile::GetInt(const std::string& section, const std::string& key, int def) {
+    std::string v;
+    return Get(section, key, &v) ? std::atoi(v.c_str()) : def;
+}
+
+float IniFile::GetFloat(const std::string& section, const std::string& key, float def) {
+    std::string v;
+    return Get(section, key, &v) ? static_cast<float>(std::atof(v.c_str())) : def;
+}
+
+}  // namespace OrbinFramework

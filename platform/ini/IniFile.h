@@ -1,0 +1,33 @@
+// The settings file: "[Section]" headers, "key=value" lines, ';' comments.
+// Names match case-insensitively. Every set rewrites the file at once and
+// keeps all other lines as they were. With no path, gets return the default
+// and sets do nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace OrbinFramework {
+
+class IniFile {
+public:
+    void SetPath(const std::string& path);
+    const std::string& Path() const { return m_path; }
+
+    // False when the key is missing or its value is empty.
+    bool Get(const std::string& section, const std::string& key, std::string* value);
+    bool Set(const std::string& section, const std::string& key, const std::string& value);
+
+    int GetInt(const std::string& section, const std::string& key, int def);
+    float GetFloat(const std::string& section, const std::string& key, float def);
+
+private:
+    void Reload();
+
+    std::string m_path;
+    std::vector<std::string> m_lines;
+    // What the file looked like when read, to notice outside changes.
+    long long m_stamp[4] = {-1, -1, -1, -1};
+};
+
+}  // namespace OrbinFramework
