@@ -1,0 +1,195 @@
+#include "framework/engine/CHtmlLog.h"
+
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using OrbinFramework::CHtmlLog;
+
+namespace {
+
+const size_t FooterLength = 70;
+
+size_t Count(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// The file as text-mode reading sees it.
+std::string Unix(const std::string& bytes)
+{
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            out += bytes[i];
+    return out;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n') {
+            lines.push_back(text.substr(start, i + 1 - start));
+            start = i + 1;
+        }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+class HtmlLogTest : public ::testing::Test {
+protected:
+    // Each run is a fresh log object, as each start of the game is.
+    void Run(const std::vector<std::string>& rows)
+    {
+        CHtmlLog log;
+        log.SetFileName(m_folder.File("Log.html"));
+        log.WriteHeader();
+        for (const std::string& r : rows)
+            log.Info(r);
+    }
+    std::string Text() const { return Unix(m_folder.Read("Log.html")); }
+
+    ScratchFolder m_folder;
+};
+
+}  // namespace
+
+TEST(HtmlLogTime, DateAndTimeHaveTwoDigitFields)
+{
+    std::tm t{};
+    t.tm_year = 2009 - 1900;
+    t.tm_mon = 2;
+    t.tm_mday = 7;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    t.tm_sec = 3;
+    EXPECT_EQ("07.03.2009, 09:05", CHtmlLog::FormatRunTime(t));
+    EXPECT_EQ("09:05:03", CHtmlLog::FormatRowTime(t));
+}
+
+TEST_F(HtmlLogTest, FirstRunHoldsHeadBlockRowAndFooter)
+{
+    Run({"Start"});
+    std::string bytes = m_folder.Read("Log.html");
+    std::string text = Unix(bytes);
+    EXPECT_EQ(0u, text.find("<html>\n<head>\n<title>Game log</title></head>\n<body>\n"));
+    EXPECT_EQ(1u, Count(text, "Computername: "));
+    for (const char* label : {"OS: ", "Language: ", "Processor: ", "Video: ", "Memory status: "})
+        EXPECT_EQ(1u, Count(text, label)) << label;
+    EXPECT_EQ(3u, Count(text, std::string(224, '-')));
+    // Line ends are CR LF on disk; the footer has none and ends the file.
+    EXPECT_EQ(Count(bytes, "\n"), Count(bytes, "\r\n"));
+    ASSERT_GE(bytes.size(), FooterLength);
+    EXPECT_EQ(CHtmlLog::Footer, bytes.substr(bytes.size() - FooterLength));
+    EXPECT_EQ(FooterLength, std::string(CHtmlLog::Footer).size());
+
+    std::string row = "<FONT color=\"black\">Info:</FONT>\n\t\t</STRONG></FONT>Start\t</FONT></TD>\n</TR>\n";
+    size_t at = text.find(row);
+    ASSERT_NE(std::string::npos, at);
+    EXPECT_EQ(text.size() - FooterLength, at + row.size());
+}
+
+TEST_F(HtmlLogTest, LevelsLabelsAndTextWrittenAsGiven)
+{
+    CHtmlLog log;
+    log.SetFileName(m_folder.File("Log.html"));
+    log.WriteHeader();
+    log.Debug("d 100%s");
+    log.Error("e<b>");
+    log.Warning("w");
+    std::string text = Text();
+    EXPECT_NE(std::string::npos, text.find("color=\"green\">Debug:</FONT>\n\t\t</STRONG></FONT>d 100%s\t"));
+    EXPECT_NE(std::string::npos, text.find("color=\"red\">Error:</FONT>\n\t\t</STRONG></FONT>e<b>\t"));
+    EXPECT_NE(std::string::npos, text.find("color=\"blue\">Warning:</FONT>\n\t\t</STRONG></FONT>w\t"));
+    EXPECT_LT(text.find("Debug:"), text.find("Error:"));
+    EXPECT_LT(text.find("Error:"), text.find("Warning:"));
+    EXPECT_EQ(CHtmlLog::Footer, text.substr(text.size() - FooterLength));
+}
+
+TEST_F(HtmlLogTest, KeepsTheLatestRuns)
+{
+    // Three earlier runs are all kept.
+    for (int run = 1; run <= 3; ++run)
+        Run({"run" + std::to_string(run)});
+    Run({"run4"});
+    std::string text = Text();
+    EXPECT_EQ(4u, Count(text, "Computername: "));
+    for (int run = 1; run <= 4; ++run)
+        EXPECT_EQ(1u, Count(text, "run" + std::to_string(run) + "\t")) << run;
+    EXPECT_EQ(1u, Count(text, "<html>"));
+    EXPECT_EQ(1u, Count(text, CHtmlLog::Footer));
+
+    // With six earlier runs, the sixth-last is gone and the fifth-last is
+    // kept from two lines above its machine name (its date row is lost).
+    Run({"run5"});
+    Run({"run6"});
+    std::vector<std::string> before = Lines(Text());
+    Run({"run7"});
+    std::string after = Text();
+    EXPECT_EQ(5u + 1u, Count(after, "Computername: "));
+    EXPECT_EQ(0u, Count(after, "run1\t"));
+    for (int run = 2; run <= 7; ++run)
+        EXPECT_EQ(1u, Count(after, "run" + std::to_string(run) + "\t")) << run;
+    EXPECT_EQ(5u * 3u + 3u - 2u, Count(after, std::string(224, '-')));
+
+    // Exactly: head, old lines from two above the fifth-last "Computername:"
+    // up to the old footer (excluded), then the new block.
+    std::vector<int> marks;
+    for (int i = static_cast<int>(before.size()) - 2; i >= 7; --i)
+        if (before[i].find("Computername:") != std::string::npos)
+            marks.push_back(i);
+    ASSERT_EQ(6u, marks.size());
+    std::string kept;
+    for (int i = marks[4] - 2; i <= static_cast<int>(before.size()) - 2; ++i)
+        kept += before[i];
+    std::vector<std::string> afterLines = Lines(after);
+    std::string head;
+    for (int i = 0; i < 7; ++i)
+        head += afterLines[i];
+    EXPECT_EQ(head + kept, after.substr(0, head.size() + kept.size()));
+}
+
+TEST_F(HtmlLogTest, UnwritableOrUnsetFileLosesRowsQuietly)
+{
+    CHtmlLog unset;
+    unset.WriteHeader();
+    unset.Info("nowhere");
+
+    CHtmlLog log;
+    log.SetFileName(m_folder.File("missing/Log.html"));
+    log.WriteHeader();
+    log.Info("lost");
+    EXPECT_FALSE(std::filesystem::exists(m_folder.File("missing/Log.html")));
+}
+
+TEST_F(HtmlLogTest, AbruptEndLeavesACompleteFile)
+{
+    pid_t child = fork();
+    ASSERT_NE(-1, child);
+    if (child == 0) {
+        CHtmlLog log;
+        log.SetFileName(m_folder.File("Log.html"));
+        log.WriteHeader();
+        log.Info("last words");
+        _exit(3);  // no destructors, no flushing at exit
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    std::string text = Text();
+    EXPECT_NE(std::string::npos, text.find("last words"));
+    EXPECT_EQ(CHtmlLog::Footer, text.substr(text.size() - FooterLength));
+
+    // The next run builds on it.
+    Run({"after"});
+    EXPECT_EQ(2u, Count(Text(), "Computername: "));
+    EXPECT_EQ(1u, Count(Text(), "last words"));
+}

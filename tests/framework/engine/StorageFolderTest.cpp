@@ -1,0 +1,111 @@
+#include "framework/engine/StorageFolder.h"
+
+#include "framework/engine/CHtmlLog.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace OrbinFramework;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points the data-folder variables at the scratch folder for one test.
+class StorageFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("XDG_DATA_HOME", (m_folder.Path() + "data").c_str(), 1);
+        setenv("XDG_STATE_HOME", (m_folder.Path() + "state").c_str(), 1);
+        GetHtmlLog()->SetFileName(m_folder.File("Log.html"));
+        GetHtmlLog()->WriteHeader();
+    }
+    void TearDown() override
+    {
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_STATE_HOME");
+    }
+    size_t Warnings() const
+    {
+        std::string html = m_folder.Read("Log.html");
+        size_t n = 0;
+        for (size_t at = html.find("Warning:"); at != std::string::npos; at = html.find("Warning:", at + 1))
+            ++n;
+        return n;
+    }
+    static bool ReadOnlyFoldersWork() { return geteuid() != 0; }
+
+    ScratchFolder m_folder;
+};
+
+}  // namespace
+
+TEST_F(StorageFolderTest, WriteTestLeavesNothingBehind)
+{
+    EXPECT_TRUE(IsFolderWritable(m_folder.Path()));
+    EXPECT_FALSE(fs::exists(m_folder.File("writetest.dat")));
+    // Windows-style separators are mapped.
+    fs::create_directory(m_folder.File("sub"));
+    std::string backslashed = m_folder.Path() + "sub\\";
+    EXPECT_TRUE(IsFolderWritable(backslashed));
+    EXPECT_FALSE(fs::exists(m_folder.File("sub/writetest.dat")));
+
+    EXPECT_FALSE(IsFolderWritable(m_folder.Path() + "absent/"));
+    if (ReadOnlyFoldersWork()) {
+        fs::create_directory(m_folder.File("ro"));
+        chmod(m_folder.File("ro").c_str(), 0555);
+        EXPECT_FALSE(IsFolderWritable(m_folder.File("ro") + "/"));
+    }
+}
+
+TEST_F(StorageFolderTest, SpecialFolderCreatesEveryLevel)
+{
+    std::string folder = GetSpecialFolder(FOLDER_USER_DATA, "Zeltworks\\Tarvelo\\");
+    EXPECT_EQ(m_folder.Path() + "data/Zeltworks/Tarvelo/", folder);
+    EXPECT_TRUE(fs::is_directory(folder));
+    // Existing levels are fine; a missing trailing separator is added.
+    EXPECT_EQ(folder, GetSpecialFolder(FOLDER_USER_DATA, "Zeltworks/Tarvelo"));
+    EXPECT_EQ(m_folder.Path() + "state/One/Two/", GetSpecialFolder(FOLDER_LOCAL_DATA, "One\\Two"));
+    EXPECT_TRUE(fs::is_directory(m_folder.File("state/One/Two")));
+
+    EXPECT_EQ(m_folder.Path() + "made/a/b/", CreateFolderPath(m_folder.Path() + "made\\a\\b"));
+    EXPECT_TRUE(fs::is_directory(m_folder.File("made/a/b")));
+}
+
+TEST_F(StorageFolderTest, UnknownHomeGivesAnEmptyPath)
+{
+    std::string home = getenv("HOME") ? getenv("HOME") : "";
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    EXPECT_EQ("", GetSpecialFolder(FOLDER_USER_DATA, "Zeltworks\\Tarvelo\\"));
+    setenv("HOME", home.c_str(), 1);
+    EXPECT_EQ("", GetSpecialFolder(12345, "x"));
+}
+
+TEST_F(StorageFolderTest, ChooserTakesTheFirstWritableFolder)
+{
+    EXPECT_EQ(m_folder.Path() + "data/Game/", ChooseStorageFolder("Game\\", "./"));
+    EXPECT_EQ(0u, Warnings());
+
+    // None writable (a folder name no file system takes): one warning and
+    // the fallback unchanged.
+    std::string impossible(300, 'x');
+    EXPECT_EQ("fallback\\", ChooseStorageFolder(impossible, "fallback\\"));
+    EXPECT_EQ(1u, Warnings());
+    EXPECT_NE(std::string::npos,
+              m_folder.Read("Log.html").find("Unable to find suitable folder to save data."));
+
+    if (!ReadOnlyFoldersWork())
+        GTEST_SKIP() << "permissions do not bind this user";
+    // User data folder read-only: the shared one (/var/lib, not writable for
+    // a user) is skipped, the local one is taken.
+    fs::create_directories(m_folder.File("data/Locked"));
+    chmod(m_folder.File("data/Locked").c_str(), 0555);
+    EXPECT_EQ(m_folder.Path() + "state/Locked/", ChooseStorageFolder("Locked\\", "./"));
+}
