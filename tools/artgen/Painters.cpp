@@ -1,0 +1,1102 @@
+#include "Painters.h"
+
+#include "Canvas.h"
+#include "Symbols.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+using namespace canvas;
+
+namespace painters {
+namespace {
+
+struct Frame {
+    cairo_surface_t* surface;
+    cairo_t* cr;
+    const ArtEntry& e;
+    double w, h;
+    int frame, frames;
+    double t() const { return frames > 1 ? double(frame) / frames : 0.0; }
+    double line() const { return std::fmax(1.5, std::fmin(w, h) / 30); }
+};
+
+Rgb ColorArg(const ArtEntry& e, const std::string& key, Rgb def) {
+    std::string v = e.Arg(key);
+    if (v.empty())
+        return def;
+    return Hex(static_cast<uint32_t>(std::stoul(v, nullptr, 16)));
+}
+
+// ---- interface -------------------------------------------------------------
+
+void Cursor(Frame& f) {
+    cairo_t* cr = f.cr;
+    double s = f.w / 32;
+    cairo_move_to(cr, 1.5 * s, 1.5 * s);
+    cairo_line_to(cr, 1.5 * s, 24 * s);
+    cairo_line_to(cr, 7.5 * s, 18.5 * s);
+    cairo_line_to(cr, 11.5 * s, 28 * s);
+    cairo_line_to(cr, 15.5 * s, 26.5 * s);
+    cairo_line_to(cr, 11.5 * s, 17.5 * s);
+    cairo_line_to(cr, 19.5 * s, 17.5 * s);
+    cairo_close_path(cr);
+    FillStroke(cr, kCream, 2 * s);
+}
+
+// Two halves: normal above, highlighted below. Grey-white so a tint shows.
+void Button(Frame& f) {
+    cairo_t* cr = f.cr;
+    std::string sym = f.e.Arg("sym");
+    double hh = f.h / 2;
+    for (int half = 0; half < 2; ++half) {
+        double y0 = half * hh, m = std::fmax(2, std::fmin(f.w, hh) * 0.06);
+        RoundRect(cr, m, y0 + m, f.w - 2 * m, hh - 2 * m, hh * 0.3);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y0 + hh);
+        double top = half ? 1.0 : 0.93, bottom = half ? 0.86 : 0.7;
+        cairo_pattern_add_color_stop_rgb(p, 0, top, top, top);
+        cairo_pattern_add_color_stop_rgb(p, 1, bottom, bottom, bottom);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        Set(cr, half ? Hex(0x5a3a1e) : kOutline);
+        cairo_set_line_width(cr, half ? m * 1.4 : m);
+        cairo_stroke(cr);
+        RoundRect(cr, m * 2.5, y0 + m * 2.5, f.w - 5 * m, hh * 0.32, hh * 0.15);
+        cairo_set_source_rgba(cr, 1, 1, 1, half ? 0.7 : 0.45);
+        cairo_fill(cr);
+        if (!sym.empty())
+            symbols::Draw(cr, sym, f.w / 2, y0 + hh / 2, std::fmin(f.w, hh) * 0.62);
+    }
+}
+
+// A symbol on a round badge (icons) or on its own (sym=..., bare=1).
+void Icon(Frame& f) {
+    cairo_t* cr = f.cr;
+    double s = std::fmin(f.w, f.h);
+    bool bare = f.e.IntArg("bare", 0) != 0;
+    if (!bare) {
+        Ellipse(cr, f.w / 2, f.h / 2, s * 0.46, s * 0.46);
+        FillStroke(cr, ColorArg(f.e, "bg", kCream), f.line());
+    }
+    symbols::Draw(cr, f.e.Arg("sym"), f.w / 2, f.h / 2, s * (bare ? 0.92 : 0.7));
+    if (f.e.IntArg("no", 0))
+        symbols::Cross(cr, f.w / 2, f.h / 2, s * 0.9);
+    std::string text = f.e.Arg("text");
+    if (!text.empty())
+        Label(cr, text, f.w / 2, f.h * 0.82, s * 0.22, kCream);
+}
+
+// Progress bar; the full one is drawn over the empty one.
+void Bar(Frame& f) {
+    cairo_t* cr = f.cr;
+    bool full = f.e.Arg("fill") == "full";
+    RoundRect(cr, 1, 1, f.w - 2, f.h - 2, f.h / 2 - 1);
+    if (full) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, f.h);
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.75, 0.95, 0.45);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.3, 0.62, 0.2);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+    } else {
+        Set(cr, Hex(0x5a4030), 0.85);
+        cairo_fill_preserve(cr);
+    }
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// An arrow pointing down at angle 0 (hint pointer, scroll arrow).
+void Arrow(Frame& f) {
+    cairo_t* cr = f.cr;
+    double w = f.w, h = f.h;
+    cairo_move_to(cr, w * 0.32, h * 0.05);
+    cairo_line_to(cr, w * 0.68, h * 0.05);
+    cairo_line_to(cr, w * 0.68, h * 0.45);
+    cairo_line_to(cr, w * 0.92, h * 0.45);
+    cairo_line_to(cr, w * 0.5, h * 0.95);
+    cairo_line_to(cr, w * 0.08, h * 0.45);
+    cairo_line_to(cr, w * 0.32, h * 0.45);
+    cairo_close_path(cr);
+    FillStroke(cr, ColorArg(f.e, "color", kGold), f.line() * 1.2);
+}
+
+// A panel: wooden frame around parchment (windows, task button backing).
+void Panel(Frame& f) {
+    cairo_t* cr = f.cr;
+    double b = std::fmax(4, std::fmin(f.w, f.h) * 0.06);
+    RoundRect(cr, 1, 1, f.w - 2, f.h - 2, b * 2);
+    FillStroke(cr, kWood, 2);
+    RoundRect(cr, b, b, f.w - 2 * b, f.h - 2 * b, b);
+    cairo_pattern_t* p = cairo_pattern_create_radial(f.w / 2, f.h / 2, 0, f.w / 2, f.h / 2, f.w * 0.6);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.96, 0.86);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.9, 0.8, 0.6);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // Lashings at the corners.
+    const double cx[] = {b, f.w - b, b, f.w - b}, cy[] = {b, b, f.h - b, f.h - b};
+    for (int i = 0; i < 4; ++i) {
+        Ellipse(cr, cx[i], cy[i], b * 0.9, b * 0.9);
+        FillStroke(cr, kThatch, 1.5);
+    }
+}
+
+// ---- island ----------------------------------------------------------------
+
+// Land height of the 3072 x 2048 island at pixel (x, y): above 0 is land.
+double IslandHeight(double x, double y, uint32_t seed) {
+    double dx = (x - 1536) / 1330, dy = (y - 1000) / 880;
+    double d = std::sqrt(dx * dx + dy * dy);
+    double n = Fbm(x / 420, y / 420, seed, 5) - 0.5;
+    double h = 1.0 - d + n * 0.45;
+    // A lake west of the centre: reachable deep water for drinking and fishing.
+    double lx = (x - 1180) / 150, ly = (y - 1150) / 105;
+    double lake = 1.0 - std::sqrt(lx * lx + ly * ly);
+    if (lake > 0)
+        h = std::fmin(h, 0.08 - lake * 0.5);
+    return h;
+}
+
+void IslandTile(Frame& f) {
+    int tile = f.e.IntArg("tile", 0);
+    uint32_t seed = static_cast<uint32_t>(f.e.IntArg("seed", 7));
+    int ox = (tile % 3) * 1024, oy = (tile / 3) * 1024;
+    cairo_surface_flush(f.surface);
+    unsigned char* data = cairo_image_surface_get_data(f.surface);
+    int stride = cairo_image_surface_get_stride(f.surface);
+    for (int y = 0; y < static_cast<int>(f.h); ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < static_cast<int>(f.w); ++x) {
+            double px = ox + x, py = oy + y;
+            double h = IslandHeight(px, py, seed);
+            double grain = Noise(px / 6, py / 6, seed + 9) - 0.5;
+            Rgb c;
+            if (h < -0.12)
+                c = Mix(kDeep, Hex(0x17557f), std::fmin(1, (-h - 0.12) * 2));
+            else if (h < 0.0)
+                c = Mix(kWater, kDeep, -h / 0.12);
+            else if (h < 0.012)
+                c = Mix(kCream, kSand, h / 0.012);
+            else if (h < 0.07)
+                c = kSand;
+            else if (h < 0.1)
+                c = Mix(kSand, kGrass, (h - 0.07) / 0.03);
+            else {
+                double m = Fbm(px / 90, py / 90, seed + 3, 3);
+                c = Mix(kGrass, Hex(0x6a9e3c), m);
+                if (h > 0.45)
+                    c = Mix(c, Hex(0x8a8a4a), std::fmin(1, (h - 0.45) * 3));
+            }
+            if (h >= 0 || h > -0.02) {
+                c.r += grain * 0.05;
+                c.g += grain * 0.05;
+                c.b += grain * 0.04;
+            } else {
+                double wave = std::sin(px / 23 + Noise(px / 80, py / 80, seed) * 6) * 0.02;
+                c.r += wave;
+                c.g += wave;
+                c.b += wave;
+            }
+            auto q = [](double v) { return static_cast<uint32_t>(std::fmin(255, std::fmax(0, v * 255))); };
+            row[x] = 0xff000000u | (q(c.r) << 16) | (q(c.g) << 8) | q(c.b);
+        }
+    }
+    cairo_surface_mark_dirty(f.surface);
+}
+
+// A strip of sea, wrap-free: the game mirrors it beside itself.
+void Water(Frame& f) {
+    cairo_t* cr = f.cr;
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, f.h);
+    cairo_pattern_add_color_stop_rgba(p, 0, kWater.r, kWater.g, kWater.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 0.3, kWater.r, kWater.g, kWater.b, 0.85);
+    cairo_pattern_add_color_stop_rgba(p, 1, kDeep.r, kDeep.g, kDeep.b, 1.0);
+    cairo_rectangle(cr, 0, 0, f.w, f.h);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+    cairo_set_line_width(cr, 2);
+    for (int k = 0; k < 3; ++k) {
+        double y = f.h * (0.35 + k * 0.2);
+        cairo_move_to(cr, 0, y);
+        for (double x = 0; x <= f.w; x += 8)
+            cairo_line_to(cr, x, y + std::sin(x / 40 + k * 1.7) * 3);
+        cairo_stroke(cr);
+    }
+}
+
+void Twig(Frame& f) {
+    cairo_t* cr = f.cr;
+    // Pivot at the left end (the hot spot); leaves along the branch.
+    cairo_move_to(cr, 4, f.h * 0.5);
+    cairo_curve_to(cr, f.w * 0.35, f.h * 0.35, f.w * 0.65, f.h * 0.55, f.w - 6, f.h * 0.45);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke_preserve(cr);
+    Set(cr, kDarkWood);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (int i = 1; i < 9; ++i) {
+        double x = f.w * i / 9.5, y = f.h * 0.48 - std::sin(i * 0.7) * 4;
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, side * 0.9 + 0.3);
+            Ellipse(cr, 0, side * f.h * 0.2, f.h * 0.08, f.h * 0.2);
+            FillStroke(cr, i % 2 ? kLeaf : kGrass, 1.5);
+            cairo_restore(cr);
+        }
+    }
+}
+
+void Ripple(Frame& f) {
+    cairo_t* cr = f.cr;
+    for (int k = 0; k < 2; ++k) {
+        Ellipse(cr, f.w / 2, f.h / 2, f.w * (0.45 - k * 0.17), f.h * (0.42 - k * 0.16));
+        cairo_set_source_rgba(cr, 1, 1, 1, k ? 0.6 : 0.9);
+        cairo_set_line_width(cr, k ? 2 : 3);
+        cairo_stroke(cr);
+    }
+}
+
+// Soft star for particles and the sparkle behind the logo.
+void Spark(Frame& f) {
+    cairo_t* cr = f.cr;
+    double cx = f.w / 2, cy = f.h / 2, r = std::fmin(f.w, f.h) / 2;
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.25, 1, 1, 1, 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    int rays = f.e.IntArg("rays", 4);
+    for (int i = 0; i < rays * 2; ++i) {
+        double a = i * M_PI / rays, rr = (i % 2 ? 0.25 : 1.0) * r;
+        if (i == 0)
+            cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        double a2 = a + M_PI / (2 * rays);
+        cairo_line_to(cr, cx + 0.18 * r * std::cos(a2), cy + 0.18 * r * std::sin(a2));
+        double a3 = a + M_PI / rays;
+        double r3 = ((i + 1) % 2 ? 0.25 : 1.0) * r;
+        cairo_line_to(cr, cx + r3 * std::cos(a3), cy + r3 * std::sin(a3));
+    }
+    cairo_close_path(cr);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    Ellipse(cr, cx, cy, r * 0.35, r * 0.35);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+// ---- world objects ---------------------------------------------------------
+
+void Shadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    Ellipse(cr, cx, cy, rx, ry);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
+    cairo_fill(cr);
+}
+
+void Pole(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c = kWood) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    Set(cr, kOutline);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, width + 3);
+    cairo_stroke_preserve(cr);
+    Set(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// Construction stage 1: staked-out ground with a pile of material.
+void Site(cairo_t* cr, double w, double h, double lw) {
+    double gy = h * 0.78;
+    Ellipse(cr, w / 2, gy, w * 0.42, h * 0.15);
+    FillStroke(cr, Hex(0xc79a62), lw);
+    const double sx[] = {0.16, 0.84, 0.3, 0.7};
+    const double sy[] = {0.0, 0.0, -0.08, -0.08};
+    for (int i = 0; i < 4; ++i)
+        Pole(cr, w * sx[i], gy + h * sy[i] + h * 0.04, w * sx[i], gy + h * sy[i] - h * 0.1, w * 0.025);
+    for (int i = 0; i < 3; ++i) {
+        RoundRect(cr, w * 0.38 + i * 3, gy - h * 0.02 - i * h * 0.035, w * 0.2, h * 0.04, h * 0.02);
+        FillStroke(cr, kWood, lw * 0.8);
+    }
+    Ellipse(cr, w * 0.66, gy + h * 0.02, w * 0.05, h * 0.03);
+    FillStroke(cr, kStone, lw * 0.8);
+}
+
+struct Shape {
+    std::string form;
+    Rgb wall, roof;
+};
+
+// The finished (stage 3) or framed (stage 2) body of a building.
+void Body(cairo_t* cr, const Shape& s, double w, double h, double lw, bool framed) {
+    double gy = h * 0.8, left = w * 0.12, right = w * 0.88, top = h * 0.12;
+    double a = framed ? 0.0 : 1.0;
+    auto fill = [&](Rgb c) {
+        if (framed) {
+            Set(cr, kOutline, 0.6);
+            cairo_set_line_width(cr, lw);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            cairo_stroke(cr);
+        } else {
+            FillStroke(cr, c, lw);
+        }
+    };
+    (void)a;
+    if (s.form == "dome") {
+        cairo_move_to(cr, left, gy);
+        cairo_curve_to(cr, left, top, right, top, right, gy);
+        cairo_close_path(cr);
+        fill(s.roof);
+        if (!framed) {
+            Set(cr, Hex(0xa87a34));
+            cairo_set_line_width(cr, lw * 0.7);
+            for (int i = 1; i < 5; ++i) {
+                double y = top + (gy - top) * i / 5.0;
+                cairo_move_to(cr, left + (right - left) * 0.12, y);
+                cairo_line_to(cr, right - (right - left) * 0.12, y + 4);
+            }
+            cairo_stroke(cr);
+        }
+    } else if (s.form == "cone") {
+        cairo_move_to(cr, left, gy);
+        cairo_line_to(cr, w / 2, top);
+        cairo_line_to(cr, right, gy);
+        cairo_close_path(cr);
+        fill(s.roof);
+        if (!framed) {
+            Pole(cr, w / 2 - 8, top + 6, w / 2 - 14, top - 10, 3);
+            Pole(cr, w / 2 + 8, top + 6, w / 2 + 14, top - 10, 3);
+        }
+    } else if (s.form == "box" || s.form == "mill") {
+        double roofY = top + (gy - top) * 0.42;
+        cairo_rectangle(cr, left + w * 0.06, roofY, right - left - w * 0.12, gy - roofY);
+        fill(s.wall);
+        cairo_move_to(cr, left - w * 0.03, roofY + 6);
+        cairo_line_to(cr, w / 2, top);
+        cairo_line_to(cr, right + w * 0.03, roofY + 6);
+        cairo_close_path(cr);
+        fill(s.roof);
+        if (s.form == "mill" && !framed) {
+            for (int i = 0; i < 4; ++i) {
+                double an = i * M_PI / 2 + 0.4;
+                Pole(cr, w / 2, roofY, w / 2 + std::cos(an) * h * 0.32, roofY + std::sin(an) * h * 0.32,
+                     w * 0.05, kCream);
+            }
+            Ellipse(cr, w / 2, roofY, w * 0.04, w * 0.04);
+            FillStroke(cr, kDarkWood, lw);
+        }
+    } else if (s.form == "shelter") {
+        double roofY = top + (gy - top) * 0.35;
+        Pole(cr, left + w * 0.08, gy, left + w * 0.08, roofY, w * 0.035);
+        Pole(cr, right - w * 0.08, gy, right - w * 0.08, roofY, w * 0.035);
+        if (!framed) {
+            cairo_move_to(cr, left - w * 0.04, roofY + 8);
+            cairo_line_to(cr, w * 0.3, top);
+            cairo_line_to(cr, w * 0.7, top);
+            cairo_line_to(cr, right + w * 0.04, roofY + 8);
+            cairo_close_path(cr);
+            fill(s.roof);
+        }
+    } else if (s.form == "ring" || s.form == "oven") {
+        if (s.form == "oven") {
+            cairo_move_to(cr, left + w * 0.05, gy);
+            cairo_curve_to(cr, left, top + h * 0.1, right, top + h * 0.1, right - w * 0.05, gy);
+            cairo_close_path(cr);
+            fill(s.wall);
+            if (!framed) {
+                cairo_arc(cr, w / 2, gy, w * 0.14, M_PI, 2 * M_PI);
+                Set(cr, Hex(0x2a1a10));
+                cairo_fill(cr);
+            }
+        } else {
+            Ellipse(cr, w / 2, gy - h * 0.12, w * 0.36, h * 0.12);
+            fill(s.wall);
+            if (!framed) {
+                Ellipse(cr, w / 2, gy - h * 0.14, w * 0.26, h * 0.07);
+                FillStroke(cr, s.roof, lw);
+                Pole(cr, left + w * 0.1, gy - h * 0.12, left + w * 0.1, top + h * 0.15, w * 0.04);
+                Pole(cr, right - w * 0.1, gy - h * 0.12, right - w * 0.1, top + h * 0.15, w * 0.04);
+                Pole(cr, left + w * 0.06, top + h * 0.15, right - w * 0.06, top + h * 0.15, w * 0.04);
+            }
+        }
+    } else if (s.form == "pole") {
+        double pw = w * 0.22;
+        RoundRect(cr, w / 2 - pw / 2, top, pw, gy - top, pw * 0.2);
+        fill(s.wall);
+        if (!framed) {
+            for (int i = 0; i < 3; ++i) {
+                double y = top + (gy - top) * (0.12 + i * 0.3);
+                Ellipse(cr, w / 2 - pw * 0.22, y, pw * 0.1, pw * 0.1);
+                Ellipse(cr, w / 2 + pw * 0.22, y, pw * 0.1, pw * 0.1);
+                Set(cr, kOutline);
+                cairo_fill(cr);
+                cairo_rectangle(cr, w / 2 - pw * 0.3, y + pw * 0.25, pw * 0.6, pw * 0.1);
+                Set(cr, s.roof);
+                cairo_fill(cr);
+            }
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_move_to(cr, w / 2 + side * pw / 2, top + pw * 0.3);
+                cairo_line_to(cr, w / 2 + side * pw * 1.5, top + pw * 0.1);
+                cairo_line_to(cr, w / 2 + side * pw / 2, top + pw * 0.8);
+                cairo_close_path(cr);
+                FillStroke(cr, s.roof, lw);
+            }
+        }
+    } else if (s.form == "field") {
+        Ellipse(cr, w / 2, gy - h * 0.2, w * 0.44, h * 0.25);
+        fill(Hex(0x8a5a32));
+        if (!framed) {
+            Set(cr, Hex(0x5e3a1c));
+            cairo_set_line_width(cr, lw);
+            for (int i = -2; i <= 2; ++i) {
+                cairo_move_to(cr, w * 0.2, gy - h * 0.2 + i * h * 0.08);
+                cairo_line_to(cr, w * 0.8, gy - h * 0.2 + i * h * 0.08);
+            }
+            cairo_stroke(cr);
+        }
+    } else if (s.form == "pen") {
+        for (int i = 0; i <= 8; ++i) {
+            double x = left + (right - left) * i / 8.0;
+            Pole(cr, x, gy, x, gy - h * 0.35, w * 0.018);
+        }
+        if (!framed) {
+            Pole(cr, left, gy - h * 0.3, right, gy - h * 0.3, w * 0.014);
+            Pole(cr, left, gy - h * 0.12, right, gy - h * 0.12, w * 0.014);
+            cairo_move_to(cr, left, gy - h * 0.35);
+            cairo_line_to(cr, left + w * 0.12, top + h * 0.15);
+            cairo_line_to(cr, left + w * 0.24, gy - h * 0.35);
+            cairo_close_path(cr);
+            FillStroke(cr, s.roof, lw);
+        }
+    } else if (s.form == "boat") {
+        Pole(cr, w * 0.25, gy, w * 0.3, gy - h * 0.25, w * 0.03);
+        Pole(cr, w * 0.75, gy, w * 0.7, gy - h * 0.25, w * 0.03);
+        cairo_move_to(cr, left, gy - h * 0.45);
+        cairo_curve_to(cr, w * 0.3, gy - h * 0.15, w * 0.7, gy - h * 0.15, right, gy - h * 0.45);
+        cairo_close_path(cr);
+        fill(s.wall);
+    } else if (s.form == "tower") {
+        Pole(cr, w * 0.3, gy, w * 0.36, top + h * 0.35, w * 0.04);
+        Pole(cr, w * 0.7, gy, w * 0.64, top + h * 0.35, w * 0.04);
+        RoundRect(cr, w * 0.25, top, w * 0.5, h * 0.38, w * 0.06);
+        fill(s.wall);
+        if (!framed) {
+            Ellipse(cr, w / 2, top + 2, w * 0.25, h * 0.05);
+            FillStroke(cr, kWater, lw);
+        }
+    } else if (s.form == "bridge") {
+        cairo_move_to(cr, left, gy - h * 0.2);
+        cairo_curve_to(cr, w * 0.35, gy - h * 0.45, w * 0.65, gy - h * 0.45, right, gy - h * 0.2);
+        cairo_line_to(cr, right, gy - h * 0.08);
+        cairo_curve_to(cr, w * 0.65, gy - h * 0.33, w * 0.35, gy - h * 0.33, left, gy - h * 0.08);
+        cairo_close_path(cr);
+        fill(s.wall);
+        if (!framed) {
+            Set(cr, kOutline);
+            cairo_set_line_width(cr, lw * 0.6);
+            for (int i = 1; i < 10; ++i) {
+                double x = left + (right - left) * i / 10.0;
+                double yy = gy - h * 0.2 - std::sin(i / 10.0 * M_PI) * h * 0.19;
+                cairo_move_to(cr, x, yy);
+                cairo_line_to(cr, x, yy + h * 0.12);
+            }
+            cairo_stroke(cr);
+        }
+    } else if (s.form == "camp") {
+        for (int i = 0; i < 7; ++i) {
+            double an = i * 2 * M_PI / 7;
+            Ellipse(cr, w / 2 + std::cos(an) * w * 0.3, gy - h * 0.15 + std::sin(an) * h * 0.1,
+                    w * 0.07, h * 0.05);
+            FillStroke(cr, kStone, lw);
+        }
+        if (!framed) {
+            Pole(cr, w * 0.35, gy - h * 0.1, w * 0.65, gy - h * 0.22, w * 0.05);
+            Pole(cr, w * 0.35, gy - h * 0.22, w * 0.65, gy - h * 0.1, w * 0.05);
+        }
+    }
+    if (framed) {
+        // Stage 2: poles of the frame stand, half the wall is up.
+        Pole(cr, left + w * 0.1, gy, w / 2, top + h * 0.1, w * 0.03);
+        Pole(cr, right - w * 0.1, gy, w / 2, top + h * 0.1, w * 0.03);
+        Pole(cr, left + w * 0.2, gy - h * 0.2, right - w * 0.2, gy - h * 0.2, w * 0.025);
+        cairo_rectangle(cr, left + w * 0.14, gy - h * 0.12, right - left - w * 0.28, h * 0.12);
+        FillStroke(cr, s.wall, lw);
+    }
+}
+
+void Building(Frame& f) {
+    static const std::map<std::string, Shape> kShapes = {
+        {"hut1", {"dome", kWood, kThatch}},
+        {"hut2", {"cone", Hex(0xb78552), Hex(0xc99a66)}},
+        {"hut3", {"box", kWood, Hex(0xc08a3a)}},
+        {"shaman", {"cone", Hex(0x7a5a9a), Hex(0x6f8fc0)}},
+        {"depot_eat", {"shelter", kWood, Hex(0xe0b04a)}},
+        {"depot_wood", {"shelter", kDarkWood, Hex(0x9a6a3a)}},
+        {"well", {"ring", kStone, kWater}},
+        {"kinder", {"pen", kWood, Hex(0xe08a6a)}},
+        {"swing", {"pen", kWood, kThatch}},
+        {"stable", {"pen", kDarkWood, Hex(0x9a6a3a)}},
+        {"garden", {"field", kWood, kGrass}},
+        {"mill", {"mill", Hex(0xc8b48a), kThatch}},
+        {"oven", {"oven", Hex(0xb0988a), kRed}},
+        {"bridge", {"bridge", kWood, kWood}},
+        {"totem1", {"pole", kWood, Hex(0x3d9bd1)}},
+        {"totem2", {"pole", Hex(0x9a6a4a), kRed}},
+        {"totem3", {"pole", Hex(0x7a7a6a), kGold}},
+        {"camp", {"camp", kStone, kWood}},
+        {"shipyard", {"boat", kWood, kThatch}},
+        {"tower", {"tower", kWood, kWater}},
+    };
+    cairo_t* cr = f.cr;
+    std::string kind = f.e.Arg("kind");
+    // Stage from the name unless given: "_Basis_1" a staked site, "_Basis_2"
+    // a frame, otherwise finished.
+    int stage = 3;
+    if (f.e.name.find("_Basis_1") != std::string::npos)
+        stage = 1;
+    else if (f.e.name.find("_Basis_2") != std::string::npos)
+        stage = 2;
+    stage = f.e.IntArg("stage", stage);
+    auto it = kShapes.find(kind);
+    Shape s = it == kShapes.end() ? Shape{"box", kWood, kThatch} : it->second;
+    Shadow(cr, f.w / 2, f.h * 0.8, f.w * 0.42, f.h * 0.1);
+    if (stage <= 1) {
+        Site(cr, f.w, f.h, f.line());
+    } else {
+        Body(cr, s, f.w, f.h, f.line(), stage == 2);
+        if (stage >= 3 && (s.form == "dome" || s.form == "cone" || s.form == "box")) {
+            // Door.
+            cairo_move_to(cr, f.w * 0.42, f.h * 0.8);
+            cairo_curve_to(cr, f.w * 0.42, f.h * 0.55, f.w * 0.58, f.h * 0.55, f.w * 0.58, f.h * 0.8);
+            cairo_close_path(cr);
+            FillStroke(cr, Hex(0x2a1a10), f.line());
+        }
+        if (stage >= 3 && kind == "shaman") {
+            // Horned skull over the door marks the shaman.
+            Ellipse(cr, f.w / 2, f.h * 0.45, f.w * 0.07, f.w * 0.06);
+            FillStroke(cr, kCream, f.line());
+            Pole(cr, f.w * 0.43, f.h * 0.43, f.w * 0.36, f.h * 0.36, 3, kCream);
+            Pole(cr, f.w * 0.57, f.h * 0.43, f.w * 0.64, f.h * 0.36, 3, kCream);
+        }
+    }
+    std::string sym = f.e.Arg("sym");
+    if (!sym.empty() && stage >= 3)
+        symbols::Draw(cr, sym, f.w / 2, f.h * 0.62, std::fmin(f.w, f.h) * 0.22);
+}
+
+void Palm(Frame& f) {
+    cairo_t* cr = f.cr;
+    int v = f.e.IntArg("variant", 1);
+    double bx = f.w / 2, by = f.h * 0.9;
+    Shadow(cr, bx, by, f.w * 0.2, f.h * 0.04);
+    double lean = (v - 2) * f.w * 0.08;
+    double topx = bx + lean, topy = f.h * (0.25 + 0.05 * v);
+    cairo_move_to(cr, bx - 7, by);
+    cairo_curve_to(cr, bx - 6, by - f.h * 0.3, topx - 6, topy + f.h * 0.2, topx - 4, topy);
+    cairo_line_to(cr, topx + 4, topy);
+    cairo_curve_to(cr, topx + 6, topy + f.h * 0.2, bx + 6, by - f.h * 0.3, bx + 7, by);
+    cairo_close_path(cr);
+    FillStroke(cr, Hex(0x9a6a3a), f.line());
+    Set(cr, kDarkWood);
+    cairo_set_line_width(cr, 1.2);
+    for (int i = 1; i < 10; ++i) {
+        double t = i / 10.0;
+        double x = bx + (topx - bx) * t * t, y = by + (topy - by) * t;
+        cairo_move_to(cr, x - 5, y);
+        cairo_line_to(cr, x + 5, y - 3);
+    }
+    cairo_stroke(cr);
+    // Stump of fronds; the swaying leaves are a separate animation.
+    for (int i = 0; i < 5; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, topx, topy);
+        cairo_rotate(cr, -M_PI / 2 + (i - 2) * 0.55);
+        Ellipse(cr, f.h * 0.07, 0, f.h * 0.08, f.h * 0.025);
+        FillStroke(cr, v == 3 ? Hex(0x3f7f34) : kLeaf, 1.5);
+        cairo_restore(cr);
+    }
+}
+
+void Rock(Frame& f) {
+    cairo_t* cr = f.cr;
+    Shadow(cr, f.w / 2, f.h * 0.82, f.w * 0.45, f.h * 0.12);
+    cairo_move_to(cr, f.w * 0.08, f.h * 0.82);
+    cairo_line_to(cr, f.w * 0.15, f.h * 0.45);
+    cairo_line_to(cr, f.w * 0.4, f.h * 0.2);
+    cairo_line_to(cr, f.w * 0.7, f.h * 0.25);
+    cairo_line_to(cr, f.w * 0.9, f.h * 0.55);
+    cairo_line_to(cr, f.w * 0.92, f.h * 0.82);
+    cairo_close_path(cr);
+    FillStroke(cr, kStone, f.line());
+    cairo_move_to(cr, f.w * 0.4, f.h * 0.2);
+    cairo_line_to(cr, f.w * 0.5, f.h * 0.55);
+    cairo_line_to(cr, f.w * 0.9, f.h * 0.55);
+    cairo_move_to(cr, f.w * 0.5, f.h * 0.55);
+    cairo_line_to(cr, f.w * 0.35, f.h * 0.82);
+    Set(cr, kOutline, 0.6);
+    cairo_set_line_width(cr, f.line() * 0.7);
+    cairo_stroke(cr);
+}
+
+void Nest(Frame& f) {
+    cairo_t* cr = f.cr;
+    Shadow(cr, f.w / 2, f.h * 0.75, f.w * 0.45, f.h * 0.15);
+    Ellipse(cr, f.w / 2, f.h * 0.6, f.w * 0.44, f.h * 0.25);
+    FillStroke(cr, Hex(0x9a7040), f.line());
+    Set(cr, kDarkWood);
+    cairo_set_line_width(cr, 1.5);
+    for (int i = 0; i < 12; ++i) {
+        double x = f.w * (0.1 + 0.07 * i);
+        cairo_move_to(cr, x, f.h * 0.45 + (i % 3) * 4);
+        cairo_line_to(cr, x + 14, f.h * 0.75 - (i % 2) * 5);
+    }
+    cairo_stroke(cr);
+    Ellipse(cr, f.w / 2, f.h * 0.52, f.w * 0.3, f.h * 0.1);
+    FillStroke(cr, Hex(0x5e3e1e), f.line());
+}
+
+// Door curtain: a hide swaying in the wind.
+void Curtain(Frame& f) {
+    cairo_t* cr = f.cr;
+    double sway = std::sin(f.t() * 2 * M_PI) * f.w * 0.12;
+    cairo_move_to(cr, 2, 2);
+    cairo_line_to(cr, f.w - 2, 2);
+    cairo_curve_to(cr, f.w - 2, f.h * 0.5, f.w - 2 + sway, f.h * 0.7, f.w - 4 + sway, f.h - 2);
+    cairo_line_to(cr, 4 + sway, f.h - 2);
+    cairo_curve_to(cr, 2 + sway, f.h * 0.7, 2, f.h * 0.5, 2, 2);
+    FillStroke(cr, ColorArg(f.e, "color", Hex(0xb78552)), 1.5);
+    Set(cr, kOutline, 0.5);
+    cairo_set_line_width(cr, 1);
+    for (int i = 1; i < 3; ++i) {
+        cairo_move_to(cr, f.w * i / 3.0, 4);
+        cairo_line_to(cr, f.w * i / 3.0 + sway, f.h - 4);
+    }
+    cairo_stroke(cr);
+}
+
+// A sea wave: a crest rises, curls and falls back into foam.
+void Wave(Frame& f) {
+    cairo_t* cr = f.cr;
+    double t = f.t(), rise = std::sin(t * M_PI);
+    double base = f.h * 0.85, crest = base - rise * f.h * 0.6;
+    cairo_move_to(cr, 2, base);
+    cairo_curve_to(cr, f.w * 0.3, base, f.w * 0.4, crest, f.w * 0.6, crest);
+    cairo_curve_to(cr, f.w * 0.75, crest, f.w * 0.8, base - rise * f.h * 0.2, f.w - 2, base);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 0.85, 0.95, 1.0, 0.4 + 0.5 * rise);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9 * rise + 0.1);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+// ---- figures (preview layers; frames are viewing angles) ------------------
+
+void Figure(Frame& f) {
+    cairo_t* cr = f.cr;
+    std::string layer = f.e.Arg("layer", "body");
+    bool woman = f.e.Arg("sex") == "woman";
+    bool baby = f.e.IntArg("baby", 0) != 0;
+    int type = f.e.IntArg("type", 1);
+    double ang = f.t() * 2 * M_PI;  // 0 = facing the viewer
+    double c = std::cos(ang), sn = std::sin(ang);
+    double k = baby ? 0.6 : 1.0;
+    double cx = f.w / 2, feet = f.h - 6;
+    double headR = 14 * k * (woman ? 0.95 : 1.0);
+    double bodyH = (woman ? 46 : 50) * k, legH = 40 * k;
+    double shoulder = (woman ? 15 : 18) * k, hip = (woman ? 15 : 12) * k;
+    double hipY = feet - legH, neckY = hipY - bodyH, headY = neckY - headR * 0.9;
+    double widthK = 0.55 + 0.45 * std::fabs(c);
+    Rgb grey = Hex(0xe8e8e8), dark = Hex(0xb8b8b8);
+    double lw = 1.6;
+    double faceX = cx + sn * headR * 0.55;
+    bool front = c > -0.2;
+    if (layer == "body") {
+        // Legs, arms, torso, head: white so the body colour shows.
+        for (int side = -1; side <= 1; side += 2) {
+            double lx = cx + side * hip * 0.55 * widthK;
+            RoundRect(cr, lx - 5 * k, hipY - 4, 10 * k, legH + 2, 5 * k);
+            FillStroke(cr, side * sn > 0 ? dark : grey, lw);
+        }
+        for (int side = -1; side <= 1; side += 2) {
+            double ax = cx + side * shoulder * widthK;
+            cairo_move_to(cr, ax, neckY + 6 * k);
+            cairo_line_to(cr, ax + side * 4 * k, hipY + 2);
+            Set(cr, kOutline);
+            cairo_set_line_width(cr, 11 * k);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke_preserve(cr);
+            Set(cr, side * sn > 0 ? dark : grey);
+            cairo_set_line_width(cr, 8 * k);
+            cairo_stroke(cr);
+        }
+        cairo_move_to(cr, cx - shoulder * widthK, neckY + 4);
+        cairo_line_to(cr, cx + shoulder * widthK, neckY + 4);
+        cairo_line_to(cr, cx + hip * widthK, hipY);
+        cairo_line_to(cr, cx - hip * widthK, hipY);
+        cairo_close_path(cr);
+        FillStroke(cr, grey, lw);
+        Ellipse(cr, cx, headY, headR, headR * 1.08);
+        FillStroke(cr, grey, lw);
+    } else if (layer == "face") {
+        if (!front)
+            return;
+        int face = f.e.IntArg("face", 0);
+        double ex = faceX, ey = headY - 1;
+        double spread = 5 * k * std::fabs(c) + 1;
+        for (int side = -1; side <= 1; side += 2) {
+            Ellipse(cr, ex + side * spread, ey, 1.8 * k + (face % 3) * 0.4, 2.2 * k);
+            Set(cr, kOutline);
+            cairo_fill(cr);
+        }
+        // Brows and mouth vary with the face number.
+        Set(cr, kOutline);
+        cairo_set_line_width(cr, 1.4);
+        double tilt = ((face % 4) - 1.5) * 0.8;
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, ex + side * spread - 3, ey - 4 - tilt * side);
+            cairo_line_to(cr, ex + side * spread + 3, ey - 4 + tilt * side);
+        }
+        cairo_stroke(cr);
+        double my = ey + 7 * k;
+        cairo_move_to(cr, ex - 4 * k, my);
+        cairo_curve_to(cr, ex - 2, my + (face % 2 ? 3 : 1), ex + 2, my + (face % 2 ? 3 : 1), ex + 4 * k, my);
+        cairo_stroke(cr);
+        Ellipse(cr, ex + sn * 2, ey + 3, 1.6 * k, 1.4 * k);
+        Set(cr, Hex(0x9a9a9a));
+        cairo_fill(cr);
+        if (woman || (face % 5) == 4) {
+            // Cheek paint.
+            Ellipse(cr, ex - spread - 1, my - 2, 2, 1.2);
+            Ellipse(cr, ex + spread + 1, my - 2, 2, 1.2);
+            Set(cr, Hex(0xd0a0a0), 0.8);
+            cairo_fill(cr);
+        }
+    } else if (layer == "hairback" || layer == "babyhair") {
+        if (layer == "babyhair") {
+            Ellipse(cr, cx, headY - headR * 0.55, headR * 0.85, headR * 0.5);
+            FillStroke(cr, Hex(0x8a6a4a), lw);
+            return;
+        }
+        double len = woman ? (type == 2 ? 38 : 26) * k : (type == 2 ? 18 : 8) * k;
+        cairo_move_to(cr, cx - headR * 1.1, headY);
+        cairo_curve_to(cr, cx - headR * 1.3, headY + len, cx + headR * 1.3, headY + len, cx + headR * 1.1, headY);
+        cairo_arc_negative(cr, cx, headY, headR * 1.1, 0, M_PI);
+        cairo_close_path(cr);
+        FillStroke(cr, dark, lw);
+    } else if (layer == "hairfront") {
+        double hx = front ? faceX * 0.3 + cx * 0.7 : cx;
+        cairo_move_to(cr, cx - headR * 1.12, headY + 2);
+        cairo_arc(cr, cx, headY, headR * 1.12, M_PI, 2 * M_PI);
+        if (front) {
+            // Fringe over the forehead, thicker with hair type 2.
+            double fr = type == 2 ? 0.1 : -0.2;
+            cairo_line_to(cr, hx + headR * 0.6, headY - headR * fr);
+            cairo_line_to(cr, hx + headR * 0.2, headY - headR * 0.55);
+            cairo_line_to(cr, hx - headR * 0.2, headY - headR * fr);
+            cairo_line_to(cr, hx - headR * 0.6, headY - headR * 0.55);
+        }
+        cairo_close_path(cr);
+        FillStroke(cr, grey, lw);
+        if (type >= 2 && !woman) {
+            // Topknot.
+            Ellipse(cr, cx - sn * 4, headY - headR * 1.15, 5, 4);
+            FillStroke(cr, grey, lw);
+        }
+    } else if (layer == "dress") {
+        // Hide clothing: a loincloth for men, a longer wrap for women; type 2
+        // adds a shoulder strap.
+        double top = woman ? neckY + 12 : hipY - 10;
+        double bottom = hipY + (woman ? 22 : 14) * k * (type == 2 ? 1.2 : 1.0);
+        double wT = (woman ? shoulder * 0.9 : hip + 2) * widthK, wB = (hip + 5) * widthK;
+        cairo_move_to(cr, cx - wT, top);
+        cairo_line_to(cr, cx + wT, top);
+        cairo_line_to(cr, cx + wB, bottom - 4);
+        for (int i = 4; i >= -4; --i)
+            cairo_line_to(cr, cx + wB * i / 4.5, bottom - (i % 2 ? 0 : 5));
+        cairo_line_to(cr, cx - wB, bottom - 4);
+        cairo_close_path(cr);
+        FillStroke(cr, grey, lw);
+        if (type == 2) {
+            cairo_move_to(cr, cx - shoulder * widthK * 0.8, neckY + 4);
+            cairo_line_to(cr, cx + hip * widthK * 0.6, top + 4);
+            Set(cr, kOutline);
+            cairo_set_line_width(cr, 6);
+            cairo_stroke_preserve(cr);
+            Set(cr, dark);
+            cairo_set_line_width(cr, 3.5);
+            cairo_stroke(cr);
+        }
+    } else if (layer == "bone") {
+        cairo_save(cr);
+        cairo_translate(cr, cx + sn * 3, headY - headR * 0.95);
+        cairo_rotate(cr, 0.4);
+        RoundRect(cr, -11, -2.5, 22, 5, 2.5);
+        FillStroke(cr, kCream, 1.4);
+        for (int side = -1; side <= 1; side += 2) {
+            Ellipse(cr, side * 11, -2.5, 3, 3);
+            Ellipse(cr, side * 11, 2.5, 3, 3);
+            FillStroke(cr, kCream, 1.4);
+        }
+        cairo_restore(cr);
+    } else if (layer == "flower" || layer == "bow") {
+        double fx = cx - c * headR * 0.8 + (layer == "bow" ? 0 : sn * 2);
+        double fy = headY - headR * (layer == "bow" ? 1.0 : 0.6);
+        Rgb petal = layer == "bow" ? Hex(0xe05a6a) : Hex(0xf28ab0);
+        for (int i = 0; i < (layer == "bow" ? 2 : 5); ++i) {
+            double an = layer == "bow" ? i * M_PI : i * 2 * M_PI / 5;
+            Ellipse(cr, fx + std::cos(an) * 4 * k, fy + std::sin(an) * 4 * k, 3.5 * k, 3 * k);
+            FillStroke(cr, petal, 1.2);
+        }
+        Ellipse(cr, fx, fy, 2.2 * k, 2.2 * k);
+        FillStroke(cr, kGold, 1);
+    }
+}
+
+// ---- screens ---------------------------------------------------------------
+
+// Story slides: a framed scene.
+void Slide(Frame& f) {
+    cairo_t* cr = f.cr;
+    int scene = f.e.IntArg("scene", 1);
+    uint32_t seed = Hash(f.e.name);
+    RoundRect(cr, 2, 2, f.w - 4, f.h - 4, 10);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, f.h);
+    bool dusk = scene >= 5;
+    cairo_pattern_add_color_stop_rgb(sky, 0, dusk ? 0.95 : 0.55, dusk ? 0.6 : 0.8, dusk ? 0.4 : 0.95);
+    cairo_pattern_add_color_stop_rgb(sky, 0.6, 1.0, dusk ? 0.82 : 0.93, dusk ? 0.6 : 0.8);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+    Ellipse(cr, f.w * (0.2 + 0.12 * scene), f.h * (dusk ? 0.45 : 0.2), f.h * 0.08, f.h * 0.08);
+    FillStroke(cr, dusk ? Hex(0xf07a42) : kGold, 2);
+    cairo_rectangle(cr, 0, f.h * 0.55, f.w, f.h * 0.45);
+    Set(cr, kWater);
+    cairo_fill(cr);
+    // The island.
+    cairo_move_to(cr, f.w * 0.05, f.h * 0.62);
+    cairo_curve_to(cr, f.w * 0.2, f.h * 0.45, f.w * 0.8, f.h * 0.45, f.w * 0.98, f.h * 0.64);
+    cairo_close_path(cr);
+    FillStroke(cr, kSand, 2);
+    cairo_move_to(cr, f.w * 0.15, f.h * 0.58);
+    cairo_curve_to(cr, f.w * 0.3, f.h * 0.42, f.w * 0.7, f.h * 0.42, f.w * 0.85, f.h * 0.58);
+    cairo_close_path(cr);
+    FillStroke(cr, kGrass, 2);
+    for (int i = 0; i < 3; ++i) {
+        double px = f.w * (0.25 + 0.22 * i), py = f.h * 0.52;
+        Pole(cr, px, py, px + 6, py - f.h * 0.2, 5, Hex(0x9a6a3a));
+        for (int j = 0; j < 5; ++j) {
+            cairo_save(cr);
+            cairo_translate(cr, px + 6, py - f.h * 0.2);
+            cairo_rotate(cr, -M_PI / 2 + (j - 2) * 0.6);
+            Ellipse(cr, f.h * 0.06, 0, f.h * 0.07, f.h * 0.02);
+            FillStroke(cr, kLeaf, 1.2);
+            cairo_restore(cr);
+        }
+    }
+    // Scene-specific figures and objects.
+    int people = scene == 1 ? 2 : scene == 2 ? 4 : scene == 3 ? 5 : scene == 5 ? 8 : 10;
+    for (int i = 0; i < people; ++i) {
+        double px = f.w * (0.3 + 0.4 * Noise(i * 1.7, scene, seed)), py = f.h * (0.55 + 0.02 * (i % 3));
+        Ellipse(cr, px, py - 16, 5, 5);
+        FillStroke(cr, kSkin, 1.2);
+        RoundRect(cr, px - 4, py - 11, 8, 12, 3);
+        FillStroke(cr, i % 2 ? Hex(0xb78552) : kSkin, 1.2);
+    }
+    if (scene == 1) {
+        // A raft reaching the shore.
+        cairo_rectangle(cr, f.w * 0.05, f.h * 0.7, f.w * 0.18, f.h * 0.05);
+        FillStroke(cr, kWood, 2);
+        Pole(cr, f.w * 0.14, f.h * 0.7, f.w * 0.14, f.h * 0.5, 3);
+    } else if (scene == 2 || scene == 3 || scene == 5 || scene == 6) {
+        symbols::Draw(cr, "hut", f.w * 0.62, f.h * 0.47, f.h * 0.16);
+        if (scene >= 3)
+            symbols::Draw(cr, "fire", f.w * 0.45, f.h * 0.53, f.h * 0.08);
+        if (scene >= 5)
+            symbols::Draw(cr, "game", f.w * 0.78, f.h * 0.45, f.h * 0.16);
+        if (scene == 6)
+            for (int i = 0; i < 6; ++i)
+                symbols::Draw(cr, "star", f.w * (0.1 + 0.16 * i), f.h * 0.12 + (i % 2) * 10, f.h * 0.07);
+    }
+    cairo_restore(cr);
+    RoundRect(cr, 2, 2, f.w - 4, f.h - 4, 10);
+    Set(cr, kWood);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke_preserve(cr);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+// Logos on a white page: an emblem above a name.
+void Logo(Frame& f) {
+    cairo_t* cr = f.cr;
+    std::string text = f.e.Arg("text");
+    std::string sub = f.e.Arg("sub");
+    std::string style = f.e.Arg("style", "sun");
+    double cx = f.w / 2, cy = f.h * 0.38, r = f.h * 0.24;
+    if (style == "sun") {
+        for (int i = 0; i < 12; ++i) {
+            double an = i * M_PI / 6;
+            cairo_move_to(cr, cx + std::cos(an - 0.12) * r * 0.9, cy + std::sin(an - 0.12) * r * 0.9);
+            cairo_line_to(cr, cx + std::cos(an) * r * 1.35, cy + std::sin(an) * r * 1.35);
+            cairo_line_to(cr, cx + std::cos(an + 0.12) * r * 0.9, cy + std::sin(an + 0.12) * r * 0.9);
+            cairo_close_path(cr);
+            FillStroke(cr, Hex(0xf0a030), 2);
+        }
+        Ellipse(cr, cx, cy, r, r);
+        FillStroke(cr, kGold, 3);
+        Label(cr, "C", cx, cy, r * 1.2, kRed);
+    } else {
+        // A tent with a flag: the developer's mark.
+        cairo_move_to(cr, cx - r * 1.3, cy + r);
+        cairo_line_to(cr, cx, cy - r);
+        cairo_line_to(cr, cx + r * 1.3, cy + r);
+        cairo_close_path(cr);
+        FillStroke(cr, Hex(0x3d8bc1), 3);
+        cairo_move_to(cr, cx - r * 0.3, cy + r);
+        cairo_line_to(cr, cx, cy);
+        cairo_line_to(cr, cx + r * 0.3, cy + r);
+        cairo_close_path(cr);
+        FillStroke(cr, kCream, 2);
+        Pole(cr, cx, cy - r, cx, cy - r * 1.5, 3, kDarkWood);
+        cairo_move_to(cr, cx, cy - r * 1.5);
+        cairo_line_to(cr, cx + r * 0.5, cy - r * 1.35);
+        cairo_line_to(cr, cx, cy - r * 1.2);
+        cairo_close_path(cr);
+        FillStroke(cr, kRed, 2);
+    }
+    Label(cr, text, cx, f.h * 0.78, f.h * 0.13, Hex(0x4a2a14));
+    if (!sub.empty())
+        Label(cr, sub, cx, f.h * 0.92, f.h * 0.06, kWood, false);
+}
+
+void LoadBackground(Frame& f) {
+    cairo_t* cr = f.cr;
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, f.h);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.98, 0.72, 0.4);
+    cairo_pattern_add_color_stop_rgb(p, 0.55, 1.0, 0.9, 0.65);
+    cairo_pattern_add_color_stop_rgb(p, 0.56, kWater.r, kWater.g, kWater.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, kDeep.r, kDeep.g, kDeep.b);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+    // Island silhouette with palms on the horizon.
+    cairo_move_to(cr, f.w * 0.1, f.h * 0.6);
+    cairo_curve_to(cr, f.w * 0.25, f.h * 0.48, f.w * 0.75, f.h * 0.48, f.w * 0.9, f.h * 0.6);
+    cairo_close_path(cr);
+    FillStroke(cr, Hex(0x5e8a3a), 3);
+    for (int i = 0; i < 4; ++i) {
+        double px = f.w * (0.25 + 0.16 * i), py = f.h * 0.53;
+        Pole(cr, px, py, px + 10, py - 80, 6, Hex(0x7a5030));
+        for (int j = 0; j < 6; ++j) {
+            cairo_save(cr);
+            cairo_translate(cr, px + 10, py - 80);
+            cairo_rotate(cr, -M_PI / 2 + (j - 2.5) * 0.55);
+            Ellipse(cr, 26, 0, 28, 7);
+            FillStroke(cr, Hex(0x3f7f34), 2);
+            cairo_restore(cr);
+        }
+    }
+    // Trough for the progress bar.
+    RoundRect(cr, 62, f.h - 32, f.w - 124, 24, 10);
+    FillStroke(cr, Hex(0x5a3a1e), 3, 0.9);
+}
+
+void LoadPart(Frame& f) {
+    cairo_t* cr = f.cr;
+    RoundRect(cr, 1, 1, f.w - 2, f.h - 2, 4);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, f.h);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.9, 0.4);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.85, 0.5, 0.1);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// The game's title, animated: phase 1 settles, 2 waves the palm, 3 shines,
+// 4 bounces. Every frame keeps the same layout so the phases chain smoothly.
+void Title(Frame& f) {
+    cairo_t* cr = f.cr;
+    int phase = f.e.IntArg("phase", 1);
+    double t = f.t();
+    double cx = f.w / 2, cy = f.h * 0.55;
+    double bounce = phase == 4 ? -std::fabs(std::sin(t * 2 * M_PI)) * f.h * 0.06 : 0;
+    double sway = phase == 2 ? std::sin(t * 2 * M_PI) * 0.25 : 0;
+    // Palm over the title.
+    double px = cx + f.w * 0.32, py = cy - f.h * 0.05;
+    Pole(cr, px, py, px - 10, py - f.h * 0.42, 8, Hex(0x9a6a3a));
+    for (int j = 0; j < 6; ++j) {
+        cairo_save(cr);
+        cairo_translate(cr, px - 10, py - f.h * 0.42);
+        cairo_rotate(cr, -M_PI / 2 + (j - 2.5) * 0.55 + sway);
+        Ellipse(cr, f.h * 0.13, 0, f.h * 0.14, f.h * 0.035);
+        FillStroke(cr, kLeaf, 2);
+        cairo_restore(cr);
+    }
+    Label(cr, "TARVELO", cx, cy + bounce, f.h * 0.3, Hex(0xf2b43a));
+    Label(cr, "island of the tribe", cx, cy + f.h * 0.25 + bounce, f.h * 0.09, kCream, false);
+    if (phase == 3) {
+        double sx = f.w * (0.1 + 0.8 * t);
+        cairo_save(cr);
+        cairo_translate(cr, sx, cy - f.h * 0.05);
+        cairo_rotate(cr, t * M_PI);
+        symbols::Draw(cr, "star", 0, 0, f.h * 0.14);
+        cairo_restore(cr);
+    }
+}
+
+} // namespace
+
+bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, int frames,
+           std::string& error) {
+    using Fn = std::function<void(Frame&)>;
+    static const std::map<std::string, Fn> kPainters = {
+        {"cursor", Cursor},       {"button", Button},     {"icon", Icon},
+        {"bar", Bar},             {"arrow", Arrow},       {"panel", Panel},
+        {"island", IslandTile},   {"water", Water},       {"twig", Twig},
+        {"ripple", Ripple},       {"spark", Spark},       {"building", Building},
+        {"palm", Palm},           {"rock", Rock},         {"nest", Nest},
+        {"curtain", Curtain},     {"wave", Wave},         {"figure", Figure},
+        {"slide", Slide},         {"logo", Logo},         {"loadbg", LoadBackground},
+        {"loadpart", LoadPart},   {"title", Title},
+    };
+    std::string draw = e.Arg("draw");
+    auto it = kPainters.find(draw);
+    if (it == kPainters.end()) {
+        error = "unknown painter '" + draw + "'";
+        return false;
+    }
+    if (draw == "icon" && !e.Arg("sym").empty()) {
+        // Check the symbol name once, so a typo in the description is an error.
+        cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+        cairo_t* pc = cairo_create(probe);
+        bool ok = symbols::Draw(pc, e.Arg("sym"), 2, 2, 4);
+        cairo_destroy(pc);
+        cairo_surface_destroy(probe);
+        if (!ok) {
+            error = "unknown symbol '" + e.Arg("sym") + "'";
+            return false;
+        }
+    }
+    Frame f{surface, cr, e, double(e.w), double(e.h), frame, frames};
+    it->second(f);
+    return true;
+}
+
+} // namespace painters

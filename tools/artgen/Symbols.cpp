@@ -1,0 +1,482 @@
+#include "Symbols.h"
+
+#include "Canvas.h"
+
+#include <cmath>
+
+using namespace canvas;
+
+namespace symbols {
+namespace {
+
+double Line(double s) { return std::fmax(1.2, s / 18); }
+
+void Handle(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    Set(cr, kOutline);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, width + 2.4);
+    cairo_stroke_preserve(cr);
+    Set(cr, kWood);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void Ax(cairo_t* cr, double s, bool chips) {
+    Handle(cr, -0.3 * s, 0.38 * s, 0.2 * s, -0.3 * s, s * 0.09);
+    cairo_move_to(cr, 0.05 * s, -0.38 * s);
+    cairo_curve_to(cr, 0.42 * s, -0.42 * s, 0.45 * s, -0.05 * s, 0.3 * s, 0.0);
+    cairo_line_to(cr, 0.12 * s, -0.18 * s);
+    cairo_close_path(cr);
+    FillStroke(cr, kStone, Line(s));
+    if (chips)
+        for (int i = 0; i < 3; ++i) {
+            cairo_rectangle(cr, -0.42 * s + i * 0.1 * s, -0.1 * s - i * 0.1 * s, 0.07 * s, 0.05 * s);
+            FillStroke(cr, kThatch, Line(s) * 0.6);
+        }
+}
+
+void Hammer(cairo_t* cr, double s) {
+    Handle(cr, -0.28 * s, 0.4 * s, 0.12 * s, -0.15 * s, s * 0.09);
+    cairo_save(cr);
+    cairo_translate(cr, 0.16 * s, -0.2 * s);
+    cairo_rotate(cr, 0.64);
+    RoundRect(cr, -0.3 * s, -0.14 * s, 0.6 * s, 0.28 * s, 0.06 * s);
+    cairo_restore(cr);
+    FillStroke(cr, kStone, Line(s));
+}
+
+void Basket(cairo_t* cr, double s, double dy = 0) {
+    cairo_move_to(cr, -0.38 * s, -0.1 * s + dy);
+    cairo_line_to(cr, 0.38 * s, -0.1 * s + dy);
+    cairo_line_to(cr, 0.28 * s, 0.36 * s + dy);
+    cairo_line_to(cr, -0.28 * s, 0.36 * s + dy);
+    cairo_close_path(cr);
+    FillStroke(cr, kThatch, Line(s));
+    Set(cr, kDarkWood);
+    cairo_set_line_width(cr, Line(s) * 0.7);
+    for (int i = 1; i < 4; ++i) {
+        double y = -0.1 * s + dy + i * 0.115 * s;
+        cairo_move_to(cr, -0.36 * s + i * 0.025 * s, y);
+        cairo_line_to(cr, 0.36 * s - i * 0.025 * s, y);
+    }
+    cairo_stroke(cr);
+    cairo_arc(cr, 0, -0.1 * s + dy, 0.28 * s, M_PI, 2 * M_PI);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, Line(s) * 2.2);
+    cairo_stroke_preserve(cr);
+    Set(cr, kThatch);
+    cairo_set_line_width(cr, Line(s));
+    cairo_stroke(cr);
+}
+
+void Banana(cairo_t* cr, double s) {
+    for (int i = 0; i < 2; ++i) {
+        double o = i * 0.14 * s;
+        cairo_move_to(cr, -0.38 * s + o, -0.25 * s);
+        cairo_curve_to(cr, -0.3 * s + o, 0.3 * s, 0.2 * s + o, 0.38 * s, 0.38 * s + o * 0.3, 0.05 * s);
+        cairo_curve_to(cr, 0.1 * s + o, 0.2 * s, -0.18 * s + o, 0.05 * s, -0.38 * s + o, -0.25 * s);
+        cairo_close_path(cr);
+        FillStroke(cr, Hex(0xf5d442), Line(s));
+    }
+}
+
+void Coconut(cairo_t* cr, double s) {
+    Ellipse(cr, 0, 0.03 * s, 0.36 * s, 0.34 * s);
+    FillStroke(cr, Hex(0x7a4a24), Line(s));
+    for (int i = 0; i < 3; ++i) {
+        Ellipse(cr, -0.1 * s + i * 0.1 * s, -0.12 * s + (i == 1 ? -0.05 * s : 0), 0.04 * s, 0.05 * s);
+        Set(cr, kOutline);
+        cairo_fill(cr);
+    }
+}
+
+void Egg(cairo_t* cr, double s) {
+    cairo_move_to(cr, 0, -0.4 * s);
+    cairo_curve_to(cr, 0.32 * s, -0.38 * s, 0.36 * s, 0.36 * s, 0, 0.38 * s);
+    cairo_curve_to(cr, -0.36 * s, 0.36 * s, -0.32 * s, -0.38 * s, 0, -0.4 * s);
+    FillStroke(cr, kCream, Line(s));
+    for (int i = 0; i < 4; ++i) {
+        Ellipse(cr, (i % 2 ? 0.12 : -0.1) * s, (-0.15 + i * 0.12) * s, 0.04 * s, 0.03 * s);
+        Set(cr, Hex(0xa07850));
+        cairo_fill(cr);
+    }
+}
+
+void Corn(cairo_t* cr, double s) {
+    cairo_move_to(cr, 0, 0.42 * s);
+    cairo_curve_to(cr, -0.35 * s, 0.2 * s, -0.3 * s, -0.1 * s, -0.2 * s, -0.2 * s);
+    cairo_line_to(cr, 0, 0.2 * s);
+    cairo_close_path(cr);
+    FillStroke(cr, kLeaf, Line(s));
+    Ellipse(cr, 0.04 * s, -0.05 * s, 0.15 * s, 0.36 * s);
+    FillStroke(cr, Hex(0xf5c842), Line(s));
+    Set(cr, Hex(0xc89a20));
+    cairo_set_line_width(cr, Line(s) * 0.6);
+    for (int i = -2; i <= 2; ++i) {
+        cairo_move_to(cr, -0.09 * s, -0.05 * s + i * 0.1 * s);
+        cairo_line_to(cr, 0.17 * s, -0.05 * s + i * 0.1 * s);
+    }
+    cairo_stroke(cr);
+    cairo_move_to(cr, 0, 0.42 * s);
+    cairo_curve_to(cr, 0.35 * s, 0.2 * s, 0.3 * s, -0.1 * s, 0.25 * s, -0.15 * s);
+    cairo_line_to(cr, 0.08 * s, 0.2 * s);
+    cairo_close_path(cr);
+    FillStroke(cr, kLeaf, Line(s));
+}
+
+void Arrow(cairo_t* cr, double s, Rgb fill) {
+    cairo_move_to(cr, -0.15 * s, 0.1 * s);
+    cairo_line_to(cr, -0.15 * s, -0.2 * s);
+    cairo_line_to(cr, -0.3 * s, -0.2 * s);
+    cairo_line_to(cr, 0, -0.45 * s);
+    cairo_line_to(cr, 0.3 * s, -0.2 * s);
+    cairo_line_to(cr, 0.15 * s, -0.2 * s);
+    cairo_line_to(cr, 0.15 * s, 0.1 * s);
+    cairo_close_path(cr);
+    FillStroke(cr, fill, Line(s));
+}
+
+void Bowl(cairo_t* cr, double s, bool bread) {
+    if (bread) {
+        Ellipse(cr, 0, 0.05 * s, 0.4 * s, 0.25 * s);
+        FillStroke(cr, Hex(0xd08a3c), Line(s));
+        Set(cr, kCream);
+        cairo_set_line_width(cr, Line(s));
+        for (int i = -1; i <= 1; ++i) {
+            cairo_move_to(cr, i * 0.15 * s - 0.05 * s, -0.08 * s);
+            cairo_line_to(cr, i * 0.15 * s + 0.05 * s, 0.1 * s);
+        }
+        cairo_stroke(cr);
+        return;
+    }
+    cairo_move_to(cr, -0.4 * s, 0);
+    cairo_curve_to(cr, -0.35 * s, 0.4 * s, 0.35 * s, 0.4 * s, 0.4 * s, 0);
+    cairo_close_path(cr);
+    FillStroke(cr, kWood, Line(s));
+    Ellipse(cr, 0, 0, 0.4 * s, 0.08 * s);
+    FillStroke(cr, kCream, Line(s));
+    Set(cr, kWhite, 0.9);
+    cairo_set_line_width(cr, Line(s) * 1.2);
+    for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, i * 0.14 * s, -0.12 * s);
+        cairo_curve_to(cr, i * 0.14 * s - 0.06 * s, -0.22 * s, i * 0.14 * s + 0.06 * s, -0.3 * s,
+                       i * 0.14 * s, -0.4 * s);
+    }
+    cairo_stroke(cr);
+}
+
+void Stones(cairo_t* cr, double s) {
+    const double p[][3] = {{-0.18, 0.18, 0.2}, {0.2, 0.2, 0.18}, {0.0, -0.1, 0.2}};
+    for (auto& q : p) {
+        Ellipse(cr, q[0] * s, q[1] * s, q[2] * s * 1.15, q[2] * s * 0.9);
+        FillStroke(cr, kStone, Line(s));
+    }
+}
+
+void Fish(cairo_t* cr, double s) {
+    cairo_move_to(cr, -0.38 * s, 0);
+    cairo_curve_to(cr, -0.2 * s, -0.28 * s, 0.2 * s, -0.22 * s, 0.26 * s, 0);
+    cairo_line_to(cr, 0.42 * s, -0.18 * s);
+    cairo_line_to(cr, 0.42 * s, 0.18 * s);
+    cairo_line_to(cr, 0.26 * s, 0);
+    cairo_curve_to(cr, 0.2 * s, 0.22 * s, -0.2 * s, 0.28 * s, -0.38 * s, 0);
+    FillStroke(cr, Hex(0x5aa6d6), Line(s));
+    Ellipse(cr, -0.22 * s, -0.04 * s, 0.04 * s, 0.04 * s);
+    Set(cr, kOutline);
+    cairo_fill(cr);
+}
+
+void Drop(cairo_t* cr, double s) {
+    cairo_move_to(cr, 0, -0.42 * s);
+    cairo_curve_to(cr, 0.1 * s, -0.2 * s, 0.32 * s, 0.0, 0.3 * s, 0.16 * s);
+    cairo_arc(cr, 0, 0.16 * s, 0.3 * s, 0, M_PI);
+    cairo_curve_to(cr, -0.32 * s, 0.0, -0.1 * s, -0.2 * s, 0, -0.42 * s);
+    FillStroke(cr, kWater, Line(s));
+    Ellipse(cr, -0.1 * s, 0.12 * s, 0.06 * s, 0.1 * s);
+    Set(cr, kWhite, 0.8);
+    cairo_fill(cr);
+}
+
+void Feet(cairo_t* cr, double s) {
+    for (int i = 0; i < 2; ++i) {
+        double x = i ? 0.16 * s : -0.16 * s, y = i ? -0.14 * s : 0.14 * s;
+        Ellipse(cr, x, y, 0.12 * s, 0.2 * s);
+        FillStroke(cr, kSkin, Line(s));
+        for (int t = 0; t < 3; ++t) {
+            Ellipse(cr, x - 0.07 * s + t * 0.07 * s, y - 0.26 * s, 0.035 * s, 0.035 * s);
+            FillStroke(cr, kSkin, Line(s) * 0.5);
+        }
+    }
+}
+
+void Totem(cairo_t* cr, double s) {
+    RoundRect(cr, -0.22 * s, -0.42 * s, 0.44 * s, 0.84 * s, 0.08 * s);
+    FillStroke(cr, kWood, Line(s));
+    for (int i = 0; i < 2; ++i) {
+        double y = -0.2 * s + i * 0.4 * s;
+        Ellipse(cr, -0.09 * s, y, 0.05 * s, 0.05 * s);
+        Ellipse(cr, 0.09 * s, y, 0.05 * s, 0.05 * s);
+        Set(cr, kOutline);
+        cairo_fill(cr);
+        cairo_rectangle(cr, -0.1 * s, y + 0.08 * s, 0.2 * s, 0.04 * s);
+        Set(cr, kRed);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, -0.4 * s, -0.3 * s);
+    cairo_line_to(cr, -0.22 * s, -0.2 * s);
+    cairo_line_to(cr, -0.22 * s, -0.35 * s);
+    cairo_close_path(cr);
+    FillStroke(cr, Hex(0x3d9bd1), Line(s));
+    cairo_move_to(cr, 0.4 * s, -0.3 * s);
+    cairo_line_to(cr, 0.22 * s, -0.2 * s);
+    cairo_line_to(cr, 0.22 * s, -0.35 * s);
+    cairo_close_path(cr);
+    FillStroke(cr, Hex(0x3d9bd1), Line(s));
+}
+
+void Flame(cairo_t* cr, double s) {
+    cairo_move_to(cr, 0, -0.44 * s);
+    cairo_curve_to(cr, 0.2 * s, -0.2 * s, 0.4 * s, 0.05 * s, 0.3 * s, 0.25 * s);
+    cairo_curve_to(cr, 0.2 * s, 0.42 * s, -0.2 * s, 0.42 * s, -0.3 * s, 0.25 * s);
+    cairo_curve_to(cr, -0.38 * s, 0.05 * s, -0.1 * s, -0.1 * s, 0, -0.44 * s);
+    FillStroke(cr, Hex(0xf07a22), Line(s));
+    cairo_move_to(cr, 0, -0.1 * s);
+    cairo_curve_to(cr, 0.15 * s, 0.05 * s, 0.18 * s, 0.3 * s, 0, 0.32 * s);
+    cairo_curve_to(cr, -0.18 * s, 0.3 * s, -0.12 * s, 0.05 * s, 0, -0.1 * s);
+    Set(cr, kGold);
+    cairo_fill(cr);
+    for (int i = -1; i <= 1; i += 2) {
+        cairo_move_to(cr, -0.3 * s * i, 0.42 * s);
+        cairo_line_to(cr, 0.3 * s * i, 0.32 * s);
+        Set(cr, kOutline);
+        cairo_set_line_width(cr, s * 0.1);
+        cairo_stroke_preserve(cr);
+        Set(cr, kDarkWood);
+        cairo_set_line_width(cr, s * 0.06);
+        cairo_stroke(cr);
+    }
+}
+
+void Fern(cairo_t* cr, double s) {
+    for (int i = -2; i <= 2; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, 0.4 * s);
+        cairo_rotate(cr, i * 0.38);
+        Ellipse(cr, 0, -0.28 * s, 0.09 * s, 0.3 * s);
+        FillStroke(cr, i % 2 ? kLeaf : kGrass, Line(s));
+        cairo_restore(cr);
+    }
+}
+
+void Logs(cairo_t* cr, double s) {
+    const double p[][2] = {{-0.16, 0.16}, {0.16, 0.16}, {0.0, -0.12}};
+    for (auto& q : p) {
+        RoundRect(cr, q[0] * s - 0.3 * s, q[1] * s - 0.12 * s, 0.5 * s, 0.24 * s, 0.1 * s);
+        FillStroke(cr, kWood, Line(s));
+        Ellipse(cr, q[0] * s + 0.2 * s, q[1] * s, 0.09 * s, 0.12 * s);
+        FillStroke(cr, kThatch, Line(s));
+    }
+}
+
+void Hide(cairo_t* cr, double s) {
+    cairo_move_to(cr, -0.3 * s, -0.36 * s);
+    cairo_curve_to(cr, -0.1 * s, -0.28 * s, 0.1 * s, -0.28 * s, 0.3 * s, -0.36 * s);
+    cairo_curve_to(cr, 0.28 * s, -0.1 * s, 0.44 * s, 0.0, 0.3 * s, 0.1 * s);
+    cairo_curve_to(cr, 0.34 * s, 0.3 * s, 0.3 * s, 0.36 * s, 0.2 * s, 0.4 * s);
+    cairo_curve_to(cr, 0.0, 0.3 * s, -0.1 * s, 0.3 * s, -0.2 * s, 0.4 * s);
+    cairo_curve_to(cr, -0.3 * s, 0.36 * s, -0.34 * s, 0.3 * s, -0.3 * s, 0.1 * s);
+    cairo_curve_to(cr, -0.44 * s, 0.0, -0.28 * s, -0.1 * s, -0.3 * s, -0.36 * s);
+    FillStroke(cr, Hex(0xb78552), Line(s));
+    for (int i = 0; i < 3; ++i) {
+        Ellipse(cr, -0.1 * s + i * 0.1 * s, -0.05 * s + (i % 2) * 0.15 * s, 0.05 * s, 0.04 * s);
+        Set(cr, kDarkWood);
+        cairo_fill(cr);
+    }
+}
+
+void Swing(cairo_t* cr, double s) {
+    cairo_move_to(cr, -0.38 * s, 0.42 * s);
+    cairo_line_to(cr, -0.3 * s, -0.38 * s);
+    cairo_line_to(cr, 0.3 * s, -0.38 * s);
+    cairo_line_to(cr, 0.38 * s, 0.42 * s);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, s * 0.11);
+    cairo_stroke_preserve(cr);
+    Set(cr, kWood);
+    cairo_set_line_width(cr, s * 0.07);
+    cairo_stroke(cr);
+    Set(cr, kDarkWood);
+    cairo_set_line_width(cr, Line(s));
+    cairo_move_to(cr, -0.12 * s, -0.36 * s);
+    cairo_line_to(cr, -0.12 * s, 0.15 * s);
+    cairo_move_to(cr, 0.12 * s, -0.36 * s);
+    cairo_line_to(cr, 0.12 * s, 0.15 * s);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, -0.18 * s, 0.13 * s, 0.36 * s, 0.08 * s);
+    FillStroke(cr, kThatch, Line(s));
+}
+
+void Lock(cairo_t* cr, double s) {
+    cairo_arc(cr, 0, -0.1 * s, 0.2 * s, M_PI, 2 * M_PI);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, s * 0.14);
+    cairo_stroke_preserve(cr);
+    Set(cr, kStone);
+    cairo_set_line_width(cr, s * 0.08);
+    cairo_stroke(cr);
+    RoundRect(cr, -0.32 * s, -0.1 * s, 0.64 * s, 0.5 * s, 0.08 * s);
+    FillStroke(cr, kGold, Line(s) * 1.3);
+    Ellipse(cr, 0, 0.1 * s, 0.06 * s, 0.06 * s);
+    cairo_rectangle(cr, -0.025 * s, 0.1 * s, 0.05 * s, 0.16 * s);
+    Set(cr, kOutline);
+    cairo_fill(cr);
+}
+
+void Hut(cairo_t* cr, double s) {
+    cairo_move_to(cr, -0.42 * s, 0.1 * s);
+    cairo_line_to(cr, 0, -0.4 * s);
+    cairo_line_to(cr, 0.42 * s, 0.1 * s);
+    cairo_close_path(cr);
+    FillStroke(cr, kThatch, Line(s));
+    cairo_rectangle(cr, -0.3 * s, 0.1 * s, 0.6 * s, 0.3 * s);
+    FillStroke(cr, kWood, Line(s));
+    cairo_rectangle(cr, -0.08 * s, 0.18 * s, 0.16 * s, 0.22 * s);
+    Set(cr, kOutline);
+    cairo_fill(cr);
+}
+
+void Star(cairo_t* cr, double s, Rgb fill) {
+    for (int i = 0; i < 10; ++i) {
+        double a = -M_PI / 2 + i * M_PI / 5, r = (i % 2 ? 0.18 : 0.45) * s;
+        if (i == 0)
+            cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+        else
+            cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    FillStroke(cr, fill, Line(s));
+}
+
+void Eye(cairo_t* cr, double s) {
+    cairo_move_to(cr, -0.42 * s, 0);
+    cairo_curve_to(cr, -0.2 * s, -0.3 * s, 0.2 * s, -0.3 * s, 0.42 * s, 0);
+    cairo_curve_to(cr, 0.2 * s, 0.3 * s, -0.2 * s, 0.3 * s, -0.42 * s, 0);
+    FillStroke(cr, kWhite, Line(s));
+    Ellipse(cr, 0, 0, 0.14 * s, 0.14 * s);
+    FillStroke(cr, Hex(0x4a7a3a), Line(s));
+    Ellipse(cr, 0, 0, 0.06 * s, 0.06 * s);
+    Set(cr, kOutline);
+    cairo_fill(cr);
+}
+
+void Lasso(cairo_t* cr, double s) {
+    Ellipse(cr, 0.08 * s, -0.1 * s, 0.3 * s, 0.24 * s);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, s * 0.12);
+    cairo_stroke_preserve(cr);
+    Set(cr, Hex(0xc9a36a));
+    cairo_set_line_width(cr, s * 0.07);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -0.18 * s, 0.04 * s);
+    cairo_curve_to(cr, -0.35 * s, 0.2 * s, -0.1 * s, 0.3 * s, -0.38 * s, 0.42 * s);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, s * 0.12);
+    cairo_stroke_preserve(cr);
+    Set(cr, Hex(0xc9a36a));
+    cairo_set_line_width(cr, s * 0.07);
+    cairo_stroke(cr);
+}
+
+void Pick(cairo_t* cr, double s) {
+    Handle(cr, -0.3 * s, 0.4 * s, 0.12 * s, -0.22 * s, s * 0.09);
+    cairo_move_to(cr, -0.32 * s, -0.32 * s);
+    cairo_curve_to(cr, 0.0, -0.48 * s, 0.3 * s, -0.3 * s, 0.42 * s, -0.02 * s);
+    cairo_curve_to(cr, 0.25 * s, -0.22 * s, 0.0, -0.3 * s, -0.32 * s, -0.32 * s);
+    FillStroke(cr, kStone, Line(s));
+}
+
+void Lance(cairo_t* cr, double s) {
+    Handle(cr, -0.38 * s, 0.38 * s, 0.2 * s, -0.2 * s, s * 0.07);
+    cairo_move_to(cr, 0.42 * s, -0.42 * s);
+    cairo_line_to(cr, 0.26 * s, -0.1 * s);
+    cairo_line_to(cr, 0.1 * s, -0.26 * s);
+    cairo_close_path(cr);
+    FillStroke(cr, kStone, Line(s));
+}
+
+void Bag(cairo_t* cr, double s) {
+    cairo_move_to(cr, -0.12 * s, -0.28 * s);
+    cairo_curve_to(cr, -0.5 * s, 0.0, -0.4 * s, 0.42 * s, 0, 0.42 * s);
+    cairo_curve_to(cr, 0.4 * s, 0.42 * s, 0.5 * s, 0.0, 0.12 * s, -0.28 * s);
+    cairo_close_path(cr);
+    FillStroke(cr, Hex(0xd9bb8a), Line(s));
+    cairo_move_to(cr, -0.12 * s, -0.28 * s);
+    cairo_line_to(cr, -0.2 * s, -0.42 * s);
+    cairo_line_to(cr, 0.2 * s, -0.42 * s);
+    cairo_line_to(cr, 0.12 * s, -0.28 * s);
+    cairo_close_path(cr);
+    FillStroke(cr, Hex(0xd9bb8a), Line(s));
+}
+
+} // namespace
+
+void Cross(cairo_t* cr, double cx, double cy, double s) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_arc(cr, 0, 0, 0.42 * s, 0, 2 * M_PI);
+    cairo_move_to(cr, -0.3 * s, -0.3 * s);
+    cairo_line_to(cr, 0.3 * s, 0.3 * s);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, s * 0.13);
+    cairo_stroke_preserve(cr);
+    Set(cr, Hex(0xe0302a));
+    cairo_set_line_width(cr, s * 0.08);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+bool Draw(cairo_t* cr, const std::string& name, double cx, double cy, double s) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    bool ok = true;
+    if (name == "ax") Ax(cr, s, false);
+    else if (name == "chop") Ax(cr, s, true);
+    else if (name == "hammer" || name == "build") Hammer(cr, s);
+    else if (name == "basket") Basket(cr, s);
+    else if (name == "take") { Basket(cr, s * 0.8, 0.1 * s); Arrow(cr, s * 0.7, kGold); }
+    else if (name == "pick") Pick(cr, s);
+    else if (name == "lance") Lance(cr, s);
+    else if (name == "bag") Bag(cr, s);
+    else if (name == "lasso") Lasso(cr, s);
+    else if (name == "banana") Banana(cr, s);
+    else if (name == "coconut") Coconut(cr, s);
+    else if (name == "egg") Egg(cr, s);
+    else if (name == "corn") Corn(cr, s);
+    else if (name == "meal") Bowl(cr, s, false);
+    else if (name == "bread") Bowl(cr, s, true);
+    else if (name == "swing") Swing(cr, s);
+    else if (name == "stones") Stones(cr, s);
+    else if (name == "fish") Fish(cr, s);
+    else if (name == "drink") Drop(cr, s);
+    else if (name == "walk") Feet(cr, s);
+    else if (name == "game") Totem(cr, s);
+    else if (name == "fire") Flame(cr, s);
+    else if (name == "grass") Fern(cr, s);
+    else if (name == "wood") Logs(cr, s);
+    else if (name == "skins") Hide(cr, s);
+    else if (name == "lock") Lock(cr, s);
+    else if (name == "hut") Hut(cr, s);
+    else if (name == "star") Star(cr, s, kGold);
+    else if (name == "eye") Eye(cr, s);
+    else if (name == "all") { Banana(cr, s * 0.6); Coconut(cr, s * 0.4); }
+    else if (name == "question") Label(cr, "?", 0, 0, s * 0.8, kCream);
+    else if (name == "info") Label(cr, "i", 0, 0, s * 0.7, kCream);
+    else if (name == "up") Arrow(cr, s, kCream);
+    else ok = false;
+    cairo_restore(cr);
+    return ok;
+}
+
+} // namespace symbols
