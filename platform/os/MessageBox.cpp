@@ -1,0 +1,58 @@
+#include "platform/os/MessageBox.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool g_forceRecording = false;
+std::vector<MessageBox::Shown> g_recorded;
+
+bool Recording() {
+    if (g_forceRecording) return true;
+    const char* video = std::getenv("TARVELO_VIDEO");
+    return video && std::strcmp(video, "null") == 0;
+}
+
+bool DisplayUsable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+const char* IconName(MessageBox::Icon icon) {
+    switch (icon) {
+    case MessageBox::Warning: return "warning";
+    case MessageBox::Information: return "information";
+    case MessageBox::Plain: break;
+    }
+    return "message";
+}
+
+void ToStderr(const std::string& text, const std::string& caption, MessageBox::Icon icon) {
+    std::fprintf(stderr, "[%s] %s: %s\n", IconName(icon), caption.c_str(), text.c_str());
+}
+
+}  // namespace
+
+void MessageBox::Show(const std::string& text, const std::string& caption, Icon icon) {
+    if (Recording()) {
+        g_recorded.push_back({text, caption, icon});
+        ToStderr(text, caption, icon);
+        return;
+    }
+    if (DisplayUsable()) {
+        Uint32 flags = icon == Warning ? SDL_MESSAGEBOX_WARNING
+                       : icon == Information ? SDL_MESSAGEBOX_INFORMATION
+                                             : 0;
+        if (SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr) == 0) return;
+    }
+    ToStderr(text, caption, icon);
+}
+
+void MessageBox::SetRecording(bool on) { g_forceRecording = on; }
+const std::vector<MessageBox::Shown>& MessageBox::Recorded() { return g_recorded; }
+void MessageBox::ClearRecorded() { g_recorded.clear(); }

@@ -1,0 +1,27 @@
+// Modal message boxes. In a desktop session an SDL box (it may appear before
+// the window exists); without a usable display the text goes to stderr.
+// Under the null video backend (TARVELO_VIDEO=null) or when recording is
+// switched on, boxes are only recorded (and written to stderr): nothing
+// blocks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class MessageBox {
+public:
+    enum Icon { Plain, Information, Warning };
+
+    struct Shown {
+        std::string text;
+        std::string caption;
+        Icon icon;
+    };
+
+    static void Show(const std::string& text, const std::string& caption, Icon icon = Plain);
+
+    // Forces recording on, or back to what the environment says.
+    static void SetRecording(bool on);
+    static const std::vector<Shown>& Recorded();
+    static void ClearRecorded();
+};
