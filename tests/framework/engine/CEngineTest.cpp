@@ -1,0 +1,489 @@
+#include "framework/engine/CEngine.h"
+
+#include "framework/engine/CAudioManager.h"
+#include "framework/engine/CHtmlLog.h"
+#include "framework/engine/CMusicTrack.h"
+#include "framework/engine/CStringManager.h"
+#include "framework/entity/CEntity.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/hge/hgeStringTable.h"
+#include "platform/audio/AudioTest.h"
+#include "platform/hge/HgeTest.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace OrbinFramework;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TestEngine : public CEngine {
+public:
+    bool OnFrame(float dt) override
+    {
+        frameTimes.push_back(dt);
+        calls.push_back("frame");
+        return true;
+    }
+    bool OnRender() override
+    {
+        calls.push_back("render");
+        return true;
+    }
+    bool OnExit() override
+    {
+        calls.push_back("exit");
+        return exitAnswer;
+    }
+
+    std::vector<float> frameTimes;
+    std::vector<std::string> calls;
+    bool exitAnswer = false;
+};
+
+class Probe : public CEntity {
+public:
+    Probe(const char* n, std::vector<std::string>* calls) : m_calls(calls) { name = n; }
+    void Update(float dt) override
+    {
+        lastDt = dt;
+        m_calls->push_back(name + ":update");
+    }
+    void Render() override { m_calls->push_back(name + ":render"); }
+
+    float lastDt = 0.0f;
+
+private:
+    std::vector<std::string>* m_calls;
+};
+
+class EngineShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hge_test::Reset();
+        hge_test::ClearLog();
+        hge_test::ClearDraws();
+        hge_test::UseNullBackend();
+        audio_test::UseNullDevice();
+        fs::create_directories(m_folder.File("run/data/Text"));
+        fs::create_directories(m_folder.File("store"));
+        m_oldCwd = fs::current_path().string();
+        fs::current_path(m_folder.File("run"));
+        setenv("XDG_DATA_HOME", m_folder.File("xdg").c_str(), 1);
+        m_folder.Write("run/data/Text/English.txt", "[HGESTRINGTABLE]\nHELLO=\"Hello\"\n");
+        g_startupFinished = true;
+    }
+    void TearDown() override
+    {
+        m_engine.reset();
+        fs::current_path(m_oldCwd);
+        audio_test::UseEnvironment();
+        unsetenv("XDG_DATA_HOME");
+        g_startupFinished = true;
+    }
+
+    void Ini(const std::string& text) { m_folder.Write("run/app.ini", text); }
+    std::string Store() const { return m_folder.File("store/"); }
+
+    TestEngine* Make()
+    {
+        m_engine = std::make_unique<TestEngine>();
+        m_engine->storageFolder = Store();
+        return m_engine.get();
+    }
+
+    // The shell's own lines of the engine log.
+    static std::vector<std::string> ShellLines()
+    {
+        std::vector<std::string> lines;
+        for (const std::string& l : hge_test::LogLines())
+            if (l.rfind("----HINT", 0) == 0 || l.rfind("-WARNING", 0) == 0 || l.rfind("ERORR", 0) == 0)
+                lines.push_back(l);
+        return lines;
+    }
+    // The HTML rows' level and text, in order.
+    std::vector<std::string> HtmlRows() const
+    {
+        std::string html = m_folder.Read("store/Log.html");
+        std::vector<std::string> rows;
+        const std::string close = "\r\n\t\t</STRONG></FONT>";
+        for (size_t at = html.find(close); at != std::string::npos; at = html.find(close, at + 1)) {
+            size_t labelEnd = html.rfind(":</FONT>", at);
+            size_t labelStart = html.rfind('>', labelEnd) + 1;
+            size_t textStart = at + close.size();
+            size_t textEnd = html.find("\t</FONT></TD>", textStart);
+            rows.push_back(html.substr(labelStart, labelEnd - labelStart) + " " +
+                           html.substr(textStart, textEnd - textStart));
+        }
+        return rows;
+    }
+
+    ScratchFolder m_folder;
+    std::string m_oldCwd;
+    std::unique_ptr<TestEngine> m_engine;
+};
+
+}  // namespace
+
+TEST_F(EngineShellTest, StartUpAndShutdownInOrder)
+{
+    Ini("[SYSTEM]\nWindowed=1\nSysCursor=1\n");
+    TestEngine* engine = Make();
+    EXPECT_EQ(engine, GetEngine());
+    ASSERT_TRUE(engine->Init());
+    HGE* hge = engine->hge;
+
+    EXPECT_EQ((std::vector<std::string>{
+                  "----HINT: HGE is created.",
+                  "----HINT: AudioManager is created.",
+                  "----HINT: Audio device is created.",
+                  "-WARNING: Resource file is not used.",
+                  "----HINT: EntityManager is created.",
+                  "----HINT: StringManager is created.",
+              }),
+              ShellLines());
+    EXPECT_EQ(EngineFrameFunc, hge->System_GetState(HGE_FRAMEFUNC));
+    EXPECT_EQ(EngineRenderFunc, hge->System_GetState(HGE_RENDERFUNC));
+    EXPECT_EQ(EngineGfxRestoreFunc, hge->System_GetState(HGE_GFXRESTOREFUNC));
+    EXPECT_EQ(EngineFocusLostFunc, hge->System_GetState(HGE_FOCUSLOSTFUNC));
+    EXPECT_EQ(EngineFocusGainFunc, hge->System_GetState(HGE_FOCUSGAINFUNC));
+    EXPECT_EQ(EngineExitFunc, hge->System_GetState(HGE_EXITFUNC));
+    EXPECT_EQ(Store() + "app.ini", hge->System_GetState(HGE_INIFILE));
+    EXPECT_EQ(Store() + "app.log", hge->System_GetState(HGE_LOGFILE));
+    EXPECT_STREQ("Orbin Application 1.0", hge->System_GetState(HGE_TITLE));
+    EXPECT_EQ(800, hge->System_GetState(HGE_SCREENWIDTH));
+    EXPECT_EQ(600, hge->System_GetState(HGE_SCREENHEIGHT));
+    EXPECT_EQ(300, hge->System_GetState(HGE_FPS));
+    EXPECT_TRUE(hge->System_GetState(HGE_WINDOWED));
+    EXPECT_FALSE(hge->System_GetState(HGE_HIDEMOUSE));
+    EXPECT_FALSE(hge->System_GetState(HGE_SHOWSPLASH));
+    EXPECT_FALSE(hge->System_GetState(HGE_USESOUND));
+    EXPECT_FLOAT_EQ(1.0f, engine->audio->GetSoundVolume());
+    EXPECT_FLOAT_EQ(0.8f, engine->audio->GetMusicVolume());
+    EXPECT_STREQ("Hello", engine->strings->table->GetString("HELLO"));
+
+    // Entities still alive are deleted with their manager, before audio goes.
+    std::vector<std::string> calls;
+    engine->entityManager->Add(new Probe("left", &calls));
+    engine->audio->LoadSound("s", "nowhere.wav", 1.0f);
+    hge_test::ClearLog();
+    m_engine.reset();
+    EXPECT_EQ(nullptr, GetEngine());
+    EXPECT_EQ((std::vector<std::string>{
+                  "----HINT: StringManager is destroyed.",
+                  "----HINT: EntityManager is destroyed (0).",
+                  "----HINT: AudioManager is destroyed (0).",
+                  "----HINT: HGE is destroyed.",
+              }),
+              ShellLines());
+
+    // Both logs are in the storage folder.
+    EXPECT_NE(std::string::npos, m_folder.Read("store/app.log").find("----HINT: HGE is destroyed."));
+    EXPECT_EQ((std::vector<std::string>{
+                  "Info HGE is created.",
+                  "Info AudioManager is created.",
+                  "Info Audio device is created.",
+                  "Warning Resource file is not used.",
+                  "Info EntityManager is created.",
+                  "Info StringManager is created.",
+                  "Info StringManager is destroyed.",
+                  "Info EntityManager is destroyed: 0",
+                  "Info AudioManager is destroyed: 0",
+                  "Info HGE is destroyed.",
+              }),
+              HtmlRows());
+}
+
+TEST_F(EngineShellTest, SettingsCopyNeverOverwritesThePlayers)
+{
+    struct Case {
+        bool copyPresent;
+        const char* expectedWindowed;
+    } cases[] = {{false, "1"}, {true, "0"}};
+    for (const Case& c : cases) {
+        fs::remove(m_folder.File("store/app.ini"));
+        Ini("[SYSTEM]\nWindowed=1\n");
+        if (c.copyPresent)
+            m_folder.Write("store/app.ini", "[SYSTEM]\nWindowed=0\n");
+        TestEngine* engine = Make();
+        ASSERT_TRUE(engine->Init());
+        EXPECT_EQ(std::string("[SYSTEM]\nWindowed=") + c.expectedWindowed + "\n",
+                  m_folder.Read("store/app.ini"));
+        EXPECT_EQ(c.expectedWindowed[0] == '1', engine->hge->System_GetState(HGE_WINDOWED));
+        m_engine.reset();
+        hge_test::Reset();
+        hge_test::UseNullBackend();
+    }
+
+    // Without a source the engine runs on defaults.
+    fs::remove(m_folder.File("run/app.ini"));
+    fs::remove(m_folder.File("store/app.ini"));
+    ASSERT_TRUE(Make()->Init());
+    EXPECT_FALSE(fs::exists(m_folder.File("store/app.ini")));
+    EXPECT_TRUE(m_engine->hge->System_GetState(HGE_HIDEMOUSE));
+}
+
+TEST_F(EngineShellTest, VolumesAndLanguageFromTheSettings)
+{
+    m_folder.Write("run/data/Text/Other.txt", "[HGESTRINGTABLE]\nHELLO=\"Hallo\"\n");
+    struct Case {
+        const char* ini;
+        const char* hello;
+        float sound, music;
+    } cases[] = {
+        {"[SYSTEM]\nLanguage=1\nSoundVolume=0.3\nMusicVolume=0.6\n[LANGUAGES]\n1=data\\Text\\Other.txt\n",
+         "Hallo", 0.3f, 0.6f},
+        {"[SYSTEM]\nLanguage=1\nSoundVolume=7\n[LANGUAGES]\n0=data\\Text\\Other.txt\n", "Hello", 1.0f,
+         0.8f},
+        {"", "Hello", 1.0f, 0.8f},
+    };
+    for (const Case& c : cases) {
+        fs::remove(m_folder.File("store/app.ini"));
+        Ini(c.ini);
+        TestEngine* engine = Make();
+        ASSERT_TRUE(engine->Init());
+        EXPECT_STREQ(c.hello, engine->strings->table->GetString("HELLO")) << c.ini;
+        EXPECT_FLOAT_EQ(c.sound, engine->audio->GetSoundVolume()) << c.ini;
+        EXPECT_FLOAT_EQ(c.music, engine->audio->GetMusicVolume()) << c.ini;
+        m_engine.reset();
+        hge_test::Reset();
+        hge_test::UseNullBackend();
+    }
+}
+
+TEST_F(EngineShellTest, NoSoundDeviceRunsSilent)
+{
+    audio_test::UseNoDevice();
+    Ini("[SYSTEM]\nSoundVolume=0.3\n");
+    TestEngine* engine = Make();
+    ASSERT_TRUE(engine->Init());
+    ASSERT_NE(nullptr, engine->audio);
+    EXPECT_FALSE(engine->audio->GetDevice());
+    EXPECT_FLOAT_EQ(1.0f, engine->audio->GetSoundVolume());  // not read without a device
+    std::vector<std::string> lines = ShellLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ("----HINT: AudioManager is created.", lines[1]);
+    EXPECT_EQ("-WARNING: Audio device is NOT created.", lines[2]);
+    EXPECT_TRUE(engine->audio->LoadSound("Click", "x.wav", 1.0f));
+    engine->audio->PlaySound("Click", false);
+    hge_test::StepFrame();
+}
+
+TEST_F(EngineShellTest, EngineThatCannotStartStopsStartUp)
+{
+    hge_test::UseNullBackend(false);
+    TestEngine* engine = Make();
+    EXPECT_FALSE(engine->Init());
+    EXPECT_EQ(std::vector<std::string>{"ERORR: Error HGE creating."}, ShellLines());
+    EXPECT_EQ(nullptr, engine->entityManager);
+    hge_test::ClearLog();
+    m_engine.reset();
+    EXPECT_EQ((std::vector<std::string>{
+                  "----HINT: StringManager is destroyed.",
+                  "----HINT: EntityManager is destroyed (0).",
+                  "----HINT: AudioManager is destroyed (0).",
+                  "----HINT: HGE is destroyed.",
+              }),
+              ShellLines());
+    std::vector<std::string> rows = HtmlRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ("Error Error HGE creating.", rows[0]);
+
+    // An unattachable resource pack stops it too.
+    hge_test::Reset();
+    hge_test::UseNullBackend();
+    hge_test::ClearLog();
+    engine = Make();
+    engine->packFile = "missing.zip";
+    EXPECT_FALSE(engine->Init());
+    EXPECT_EQ("ERORR: Error ResPack attaching.", ShellLines().back());
+}
+
+TEST_F(EngineShellTest, ResourceScriptAndInitGroup)
+{
+    struct Case {
+        const char* script;
+        const char* groupLine;
+    } cases[] = {
+        {"Sprite Cursor\n{\n texture=cursor.png\n rect=0,0,16,16\n hotspot=2,3\n resgroup=1\n}\n",
+         "----HINT: Init resource group is loaded."},
+        {"Texture Broken\n{\n filename=none.png\n resgroup=1\n}\n",
+         "-WARNING: Init resource group is NOT loaded."},
+    };
+    for (const Case& c : cases) {
+        m_folder.Write("run/res.txt", c.script);
+        hge_test::ClearLog();
+        TestEngine* engine = Make();
+        engine->resourceScript = "res.txt";
+        ASSERT_TRUE(engine->Init());
+        std::vector<std::string> lines = ShellLines();
+        ASSERT_EQ(7u, lines.size());
+        EXPECT_EQ("----HINT: ResourceManager is created. Resource file: res.txt", lines[3]);
+        EXPECT_EQ(c.groupLine, lines[4]);
+        hge_test::ClearLog();
+        m_engine.reset();
+        lines = ShellLines();
+        ASSERT_EQ(5u, lines.size());
+        EXPECT_EQ("----HINT: ResourceManager is destroyed.", lines[3]);
+        hge_test::Reset();
+        hge_test::UseNullBackend();
+    }
+}
+
+TEST_F(EngineShellTest, FrameStepScalesTimeAndUpdatesInOrder)
+{
+    TestEngine* engine = Make();
+    ASSERT_TRUE(engine->Init());
+    engine->timeScale = 1.55f;
+    std::vector<std::string> calls;
+    auto* parent = new Probe("parent", &calls);
+    auto* child = new Probe("child", &calls);
+    auto* paused = new Probe("paused", &calls);
+    child->AttachTo(parent);
+    paused->Pause();
+    engine->entityManager->Add(parent);
+    engine->entityManager->Add(child);
+    engine->entityManager->Add(paused);
+    hge_test::SetFrameDelta(0.02f);
+    hge_test::SetMouse(123.0f, 45.0f);
+    hge_test::StepFrame();  // entities join after their first pass
+    calls.clear();
+    engine->calls.clear();
+    hge_test::StepFrame();
+
+    EXPECT_FLOAT_EQ(123.0f, engine->mouseX);
+    EXPECT_FLOAT_EQ(45.0f, engine->mouseY);
+    EXPECT_FLOAT_EQ(0.02f * 1.55f, parent->lastDt);
+    EXPECT_FLOAT_EQ(0.02f * 1.55f, child->lastDt);
+    EXPECT_FLOAT_EQ(0.0f, paused->lastDt);
+    ASSERT_FALSE(engine->frameTimes.empty());
+    EXPECT_FLOAT_EQ(0.02f * 1.55f, engine->frameTimes.back());
+    // Entities update before the frame hook; the render hook follows the
+    // entities' drawing.
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ("parent:update", calls[0]);
+    EXPECT_EQ("child:update", calls[1]);
+    EXPECT_EQ((std::vector<std::string>{"frame", "render"}), engine->calls);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "parent:render"), calls.end());
+
+    // The quit flag ends the loop.
+    engine->quit = true;
+    EXPECT_FALSE(hge_test::StepFrame());
+}
+
+TEST_F(EngineShellTest, FrameStepDrivesMusicFades)
+{
+    m_folder.Write("run/m.wav", std::string("RIFF\x44\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data\x20\0\0\0",
+                                            44) + std::string(32, '\0'));
+    TestEngine* engine = Make();
+    ASSERT_TRUE(engine->Init());
+    engine->timeScale = 2.0f;
+    ASSERT_TRUE(engine->audio->LoadMusic("m", "m.wav", 1.0f));
+    ASSERT_NE(nullptr, engine->audio->GetMusic("m"));
+    engine->audio->PlayMusic("m", true);
+    hge_test::SetFrameDelta(0.5f);
+    hge_test::StepFrame();
+    // One second of scaled time: 0.2 up from the floor.
+    EXPECT_NEAR(0.201f, engine->audio->GetMusic("m")->GetStream()->getVolume(), 1e-5);
+}
+
+TEST_F(EngineShellTest, SoftwareCursorFollowsTheMouse)
+{
+    m_folder.Write("run/res.txt",
+                   "Sprite Cursor\n{\n texture=cursor.png\n rect=0,0,16,16\n hotspot=2,3\n resgroup=1\n}\n");
+    struct Case {
+        const char* ini;
+        bool over, drawCursor, drawn;
+    } cases[] = {
+        {"", true, true, true},
+        {"[SYSTEM]\nSysCursor=0\n", true, true, true},
+        {"[SYSTEM]\nSysCursor=1\n", true, true, false},
+        {"", false, true, false},
+        {"", true, false, false},
+    };
+    for (const Case& c : cases) {
+        fs::remove(m_folder.File("store/app.ini"));
+        Ini(c.ini);
+        TestEngine* engine = Make();
+        engine->resourceScript = "res.txt";
+        engine->clearColour = 0xFF102030;
+        ASSERT_TRUE(engine->Init());
+        engine->drawCursor = c.drawCursor;
+        hge_test::SetMouseOver(c.over);
+        hge_test::SetMouse(100.0f, 50.0f);
+        hge_test::ClearDraws();
+        hge_test::StepFrame();
+
+        const auto& draws = hge_test::Draws();
+        int quads = 0;
+        bool cleared = false;
+        for (const auto& d : draws) {
+            if (d.kind == hge_test::DrawRecord::Clear)
+                cleared = d.color == 0xFF102030;
+            if (d.kind == hge_test::DrawRecord::Quad) {
+                ++quads;
+                EXPECT_FLOAT_EQ(98.0f, d.quad.v[0].x);
+                EXPECT_FLOAT_EQ(47.0f, d.quad.v[0].y);
+            }
+        }
+        EXPECT_TRUE(cleared);
+        EXPECT_EQ(c.drawn ? 1 : 0, quads) << c.ini << " over " << c.over << " draw " << c.drawCursor;
+        m_engine.reset();
+        hge_test::Reset();
+        hge_test::UseNullBackend();
+    }
+}
+
+TEST_F(EngineShellTest, ClosingTheWindowAsksTheApplicationOnlyAfterStartUp)
+{
+    TestEngine* engine = Make();
+    ASSERT_TRUE(engine->Init());
+    g_startupFinished = false;
+    EXPECT_TRUE(EngineExitFunc());
+    EXPECT_TRUE(engine->calls.empty());
+    g_startupFinished = true;
+    EXPECT_FALSE(EngineExitFunc());
+    engine->exitAnswer = true;
+    EXPECT_TRUE(EngineExitFunc());
+    EXPECT_EQ((std::vector<std::string>{"exit", "exit"}), engine->calls);
+
+    // Through the loop: a close request during the logos ends it at once.
+    g_startupFinished = false;
+    hge_test::RequestClose();
+    EXPECT_FALSE(hge_test::StepFrame());
+}
+
+TEST_F(EngineShellTest, DrawFrameOutlines)
+{
+    TestEngine* engine = Make();
+    ASSERT_TRUE(engine->Init());
+    hge_test::ClearDraws();
+    engine->hge->Gfx_BeginScene();
+    engine->DrawFrame(100.0f, 50.0f, 20.0f, 10.0f, 2, 0xFFFF0000);
+    engine->hge->Gfx_EndScene();
+    std::vector<hge_test::DrawRecord> lines;
+    for (const auto& d : hge_test::Draws())
+        if (d.kind == hge_test::DrawRecord::Line)
+            lines.push_back(d);
+    ASSERT_EQ(8u, lines.size());
+    // First outline: top edge from one pixel left of the left edge.
+    EXPECT_FLOAT_EQ(89.0f, lines[0].x1);
+    EXPECT_FLOAT_EQ(45.0f, lines[0].y1);
+    EXPECT_FLOAT_EQ(110.0f, lines[0].x2);
+    // Second outline one pixel further out.
+    EXPECT_FLOAT_EQ(88.0f, lines[4].x1);
+    EXPECT_FLOAT_EQ(44.0f, lines[4].y1);
+    EXPECT_FLOAT_EQ(111.0f, lines[4].x2);
+    for (const auto& l : lines)
+        EXPECT_EQ(0xFFFF0000u, l.color);
+}
