@@ -22,7 +22,7 @@ public:
     void Abandon() { m_abandoned = true; }
 
     // Footprint dimensions above this are refused as damaged data.
-    static const unsigned MaxFootprintSide = 1024;
+    static constexpr unsigned MaxFootprintSide = 1024;
 
 private:
     SObjectDescription m_description;

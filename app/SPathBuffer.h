@@ -5,7 +5,7 @@
 namespace OrbinFramework {
 
 struct SPathBuffer {
-    static const int Capacity = 1000;
+    static constexpr int Capacity = 1000;
 
     struct Cell {
         int x = 0;

@@ -1,0 +1,83 @@
+// Shared helpers of the game-data tests: a private temporary folder, small
+// file helpers, a clean game-data store and a forked child runner.
+#pragma once
+
+#include "app/CGameData.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace apptest {
+
+class TempDir {
+public:
+    TempDir() {
+        char name[] = "/tmp/tarvelo_app_XXXXXX";
+        path_ = ::mkdtemp(name);
+        path_ += '/';
+    }
+    ~TempDir() {
+        std::string cmd = "rm -rf '" + path_ + "'";
+        if (std::system(cmd.c_str()) != 0) {
+        }
+    }
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + name; }
+
+private:
+    std::string path_;
+};
+
+inline void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// Empties everything a test may have filled in the one game-data store.
+inline void ResetGameData(const std::string& storage) {
+    OrbinFramework::CGameData* d = OrbinFramework::GetGameData();
+    d->ClearProfiles();
+    for (auto* p : d->objectDescriptions) delete p;
+    d->objectDescriptions.clear();
+    for (auto* v : {&d->menDress, &d->menHair, &d->womenDress, &d->womenHair}) {
+        for (auto* item : *v) delete item;
+        v->clear();
+    }
+    d->menBodyColours.clear();
+    d->womenBodyColours.clear();
+    for (auto& l : d->levelLists)
+        for (auto* info : l.second) delete info;
+    d->levelLists.clear();
+    d->menNames.clear();
+    d->womenNames.clear();
+    d->storageFolder = storage;
+}
+
+// Runs fn in a forked child; returns its wait status.
+inline int RunInChild(const std::function<int()>& fn) {
+    pid_t pid = ::fork();
+    if (pid == 0) ::_exit(fn());
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+}  // namespace apptest

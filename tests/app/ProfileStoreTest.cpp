@@ -1,0 +1,341 @@
+#include "AppTestSupport.h"
+
+#include "app/CGameData.h"
+#include "app/HintId.h"
+#include "app/ObjectType.h"
+#include "app/ToolType.h"
+#include "app/SPlayerProfile.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+using namespace OrbinFramework;
+
+namespace {
+
+class ProfileStore : public ::testing::Test {
+protected:
+    void SetUp() override { apptest::ResetGameData(dir.Path()); }
+    void TearDown() override { apptest::ResetGameData(""); }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (SPlayerProfile* p : data->profiles) names.push_back(p->name);
+        return names;
+    }
+    std::string StorePath() const { return dir.File("users.xml"); }
+
+    // A saved store with one profile whose experience is 25.
+    void SaveOneProfile() {
+        ASSERT_TRUE(data->CreateProfile("Ugo", SAppearance()));
+        data->profiles[0]->SetExperience(25);
+        ASSERT_TRUE(data->SaveProfiles());
+        data->ClearProfiles();
+    }
+
+    apptest::TempDir dir;
+    CGameData* data = GetGameData();
+};
+
+}  // namespace
+
+TEST_F(ProfileStore, SixSaveSlotsFreedSlotIsReused) {
+    for (int i = 1; i <= 6; ++i) ASSERT_TRUE(data->CreateProfile("P" + std::to_string(i), SAppearance()));
+    EXPECT_FALSE(data->CreateProfile("P7", SAppearance()));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(dir.File(std::to_string(i + 1) + ".xml"), data->profiles[i]->save_file);
+    EXPECT_EQ(nullptr, data->GetCurrentPlayer());  // creating selects nothing
+
+    ASSERT_TRUE(data->DeleteProfile("P3"));
+    ASSERT_TRUE(data->CreateProfile("P8", SAppearance()));
+    EXPECT_EQ("P8", data->profiles.back()->name);
+    EXPECT_EQ(dir.File("3.xml"), data->profiles.back()->save_file);
+    EXPECT_EQ(6u, data->GetProfileCount());
+}
+
+TEST_F(ProfileStore, NamesAreExactAndCaseSensitive) {
+    SAppearance look;
+    look.face = 4;
+    ASSERT_TRUE(data->CreateProfile("Ama", look));
+    EXPECT_FALSE(data->CreateProfile("Ama", SAppearance()));
+    EXPECT_TRUE(data->CreateProfile("ama", SAppearance()));
+    EXPECT_EQ(4, data->profiles[0]->Interface.face);
+    EXPECT_FALSE(data->SelectProfile("AMA"));
+    EXPECT_FALSE(data->DeleteProfile("Am"));
+    EXPECT_EQ(2u, data->GetProfileCount());
+}
+
+TEST_F(ProfileStore, SelectAndDeleteKeepOneActiveProfile) {
+    for (const char* n : {"A", "B", "C"}) data->CreateProfile(n, SAppearance());
+    ASSERT_TRUE(data->SelectProfile("C"));
+    ASSERT_TRUE(data->SelectProfile("B"));
+    EXPECT_EQ("B", data->GetCurrentPlayer()->name);
+    EXPECT_FALSE(data->profiles[2]->active);
+
+    ASSERT_TRUE(data->DeleteProfile("C"));  // not active: flags unchanged
+    EXPECT_EQ("B", data->GetCurrentPlayer()->name);
+    ASSERT_TRUE(data->DeleteProfile("B"));  // active: the first remaining takes over
+    EXPECT_EQ("A", data->GetCurrentPlayer()->name);
+    ASSERT_TRUE(data->DeleteProfile("A"));
+    EXPECT_FALSE(data->HasProfiles());
+    EXPECT_EQ(nullptr, data->GetCurrentPlayer());
+}
+
+TEST_F(ProfileStore, NewProfileFileForm) {
+    ASSERT_TRUE(data->CreateProfile("Ugo", SAppearance()));
+    ASSERT_TRUE(data->SaveProfiles());
+    TiXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFile(StorePath()));
+    TiXmlElement* player = TiXmlHandle(&doc).FirstChild("Main").FirstChild("AllUsers").FirstChild("player").ToElement();
+    ASSERT_NE(nullptr, player);
+    EXPECT_STREQ("Ugo", player->Attribute("name"));
+    std::vector<std::string> children;
+    for (TiXmlElement* e = player->FirstChildElement(); e; e = e->NextSiblingElement()) children.push_back(e->Value());
+    EXPECT_EQ((std::vector<std::string>{"task", "save", "active", "experience", "totem", "use_hint", "win",
+                                        "options", "show_task", "Cargo", "Interface", "PermissionBuild",
+                                        "Tools", "Magic"}),
+              children);
+
+    std::vector<std::string> permissions;
+    for (TiXmlElement* e = player->FirstChildElement("PermissionBuild")->FirstChildElement(); e;
+         e = e->NextSiblingElement()) {
+        permissions.push_back(e->Value());
+        EXPECT_STREQ("0", e->GetText());
+    }
+    EXPECT_EQ((std::vector<std::string>{
+                  "HUT_1", "HUT_SHAMAN_BASIS_2", "HUT_DEPOT_EAT", "HUT_DEPOT_EAT_BASIS_1", "HUT_DEPOT_WOOD",
+                  "HUT_DEPOT_WOOD_BASIS_1", "WELL_BASIS_1", "KINDER_GARTEN_BASIS_1", "STABLE_BASIS_1",
+                  "GARTEN_BASIS_1", "MILL_BASIS_1", "OVEN_BASIS_1", "SWING", "BRIDGE_BASIS_1",
+                  "TOTEM_1_BASIS_1", "TOTEM_2_BASIS_1", "TOTEM_3_BASIS_1", "CAMP_BASIS_1",
+                  "SHIPYARD_BASIS_1", "WATER_TOWER_BASIS_1"}),
+              permissions);
+
+    int tools = 0;
+    for (TiXmlElement* e = player->FirstChildElement("Tools")->FirstChildElement(); e; e = e->NextSiblingElement())
+        ++tools;
+    EXPECT_EQ(7, tools);
+
+    std::vector<std::pair<std::string, int>> magic;
+    for (TiXmlElement* e = player->FirstChildElement("Magic")->FirstChildElement("element"); e;
+         e = e->NextSiblingElement()) {
+        int hints = 0;
+        if (TiXmlElement* v = e->FirstChildElement("VecHint"))
+            for (TiXmlElement* h = v->FirstChildElement(); h; h = h->NextSiblingElement()) ++hints;
+        magic.push_back({e->Attribute("type"), hints});
+    }
+    EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"MAGIC_PLACE_REPLACE", 5},
+                                                         {"MAGIC_PLACE_PUZZLE", 0},
+                                                         {"MAGIC_PLACE_GOMOKU", 0},
+                                                         {"MAGIC_PLACE_SPROUT", 1},
+                                                         {"MAGIC_PLACE_ANIMALS", 0},
+                                                         {"MAGIC_PLACE_TAILS", 0},
+                                                         {"MAGIC_PLACE_COMPARE", 0},
+                                                         {"MAGIC_PLACE_BRICK", 1}}),
+              magic);
+}
+
+TEST_F(ProfileStore, SaveAndLoadRoundTrip) {
+    SAppearance look;
+    look.sex = true;
+    look.hair.correct = "flower";
+    ASSERT_TRUE(data->CreateProfile("Ugo", look));
+    ASSERT_TRUE(data->CreateProfile("Ama", SAppearance()));
+    SPlayerProfile* p = data->profiles[0];
+    p->SetTask(5);
+    p->SetSave(true);
+    p->SetExperience(130);
+    p->SetTotem(3);
+    p->use_hint = false;
+    p->Cargo.AddWood(12);
+    p->Cargo.AddFish(2.5f);
+    p->options.MusicVolume = 0.3f;
+    p->options.Windowed = 1;
+    p->SetBuildPermission(MILL_BASIS_1, true);
+    p->SetTool(TOOLS_BASKET, true);
+    p->GetLevelProgress(MAGIC_PLACE_PUZZLE)->level_cur = 4;
+    p->GetLevelProgress(MAGIC_PLACE_REPLACE)->RemoveHint(HINT_MATCH3_CHAIN);
+    data->SelectProfile("Ugo");
+    ASSERT_TRUE(data->SaveProfiles());
+    const std::string first = apptest::ReadFile(StorePath());
+
+    data->ClearProfiles();
+    ASSERT_TRUE(data->LoadProfiles());
+    ASSERT_EQ((std::vector<std::string>{"Ugo", "Ama"}), Names());
+    SPlayerProfile* q = data->GetCurrentPlayer();
+    ASSERT_EQ(data->profiles[0], q);
+    EXPECT_EQ(5, q->task);
+    EXPECT_TRUE(q->save);
+    EXPECT_EQ(130, q->experience);
+    EXPECT_EQ(3, q->totem);
+    EXPECT_FALSE(q->use_hint);
+    EXPECT_EQ(12, q->Cargo.Wood);
+    EXPECT_FLOAT_EQ(2.5f, q->Cargo.Fish);
+    EXPECT_FLOAT_EQ(0.3f, q->options.MusicVolume);
+    EXPECT_TRUE(q->Interface.sex);
+    EXPECT_EQ("flower", q->Interface.hair.correct);
+    EXPECT_TRUE(q->IsBuildAllowed(MILL_BASIS_1));
+    EXPECT_TRUE(q->HasTool(TOOLS_BASKET));
+    EXPECT_EQ(4, q->GetLevelProgress(MAGIC_PLACE_PUZZLE)->level_cur);
+    EXPECT_FALSE(q->GetLevelProgress(MAGIC_PLACE_REPLACE)->HasHint(HINT_MATCH3_CHAIN));
+    EXPECT_EQ(dir.File("1.xml"), q->GetSaveFile());
+    EXPECT_EQ("data\\Map\\island_1.xml", data->profiles[1]->GetSaveFile());
+
+    // Saving what was loaded gives the same file.
+    ASSERT_TRUE(data->SaveProfiles());
+    EXPECT_EQ(first, apptest::ReadFile(StorePath()));
+    EXPECT_FALSE(apptest::Exists(StorePath() + ".bad"));
+}
+
+TEST_F(ProfileStore, MissingStoreStartsEmptyWithoutDamage) {
+    EXPECT_FALSE(data->LoadProfiles());
+    EXPECT_FALSE(data->HasProfiles());
+    EXPECT_FALSE(data->WasProfileStoreDamaged());
+    EXPECT_FALSE(apptest::Exists(StorePath() + ".bad"));
+}
+
+TEST_F(ProfileStore, ChangedDigitFailsTheChecksumAndTheFileIsKeptAside) {
+    SaveOneProfile();
+    std::string text = apptest::ReadFile(StorePath());
+    size_t at = text.find("<experience>25</experience>");
+    ASSERT_NE(std::string::npos, at);
+    text.replace(at, 27, "<experience>26</experience>");
+    apptest::WriteFile(StorePath(), text);
+
+    EXPECT_FALSE(data->LoadProfiles());
+    EXPECT_EQ(1u, data->GetProfileCount());  // read before the check; the application empties it
+    EXPECT_TRUE(data->WasProfileStoreDamaged());
+    EXPECT_EQ(text, apptest::ReadFile(StorePath() + ".bad"));
+    EXPECT_FALSE(apptest::Exists(StorePath()));
+}
+
+TEST_F(ProfileStore, DamagedStoresAreKeptAsideLatestWins) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"not XML", "<Main><AllUsers><player name=\"x\">"},
+        {"no crc", "<Main><AllUsers><player name=\"x\"/></AllUsers></Main>"},
+        {"empty crc", "<Main><AllUsers/><crc></crc></Main>"},
+        {"no AllUsers", "<Main><crc>0</crc></Main>"},
+        {"empty file", ""},
+    };
+    for (const auto& c : cases) {
+        apptest::WriteFile(StorePath(), c.text);
+        EXPECT_FALSE(data->LoadProfiles()) << c.what;
+        EXPECT_TRUE(data->WasProfileStoreDamaged()) << c.what;
+        EXPECT_EQ(c.text, apptest::ReadFile(StorePath() + ".bad")) << c.what;
+        data->ClearProfiles();
+    }
+}
+
+TEST_F(ProfileStore, ChecksumComparesLowBytesOnly) {
+    SaveOneProfile();
+    TiXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFile(StorePath()));
+    TiXmlElement* crc = doc.RootElement()->FirstChildElement("crc");
+    int stored = std::stoi(crc->GetText());
+    // The same low byte written as another number is still accepted.
+    crc->FirstChild()->SetValue(std::to_string(stored + 256).c_str());
+    ASSERT_TRUE(doc.SaveFile(StorePath()));
+    EXPECT_TRUE(data->LoadProfiles());
+    EXPECT_EQ(1u, data->GetProfileCount());
+}
+
+TEST_F(ProfileStore, StoreNeverReadIsNotOverwrittenByAnEmptyOne) {
+    SaveOneProfile();
+    const std::string before = apptest::ReadFile(StorePath());
+    // A failed start: the store was never read, the shutdown still saves.
+    int status = apptest::RunInChild([&] {
+        CGameData fresh;
+        fresh.storageFolder = dir.Path();
+        bool ok = fresh.SaveProfiles();
+        return ok && !fresh.IsProfileStoreLoaded() ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status));
+    EXPECT_EQ(before, apptest::ReadFile(StorePath()));
+
+    // Once read, an emptied store is written (the player deleted everyone).
+    ASSERT_TRUE(data->LoadProfiles());
+    data->ClearProfiles();
+    ASSERT_TRUE(data->SaveProfiles());
+    EXPECT_TRUE(data->LoadProfiles());
+    EXPECT_FALSE(data->HasProfiles());
+}
+
+TEST_F(ProfileStore, ReadingAPlayerTakesWhatIsThere) {
+    TiXmlDocument doc;
+    doc.Parse(
+        "<player name=\"Zed\"><experience>-5</experience><active>true</active><win></win>"
+        "<PermissionBuild><MILL>1</MILL><MILL_BASIS_1>1</MILL_BASIS_1><BOGUS>1</BOGUS></PermissionBuild>"
+        "<Tools><TOOLS_AX>1</TOOLS_AX><TOOLS_SPOON>1</TOOLS_SPOON></Tools>"
+        "<Magic><element type=\"MAGIC_PLACE_GOMOKU\"><open>1</open></element>"
+        "<element type=\"HUT_1\"><open>1</open></element><other><open>1</open></other></Magic>"
+        "</player>");
+    SPlayerProfile p;
+    p.win = true;
+    p.ReadXml(doc.RootElement());
+    EXPECT_EQ("Zed", p.name);
+    EXPECT_EQ("", p.save_file);
+    EXPECT_EQ(0, p.experience);
+    EXPECT_TRUE(p.active);
+    EXPECT_FALSE(p.win);  // present without text: the empty text
+    EXPECT_TRUE(p.IsBuildAllowed(MILL_BASIS_1));
+    EXPECT_EQ(20u, p.PermissionBuild.size());  // MILL and BOGUS add no entry
+    EXPECT_TRUE(p.HasTool(0));
+    EXPECT_EQ(7u, p.Tools.size());
+    EXPECT_TRUE(p.GetLevelProgress(MAGIC_PLACE_GOMOKU)->open);
+    EXPECT_EQ(8u, p.Magic.size());
+}
+
+TEST_F(ProfileStore, ProgressExperienceAndPermissions) {
+    SPlayerProfile p;
+    p.SetExperience(-5);
+    EXPECT_EQ(0, p.experience);
+    p.SetExperience(4);
+    p.AddExperience(-10);
+    EXPECT_EQ(0, p.experience);
+    EXPECT_FALSE(p.IsBuildAllowed(MILL_BASIS_1));
+    EXPECT_TRUE(p.IsBuildAllowed(MILL));
+    p.SetBuildPermission(MILL, false);
+    EXPECT_TRUE(p.IsBuildAllowed(MILL));
+    EXPECT_FALSE(p.HasTool(3));
+    EXPECT_TRUE(p.HasTool(7));
+    p.save_file = "x.xml";
+    EXPECT_EQ("data\\Map\\island_1.xml", p.GetSaveFile());
+
+    SLevelProgress* m3 = p.GetLevelProgress(MAGIC_PLACE_REPLACE);
+    m3->VecHint = {HINT_MATCH3_HINT_STONE_DESTROY_AFTER_KEY};
+    m3->level_cur = 3;
+    p.win = true;
+    p.ResetProgress();
+    EXPECT_EQ((std::vector<int>{50, 48, 49, 51, 53}), m3->VecHint);
+    EXPECT_EQ(0, m3->level_cur);
+    EXPECT_FALSE(p.win);
+    EXPECT_EQ(nullptr, p.GetLevelProgress(HUT_1));
+}
+
+TEST_F(ProfileStore, AdvanceLevelNeverLowersAndCompletesAtTheEnd) {
+    std::string list = "<levels>";
+    for (int i = 0; i < 10; ++i) list += "<level><path>l" + std::to_string(i) + "</path></level>";
+    list += "</levels>";
+    apptest::WriteFile(dir.File("replace.xml"), list);
+    ASSERT_TRUE(data->LoadLevelList(dir.File("replace.xml"), MAGIC_PLACE_REPLACE));
+    ASSERT_FALSE(data->LoadLevelList(dir.File("missing.xml"), MAGIC_PLACE_SPROUT));
+
+    SPlayerProfile p;
+    EXPECT_EQ(4, p.AdvanceLevel(MAGIC_PLACE_REPLACE, 3)->level_cur);
+    EXPECT_EQ(4, p.AdvanceLevel(MAGIC_PLACE_REPLACE, 1)->level_cur);
+    SLevelProgress* last = p.AdvanceLevel(MAGIC_PLACE_REPLACE, 9);
+    EXPECT_EQ(9, last->level_cur);
+    EXPECT_TRUE(last->complete);
+
+    SLevelProgress* gomoku = p.AdvanceLevel(MAGIC_PLACE_GOMOKU, 0);  // no list: one level
+    EXPECT_EQ(0, gomoku->level_cur);
+    EXPECT_TRUE(gomoku->complete);
+    // A list that failed to load must not turn into level "count - 1" of nothing.
+    EXPECT_EQ(0, p.AdvanceLevel(MAGIC_PLACE_SPROUT, 0)->level_cur);
+    EXPECT_EQ(nullptr, p.AdvanceLevel(HUT_1, 0));
+    p.SetLevel(MAGIC_PLACE_BRICK, 6);
+    EXPECT_EQ(6, p.GetLevelProgress(MAGIC_PLACE_BRICK)->level_cur);
+}
