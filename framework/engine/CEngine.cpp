@@ -8,12 +8,10 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
-#include "platform/os/PathResolver.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/MessageBox.h"
 
 #include <cstdio>
-#include <fcntl.h>
-#include <iostream>
-#include <unistd.h>
 
 namespace OrbinFramework {
 
@@ -24,31 +22,6 @@ namespace {
 CEngine* s_engine = nullptr;
 
 const char* const DefaultLanguageFile = "data\\Text\\English.txt";
-
-// Copies the file unless the destination exists; the result does not matter
-// to the caller.
-void CopyFileKeepingExisting(const std::string& from, const std::string& to)
-{
-    FILE* in = PathResolver::Open(from, "rb");
-    if (!in)
-        return;
-    std::string target = PathResolver::ResolveForWrite(to);
-    int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd >= 0) {
-        char buf[4096];
-        size_t got;
-        while ((got = std::fread(buf, 1, sizeof(buf), in)) > 0)
-            if (write(fd, buf, got) != static_cast<ssize_t>(got))
-                break;
-        close(fd);
-    }
-    std::fclose(in);
-}
-
-void ShowWarningBox(const char* text, const char* caption)
-{
-    std::cerr << caption << ": " << text << std::endl;
-}
 
 }  // namespace
 
@@ -118,7 +91,7 @@ bool CEngine::Init()
 
     audio = new CAudioManager();
     if (!audio->OpenDevice())
-        ShowWarningBox("Sound Card not detected. The game will continue without audio.", "Warning");
+        MessageBox::Show("Sound Card not detected. The game will continue without audio.", "Warning");
 
     hge = hgeCreate(HGE_VERSION);
 
@@ -131,7 +104,7 @@ bool CEngine::Init()
 
     // The player's settings live in the storage folder; a copy there is never
     // overwritten, so saved options survive the next start.
-    CopyFileKeepingExisting(iniFile, storageFolder + iniFile);
+    FileSystem::CopyFileNoOverwrite(iniFile, storageFolder + iniFile);
     hge->System_SetState(HGE_INIFILE, (storageFolder + iniFile).c_str());
     hge->System_SetState(HGE_LOGFILE, (storageFolder + logFile).c_str());
 

@@ -2,6 +2,7 @@
 
 #include "framework/engine/SystemInfo.h"
 #include "platform/os/PathResolver.h"
+#include "platform/os/SystemInfo.h"
 
 #include <cstdio>
 #include <cstring>
@@ -32,14 +33,6 @@ std::string Dashes()
     return std::string(224, '-');
 }
 
-std::tm LocalNow()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    return t;
-}
-
 std::string RunBlock()
 {
     const std::string rowStart =
@@ -51,7 +44,7 @@ std::string RunBlock()
     s += "</FONT>\n\t\t\t</TD></TR>\n"
          "\t\t\t<TR>\n\t\t\t\t<TD width=\"96\" colSpan=\"2\" height=\"1\">\n"
          "\t\t\t\t\t<P><STRONG><FONT color=\"black\" size=\"2\">";
-    s += CHtmlLog::FormatRunTime(LocalNow());
+    s += SystemInfo::DateText();
     s += "</FONT></STRONG></P>\n\t\t\t\t</TD>\n\t\t\t</TR>\n"
          "\t\t\t\t\t<TR>\n\t\t\t\t\t\t<TD colSpan=\"2\" height=\"19\"><FONT color=\"#999999\" size=\"2\">";
     s += Dashes();
@@ -122,21 +115,6 @@ const char* const CHtmlLog::Footer =
 void CHtmlLog::SetFileName(const std::string& path)
 {
     m_fileName = path;
-}
-
-std::string CHtmlLog::FormatRunTime(const std::tm& t)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof(buf), "%02d.%02d.%d, %02d:%02d", t.tm_mday, t.tm_mon + 1,
-                  t.tm_year + 1900, t.tm_hour, t.tm_min);
-    return buf;
-}
-
-std::string CHtmlLog::FormatRowTime(const std::tm& t)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof(buf), "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
-    return buf;
 }
 
 void CHtmlLog::WriteHeader()
@@ -210,7 +188,7 @@ void CHtmlLog::WriteRow(const std::string& text)
         return;
     std::string row =
         "<TR>\n\t<TD width=\"12\" height=\"8\" valign=\"TOP\"><FONT color=\"#999999\" size=\"2\">\n";
-    row += FormatRowTime(LocalNow());
+    row += SystemInfo::TimeText();
     row += ":  \t\t</FONT></TD>\t<TD width=\"1800\" height=\"8\"><FONT size=\"2\">\n"
            "\t<FONT color=\"black\" size=\"2\">\n";
     row += text;

@@ -4,7 +4,6 @@
 // back, so the file on disk is complete after each row, even after a crash.
 #pragma once
 
-#include <ctime>
 #include <string>
 
 namespace OrbinFramework {
@@ -24,9 +23,6 @@ public:
     void Warning(const std::string& text);
     void WriteRow(const std::string& text);
 
-    // "DD.MM.YYYY, HH:MM" and "HH:MM:SS".
-    static std::string FormatRunTime(const std::tm& t);
-    static std::string FormatRowTime(const std::tm& t);
     static const char* const Footer;
 
 private:

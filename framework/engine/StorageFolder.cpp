@@ -1,43 +1,16 @@
 #include "framework/engine/StorageFolder.h"
 
 #include "framework/engine/CHtmlLog.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/PathResolver.h"
+#include "platform/os/SpecialFolders.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/utsname.h>
-#include <unistd.h>
 
 namespace OrbinFramework {
 
 namespace {
-
-std::string EnvFolder(const char* variable, const char* homeTail)
-{
-    const char* value = std::getenv(variable);
-    if (value && *value)
-        return value;
-    const char* home = std::getenv("HOME");
-    if (home && *home)
-        return std::string(home) + homeTail;
-    return std::string();
-}
-
-std::string SystemFolder(int folderId)
-{
-    switch (folderId) {
-    case FOLDER_USER_DATA:
-        return EnvFolder("XDG_DATA_HOME", "/.local/share");
-    case FOLDER_LOCAL_DATA:
-        return EnvFolder("XDG_STATE_HOME", "/.local/state");
-    case FOLDER_SHARED_DATA:
-        return "/var/lib";
-    default:
-        return std::string();
-    }
-}
 
 bool IsSeparator(char c)
 {
@@ -55,7 +28,7 @@ std::string AppendLevels(std::string result, const std::string& rest)
                 continue;
             result += level + '/';
             level.clear();
-            mkdir(result.c_str(), 0755);
+            FileSystem::CreateFolder(result);
         } else {
             level += rest[i];
         }
@@ -68,29 +41,23 @@ std::string AppendLevels(std::string result, const std::string& rest)
 bool IsFolderWritable(const std::string& folder)
 {
     const std::string name = PathResolver::MapSeparators(folder + "writetest.dat");
-    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
+    int handle = FileSystem::CreateAlways(name);
+    if (handle < 0)
         return false;
-    struct stat st;
-    bool failed = fstat(fd, &st) != 0;
+    bool failed = FileSystem::FileSize(handle) < 0;
     const char bytes[5] = {'t', 'e', 's', 't', '\n'};
-    ssize_t written = write(fd, bytes, sizeof(bytes));
-    close(fd);
-    unlink(name.c_str());
+    long long written = FileSystem::WriteBytes(handle, bytes, sizeof(bytes));
+    FileSystem::CloseFile(handle);
+    FileSystem::DeleteFile(name);
     return !failed && written >= 1;
 }
 
 std::string GetSpecialFolder(int folderId, const std::string& subfolder)
 {
-    std::string base = SystemFolder(folderId);
+    std::string base = SpecialFolders::Get(folderId);
     if (base.empty())
         return std::string();
-    // The system folder itself is created when missing.
-    std::string root = CreateFolderPath(base);
-    struct stat st;
-    if (stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return std::string();
-    return AppendLevels(root, subfolder);
+    return AppendLevels(base + '/', subfolder);
 }
 
 std::string CreateFolderPath(const std::string& path)

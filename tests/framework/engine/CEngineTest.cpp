@@ -9,6 +9,7 @@
 #include "framework/hge/hgeStringTable.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
+#include "platform/os/MessageBox.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,8 @@ protected:
         hge_test::ClearDraws();
         hge_test::UseNullBackend();
         audio_test::UseNullDevice();
+        MessageBox::SetRecording(true);
+        MessageBox::ClearRecorded();
         fs::create_directories(m_folder.File("run/data/Text"));
         fs::create_directories(m_folder.File("store"));
         m_oldCwd = fs::current_path().string();
@@ -171,6 +174,7 @@ TEST_F(EngineShellTest, StartUpAndShutdownInOrder)
     EXPECT_FLOAT_EQ(1.0f, engine->audio->GetSoundVolume());
     EXPECT_FLOAT_EQ(0.8f, engine->audio->GetMusicVolume());
     EXPECT_STREQ("Hello", engine->strings->table->GetString("HELLO"));
+    EXPECT_TRUE(MessageBox::Recorded().empty());
 
     // Entities still alive are deleted with their manager, before audio goes.
     std::vector<std::string> calls;
@@ -270,6 +274,11 @@ TEST_F(EngineShellTest, NoSoundDeviceRunsSilent)
     ASSERT_NE(nullptr, engine->audio);
     EXPECT_FALSE(engine->audio->GetDevice());
     EXPECT_FLOAT_EQ(1.0f, engine->audio->GetSoundVolume());  // not read without a device
+    ASSERT_EQ(1u, MessageBox::Recorded().size());
+    EXPECT_EQ("Sound Card not detected. The game will continue without audio.",
+              MessageBox::Recorded()[0].text);
+    EXPECT_EQ("Warning", MessageBox::Recorded()[0].caption);
+    EXPECT_EQ(MessageBox::Plain, MessageBox::Recorded()[0].icon);
     std::vector<std::string> lines = ShellLines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ("----HINT: AudioManager is created.", lines[1]);

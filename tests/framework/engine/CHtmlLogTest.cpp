@@ -1,5 +1,6 @@
 #include "framework/engine/CHtmlLog.h"
 
+#include "platform/os/SystemInfo.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ protected:
 
 }  // namespace
 
-TEST(HtmlLogTime, DateAndTimeHaveTwoDigitFields)
+TEST_F(HtmlLogTest, RunDateAndRowTimeHaveTwoDigitFields)
 {
     std::tm t{};
     t.tm_year = 2009 - 1900;
@@ -71,8 +72,15 @@ TEST(HtmlLogTime, DateAndTimeHaveTwoDigitFields)
     t.tm_hour = 9;
     t.tm_min = 5;
     t.tm_sec = 3;
-    EXPECT_EQ("07.03.2009, 09:05", CHtmlLog::FormatRunTime(t));
-    EXPECT_EQ("09:05:03", CHtmlLog::FormatRowTime(t));
+    t.tm_isdst = -1;
+    SystemInfo::Fixed fixed;
+    fixed.now = std::mktime(&t);
+    SystemInfo::SetFixed(fixed);
+    Run({"x"});
+    SystemInfo::ClearFixed();
+    std::string text = Text();
+    EXPECT_NE(std::string::npos, text.find("size=\"2\">07.03.2009, 09:05</FONT></STRONG>"));
+    EXPECT_NE(std::string::npos, text.find("\n09:05:03:  \t\t</FONT></TD>"));
 }
 
 TEST_F(HtmlLogTest, FirstRunHoldsHeadBlockRowAndFooter)
