@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -135,9 +136,11 @@ TEST_F(AudioStreamTest, SampleSourceNeedsADecodableFile) {
 }
 
 TEST_F(AudioStreamTest, MixerStreamsPlayPauseAndEndOnTheirOwnChannels) {
+    // The mixer code is under test, not the sound hardware.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     audio_test::UseMixer();
     audiere::AudioDevicePtr device(AdrOpenDevice(nullptr, "global=false"));
-    if (!device) GTEST_SKIP() << "no SDL audio device (try SDL_AUDIODRIVER=dummy)";
+    if (!device) GTEST_SKIP() << "no SDL audio device";
 
     audiere::SampleSourcePtr longSource(AdrOpenSampleSource(temp.Write("long.wav", MakeWav(22050, 44100)).c_str()));
     audiere::SampleSourcePtr shortSource(AdrOpenSampleSource(temp.Write("short.wav", MakeWav(22050, 220)).c_str()));

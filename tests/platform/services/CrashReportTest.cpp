@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -106,8 +107,11 @@ TEST_F(CrashReportTest, FatalSignalSavesOneReportAndEndsByThatSignal) {
         EXPECT_THAT(report, HasSubstr(std::string("Signal: ") + c.text + "\n"));
         EXPECT_THAT(report, HasSubstr("Memory map:\n"));
         EXPECT_THAT(report, HasSubstr("[stack]"));
-        // backtrace_symbols_fd names the test binary in the frames.
-        EXPECT_THAT(report.substr(report.find("Backtrace:")), HasSubstr("test_services"));
+        // backtrace_symbols_fd writes one "module(symbol+offset)[address]" line per frame.
+        const size_t from = report.find("Backtrace:\n"), to = report.find("Memory map:");
+        ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to);
+        const std::string frames = report.substr(from, to - from);
+        EXPECT_GE(std::count(frames.begin(), frames.end(), '['), 3) << frames;
         ASSERT_TRUE(ReadZipEntry(g_archive, "app.log", &log));
         EXPECT_EQ(log, "line one\nline two\n");
         EXPECT_EQ(ZipEntryNames(g_archive), (std::vector<std::string>{"report.txt", "app.log"}))

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <unzip.h>
+#include <minizip/unzip.h>
 
 // False when the archive or entry is missing or the CRC does not match.
 inline bool ReadZipEntry(const std::string& archive, const std::string& name, std::string* out) {
