@@ -5,6 +5,7 @@
 #include <unzip.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -12,8 +13,6 @@ namespace OrbinFramework {
 
 struct ResourcePacks::Pack {
     std::string path;  // as attached, for Remove
-    std::string password;
-    bool hasPassword = false;
     unzFile zip = nullptr;
     std::unordered_map<std::string, unz_file_pos> entries;
 
@@ -41,10 +40,7 @@ std::string ResourcePacks::Key(const std::string& name) {
 bool ResourcePacks::Attach(const std::string& path, const char* password) {
     auto pack = std::make_unique<Pack>();
     pack->path = path;
-    if (password) {
-        pack->password = password;
-        pack->hasPassword = true;
-    }
+    (void)password;  // see Load: plain entries need none
     pack->zip = unzOpen(PathResolver::Resolve(path).c_str());
     if (!pack->zip) return false;
     char name[1024];
@@ -83,9 +79,14 @@ void* ResourcePacks::Load(const std::string& name, size_t* size) {
         if (unzGoToFilePos(pack->zip, &pos) != UNZ_OK) continue;
         unz_file_info info;
         if (unzGetCurrentFileInfo(pack->zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) continue;
-        int rc = pack->hasPassword ? unzOpenCurrentFilePassword(pack->zip, pack->password.c_str())
-                                   : unzOpenCurrentFile(pack->zip);
-        if (rc != UNZ_OK) continue;
+        // The system's minizip is built without decryption: an encrypted
+        // entry cannot be read, a plain one is read whatever password was given.
+        if (info.flag & 1) {
+            std::fprintf(stderr, "[platform] %s: encrypted entry %s cannot be read\n", pack->path.c_str(),
+                         name.c_str());
+            continue;
+        }
+        if (unzOpenCurrentFile(pack->zip) != UNZ_OK) continue;
         const size_t length = info.uncompressed_size;
         // One extra zero byte, so text files can be parsed as C strings.
         char* data = static_cast<char*>(std::malloc(length + 1));

@@ -14,7 +14,8 @@ public:
     ResourcePacks();
     ~ResourcePacks();
 
-    // False when the file is no readable zip archive.
+    // False when the file is no readable zip archive. Encrypted entries
+    // cannot be read (the system's minizip has no decryption).
     bool Attach(const std::string& path, const char* password);
     void Remove(const std::string& path);
     void RemoveAll();
