@@ -178,4 +178,26 @@ TEST_F(AudioStreamTest, MixerStreamsPlayPauseAndEndOnTheirOwnChannels) {
     EXPECT_TRUE(music1->isPlaying());
 }
 
+TEST_F(AudioStreamTest, MixerDecodesOggAndRejectsABrokenOne) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    audio_test::UseMixer();
+    audiere::AudioDevicePtr device(AdrOpenDevice(nullptr, "global=false"));
+    if (!device) GTEST_SKIP() << "no SDL audio device";
+    // One of the sounds the build generates beside the tests, named as the game names it.
+    const char* ogg = "data\\Music\\Sound\\alarm.ogg";
+    const std::string bytes = ReadFile("data/Music/Sound/alarm.ogg");
+    if (bytes.size() < 4096) GTEST_SKIP() << "generated sounds not found in the build folder";
+
+    audiere::SampleSourcePtr source(AdrOpenSampleSource(ogg));
+    ASSERT_TRUE(source);
+    audiere::OutputStreamPtr stream(AdrOpenSound(device.get(), source.get(), true));
+    ASSERT_TRUE(stream);
+    stream->play();
+    EXPECT_TRUE(stream->isPlaying());
+
+    // Headers intact, audio cut off early: the mixer cannot decode it.
+    const std::string cut = temp.Write("cut.ogg", bytes.substr(0, 3000));
+    EXPECT_FALSE(audiere::SampleSourcePtr(AdrOpenSampleSource(cut.c_str())));
+}
+
 }  // namespace
