@@ -149,6 +149,12 @@ SystemInfo::Processor SystemInfo::ProcessorInfo() {
     return ParseCpuInfo(ReadText("/proc/cpuinfo"), MachineName());
 }
 
+std::string SystemInfo::FormatProcessor(const Processor& processor) {
+    return processor.vendor + ", " + processor.identifier + ", ~" + std::to_string(processor.mhz) + " Mhz";
+}
+
+std::string SystemInfo::ProcessorText() { return FormatProcessor(ProcessorInfo()); }
+
 std::string SystemInfo::VideoText() {
     if (g_fixed.videoText) return *g_fixed.videoText;
     if (Headless()) return std::string();

@@ -30,6 +30,9 @@ public:
     // The locale the user runs under, e.g. "en_US.UTF-8".
     static std::string Language();
     static Processor ProcessorInfo();
+    // "GenuineIntel, x86_64 Family 6 Model 158 Stepping 10, ~3192 Mhz";
+    // unknown pieces stay empty and the clock reads 0.
+    static std::string ProcessorText();
     // The first display adapter; empty when headless or none is found.
     static std::string VideoText();
     static Memory MemoryStatus();
@@ -42,6 +45,7 @@ public:
     static std::string ComposeOsText(const std::string& prettyName, const std::string& kernelName,
                                      const std::string& kernelRelease, const std::string& machine);
     static Processor ParseCpuInfo(const std::string& cpuinfo, const std::string& machine);
+    static std::string FormatProcessor(const Processor& processor);
     static Memory ParseMemInfo(const std::string& meminfo);
     static std::string FormatDate(std::time_t when);
     static std::string FormatTime(std::time_t when);

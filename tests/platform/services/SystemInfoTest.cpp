@@ -36,6 +36,7 @@ TEST(SystemInfoTest, ProcessorFromTheFirstCpuInfoBlock) {
     EXPECT_EQ(p.vendor, "GenuineIntel");
     EXPECT_EQ(p.identifier, "x86_64 Family 6 Model 158 Stepping 10");
     EXPECT_EQ(p.mhz, 3191u);
+    EXPECT_EQ(SystemInfo::FormatProcessor(p), "GenuineIntel, x86_64 Family 6 Model 158 Stepping 10, ~3191 Mhz");
 
     // No vendor and no clock, as on many ARM machines: empty pieces and 0.
     const char* arm = "processor\t: 0\nBogoMIPS\t: 48.00\nmodel name\t: ARMv8 Processor rev 1 (v8l)\n";
@@ -45,8 +46,7 @@ TEST(SystemInfoTest, ProcessorFromTheFirstCpuInfoBlock) {
     EXPECT_EQ(p.mhz, 0u);
 
     p = SystemInfo::ParseCpuInfo("", "x86_64");
-    EXPECT_EQ(p.vendor + p.identifier, "");
-    EXPECT_EQ(p.mhz, 0u);
+    EXPECT_EQ(SystemInfo::FormatProcessor(p), ", , ~0 Mhz");
 }
 
 TEST(SystemInfoTest, MemoryFromMemInfo) {
