@@ -180,9 +180,9 @@ void CEntity::SetAbsolutePosition(float ax, float ay) {
     OnPositionChanged();
 }
 
-CEntity::SAbsTransform CEntity::AbsTransform() const {
+CEntity::SAbsTransform CEntity::GetAbsoluteTransform() const {
     if (!parent) return {x, y, angle, hscale, vscale};
-    const SAbsTransform p = parent->AbsTransform();
+    const SAbsTransform p = parent->GetAbsoluteTransform();
     SAbsTransform t;
     if (p.angle == 0.0f) {
         // cos 0 = 1 and sin 0 = 0 exactly; skip the trigonometry.
@@ -200,8 +200,8 @@ CEntity::SAbsTransform CEntity::AbsTransform() const {
     return t;
 }
 
-float CEntity::GetAbsoluteX() const { return AbsTransform().x; }
-float CEntity::GetAbsoluteY() const { return AbsTransform().y; }
+float CEntity::GetAbsoluteX() const { return GetAbsoluteTransform().x; }
+float CEntity::GetAbsoluteY() const { return GetAbsoluteTransform().y; }
 
 float CEntity::GetAbsoluteAngle() const {
     return parent ? angle + parent->GetAbsoluteAngle() : angle;

@@ -77,6 +77,13 @@ public:
     float GetAbsoluteLayer() const;
     float GetAbsoluteOrder() const;
 
+    // Absolute position, angle and scales from one walk up the chain; the
+    // same values as the single getters.
+    struct SAbsTransform {
+        float x, y, angle, sx, sy;
+    };
+    SAbsTransform GetAbsoluteTransform() const;
+
     // Brings this node and its subtree into or out of the render list.
     void UpdateRenderList();
 
@@ -100,10 +107,6 @@ public:
     CEntity* parent = nullptr;
 
 private:
-    struct SAbsTransform {
-        float x, y, angle, sx, sy;
-    };
-    SAbsTransform AbsTransform() const;
     void UpdateRenderList(bool ancestorHidden);
 };
 
