@@ -19,6 +19,10 @@ char g_text[8192];
 char g_copy[8192];
 void* g_frames[64];
 
+// The first backtrace() loads the unwinder, which allocates: do that when
+// the program starts, not in a handler.
+const int g_unwinderLoaded = ::backtrace(g_frames, 1);
+
 void AddRegisters(SafeText& t, const void* ucontext) {
     if (!ucontext) {
         t.Add("  not available\n");
