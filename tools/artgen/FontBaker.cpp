@@ -120,10 +120,10 @@ bool FontBaker::Bake(const ArtEntry& e, const std::string& outDir, std::string& 
         return false;
     }
     std::ostringstream fnt;
-    fnt << "[HGEFONT]\r\n\r\nBitmap=" << file << ".png\r\n\r\n";
+    fnt << "[HGEFONT]\n\nBitmap=" << file << ".png\n\n";
     for (const Glyph& g : glyphs) {
         char line[96];
-        std::snprintf(line, sizeof line, "Char=%02X,%d,%d,%d,%d,0,%d\r\n", g.code, g.x, g.y, g.w, g.h, g.post);
+        std::snprintf(line, sizeof line, "Char=%02X,%d,%d,%d,%d,0,%d\n", g.code, g.x, g.y, g.w, g.h, g.post);
         fnt << line;
     }
     std::ofstream out(outDir + "/" + file + ".fnt", std::ios::binary);

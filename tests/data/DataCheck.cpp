@@ -1,0 +1,375 @@
+#include "DataCheck.h"
+
+#include "app/CGameData.h"
+#include "framework/hge/hgeAnimation.h"
+#include "framework/hge/hgeFont.h"
+#include "framework/hge/hgeResourceManager.h"
+#include "framework/hge/hgeStringTable.h"
+#include "platform/hge/HgeTest.h"
+#include "platform/hge/hge.h"
+#include "platform/os/PathResolver.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <tinyxml.h>
+
+namespace fs = std::filesystem;
+using namespace OrbinFramework;
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Every script file: main.res and what it includes, in order.
+std::vector<std::string> ScriptFiles(const DataCheck& check, const std::string& root) {
+    std::vector<std::string> out{DataCheck::kScript};
+    static const std::regex include(R"re(Include\s+"([^"]+)")re");
+    for (size_t i = 0; i < out.size(); ++i) {
+        std::string text = ReadAll(PathResolver::Resolve(out[i]));
+        for (std::sregex_iterator it(text.begin(), text.end(), include), end; it != end; ++it)
+            if (check.Exists((*it)[1]))
+                out.push_back((*it)[1]);
+    }
+    (void)root;
+    return out;
+}
+
+// (type, name, parameter text) of every declaration in the scripts.
+struct Declaration {
+    std::string type, name, body, script;
+};
+
+std::vector<Declaration> Declarations(const DataCheck& check, const std::string& root) {
+    std::vector<Declaration> out;
+    static const std::regex decl(
+        R"re((Texture|Sprite|Animation|Font|Particle|Sound|Music|Stream|Resource|Target|Distortion|StringTable)\s+"([^"]+)"[^{]*\{([^}]*)\})re");
+    for (const std::string& script : ScriptFiles(check, root)) {
+        std::string text = ReadAll(PathResolver::Resolve(script));
+        // Comments run from ';' to the end of the line.
+        text = std::regex_replace(text, std::regex(";[^\n]*"), "");
+        for (std::sregex_iterator it(text.begin(), text.end(), decl), end; it != end; ++it)
+            out.push_back({(*it)[1], (*it)[2], (*it)[3], script});
+    }
+    return out;
+}
+
+std::string Param(const std::string& body, const std::string& key) {
+    std::smatch m;
+    if (std::regex_search(body, m, std::regex("\\b" + key + R"re(\s*=\s*"([^"]*)")re")))
+        return m[1];
+    return "";
+}
+
+bool IsAscii(const std::string& s) {
+    for (unsigned char c : s)
+        if (c >= 0x80 || (c < 0x20 && c != '\n' && c != '\r' && c != '\t'))
+            return false;
+    return true;
+}
+
+// Object types whose buildings members find by their cell type: one anchor.
+bool FoundByCellType(int type) {
+    return (type >= HUT_SHAMAN && type <= HUT_DEPOT_WOOD_BASIS_2) || (type >= WELL && type <= WELL_BASIS_2) ||
+           (type >= MILL && type <= OVEN_BASIS_2) || (type >= CAMP && type <= CAMP_BASIS_2);
+}
+
+} // namespace
+
+DataCheck::DataCheck(const std::string& root) : root_(root), previousRoot_(PathResolver::DataRoot()) {
+    PathResolver::SetDataRoot(root);
+}
+
+DataCheck::~DataCheck() { PathResolver::SetDataRoot(previousRoot_); }
+
+bool DataCheck::Exists(const std::string& gamePath) const {
+    std::error_code ec;
+    return fs::is_regular_file(PathResolver::Resolve(gamePath), ec);
+}
+
+std::vector<std::string> DataCheck::Lookups(const SourceLookups& src) const {
+    std::vector<std::string> problems;
+    auto missing = [&](SourceLookups::Kind k, const Lookup& l) {
+        problems.push_back(std::string("missing ") + SourceLookups::KindName(k) + " \"" + l.name + "\" (" + l.where + ")");
+    };
+    hgeResourceManager rm(kScript);
+    for (const Lookup& l : src.Of(SourceLookups::Sprite))
+        if (!rm.GetSprite(l.name.c_str()))
+            missing(SourceLookups::Sprite, l);
+    for (const Lookup& l : src.Of(SourceLookups::Animation))
+        if (!rm.GetAnimation(l.name.c_str()))
+            missing(SourceLookups::Animation, l);
+    for (const Lookup& l : src.Of(SourceLookups::Texture))
+        if (!rm.GetTexture(l.name.c_str()))
+            missing(SourceLookups::Texture, l);
+    for (const Lookup& l : src.Of(SourceLookups::ParticleSprite))
+        if (!rm.GetSprite(l.name.c_str()))
+            missing(SourceLookups::ParticleSprite, l);
+    for (const Lookup& l : src.Of(SourceLookups::ParticleFile))
+        if (!Exists(l.name))
+            missing(SourceLookups::ParticleFile, l);
+
+    // Registry fonts must load with a '?' letter, which stands in for every
+    // byte without a glyph; other font names are resource fonts.
+    for (const auto& [name, file] : src.RegisteredFonts()) {
+        if (!Exists(file)) {
+            problems.push_back("font \"" + name + "\": file " + file + " is missing");
+            continue;
+        }
+        hgeFont font(file.c_str());
+        if (!font.GetSprite('?') || !font.GetSprite('A') || font.GetHeight() <= 0)
+            problems.push_back("font \"" + name + "\": " + file + " has no usable letters");
+    }
+    for (const Lookup& l : src.Of(SourceLookups::Font))
+        if (!src.RegisteredFonts().count(l.name) && !rm.GetFont(l.name.c_str()))
+            missing(SourceLookups::Font, l);
+
+    hgeStringTable strings(kStrings);
+    for (const Lookup& l : src.Of(SourceLookups::String))
+        if (!strings.GetString(l.name.c_str()))
+            missing(SourceLookups::String, l);
+
+    // Music is tried as the exact file; sounds as stem.ogg, then stem.wav,
+    // anywhere below the music folder.
+    for (const auto& [name, file] : src.RegisteredMusic())
+        if (!Exists(file))
+            problems.push_back("music \"" + name + "\": file " + file + " is missing");
+    for (const Lookup& l : src.Of(SourceLookups::Music))
+        if (!src.RegisteredMusic().count(l.name))
+            missing(SourceLookups::Music, l);
+    std::set<std::string> soundFiles;
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(PathResolver::Resolve("data\\Music"), ec))
+        if (e.is_regular_file())
+            soundFiles.insert(e.path().filename().string());
+    for (const auto& [name, stem] : src.RegisteredSounds()) {
+        std::string base = PathResolver::MapSeparators(stem);
+        base = base.substr(base.find_last_of('/') + 1);
+        if (!soundFiles.count(base + ".ogg") && !soundFiles.count(base + ".wav"))
+            problems.push_back("sound \"" + name + "\": no " + base + ".ogg or .wav below data\\Music");
+    }
+    for (const Lookup& l : src.Of(SourceLookups::Sound))
+        if (!src.RegisteredSounds().count(l.name))
+            missing(SourceLookups::Sound, l);
+    return problems;
+}
+
+std::vector<std::string> DataCheck::ResourceScript() const {
+    std::vector<std::string> problems;
+    // Script errors are logged, never thrown: collect them.
+    hge_test::ClearLog();
+    hgeResourceManager rm(kScript);
+    for (const std::string& line : hge_test::LogLines())
+        problems.push_back("script: " + line);
+
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const Declaration& d : Declarations(*this, root_)) {
+        if (!seen.insert({d.type, d.name}).second)
+            problems.push_back(d.type + " \"" + d.name + "\" is declared twice");
+        std::string file = Param(d.body, "filename");
+        if (!file.empty() && !Exists(file))
+            problems.push_back(d.type + " \"" + d.name + "\": file " + file + " is missing");
+        if (d.type == "Font" && !file.empty() && Exists(file)) {
+            hgeFont font(file.c_str());
+            if (!font.GetSprite('?'))
+                problems.push_back("Font \"" + d.name + "\" has no '?' letter");
+        }
+        if (d.type == "Animation") {
+            // Frames continue to the right and wrap at the texture's width;
+            // all of them must lie inside the texture.
+            hgeAnimation* a = rm.GetAnimation(d.name.c_str());
+            if (!a) {
+                problems.push_back("Animation \"" + d.name + "\" cannot be made");
+                continue;
+            }
+            HGE* hge = hgeCreate(HGE_VERSION);
+            float x, y, w, h;
+            a->GetTextureRect(&x, &y, &w, &h);
+            int texW = hge->Texture_GetWidth(a->GetTexture(), true);
+            int texH = hge->Texture_GetHeight(a->GetTexture(), true);
+            hge->Release();
+            int columns = w > 0 ? static_cast<int>((texW - x) / w) : 0;
+            int rows = columns > 0 ? (a->GetFrames() + columns - 1) / columns : 1 << 20;
+            if (columns == 0 || y + rows * h > texH)
+                problems.push_back("Animation \"" + d.name + "\": " + std::to_string(a->GetFrames()) +
+                                   " frames do not fit its texture");
+        }
+    }
+    // Everything declared can be made (textures, fonts, particle systems).
+    if (!rm.Precache(0))
+        problems.push_back("Precache of every resource fails");
+    return problems;
+}
+
+std::vector<std::string> DataCheck::DataFiles() const {
+    std::vector<std::string> problems;
+    // The readers fill the one game-data store: start it empty.
+    CGameData& data = *GetGameData();
+    auto clear = [](auto& list) {
+        for (auto* p : list)
+            delete p;
+        list.clear();
+    };
+    clear(data.objectDescriptions);
+    clear(data.menDress);
+    clear(data.menHair);
+    clear(data.womenDress);
+    clear(data.womenHair);
+    data.menBodyColours.clear();
+    data.womenBodyColours.clear();
+    data.menNames.clear();
+    data.womenNames.clear();
+    hgeResourceManager rm(kScript);
+
+    // Names: both sexes, letters only (the rename dialog takes nothing else).
+    if (!data.LoadNames("data\\Text\\name.xml"))
+        problems.push_back("name.xml does not load");
+    for (auto* list : {&data.menNames, &data.womenNames}) {
+        if (list->size() < 8)
+            problems.push_back("name.xml: fewer than 8 names for a sex");
+        for (const std::string& n : *list)
+            if (n.empty() || !std::all_of(n.begin(), n.end(), [](char c) { return std::isalpha((unsigned char)c); }))
+                problems.push_back("name.xml: \"" + n + "\" is not letters only");
+    }
+
+    // Object descriptions: unique ids across the files, sprites that exist,
+    // footprints the members can use.
+    for (const char* f : {"data\\Map\\map_hut.xml", "data\\Map\\map_tree.xml", "data\\Map\\map_totem.xml"})
+        if (!data.LoadObjectDescriptions(f))
+            problems.push_back(std::string(f) + " does not load");
+    std::set<int> ids, types;
+    for (const SObjectDescription* d : data.objectDescriptions) {
+        const std::string what = "description " + std::to_string(d->id);
+        if (!ids.insert(d->id).second)
+            problems.push_back(what + ": id used twice");
+        types.insert(d->type);
+        if (d->type == NONE)
+            problems.push_back(what + ": unknown type");
+        if (!rm.GetSprite(d->texture.c_str()))
+            problems.push_back(what + ": no sprite \"" + d->texture + "\"");
+        int anchors = 0, gathers = 0, firstX = -1, firstY = -1;
+        for (unsigned a = 0; a < d->fieldRows; ++a)
+            for (unsigned b = 0; b < d->fieldRowLength; ++b) {
+                char c = d->field[a][b];
+                if (c == 'X' && anchors++ == 0) {
+                    firstX = static_cast<int>(a);
+                    firstY = static_cast<int>(b);
+                }
+                gathers += c == 'G';
+            }
+        if (anchors == 0)
+            problems.push_back(what + ": footprint has no 'X'");
+        if (FoundByCellType(d->type) && anchors != 1)
+            problems.push_back(what + ": needs exactly one 'X' anchor, has " + std::to_string(anchors));
+        if (d->type != PTERODACTYL_NEST && d->type > PALM_3_COCO && gathers == 0)
+            problems.push_back(what + ": footprint has no 'G' cell");
+        if (d->type >= KINDER_GARTEN && d->type <= STABLE_BASIS_2 && (firstX != 21 || firstY != 0))
+            problems.push_back(what + ": first 'X' must be at (21, 0)");
+        const SCargo& c = d->contents;
+        bool store = d->type >= HUT_SHAMAN && d->type <= HUT_DEPOT_WOOD_BASIS_2;
+        bool hasContents = c.Wood || c.Stones || c.Skines || c.Banans > 0 || c.Coco > 0 || c.Eggs > 0 || c.Fish > 0 || c.Bake > 0;
+        if (!store && hasContents)
+            problems.push_back(what + ": contents outside the store types drain the capacity");
+        if ((d->type == HUT_SHAMAN_BASIS_2 || d->type == HUT_SHAMAN) && (c.Wood < 65 || c.Stones < 65 || c.Skines < 12))
+            problems.push_back(what + ": the shaman hut must hold the new game's stock");
+    }
+    const int required[][2] = {{PALM_1_EMPTY, HUT_DEPOT_WOOD_BASIS_2}, {WELL, WELL_BASIS_2},
+                               {KINDER_GARTEN, STABLE_BASIS_2},     {GARTEN, SWING_BASIS_2},
+                               {STONE, STONE},                      {BRIDGE, TOTEM_3_BASIS_2},
+                               {CAMP, CAMP_BASIS_2},                {SHIPYARD, SHIPYARD_BASIS_2},
+                               {PTERODACTYL_NEST, WATER_TOWER_BASIS_2}};
+    for (const auto& r : required)
+        for (int t = r[0]; t <= r[1]; ++t)
+            if (!types.count(t))
+                problems.push_back("no description of type " + data.GetObjectTypeName(t));
+
+    // Dress catalogues: something to draw from, and the preview layers of
+    // every type they name.
+    data.LoadDressCatalogue(true, "data\\Dress\\dress_man.xml");
+    data.LoadDressCatalogue(false, "data\\Dress\\dress_woman.xml");
+    struct Sex {
+        const char* word;
+        std::vector<SDressItem*>& dress;
+        std::vector<SDressItem*>& hair;
+        std::vector<uint32_t>& body;
+        int faces;
+    };
+    for (const Sex& s : {Sex{"Man", data.menDress, data.menHair, data.menBodyColours, 7},
+                         Sex{"Woman", data.womenDress, data.womenHair, data.womenBodyColours, 12}}) {
+        if (s.dress.empty() || s.hair.empty() || s.body.empty())
+            problems.push_back(std::string(s.word) + " dress catalogue lacks a dress, hair or body entry");
+        std::vector<std::string> names{std::string(s.word) + "BodyInterface"};
+        for (int f = 0; f < s.faces; ++f)
+            names.push_back(std::string(s.word) + "Face_" + std::to_string(f) + "_Interface");
+        for (const SDressItem* d : s.dress)
+            names.push_back(std::string(s.word) + "Dress_" + std::to_string(d->type) + "_Interface");
+        for (const SDressItem* h : s.hair) {
+            if (h->correct != "without")
+                for (const char* part : {"HairFront_", "HairBack_"})
+                    names.push_back(std::string(s.word) + part + std::to_string(h->type) + "_Interface");
+            if (h->correct == "bone")
+                names.push_back("ManHairBone_0_Interface");
+            if (h->correct == "flower")
+                names.push_back("WomanHairFlower_2_Interface");
+        }
+        for (const std::string& n : names)
+            if (!rm.GetAnimation(n.c_str()))
+                problems.push_back(std::string(s.word) + " catalogue needs animation \"" + n + "\"");
+    }
+
+    // Level lists: at least one level each, or advancing a level underflows.
+    const std::pair<const char*, int> lists[] = {{"data\\Location\\replace.xml", 61},
+                                                 {"data\\Location\\puzzle.xml", 62},
+                                                 {"data\\Location\\sprout.xml", 640},
+                                                 {"data\\Location\\brick.xml", 690}};
+    for (const auto& [path, id] : lists)
+        if (!data.LoadLevelList(path, id) || data.GetLevelCount(id) == 0)
+            problems.push_back(std::string(path) + ": no level");
+
+    TiXmlDocument tasks;
+    const TiXmlElement* root = nullptr;
+    if (tasks.LoadFile(PathResolver::Resolve("data\\Task\\locations_task.xml").c_str()))
+        root = tasks.RootElement();
+    if (!root || std::strcmp(root->Value(), "locations") != 0 || !root->FirstChildElement("task"))
+        problems.push_back("locations_task.xml: no task list");
+
+    // The string table: its header starts the file (no byte-order mark).
+    const std::string table = ReadAll(PathResolver::Resolve(kStrings));
+    if (table.compare(0, 16, "[HGESTRINGTABLE]") != 0)
+        problems.push_back("English.txt does not start with [HGESTRINGTABLE]");
+
+    // Particle records are exactly 128 bytes; the tool burst must end by itself.
+    for (const char* psi : {"data\\Particle\\part_create_tool.psi", "data\\Particle\\fire_camp.psi"}) {
+        std::string bytes = ReadAll(PathResolver::Resolve(psi));
+        if (bytes.size() != 128) {
+            problems.push_back(std::string(psi) + " is not 128 bytes");
+            continue;
+        }
+        float lifetime;
+        std::memcpy(&lifetime, bytes.data() + 8, 4);
+        if (std::strstr(psi, "create_tool") && !(lifetime >= 0 && std::isfinite(lifetime)))
+            problems.push_back(std::string(psi) + ": the burst never ends");
+    }
+
+    // Plain ASCII without byte-order marks in every authored text file.
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(PathResolver::Resolve("data"), ec)) {
+        const std::string ext = e.path().extension().string();
+        if (e.is_regular_file() && (ext == ".xml" || ext == ".txt" || ext == ".res" || ext == ".fnt") &&
+            !IsAscii(ReadAll(e.path().string())))
+            problems.push_back(e.path().string() + " is not plain ASCII");
+    }
+    if (!IsAscii(ReadAll(PathResolver::Resolve("app.ini"))))
+        problems.push_back("app.ini is not plain ASCII");
+    return problems;
+}

@@ -1,0 +1,33 @@
+// Checks the game's data folder with the game's own readers: the names the
+// sources look up exist, the resource script loads cleanly and everything it
+// names can be made, and every data file parses and keeps the rules the game
+// depends on. Each check returns one readable line per problem.
+//
+// Needs an HGE instance (the null backend is enough); the data root is set
+// to the given folder for the checker's lifetime.
+#pragma once
+
+#include "SourceLookups.h"
+
+#include <string>
+#include <vector>
+
+class DataCheck {
+public:
+    // root: the folder that holds data/ and app.ini (the build folder).
+    explicit DataCheck(const std::string& root);
+    ~DataCheck();
+
+    std::vector<std::string> Lookups(const SourceLookups& sources) const;
+    std::vector<std::string> ResourceScript() const;
+    std::vector<std::string> DataFiles() const;
+
+    // A game path ("data\\x\\y.png") relative to the root exists as a file.
+    bool Exists(const std::string& gamePath) const;
+
+    static constexpr const char* kScript = "data\\Resource\\main.res";
+    static constexpr const char* kStrings = "data\\Text\\English.txt";
+
+private:
+    std::string root_, previousRoot_;
+};

@@ -1,0 +1,154 @@
+// The data folder the build makes, checked against the sources and with the
+// game's own readers; and, on a small fixture, that the check really fails
+// when a looked-up name is missing.
+#include "DataCheck.h"
+#include "SourceLookups.h"
+
+#include "platform/hge/HgeTest.h"
+#include "platform/hge/hge.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string Lines(const std::vector<std::string>& problems) {
+    std::ostringstream ss;
+    for (const std::string& p : problems)
+        ss << "\n  " << p;
+    return ss.str();
+}
+
+class DataCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hge_test::Reset();
+        hge_test::UseNullBackend();
+        hge = hgeCreate(HGE_VERSION);
+    }
+    void TearDown() override { hge->Release(); }
+    HGE* hge = nullptr;
+};
+
+TEST_F(DataCheckTest, EveryNameTheSourcesLookUpIsInTheData) {
+    SourceLookups sources;
+    std::vector<std::string> folders;
+    for (const char* f : {"framework", "app", "world", "tribe", "objects", "hud", "frontend", "minigames", "editor"})
+        folders.push_back(std::string(TARVELO_SOURCE_DIR) + "/" + f);
+    sources.ScanFolders(folders);
+    DataCheck check(TARVELO_BUILD_DIR);
+    std::vector<std::string> problems = check.Lookups(sources);
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+TEST_F(DataCheckTest, ResourceScriptLoadsCleanlyAndEverythingInItCanBeMade) {
+    DataCheck check(TARVELO_BUILD_DIR);
+    std::vector<std::string> problems = check.ResourceScript();
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+TEST_F(DataCheckTest, DataFilesParseAndKeepTheGameRules) {
+    DataCheck check(TARVELO_BUILD_DIR);
+    std::vector<std::string> problems = check.DataFiles();
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+// A fixture with one name of each kind, declared in a tiny data folder; each
+// case removes one declaration and expects the check to name what is gone.
+TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
+    const std::string source =
+        "void Show() {\n"
+        "    rm->GetSprite(\"Rock\");\n"
+        "    rm->GetAnimation(\"Flag\");\n"
+        "    CreateSprite(\"Sky\");\n"
+        "    button->SetCaption(\"OK\");\n"
+        "    // GetSprite(\"Commented\") is not a lookup\n"
+        "    audio->PlayMusic(\"Music1\", true);\n"
+        "    audio->PlaySound(\"Chop_1\", false);\n"
+        "}\n"
+        "void Init() {\n"
+        "    LoadMusic(\"Music1\", \"data\\\\Music\\\\music_1.ogg\", 0.999f);\n"
+        "    AddSound(\"Chop_1\", \"data\\\\Music\\\\Sound\\\\chop_1\");\n"
+        "}\n";
+    const std::string script =
+        "Texture \"Sheet\" { filename = \"data\\Resource\\sheet.png\" }\n"
+        "Sprite \"Rock\" { texture = \"Sheet\" rect = 0,0,4,4 }\n"
+        "Animation \"Flag\" { texture = \"Sheet\" rect = 0,0,2,2 frames = 2 }\n"
+        "Texture \"Sky\" { filename = \"data\\Resource\\sheet.png\" }\n";
+    struct Case {
+        const char* what;
+        const char* from;  // text removed from the data
+        const char* file;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"sprite", "Sprite \"Rock\"", "data/Resource/main.res", "missing sprite \"Rock\""},
+        {"animation", "Animation \"Flag\"", "data/Resource/main.res", "missing animation \"Flag\""},
+        {"texture", "Texture \"Sky\"", "data/Resource/main.res", "missing texture \"Sky\""},
+        {"string key", "OK=\"OK\"", "data/Text/English.txt", "missing string key \"OK\""},
+        {"music file", "", "data/Music/music_1.ogg", "music \"Music1\""},
+        {"sound file", "", "data/Music/Sound/chop_1.wav", "sound \"Chop_1\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder dir;
+        namespace fs = std::filesystem;
+        for (const char* d : {"src", "data/Resource", "data/Text", "data/Music/Sound"})
+            fs::create_directories(dir.File(d));
+        dir.Write("src/Show.cpp", source);
+        // A 4 x 4 TGA is enough for a texture.
+        std::string tga(18 + 4 * 4 * 4, '\xff');
+        std::fill(tga.begin(), tga.begin() + 18, '\0');
+        tga[2] = 2, tga[12] = 4, tga[14] = 4, tga[16] = 32;
+        dir.Write("data/Resource/sheet.png", tga);
+        dir.Write("data/Resource/main.res", script);
+        dir.Write("data/Text/English.txt", "[HGESTRINGTABLE]\nOK=\"OK\"\n");
+        dir.Write("data/Music/music_1.ogg", "OggS");
+        dir.Write("data/Music/Sound/chop_1.wav", "RIFF");
+
+        SourceLookups sources;
+        sources.ScanFolders({dir.File("src")});
+        DataCheck check(dir.Path());
+        ASSERT_TRUE(check.Lookups(sources).empty()) << Lines(check.Lookups(sources));
+
+        if (*c.from) {
+            std::string text = dir.Read(c.file);
+            size_t at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            text.erase(at, text.find('\n', at) - at);
+            dir.Write(c.file, text);
+        } else {
+            fs::remove(dir.File(c.file));
+        }
+        std::vector<std::string> problems = check.Lookups(sources);
+        ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+    }
+}
+
+TEST(SourceLookupsTest, FindsLiteralNamesByKindAndSkipsComments) {
+    SourceLookups s;
+    s.ScanText("a->GetSprite(\"Cursor\"); // GetSprite(\"Old\")\n"
+               "font = fonts->GetFont(\"Doriv_0\");\n"
+               "SetText(\"Q_USE_HINT\", pos); SetText(\"some words\");\n"
+               "p->Load(\"data\\\\Particle\\\\fire.psi\", \"PartFire\");\n"
+               "hgeAnimation* a = rm->GetAnimation(name);\n",
+               "x.cpp");
+    ASSERT_EQ(s.Of(SourceLookups::Sprite).size(), 1u);
+    EXPECT_EQ(s.Of(SourceLookups::Sprite)[0].name, "Cursor");
+    EXPECT_EQ(s.Of(SourceLookups::Sprite)[0].where, "x.cpp:1");
+    ASSERT_EQ(s.Of(SourceLookups::Font).size(), 1u);
+    ASSERT_EQ(s.Of(SourceLookups::String).size(), 1u);
+    EXPECT_EQ(s.Of(SourceLookups::String)[0].name, "Q_USE_HINT");
+    ASSERT_EQ(s.Of(SourceLookups::ParticleFile).size(), 1u);
+    EXPECT_EQ(s.Of(SourceLookups::ParticleFile)[0].name, "data\\Particle\\fire.psi");
+    ASSERT_EQ(s.Of(SourceLookups::ParticleSprite).size(), 1u);
+    EXPECT_EQ(s.Of(SourceLookups::ParticleSprite)[0].name, "PartFire");
+    EXPECT_TRUE(s.Of(SourceLookups::Animation).empty());
+}
+
+} // namespace
