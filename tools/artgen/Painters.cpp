@@ -141,7 +141,8 @@ void Panel(Frame& f) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // Lashings at the corners.
-    const double cx[] = {b, f.w - b, b, f.w - b}, cy[] = {b, b, f.h - b, f.h - b};
+    const double k = b * 1.6;
+    const double cx[] = {k, f.w - k, k, f.w - k}, cy[] = {k, k, f.h - k, f.h - k};
     for (int i = 0; i < 4; ++i) {
         Ellipse(cr, cx[i], cy[i], b * 0.9, b * 0.9);
         FillStroke(cr, kThatch, 1.5);
@@ -215,7 +216,7 @@ void IslandTile(Frame& f) {
 void Water(Frame& f) {
     cairo_t* cr = f.cr;
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, f.h);
-    cairo_pattern_add_color_stop_rgba(p, 0, kWater.r, kWater.g, kWater.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 0.05, kWater.r, kWater.g, kWater.b, 0.0);
     cairo_pattern_add_color_stop_rgba(p, 0.3, kWater.r, kWater.g, kWater.b, 0.85);
     cairo_pattern_add_color_stop_rgba(p, 1, kDeep.r, kDeep.g, kDeep.b, 1.0);
     cairo_rectangle(cr, 0, 0, f.w, f.h);
