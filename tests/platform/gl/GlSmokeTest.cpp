@@ -1,0 +1,144 @@
+// The real window and OpenGL drawing, checked through a screenshot. Runs only
+// where a display is available (the test command provides one with Xvfb).
+#include "platform/hge/HgeTest.h"
+#include "platform/hge/hge.h"
+
+#include "../TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <string>
+
+// Leaks inside the system's display libraries (D-Bus, Mesa), not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libGLX_mesa.so\n"
+           "leak:swrast_dri.so\n"
+           "leak:libLLVM\n"
+           "leak:libX11.so\n";
+}
+// Present only in sanitizer builds. Mesa's threads allocate from code
+// without frame pointers, which no suppression can name: leak checking
+// pauses while the window is open (the headless tests cover our own code).
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
+void PauseLeakChecks(bool pause) {
+    if (pause && __lsan_disable) __lsan_disable();
+    if (!pause && __lsan_enable) __lsan_enable();
+}
+
+namespace {
+
+HGE* g_hge = nullptr;
+HTEXTURE g_red = 0;
+HTARGET g_target = 0;
+std::string g_shot;
+int g_frames = 0;
+
+hgeQuad Quad(float x, float y, float w, float h, HTEXTURE tex, DWORD col, DWORD blend = BLEND_DEFAULT) {
+    hgeQuad q;
+    const float xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        q.v[i].x = xs[i];
+        q.v[i].y = ys[i];
+        q.v[i].col = col;
+        q.v[i].tx = us[i];
+        q.v[i].ty = vs[i];
+    }
+    q.tex = tex;
+    q.blend = blend;
+    return q;
+}
+
+bool Frame() { return ++g_frames > 3; }
+
+bool Render() {
+    // Into the target: green in its upper half only.
+    g_hge->Gfx_BeginScene(g_target);
+    g_hge->Gfx_Clear(0x00000000);
+    hgeQuad top = Quad(0, 0, 64, 32, 0, 0xFF00FF00);
+    g_hge->Gfx_RenderQuad(&top);
+    g_hge->Gfx_EndScene();
+
+    g_hge->Gfx_BeginScene();
+    g_hge->Gfx_Clear(0xFF000040);
+    hgeQuad red = Quad(100, 100, 100, 100, g_red, 0xFFFFFFFF);
+    g_hge->Gfx_RenderQuad(&red);
+    // Additive blue over the right part of the red square.
+    hgeQuad blue = Quad(150, 100, 100, 100, 0, 0xFF0000FF, BLEND_COLORMUL | BLEND_ALPHAADD);
+    g_hge->Gfx_RenderQuad(&blue);
+    // Only the left half of this white square survives the clip.
+    g_hge->Gfx_SetClipping(400, 100, 50, 100);
+    hgeQuad clipped = Quad(400, 100, 100, 100, 0, 0xFFFFFFFF);
+    g_hge->Gfx_RenderQuad(&clipped);
+    g_hge->Gfx_SetClipping();
+    g_hge->Gfx_RenderLine(0, 300, 800, 300, 0xFFFFFF00);
+    hgeQuad fromTarget = Quad(600, 100, 64, 64, g_hge->Target_GetTexture(g_target), 0xFFFFFFFF);
+    g_hge->Gfx_RenderQuad(&fromTarget);
+    if (g_frames == 3) g_hge->System_Snapshot(g_shot.c_str());
+    g_hge->Gfx_EndScene();
+    return false;
+}
+
+TEST(GlSmoke, DrawsTexturedBlendedClippedAndTargetQuads) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    ::unsetenv("TARVELO_VIDEO");
+    hge_test::Reset();
+    TempFolder dir;
+    g_shot = dir.File("shot.png");
+    g_hge = hgeCreate(HGE_VERSION);
+    g_hge->System_SetState(HGE_WINDOWED, true);
+    g_hge->System_SetState(HGE_FRAMEFUNC, Frame);
+    g_hge->System_SetState(HGE_RENDERFUNC, Render);
+    g_hge->System_SetState(HGE_DONTSUSPEND, true);
+    PauseLeakChecks(true);
+    const bool opened = g_hge->System_Initiate();
+    if (!opened) PauseLeakChecks(false);
+    ASSERT_TRUE(opened);
+    const uint8_t red[4 * 4] = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    g_red = hge_test::TextureFromPixels(2, 2, red);
+    g_target = g_hge->Target_Create(64, 64, false);
+    ASSERT_NE(g_target, 0u);
+    g_hge->System_Start();
+    EXPECT_EQ(g_frames, 4);
+
+    int w = 0, h = 0, n = 0;
+    unsigned char* img = stbi_load(g_shot.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(img, nullptr) << "no snapshot written";
+    ASSERT_EQ(w, 800);
+    ASSERT_EQ(h, 600);
+    auto px = [&](int x, int y) {
+        const unsigned char* p = img + (static_cast<size_t>(y) * w + x) * 4;
+        return (static_cast<uint32_t>(p[0]) << 16) | (p[1] << 8) | p[2];
+    };
+    const struct {
+        int x, y;
+        uint32_t rgb;
+        const char* what;
+    } cases[] = {
+        {10, 10, 0x000040, "clear colour"},
+        {120, 150, 0xFF0000, "textured quad"},
+        {180, 150, 0xFF00FF, "additive blue over red"},
+        {230, 150, 0x0000FF + 0x000000, "additive blue over the clear colour"},
+        {420, 150, 0xFFFFFF, "inside the clip"},
+        {480, 150, 0x000040, "outside the clip"},
+        {400, 300, 0xFFFF00, "line"},
+        {610, 110, 0x00FF00, "target, upper half"},
+        {610, 150, 0x000040, "target, lower half (transparent)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(px(c.x, c.y), c.rgb) << c.what;
+    stbi_image_free(img);
+
+    g_hge->Target_Free(g_target);
+    g_hge->Texture_Free(g_red);
+    g_hge->System_Shutdown();
+    PauseLeakChecks(false);
+    g_hge->Release();
+    hge_test::Reset();
+}
+
+}  // namespace
