@@ -11,6 +11,7 @@
 #include "platform/hge/HgeTest.h"
 #include "platform/os/MessageBox.h"
 #include "support/ScratchFolder.h"
+#include "support/TinyWav.h"
 
 #include <gtest/gtest.h>
 
@@ -392,8 +393,7 @@ TEST_F(EngineShellTest, FrameStepScalesTimeAndUpdatesInOrder)
 
 TEST_F(EngineShellTest, FrameStepDrivesMusicFades)
 {
-    m_folder.Write("run/m.wav", std::string("RIFF\x44\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data\x20\0\0\0",
-                                            44) + std::string(32, '\0'));
+    m_folder.Write("run/m.wav", TinyWav());
     TestEngine* engine = Make();
     ASSERT_TRUE(engine->Init());
     engine->timeScale = 2.0f;
