@@ -177,10 +177,10 @@ void EffectSynth::AddLayer(const Directive& layer, double soundLen, unsigned lon
 
 std::vector<float> EffectSynth::Render(const Directive& sound) const {
     const double len = sound.Number("len", 0.5);
-    const double peak = sound.Number("peak", 0.7);
+    const double level = sound.Number("level", 0.7);
     const bool loop = sound.Number("loop", 0) != 0;
-    if (len <= 0 || len > 20 || peak <= 0 || peak >= 1)
-        throw std::runtime_error(sound.where + ": len or peak out of range");
+    if (len <= 0 || len > 20 || level <= 0 || level > 1)
+        throw std::runtime_error(sound.where + ": len or level out of range");
     const size_t n = static_cast<size_t>(len * m_rate);
     const size_t fold = loop ? static_cast<size_t>(kLoopFold * m_rate) : 0;
     std::vector<double> mix(n + fold, 0.0);
@@ -196,6 +196,17 @@ std::vector<float> EffectSynth::Render(const Directive& sound) const {
             mix[i] = mix[i] * std::sin(w) + mix[n + i] * std::cos(w);
         }
         mix.resize(n);
+    }
+    if (!Finish(mix, level, loop, m_rate))
+        throw std::runtime_error(sound.where + ": " + sound.name + " is silent");
+    return std::vector<float>(mix.begin(), mix.end());
+}
+
+bool EffectSynth::Finish(std::vector<double>& mix, double level, bool loop, double rate) {
+    const size_t n = mix.size();
+    if (n == 0)
+        return false;
+    if (loop) {
         double mean = 0.0;
         for (double v : mix) mean += v;
         mean /= n;
@@ -203,27 +214,35 @@ std::vector<float> EffectSynth::Render(const Directive& sound) const {
     } else {
         // Block any offset, then make sure it starts and ends at rest.
         double prevIn = 0.0, prevOut = 0.0;
-        const double r = 1.0 - 2.0 * M_PI * 20.0 / m_rate;
+        const double r = 1.0 - 2.0 * M_PI * 20.0 / rate;
         for (double& v : mix) {
             const double y = v - prevIn + r * prevOut;
             prevIn = v;
             prevOut = y;
             v = y;
         }
-        const size_t in = std::min(n, static_cast<size_t>(0.002 * m_rate));
-        const size_t out = std::min(n, static_cast<size_t>(0.010 * m_rate));
+        const size_t in = std::min(n, static_cast<size_t>(0.002 * rate));
+        const size_t out = std::min(n, static_cast<size_t>(0.010 * rate));
         for (size_t i = 0; i < in; ++i) mix[i] *= double(i) / in;
         for (size_t i = 0; i < out; ++i) mix[n - 1 - i] *= double(i) / out;
     }
 
-    double top = 0.0;
-    for (double v : mix) top = std::max(top, std::fabs(v));
-    if (top <= 1e-9)
-        throw std::runtime_error(sound.where + ": " + sound.name + " is silent");
-    std::vector<float> result(n);
-    for (size_t i = 0; i < n; ++i)
-        result[i] = static_cast<float>(mix[i] * peak / top);
-    return result;
+    // Loudness by the loudest 50 ms, so that sharp clicks and held tones
+    // come out alike; the peak never goes above kMaxPeak.
+    const size_t win = std::max<size_t>(1, std::min(n, static_cast<size_t>(0.05 * rate)));
+    double sum = 0.0, loudest = 0.0, top = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        sum += mix[i] * mix[i];
+        if (i >= win) sum -= mix[i - win] * mix[i - win];
+        loudest = std::max(loudest, sum);
+        top = std::max(top, std::fabs(mix[i]));
+    }
+    const double rms = std::sqrt(std::max(0.0, loudest) / win);
+    if (top <= 1e-9 || rms <= 1e-12)
+        return false;
+    const double gain = std::min(kMaxPeak / top, level * kLoudness / rms);
+    for (double& v : mix) v *= gain;
+    return true;
 }
 
 }  // namespace soundgen

@@ -208,21 +208,24 @@ public:
         return false;
     }
 
-    int Nearest(int degree, int bar, bool tonic) const {
+    // The closest chord tone (or key note) to `degree`, other than `avoid`.
+    int Nearest(int degree, int bar, bool tonic, int avoid) const {
         for (int dist = 0; dist <= 5; ++dist)
             for (int sign : {1, -1}) {
                 const int d = degree + sign * dist;
-                if (d < m_lo || d > m_hi) continue;
+                if (d < m_lo || d > m_hi || d == avoid) continue;
                 if (tonic ? Pitch(d) % 12 == Pitch(ChordRoot(bar)) % 12 : InChord(d, bar)) return d;
             }
         return degree;
     }
 
-    // One phrase of `bars` bars starting at bar `first`.
+    // One phrase of `bars` bars starting at bar `first`: the tune moves
+    // mostly by step in one direction at a time, lands on chord tones on
+    // the beat and ends on the chord root.
     std::vector<Note> Phrase(int first, int bars, bool second, bool finalCadence, Random& rng,
                              int& degree) const {
         std::vector<Note> out;
-        static const int kSteps[] = {-2, -1, -1, -1, 0, 1, 1, 1, 2, 3, -3};
+        int dir = rng.Unit() < 0.5 ? 1 : -1;
         for (int j = 0; j < bars; ++j) {
             const int bar = first + j;
             const bool last = j == bars - 1;
@@ -230,14 +233,19 @@ public:
             const auto notes = Rhythm(choices[rng.Below(static_cast<int>(choices.size()))],
                                       m_stepsPerBar, m_d.where);
             for (size_t k = 0; k < notes.size(); ++k) {
-                degree += kSteps[rng.Below(11)];
-                if (degree < m_lo) degree = m_lo + (m_lo - degree);
-                if (degree > m_hi) degree = m_hi - (degree - m_hi);
-                degree = std::clamp(degree, m_lo, m_hi);
+                const int prev = degree;
+                if (rng.Unit() < 0.3) dir = -dir;
+                const int step = rng.Unit() < 0.7 ? 1 : 2;
+                int d = degree + dir * step;
+                if (d < m_lo || d > m_hi) {
+                    dir = -dir;
+                    d = degree + dir * step;
+                }
                 const bool strong = notes[k].first % m_stepsPerBeat == 0;
                 const bool end = last && k + 1 == notes.size();
-                if (end) degree = Nearest(degree, bar, finalCadence);
-                else if (strong && (k == 0 || rng.Unit() < 0.6)) degree = Nearest(degree, bar, false);
+                if (end) d = Nearest(d, bar, finalCadence, -1);
+                else if (strong && (k == 0 || rng.Unit() < 0.6)) d = Nearest(d, bar, false, prev);
+                degree = std::clamp(d, m_lo, m_hi);
                 const double vel = 0.75 + 0.1 * rng.Signed() + (notes[k].first == 0 ? 0.1 : 0.0);
                 out.push_back({bar * m_stepsPerBar + notes[k].first, notes[k].second, degree, vel, second});
             }
@@ -405,8 +413,9 @@ std::vector<float> MusicComposer::Render(const Directive& music) const {
         }
     }
 
-    // Centre and bring to a level with headroom for the encoder.
-    double top = 0.0;
+    // Centre, then set the loudness by RMS (so that plucked and held tunes
+    // sound alike), keeping headroom for the encoder.
+    double top = 0.0, energy = 0.0;
     for (auto* ch : {&ring.left, &ring.right}) {
         double mean = 0.0;
         for (double v : *ch) mean += v;
@@ -414,17 +423,19 @@ std::vector<float> MusicComposer::Render(const Directive& music) const {
         for (double& v : *ch) {
             v -= mean;
             top = std::max(top, std::fabs(v));
+            energy += v * v;
         }
     }
-    const double peak = music.Number("peak", 0.8);
+    const double rms = std::sqrt(energy / (2.0 * frames));
+    const double gain = std::min(0.85 / top, 0.13 * music.Number("level", 1.0) / rms);
     // The file starts half a step before the first downbeat, so that its
     // seam falls between two onsets instead of on a drum hit.
     const size_t shift = frames - tm.stepFrames / 2;
     std::vector<float> out(frames * 2);
     for (size_t i = 0; i < frames; ++i) {
         const size_t k = (i + shift) % frames;
-        out[2 * i] = static_cast<float>(ring.left[k] * peak / top);
-        out[2 * i + 1] = static_cast<float>(ring.right[k] * peak / top);
+        out[2 * i] = static_cast<float>(ring.left[k] * gain);
+        out[2 * i + 1] = static_cast<float>(ring.right[k] * gain);
     }
     return out;
 }

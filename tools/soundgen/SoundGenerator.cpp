@@ -104,19 +104,11 @@ SoundGenerator::Summary SoundGenerator::Run(const std::string& filter) const {
                                 std::vector<double> contour = l.Numbers("contour");
                                 const double inflect = v.Number("inflect", 1.0);
                                 for (double& c : contour) c *= inflect;
-                                std::vector<float> s = VoiceSynth(kEffectRate).Render(text, contour, p, SeedFromName(rel.c_str()));
-                                // Same finishing as the effects: level and a clean start and end.
-                                double top = 0.0;
-                                for (float x : s) top = std::max(top, double(std::fabs(x)));
-                                if (top <= 1e-9) throw std::runtime_error(l.where + ": silent line");
-                                const double gain = l.Number("peak", 0.75) / top;
-                                const size_t fade = std::min(s.size(), size_t(0.01 * kEffectRate));
-                                for (size_t i = 0; i < s.size(); ++i) {
-                                    double g = gain;
-                                    if (i < fade) g *= double(i) / fade;
-                                    if (s.size() - 1 - i < fade) g *= double(s.size() - 1 - i) / fade;
-                                    s[i] = static_cast<float>(s[i] * g);
-                                }
+                                const std::vector<float> voice = VoiceSynth(kEffectRate).Render(text, contour, p, SeedFromName(rel.c_str()));
+                                std::vector<double> mix(voice.begin(), voice.end());
+                                if (!EffectSynth::Finish(mix, l.Number("level", 0.75), false, kEffectRate))
+                                    throw std::runtime_error(l.where + ": silent line");
+                                const std::vector<float> s(mix.begin(), mix.end());
                                 v.CheckAllUsed();
                                 l.CheckAllUsed();
                                 WriteEffect(full, s, "ogg", l.where);

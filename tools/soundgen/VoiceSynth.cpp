@@ -164,7 +164,7 @@ std::vector<float> VoiceSynth::Render(const std::string& text, const std::vector
     Target cur = plan[0];
     if (cur.f1 == 0) cur = VowelTarget('a');
     cur.voiced = cur.asp = cur.hiss = 0;
-    double phase = 0.0, wobble = 0.0;
+    double phase = 0.0, wobble = 0.0, lastShaped = 0.0;
     size_t seg = 0;
     double segEnd = plan[0].dur;
     const double vibRate = 5.0 + rng.Range(-0.6, 0.6);
@@ -225,7 +225,10 @@ std::vector<float> VoiceSynth::Render(const std::string& text, const std::vector
             if (goal.hissFreq > 0)
                 hissFilter.Set(goal.hissFreq, 2.5);
         }
-        double y = r4.Process(r3.Process(r2.Process(r1.Process(excite))));
+        const double shaped = r4.Process(r3.Process(r2.Process(r1.Process(excite))));
+        // Sound leaving the lips gains treble; without it the voice is muffled.
+        double y = (shaped - lastShaped) * 4.0;
+        lastShaped = shaped;
         y += cur.hiss * hissFilter.Process(rng.Signed()) * 0.6;
         out[i] = static_cast<float>(y);
     }
