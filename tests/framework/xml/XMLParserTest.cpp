@@ -77,6 +77,7 @@ TEST(XMLParser, TextOnlyFromTheTagsLine)
         {"<a>\r\n</a>", ""},
         {"<a>x&amp;y</a>", "x&y"},             // entity splits the chunk
         {"<a>x&#65;y&lt;</a>", "xAy<"},
+        {"<!DOCTYPE a [<!ENTITY e \"mid\">]><a>1&e;2</a>", "1mid2"},  // declared entities expand
         {"<a>one\ntwo</a>", "onetwo"},         // line breaks dropped
         {"<r><a>5</a>\n\t<b/></r>", ""},       // the end tag of r sees nothing
     };
