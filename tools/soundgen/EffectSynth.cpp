@@ -24,11 +24,28 @@ double Envelope(double t, double len, double a, double h, double dec) {
     return e;
 }
 
-double Wave(const std::string& shape, double phase, const Directive& where) {
+// Smooths the jump of a sawtooth or square wave over one sample on each
+// side, which keeps its upper harmonics from folding back as noise.
+double PolyBlep(double phase, double dt) {
+    if (phase < dt) {
+        const double x = phase / dt;
+        return x + x - x * x - 1.0;
+    }
+    if (phase > 1.0 - dt) {
+        const double x = (phase - 1.0) / dt;
+        return x * x + x + x + 1.0;
+    }
+    return 0.0;
+}
+
+double Wave(const std::string& shape, double phase, double dt, const Directive& where) {
     if (shape == "sine") return std::sin(2.0 * M_PI * phase);
     if (shape == "tri") return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
-    if (shape == "square") return phase < 0.5 ? 1.0 : -1.0;
-    if (shape == "saw") return 2.0 * phase - 1.0;
+    if (shape == "square") {
+        const double half = phase + 0.5 - std::floor(phase + 0.5);
+        return (phase < 0.5 ? 1.0 : -1.0) + PolyBlep(phase, dt) - PolyBlep(half, dt);
+    }
+    if (shape == "saw") return 2.0 * phase - 1.0 - PolyBlep(phase, dt);
     throw std::runtime_error(where.where + ": unknown wave " + shape);
 }
 
@@ -76,7 +93,7 @@ std::vector<double> EffectSynth::Layer(const Directive& layer, double dur, doubl
                 freq *= std::pow(2.0, vibDepth * std::sin(2.0 * M_PI * vib * t) / 12.0);
             phase += freq / m_rate;
             phase -= std::floor(phase);
-            double y = Wave(shape, phase, layer);
+            double y = Wave(shape, phase, freq / m_rate, layer);
             if (amDepth > 0)
                 y *= 1.0 - amDepth * 0.5 * (1.0 - std::cos(2.0 * M_PI * am * t));
             out[i] = cut > 0 ? lp.Process(y) : y;
