@@ -63,7 +63,7 @@ void Label(cairo_t* cr, const std::string& text, double cx, double cy, double si
     cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
     cairo_text_path(cr, text.c_str());
     Set(cr, kOutline);
-    cairo_set_line_width(cr, size / 6);
+    cairo_set_line_width(cr, bold ? size / 6 : size / 12);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
     Set(cr, fill);

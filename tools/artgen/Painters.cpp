@@ -273,9 +273,12 @@ void Spark(Frame& f) {
     cairo_t* cr = f.cr;
     double cx = f.w / 2, cy = f.h / 2, r = std::fmin(f.w, f.h) / 2;
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.25, 1, 1, 1, 0.6);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    // Bright core, soft rays; strength= dims the whole star (the logo's
+    // sparkle is drawn four to six times its size).
+    double k = f.e.NumArg("strength", 1.0);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.9, k);
+    cairo_pattern_add_color_stop_rgba(p, 0.25, 1, 0.95, 0.7, 0.6 * k);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.9, 0.6, 0);
     int rays = f.e.IntArg("rays", 4);
     for (int i = 0; i < rays * 2; ++i) {
         double a = i * M_PI / rays, rr = (i % 2 ? 0.25 : 1.0) * r;
@@ -573,6 +576,22 @@ void Building(Frame& f) {
     Shadow(cr, f.w / 2, f.h * 0.8, f.w * 0.42, f.h * 0.1);
     if (stage <= 1) {
         Site(cr, f.w, f.h, f.line());
+        // A sign on the site shows what will stand there.
+        static const std::map<std::string, std::string> kSigns = {
+            {"hut1", "hut"},     {"hut2", "hut"},       {"hut3", "hut"},    {"shaman", "game"},
+            {"depot_eat", "banana"}, {"depot_wood", "wood"}, {"well", "drink"}, {"kinder", "swing"},
+            {"swing", "swing"},  {"stable", "egg"},     {"garden", "corn"}, {"mill", "corn"},
+            {"oven", "bread"},   {"bridge", "walk"},    {"totem1", "game"}, {"totem2", "game"},
+            {"totem3", "game"},  {"camp", "fire"},      {"shipyard", "fish"}, {"tower", "drink"}};
+        auto sign = kSigns.find(kind);
+        if (sign != kSigns.end()) {
+            double sx = f.w * 0.8, size = std::fmin(28.0, f.h * 0.3);
+            double top = f.h * 0.8 - size * 1.9;
+            Pole(cr, sx, f.h * 0.8, sx, top + size * 0.5, 3);
+            RoundRect(cr, sx - size * 0.55, top, size * 1.1, size, 3);
+            FillStroke(cr, kCream, 1.5);
+            symbols::Draw(cr, sign->second, sx, top + size * 0.5, size * 0.85);
+        }
     } else {
         Body(cr, s, f.w, f.h, f.line(), stage == 2);
         if (stage >= 3 && (s.form == "dome" || s.form == "cone" || s.form == "box")) {
@@ -747,9 +766,17 @@ void Figure(Frame& f) {
         cairo_line_to(cr, cx - hip * widthK, hipY);
         cairo_close_path(cr);
         FillStroke(cr, grey, lw);
+        // Neck; the head itself is the face layer, drawn below the body.
+        cairo_rectangle(cr, cx - 4 * k, headY + headR * 0.8, 8 * k, neckY - headY - headR * 0.8 + 5);
+        FillStroke(cr, grey, lw);
+        if (baby) {
+            Ellipse(cr, cx, headY, headR, headR * 1.08);
+            FillStroke(cr, grey, lw);
+        }
+    } else if (layer == "face") {
+        // The head, with the features while it looks towards the viewer.
         Ellipse(cr, cx, headY, headR, headR * 1.08);
         FillStroke(cr, grey, lw);
-    } else if (layer == "face") {
         if (!front)
             return;
         int face = f.e.IntArg("face", 0);
@@ -801,11 +828,13 @@ void Figure(Frame& f) {
         cairo_arc(cr, cx, headY, headR * 1.12, M_PI, 2 * M_PI);
         if (front) {
             // Fringe over the forehead, thicker with hair type 2.
-            double fr = type == 2 ? 0.1 : -0.2;
-            cairo_line_to(cr, hx + headR * 0.6, headY - headR * fr);
-            cairo_line_to(cr, hx + headR * 0.2, headY - headR * 0.55);
-            cairo_line_to(cr, hx - headR * 0.2, headY - headR * fr);
-            cairo_line_to(cr, hx - headR * 0.6, headY - headR * 0.55);
+            // Tips stay above the eyes.
+            double tip = type == 2 ? 0.25 : 0.4;
+            cairo_line_to(cr, hx + headR * 0.7, headY - headR * tip);
+            cairo_line_to(cr, hx + headR * 0.35, headY - headR * 0.7);
+            cairo_line_to(cr, hx, headY - headR * tip);
+            cairo_line_to(cr, hx - headR * 0.35, headY - headR * 0.7);
+            cairo_line_to(cr, hx - headR * 0.7, headY - headR * tip);
         }
         cairo_close_path(cr);
         FillStroke(cr, grey, lw);
@@ -873,7 +902,7 @@ void Slide(Frame& f) {
     uint32_t seed = Hash(f.e.name);
     RoundRect(cr, 2, 2, f.w - 4, f.h - 4, 10);
     cairo_save(cr);
-    cairo_clip_preserve(cr);
+    cairo_clip(cr);
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, f.h);
     bool dusk = scene >= 5;
     cairo_pattern_add_color_stop_rgb(sky, 0, dusk ? 0.95 : 0.55, dusk ? 0.6 : 0.8, dusk ? 0.4 : 0.95);
@@ -986,33 +1015,49 @@ void Logo(Frame& f) {
 
 void LoadBackground(Frame& f) {
     cairo_t* cr = f.cr;
+    const double horizon = 0.66;
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, f.h);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.98, 0.72, 0.4);
-    cairo_pattern_add_color_stop_rgb(p, 0.55, 1.0, 0.9, 0.65);
-    cairo_pattern_add_color_stop_rgb(p, 0.56, kWater.r, kWater.g, kWater.b);
+    cairo_pattern_add_color_stop_rgb(p, horizon - 0.01, 1.0, 0.9, 0.65);
+    cairo_pattern_add_color_stop_rgb(p, horizon, kWater.r, kWater.g, kWater.b);
     cairo_pattern_add_color_stop_rgb(p, 1, kDeep.r, kDeep.g, kDeep.b);
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
-    // Island silhouette with palms on the horizon.
-    cairo_move_to(cr, f.w * 0.1, f.h * 0.6);
-    cairo_curve_to(cr, f.w * 0.25, f.h * 0.48, f.w * 0.75, f.h * 0.48, f.w * 0.9, f.h * 0.6);
-    cairo_close_path(cr);
-    FillStroke(cr, Hex(0x5e8a3a), 3);
-    for (int i = 0; i < 4; ++i) {
-        double px = f.w * (0.25 + 0.16 * i), py = f.h * 0.53;
-        Pole(cr, px, py, px + 10, py - 80, 6, Hex(0x7a5030));
-        for (int j = 0; j < 6; ++j) {
-            cairo_save(cr);
-            cairo_translate(cr, px + 10, py - 80);
-            cairo_rotate(cr, -M_PI / 2 + (j - 2.5) * 0.55);
-            Ellipse(cr, 26, 0, 28, 7);
-            FillStroke(cr, Hex(0x3f7f34), 2);
-            cairo_restore(cr);
+    // Islands at both sides, leaving the middle to the logo.
+    for (int side = 0; side < 2; ++side) {
+        double x0 = side ? f.w * 0.68 : -f.w * 0.05, x1 = side ? f.w * 1.05 : f.w * 0.32;
+        cairo_move_to(cr, x0, f.h * (horizon + 0.04));
+        cairo_curve_to(cr, x0 + (x1 - x0) * 0.2, f.h * (horizon - 0.08), x0 + (x1 - x0) * 0.8,
+                       f.h * (horizon - 0.08), x1, f.h * (horizon + 0.04));
+        cairo_close_path(cr);
+        FillStroke(cr, Hex(0x5e8a3a), 3);
+        for (int i = 0; i < 2; ++i) {
+            double px = x0 + (x1 - x0) * (0.35 + 0.3 * i), py = f.h * (horizon - 0.04);
+            double lean = (side ? 1 : -1) * (8 + 6 * i);
+            Pole(cr, px, py, px + lean, py - 90 - 20 * i, 6, Hex(0x7a5030));
+            for (int j = 0; j < 6; ++j) {
+                cairo_save(cr);
+                cairo_translate(cr, px + lean, py - 90 - 20 * i);
+                cairo_rotate(cr, -M_PI / 2 + (j - 2.5) * 0.55);
+                Ellipse(cr, 26, 0, 28, 7);
+                FillStroke(cr, Hex(0x3f7f34), 2);
+                cairo_restore(cr);
+            }
         }
     }
+    // Gentle swell lines on the sea.
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+    cairo_set_line_width(cr, 2);
+    for (int k = 0; k < 4; ++k) {
+        double y = f.h * (horizon + 0.06 + k * 0.06);
+        cairo_move_to(cr, 0, y);
+        for (double x = 0; x <= f.w; x += 10)
+            cairo_line_to(cr, x, y + std::sin(x / 50 + k) * 3);
+        cairo_stroke(cr);
+    }
     // Trough for the progress bar.
-    RoundRect(cr, 62, f.h - 32, f.w - 124, 24, 10);
+    RoundRect(cr, 64, f.h - 25, f.w - 138, 24, 10);
     FillStroke(cr, Hex(0x5a3a1e), 3, 0.9);
 }
 
@@ -1040,18 +1085,18 @@ void Title(Frame& f) {
     double bounce = phase == 4 ? -std::fabs(std::sin(t * 2 * M_PI)) * f.h * 0.06 : 0;
     double sway = phase == 2 ? std::sin(t * 2 * M_PI) * 0.25 : 0;
     // Palm over the title.
-    double px = cx + f.w * 0.32, py = cy - f.h * 0.05;
-    Pole(cr, px, py, px - 10, py - f.h * 0.42, 8, Hex(0x9a6a3a));
+    double px = cx + f.w * 0.3, py = cy - f.h * 0.08;
+    Pole(cr, px, py, px - 8, py - f.h * 0.28, 7, Hex(0x9a6a3a));
     for (int j = 0; j < 6; ++j) {
         cairo_save(cr);
-        cairo_translate(cr, px - 10, py - f.h * 0.42);
+        cairo_translate(cr, px - 8, py - f.h * 0.28);
         cairo_rotate(cr, -M_PI / 2 + (j - 2.5) * 0.55 + sway);
-        Ellipse(cr, f.h * 0.13, 0, f.h * 0.14, f.h * 0.035);
+        Ellipse(cr, f.h * 0.09, 0, f.h * 0.1, f.h * 0.028);
         FillStroke(cr, kLeaf, 2);
         cairo_restore(cr);
     }
     Label(cr, "TARVELO", cx, cy + bounce, f.h * 0.3, Hex(0xf2b43a));
-    Label(cr, "island of the tribe", cx, cy + f.h * 0.25 + bounce, f.h * 0.09, kCream, false);
+    Label(cr, "island of the tribe", cx, cy + f.h * 0.25 + bounce, f.h * 0.09, Hex(0x5a3a1e), false);
     if (phase == 3) {
         double sx = f.w * (0.1 + 0.8 * t);
         cairo_save(cr);

@@ -471,8 +471,8 @@ bool Draw(cairo_t* cr, const std::string& name, double cx, double cy, double s) 
     else if (name == "star") Star(cr, s, kGold);
     else if (name == "eye") Eye(cr, s);
     else if (name == "all") { Banana(cr, s * 0.6); Coconut(cr, s * 0.4); }
-    else if (name == "question") Label(cr, "?", 0, 0, s * 0.8, kCream);
-    else if (name == "info") Label(cr, "i", 0, 0, s * 0.7, kCream);
+    else if (name == "question") Label(cr, "?", 0, 0, s * 0.8, Hex(0x4a8fd8));
+    else if (name == "info") Label(cr, "i", 0, 0, s * 0.8, Hex(0x4a8fd8));
     else if (name == "up") Arrow(cr, s, kCream);
     else ok = false;
     cairo_restore(cr);
