@@ -22,7 +22,8 @@ void OnCloseSignal(int) { g_closeSignal = 1; }
 
 // Recorded draws and log lines are for tests; a long headless run must not
 // grow them without end.
-const size_t kMaxRecords = 1u << 20;
+const size_t kMaxRecords = 1u << 17;
+const size_t kMaxLogLines = 1u << 16;
 
 bool EnvSelectsNull() {
     const char* v = std::getenv("TARVELO_VIDEO");
@@ -241,7 +242,8 @@ void HgeImpl::Log(const char* format, va_list args) {
         std::vsnprintf(big.data(), big.size(), format, args);
         text.assign(big.data(), static_cast<size_t>(n));
     }
-    if (m_logLines.size() >= kMaxRecords) m_logLines.erase(m_logLines.begin(), m_logLines.begin() + kMaxRecords / 2);
+    if (m_logLines.size() >= kMaxLogLines)
+        m_logLines.erase(m_logLines.begin(), m_logLines.begin() + kMaxLogLines / 2);
     m_logLines.push_back(text);
     // Opened and closed per line, so the log is complete if the game crashes.
     FILE* f = m_logFile.empty() ? nullptr : PathResolver::Open(m_logFile, "a");

@@ -278,7 +278,8 @@ public:
     int Texture_GetHeight(HTEXTURE tex, bool bOriginal = false);
     // Read-only texel access: bytes B,G,R,A per texel; the alpha of texel
     // (u, v) is at v * pitch + u * 4 + 3. The copy is padded with transparent
-    // texels to the next power of two in each direction. Null for no texture.
+    // texels to the next power of two in each direction. width and height
+    // give the image's own size. Null for no texture.
     const uint8_t* Texture_LockAlpha(HTEXTURE tex, int* pitchBytes, int* width, int* height);
     void Texture_UnlockAlpha(HTEXTURE tex);
 };
