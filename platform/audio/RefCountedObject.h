@@ -1,6 +1,5 @@
 // Reference counting for the audio objects: they start at 0 and the first
-// RefPtr takes them over, so a caller that drops a fresh object without
-// ever holding it must unref-free it by wrapping it once.
+// RefPtr takes them over; a fresh object never put in a RefPtr is leaked.
 #pragma once
 
 template <class Interface>
