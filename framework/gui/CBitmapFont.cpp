@@ -1,0 +1,313 @@
+#include "framework/gui/CBitmapFont.h"
+
+#include "framework/hge/hgeSprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace OrbinFramework {
+
+HGE* CBitmapFont::s_hge = nullptr;
+char CBitmapFont::s_buffer[1024];
+
+namespace {
+
+const char kFontHeader[] = "[HGEFONT]";
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
+
+// The shared buffer keeps at most 1023 characters and its terminator.
+void CopyToBuffer(char* buffer, size_t size, const char* text) {
+    std::strncpy(buffer, text ? text : "", size - 1);
+    buffer[size - 1] = '\0';
+}
+
+}  // namespace
+
+CBitmapFont::CBitmapFont(const char* filename, bool mipmap) {
+    s_hge = hgeCreate(HGE_VERSION);
+    for (int i = 0; i < 256; ++i) {
+        m_letters[i] = nullptr;
+        m_pre[i] = 0.0f;
+        m_post[i] = 0.0f;
+    }
+    if (filename) Load(filename, mipmap);
+}
+
+CBitmapFont::~CBitmapFont() {
+    for (hgeSprite*& letter : m_letters) {
+        delete letter;
+        letter = nullptr;
+    }
+    if (m_texture) s_hge->Texture_Free(m_texture);
+    s_hge->Release();
+}
+
+void CBitmapFont::Load(const char* filename, bool mipmap) {
+    DWORD size = 0;
+    void* data = s_hge->Resource_Load(filename, &size);
+    if (!data) return;
+    const std::string text(static_cast<const char*>(data), size);
+    s_hge->Resource_Free(data);
+
+    size_t pos = 0;
+    bool first = true;
+    while (pos < text.size()) {
+        while (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n')) ++pos;
+        if (pos >= text.size()) break;
+        size_t end = pos;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const std::string line = text.substr(pos, std::min<size_t>(end - pos, 255));
+        pos = end;
+
+        if (first) {
+            first = false;
+            if (line != kFontHeader) {
+                s_hge->System_Log("Font %s has incorrect format.", filename);
+                return;
+            }
+            continue;
+        }
+        if (StartsWith(line.c_str(), "Bitmap")) {
+            char name[256];
+            if (std::sscanf(line.c_str(), "Bitmap = %255s", name) != 1) continue;
+            std::string path(filename);
+            std::string::size_type cut = path.find_last_of("\\/");
+            path = cut == std::string::npos ? std::string(name) : path.substr(0, cut + 1) + name;
+            m_texture = s_hge->Texture_Load(path.c_str(), 0, mipmap);
+            // Without the bitmap the font keeps the letters read so far.
+            if (!m_texture) return;
+        } else if (StartsWith(line.c_str(), "Char")) {
+            ParseCharLine(filename, line.c_str());
+        }
+    }
+}
+
+void CBitmapFont::ParseCharLine(const char* filename, const char* line) {
+    const char* p = std::strchr(line, '=');
+    if (!p) return;
+    ++p;
+    while (*p == ' ' || *p == '\t') ++p;
+
+    int chr = 0;
+    if (*p == '"') {
+        if (p[1] == '\0' || p[2] != '"') {
+            s_hge->System_Log("Font %s: bad letter in \"%s\".", filename, line);
+            return;
+        }
+        chr = static_cast<unsigned char>(p[1]);
+        p += 3;
+    } else {
+        int digit;
+        bool any = false;
+        while ((digit = HexDigit(*p)) >= 0) {
+            chr = (chr << 4) | digit;
+            if (chr > 255) return;
+            any = true;
+            ++p;
+        }
+        if (!any) {
+            s_hge->System_Log("Font %s: bad letter in \"%s\".", filename, line);
+            return;
+        }
+    }
+
+    int x, y, w, h, a, c;
+    if (std::sscanf(p, " , %d , %d , %d , %d , %d , %d", &x, &y, &w, &h, &a, &c) != 6) {
+        s_hge->System_Log("Font %s: incomplete letter line \"%s\".", filename, line);
+        return;
+    }
+    delete m_letters[chr];
+    m_letters[chr] = new hgeSprite(m_texture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                                   static_cast<float>(h));
+    m_letters[chr]->SetColor(m_colour);
+    m_letters[chr]->SetZ(m_z);
+    m_letters[chr]->SetBlendMode(m_blend);
+    m_pre[chr] = static_cast<float>(a);
+    m_post[chr] = static_cast<float>(c);
+    if (h > height) height = static_cast<float>(h);
+}
+
+int CBitmapFont::LetterIndex(unsigned char c) const {
+    if (m_letters[c]) return c;
+    if (m_letters[static_cast<unsigned char>('?')]) return '?';
+    return -1;
+}
+
+float CBitmapFont::LineWidth(const char* begin, const char* end) const {
+    float sum = 0.0f;
+    for (const char* p = begin; p != end && *p && *p != '\n'; ++p) {
+        const int i = LetterIndex(static_cast<unsigned char>(*p));
+        if (i < 0) continue;
+        sum += tracking + m_letters[i]->GetWidth() + m_pre[i] + m_post[i];
+    }
+    if (!(sum > 0.0f)) sum = 0.0f;
+    return sum * scale * proportion;
+}
+
+float CBitmapFont::GetLineWidth(const char* text) const { return text ? LineWidth(text, nullptr) : 0.0f; }
+
+float CBitmapFont::StartOffset(int align, const char* line) const {
+    switch (align & HGETEXT_HORZMASK) {
+        case HGETEXT_RIGHT:
+            return -GetLineWidth(line);
+        case HGETEXT_CENTER:
+            return -std::trunc(GetLineWidth(line) / 2.0f);
+        default:
+            return 0.0f;
+    }
+}
+
+void CBitmapFont::Render(float x, float y, int align, const char* text) {
+    if (!text) return;
+    const float c = std::cos(rotation);
+    const float s = std::sin(rotation);
+    float d = StartOffset(align, text);
+    for (const char* p = text; *p; ++p) {
+        if (*p == '\n') {
+            // Lines always go straight down, whatever the sign of the spacing.
+            y += std::fabs(std::trunc(height * scale * spacing));
+            d = StartOffset(align, p + 1);
+            continue;
+        }
+        const int i = LetterIndex(static_cast<unsigned char>(*p));
+        if (i < 0) continue;
+        hgeSprite* letter = m_letters[i];
+        d += m_pre[i] * scale * proportion;
+        letter->RenderEx(x + c * d, y + s * d, rotation, scale * proportion, scale);
+        d += (letter->GetWidth() + m_post[i] + tracking) * scale * proportion;
+    }
+}
+
+void CBitmapFont::Printf(float x, float y, int align, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(s_buffer, sizeof(s_buffer), format, args);
+    va_end(args);
+    s_buffer[sizeof(s_buffer) - 1] = '\0';
+    Render(x, y, align, s_buffer);
+}
+
+void CBitmapFont::PrintfWrapped(float x, float y, float w, float h, int align, const char* format, ...) {
+    char formatted[sizeof(s_buffer)];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(formatted, sizeof(formatted), format, args);
+    va_end(args);
+    formatted[sizeof(formatted) - 1] = '\0';
+    RenderWrapped(x, y, w, h, align, formatted);
+}
+
+int CBitmapFont::Wrap(char* text, float w) const {
+    char* lineStart = text;
+    char* p = text;
+    char* previousSeparator = nullptr;
+    int n = 0;
+    for (;;) {
+        char* wordStart = p;
+        char* end = p;
+        while (*end && *end != ' ' && *end != '\n') ++end;
+        if (LineWidth(lineStart, end) > w) {
+            if (wordStart == lineStart || !previousSeparator) {
+                // Too wide on its own: it keeps a line to itself.
+                if (*end) {
+                    *end = '\n';
+                    lineStart = end + 1;
+                }
+            } else {
+                *previousSeparator = '\n';
+                lineStart = previousSeparator + 1;
+            }
+            ++n;
+        }
+        if (*end == '\n') {
+            previousSeparator = end;
+            lineStart = p = end + 1;
+            ++n;
+            continue;
+        }
+        if (!*end) {
+            ++n;
+            break;
+        }
+        previousSeparator = end;
+        p = end + 1;
+    }
+    return n;
+}
+
+int CBitmapFont::RenderWrapped(float x, float y, float w, float h, int align, const char* text) {
+    CopyToBuffer(s_buffer, sizeof(s_buffer), text);
+    const int n = Wrap(s_buffer, w);
+
+    float tx = x;
+    float ty = y;
+    switch (align & HGETEXT_HORZMASK) {
+        case HGETEXT_RIGHT:
+            tx = x + w;
+            break;
+        case HGETEXT_CENTER:
+            tx = x + std::trunc(w / 2.0f);
+            break;
+    }
+    const float blockHeight = height * spacing * scale * static_cast<float>(n);
+    switch (align & HGETEXT_VERTMASK) {
+        case HGETEXT_BOTTOM:
+            ty = y + h - blockHeight;
+            break;
+        case HGETEXT_MIDDLE:
+            ty = y + std::trunc((h - blockHeight) / 2.0f);
+            break;
+    }
+    Render(tx, ty, align, s_buffer);
+    return n;
+}
+
+float CBitmapFont::GetStringWidth(const char* text, bool multiline) const {
+    if (!text) return 0.0f;
+    float widest = 0.0f;
+    const char* p = text;
+    while (*p) {
+        float lineWidth = 0.0f;
+        while (*p && *p != '\n') {
+            const int i = LetterIndex(static_cast<unsigned char>(*p));
+            if (i >= 0) lineWidth += m_letters[i]->GetWidth() + m_pre[i] + m_post[i] + tracking;
+            ++p;
+        }
+        if (!multiline) return lineWidth * scale * proportion;
+        widest = std::max(widest, lineWidth);
+        while (*p == '\n' || *p == '\r') ++p;
+    }
+    return widest * scale * proportion;
+}
+
+void CBitmapFont::SetColor(DWORD colour) {
+    m_colour = colour;
+    for (hgeSprite* letter : m_letters)
+        if (letter) letter->SetColor(colour);
+}
+
+void CBitmapFont::SetZ(float z) {
+    m_z = z;
+    for (hgeSprite* letter : m_letters)
+        if (letter) letter->SetZ(z);
+}
+
+void CBitmapFont::SetBlendMode(int mode) {
+    m_blend = mode;
+    for (hgeSprite* letter : m_letters)
+        if (letter) letter->SetBlendMode(mode);
+}
+
+}  // namespace OrbinFramework

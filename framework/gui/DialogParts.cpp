@@ -1,0 +1,63 @@
+#include "framework/gui/DialogParts.h"
+
+#include "framework/engine/CAudioManager.h"
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/entity/CSpriteEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/CWindowEntity.h"
+
+namespace OrbinFramework {
+
+namespace {
+
+void AddToManager(CEntity* e) {
+    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
+}
+
+}  // namespace
+
+CWindowEntity* MakeDialogWindow(CEntity* dialog) {
+    auto* window = new CWindowEntity;
+    window->AttachTo(dialog);
+    window->SetPosition(410, 290);
+    window->SetOrder(-1);
+    AddToManager(window);
+    return window;
+}
+
+CSpriteEntity* MakeDialogPicture(CWindowEntity* window, float sx, float sy) {
+    auto* picture = new CSpriteEntity;
+    picture->AttachTo(window);
+    picture->CreateSprite("WindowOptimal");
+    picture->SetOrder(-0.1f);
+    picture->SetScaleX(sx);
+    picture->SetScaleY(sy);
+    AddToManager(picture);
+    return picture;
+}
+
+CMyButtonEntity* MakeDialogButton(CWindowEntity* window, CButtonListener* listener, const std::string& buttonName,
+                                  DWORD tint, float px, float py, int hotKey) {
+    auto* button = new CMyButtonEntity(buttonName, listener);
+    button->AttachTo(window);
+    button->SetSprite("ButtonWhite");
+    button->colour = tint;
+    button->SetCaption(buttonName);
+    button->SetPosition(px, py);
+    button->hotKeys.push_back(hotKey);
+    button->SetOrder(10);
+    button->SetHitSize(130, 60);
+    AddToManager(button);
+    return button;
+}
+
+void PlayDialogSound(CEngine* engine, const std::string& soundName) {
+    if (engine && engine->audio) engine->audio->PlaySound(soundName, false);
+}
+
+void PlayDialogMusic(CEngine* engine) {
+    if (engine && engine->audio) engine->audio->PlayMusic("Music2", true);
+}
+
+}  // namespace OrbinFramework

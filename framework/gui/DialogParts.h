@@ -1,0 +1,28 @@
+// Pieces shared by the two standard dialogs.
+#pragma once
+
+#include "platform/hge/hge.h"
+
+#include <string>
+
+namespace OrbinFramework {
+
+class CEntity;
+class CEngine;
+class CWindowEntity;
+class CSpriteEntity;
+class CMyButtonEntity;
+class CButtonListener;
+
+// The dialog's window at (410, 290), order -1, added to the manager.
+CWindowEntity* MakeDialogWindow(CEntity* dialog);
+// The "WindowOptimal" picture in the window at the given scales.
+CSpriteEntity* MakeDialogPicture(CWindowEntity* window, float sx, float sy);
+// A "ButtonWhite" button in the window: order 10, hit size 130 x 60.
+CMyButtonEntity* MakeDialogButton(CWindowEntity* window, CButtonListener* listener, const std::string& buttonName,
+                                  DWORD tint, float px, float py, int hotKey);
+void PlayDialogSound(CEngine* engine, const std::string& soundName);
+// The dialogs bring their own music.
+void PlayDialogMusic(CEngine* engine);
+
+}  // namespace OrbinFramework
