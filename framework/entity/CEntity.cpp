@@ -181,7 +181,7 @@ void CEntity::SetAbsolutePosition(float ax, float ay) {
 }
 
 CEntity::SAbsTransform CEntity::GetAbsoluteTransform() const {
-    if (!parent) return {x, y, angle, hscale, vscale};
+    if (!parent) return {x, y, angle, hscale, vscale, alpha};
     const SAbsTransform p = parent->GetAbsoluteTransform();
     SAbsTransform t;
     if (p.angle == 0.0f) {
@@ -197,6 +197,7 @@ CEntity::SAbsTransform CEntity::GetAbsoluteTransform() const {
     t.angle = angle + p.angle;
     t.sx = hscale * p.sx;
     t.sy = vscale * p.sy;
+    t.alpha = alpha * p.alpha;
     return t;
 }
 
@@ -231,6 +232,17 @@ float CEntity::GetAbsoluteLayer() const {
 
 float CEntity::GetAbsoluteOrder() const {
     return parent ? order + parent->GetAbsoluteOrder() : order;
+}
+
+void CEntity::GetAbsoluteLayerOrder(float& absLayer, float& absOrder) const {
+    if (!parent) {
+        absLayer = layer;
+        absOrder = order;
+        return;
+    }
+    parent->GetAbsoluteLayerOrder(absLayer, absOrder);
+    if (layer != 0.0f) absLayer = layer;
+    absOrder = order + absOrder;
 }
 
 void CEntity::UpdateRenderList() { UpdateRenderList(parent && parent->IsHidden()); }

@@ -77,12 +77,14 @@ public:
     float GetAbsoluteLayer() const;
     float GetAbsoluteOrder() const;
 
-    // Absolute position, angle and scales from one walk up the chain; the
-    // same values as the single getters.
+    // Absolute position, angle, scales and alpha from one walk up the chain;
+    // the same values as the single getters.
     struct SAbsTransform {
-        float x, y, angle, sx, sy;
+        float x, y, angle, sx, sy, alpha;
     };
     SAbsTransform GetAbsoluteTransform() const;
+    // Absolute layer and order (the render-list key) from one walk.
+    void GetAbsoluteLayerOrder(float& absLayer, float& absOrder) const;
 
     // Brings this node and its subtree into or out of the render list.
     void UpdateRenderList();

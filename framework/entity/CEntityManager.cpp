@@ -101,7 +101,9 @@ void CEntityManager::SortRenderList() {
     sortScratch.clear();
     sortScratch.reserve(renderList.size());
     for (CEntity* e : renderList) {
-        sortScratch.push_back({e->GetAbsoluteLayer(), e->GetAbsoluteOrder(), e});
+        SSortEntry entry{0.0f, 0.0f, e};
+        e->GetAbsoluteLayerOrder(entry.layer, entry.order);
+        sortScratch.push_back(entry);
     }
     std::sort(sortScratch.begin(), sortScratch.end(), [](const SSortEntry& a, const SSortEntry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

@@ -14,9 +14,9 @@ DWORD ScaleAlpha(DWORD colour, float alpha) {
 }
 
 void DrawSprite(hgeSprite& sprite, DWORD colour, const CEntity& entity) {
-    // A shared sprite keeps this colour; every user sets its own before drawing.
-    sprite.SetColor(ScaleAlpha(colour, entity.GetAbsoluteAlpha()), -1);
     const CEntity::SAbsTransform t = entity.GetAbsoluteTransform();
+    // A shared sprite keeps this colour; every user sets its own before drawing.
+    sprite.SetColor(ScaleAlpha(colour, t.alpha), -1);
     sprite.RenderEx(t.x, t.y, t.angle, t.sx, t.sy);
 }
 
