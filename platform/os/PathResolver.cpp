@@ -46,6 +46,12 @@ std::map<std::string, std::string> ReadListing(const std::string& folder) {
     return names;
 }
 
+std::string Join(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
 // Name on disk of `component` inside `folder`, or empty when none matches.
 std::string FindInFolder(const std::string& folder, const std::string& component) {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -53,7 +59,8 @@ std::string FindInFolder(const std::string& folder, const std::string& component
     auto cached = g_listings.find(folder);
     if (cached != g_listings.end()) {
         auto hit = cached->second.find(key);
-        if (hit != cached->second.end()) return hit->second;
+        // A name that has gone since the listing was read means a stale listing.
+        if (hit != cached->second.end() && Exists(Join(folder, hit->second))) return hit->second;
     }
     auto& listing = g_listings[folder];
     listing = ReadListing(folder);
@@ -61,11 +68,6 @@ std::string FindInFolder(const std::string& folder, const std::string& component
     return hit == listing.end() ? std::string() : hit->second;
 }
 
-std::string Join(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    if (folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
 
 // Separators mapped and the data root applied to relative paths.
 std::string Rooted(const std::string& path) {

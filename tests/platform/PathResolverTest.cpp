@@ -49,6 +49,10 @@ TEST_F(PathResolverTest, FindsFilesCreatedAfterTheFolderWasListed) {
     EXPECT_EQ(PathResolver::Resolve("DATA\\MAP\\island_1.xml"), dir.File("Data/Map/island_1.xml"));
     dir.Write("Data/Map/Later.xml", "later");
     EXPECT_EQ(PathResolver::Resolve("data\\map\\later.XML"), dir.File("Data/Map/Later.xml"));
+    // Renamed to another case: the old listing must not be trusted.
+    std::remove(dir.File("Data/Map/Later.xml").c_str());
+    dir.Write("Data/Map/LATER.XML", "renamed");
+    EXPECT_EQ(PathResolver::Resolve("data\\map\\later.xml"), dir.File("Data/Map/LATER.XML"));
 }
 
 TEST_F(PathResolverTest, OpenReadsWhateverTheCaseAndWritesWithTheGivenName) {
