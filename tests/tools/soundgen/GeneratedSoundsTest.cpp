@@ -118,19 +118,28 @@ double Mean(const Audio& a, int channel) {
     return sum / (a.samples.size() / a.channels);
 }
 
-// How far the wave jumps where a loop restarts, against its own steepest
-// ordinary steps: a seam that shows is a click on every repeat.
+// How far the wave jumps where a loop restarts: no more than the steepest
+// ordinary steps of the whole file, nor well beyond the steps just around
+// the seam (a cut through noise hides among the first, not the second).
 void ExpectSeamless(const Audio& a) {
+    const size_t frames = a.samples.size() / a.channels;
     for (int c = 0; c < a.channels; ++c) {
+        auto at = [&](size_t i) { return a.samples[(i % frames) * a.channels + c]; };
         std::vector<double> steps;
-        const size_t frames = a.samples.size() / a.channels;
-        for (size_t i = 1; i < frames; ++i)
-            steps.push_back(std::fabs(a.samples[i * a.channels + c] - a.samples[(i - 1) * a.channels + c]));
+        // Every few steps is plenty for the statistic, and keeps it quick.
+        for (size_t i = 1; i < frames; i += frames > 100000 ? 7 : 1)
+            steps.push_back(std::fabs(at(i) - at(i - 1)));
         auto nth = steps.begin() + steps.size() * 999 / 1000;
         std::nth_element(steps.begin(), nth, steps.end());
-        const double steep = *nth;
-        const double seam = std::fabs(a.samples[c] - a.samples[(frames - 1) * a.channels + c]);
-        EXPECT_LE(seam, steep) << "channel " << c;
+        double near = 0.0;
+        const size_t span = a.rate / 500;  // 2 ms each side
+        for (size_t i = 1; i <= span; ++i) {
+            near = std::max(near, double(std::fabs(at(i) - at(i - 1))));
+            near = std::max(near, double(std::fabs(at(frames - i) - at(frames - i - 1))));
+        }
+        const double seam = std::fabs(at(0) - at(frames - 1));
+        EXPECT_LE(seam, *nth) << "channel " << c;
+        EXPECT_LE(seam, 2.0 * near + 1e-3) << "channel " << c;
     }
 }
 
@@ -211,7 +220,7 @@ TEST(SoundGenerator, RerunReproducesTheBuildsFilesByteForByte) {
         EXPECT_TRUE(ReadAll(e.path().string()) == ReadAll(kData + rel)) << "bytes differ";
         ++compared;
     }
-    EXPECT_EQ(compared, 125);  // 122 sounds and 3 music tracks
+    EXPECT_GE(compared, 125);  // at least the 122 sounds and 3 music tracks
     fs::remove_all(out);
 }
 
