@@ -1,0 +1,242 @@
+#include "app/CGameApp.h"
+
+#include "app/CGameData.h"
+#include "app/CrashHandling.h"
+#include "app/SPlayerProfile.h"
+#include "framework/engine/CAudioManager.h"
+#include "framework/engine/StorageFolder.h"
+#include "hud/tasks/CTaskManager.h"
+#include "platform/os/DesktopSize.h"
+#include "platform/os/MessageBox.h"
+#include "platform/os/StdRandom.h"
+
+#include <ctime>
+
+namespace OrbinFramework {
+
+namespace {
+
+struct SoundEntry {
+    const char* name;
+    const char* stem;
+};
+
+const char* const SoundFolder = "data\\Music\\Sound\\";
+
+const SoundEntry CommonSounds[] = {
+    {"ClickInWater", "click_in_water"}, {"Chop_1", "chop_1"}, {"Chop_2", "chop_2"},
+    {"TakeWithGround", "take_with_ground"}, {"QuarryStone_1", "quarry_stone_1"},
+    {"QuarryStone_2", "quarry_stone_2"}, {"TaskCreate", "task_create"}, {"Drink", "drink"},
+    {"Build_1", "build_1"}, {"MillWork", "mill_work"}, {"FireCamp", "fire_camp"},
+    {"BirthBaby", "birth_baby"}, {"Death", "death"}, {"RollSwing", "roll_swing"},
+    {"Alarm", "alarm"}, {"Question", "question"}, {"Fishing_1", "fishing_1"},
+    {"Fishing_2", "fishing_2"}, {"DivertAdult", "divert_adult"},
+    {"Sleeping_Man", "sleeping_man"}, {"Sleeping_Woman", "sleeping_woman"}, {"Kiss", "kiss"},
+    {"CloseDecoy", "close_decoy"}, {"HatshEgg", "hatsh_egg"}, {"DinoEat", "dino_eat"},
+    {"DinoRoar", "dino_roar"}, {"Yawn", "yawn"}, {"FlowWater", "flow_water"},
+    {"Pterodactyl", "pterodactyl"}, {"WindowCreate", "window_create"},
+    {"TakeMoney", "take_money"}, {"HistoryCreate", "history_create"}, {"OnFinal", "OnFinal"},
+    {"LifeLost", "life_lost"}, {"Eat_Man", "eat_man_1"}, {"Eat_Woman", "eat_woman_1"},
+    {"ButtonPress", "button_press"}, {"MouseOver", "mouse_over"}, {"BringEat", "bring_eat"},
+    {"BringSkins", "bring_skins"}, {"BringStone", "bring_stone"}, {"BringWood", "bring_wood"},
+};
+
+const SoundEntry Match3Sounds[] = {
+    {"ItemSlct", "item_select"}, {"ItemMism", "item_mismatch"}, {"ItemDes", "item_dead"},
+    {"FldOpen", "field_open"}, {"FldClose", "field_close"}, {"ChestOpn", "chest_open"},
+    {"LockOpen", "lock_open"}, {"StoneDes", "stone_dead"},
+};
+
+const SoundEntry MiniGameSounds[] = {
+    {"Hatch_egg_mini", "hatch_egg_mini"}, {"Eggs_Collect", "eggs_collect"},
+    {"Eggs_Collect_2", "eggs_collect_2"}, {"LevelComplete", "level_complete"},
+    {"GameOver", "game_over"}, {"MoveStone", "move_stone"}, {"Turn", "turn"},
+    {"PuzzleCoupling", "puzzle_coupling"}, {"PuzzleRotate", "puzzle_rotate"},
+    {"BrickNoCombi", "brick_no_combination"}, {"BrickYesCombi", "brick_yes_combination"},
+    {"BrickSelect", "brick_select"},
+};
+
+// Name suffix and file suffix of the six voices of every tribe member.
+const SoundEntry VoiceSounds[] = {
+    {"dialog_1", "dialog_1"}, {"dialog_2", "dialog_2"}, {"dialog_3", "dialog_3"},
+    {"in", "in"}, {"go_1", "out"}, {"go_2", "out_2"},
+};
+
+}  // namespace
+
+CGameApp::CGameApp()
+{
+    screenWidth = 800;
+    screenHeight = 600;
+    title = "Tarvelo";
+    version = "";
+    resourceScript = "data\\Resource\\main.res";
+    iconId = 101;
+
+    storageFolder = MakeStorageFolder("Zeltworks\\Tarvelo\\", ".");
+    GetGameData()->storageFolder = storageFolder;
+
+    StdSrand(static_cast<unsigned>(std::time(nullptr)));
+
+    DesktopSize::Get(&desktopWidth, &desktopHeight);
+
+    timeScale = 1.55f;
+
+    InstallCrashReporter(storageFolder, title);
+}
+
+CGameApp::~CGameApp()
+{
+    // Fonts go before the engine's resources do.
+    // (font registry cleared here)
+    CGameData* data = GetGameData();
+    // A start that failed before the store was read must not replace the
+    // stored profiles by an empty store.
+    if (data->IsProfileStoreLoaded())
+        data->SaveProfiles();
+}
+
+bool CGameApp::Init()
+{
+    if (!CEngine::Init())
+        return false;
+
+    CheckWindowedMode();
+
+    GetTaskManager()->LoadTaskList("data\\Task\\locations_task.xml");
+
+    CGameData* data = GetGameData();
+    data->LoadNames("data\\Text\\name.xml");
+    data->LoadObjectDescriptions("data\\Map\\map_hut.xml");
+    data->LoadObjectDescriptions("data\\Map\\map_tree.xml");
+    data->LoadObjectDescriptions("data\\Map\\map_totem.xml");
+    data->LoadDressCatalogue(true, "data\\Dress\\dress_man.xml");
+    data->LoadDressCatalogue(false, "data\\Dress\\dress_woman.xml");
+
+    if (!data->LoadProfiles()) {
+        // A missing store reads no profile and starts empty without a word.
+        if (data->GetProfileCount() != 0)
+            profilesCorrupted = true;
+        data->ClearProfiles();
+    }
+
+    data->LoadLevelList("data\\Location\\replace.xml", 61);
+    data->LoadLevelList("data\\Location\\puzzle.xml", 62);
+    data->LoadLevelList("data\\Location\\sprout.xml", 640);
+    data->LoadLevelList("data\\Location\\brick.xml", 690);
+
+    audio->LoadMusic("Music1", "data\\Music\\music_1.ogg", 0.999f);
+    audio->LoadMusic("Music2", "data\\Music\\music_2.ogg", 0.999f);
+    audio->LoadMusic("Music3", "data\\Music\\music_3.ogg", 0.999f);
+
+    const std::string common = SoundFolder;
+    for (const SoundEntry& s : CommonSounds)
+        AddSound(s.name, common + s.stem);
+    for (const SoundEntry& s : Match3Sounds)
+        AddSound(s.name, common + "match3\\" + s.stem);
+    for (const SoundEntry& s : MiniGameSounds)
+        AddSound(s.name, common + "mini_game\\" + s.stem);
+    for (int k = 1; k <= 5; ++k) {
+        const std::string digit = std::to_string(k);
+        for (int woman = 0; woman < 2; ++woman) {
+            const std::string namePrefix = (woman ? "Woman_" : "Man_") + digit + "_";
+            const std::string folder =
+                common + "human\\" + (woman ? "woman_" : "man_") + digit + "\\";
+            const std::string stemPrefix = (woman ? "w_" : "m_") + digit + "_";
+            for (const SoundEntry& v : VoiceSounds)
+                AddSound(namePrefix + v.name, folder + stemPrefix + v.stem);
+        }
+    }
+
+    hge->Ini_SetInt("DEBUG", "DebugInfo", 0);
+    return true;
+}
+
+bool CGameApp::AddSound(const std::string& name, const std::string& stem)
+{
+    if (audio->LoadSound(name, stem + ".ogg", 0.999f))
+        return true;
+    return audio->LoadSound(name, stem + ".wav", 0.999f);
+}
+
+bool CGameApp::OnFrame(float dt)
+{
+    const int windowed = hge->Ini_GetInt("SYSTEM", "Windowed", 1);
+    const bool real = hge->System_GetState(HGE_WINDOWED);
+    if (real != (windowed != 0)) {
+        hge->Ini_SetInt("SYSTEM", "Windowed", real ? 1 : 0);
+        if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer())
+            player->options.LoadFromIni();
+    }
+    return false;
+}
+
+bool CGameApp::OnRender()
+{
+    return false;
+}
+
+bool CGameApp::OnFocusLost()
+{
+    // Pausing the island game on focus loss needs the island screen, which
+    // the game data does not offer yet: nothing to do without it.
+    return false;
+}
+
+bool CGameApp::OnFocusGain()
+{
+    hge->System_SetState(HGE_DONTSUSPEND, false);
+    return false;
+}
+
+bool CGameApp::OnExit()
+{
+    Quit();
+    // The window stays for this call; the loop ends at the next frame.
+    return false;
+}
+
+void CGameApp::OnAnswer(const std::string& dialogName, bool answer)
+{
+    if (dialogName == "Q_EXIT" && answer)
+        Quit();
+}
+
+void CGameApp::Quit()
+{
+    quit = true;
+    hge->Ini_SetInt("SYSTEM", "Windowed", hge->System_GetState(HGE_WINDOWED) ? 1 : 0);
+    CGameData* data = GetGameData();
+    if (SPlayerProfile* player = data->GetCurrentPlayer())
+        player->options.LoadFromIni();
+}
+
+bool CGameApp::CheckWindowedMode()
+{
+    if (screenWidth >= desktopWidth && screenHeight >= desktopHeight &&
+        hge->System_GetState(HGE_WINDOWED))
+        MessageBox::Show("This resolution does not support windowed mode.", "Windowed mode",
+                         MessageBox::Warning);
+    return true;
+}
+
+std::string CGameApp::MakeStorageFolder(const std::string& subfolder, const std::string& fallback)
+{
+    const std::string path = MakeFolderPath(FOLDER_USER_DATA, subfolder);
+    if (!path.empty() && IsFolderWritable(path))
+        return path;
+    MessageBox::Show("Unable to find suitable folder to save data", "Storage path error");
+    return fallback + "/";
+}
+
+std::string CGameApp::MakeFolderPath(int specialFolder, const std::string& subfolder)
+{
+    return GetSpecialFolder(specialFolder, subfolder);
+}
+
+bool CGameApp::IsWindowsVersion6OrLater()
+{
+    return IsNtVersion6OrLater();
+}
+
+}  // namespace OrbinFramework

@@ -1,0 +1,50 @@
+// The application object: the engine shell with the game's settings, the
+// start-up that loads every data file, font, music track and sound and opens
+// the first screen, the frame and focus hooks, the quit path and the
+// shutdown that saves the profiles.
+#pragma once
+
+#include "framework/engine/CEngine.h"
+#include "framework/gui/CQuestionListener.h"
+
+#include <string>
+
+namespace OrbinFramework {
+
+class CGameApp : public CEngine, public CQuestionListener {
+public:
+    CGameApp();
+    ~CGameApp();
+
+    // False means the program ends without a main loop.
+    bool Init();
+    // Tries stem + ".ogg", then stem + ".wav".
+    bool AddSound(const std::string& name, const std::string& stem);
+
+    bool OnFrame(float dt) override;
+    bool OnRender() override;
+    bool OnFocusLost() override;
+    bool OnFocusGain() override;
+    bool OnExit() override;
+    void OnAnswer(const std::string& dialogName, bool answer) override;
+
+    void Quit();
+    // Warns when the desktop is not larger than the window; always true.
+    bool CheckWindowedMode();
+
+    // The special folder plus the subfolder when it can be written to, else
+    // (after telling the player) the fallback followed by a separator.
+    static std::string MakeStorageFolder(const std::string& subfolder, const std::string& fallback);
+    // Every level is created; ends in a separator; empty when the special
+    // folder is unknown.
+    static std::string MakeFolderPath(int specialFolder, const std::string& subfolder);
+    static bool IsWindowsVersion6OrLater();
+
+    int desktopWidth = 0;
+    int desktopHeight = 0;
+    // Set when the profile store failed to load after profiles had been
+    // read; the main menu shows its message and clears it.
+    bool profilesCorrupted = false;
+};
+
+}  // namespace OrbinFramework
