@@ -63,6 +63,33 @@ TEST(EntityValuesTest, ComposesTransformUpTheChain) {
     EXPECT_NEAR(grandchild.GetAbsoluteY(), child.GetAbsoluteY(), 1e-4);
 }
 
+TEST(EntityValuesTest, CombinedWalksMatchTheSingleGetters) {
+    CEntity chain[4];
+    const float layers[] = {3, 0, 7, 0};
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) chain[i].AttachTo(&chain[i - 1]);
+        chain[i].SetPosition(10.0f * i + 1, -3.0f * i);
+        chain[i].SetAngle(0.3f * i);
+        chain[i].SetScaleX(1.0f + 0.5f * i);
+        chain[i].SetScaleY(2.0f - 0.25f * i);
+        chain[i].SetAlpha(0.9f - 0.2f * i);
+        chain[i].layer = layers[i];
+        chain[i].order = 0.1f * i + 0.05f;
+    }
+    for (const CEntity& e : chain) {
+        const CEntity::SAbsTransform t = e.GetAbsoluteTransform();
+        EXPECT_EQ(t.angle, e.GetAbsoluteAngle());
+        EXPECT_EQ(t.sx, e.GetAbsoluteScaleX());
+        EXPECT_EQ(t.sy, e.GetAbsoluteScaleY());
+        EXPECT_EQ(t.alpha, e.GetAbsoluteAlpha());
+        float layer, order;
+        e.GetAbsoluteLayerOrder(layer, order);
+        EXPECT_EQ(layer, e.GetAbsoluteLayer());
+        EXPECT_EQ(order, e.GetAbsoluteOrder());
+    }
+    EXPECT_EQ(chain[3].GetAbsoluteLayer(), 7);
+}
+
 TEST(EntityValuesTest, LayerZeroInheritsAndOrdersAdd) {
     struct Case {
         float grand, parentLayer, own, expected;
