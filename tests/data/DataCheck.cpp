@@ -130,8 +130,16 @@ std::vector<std::string> DataCheck::Lookups(const SourceLookups& src) const {
         if (!font.GetSprite('?') || !font.GetSprite('A') || font.GetHeight() <= 0)
             problems.push_back("font \"" + name + "\": " + file + " has no usable letters");
     }
+    // A registry font that the sources do not register (yet) is found by the
+    // registry's file naming: data\Font\<name in lower case>.fnt.
+    auto registryFile = [&](const std::string& name) {
+        std::string lower = name;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return Exists("data\\Font\\" + lower + ".fnt");
+    };
     for (const Lookup& l : src.Of(SourceLookups::Font))
-        if (!src.RegisteredFonts().count(l.name) && !rm.GetFont(l.name.c_str()))
+        if (!src.RegisteredFonts().count(l.name) && !rm.GetFont(l.name.c_str()) && !registryFile(l.name))
             missing(SourceLookups::Font, l);
 
     hgeStringTable strings(kStrings);
@@ -152,14 +160,36 @@ std::vector<std::string> DataCheck::Lookups(const SourceLookups& src) const {
     for (const auto& e : fs::recursive_directory_iterator(PathResolver::Resolve("data\\Music"), ec))
         if (e.is_regular_file())
             soundFiles.insert(e.path().filename().string());
+    // Tables may hold whole stems or the ends of stems that a loop prefixes
+    // (the voices of each member): a file ending in "_<stem>" counts too.
+    auto soundFileFor = [&](const std::string& base) {
+        for (const char* ext : {".ogg", ".wav"}) {
+            if (soundFiles.count(base + ext))
+                return true;
+            const std::string tail = "_" + base + ext;
+            for (const std::string& f : soundFiles)
+                if (f.size() > tail.size() && f.compare(f.size() - tail.size(), tail.size(), tail) == 0)
+                    return true;
+        }
+        return false;
+    };
     for (const auto& [name, stem] : src.RegisteredSounds()) {
         std::string base = PathResolver::MapSeparators(stem);
         base = base.substr(base.find_last_of('/') + 1);
-        if (!soundFiles.count(base + ".ogg") && !soundFiles.count(base + ".wav"))
+        if (!soundFileFor(base))
             problems.push_back("sound \"" + name + "\": no " + base + ".ogg or .wav below data\\Music");
     }
+    auto registeredSound = [&](const std::string& name) {
+        for (const auto& entry : src.RegisteredSounds()) {
+            const std::string tail = "_" + entry.first;
+            if (name == entry.first ||
+                (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0))
+                return true;
+        }
+        return false;
+    };
     for (const Lookup& l : src.Of(SourceLookups::Sound))
-        if (!src.RegisteredSounds().count(l.name))
+        if (!registeredSound(l.name))
             missing(SourceLookups::Sound, l);
     return problems;
 }
@@ -342,6 +372,26 @@ std::vector<std::string> DataCheck::DataFiles() const {
         root = tasks.RootElement();
     if (!root || std::strcmp(root->Value(), "locations") != 0 || !root->FirstChildElement("task"))
         problems.push_back("locations_task.xml: no task list");
+    // Each task file: readable, its texts in the string table, and its
+    // kind's list starting with an element (the reader stops at anything else).
+    hgeStringTable strings(kStrings);
+    for (const TiXmlElement* t = root ? root->FirstChildElement("task") : nullptr; t; t = t->NextSiblingElement("task")) {
+        const std::string path = t->GetText() ? t->GetText() : "";
+        TiXmlDocument task;
+        if (!task.LoadFile(PathResolver::Resolve(path).c_str()) || !task.RootElement() ||
+            std::strcmp(task.RootElement()->Value(), "task") != 0) {
+            problems.push_back("task file " + path + " does not load");
+            continue;
+        }
+        for (const char* key : {"text_task", "text_win", "text_task_hint", "text_win_hint"}) {
+            const TiXmlElement* k = task.RootElement()->FirstChildElement(key);
+            if (k && k->GetText() && !strings.GetString(k->GetText()))
+                problems.push_back(path + ": missing string key \"" + std::string(k->GetText()) + "\"");
+        }
+        const TiXmlElement* types = task.RootElement()->FirstChildElement("types");
+        if (types && types->FirstChild() && !types->FirstChild()->ToElement())
+            problems.push_back(path + ": <types> must start with an element");
+    }
 
     // The string table: its header starts the file (no byte-order mark).
     const std::string table = ReadAll(PathResolver::Resolve(kStrings));

@@ -69,10 +69,12 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
         "    // GetSprite(\"Commented\") is not a lookup\n"
         "    audio->PlayMusic(\"Music1\", true);\n"
         "    audio->PlaySound(\"Chop_1\", false);\n"
+        "    button->SetFont(\"Doriv_0\");\n"
         "}\n"
         "void Init() {\n"
         "    LoadMusic(\"Music1\", \"data\\\\Music\\\\music_1.ogg\", 0.999f);\n"
         "    AddSound(\"Chop_1\", \"data\\\\Music\\\\Sound\\\\chop_1\");\n"
+        "    fonts->LoadFont(\"Doriv_0\", \"data\\\\Font\\\\doriv_0.fnt\");\n"
         "}\n";
     const std::string script =
         "Texture \"Sheet\" { filename = \"data\\Resource\\sheet.png\" }\n"
@@ -92,12 +94,13 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
         {"string key", "OK=\"OK\"", "data/Text/English.txt", "missing string key \"OK\""},
         {"music file", "", "data/Music/music_1.ogg", "music \"Music1\""},
         {"sound file", "", "data/Music/Sound/chop_1.wav", "sound \"Chop_1\""},
+        {"font file", "", "data/Font/doriv_0.fnt", "font \"Doriv_0\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScratchFolder dir;
         namespace fs = std::filesystem;
-        for (const char* d : {"src", "data/Resource", "data/Text", "data/Music/Sound"})
+        for (const char* d : {"src", "data/Resource", "data/Text", "data/Music/Sound", "data/Font"})
             fs::create_directories(dir.File(d));
         dir.Write("src/Show.cpp", source);
         // A 4 x 4 TGA is enough for a texture.
@@ -109,6 +112,8 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
         dir.Write("data/Text/English.txt", "[HGESTRINGTABLE]\nOK=\"OK\"\n");
         dir.Write("data/Music/music_1.ogg", "OggS");
         dir.Write("data/Music/Sound/chop_1.wav", "RIFF");
+        dir.Write("data/Font/doriv_0.png", tga);
+        dir.Write("data/Font/doriv_0.fnt", "[HGEFONT]\nBitmap=doriv_0.png\nChar=3F,0,0,2,4,0,0\nChar=41,2,0,2,4,0,0\n");
 
         SourceLookups sources;
         sources.ScanFolders({dir.File("src")});

@@ -66,7 +66,8 @@ void SourceLookups::ScanText(const std::string& text, const std::string& path) {
         {std::regex(R"re("((?:[^"\\]|\\.)*\.psi)")re"), ParticleFile},
         {std::regex(R"re("(?:[^"\\]|\\.)*\.psi"\s*,\s*)re" + kLit), ParticleSprite},
     };
-    static const std::regex loadFont(R"(\bLoadFont\s*\(\s*)" + kLit + R"(\s*,\s*)" + kLit);
+    // A font name beside its description file, in a LoadFont call or a table.
+    static const std::regex loadFont(kLit + R"(\s*,\s*)" + R"re("((?:[^"\\]|\\.)*\.fnt)")re");
     static const std::regex loadMusic(R"(\bLoadMusic\s*\(\s*)" + kLit + R"(\s*,\s*)" + kLit);
     static const std::regex addSound(R"(\bAddSound\s*\(\s*)" + kLit + R"(\s*,\s*)" + kLit);
     static const std::regex soundPair(R"(\{\s*)" + kLit + R"(\s*,\s*)" + kLit + R"(\s*\})");

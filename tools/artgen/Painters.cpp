@@ -456,6 +456,24 @@ void Body(cairo_t* cr, const Shape& s, double w, double h, double lw, bool frame
                 FillStroke(cr, s.roof, lw);
             }
         }
+    } else if (s.form == "swing") {
+        // A-frames at both ends, a beam, ropes and a seat.
+        for (double x : {w * 0.18, w * 0.82}) {
+            Pole(cr, x - w * 0.08, gy, x, top + h * 0.08, w * 0.05);
+            Pole(cr, x + w * 0.08, gy, x, top + h * 0.08, w * 0.05);
+        }
+        if (!framed) {
+            Pole(cr, w * 0.15, top + h * 0.1, w * 0.85, top + h * 0.1, w * 0.05);
+            Set(cr, kDarkWood);
+            cairo_set_line_width(cr, 1.5);
+            cairo_move_to(cr, w * 0.4, top + h * 0.1);
+            cairo_line_to(cr, w * 0.4, gy - h * 0.22);
+            cairo_move_to(cr, w * 0.6, top + h * 0.1);
+            cairo_line_to(cr, w * 0.6, gy - h * 0.22);
+            cairo_stroke(cr);
+            cairo_rectangle(cr, w * 0.36, gy - h * 0.24, w * 0.28, h * 0.06);
+            FillStroke(cr, kThatch, lw);
+        }
     } else if (s.form == "field") {
         Ellipse(cr, w / 2, gy - h * 0.2, w * 0.44, h * 0.25);
         fill(Hex(0x8a5a32));
@@ -548,7 +566,7 @@ void Building(Frame& f) {
         {"depot_wood", {"shelter", kDarkWood, Hex(0x9a6a3a)}},
         {"well", {"ring", kStone, kWater}},
         {"kinder", {"pen", kWood, Hex(0xe08a6a)}},
-        {"swing", {"pen", kWood, kThatch}},
+        {"swing", {"swing", kWood, kThatch}},
         {"stable", {"pen", kDarkWood, Hex(0x9a6a3a)}},
         {"garden", {"field", kWood, kGrass}},
         {"mill", {"mill", Hex(0xc8b48a), kThatch}},

@@ -470,7 +470,15 @@ bool Draw(cairo_t* cr, const std::string& name, double cx, double cy, double s) 
     else if (name == "hut") Hut(cr, s);
     else if (name == "star") Star(cr, s, kGold);
     else if (name == "eye") Eye(cr, s);
-    else if (name == "all") { Banana(cr, s * 0.6); Coconut(cr, s * 0.4); }
+    else if (name == "all") {
+        // A little heap of everything gathered.
+        cairo_translate(cr, -0.18 * s, 0.12 * s);
+        Coconut(cr, s * 0.55);
+        cairo_translate(cr, 0.36 * s, 0.02 * s);
+        Egg(cr, s * 0.5);
+        cairo_translate(cr, -0.18 * s, -0.3 * s);
+        Banana(cr, s * 0.6);
+    }
     else if (name == "question") Label(cr, "?", 0, 0, s * 0.8, Hex(0x4a8fd8));
     else if (name == "info") Label(cr, "i", 0, 0, s * 0.8, Hex(0x4a8fd8));
     else if (name == "up") Arrow(cr, s, kCream);
