@@ -369,6 +369,27 @@ std::vector<float> MusicComposer::Render(const Directive& music) const {
         }
     }
 
+    // Soft held chords, one a bar, when asked for.
+    const double padGain = music.Number("gain_pad", 0.0);
+    if (padGain > 0) {
+        for (int bar = 0; bar < tm.bars; ++bar) {
+            const int root = tune.Pitch(tune.ChordRoot(bar)) % 12;
+            int voices = 0;
+            bool third = false;
+            for (int iv : {0, 4, 3, 7}) {
+                const int pc = (root + iv) % 12;
+                bool inScale = false;
+                for (int d = 0; d < 12 && !inScale; ++d) inScale = tune.Pitch(d) % 12 == pc;
+                // Root, one third (major if the scale has it) and fifth.
+                if (!inScale || (iv == 3 && third)) continue;
+                third = third || iv == 4 || iv == 3;
+                const std::vector<double> v = Voice("pad", Hz(key - 12 + pc), tm.stepsPerBar * stepSec, m_rate, rng, music.where);
+                ring.Add(static_cast<long>(bar * tm.stepsPerBar * tm.stepFrames), v, padGain, voices == 1 ? -0.4 : voices == 2 ? 0.4 : 0.0);
+                ++voices;
+            }
+        }
+    }
+
     // Drone on the key note and its fifth: whole numbers of cycles per loop,
     // swelling once per phrase.
     const double droneGain = music.Number("gain_drone", 0.1);
