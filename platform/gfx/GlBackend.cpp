@@ -81,6 +81,15 @@ struct GlBackend::State {
     std::vector<float> positions, uvs;
     std::vector<uint32_t> colours;
 
+    void EnterFullscreen() {
+        // Sized to the desktop first: without a window manager the window
+        // would otherwise keep its size while SDL reports the desktop's.
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(window);
+        if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) == 0) SDL_SetWindowSize(window, mode.w, mode.h);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
     void ComputeView() {
         SDL_GL_GetDrawableSize(window, &drawW, &drawH);
         const float sx = static_cast<float>(drawW) / settings.width;
@@ -181,10 +190,8 @@ bool GlBackend::Open(const Settings& settings, TextureStore* textures) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_OPENGL;
-    if (!settings.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     m->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 settings.width, settings.height, flags);
+                                 settings.width, settings.height, SDL_WINDOW_OPENGL);
     if (!m->window) {
         std::fprintf(stderr, "[platform] window: %s\n", SDL_GetError());
         Close();
@@ -197,6 +204,7 @@ bool GlBackend::Open(const Settings& settings, TextureStore* textures) {
         return false;
     }
     SDL_GL_MakeCurrent(m->window, m->context);
+    if (!settings.windowed) m->EnterFullscreen();
     // The frame limiter paces the loop; vsync would cap it at the display rate.
     SDL_GL_SetSwapInterval(0);
     SDL_ShowCursor(settings.hideMouse ? SDL_DISABLE : SDL_ENABLE);
@@ -320,8 +328,14 @@ void GlBackend::SleepUntil(double time) {
 
 void GlBackend::SetWindowed(bool windowed) {
     if (!m->window) return;
-    SDL_SetWindowFullscreen(m->window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (windowed) SDL_SetWindowSize(m->window, m->settings.width, m->settings.height);
+    if (windowed == IsWindowed()) return;
+    if (!windowed) {
+        m->EnterFullscreen();
+        return;
+    }
+    SDL_SetWindowFullscreen(m->window, 0);
+    SDL_SetWindowSize(m->window, m->settings.width, m->settings.height);
+    SDL_SetWindowPosition(m->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 bool GlBackend::IsWindowed() const {
