@@ -20,20 +20,18 @@ public:
     // Unsigned indices: a negative index converted to unsigned is out of range.
     T& At(uint32_t x, uint32_t y) {
         CheckIndex(x, y);
-        return cells[x + y * width];
+        return cells[x + static_cast<size_t>(y) * width];
     }
     const T& At(uint32_t x, uint32_t y) const {
         CheckIndex(x, y);
-        return cells[x + y * width];
+        return cells[x + static_cast<size_t>(y) * width];
     }
 
     void CheckIndex(uint32_t x, uint32_t y) const {
         if (x >= width || y >= height) {
-            Orbin_Exception::Exception e;
             char text[80];
             std::snprintf(text, sizeof(text), "%s", "d2dArray");
-            e = Orbin_Exception::Exception(text);
-            throw Orbin_Exception::Out_of_range(e);
+            throw Orbin_Exception::Out_of_range(Orbin_Exception::Exception(text));
         }
     }
 

@@ -2,11 +2,20 @@
 
 HGE* hgeDistortionMesh::hge = nullptr;
 
+namespace {
+// A damaged script could ask for any grid; far beyond what a screen can show.
+const long long kMaxNodes = 1 << 20;
+}  // namespace
+
 hgeDistortionMesh::hgeDistortionMesh(int cols, int rows) {
     hge = hgeCreate(HGE_VERSION);
 
     nRows = rows > 0 ? rows : 0;
     nCols = cols > 0 ? cols : 0;
+    if (static_cast<long long>(nRows) * nCols > kMaxNodes) {
+        hge->System_Log("Distortion mesh of %d x %d nodes is too large; it stays empty.", cols, rows);
+        nRows = nCols = 0;
+    }
     cellw = cellh = 0;
     tx = ty = width = height = 0;
 

@@ -10,7 +10,7 @@ TEST_F(DistortionMeshTest, DrawsOneQuadPerCell) {
     const struct {
         int cols, rows;
         size_t quads;
-    } cases[] = {{2, 2, 1}, {4, 3, 6}, {1, 5, 0}, {5, 1, 0}, {0, 0, 0}};
+    } cases[] = {{2, 2, 1}, {4, 3, 6}, {1, 5, 0}, {5, 1, 0}, {0, 0, 0}, {-3, 2, 0}, {100000, 100000, 0}};
     for (const auto& c : cases) {
         hge_test::ClearDraws();
         hgeDistortionMesh mesh(c.cols, c.rows);
@@ -18,6 +18,7 @@ TEST_F(DistortionMeshTest, DrawsOneQuadPerCell) {
         mesh.Render(0, 0);
         EXPECT_EQ(Quads().size(), c.quads) << c.cols << "x" << c.rows;
     }
+    EXPECT_TRUE(Logged("Distortion mesh of 100000 x 100000 nodes is too large"));
 }
 
 TEST_F(DistortionMeshTest, NodesCarryTexturePositionColourAndDepth) {
