@@ -5,6 +5,10 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/StorageFolder.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/gui/CBitmapFont.h"
+#include "framework/gui/CFontRegistry.h"
+#include "frontend/CCorvaneScreen.h"
 #include "hud/tasks/CTaskManager.h"
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
@@ -19,6 +23,20 @@ namespace {
 struct SoundEntry {
     const char* name;
     const char* stem;
+};
+
+struct FontEntry {
+    const char* name;
+    const char* file;
+    float tracking;
+    float spacing;
+};
+
+const FontEntry Fonts[] = {
+    {"Doriv_0", "data\\Font\\doriv_0.fnt", -8.0f, -0.7f},
+    {"Zombi_1", "data\\Font\\zombi_1.fnt", -8.0f, -0.5f},
+    {"Small", "data\\Font\\small.fnt", -8.0f, -0.7f},
+    {"History", "data\\Font\\history.fnt", -3.0f, -0.8f},
 };
 
 const char* const SoundFolder = "data\\Music\\Sound\\";
@@ -87,8 +105,7 @@ CGameApp::CGameApp()
 
 CGameApp::~CGameApp()
 {
-    // Fonts go before the engine's resources do.
-    // (font registry cleared here)
+    GetFontRegistry()->Clear();
     CGameData* data = GetGameData();
     // A start that failed before the store was read must not replace the
     // stored profiles by an empty store.
@@ -125,6 +142,15 @@ bool CGameApp::Init()
     data->LoadLevelList("data\\Location\\sprout.xml", 640);
     data->LoadLevelList("data\\Location\\brick.xml", 690);
 
+    CFontRegistry* fonts = GetFontRegistry();
+    for (const FontEntry& f : Fonts) {
+        fonts->LoadFont(f.name, f.file);
+        if (CBitmapFont* font = fonts->GetFont(f.name)) {
+            font->tracking = f.tracking;
+            font->spacing = f.spacing;
+        }
+    }
+
     audio->LoadMusic("Music1", "data\\Music\\music_1.ogg", 0.999f);
     audio->LoadMusic("Music2", "data\\Music\\music_2.ogg", 0.999f);
     audio->LoadMusic("Music3", "data\\Music\\music_3.ogg", 0.999f);
@@ -147,6 +173,8 @@ bool CGameApp::Init()
                 AddSound(namePrefix + v.name, folder + stemPrefix + v.stem);
         }
     }
+
+    entityManager->Add(new CCorvaneScreen());
 
     hge->Ini_SetInt("DEBUG", "DebugInfo", 0);
     return true;
