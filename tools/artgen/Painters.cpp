@@ -456,6 +456,30 @@ void Body(cairo_t* cr, const Shape& s, double w, double h, double lw, bool frame
                 FillStroke(cr, s.roof, lw);
             }
         }
+    } else if (s.form == "playground") {
+        // Sandy play ground on the left, a shelter for the minders at the
+        // anchor end on the right, a low fence behind.
+        Ellipse(cr, w * 0.42, gy - h * 0.2, w * 0.42, h * 0.26);
+        fill(Hex(0xf0d9a0));
+        if (!framed) {
+            for (int i = 0; i <= 16; ++i) {
+                double x = w * (0.04 + 0.05 * i);
+                Pole(cr, x, gy - h * 0.38, x, gy - h * 0.55, w * 0.008);
+            }
+            Pole(cr, w * 0.04, gy - h * 0.5, w * 0.84, gy - h * 0.5, w * 0.006);
+            RoundRect(cr, w * 0.2, gy - h * 0.3, w * 0.14, h * 0.14, 4);
+            FillStroke(cr, Hex(0xe8c070), lw);
+            Ellipse(cr, w * 0.5, gy - h * 0.14, h * 0.06, h * 0.06);
+            FillStroke(cr, kRed, lw);
+            symbols::Draw(cr, "swing", w * 0.63, gy - h * 0.3, h * 0.35);
+            cairo_move_to(cr, w * 0.84, gy);
+            cairo_line_to(cr, w * 0.84, gy - h * 0.45);
+            cairo_line_to(cr, w * 0.91, gy - h * 0.75);
+            cairo_line_to(cr, w * 0.98, gy - h * 0.45);
+            cairo_line_to(cr, w * 0.98, gy);
+            cairo_close_path(cr);
+            FillStroke(cr, s.roof, lw);
+        }
     } else if (s.form == "swing") {
         // A-frames at both ends, a beam, ropes and a seat.
         for (double x : {w * 0.18, w * 0.82}) {
@@ -565,7 +589,7 @@ void Building(Frame& f) {
         {"depot_eat", {"shelter", kWood, Hex(0xe0b04a)}},
         {"depot_wood", {"shelter", kDarkWood, Hex(0x9a6a3a)}},
         {"well", {"ring", kStone, kWater}},
-        {"kinder", {"pen", kWood, Hex(0xe08a6a)}},
+        {"kinder", {"playground", kWood, Hex(0xe08a6a)}},
         {"swing", {"swing", kWood, kThatch}},
         {"stable", {"pen", kDarkWood, Hex(0x9a6a3a)}},
         {"garden", {"field", kWood, kGrass}},
@@ -922,16 +946,27 @@ void Slide(Frame& f) {
     cairo_save(cr);
     cairo_clip(cr);
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, f.h);
-    bool dusk = scene >= 5;
-    cairo_pattern_add_color_stop_rgb(sky, 0, dusk ? 0.95 : 0.55, dusk ? 0.6 : 0.8, dusk ? 0.4 : 0.95);
-    cairo_pattern_add_color_stop_rgb(sky, 0.6, 1.0, dusk ? 0.82 : 0.93, dusk ? 0.6 : 0.8);
+    bool dusk = scene >= 5, night = scene == 4;
+    if (night) {
+        cairo_pattern_add_color_stop_rgb(sky, 0, 0.08, 0.1, 0.3);
+        cairo_pattern_add_color_stop_rgb(sky, 0.6, 0.25, 0.3, 0.55);
+    } else {
+        cairo_pattern_add_color_stop_rgb(sky, 0, dusk ? 0.95 : 0.55, dusk ? 0.6 : 0.8, dusk ? 0.4 : 0.95);
+        cairo_pattern_add_color_stop_rgb(sky, 0.6, 1.0, dusk ? 0.82 : 0.93, dusk ? 0.6 : 0.8);
+    }
     cairo_set_source(cr, sky);
     cairo_paint(cr);
     cairo_pattern_destroy(sky);
     Ellipse(cr, f.w * (0.2 + 0.12 * scene), f.h * (dusk ? 0.45 : 0.2), f.h * 0.08, f.h * 0.08);
-    FillStroke(cr, dusk ? Hex(0xf07a42) : kGold, 2);
+    FillStroke(cr, night ? kCream : dusk ? Hex(0xf07a42) : kGold, 2);
+    if (night)
+        for (int i = 0; i < 24; ++i) {
+            Ellipse(cr, f.w * Noise(i * 3.1, 1, seed), f.h * 0.45 * Noise(i * 2.3, 7, seed), 1.2, 1.2);
+            Set(cr, kCream);
+            cairo_fill(cr);
+        }
     cairo_rectangle(cr, 0, f.h * 0.55, f.w, f.h * 0.45);
-    Set(cr, kWater);
+    Set(cr, night ? Hex(0x1f4f7e) : kWater);
     cairo_fill(cr);
     // The island.
     cairo_move_to(cr, f.w * 0.05, f.h * 0.62);
@@ -968,12 +1003,16 @@ void Slide(Frame& f) {
         cairo_rectangle(cr, f.w * 0.05, f.h * 0.7, f.w * 0.18, f.h * 0.05);
         FillStroke(cr, kWood, 2);
         Pole(cr, f.w * 0.14, f.h * 0.7, f.w * 0.14, f.h * 0.5, 3);
-    } else if (scene == 2 || scene == 3 || scene == 5 || scene == 6) {
-        symbols::Draw(cr, "hut", f.w * 0.62, f.h * 0.47, f.h * 0.16);
+    } else {
+        // The village grows from slide to slide.
+        int huts = scene == 2 ? 1 : scene == 3 ? 2 : 3;
+        for (int i = 0; i < huts; ++i)
+            symbols::Draw(cr, "hut", f.w * (0.62 + 0.1 * i), f.h * (0.47 + 0.02 * (i % 2)), f.h * 0.14);
         if (scene >= 3)
-            symbols::Draw(cr, "fire", f.w * 0.45, f.h * 0.53, f.h * 0.08);
-        if (scene >= 5)
-            symbols::Draw(cr, "game", f.w * 0.78, f.h * 0.45, f.h * 0.16);
+            symbols::Draw(cr, "fire", f.w * 0.45, f.h * 0.53, f.h * 0.09);
+        if (scene >= 4)
+            for (int i = 0; i < scene - 3; ++i)
+                symbols::Draw(cr, "game", f.w * (0.3 - 0.07 * i), f.h * 0.45, f.h * 0.16);
         if (scene == 6)
             for (int i = 0; i < 6; ++i)
                 symbols::Draw(cr, "star", f.w * (0.1 + 0.16 * i), f.h * 0.12 + (i % 2) * 10, f.h * 0.07);
