@@ -34,6 +34,15 @@ std::string Directive::Text(const std::string& key, const std::string& fallback)
     return it == values.end() ? fallback : it->second;
 }
 
+std::vector<std::string> Directive::Texts(const std::string& key, const std::string& fallback) const {
+    std::vector<std::string> out(1);
+    for (char c : Text(key, fallback)) {
+        if (c == '|') out.emplace_back();
+        else out.back() += c;
+    }
+    return out;
+}
+
 std::vector<double> Directive::Numbers(const std::string& key) const {
     m_used.insert(key);
     std::vector<double> out;

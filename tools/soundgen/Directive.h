@@ -20,6 +20,8 @@ public:
     bool Has(const std::string& key) const;
     double Number(const std::string& key, double fallback) const;
     std::string Text(const std::string& key, const std::string& fallback) const;
+    // Choices separated by '|'; the fallback alone when the key is missing.
+    std::vector<std::string> Texts(const std::string& key, const std::string& fallback) const;
     // Comma-separated numbers.
     std::vector<double> Numbers(const std::string& key) const;
     // Throws when a setting was never asked for: a misspelt key would

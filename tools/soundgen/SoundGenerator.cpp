@@ -29,15 +29,6 @@ struct Job {
     std::function<void(const std::string& full)> make;
 };
 
-std::vector<std::string> SplitBar(const std::string& text) {
-    std::vector<std::string> out(1);
-    for (char c : text) {
-        if (c == '|') out.emplace_back();
-        else out.back() += c;
-    }
-    return out;
-}
-
 // Writes mono effect samples in the format the recipe asks for, and removes
 // the other form, which the game would otherwise find first.
 void WriteEffect(const std::string& full, const std::vector<float>& samples, const std::string& format,
@@ -53,14 +44,40 @@ void WriteEffect(const std::string& full, const std::vector<float>& samples, con
     }
 }
 
+// One line of one voice, finished like an effect. Checks the settings of
+// both, so that nothing is written for a misspelt one.
+std::vector<float> SpeakLine(const Directive& v, const Directive& l, unsigned long long seed) {
+    VoiceParams p;
+    p.pitch = v.Number("pitch", 120.0);
+    p.formant = v.Number("formant", 1.0);
+    p.speed = v.Number("speed", 1.0);
+    p.breath = v.Number("breath", 0.08);
+    p.vibrato = v.Number("vibrato", 0.15);
+    p.roughness = v.Number("rough", 0.0);
+    const std::vector<std::string> texts = l.Texts("texts", "a");
+    const int pick = static_cast<int>(v.Number("pick", 0));
+    const std::string& text = texts[static_cast<size_t>(std::max(0, pick)) % texts.size()];
+    std::vector<double> contour = l.Numbers("contour");
+    const double inflect = v.Number("inflect", 1.0);
+    for (double& c : contour) c *= inflect;
+    const std::vector<float> voice =
+        VoiceSynth(SoundGenerator::kEffectRate).Render(text, contour, p, seed);
+    std::vector<double> mix(voice.begin(), voice.end());
+    if (!EffectSynth::Finish(mix, l.Number("level", 0.75), false, SoundGenerator::kEffectRate))
+        throw std::runtime_error(l.where + ": silent line");
+    v.CheckAllUsed();
+    l.CheckAllUsed();
+    return std::vector<float>(mix.begin(), mix.end());
+}
+
 }  // namespace
 
 SoundGenerator::SoundGenerator(std::string recipeDir, std::string dataDir)
     : m_recipeDir(std::move(recipeDir)), m_dataDir(std::move(dataDir)) {}
 
 SoundGenerator::Summary SoundGenerator::Run(const std::string& filter) const {
-    // Recipes are read up front so that a mistake stops the run before any
-    // file is written.
+    // All recipes are read first: a file that does not parse stops the run
+    // before anything is written.
     const auto effects = RecipeReader::ReadFile(m_recipeDir + "/effects.txt");
     const auto voices = RecipeReader::ReadFile(m_recipeDir + "/voices.txt");
     const auto music = RecipeReader::ReadFile(m_recipeDir + "/music.txt");
@@ -91,26 +108,7 @@ SoundGenerator::Summary SoundGenerator::Run(const std::string& filter) const {
             const std::string rel = "Music/Sound/human/" + v->name + "/" + v->Text("prefix", v->name) + "_" + l->name;
             // Each job works on its own copies: reading a setting marks it used.
             jobs.push_back({rel, [v = *v, l = *l, rel](const std::string& full) {
-                                VoiceParams p;
-                                p.pitch = v.Number("pitch", 120.0);
-                                p.formant = v.Number("formant", 1.0);
-                                p.speed = v.Number("speed", 1.0);
-                                p.breath = v.Number("breath", 0.08);
-                                p.vibrato = v.Number("vibrato", 0.15);
-                                p.roughness = v.Number("rough", 0.0);
-                                const std::vector<std::string> texts = SplitBar(l.Text("texts", "a"));
-                                const int pick = static_cast<int>(v.Number("pick", 0));
-                                const std::string& text = texts[static_cast<size_t>(pick) % texts.size()];
-                                std::vector<double> contour = l.Numbers("contour");
-                                const double inflect = v.Number("inflect", 1.0);
-                                for (double& c : contour) c *= inflect;
-                                const std::vector<float> voice = VoiceSynth(kEffectRate).Render(text, contour, p, SeedFromName(rel.c_str()));
-                                std::vector<double> mix(voice.begin(), voice.end());
-                                if (!EffectSynth::Finish(mix, l.Number("level", 0.75), false, kEffectRate))
-                                    throw std::runtime_error(l.where + ": silent line");
-                                const std::vector<float> s(mix.begin(), mix.end());
-                                v.CheckAllUsed();
-                                l.CheckAllUsed();
+                                const std::vector<float> s = SpeakLine(v, l, SeedFromName(rel.c_str()));
                                 WriteEffect(full, s, "ogg", l.where);
                             }});
         }
