@@ -50,6 +50,31 @@ void Button(Frame& f) {
     cairo_t* cr = f.cr;
     std::string sym = f.e.Arg("sym");
     double hh = f.h / 2;
+    if (f.e.Arg("style") == "wood") {
+        // A carved plank: warm wood, the highlighted half lighter.
+        for (int half = 0; half < 2; ++half) {
+            double y0 = half * hh, m = hh * 0.08;
+            cairo_move_to(cr, m * 2, y0 + m * 1.5);
+            cairo_line_to(cr, f.w - m * 1.5, y0 + m);
+            cairo_line_to(cr, f.w - m, y0 + hh - m * 2);
+            cairo_line_to(cr, m, y0 + hh - m);
+            cairo_close_path(cr);
+            FillStroke(cr, half ? Hex(0xd49a5c) : kWood, m * 0.9);
+            Set(cr, half ? Hex(0xa8703a) : kDarkWood, 0.7);
+            cairo_set_line_width(cr, 1.5);
+            for (int g = 1; g < 4; ++g) {
+                double y = y0 + hh * g / 4.0;
+                cairo_move_to(cr, m * 3, y);
+                cairo_curve_to(cr, f.w * 0.3, y - 3, f.w * 0.6, y + 3, f.w - m * 3, y - 1);
+            }
+            cairo_stroke(cr);
+            for (double x : {m * 3.5, f.w - m * 3.5}) {
+                Ellipse(cr, x, y0 + hh / 2, m * 0.7, m * 0.7);
+                FillStroke(cr, kStone, 1.2);
+            }
+        }
+        return;
+    }
     for (int half = 0; half < 2; ++half) {
         double y0 = half * hh, m = std::fmax(2, std::fmin(f.w, hh) * 0.06);
         RoundRect(cr, m, y0 + m, f.w - 2 * m, hh - 2 * m, hh * 0.3);
