@@ -7,6 +7,8 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kFadeRate = 2.0f;
+// Sums of frame steps miss the exact ends by rounding; this close counts.
+constexpr float kEndTolerance = 1e-4f;
 
 float Clamp01(float a) { return std::min(1.0f, std::max(0.0f, a)); }
 
@@ -45,11 +47,13 @@ void CScreenEntity::Update(float dt) {
     float a = GetAbsoluteAlpha();
     if (fadingIn && a < 1.0f) {
         a += kFadeRate * dt;
+        if (a >= 1.0f - kEndTolerance) a = 1.0f;
         SetAlpha(Clamp01(a));
         if (a >= 1.0f) fadingIn = false;
     }
     if (fadingOut && a > 0.0f) {
         a -= kFadeRate * dt;
+        if (a <= kEndTolerance) a = 0.0f;
         SetAlpha(Clamp01(a));
         if (a <= 0.0f) {
             fadingOut = false;
