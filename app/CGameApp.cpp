@@ -109,7 +109,7 @@ CGameApp::~CGameApp()
     CGameData* data = GetGameData();
     // A start that failed before the store was read must not replace the
     // stored profiles by an empty store.
-    if (data->IsProfileStoreLoaded())
+    if (profileStoreRead)
         data->SaveProfiles();
 }
 
@@ -130,6 +130,7 @@ bool CGameApp::Init()
     data->LoadDressCatalogue(true, "data\\Dress\\dress_man.xml");
     data->LoadDressCatalogue(false, "data\\Dress\\dress_woman.xml");
 
+    profileStoreRead = true;
     if (!data->LoadProfiles()) {
         // A missing store reads no profile and starts empty without a word.
         if (data->GetProfileCount() != 0)

@@ -45,6 +45,10 @@ public:
     // Set when the profile store failed to load after profiles had been
     // read; the main menu shows its message and clears it.
     bool profilesCorrupted = false;
+
+private:
+    // This start read the profile store; only then may shutdown write it.
+    bool profileStoreRead = false;
 };
 
 }  // namespace OrbinFramework

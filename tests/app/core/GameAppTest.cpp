@@ -1,0 +1,358 @@
+#include "app/CGameApp.h"
+
+#include "app/AppTestSupport.h"
+#include "app/CGameData.h"
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/gui/CFontRegistry.h"
+#include "framework/gui/CQuestionScreen.h"
+#include "framework/gui/CWinMiniGameScreen.h"
+#include "frontend/CCorvaneScreen.h"
+#include "frontend/CLoadScreen.h"
+#include "frontend/CMenuScreen.h"
+#include "frontend/CZeltLogoScreen.h"
+#include "hud/tasks/CTaskManager.h"
+#include "platform/audio/AudioTest.h"
+#include "platform/hge/HgeTest.h"
+#include "platform/os/DesktopSize.h"
+#include "platform/os/MessageBox.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace OrbinFramework;
+
+namespace {
+
+// The real application object on the headless engine, with the build's data
+// and a private storage folder.
+class GameAppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hge_test::Reset();
+        hge_test::ClearLog();
+        hge_test::UseNullBackend();
+        hge_test::SetFrameDelta(0.05f);
+        audio_test::UseNullDevice();
+        MessageBox::SetRecording(true);
+        MessageBox::ClearRecorded();
+        DesktopSize::SetHeadlessSize(1920, 1080);
+        setenv("XDG_DATA_HOME", m_folder.Path().c_str(), 1);
+        apptest::ResetGameData(Store());
+        GetTaskManager()->taskPaths.clear();
+        g_startupFinished = true;
+    }
+    void TearDown() override
+    {
+        delete m_app;
+        m_app = nullptr;
+        GetGameData()->ClearProfiles();
+        audio_test::UseEnvironment();
+        unsetenv("XDG_DATA_HOME");
+        g_startupFinished = true;
+    }
+
+    std::string Store() const { return m_folder.Path() + "Zeltworks/Tarvelo/"; }
+
+    CGameApp* Start()
+    {
+        m_app = new CGameApp();
+        EXPECT_TRUE(m_app->Init());
+        return m_app;
+    }
+
+    // A valid store holding one profile, written by the game's own code.
+    void WriteStore(const std::string& name)
+    {
+        std::filesystem::create_directories(Store());
+        CGameData* data = GetGameData();
+        data->storageFolder = Store();
+        ASSERT_TRUE(data->CreateProfile(name, SAppearance()));
+        ASSERT_TRUE(data->SaveProfiles());
+        data->ClearProfiles();
+    }
+
+    template <class T>
+    T* Find() const
+    {
+        for (CEntity* e : m_app->entityManager->entities)
+            if (T* t = dynamic_cast<T*>(e); t && !e->dead)
+                return t;
+        for (CEntity* e : m_app->entityManager->pending)
+            if (T* t = dynamic_cast<T*>(e); t && !e->dead)
+                return t;
+        return nullptr;
+    }
+
+    // Steps frames until the main menu exists; the names of the start-up
+    // screens in the order they were first seen.
+    std::vector<std::string> RunToMenu()
+    {
+        std::vector<std::string> seen;
+        auto note = [&](const std::string& s) {
+            if (seen.empty() || seen.back() != s)
+                seen.push_back(s);
+        };
+        for (int i = 0; i < 2000 && !Find<CMenuScreen>(); ++i) {
+            if (Find<CLoadScreen>())
+                note("load");
+            else if (Find<CZeltLogoScreen>())
+                note("zelt");
+            else if (Find<CCorvaneScreen>())
+                note("corvane");
+            EXPECT_EQ(g_startupFinished, false) << "during the start-up screens";
+            EXPECT_TRUE(hge_test::StepFrame());
+        }
+        if (Find<CMenuScreen>())
+            note("menu");
+        return seen;
+    }
+
+    ScratchFolder m_folder;
+    CGameApp* m_app = nullptr;
+};
+
+TEST_F(GameAppTest, StartsUpInOrderAndReachesTheMenu)
+{
+    // A debug value left on from the last run is reset at every start.
+    std::filesystem::create_directories(Store());
+    m_folder.Write("Zeltworks/Tarvelo/app.ini", "[SYSTEM]\nWindowed=1\n[DEBUG]\nDebugInfo=1\n");
+
+    CGameApp* app = Start();
+    EXPECT_EQ(app->title, "Tarvelo");
+    EXPECT_FLOAT_EQ(app->timeScale, 1.55f);
+    EXPECT_EQ(app->storageFolder, Store());
+    EXPECT_EQ(GetGameData()->storageFolder, Store());
+
+    std::vector<std::string> hints;
+    for (const std::string& l : hge_test::LogLines())
+        if (l.rfind("----HINT", 0) == 0)
+            hints.push_back(l);
+    const std::vector<std::string> expected = {
+        "----HINT: HGE is created.",
+        "----HINT: AudioManager is created.",
+        "----HINT: Audio device is created.",
+        "----HINT: ResourceManager is created. Resource file: data\\Resource\\main.res",
+        "----HINT: Init resource group is loaded.",
+        "----HINT: EntityManager is created.",
+        "----HINT: StringManager is created.",
+    };
+    EXPECT_EQ(hints, expected);
+
+    EXPECT_GT(GetTaskManager()->GetTaskCount(), 0u);
+    EXPECT_EQ(GetTaskManager()->currentTask, nullptr);
+    EXPECT_FALSE(GetGameData()->menNames.empty());
+    EXPECT_FALSE(GetGameData()->objectDescriptions.empty());
+    EXPECT_FALSE(GetGameData()->menDress.empty());
+    EXPECT_TRUE(GetGameData()->IsProfileStoreLoaded());
+    for (int game : {61, 62, 640, 690})
+        EXPECT_NE(GetGameData()->GetLevelPath(game, 0), nullptr) << game;
+    for (const char* font : {"Doriv_0", "Zombi_1", "Small", "History"})
+        EXPECT_NE(GetFontRegistry()->GetFont(font), nullptr) << font;
+    EXPECT_EQ(app->hge->Ini_GetInt("DEBUG", "DebugInfo", -1), 0);
+    EXPECT_FALSE(app->profilesCorrupted);
+    EXPECT_TRUE(MessageBox::Recorded().empty()) << "first start says nothing";
+
+    EXPECT_NE(Find<CCorvaneScreen>(), nullptr);
+    const std::vector<std::string> order = {"corvane", "zelt", "load", "menu"};
+    EXPECT_EQ(RunToMenu(), order);
+
+    // The menu is there and the loading screen is gone.
+    for (int i = 0; i < 3; ++i)
+        hge_test::StepFrame();
+    EXPECT_TRUE(g_startupFinished);
+    EXPECT_EQ(m_app->entityManager->screens.back(), Find<CMenuScreen>());
+}
+
+TEST_F(GameAppTest, ClosingTheWindowDuringTheLogosEndsAtOnce)
+{
+    CGameApp* app = Start();
+    hge_test::StepFrame();
+    hge_test::RequestClose();
+    EXPECT_FALSE(hge_test::StepFrame());
+    EXPECT_FALSE(app->quit) << "the quit path is not asked";
+}
+
+TEST_F(GameAppTest, AfterStartUpClosingGoesThroughTheQuitPath)
+{
+    CGameApp* app = Start();
+    RunToMenu();
+    hge_test::StepFrame();
+    ASSERT_TRUE(g_startupFinished);
+
+    app->hge->Ini_SetInt("SYSTEM", "Windowed", 7);
+    hge_test::RequestClose();
+    hge_test::StepFrame();
+    EXPECT_TRUE(app->quit);
+    EXPECT_EQ(app->hge->Ini_GetInt("SYSTEM", "Windowed", -1),
+              app->hge->System_GetState(HGE_WINDOWED) ? 1 : 0);
+    EXPECT_FALSE(hge_test::StepFrame());
+}
+
+TEST_F(GameAppTest, ExitQuestionFromTheMenu)
+{
+    CGameApp* app = Start();
+    RunToMenu();
+    hge_test::StepFrame();
+
+    hge_test::PushKey(HGEK_ESCAPE, true);
+    hge_test::StepFrame();
+    hge_test::PushKey(HGEK_ESCAPE, false);
+    for (int i = 0; i < 3; ++i)
+        hge_test::StepFrame();
+    CQuestionScreen* question = Find<CQuestionScreen>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->GetName(), "Q_EXIT");
+    EXPECT_EQ(question->textKey, "Q_QUIT");
+    EXPECT_FALSE(app->quit);
+
+    for (int i = 0; i < 20; ++i)
+        hge_test::StepFrame();
+    hge_test::PushKey(HGEK_ENTER, true);
+    hge_test::StepFrame();
+    hge_test::PushKey(HGEK_ENTER, false);
+    hge_test::StepFrame();
+    EXPECT_TRUE(app->quit);
+}
+
+// A store whose profiles were read but whose checksum fails: the flag is
+// set, the store emptied, the damaged file kept aside, and the menu says so
+// once. The same damage in a store without profiles says nothing.
+TEST_F(GameAppTest, DamagedProfileStore)
+{
+    struct Case {
+        bool withProfile;
+        bool expectFlag;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.withProfile);
+        TearDown();
+        SetUp();
+        std::filesystem::create_directories(Store());
+        if (c.withProfile) {
+            WriteStore("Ann");
+            std::string text = m_folder.Read("Zeltworks/Tarvelo/users.xml");
+            const size_t at = text.find("<crc>");
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, 5, "<crc>1");
+            m_folder.Write("Zeltworks/Tarvelo/users.xml", text);
+        } else {
+            m_folder.Write("Zeltworks/Tarvelo/users.xml", "<Main><AllUsers/><crc>99</crc></Main>");
+        }
+
+        CGameApp* app = Start();
+        EXPECT_EQ(app->profilesCorrupted, c.expectFlag);
+        EXPECT_EQ(GetGameData()->GetProfileCount(), 0u);
+        EXPECT_TRUE(apptest::Exists(Store() + "users.xml.bad"));
+
+        RunToMenu();
+        int messages = 0;
+        for (int i = 0; i < 40; ++i) {
+            hge_test::StepFrame();
+            if (CWinMiniGameScreen* m = Find<CWinMiniGameScreen>()) {
+                EXPECT_EQ(m->GetName(), "ProfilesIsCorrupted");
+                if (i == 0 || messages == 0)
+                    ++messages;
+            }
+        }
+        EXPECT_EQ(messages, c.expectFlag ? 1 : 0);
+        EXPECT_FALSE(app->profilesCorrupted);
+    }
+}
+
+TEST_F(GameAppTest, QuitAndShutdownKeepTheProfiles)
+{
+    WriteStore("Ann");
+    CGameApp* app = Start();
+    ASSERT_EQ(GetGameData()->GetProfileCount(), 1u);
+    app->Quit();
+    EXPECT_TRUE(app->quit);
+    delete m_app;
+    m_app = nullptr;
+
+    GetGameData()->ClearProfiles();
+    EXPECT_TRUE(GetGameData()->LoadProfiles());
+    EXPECT_EQ(GetGameData()->GetProfileCount(), 1u);
+}
+
+// The engine fails to start: the destructor runs at once, before the store
+// was read, and must leave the stored profiles as they are. In a child so
+// the store starts unread.
+TEST_F(GameAppTest, FailedStartNeverEmptiesTheStoredProfiles)
+{
+    WriteStore("Ann");
+    const std::string before = m_folder.Read("Zeltworks/Tarvelo/users.xml");
+    const int status = apptest::RunInChild([] {
+        hge_test::UseNullBackend(false);
+        CGameApp* app = new CGameApp();
+        const bool started = app->Init();
+        delete app;
+        return started ? 1 : 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the start should have failed";
+    EXPECT_EQ(m_folder.Read("Zeltworks/Tarvelo/users.xml"), before);
+}
+
+TEST_F(GameAppTest, FrameWritesTheRealWindowModeAndRereadsOptions)
+{
+    WriteStore("Ann");
+    CGameApp* app = Start();
+    ASSERT_TRUE(GetGameData()->SelectProfile("Ann"));
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    const bool real = app->hge->System_GetState(HGE_WINDOWED);
+    app->hge->Ini_SetInt("SYSTEM", "Windowed", real ? 0 : 1);
+    player->options.Windowed = 5;
+    app->OnFrame(0.0f);
+    EXPECT_EQ(app->hge->Ini_GetInt("SYSTEM", "Windowed", -1), real ? 1 : 0);
+    EXPECT_EQ(player->options.Windowed, real ? 1 : 0);
+
+    // In step: nothing is touched.
+    player->options.Windowed = 5;
+    app->OnFrame(0.0f);
+    EXPECT_EQ(player->options.Windowed, 5);
+}
+
+TEST_F(GameAppTest, SmallDesktopWarnsAboutWindowedMode)
+{
+    struct Case {
+        int w, h;
+        size_t boxes;
+    };
+    for (const Case& c : {Case{800, 600, 1}, Case{1024, 768, 0}, Case{800, 768, 0}}) {
+        SCOPED_TRACE(c.w);
+        TearDown();
+        SetUp();
+        DesktopSize::SetHeadlessSize(c.w, c.h);
+        std::filesystem::create_directories(Store());
+        m_folder.Write("Zeltworks/Tarvelo/app.ini", "[SYSTEM]\nWindowed=1\n");
+        Start();
+        size_t boxes = 0;
+        for (const auto& b : MessageBox::Recorded())
+            if (b.text == "This resolution does not support windowed mode." && b.caption == "Windowed mode")
+                ++boxes;
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+TEST_F(GameAppTest, UnwritableStorageFolderFallsBackToTheCurrentFolder)
+{
+    std::filesystem::create_directories(m_folder.Path() + "Zeltworks/Tarvelo");
+    std::filesystem::permissions(m_folder.Path() + "Zeltworks/Tarvelo", std::filesystem::perms::owner_read |
+                                                                          std::filesystem::perms::owner_exec);
+    if (apptest::Exists("/root") && geteuid() == 0)
+        GTEST_SKIP() << "root writes everywhere";
+    EXPECT_EQ(CGameApp::MakeStorageFolder("Zeltworks\\Tarvelo\\", "."), "./");
+    ASSERT_EQ(MessageBox::Recorded().size(), 1u);
+    EXPECT_EQ(MessageBox::Recorded()[0].text, "Unable to find suitable folder to save data");
+    EXPECT_EQ(MessageBox::Recorded()[0].caption, "Storage path error");
+}
+
+}  // namespace
