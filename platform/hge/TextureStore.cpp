@@ -22,6 +22,10 @@ int TextureStore::NextPowerOfTwo(int n) {
 HTEXTURE TextureStore::Decode(const void* data, size_t size, bool mipmap) {
     if (!data || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) return 0;
     int w = 0, h = 0, channels = 0;
+    // Look at the claimed size before anything is allocated for it.
+    if (!stbi_info_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h, &channels) ||
+        w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
+        return 0;
     stbi_uc* rgba = stbi_load_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h,
                                           &channels, 4);
     if (!rgba) return 0;

@@ -80,6 +80,10 @@ TEST_F(TextureTest, BadInputGivesNoTexture) {
     EXPECT_EQ(hge->Texture_Load(dir.File("missing.png").c_str()), 0u);
     EXPECT_EQ(hge->Texture_Load(garbage, sizeof(garbage)), 0u);
     EXPECT_EQ(hge_test::TextureFromPixels(0, 4, nullptr), 0u);
+    // A header claiming 20000 x 20000 texels is refused before decoding.
+    const unsigned char huge[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                  0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(hge->Texture_Load(reinterpret_cast<const char*>(huge), sizeof(huge)), 0u);
     hge->Texture_Free(0);  // accepted
 }
 
