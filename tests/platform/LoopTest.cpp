@@ -1,6 +1,7 @@
 #include "HgeFixture.h"
 #include "TempFolder.h"
 
+#include <csignal>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -58,11 +59,14 @@ TEST_F(LoopTest, CloseRequestsGoThroughTheExitCallback) {
     EXPECT_TRUE(hge_test::StepFrame());  // refused: the frame still runs
     EXPECT_EQ(g.exits, 1);
     EXPECT_EQ(g.frames, 1);
+    std::raise(SIGTERM);  // a termination signal asks the same way
+    EXPECT_TRUE(hge_test::StepFrame());
+    EXPECT_EQ(g.exits, 2);
     g.allowExit = true;
     hge_test::RequestClose();
     EXPECT_FALSE(hge_test::StepFrame());  // granted: ends at once
-    EXPECT_EQ(g.exits, 2);
-    EXPECT_EQ(g.frames, 1);
+    EXPECT_EQ(g.exits, 3);
+    EXPECT_EQ(g.frames, 2);
 }
 
 TEST_F(LoopTest, UnfocusedGameSuspendsAndTheAbsenceIsNotFrameTime) {
