@@ -1,15 +1,21 @@
 #include "frontend/CMenuScreen.h"
 
 #include "app/CGameApp.h"
+#include "app/CGameData.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
+#include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CQuestionScreen.h"
+#include "framework/gui/CRefTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeVector.h"
+#include "frontend/CPNameScreen.h"
+#include "frontend/CPlayersScreen.h"
+#include "frontend/CQuestionContScreen.h"
 
 namespace OrbinFramework {
 
@@ -24,28 +30,52 @@ CMenuScreen::CMenuScreen(const std::string& entityName) : CScreenEntity(entityNa
     engine->resources->Precache(MenuGroup);
     CEntityManager* entities = engine->entityManager;
 
-    exitButton = new CMyButtonEntity("Exit", this);
-    exitButton->AttachTo(this);
-    exitButton->SetSprite("Button");
-    exitButton->SetCaption("EXIT");
-    exitButton->SetFont("Doriv_0");
-    exitButton->SetHitSize(138.0f, 83.0f);
-    exitButton->SetPosition(113.0f, 506.0f);
-    exitButton->SetOrder(101.0f);
-    exitButton->SetAngle(-0.2f);
+    playButton = MakeButton("Play", "PLAY", 84.0f, 234.0f, 104.0f, -0.2f);
+    miniGameButton = MakeButton("MiniGame", "MINIGAME", 117.0f, 320.0f, 103.0f, 0.2f);
+    miniGameButton->captionOffsetY = -10.0f;
+    optionsButton = MakeButton("Options", "OPTIONS", 90.0f, 420.0f, 102.0f, 0.2f);
+    exitButton = MakeButton("Exit", "EXIT", 113.0f, 506.0f, 101.0f, -0.2f);
     exitButton->hotKeys.push_back(HGEK_ESCAPE);
-    entities->Add(exitButton);
+
+    playersLink = new CRefTextEntity("Players", this);
+    playersLink->AttachTo(this);
+    playersLink->textKey = "IFNOTYOU";
+    playersLink->SetPosition(400.0f, 580.0f);
+    playersLink->SetOrder(101.0f);
+    playersLink->SetHitSize(350.0f, 20.0f);
+
+    for (CEntity* control : {static_cast<CEntity*>(playButton), static_cast<CEntity*>(miniGameButton),
+                             static_cast<CEntity*>(optionsButton), static_cast<CEntity*>(exitButton),
+                             static_cast<CEntity*>(playersLink)})
+        entities->Add(control);
 
     covered = false;
     // The menu itself draws nothing; its children do.
     visible = false;
     UpdateRenderList();
 
+    UpdateTotems();
+
+    welcomeText = new CBestTextEntity;
+    welcomeText->AttachTo(this);
+    welcomeText->SetOrder(110.0f);
+    welcomeText->SetPosition(400.0f, 540.0f);
+    welcomeText->engineFont = engine->resources->GetFont("Main");
+    welcomeText->alignment = HGETEXT_CENTER;
+    entities->Add(welcomeText);
+
     engine->hge->System_SetState(HGE_DONTSUSPEND, false);
 
     SetAlpha(0.5f);
     FadeIn();
     entities->PushScreen(this);
+
+    if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer()) {
+        if (engine->audio) {
+            engine->audio->SetMusicVolume(player->options.MusicVolume);
+            engine->audio->SetSoundVolume(player->options.SoundVolume);
+        }
+    }
 }
 
 CMenuScreen::~CMenuScreen()
@@ -54,54 +84,154 @@ CMenuScreen::~CMenuScreen()
         engine->resources->Purge(MenuGroup);
 }
 
+CMyButtonEntity* CMenuScreen::MakeButton(const std::string& buttonName, const std::string& caption, float px,
+                                         float py, float buttonOrder, float buttonAngle)
+{
+    auto* button = new CMyButtonEntity(buttonName, this);
+    button->AttachTo(this);
+    button->SetSprite("Button");
+    button->SetCaption(caption);
+    button->SetFont("Doriv_0");
+    button->SetHitSize(138.0f, 83.0f);
+    button->SetPosition(px, py);
+    button->SetOrder(buttonOrder);
+    button->SetAngle(buttonAngle);
+    return button;
+}
+
+void CMenuScreen::UpdateTotems()
+{
+    // The totems themselves come with the menu background; until then the
+    // list stays empty.
+    totems.clear();
+}
+
 void CMenuScreen::Update(float dt)
 {
     CScreenEntity::Update(dt);
 
     // Fully faded in: the menu's alpha is what its children are drawn with.
-    if (GetAbsoluteAlpha() != 1.0f)
-        return;
+    const bool fadedIn = GetAbsoluteAlpha() == 1.0f;
     CGameApp* app = dynamic_cast<CGameApp*>(engine);
-    if (app && app->profilesCorrupted) {
+    if (fadedIn && app && app->profilesCorrupted) {
         CWinMiniGameScreen* message = new CWinMiniGameScreen("ProfilesIsCorrupted", nullptr);
         const char* text = LookupText(engine, "M_PROFILES_IS_CORRUPTED");
         message->SetText(text ? text : "M_PROFILES_IS_CORRUPTED", hgeVector(0.0f, -60.0f));
         message->SetLayer(43.0f);
         engine->entityManager->Add(message);
         app->profilesCorrupted = false;
+        return;
     }
+
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    if (!player && !covered && fadedIn) {
+        CPNameScreen* screen = new CPNameScreen("NP", this);
+        screen->SetLayer(15.0f);
+        engine->entityManager->Add(screen);
+        SetGreetingAlpha(0.0f);
+    }
+    if (player) {
+        const char* welcome = LookupText(engine, "WELCOME");
+        welcomeText->text = std::string(welcome ? welcome : "WELCOME") + player->name;
+    }
+}
+
+void CMenuScreen::SetControlsPaused(bool pause)
+{
+    for (CEntity* control : {static_cast<CEntity*>(playButton), static_cast<CEntity*>(miniGameButton),
+                             static_cast<CEntity*>(optionsButton), static_cast<CEntity*>(exitButton),
+                             static_cast<CEntity*>(playersLink)}) {
+        if (pause)
+            control->Pause();
+        else
+            control->Resume();
+    }
+}
+
+void CMenuScreen::SetGreetingAlpha(float a)
+{
+    playersLink->SetAlpha(a);
+    welcomeText->SetAlpha(a);
 }
 
 void CMenuScreen::OnActivate()
 {
-    exitButton->Resume();
+    if (closeWhenFaded)
+        return;
+    if (engine->audio)
+        engine->audio->PlayMusic("Music2", true);
+    SetControlsPaused(false);
     covered = false;
+    SetGreetingAlpha(1.0f);
 }
 
 void CMenuScreen::OnDeactivate()
 {
-    exitButton->Pause();
+    if (closeWhenFaded)
+        return;
+    SetControlsPaused(true);
     covered = true;
+}
+
+void CMenuScreen::LogSkippedOnce(bool& logged, const char* what)
+{
+    if (logged)
+        return;
+    logged = true;
+    engine->hge->System_Log("-WARNING: Main menu: %s is not available yet.", what);
 }
 
 void CMenuScreen::OnButtonPressed(const std::string& buttonName)
 {
-    engine->audio->PlaySound("ButtonPress", false);
-    if (buttonName == "Exit") {
+    if (closeWhenFaded)
+        return;
+    if (engine->audio)
+        engine->audio->PlaySound("ButtonPress", false);
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+
+    if (buttonName == "Play") {
+        if (!player)
+            return;
+        if (!player->save) {
+            OnAnswer("CONT", false);
+            return;
+        }
+        CQuestionContScreen* question = new CQuestionContScreen("CONT", this);
+        question->SetLayer(15.0f);
+        engine->entityManager->Add(question);
+        player->SetShowTask(false);
+    } else if (buttonName == "Players") {
+        CPlayersScreen* players = new CPlayersScreen("PlayersScreen", this);
+        players->SetLayer(10.0f);
+        engine->entityManager->Add(players);
+        SetGreetingAlpha(0.0f);
+    } else if (buttonName == "Exit") {
         CQuestionScreen* question = new CQuestionScreen("Q_EXIT", this);
         question->SetText("Q_QUIT");
         question->SetLayer(1024.0f);
         engine->entityManager->Add(question);
+    } else if (buttonName == "Options") {
+        LogSkippedOnce(optionsSkipLogged, "the options screen");
+    } else if (buttonName == "MiniGame") {
+        LogSkippedOnce(miniGameSkipLogged, "the mini-game menu");
     }
 }
 
 void CMenuScreen::OnButtonEnter(const std::string& buttonName)
 {
-    engine->audio->PlaySound("MouseOver", false);
+    if (engine->audio)
+        engine->audio->PlaySound("MouseOver", false);
 }
 
 void CMenuScreen::OnAnswer(const std::string& dialogName, bool answer)
 {
+    if (dialogName == "CONT") {
+        // The island game is not there yet: the menu stays as it is.
+        engine->hge->System_Log("-WARNING: Main menu: the island game is not available yet (%s).",
+                                answer ? "continue" : "new game");
+    } else if (dialogName == "PlayersScreen") {
+        UpdateTotems();
+    }
     if (dialogName == "Q_EXIT" && answer)
         engine->OnExit();
 }

@@ -1,17 +1,22 @@
 // The main menu: the hub after start-up. It reports a damaged profile store
-// once it has faded in, and its exit button (Escape) asks "Q_QUIT" before
-// the game quits.
+// once it has faded in, opens the new-profile screen by itself while no
+// profile exists, greets the current player and leads to the game, the
+// profile list and the exit question "Q_QUIT".
 #pragma once
 
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CScreenEntity.h"
 
+#include <list>
 #include <string>
 
 namespace OrbinFramework {
 
+class CBestTextEntity;
 class CMyButtonEntity;
+class CRefTextEntity;
+class CTotemMenuEntity;
 
 class CMenuScreen : public CScreenEntity, public CButtonListener, public CQuestionListener {
 public:
@@ -25,9 +30,28 @@ public:
     void OnButtonEnter(const std::string& buttonName) override;
     void OnAnswer(const std::string& dialogName, bool answer) override;
 
+    // Rebuilds the totems from the current profile.
+    void UpdateTotems();
+
+    CMyButtonEntity* playButton = nullptr;
+    CMyButtonEntity* miniGameButton = nullptr;
+    CMyButtonEntity* optionsButton = nullptr;
     CMyButtonEntity* exitButton = nullptr;
+    CRefTextEntity* playersLink = nullptr;
     // True while another screen lies above the menu on the screen stack.
     bool covered = false;
+    std::list<CTotemMenuEntity*> totems;
+    CBestTextEntity* welcomeText = nullptr;
+
+private:
+    CMyButtonEntity* MakeButton(const std::string& buttonName, const std::string& caption, float px, float py,
+                                float buttonOrder, float buttonAngle);
+    void SetControlsPaused(bool pause);
+    void SetGreetingAlpha(float a);
+    void LogSkippedOnce(bool& logged, const char* what);
+
+    bool optionsSkipLogged = false;
+    bool miniGameSkipLogged = false;
 };
 
 }  // namespace OrbinFramework
