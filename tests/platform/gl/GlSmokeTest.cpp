@@ -34,6 +34,7 @@ namespace {
 
 HGE* g_hge = nullptr;
 HTEXTURE g_red = 0;
+HTEXTURE g_blackWhite = 0;
 HTARGET g_target = 0;
 std::string g_shot;
 int g_frames = 0;
@@ -79,6 +80,16 @@ bool Render() {
     g_hge->Gfx_RenderLine(0, 300, 800, 300, 0xFFFFFF00);
     hgeQuad fromTarget = Quad(600, 100, 64, 64, g_hge->Target_GetTexture(g_target), 0xFFFFFFFF);
     g_hge->Gfx_RenderQuad(&fromTarget);
+    // Colour add: red texels plus green vertices.
+    hgeQuad added = Quad(100, 350, 50, 50, g_red, 0xFF00FF00, BLEND_COLORADD | BLEND_ALPHABLEND);
+    g_hge->Gfx_RenderQuad(&added);
+    // Two texels stretched over 100 pixels: hard edge unfiltered, a ramp filtered.
+    hgeQuad sharp = Quad(300, 350, 100, 20, g_blackWhite, 0xFFFFFFFF);
+    g_hge->System_SetStateBool(HGE_TEXTUREFILTER, false);
+    g_hge->Gfx_RenderQuad(&sharp);
+    g_hge->System_SetStateBool(HGE_TEXTUREFILTER, true);
+    hgeQuad smooth = Quad(300, 400, 100, 20, g_blackWhite, 0xFFFFFFFF);
+    g_hge->Gfx_RenderQuad(&smooth);
     if (g_frames == 3) g_hge->System_Snapshot(g_shot.c_str());
     g_hge->Gfx_EndScene();
     return false;
@@ -101,6 +112,8 @@ TEST(GlSmoke, DrawsTexturedBlendedClippedAndTargetQuads) {
     ASSERT_TRUE(opened);
     const uint8_t red[4 * 4] = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
     g_red = hge_test::TextureFromPixels(2, 2, red);
+    const uint8_t blackWhite[2 * 4] = {0, 0, 0, 255, 255, 255, 255, 255};
+    g_blackWhite = hge_test::TextureFromPixels(2, 1, blackWhite);
     g_target = g_hge->Target_Create(64, 64, false);
     ASSERT_NE(g_target, 0u);
     g_hge->System_Start();
@@ -129,12 +142,20 @@ TEST(GlSmoke, DrawsTexturedBlendedClippedAndTargetQuads) {
         {400, 300, 0xFFFF00, "line"},
         {610, 110, 0x00FF00, "target, upper half"},
         {610, 150, 0x000040, "target, lower half (transparent)"},
+        {120, 370, 0xFFFF00, "colour add"},
+        {345, 360, 0x000000, "unfiltered, left texel"},
+        {355, 360, 0xFFFFFF, "unfiltered, right texel"},
     };
     for (const auto& c : cases) EXPECT_EQ(px(c.x, c.y), c.rgb) << c.what;
+    // Filtered: grey between the texel centres.
+    const uint32_t mid = px(350, 410) & 0xFF;
+    EXPECT_GT(mid, 0x20u);
+    EXPECT_LT(mid, 0xE0u);
     stbi_image_free(img);
 
     g_hge->Target_Free(g_target);
     g_hge->Texture_Free(g_red);
+    g_hge->Texture_Free(g_blackWhite);
     g_hge->System_Shutdown();
     PauseLeakChecks(false);
     g_hge->Release();
