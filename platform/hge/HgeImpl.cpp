@@ -111,6 +111,7 @@ void HgeImpl::Shutdown() {
     auto idle = std::make_unique<NullBackend>();
     idle->SetStep(m_step);
     m_backend = std::move(idle);
+    m_timeBase = m_frameStart = 0.0;  // the idle clock starts anew
     m_initiated = false;
     m_inScene = false;
     InstallSignalHandlers(false);
