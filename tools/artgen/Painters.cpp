@@ -182,9 +182,18 @@ double IslandHeight(double x, double y, uint32_t seed) {
     double d = std::sqrt(dx * dx + dy * dy);
     double n = Fbm(x / 420, y / 420, seed, 5) - 0.5;
     double h = 1.0 - d + n * 0.45;
+    // A tongue of land running to the east edge around y = 1600, where new
+    // families come ashore.
+    if (x > 1900) {
+        double ramp = std::fmin(1.0, (x - 1900) / 500);
+        ramp = ramp * ramp * (3 - 2 * ramp);
+        double wobble = (Fbm(x / 260, 3.5, seed + 11, 3) - 0.5) * 160;
+        double t = (y - 1600 - wobble) / (110 + 40 * Noise(x / 150, 8.5, seed + 12));
+        h = std::fmax(h, (0.2 - t * t * 0.2 + n * 0.12) * ramp - (1 - ramp) * 0.3);
+    }
     // A lake west of the centre: reachable deep water for drinking and fishing.
     double lx = (x - 1180) / 150, ly = (y - 1150) / 105;
-    double lake = 1.0 - std::sqrt(lx * lx + ly * ly);
+    double lake = 1.0 - std::sqrt(lx * lx + ly * ly) + (Noise(x / 60, y / 60, seed + 5) - 0.5) * 0.35;
     if (lake > 0)
         h = std::fmin(h, 0.08 - lake * 0.5);
     return h;
@@ -217,8 +226,9 @@ void IslandTile(Frame& f) {
             else {
                 double m = Fbm(px / 90, py / 90, seed + 3, 3);
                 c = Mix(kGrass, Hex(0x6a9e3c), m);
-                if (h > 0.45)
-                    c = Mix(c, Hex(0x8a8a4a), std::fmin(1, (h - 0.45) * 3));
+                // Inland the grass grows darker and lusher.
+                if (h > 0.35)
+                    c = Mix(c, Hex(0x5a8f34), std::fmin(0.7, (h - 0.35) * 2.5));
             }
             if (h >= 0 || h > -0.02) {
                 c.r += grain * 0.05;

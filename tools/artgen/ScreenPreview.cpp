@@ -93,6 +93,23 @@ void Figures(const fs::path& fig, const fs::path& out) {
 
 } // namespace
 
+// The whole island from its six background tiles, at a quarter size.
+void Island(const fs::path& dir, const fs::path& out) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 768, 512);
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, 0.25, 0.25);
+    for (int t = 0; t < 6; ++t) {
+        Image tile(dir / ("bg_" + std::to_string(t + 1) + ".png"));
+        if (!tile.ok())
+            continue;
+        cairo_set_source_surface(cr, tile.s, (t % 3) * 1024, (t / 3) * 1024);
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, out.string().c_str());
+    cairo_surface_destroy(s);
+}
+
 bool ScreenPreview::Render(const std::string& dataDir, const std::string& outDir, std::string& error) {
     const fs::path res = fs::path(dataDir) / "Resource" / "startup";
     Image corvane(res / "corvane_logo.png"), zelt(res / "zelt_logo.png"), bg(res / "load_background.png"),
@@ -104,6 +121,7 @@ bool ScreenPreview::Render(const std::string& dataDir, const std::string& outDir
         }
     fs::create_directories(outDir);
     Figures(fs::path(dataDir) / "Resource" / "figure", fs::path(outDir) / "figures.png");
+    Island(fs::path(dataDir) / "Resource" / "island", fs::path(outDir) / "island.png");
     for (int screen = 1; screen <= 3; ++screen) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 600);
         cairo_t* cr = cairo_create(s);

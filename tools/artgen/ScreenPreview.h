@@ -6,6 +6,7 @@
 
 class ScreenPreview {
 public:
-    // Writes startup_1.png .. startup_3.png into outDir.
+    // Writes startup_1.png .. startup_3.png, figures.png (members built from
+    // the preview layers) and island.png (the six tiles) into outDir.
     static bool Render(const std::string& dataDir, const std::string& outDir, std::string& error);
 };
