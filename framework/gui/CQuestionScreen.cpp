@@ -1,5 +1,6 @@
 #include "framework/gui/CQuestionScreen.h"
 
+#include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/DrawSprite.h"
@@ -39,7 +40,8 @@ void CQuestionScreen::Render() {
 }
 
 void CQuestionScreen::OnActivate() {
-    PlayDialogMusic(engine);
+    // The dialogs bring their own music.
+    if (CAudioManager* audio = DialogAudio(engine)) audio->PlayMusic("Music2", true);
     window->Resume();
     yesButton->Resume();
     noButton->Resume();
@@ -51,7 +53,9 @@ void CQuestionScreen::OnDeactivate() {
     noButton->Pause();
 }
 
-void CQuestionScreen::OnButtonEnter(const std::string&) { PlayDialogSound(engine, "MouseOver"); }
+void CQuestionScreen::OnButtonEnter(const std::string&) {
+    if (CAudioManager* audio = DialogAudio(engine)) audio->PlaySound("MouseOver", false);
+}
 
 void CQuestionScreen::OnButtonPressed(const std::string& buttonName) {
     // One answer per dialog, even if both keys go down in one frame.
@@ -60,7 +64,7 @@ void CQuestionScreen::OnButtonPressed(const std::string& buttonName) {
         listener->OnAnswer(name, true);
     else if (buttonName == "NO")
         listener->OnAnswer(name, false);
-    PlayDialogSound(engine, "ButtonPress");
+    if (CAudioManager* audio = DialogAudio(engine)) audio->PlaySound("ButtonPress", false);
     Close();
     if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
 }

@@ -1,5 +1,6 @@
 #include "framework/gui/CWinMiniGameScreen.h"
 
+#include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTimer.h"
@@ -67,7 +68,8 @@ void CWinMiniGameScreen::RemoveOkButton() {
 }
 
 void CWinMiniGameScreen::OnActivate() {
-    PlayDialogMusic(engine);
+    // The dialogs bring their own music.
+    if (CAudioManager* audio = DialogAudio(engine)) audio->PlayMusic("Music2", true);
     window->Resume();
     if (okButton) okButton->Resume();
     if (closeTimer) closeTimer->Resume();
@@ -80,7 +82,9 @@ void CWinMiniGameScreen::OnDeactivate() {
     if (closeTimer) closeTimer->Pause();
 }
 
-void CWinMiniGameScreen::OnButtonEnter(const std::string&) { PlayDialogSound(engine, "MouseOver"); }
+void CWinMiniGameScreen::OnButtonEnter(const std::string&) {
+    if (CAudioManager* audio = DialogAudio(engine)) audio->PlaySound("MouseOver", false);
+}
 
 void CWinMiniGameScreen::CloseAndAnswer() {
     Close();
@@ -89,7 +93,7 @@ void CWinMiniGameScreen::CloseAndAnswer() {
 }
 
 void CWinMiniGameScreen::OnButtonPressed(const std::string& buttonName) {
-    PlayDialogSound(engine, "ButtonPress");
+    if (CAudioManager* audio = DialogAudio(engine)) audio->PlaySound("ButtonPress", false);
     // The controls stay live while the window fades out; it answers once.
     if (closeWhenFaded) return;
     if (okButton && buttonName == okButton->name) CloseAndAnswer();

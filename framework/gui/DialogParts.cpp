@@ -45,19 +45,21 @@ CMyButtonEntity* MakeDialogButton(CWindowEntity* window, CButtonListener* listen
     button->colour = tint;
     button->SetCaption(buttonName);
     button->SetPosition(px, py);
-    button->hotKeys.push_back(hotKey);
+    if (hotKey) button->hotKeys.push_back(hotKey);
     button->SetOrder(10);
     button->SetHitSize(130, 60);
     AddToManager(button);
     return button;
 }
 
+CAudioManager* DialogAudio(CEngine* engine) { return engine ? engine->audio : nullptr; }
+
 void PlayDialogSound(CEngine* engine, const std::string& soundName) {
-    if (engine && engine->audio) engine->audio->PlaySound(soundName, false);
+    if (CAudioManager* audio = DialogAudio(engine)) audio->PlaySound(soundName, false);
 }
 
 void PlayDialogMusic(CEngine* engine) {
-    if (engine && engine->audio) engine->audio->PlayMusic("Music2", true);
+    if (CAudioManager* audio = DialogAudio(engine)) audio->PlayMusic("Music2", true);
 }
 
 }  // namespace OrbinFramework

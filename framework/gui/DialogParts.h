@@ -13,14 +13,18 @@ class CWindowEntity;
 class CSpriteEntity;
 class CMyButtonEntity;
 class CButtonListener;
+class CAudioManager;
 
 // The dialog's window at (410, 290), order -1, added to the manager.
 CWindowEntity* MakeDialogWindow(CEntity* dialog);
 // The "WindowOptimal" picture in the window at the given scales.
 CSpriteEntity* MakeDialogPicture(CWindowEntity* window, float sx, float sy);
-// A "ButtonWhite" button in the window: order 10, hit size 130 x 60.
+// A "ButtonWhite" button in the window captioned with its name: order 10,
+// hit size 130 x 60; hot key 0 = none.
 CMyButtonEntity* MakeDialogButton(CWindowEntity* window, CButtonListener* listener, const std::string& buttonName,
                                   DWORD tint, float px, float py, int hotKey);
+// The audio manager, or null when there is none.
+CAudioManager* DialogAudio(CEngine* engine);
 void PlayDialogSound(CEngine* engine, const std::string& soundName);
 // The dialogs bring their own music.
 void PlayDialogMusic(CEngine* engine);
