@@ -31,7 +31,8 @@ protected:
         list->SetPosition(400, 300);
         list->SetHitSize(200, height);
         Add(list);
-        for (const char* text : {"A", "B", "AB", "BA", "AA"}) list->AddItem(text, static_cast<int>(list->items.size()) + 10);
+        int id = 10;
+        for (const char* text : {"A", "B", "AB", "BA", "AA"}) list->AddItem(text, id++);
         Frame(-100, -100);
         return list;
     }
