@@ -1,6 +1,7 @@
 #include "platform/gfx/GlBackend.h"
 
 #include "platform/gfx/BlendState.h"
+#include "platform/gfx/Letterbox.h"
 #include "platform/hge/TextureStore.h"
 #include "platform/input/InputState.h"
 #include "platform/input/SdlKeyMap.h"
@@ -68,9 +69,8 @@ struct GlBackend::State {
     std::unordered_map<HTEXTURE, GlTexture> glTextures;
     std::unordered_map<HTARGET, GlTarget> targets;
 
-    // Where the logical screen sits in the drawable (pixels, GL origin).
-    int viewX = 0, viewY = 0, viewW = 0, viewH = 0;
-    float scale = 1.0f;
+    // Where the logical screen sits in the drawable.
+    Letterbox view{800, 600, 800, 600};
     HTARGET sceneTarget = 0;
     bool inScene = false;
     int drawW = 0, drawH = 0;
@@ -92,26 +92,14 @@ struct GlBackend::State {
 
     void ComputeView() {
         SDL_GL_GetDrawableSize(window, &drawW, &drawH);
-        const float sx = static_cast<float>(drawW) / settings.width;
-        const float sy = static_cast<float>(drawH) / settings.height;
-        scale = std::min(sx, sy);
-        if (scale <= 0.0f) scale = 1.0f;
-        viewW = static_cast<int>(std::lround(settings.width * scale));
-        viewH = static_cast<int>(std::lround(settings.height * scale));
-        viewX = (drawW - viewW) / 2;
-        viewY = (drawH - viewH) / 2;
+        view = Letterbox(settings.width, settings.height, drawW, drawH);
     }
 
-    // Window coordinates to logical screen coordinates, inside the screen.
-    void ToLogical(int wx, int wy, float* lx, float* ly) {
+    // The letterbox in window coordinates, where mouse positions live.
+    Letterbox WindowBox() {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
-        const float s = std::min(static_cast<float>(ww) / settings.width, static_cast<float>(wh) / settings.height);
-        const float k = s > 0.0f ? s : 1.0f;
-        const float ox = (ww - settings.width * k) / 2.0f, oy = (wh - settings.height * k) / 2.0f;
-        float x = (wx - ox) / k, y = (wy - oy) / k;
-        *lx = std::clamp(x, 0.0f, std::nextafter(static_cast<float>(settings.width), 0.0f));
-        *ly = std::clamp(y, 0.0f, std::nextafter(static_cast<float>(settings.height), 0.0f));
+        return Letterbox(settings.width, settings.height, ww, wh);
     }
 
     GLuint TextureFor(HTEXTURE tex, bool filter) {
@@ -291,12 +279,12 @@ void GlBackend::PumpEvents(InputState& input, std::vector<WindowEvent>& events) 
             break;
         }
         case SDL_MOUSEMOTION:
-            m->ToLogical(e.motion.x, e.motion.y, &x, &y);
+            m->WindowBox().ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), &x, &y);
             input.MouseMove(x, y);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            m->ToLogical(e.button.x, e.button.y, &x, &y);
+            m->WindowBox().ToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), &x, &y);
             input.SetMousePos(x, y);
             if (int key = SdlKeyMap::MouseButtonToHge(e.button.button))
                 input.MouseButton(key, e.type == SDL_MOUSEBUTTONDOWN);
@@ -353,12 +341,9 @@ void GlBackend::SetTitle(const std::string& title) {
 
 void GlBackend::WarpMouse(float x, float y) {
     if (!m->window) return;
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(m->window, &ww, &wh);
-    float s = std::min(static_cast<float>(ww) / m->settings.width, static_cast<float>(wh) / m->settings.height);
-    if (s <= 0.0f) s = 1.0f;
-    const float ox = (ww - m->settings.width * s) / 2.0f, oy = (wh - m->settings.height * s) / 2.0f;
-    SDL_WarpMouseInWindow(m->window, static_cast<int>(ox + x * s), static_cast<int>(oy + y * s));
+    float wx = 0, wy = 0;
+    m->WindowBox().ToOutput(x, y, &wx, &wy);
+    SDL_WarpMouseInWindow(m->window, static_cast<int>(wx), static_cast<int>(wy));
 }
 
 bool GlBackend::BeginScene(HTARGET target) {
@@ -380,7 +365,7 @@ bool GlBackend::BeginScene(HTARGET target) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_SCISSOR_TEST);
-        glViewport(m->viewX, m->viewY, m->viewW, m->viewH);
+        glViewport(m->view.X(), m->view.Y(), m->view.Width(), m->view.Height());
         glOrtho(0, m->settings.width, m->settings.height, 0, -1, 1);
     }
     glMatrixMode(GL_MODELVIEW);
@@ -408,7 +393,7 @@ void GlBackend::Clear(DWORD color) {
         const GlTarget& t = m->targets[m->sceneTarget];
         glScissor(0, 0, t.width, t.height);
     } else {
-        glScissor(m->viewX, m->viewY, m->viewW, m->viewH);
+        glScissor(m->view.X(), m->view.Y(), m->view.Width(), m->view.Height());
     }
     glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
                  ((color >> 24) & 0xFF) / 255.0f);
@@ -454,15 +439,12 @@ void GlBackend::SetClip(bool full, int x, int y, int w, int h) {
         return;
     }
     if (full) {
-        glScissor(m->viewX, m->viewY, m->viewW, m->viewH);
+        glScissor(m->view.X(), m->view.Y(), m->view.Width(), m->view.Height());
         return;
     }
-    // Logical rectangle (y down) to drawable pixels (y up).
-    const int x0 = m->viewX + static_cast<int>(std::lround(x * m->scale));
-    const int x1 = m->viewX + static_cast<int>(std::lround((x + w) * m->scale));
-    const int y0 = m->viewY + static_cast<int>(std::lround((m->settings.height - (y + h)) * m->scale));
-    const int y1 = m->viewY + static_cast<int>(std::lround((m->settings.height - y) * m->scale));
-    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    int rect[4];
+    m->view.ToScissor(x, y, w, h, rect);
+    glScissor(rect[0], rect[1], rect[2], rect[3]);
 }
 
 void GlBackend::TextureFreed(HTEXTURE tex) {
@@ -518,11 +500,11 @@ bool GlBackend::Snapshot(const std::string& file) {
     // it is the one on show.
     glReadBuffer(m->inScene ? GL_BACK : GL_FRONT);
     glFinish();
-    const int w = m->viewW, h = m->viewH;
+    const int w = m->view.Width(), h = m->view.Height();
     if (w <= 0 || h <= 0) return false;
     std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(m->viewX, m->viewY, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(m->view.X(), m->view.Y(), w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (m->inScene) glReadBuffer(GL_BACK);
     // GL rows run bottom-up; PNG rows top-down.
     std::vector<unsigned char> flipped(pixels.size());

@@ -1,0 +1,71 @@
+#include "platform/gfx/Letterbox.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using OrbinFramework::Letterbox;
+
+TEST(Letterbox, FitsTheScreenCentredWithItsAspectKept) {
+    const struct {
+        int outW, outH;
+        float scale;
+        int x, y, w, h;
+    } cases[] = {
+        {800, 600, 1.0f, 0, 0, 800, 600},       // windowed
+        {1280, 720, 1.2f, 160, 0, 960, 720},    // wide desktop: bars left and right
+        {1280, 1024, 1.6f, 0, 32, 1280, 960},   // tall desktop: bars above and below
+        {400, 300, 0.5f, 0, 0, 400, 300},       // smaller than the screen
+    };
+    for (const auto& c : cases) {
+        Letterbox box(800, 600, c.outW, c.outH);
+        EXPECT_FLOAT_EQ(box.Scale(), c.scale) << c.outW << "x" << c.outH;
+        EXPECT_EQ(box.X(), c.x) << c.outW << "x" << c.outH;
+        EXPECT_EQ(box.Y(), c.y) << c.outW << "x" << c.outH;
+        EXPECT_EQ(box.Width(), c.w) << c.outW << "x" << c.outH;
+        EXPECT_EQ(box.Height(), c.h) << c.outW << "x" << c.outH;
+    }
+}
+
+TEST(Letterbox, MousePositionsMapBackAndStayOnTheScreen) {
+    Letterbox wide(800, 600, 1280, 720);
+    Letterbox tall(800, 600, 1280, 1024);
+    const struct {
+        const Letterbox* box;
+        float outX, outY, x, y;
+    } cases[] = {
+        {&wide, 160, 0, 0, 0},
+        {&wide, 640, 360, 400, 300},
+        {&wide, 10, 10, 0, 10.0f / 1.2f},         // in the left bar
+        {&wide, 1279, 719, 799.99994f, 599.1667f},  // right bar: clamped inside
+        {&tall, 640, 32 + 480, 400, 300},
+        {&tall, 0, 5, 0, 0},                       // in the top bar
+        {&tall, 0, 1023, 0, 599.99994f},           // in the bottom bar
+    };
+    for (const auto& c : cases) {
+        float x = -1, y = -1;
+        c.box->ToLogical(c.outX, c.outY, &x, &y);
+        EXPECT_NEAR(x, c.x, 1e-3) << c.outX << "," << c.outY;
+        EXPECT_NEAR(y, c.y, 1e-3) << c.outX << "," << c.outY;
+        EXPECT_LT(x, 800.0f);
+        EXPECT_LT(y, 600.0f);
+    }
+    float ox = 0, oy = 0;
+    tall.ToOutput(400, 300, &ox, &oy);
+    EXPECT_FLOAT_EQ(ox, 640);
+    EXPECT_FLOAT_EQ(oy, 512);
+}
+
+TEST(Letterbox, ClipRectanglesScaleAndCountFromTheBottom) {
+    int rect[4];
+    Letterbox(800, 600, 800, 600).ToScissor(10, 20, 30, 40, rect);
+    EXPECT_EQ(std::vector<int>(rect, rect + 4), (std::vector<int>{10, 540, 30, 40}));
+    Letterbox(800, 600, 1280, 720).ToScissor(0, 0, 800, 600, rect);
+    EXPECT_EQ(std::vector<int>(rect, rect + 4), (std::vector<int>{160, 0, 960, 720}));
+    Letterbox(800, 600, 1280, 1024).ToScissor(100, 500, 50, 100, rect);
+    EXPECT_EQ(std::vector<int>(rect, rect + 4), (std::vector<int>{160, 32, 80, 160}));
+}
+
+}  // namespace
