@@ -3,6 +3,7 @@
 #include "frontend/CMenuScreen.h"
 #include "frontend/CZeltLogoScreen.h"
 
+#include "app/CGameData.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
@@ -265,12 +266,20 @@ TEST_F(StartupScreensTest, MenuExitQuestion)
 
 TEST_F(StartupScreensTest, EscapePressesTheMenuExitButton)
 {
+    // With a player, so that no new-profile screen covers the menu.
+    CGameData* data = GetGameData();
+    data->storageFolder = m_folder.Path();
+    ASSERT_TRUE(data->CreateProfile("Ann", SAppearance()));
+    ASSERT_TRUE(data->SelectProfile("Ann"));
     CMenuScreen* menu = AddAndSettle(new CMenuScreen("MenuScreen"));
     menu->SetAlpha(1.0f);
     Frame(0.1f);
     hge_test::PushKey(HGEK_ESCAPE, true);
     Frame(0.1f);
-    ASSERT_NE(Find<CQuestionScreen>(), nullptr);
+    CQuestionScreen* question = Find<CQuestionScreen>();
+    data->ClearProfiles();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->GetName(), "Q_EXIT");
 }
 
 }  // namespace

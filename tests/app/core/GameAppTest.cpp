@@ -198,7 +198,10 @@ TEST_F(GameAppTest, AfterStartUpClosingGoesThroughTheQuitPath)
 
 TEST_F(GameAppTest, ExitQuestionFromTheMenu)
 {
+    // With a player, so that no new-profile screen covers the menu.
+    WriteStore("Ann");
     CGameApp* app = Start();
+    ASSERT_TRUE(GetGameData()->SelectProfile("Ann"));
     RunToMenu();
     hge_test::StepFrame();
 
