@@ -17,6 +17,8 @@
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
 #include "support/ScratchFolder.h"
+#include "support/TinyWav.h"
+#include "framework/engine/CAudioManager.h"
 
 #include <gtest/gtest.h>
 
@@ -356,6 +358,30 @@ TEST_F(GameAppTest, UnwritableStorageFolderFallsBackToTheCurrentFolder)
     ASSERT_EQ(MessageBox::Recorded().size(), 1u);
     EXPECT_EQ(MessageBox::Recorded()[0].text, "Unable to find suitable folder to save data");
     EXPECT_EQ(MessageBox::Recorded()[0].caption, "Storage path error");
+}
+
+}  // namespace
+
+namespace {
+
+// A sound is tried as .ogg, then as .wav; one that exists in neither form
+// is not registered.
+TEST_F(GameAppTest, SoundsAreTriedAsOggThenWav)
+{
+    m_app = new CGameApp();
+    m_app->audio = new CAudioManager();
+    ASSERT_TRUE(m_app->audio->OpenDevice());
+    m_folder.Write("wav_only.wav", TinyWav());
+    m_folder.Write("bad_ogg.ogg", "not a sound");
+    m_folder.Write("bad_ogg.wav", TinyWav());
+    m_folder.Write("ogg_only.ogg", "not a sound either");
+    struct Case {
+        const char* stem;
+        bool loaded;
+    };
+    for (const Case& c : {Case{"wav_only", true}, Case{"bad_ogg", true}, Case{"ogg_only", false},
+                          Case{"missing", false}})
+        EXPECT_EQ(m_app->AddSound(c.stem, m_folder.File(c.stem)), c.loaded) << c.stem;
 }
 
 }  // namespace
