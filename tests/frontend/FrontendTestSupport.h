@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/AppTestSupport.h"
+#include "app/CGameApp.h"
 #include "app/CGameData.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
@@ -51,7 +52,10 @@ protected:
         hge_test::UseNullBackend();
         audio_test::UseNullDevice();
         setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
-        engine = std::make_unique<CEngine>();
+        if (UseGameApp())
+            engine = EnginePtr(new CGameApp, [](CEngine* e) { delete static_cast<CGameApp*>(e); });
+        else
+            engine = EnginePtr(new CEngine, [](CEngine* e) { delete e; });
         engine->hge = hgeCreate(HGE_VERSION);
         folder.Write("app.ini", "[SYSTEM]\nSoundVolume=0.5\nMusicVolume=0.25\nWindowed=1\nSysCursor=0\n");
         engine->hge->System_SetState(HGE_INIFILE, folder.File("app.ini").c_str());
@@ -90,6 +94,9 @@ protected:
         audio_test::UseEnvironment();
         unsetenv("XDG_DATA_HOME");
     }
+
+    // The menu reads the application object's flags.
+    virtual bool UseGameApp() const { return false; }
 
     // Figures: every layer 4 frames, their pictures 270 px right of the
     // entity position as in the game's data.
@@ -225,7 +232,9 @@ protected:
     }
 
     ScratchFolder folder;
-    std::unique_ptr<CEngine> engine;
+    // The application object is deleted as its own type.
+    using EnginePtr = std::unique_ptr<CEngine, void (*)(CEngine*)>;
+    EnginePtr engine{nullptr, nullptr};
     Opener opener;
 };
 

@@ -1,0 +1,251 @@
+#include "FrontendTestSupport.h"
+
+#include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CListboxEntity.h"
+#include "framework/gui/CQuestionScreen.h"
+#include "framework/gui/CRefTextEntity.h"
+#include "framework/gui/CWinMiniGameScreen.h"
+#include "frontend/CMenuScreen.h"
+#include "frontend/CPNameScreen.h"
+#include "frontend/CPlayersScreen.h"
+#include "frontend/CQuestionContScreen.h"
+
+namespace frontend_test {
+namespace {
+
+class MenuScreenTest : public FrontendTest {
+protected:
+    bool UseGameApp() const override { return true; }
+
+    // Added at layer 1.2; the first pass only takes it in.
+    CMenuScreen* Open() {
+        menu = Add(new CMenuScreen("MenuScreen"), 1.2f);
+        Frame();
+        return menu;
+    }
+    // Frames until the menu's alpha reaches 1 (it starts at 0.5).
+    void FadeIn() {
+        for (int i = 0; i < 20 && menu->GetAbsoluteAlpha() < 1.0f; ++i) Frame();
+    }
+    CGameApp* App() const { return static_cast<CGameApp*>(engine.get()); }
+    int LogCount(const std::string& part) const {
+        int n = 0;
+        for (const auto& line : hge_test::LogLines())
+            if (line.find(part) != std::string::npos) ++n;
+        return n;
+    }
+
+    CMenuScreen* menu = nullptr;
+};
+
+TEST_F(MenuScreenTest, ControlsStandAsLaidOut) {
+    AddProfiles({"ANA"}, "ANA");
+    Open();
+    const struct {
+        CMyButtonEntity* button;
+        const char* buttonName;
+        const char* caption;
+        float x, y, order, angle;
+    } cases[] = {
+        {menu->playButton, "Play", "PLAY", 84, 234, 104, -0.2f},
+        {menu->miniGameButton, "MiniGame", "MINIGAME", 117, 320, 103, 0.2f},
+        {menu->optionsButton, "Options", "OPTIONS", 90, 420, 102, 0.2f},
+        {menu->exitButton, "Exit", "EXIT", 113, 506, 101, -0.2f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttonName);
+        EXPECT_EQ(c.button->name, c.buttonName);
+        EXPECT_EQ(c.button->captionKey, c.caption);
+        EXPECT_FLOAT_EQ(c.button->GetAbsoluteX(), c.x);
+        EXPECT_FLOAT_EQ(c.button->GetAbsoluteY(), c.y);
+        EXPECT_FLOAT_EQ(c.button->order, c.order);
+        EXPECT_FLOAT_EQ(c.button->angle, c.angle);
+        EXPECT_FLOAT_EQ(c.button->hitRect.x2 - c.button->hitRect.x1, 138.0f);
+        EXPECT_FLOAT_EQ(c.button->hitRect.y2 - c.button->hitRect.y1, 83.0f);
+    }
+    EXPECT_FLOAT_EQ(menu->miniGameButton->captionOffsetY, -10.0f);
+    EXPECT_EQ(menu->exitButton->hotKeys, std::vector<int>{HGEK_ESCAPE});
+    EXPECT_EQ(menu->playersLink->textKey, "IFNOTYOU");
+    EXPECT_FLOAT_EQ(menu->playersLink->GetAbsoluteX(), 400.0f);
+    EXPECT_FLOAT_EQ(menu->playersLink->GetAbsoluteY(), 580.0f);
+    EXPECT_FLOAT_EQ(menu->welcomeText->GetAbsoluteY(), 540.0f);
+    EXPECT_FLOAT_EQ(menu->welcomeText->order, 110.0f);
+}
+
+TEST_F(MenuScreenTest, VolumesComeFromTheCurrentProfile) {
+    AddProfiles({"ANA"}, "ANA");
+    GetGameData()->GetCurrentPlayer()->options.MusicVolume = 0.3f;
+    GetGameData()->GetCurrentPlayer()->options.SoundVolume = 0.6f;
+    Open();
+    EXPECT_FLOAT_EQ(engine->audio->GetMusicVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(engine->audio->GetSoundVolume(), 0.6f);
+}
+
+TEST_F(MenuScreenTest, NewProfileScreenOpensOnceTheMenuIsUncoveredAndFadedIn) {
+    Open();
+    Frame();
+    EXPECT_LT(menu->GetAbsoluteAlpha(), 1.0f);
+    EXPECT_TRUE(Live<CPNameScreen>().empty());
+
+    // Covered: nothing opens, however long the menu waits.
+    auto* question = Add(new CQuestionScreen("Other", &opener), 20);
+    FadeIn();
+    Frames(5);
+    EXPECT_TRUE(Live<CPNameScreen>().empty());
+
+    question->Kill();
+    Manager()->RemoveScreen(question);
+    Frame();
+    Frame();
+    ASSERT_EQ(Live<CPNameScreen>().size(), 1u);
+    CPNameScreen* created = Live<CPNameScreen>().front();
+    EXPECT_EQ(created->name, "NP");
+    EXPECT_FLOAT_EQ(created->GetAbsoluteLayer(), 15.0f);
+    EXPECT_EQ(created->cancelButton, nullptr);
+    EXPECT_TRUE(menu->covered);
+    EXPECT_FLOAT_EQ(menu->playersLink->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(menu->welcomeText->alpha, 0.0f);
+    EXPECT_FALSE(Active(menu->exitButton));
+    Frames(5);
+    EXPECT_EQ(Live<CPNameScreen>().size(), 1u);
+
+    // Made a profile: the menu is back, greeting the new player.
+    Frames(10);
+    for (char c : std::string("ugo7")) Type(c);
+    Key(HGEK_ENTER);
+    Frame();
+    EXPECT_EQ(Top(), menu);
+    EXPECT_FALSE(menu->covered);
+    EXPECT_FLOAT_EQ(menu->playersLink->alpha, 1.0f);
+    EXPECT_EQ(menu->welcomeText->text, "Hello, UGO7");
+}
+
+TEST_F(MenuScreenTest, DamagedStoreMessageComesBeforeTheNewProfileScreen) {
+    App()->profilesCorrupted = true;
+    Open();
+    FadeIn();
+    Frame();
+    auto* message = Find<CWinMiniGameScreen>("ProfilesIsCorrupted");
+    ASSERT_NE(message, nullptr);
+    EXPECT_FLOAT_EQ(message->GetAbsoluteLayer(), 43.0f);
+    EXPECT_FALSE(App()->profilesCorrupted);
+    Frames(12);
+    EXPECT_TRUE(Live<CPNameScreen>().empty());
+
+    Key(HGEK_ENTER);  // the message's OK
+    Frames(2);
+    EXPECT_EQ(Live<CPNameScreen>().size(), 1u);
+    EXPECT_EQ(Live<CWinMiniGameScreen>().size(), 1u);  // still fading out, not a second one
+}
+
+TEST_F(MenuScreenTest, WelcomeLineFollowsTheCurrentProfileInTheSameFrame) {
+    AddProfiles({"ANA", "BOB"}, "ANA");
+    Open();
+    Frame();
+    EXPECT_EQ(menu->welcomeText->text, "Hello, ANA");
+    GetGameData()->SelectProfile("BOB");
+    Frame();
+    EXPECT_EQ(menu->welcomeText->text, "Hello, BOB");
+}
+
+TEST_F(MenuScreenTest, PlayDependsOnTheProfileAndItsSavedGame) {
+    const struct {
+        const char* what;
+        bool profile;
+        bool saved;
+        bool question;
+        int skipLines;
+    } cases[] = {
+        {"no profile", false, false, false, 0},
+        {"no saved game", true, false, false, 1},
+        {"saved game", true, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GetGameData()->ClearProfiles();
+        hge_test::ClearLog();
+        if (c.profile) {
+            AddProfiles({"ANA"}, "ANA");
+            GetGameData()->GetCurrentPlayer()->SetSave(c.saved);
+            GetGameData()->GetCurrentPlayer()->SetShowTask(true);
+        }
+        Open();
+        Click(menu->playButton);
+        auto* question = Find<CQuestionContScreen>("CONT");
+        EXPECT_EQ(question != nullptr, c.question);
+        EXPECT_EQ(LogCount("island game is not available"), c.skipLines);
+        EXPECT_FALSE(menu->closeWhenFaded);
+        if (question) {
+            EXPECT_FLOAT_EQ(question->GetAbsoluteLayer(), 15.0f);
+            EXPECT_FALSE(GetGameData()->GetCurrentPlayer()->show_task);
+            Frames(12);
+            Key(HGEK_ESCAPE);  // dismissed: show_task stays cleared, the menu is back
+            EXPECT_FALSE(GetGameData()->GetCurrentPlayer()->show_task);
+            EXPECT_EQ(Top(), menu);
+        } else if (c.profile) {
+            EXPECT_TRUE(GetGameData()->GetCurrentPlayer()->show_task);
+            EXPECT_EQ(Top(), menu);
+        }
+        menu->Kill();
+        Manager()->RemoveScreen(menu);
+        for (CEntity* top = Top(); top; top = Top()) {
+            top->Kill();
+            Manager()->RemoveScreen(top);
+        }
+        Frame();
+    }
+}
+
+TEST_F(MenuScreenTest, PlayersHidesAndRestoresTheLinkAndWelcome) {
+    AddProfiles({"ANA", "BOB"}, "ANA");
+    Open();
+    FadeIn();
+    Click(menu->playersLink);
+    auto* players = Find<CPlayersScreen>("PlayersScreen");
+    ASSERT_NE(players, nullptr);
+    EXPECT_FLOAT_EQ(players->GetAbsoluteLayer(), 10.0f);
+    EXPECT_EQ(Top(), players);
+    EXPECT_FLOAT_EQ(menu->playersLink->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(menu->welcomeText->alpha, 0.0f);
+    EXPECT_TRUE(menu->covered);
+
+    Frames(12);
+    players->list->selected = 1;
+    Key(HGEK_ENTER);
+    EXPECT_EQ(Top(), menu);
+    EXPECT_FALSE(menu->covered);
+    EXPECT_FLOAT_EQ(menu->playersLink->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(menu->welcomeText->alpha, 1.0f);
+    EXPECT_EQ(menu->welcomeText->text, "Hello, BOB");
+}
+
+TEST_F(MenuScreenTest, OptionsAndMiniGamesLogTheirAbsenceOnce) {
+    AddProfiles({"ANA"}, "ANA");
+    Open();
+    const size_t before = Live<CEntity>().size();
+    for (int i = 0; i < 2; ++i) {
+        Click(menu->optionsButton);
+        Click(menu->miniGameButton);
+    }
+    EXPECT_EQ(Live<CEntity>().size(), before);
+    EXPECT_EQ(LogCount("options screen is not available"), 1);
+    EXPECT_EQ(LogCount("mini-game menu is not available"), 1);
+    EXPECT_EQ(Top(), menu);
+}
+
+TEST_F(MenuScreenTest, EscapeAsksToExitAndNoLeavesTheMenu) {
+    AddProfiles({"ANA"}, "ANA");
+    Open();
+    FadeIn();
+    Key(HGEK_ESCAPE);
+    auto* question = Find<CQuestionScreen>("Q_EXIT");
+    ASSERT_NE(question, nullptr);
+    Frames(12);
+    Key(HGEK_ESCAPE);  // the question's no
+    EXPECT_EQ(Top(), menu);
+    EXPECT_FALSE(engine->quit);
+    EXPECT_TRUE(Active(menu->playButton));
+}
+
+}  // namespace
+}  // namespace frontend_test
