@@ -1,5 +1,6 @@
 // The art description: one entry per line, with {a,b} and {0..6} groups
-// expanded into every combination so that whole name families fit on a line.
+// expanded into every combination so that whole name families fit on a line;
+// {~a,b} and {~N:a,b} follow another group instead of multiplying.
 #pragma once
 
 #include <map>
