@@ -411,8 +411,18 @@ std::vector<std::string> DataCheck::DataFiles() const {
             problems.push_back(std::string(psi) + ": the burst never ends");
     }
 
-    // Plain ASCII without byte-order marks in every authored text file.
     std::error_code ec;
+    // Every bitmap font: its header, its bitmap and a '?' for bytes without
+    // a letter of their own.
+    for (const auto& e : fs::directory_iterator(PathResolver::Resolve("data\\Font"), ec))
+        if (e.path().extension() == ".fnt") {
+            const std::string text = ReadAll(e.path().string());
+            hgeFont font(e.path().string().c_str());
+            if (text.compare(0, 9, "[HGEFONT]") != 0 || !font.GetSprite('?') || !font.GetSprite('?')->GetTexture())
+                problems.push_back(e.path().filename().string() + " is not a usable font");
+        }
+
+    // Plain ASCII without byte-order marks in every authored text file.
     for (const auto& e : fs::recursive_directory_iterator(PathResolver::Resolve("data"), ec)) {
         const std::string ext = e.path().extension().string();
         if (e.is_regular_file() && (ext == ".xml" || ext == ".txt" || ext == ".res" || ext == ".fnt") &&

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 
 #include <cairo.h>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -46,16 +47,21 @@ bool ContactSheet::Render(const Description& d, const std::string& dataDir, cons
             cairo_surface_destroy(sheet);
             return false;
         }
-        // Show the first frame (whole image for fonts).
+        // One frame: the middle one of an animation, where most of them show
+        // their motion; the whole bitmap of a font.
         double fw = e.kind == "font" ? cairo_image_surface_get_width(img) : e.w;
         double fh = e.kind == "font" ? cairo_image_surface_get_height(img) : e.h;
+        int frames = e.kind == "anim" ? std::max(1, e.IntArg("frames", 1)) : 1;
+        int columns = std::max(1, cairo_image_surface_get_width(img) / std::max(1, e.w));
+        int frame = frames / 2;
+        double sx = e.kind == "font" ? 0 : (frame % columns) * fw, sy = e.kind == "font" ? 0 : (frame / columns) * fh;
         double s = std::fmin(1.0, std::fmin((cell - 6) / fw, (cell - 6) / fh));
         cairo_save(cr);
         cairo_rectangle(cr, x, y, cell, cell);
         cairo_clip(cr);
         cairo_translate(cr, x + (cell - fw * s) / 2, y + (cell - fh * s) / 2);
         cairo_scale(cr, s, s);
-        cairo_set_source_surface(cr, img, 0, 0);
+        cairo_set_source_surface(cr, img, -sx, -sy);
         cairo_rectangle(cr, 0, 0, fw, fh);
         cairo_fill(cr);
         cairo_restore(cr);
@@ -65,6 +71,8 @@ bool ContactSheet::Render(const Description& d, const std::string& dataDir, cons
         cairo_set_font_size(cr, 10);
         cairo_move_to(cr, x + 3, y + cell + 11);
         std::string name = e.name.size() > 26 ? e.name.substr(0, 25) + "~" : e.name;
+        if (frames > 1)
+            name += " (" + std::to_string(frames) + ")";
         cairo_show_text(cr, name.c_str());
     }
     cairo_destroy(cr);
