@@ -32,7 +32,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 // Every script file: main.res and what it includes, in order.
-std::vector<std::string> ScriptFiles(const DataCheck& check, const std::string& root) {
+std::vector<std::string> ScriptFiles(const DataCheck& check) {
     std::vector<std::string> out{DataCheck::kScript};
     static const std::regex include(R"re(Include\s+"([^"]+)")re");
     for (size_t i = 0; i < out.size(); ++i) {
@@ -41,7 +41,6 @@ std::vector<std::string> ScriptFiles(const DataCheck& check, const std::string& 
             if (check.Exists((*it)[1]))
                 out.push_back((*it)[1]);
     }
-    (void)root;
     return out;
 }
 
@@ -50,11 +49,11 @@ struct Declaration {
     std::string type, name, body, script;
 };
 
-std::vector<Declaration> Declarations(const DataCheck& check, const std::string& root) {
+std::vector<Declaration> Declarations(const DataCheck& check) {
     std::vector<Declaration> out;
     static const std::regex decl(
         R"re((Texture|Sprite|Animation|Font|Particle|Sound|Music|Stream|Resource|Target|Distortion|StringTable)\s+"([^"]+)"[^{]*\{([^}]*)\})re");
-    for (const std::string& script : ScriptFiles(check, root)) {
+    for (const std::string& script : ScriptFiles(check)) {
         std::string text = ReadAll(PathResolver::Resolve(script));
         // Comments run from ';' to the end of the line.
         text = std::regex_replace(text, std::regex(";[^\n]*"), "");
@@ -86,7 +85,7 @@ bool FoundByCellType(int type) {
 
 } // namespace
 
-DataCheck::DataCheck(const std::string& root) : root_(root), previousRoot_(PathResolver::DataRoot()) {
+DataCheck::DataCheck(const std::string& root) : previousRoot_(PathResolver::DataRoot()) {
     PathResolver::SetDataRoot(root);
 }
 
@@ -203,7 +202,7 @@ std::vector<std::string> DataCheck::ResourceScript() const {
         problems.push_back("script: " + line);
 
     std::set<std::pair<std::string, std::string>> seen;
-    for (const Declaration& d : Declarations(*this, root_)) {
+    for (const Declaration& d : Declarations(*this)) {
         if (!seen.insert({d.type, d.name}).second)
             problems.push_back(d.type + " \"" + d.name + "\" is declared twice");
         std::string file = Param(d.body, "filename");

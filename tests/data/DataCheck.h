@@ -29,5 +29,5 @@ public:
     static constexpr const char* kStrings = "data\\Text\\English.txt";
 
 private:
-    std::string root_, previousRoot_;
+    std::string previousRoot_;
 };

@@ -76,10 +76,10 @@ bool FontBaker::Bake(const ArtEntry& e, const std::string& outDir, std::string& 
             continue;
         std::vector<unsigned char> bmp(static_cast<size_t>(bw) * bh);
         stbtt_MakeCodepointBitmap(&info, bmp.data(), bw, bh, bw, scale, scale, g.code);
-        int lsbPx = static_cast<int>(std::lround(0)); // x0 already holds the bearing
         for (int j = 0; j < bh; ++j)
             for (int i = 0; i < bw; ++i) {
-                int gx = g.x + margin + x0 + i + lsbPx, gy = g.y + baseline + y0 + j;
+                // x0 holds the letter's left bearing.
+                int gx = g.x + margin + x0 + i, gy = g.y + baseline + y0 + j;
                 if (gx < g.x || gx >= g.x + g.w || gy < g.y || gy >= g.y + g.h)
                     continue;
                 cover[static_cast<size_t>(gy) * sheetW + gx] = bmp[static_cast<size_t>(j) * bw + i] / 255.f;

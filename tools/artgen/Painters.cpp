@@ -379,7 +379,6 @@ struct Shape {
 // The finished (stage 3) or framed (stage 2) body of a building.
 void Body(cairo_t* cr, const Shape& s, double w, double h, double lw, bool framed) {
     double gy = h * 0.8, left = w * 0.12, right = w * 0.88, top = h * 0.12;
-    double a = framed ? 0.0 : 1.0;
     auto fill = [&](Rgb c) {
         if (framed) {
             Set(cr, kOutline, 0.6);
@@ -390,7 +389,6 @@ void Body(cairo_t* cr, const Shape& s, double w, double h, double lw, bool frame
             FillStroke(cr, c, lw);
         }
     };
-    (void)a;
     if (s.form == "dome") {
         cairo_move_to(cr, left, gy);
         cairo_curve_to(cr, left, top, right, top, right, gy);
