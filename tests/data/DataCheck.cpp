@@ -396,6 +396,12 @@ std::vector<std::string> DataCheck::DataFiles() const {
     const std::string table = ReadAll(PathResolver::Resolve(kStrings));
     if (table.compare(0, 16, "[HGESTRINGTABLE]") != 0)
         problems.push_back("English.txt does not start with [HGESTRINGTABLE]");
+    // A key defined twice silently loses its first text.
+    std::set<std::string> keys;
+    static const std::regex keyLine(R"re((^|\n)([A-Za-z0-9_]+)[ \t]*=[ \t]*")re");
+    for (std::sregex_iterator it(table.begin(), table.end(), keyLine), end; it != end; ++it)
+        if (!keys.insert((*it)[2]).second)
+            problems.push_back("English.txt defines " + std::string((*it)[2]) + " twice");
 
     // Particle records are exactly 128 bytes; the tool burst must end by itself.
     for (const char* psi : {"data\\Particle\\part_create_tool.psi", "data\\Particle\\fire_camp.psi"}) {
