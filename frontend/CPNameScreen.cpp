@@ -263,6 +263,9 @@ void CPNameScreen::ReadTypedCharacter() {
 void CPNameScreen::KeepChosenFigureTurning() {
     // The figures play one turn at a time; only the chosen one starts again.
     CBodyRotatedEntity* figure = sex ? manFigure : womanFigure;
+    // A figure stopped by its play button stays on its frame, even one
+    // stopped right at the end of a turn.
+    if (!figure->IsAnimating()) return;
     if (!figure->body || !figure->body->animation || figure->body->animation->IsPlaying()) return;
     for (CAnimEntity* layer :
          {figure->body, figure->face, figure->hairFront, figure->hairBack, figure->accessory, figure->dress})

@@ -236,6 +236,13 @@ TEST_F(PNameScreenTest, FigureClicksSwitchSexAndPlayButtons) {
     const int frozen = screen->womanFigure->GetFrame();
     Frames(7);
     EXPECT_EQ(screen->womanFigure->GetFrame(), frozen);
+    // Also when it was stopped just as its turn ended.
+    for (CAnimEntity* layer : {screen->womanFigure->body, screen->womanFigure->face})
+        layer->animation->Stop();
+    Frames(3);
+    EXPECT_EQ(screen->womanFigure->GetFrame(), frozen);
+    for (CAnimEntity* layer : {screen->womanFigure->body, screen->womanFigure->face})
+        layer->animation->Resume();
 
     Click(screen->womanPlayButton);
     EXPECT_EQ(screen->womanPlayButton->captionKey, "STOP");
