@@ -1,5 +1,6 @@
 #include "framework/gui/CBitmapFont.h"
 
+#include "framework/hge/hgeFontReader.h"
 #include "framework/hge/hgeSprite.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 namespace OrbinFramework {
 
@@ -15,17 +15,6 @@ HGE* CBitmapFont::s_hge = nullptr;
 char CBitmapFont::s_buffer[1024];
 
 namespace {
-
-const char kFontHeader[] = "[HGEFONT]";
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
 // The shared buffer keeps at most 1023 characters and its terminator.
 void CopyToBuffer(char* buffer, size_t size, const char* text) {
@@ -42,7 +31,10 @@ CBitmapFont::CBitmapFont(const char* filename, bool mipmap) {
         m_pre[i] = 0.0f;
         m_post[i] = 0.0f;
     }
-    if (filename) Load(filename, mipmap);
+    if (filename) {
+        hgeFontReader::Read(s_hge, filename, mipmap, m_texture,
+                            [this](const hgeFontLetter& letter) { AddLetter(letter); });
+    }
 }
 
 CBitmapFont::~CBitmapFont() {
@@ -54,89 +46,17 @@ CBitmapFont::~CBitmapFont() {
     s_hge->Release();
 }
 
-void CBitmapFont::Load(const char* filename, bool mipmap) {
-    DWORD size = 0;
-    void* data = s_hge->Resource_Load(filename, &size);
-    if (!data) return;
-    const std::string text(static_cast<const char*>(data), size);
-    s_hge->Resource_Free(data);
-
-    size_t pos = 0;
-    bool first = true;
-    while (pos < text.size()) {
-        while (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n')) ++pos;
-        if (pos >= text.size()) break;
-        size_t end = pos;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        const std::string line = text.substr(pos, std::min<size_t>(end - pos, 255));
-        pos = end;
-
-        if (first) {
-            first = false;
-            if (line != kFontHeader) {
-                s_hge->System_Log("Font %s has incorrect format.", filename);
-                return;
-            }
-            continue;
-        }
-        if (StartsWith(line.c_str(), "Bitmap")) {
-            char name[256];
-            if (std::sscanf(line.c_str(), "Bitmap = %255s", name) != 1) continue;
-            std::string path(filename);
-            std::string::size_type cut = path.find_last_of("\\/");
-            path = cut == std::string::npos ? std::string(name) : path.substr(0, cut + 1) + name;
-            m_texture = s_hge->Texture_Load(path.c_str(), 0, mipmap);
-            // Without the bitmap the font keeps the letters read so far.
-            if (!m_texture) return;
-        } else if (StartsWith(line.c_str(), "Char")) {
-            ParseCharLine(filename, line.c_str());
-        }
-    }
-}
-
-void CBitmapFont::ParseCharLine(const char* filename, const char* line) {
-    const char* p = std::strchr(line, '=');
-    if (!p) return;
-    ++p;
-    while (*p == ' ' || *p == '\t') ++p;
-
-    int chr = 0;
-    if (*p == '"') {
-        if (p[1] == '\0' || p[2] != '"') {
-            s_hge->System_Log("Font %s: bad letter in \"%s\".", filename, line);
-            return;
-        }
-        chr = static_cast<unsigned char>(p[1]);
-        p += 3;
-    } else {
-        int digit;
-        bool any = false;
-        while ((digit = HexDigit(*p)) >= 0) {
-            chr = (chr << 4) | digit;
-            if (chr > 255) return;
-            any = true;
-            ++p;
-        }
-        if (!any) {
-            s_hge->System_Log("Font %s: bad letter in \"%s\".", filename, line);
-            return;
-        }
-    }
-
-    int x, y, w, h, a, c;
-    if (std::sscanf(p, " , %d , %d , %d , %d , %d , %d", &x, &y, &w, &h, &a, &c) != 6) {
-        s_hge->System_Log("Font %s: incomplete letter line \"%s\".", filename, line);
-        return;
-    }
+void CBitmapFont::AddLetter(const hgeFontLetter& letter) {
+    const unsigned char chr = letter.code;
     delete m_letters[chr];
-    m_letters[chr] = new hgeSprite(m_texture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                                   static_cast<float>(h));
+    m_letters[chr] = new hgeSprite(letter.texture, static_cast<float>(letter.x), static_cast<float>(letter.y),
+                                   static_cast<float>(letter.w), static_cast<float>(letter.h));
     m_letters[chr]->SetColor(m_colour);
     m_letters[chr]->SetZ(m_z);
     m_letters[chr]->SetBlendMode(m_blend);
-    m_pre[chr] = static_cast<float>(a);
-    m_post[chr] = static_cast<float>(c);
-    if (h > height) height = static_cast<float>(h);
+    m_pre[chr] = static_cast<float>(letter.pre);
+    m_post[chr] = static_cast<float>(letter.post);
+    if (letter.h > height) height = static_cast<float>(letter.h);
 }
 
 int CBitmapFont::LetterIndex(unsigned char c) const {

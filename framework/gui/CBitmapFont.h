@@ -7,6 +7,7 @@
 #include <string>
 
 class hgeSprite;
+struct hgeFontLetter;
 
 namespace OrbinFramework {
 
@@ -52,8 +53,7 @@ public:
     float spacing = 1.0f;
 
 private:
-    void Load(const char* filename, bool mipmap);
-    void ParseCharLine(const char* filename, const char* line);
+    void AddLetter(const hgeFontLetter& letter);
     // The character's own letter, else "?", else 0 (no letter, no room).
     int LetterIndex(unsigned char c) const;
     float LineWidth(const char* begin, const char* end) const;

@@ -1,32 +1,13 @@
 #include "framework/hge/hgeFont.h"
 
 #include "framework/hge/NearestInt.h"
+#include "framework/hge/hgeFontReader.h"
 
-#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
-#include <string>
 
 HGE* hgeFont::hge = nullptr;
 char hgeFont::buffer[1024];
-
-namespace {
-
-const char kFontHeader[] = "[HGEFONT]";
-const char kBitmapTag[] = "Bitmap";
-const char kCharTag[] = "Char";
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
-
-}  // namespace
 
 hgeFont::hgeFont(const char* filename, bool bMipmap) {
     hge = hgeCreate(HGE_VERSION);
@@ -46,7 +27,10 @@ hgeFont::hgeFont(const char* filename, bool bMipmap) {
         pre[i] = 0.0f;
         post[i] = 0.0f;
     }
-    if (filename) Load(filename, bMipmap);
+    if (filename) {
+        hgeFontReader::Read(hge, filename, bMipmap, hTexture,
+                            [this](const hgeFontLetter& letter) { AddLetter(letter); });
+    }
 }
 
 hgeFont::~hgeFont() {
@@ -58,91 +42,17 @@ hgeFont::~hgeFont() {
     hge->Release();
 }
 
-void hgeFont::Load(const char* filename, bool bMipmap) {
-    DWORD size = 0;
-    void* data = hge->Resource_Load(filename, &size);
-    if (!data) return;
-    const std::string text(static_cast<const char*>(data), size);
-    hge->Resource_Free(data);
-
-    size_t pos = 0;
-    bool first = true;
-    while (pos < text.size()) {
-        // Runs of CR and LF separate lines; a line holds at most 255 characters.
-        while (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n')) ++pos;
-        if (pos >= text.size()) break;
-        size_t end = pos;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        const std::string line = text.substr(pos, std::min<size_t>(end - pos, 255));
-        pos = end;
-
-        if (first) {
-            first = false;
-            if (line != kFontHeader) {
-                hge->System_Log("Font %s has incorrect format.", filename);
-                return;
-            }
-            continue;
-        }
-
-        if (StartsWith(line.c_str(), kBitmapTag)) {
-            char name[256];
-            if (std::sscanf(line.c_str(), "Bitmap = %255s", name) != 1) continue;
-            std::string path(filename);
-            std::string::size_type cut = path.find_last_of('\\');
-            if (cut == std::string::npos) cut = path.find_last_of('/');
-            path = cut == std::string::npos ? std::string(name) : path.substr(0, cut + 1) + name;
-            hTexture = hge->Texture_Load(path.c_str(), 0, bMipmap);
-            if (!hTexture) return;
-        } else if (StartsWith(line.c_str(), kCharTag)) {
-            ParseCharLine(filename, line.c_str());
-        }
-    }
-}
-
-void hgeFont::ParseCharLine(const char* filename, const char* line) {
-    const char* p = std::strchr(line, '=');
-    if (!p) return;
-    ++p;
-    while (*p == ' ' || *p == '\t') ++p;
-
-    int chr = 0;
-    if (*p == '"') {
-        if (p[1] == '\0' || p[2] != '"') {
-            hge->System_Log("Font %s: bad letter in \"%s\".", filename, line);
-            return;
-        }
-        chr = static_cast<unsigned char>(p[1]);
-        p += 3;
-    } else {
-        int digit;
-        bool any = false;
-        while ((digit = HexDigit(*p)) >= 0) {
-            chr = (chr << 4) | digit;
-            if (chr > 255) return;
-            any = true;
-            ++p;
-        }
-        if (!any) {
-            hge->System_Log("Font %s: bad letter in \"%s\".", filename, line);
-            return;
-        }
-    }
-
-    int x, y, w, h, a, c;
-    if (std::sscanf(p, " , %d , %d , %d , %d , %d , %d", &x, &y, &w, &h, &a, &c) != 6) {
-        hge->System_Log("Font %s: incomplete letter line \"%s\".", filename, line);
-        return;
-    }
+void hgeFont::AddLetter(const hgeFontLetter& letter) {
+    const unsigned char chr = letter.code;
     delete letters[chr];
-    letters[chr] = new hgeSprite(hTexture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                                 static_cast<float>(h));
+    letters[chr] = new hgeSprite(letter.texture, static_cast<float>(letter.x), static_cast<float>(letter.y),
+                                 static_cast<float>(letter.w), static_cast<float>(letter.h));
     letters[chr]->SetColor(dwCol);
     letters[chr]->SetZ(fZ);
     letters[chr]->SetBlendMode(nBlend);
-    pre[chr] = static_cast<float>(a);
-    post[chr] = static_cast<float>(c);
-    if (h > fHeight) fHeight = static_cast<float>(h);
+    pre[chr] = static_cast<float>(letter.pre);
+    post[chr] = static_cast<float>(letter.post);
+    if (letter.h > fHeight) fHeight = static_cast<float>(letter.h);
 }
 
 hgeSprite* hgeFont::LetterFor(unsigned char c) const {

@@ -5,6 +5,8 @@
 #include "framework/hge/hgeSprite.h"
 #include "platform/hge/hge.h"
 
+struct hgeFontLetter;
+
 class hgeFont {
 public:
     hgeFont(const char* filename, bool bMipmap = false);
@@ -46,8 +48,7 @@ public:
     float GetStringWidth(const char* string, bool bMultiline = true) const;
 
 private:
-    void Load(const char* filename, bool bMipmap);
-    void ParseCharLine(const char* filename, const char* line);
+    void AddLetter(const hgeFontLetter& letter);
     // The letter drawn for a byte: its own, else "?", else none.
     hgeSprite* LetterFor(unsigned char c) const;
     float LineStartX(float x, int align, const char* line) const;

@@ -1,0 +1,111 @@
+#include "framework/hge/hgeFontReader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char kFontHeader[] = "[HGEFONT]";
+const char kBitmapTag[] = "Bitmap";
+const char kCharTag[] = "Char";
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
+
+// The bitmap's name takes the place of the description's own file name,
+// after its last backslash or, without one, its last slash.
+std::string BitmapPath(const char* filename, const char* name) {
+    std::string path(filename);
+    std::string::size_type cut = path.find_last_of('\\');
+    if (cut == std::string::npos) cut = path.find_last_of('/');
+    return cut == std::string::npos ? std::string(name) : path.substr(0, cut + 1) + name;
+}
+
+}  // namespace
+
+void hgeFontReader::Read(HGE* hge, const char* filename, bool mipmap, HTEXTURE& texture,
+                         const LetterHandler& onLetter) {
+    DWORD size = 0;
+    void* data = hge->Resource_Load(filename, &size);
+    if (!data) return;
+    const std::string text(static_cast<const char*>(data), size);
+    hge->Resource_Free(data);
+
+    size_t pos = 0;
+    bool first = true;
+    while (pos < text.size()) {
+        // Runs of CR and LF separate lines; a line holds at most 255 characters.
+        while (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n')) ++pos;
+        if (pos >= text.size()) break;
+        size_t end = pos;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const std::string line = text.substr(pos, std::min<size_t>(end - pos, 255));
+        pos = end;
+
+        if (first) {
+            first = false;
+            if (line != kFontHeader) {
+                hge->System_Log("Font %s has incorrect format.", filename);
+                return;
+            }
+            continue;
+        }
+
+        if (StartsWith(line.c_str(), kBitmapTag)) {
+            char name[256];
+            if (std::sscanf(line.c_str(), "Bitmap = %255s", name) != 1) continue;
+            texture = hge->Texture_Load(BitmapPath(filename, name).c_str(), 0, mipmap);
+            if (!texture) return;
+        } else if (StartsWith(line.c_str(), kCharTag)) {
+            hgeFontLetter letter{};
+            letter.texture = texture;
+            if (ParseCharLine(hge, filename, line.c_str(), letter)) onLetter(letter);
+        }
+    }
+}
+
+bool hgeFontReader::ParseCharLine(HGE* hge, const char* filename, const char* line, hgeFontLetter& letter) {
+    const char* p = std::strchr(line, '=');
+    if (!p) return false;
+    ++p;
+    while (*p == ' ' || *p == '\t') ++p;
+
+    int chr = 0;
+    if (*p == '"') {
+        if (p[1] == '\0' || p[2] != '"') {
+            hge->System_Log("Font %s: bad letter in \"%s\".", filename, line);
+            return false;
+        }
+        chr = static_cast<unsigned char>(p[1]);
+        p += 3;
+    } else {
+        int digit;
+        bool any = false;
+        while ((digit = HexDigit(*p)) >= 0) {
+            chr = (chr << 4) | digit;
+            if (chr > 255) return false;
+            any = true;
+            ++p;
+        }
+        if (!any) {
+            hge->System_Log("Font %s: bad letter in \"%s\".", filename, line);
+            return false;
+        }
+    }
+
+    if (std::sscanf(p, " , %d , %d , %d , %d , %d , %d", &letter.x, &letter.y, &letter.w, &letter.h, &letter.pre,
+                    &letter.post) != 6) {
+        hge->System_Log("Font %s: incomplete letter line \"%s\".", filename, line);
+        return false;
+    }
+    letter.code = static_cast<unsigned char>(chr);
+    return true;
+}
