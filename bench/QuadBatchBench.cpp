@@ -2,6 +2,7 @@
 #include "platform/gfx/QuadBatcher.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
+#include "tests/support/HeadlessHge.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,20 +23,6 @@ hgeQuad Sprite(HTEXTURE tex, DWORD blend, float x, float y) {
         q.v[i].ty = (i >= 2) ? 1.0f : 0.0f;
     }
     return q;
-}
-
-HGE* StartNullEngine() {
-    hge_test::Reset();
-    hge_test::UseNullBackend();
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_Initiate();
-    return hge;
-}
-
-void StopEngine(HGE* hge) {
-    hge->System_Shutdown();
-    hge->Release();
-    hge_test::Reset();
 }
 
 HTEXTURE SmallTexture() {
@@ -63,7 +50,8 @@ BENCHMARK(BM_BatcherSprites)->Arg(1000)->Arg(10000);
 // Through the engine interface (null backend, draws recorded for tests).
 void BM_EngineSprites(benchmark::State& state) {
     const int sprites = static_cast<int>(state.range(0));
-    HGE* hge = StartNullEngine();
+    HeadlessHge engine;
+    HGE* hge = engine.hge;
     const HTEXTURE tex = SmallTexture();
     const hgeQuad q = Sprite(tex, BLEND_DEFAULT, 10, 10);
     for (auto _ : state) {
@@ -74,14 +62,14 @@ void BM_EngineSprites(benchmark::State& state) {
     }
     state.counters["sprites_per_ms"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * sprites / 1000.0, benchmark::Counter::kIsRate);
-    StopEngine(hge);
 }
 BENCHMARK(BM_EngineSprites)->Arg(1000)->Arg(10000);
 
 // A typical island frame: background tiles drawn unfiltered, objects from a
 // few atlases in layer order, additive sparkles, text and an outline.
 void BM_MixedScene(benchmark::State& state) {
-    HGE* hge = StartNullEngine();
+    HeadlessHge engine;
+    HGE* hge = engine.hge;
     std::vector<HTEXTURE> tiles, atlases;
     for (int i = 0; i < 12; ++i) tiles.push_back(SmallTexture());
     for (int i = 0; i < 4; ++i) atlases.push_back(SmallTexture());
@@ -122,7 +110,6 @@ void BM_MixedScene(benchmark::State& state) {
     state.counters["sprites_per_frame"] = sprites;
     state.counters["sprites_per_ms"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * sprites / 1000.0, benchmark::Counter::kIsRate);
-    StopEngine(hge);
 }
 BENCHMARK(BM_MixedScene);
 

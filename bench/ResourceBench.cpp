@@ -5,57 +5,26 @@
 #include "framework/hge/hgeSprite.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
+#include "tests/support/HeadlessHge.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TinyTga.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-class Folder {
-public:
-    Folder() {
-        char pattern[] = "/tmp/tarvelo-resbench-XXXXXX";
-        if (mkdtemp(pattern)) path = pattern;
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string Write(const std::string& name, const std::string& content) const {
-        const std::string file = path + "/" + name;
-        std::ofstream(file, std::ios::binary) << content;
-        return file;
-    }
-    std::string path;
-};
-
-std::string Tga(int w, int h) {
-    std::string tga(18, '\0');
-    tga[2] = 2;
-    tga[12] = static_cast<char>(w & 0xFF);
-    tga[13] = static_cast<char>(w >> 8);
-    tga[14] = static_cast<char>(h & 0xFF);
-    tga[15] = static_cast<char>(h >> 8);
-    tga[16] = 32;
-    tga[17] = 0x28;
-    tga.append(static_cast<size_t>(w) * h * 4, '\x80');
-    return tga;
-}
-
 // 10 textures, 1,400 sprites, 500 animations and 100 fonts.
-std::string WriteScript(const Folder& folder) {
+std::string WriteScript(const ScratchFolder& folder) {
     std::string script;
     for (int t = 0; t < 10; ++t) {
-        const std::string file = folder.Write("tex" + std::to_string(t) + ".tga", Tga(256, 256));
+        const std::string file = folder.Write("tex" + std::to_string(t) + ".tga", TinyTga(256, 256, '\x80'));
         script += "Texture \"tex" + std::to_string(t) + "\" { filename = \"" + file + "\" resgroup = 1 }\n";
     }
-    folder.Write("font.tga", Tga(128, 128));
+    folder.Write("font.tga", TinyTga(128, 128, '\x80'));
     std::string fnt = "[HGEFONT]\nBitmap=font.tga\n";
     for (int c = 32; c < 128; ++c)
         fnt += "Char=" + std::to_string(c / 16) + "0123456789ABCDEF"[c % 16] + "," + std::to_string(c % 16 * 8) +
@@ -74,22 +43,9 @@ std::string WriteScript(const Folder& folder) {
     return folder.Write("main.res", script);
 }
 
-struct Engine {
-    Engine() {
-        hge_test::UseNullBackend();
-        hge = hgeCreate(HGE_VERSION);
-        hge->System_Initiate();
-    }
-    ~Engine() {
-        hge->System_Shutdown();
-        hge->Release();
-    }
-    HGE* hge;
-};
-
 void BM_LoadAndPrecacheScript(benchmark::State& state) {
-    Engine engine;
-    Folder folder;
+    HeadlessHge engine;
+    ScratchFolder folder;
     const std::string script = WriteScript(folder);
     for (auto _ : state) {
         hgeResourceManager rm(script.c_str());
@@ -101,8 +57,8 @@ void BM_LoadAndPrecacheScript(benchmark::State& state) {
 BENCHMARK(BM_LoadAndPrecacheScript)->Unit(benchmark::kMillisecond);
 
 void BM_LoadScriptOnly(benchmark::State& state) {
-    Engine engine;
-    Folder folder;
+    HeadlessHge engine;
+    ScratchFolder folder;
     const std::string script = WriteScript(folder);
     for (auto _ : state) {
         hgeResourceManager rm(script.c_str());
@@ -112,7 +68,7 @@ void BM_LoadScriptOnly(benchmark::State& state) {
 BENCHMARK(BM_LoadScriptOnly)->Unit(benchmark::kMillisecond);
 
 void BM_ParticleSystemsFrame(benchmark::State& state) {
-    Engine engine;
+    HeadlessHge engine;
     hgeSprite sprite(0, 0, 0, 8, 8);
     hgeParticleSystemInfo info;
     info.sprite = &sprite;

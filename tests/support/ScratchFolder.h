@@ -29,9 +29,12 @@ public:
     std::string Path() const { return m_path + "/"; }
     std::string File(const std::string& name) const { return Path() + name; }
 
-    void Write(const std::string& name, const std::string& content) const
+    // Returns the written file's full path.
+    std::string Write(const std::string& name, const std::string& content) const
     {
-        std::ofstream(File(name), std::ios::binary) << content;
+        const std::string path = File(name);
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
     }
     std::string Read(const std::string& name) const
     {

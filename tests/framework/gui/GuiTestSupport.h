@@ -17,7 +17,9 @@
 #include "framework/gui/CSliderListener.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "platform/hge/HgeTest.h"
+#include "support/HeadlessHge.h"
 #include "support/ScratchFolder.h"
+#include "support/TinyTga.h"
 
 #include <gtest/gtest.h>
 
@@ -143,12 +145,7 @@ protected:
         Frame(-100, -100, {{key, false}});
     }
 
-    static std::vector<hgeQuad> Quads() {
-        std::vector<hgeQuad> quads;
-        for (const auto& d : hge_test::Draws())
-            if (d.kind == hge_test::DrawRecord::Quad) quads.push_back(d.quad);
-        return quads;
-    }
+    static std::vector<hgeQuad> Quads() { return DrawnQuads(); }
     std::vector<hgeQuad> Drawn(CEntity& e) {
         hge_test::ClearDraws();
         e.Render();
@@ -158,16 +155,7 @@ protected:
     static float Height(const hgeQuad& q) { return q.v[2].y - q.v[1].y; }
 
     void WriteImage(const std::string& name, int w, int h) {
-        std::string tga(18, '\0');
-        tga[2] = 2;
-        tga[12] = static_cast<char>(w & 0xFF);
-        tga[13] = static_cast<char>(w >> 8);
-        tga[14] = static_cast<char>(h & 0xFF);
-        tga[15] = static_cast<char>(h >> 8);
-        tga[16] = 32;
-        tga[17] = 0x28;
-        tga.append(static_cast<size_t>(w) * h * 4, '\xFF');
-        folder.Write(name, tga);
+        folder.Write(name, TinyTga(w, h));
     }
 
     ScratchFolder folder;
