@@ -29,16 +29,7 @@ hgeSprite::hgeSprite(HTEXTURE texture, float texx, float texy, float w, float h)
     tex2_scale_x = tex2_scale_y = 1.0f;
 
     quad.tex = texture;
-    const float tx1 = texx / tex_width, ty1 = texy / tex_height;
-    const float tx2 = (texx + w) / tex_width, ty2 = (texy + h) / tex_height;
-    quad.v[0].tx = tx1;
-    quad.v[0].ty = ty1;
-    quad.v[1].tx = tx2;
-    quad.v[1].ty = ty1;
-    quad.v[2].tx = tx2;
-    quad.v[2].ty = ty2;
-    quad.v[3].tx = tx1;
-    quad.v[3].ty = ty2;
+    StoreTexRect(texx, texy, w, h);
     for (hgeVertex& v : quad.v) {
         v.z = 0.5f;
         v.col = 0xFFFFFFFF;
@@ -97,16 +88,7 @@ void hgeSprite::UpdateTex2Offset(float hscale, float vscale, float rot, bool ex)
 }
 
 void hgeSprite::Render(float x, float y) {
-    const float x1 = x - hotX, y1 = y - hotY;
-    const float x2 = x - hotX + width, y2 = y - hotY + height;
-    quad.v[0].x = x1;
-    quad.v[0].y = y1;
-    quad.v[1].x = x2;
-    quad.v[1].y = y1;
-    quad.v[2].x = x2;
-    quad.v[2].y = y2;
-    quad.v[3].x = x1;
-    quad.v[3].y = y2;
+    PlaceCorners(x - hotX, y - hotY, x - hotX + width, y - hotY + height);
     if (quad.tex2) {
         const float w2 = static_cast<float>(hge->Texture_GetWidth(quad.tex2));
         const float h2 = static_cast<float>(hge->Texture_GetHeight(quad.tex2));
@@ -118,41 +100,18 @@ void hgeSprite::Render(float x, float y) {
 
 void hgeSprite::RenderEx(float x, float y, float rot, float hscale, float vscale) {
     if (vscale == 0.0f) vscale = hscale;
-    const float tx1 = -hotX * hscale, ty1 = -hotY * vscale;
-    const float tx2 = (width - hotX) * hscale, ty2 = (height - hotY) * vscale;
-    if (rot != 0.0f) {
-        const float c = std::cos(rot), s = std::sin(rot);
-        quad.v[0].x = tx1 * c - ty1 * s + x;
-        quad.v[0].y = tx1 * s + ty1 * c + y;
-        quad.v[1].x = tx2 * c - ty1 * s + x;
-        quad.v[1].y = tx2 * s + ty1 * c + y;
-        quad.v[2].x = tx2 * c - ty2 * s + x;
-        quad.v[2].y = tx2 * s + ty2 * c + y;
-        quad.v[3].x = tx1 * c - ty2 * s + x;
-        quad.v[3].y = tx1 * s + ty2 * c + y;
-    } else {
-        quad.v[0].x = tx1 + x;
-        quad.v[0].y = ty1 + y;
-        quad.v[1].x = tx2 + x;
-        quad.v[1].y = ty1 + y;
-        quad.v[2].x = tx2 + x;
-        quad.v[2].y = ty2 + y;
-        quad.v[3].x = tx1 + x;
-        quad.v[3].y = ty2 + y;
+    float xs[4], ys[4];
+    TransformedCorners(x, y, rot, hscale, vscale, xs, ys);
+    for (int i = 0; i < 4; ++i) {
+        quad.v[i].x = xs[i];
+        quad.v[i].y = ys[i];
     }
     UpdateTex2Offset(hscale, vscale, rot, true);
     hge->Gfx_RenderQuad(&quad);
 }
 
 void hgeSprite::RenderStretch(float x1, float y1, float x2, float y2) {
-    quad.v[0].x = x1;
-    quad.v[0].y = y1;
-    quad.v[1].x = x2;
-    quad.v[1].y = y1;
-    quad.v[2].x = x2;
-    quad.v[2].y = y2;
-    quad.v[3].x = x1;
-    quad.v[3].y = y2;
+    PlaceCorners(x1, y1, x2, y2);
     UpdateTex2Offset(1.0f, 1.0f, 0.0f, false);
     hge->Gfx_RenderQuad(&quad);
 }
@@ -172,21 +131,37 @@ void hgeSprite::Render4V(float x0, float y0, float x1, float y1, float x2, float
 
 hgeRect* hgeSprite::GetBoundingBoxEx(float x, float y, float rot, float hscale, float vscale, hgeRect* rect) const {
     rect->Clear();
+    float xs[4], ys[4];
+    TransformedCorners(x, y, rot, hscale, vscale, xs, ys);
+    for (int i = 0; i < 4; ++i) rect->Encapsulate(xs[i], ys[i]);
+    return rect;
+}
+
+void hgeSprite::TransformedCorners(float x, float y, float rot, float hscale, float vscale, float xs[4],
+                                   float ys[4]) const {
     const float tx1 = -hotX * hscale, ty1 = -hotY * vscale;
     const float tx2 = (width - hotX) * hscale, ty2 = (height - hotY) * vscale;
+    const float cx[4] = {tx1, tx2, tx2, tx1}, cy[4] = {ty1, ty1, ty2, ty2};
     if (rot != 0.0f) {
         const float c = std::cos(rot), s = std::sin(rot);
-        rect->Encapsulate(tx1 * c - ty1 * s + x, tx1 * s + ty1 * c + y);
-        rect->Encapsulate(tx2 * c - ty1 * s + x, tx2 * s + ty1 * c + y);
-        rect->Encapsulate(tx2 * c - ty2 * s + x, tx2 * s + ty2 * c + y);
-        rect->Encapsulate(tx1 * c - ty2 * s + x, tx1 * s + ty2 * c + y);
+        for (int i = 0; i < 4; ++i) {
+            xs[i] = cx[i] * c - cy[i] * s + x;
+            ys[i] = cx[i] * s + cy[i] * c + y;
+        }
     } else {
-        rect->Encapsulate(tx1 + x, ty1 + y);
-        rect->Encapsulate(tx2 + x, ty1 + y);
-        rect->Encapsulate(tx2 + x, ty2 + y);
-        rect->Encapsulate(tx1 + x, ty2 + y);
+        for (int i = 0; i < 4; ++i) {
+            xs[i] = cx[i] + x;
+            ys[i] = cy[i] + y;
+        }
     }
-    return rect;
+}
+
+void hgeSprite::PlaceCorners(float x1, float y1, float x2, float y2) {
+    const float xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+    for (int i = 0; i < 4; ++i) {
+        quad.v[i].x = xs[i];
+        quad.v[i].y = ys[i];
+    }
 }
 
 void hgeSprite::SetFlip(bool bX, bool bY, bool bHotSpot) {
@@ -232,17 +207,18 @@ void hgeSprite::SetTexture(HTEXTURE tex) {
 }
 
 void hgeSprite::SetCornerTexCoords(float x, float y, float w, float h) {
+    StoreTexRect(x, y, w, h);
+    ReapplyFlip();
+}
+
+void hgeSprite::StoreTexRect(float x, float y, float w, float h) {
     const float tx1 = x / tex_width, ty1 = y / tex_height;
     const float tx2 = (x + w) / tex_width, ty2 = (y + h) / tex_height;
-    quad.v[0].tx = tx1;
-    quad.v[0].ty = ty1;
-    quad.v[1].tx = tx2;
-    quad.v[1].ty = ty1;
-    quad.v[2].tx = tx2;
-    quad.v[2].ty = ty2;
-    quad.v[3].tx = tx1;
-    quad.v[3].ty = ty2;
-    ReapplyFlip();
+    const float us[4] = {tx1, tx2, tx2, tx1}, vs[4] = {ty1, ty1, ty2, ty2};
+    for (int i = 0; i < 4; ++i) {
+        quad.v[i].tx = us[i];
+        quad.v[i].ty = vs[i];
+    }
 }
 
 void hgeSprite::ReapplyFlip() {

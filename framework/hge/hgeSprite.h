@@ -72,7 +72,13 @@ public:
 protected:
     // Corner texture coordinates of the texel rectangle, then the flips again.
     void SetCornerTexCoords(float x, float y, float w, float h);
+    // Corner texture coordinates only, in corner order, flips not applied.
+    void StoreTexRect(float x, float y, float w, float h);
     void ReapplyFlip();
+    // Corners of the sprite scaled and rotated about its hot spot at (x, y).
+    void TransformedCorners(float x, float y, float rot, float hscale, float vscale, float xs[4], float ys[4]) const;
+    // Axis-aligned corners from top left (x1, y1) to bottom right (x2, y2).
+    void PlaceCorners(float x1, float y1, float x2, float y2);
     void UpdateTex2Offset(float hscale, float vscale, float rot, bool ex);
 
     static HGE* hge;
