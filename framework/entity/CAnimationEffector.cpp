@@ -15,6 +15,19 @@ Track::iterator KeyAt(Track& keys, float time) {
                         [time](const std::unique_ptr<SAnimKey>& k) { return k->time == time; });
 }
 
+void SortByTime(Track& keys) {
+    std::sort(keys.begin(), keys.end(),
+              [](const std::unique_ptr<SAnimKey>& a, const std::unique_ptr<SAnimKey>& b) { return a->time < b->time; });
+}
+
+// The value on the straight line from key a to key b at the time.
+float ValueBetween(const SAnimKey& a, const SAnimKey& b, float time) {
+    const double v = static_cast<double>(a.value) +
+                     (static_cast<double>(time) - a.time) * (static_cast<double>(b.value) - a.value) /
+                         (static_cast<double>(b.time) - a.time);
+    return static_cast<float>(v);
+}
+
 }  // namespace
 
 CAnimationEffector::CAnimationEffector() {
@@ -33,10 +46,7 @@ void CAnimationEffector::AddKey(int track, float t, float value) {
     key->time = t;
     key->value = value;
     keys.push_back(std::move(key));
-    std::sort(keys.begin(), keys.end(),
-              [](const std::unique_ptr<SAnimKey>& a, const std::unique_ptr<SAnimKey>& b) {
-                  return a->time < b->time;
-              });
+    SortByTime(keys);
     duration = std::max(duration, t);
 }
 
@@ -59,12 +69,7 @@ void CAnimationEffector::ClearKeys() {
 }
 
 void CAnimationEffector::SortTracks() {
-    for (Track& keys : tracks) {
-        std::sort(keys.begin(), keys.end(),
-                  [](const std::unique_ptr<SAnimKey>& a, const std::unique_ptr<SAnimKey>& b) {
-                      return a->time < b->time;
-                  });
-    }
+    for (Track& keys : tracks) SortByTime(keys);
 }
 
 void CAnimationEffector::Start() {
@@ -178,10 +183,7 @@ void CAnimationEffector::StepForward() {
         if (i >= 0 && i < n - 1) {
             const SAnimKey& a = *keys[i];
             const SAnimKey& b = *keys[i + 1];
-            const double v = static_cast<double>(a.value) +
-                             (static_cast<double>(time) - a.time) * (static_cast<double>(b.value) - a.value) /
-                                 (static_cast<double>(b.time) - a.time);
-            Apply(t, static_cast<float>(v));
+            Apply(t, ValueBetween(a, b, time));
             if (b.time <= time) {
                 i += 1;
                 Apply(t, keys[i]->value);
@@ -214,10 +216,7 @@ void CAnimationEffector::StepBackward() {
         if (i > 0 && i < n) {
             const SAnimKey& a = *keys[i];
             const SAnimKey& b = *keys[i - 1];
-            const double v = static_cast<double>(a.value) +
-                             (static_cast<double>(time) - a.time) * (static_cast<double>(b.value) - a.value) /
-                                 (static_cast<double>(b.time) - a.time);
-            Apply(t, static_cast<float>(v));
+            Apply(t, ValueBetween(a, b, time));
             if (b.time >= time) {
                 i -= 1;
                 Apply(t, keys[i]->value);
