@@ -4,7 +4,7 @@
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/DrawSprite.h"
-#include "framework/hge/hgeResourceManager.h"
+#include "framework/entity/ResourceLookup.h"
 #include "framework/hge/hgeSprite.h"
 
 namespace OrbinFramework {
@@ -19,7 +19,7 @@ constexpr float kScrollTime = 160.0f;
 }  // namespace
 
 CDynamicWaterEntity::CDynamicWaterEntity() {
-    if (engine && engine->resources) sprite = engine->resources->GetSprite("DynamicWater");
+    sprite = LookupSprite(engine, "DynamicWater");
 }
 
 CDynamicWaterEntity::~CDynamicWaterEntity() = default;

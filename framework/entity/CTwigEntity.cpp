@@ -4,14 +4,14 @@
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/DrawSprite.h"
-#include "framework/hge/hgeResourceManager.h"
+#include "framework/entity/ResourceLookup.h"
 #include "framework/hge/hgeSprite.h"
 
 namespace OrbinFramework {
 
 CTwigEntity::CTwigEntity(float startAngle, float swingAmplitude, float swingPeriod)
     : amplitude(swingAmplitude), period(swingPeriod) {
-    if (engine && engine->resources) sprite = engine->resources->GetSprite("TwigMenu");
+    sprite = LookupSprite(engine, "TwigMenu");
     StartSwing(startAngle);
     // The effector does the work.
     updatable = false;

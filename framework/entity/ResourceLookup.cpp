@@ -15,4 +15,9 @@ hgeSprite* LookupSprite(CEngine* engine, const std::string& name) {
     return engine->resources->GetSprite(name.c_str());
 }
 
+hgeFont* LookupFont(CEngine* engine, const std::string& name) {
+    if (!engine || !engine->resources) return nullptr;
+    return engine->resources->GetFont(name.c_str());
+}
+
 }  // namespace OrbinFramework

@@ -3,7 +3,7 @@
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
-#include "framework/hge/hgeResourceManager.h"
+#include "framework/entity/ResourceLookup.h"
 #include "framework/hge/hgeSprite.h"
 #include "framework/hge/hgeVector.h"
 
@@ -22,7 +22,7 @@ void CButtonMiniGameEntity::Lock(const hgeVector& offset) {
     lock->x = offset.x;
     lock->y = offset.y;
     lock->OnPositionChanged();
-    hgeSprite* icon = engine && engine->resources ? engine->resources->GetSprite("IconLock") : nullptr;
+    hgeSprite* icon = LookupSprite(engine, "IconLock");
     if (icon) lock->SetSpriteCopy(*icon);
     lock->hscale = 0.7f;
     lock->vscale = 0.7f;

@@ -2,26 +2,17 @@
 
 #include "framework/engine/CEngine.h"
 #include "framework/entity/DrawSprite.h"
+#include "framework/entity/ResourceLookup.h"
 #include "framework/gui/CListboxListener.h"
 #include "framework/hge/hgeFont.h"
-#include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
 
 namespace OrbinFramework {
 
-namespace {
-
-hgeFont* FindFont(CEngine* engine, const std::string& fontName) {
-    if (!engine || !engine->resources) return nullptr;
-    return engine->resources->GetFont(fontName.c_str());
-}
-
-}  // namespace
-
 CListboxEntity::CListboxEntity(const std::string& entityName, CListboxListener* listboxListener)
     : listener(listboxListener) {
     name = entityName;
-    hgeFont* mainFont = FindFont(engine, "Main");
+    hgeFont* mainFont = LookupFont(engine, "Main");
     rowHeight = (mainFont ? mainFont->GetHeight() : 0.0f) / 2 + 15;
     selectionBar = new hgeSprite(0, 0, 0, 1, 1);
     selectionBar->SetColor(selectionColour);
@@ -66,7 +57,7 @@ void CListboxEntity::OnLeftButton(bool down) {
 
 void CListboxEntity::Render() {
     if (items.empty()) return;
-    hgeFont* font = FindFont(engine, fontName);
+    hgeFont* font = LookupFont(engine, fontName);
     const SAbsTransform t = GetAbsoluteTransform();
     const float h = hitRect.y2 - hitRect.y1;
     const float w = hitRect.x2 - hitRect.x1;

@@ -2,21 +2,12 @@
 
 #include "framework/engine/CEngine.h"
 #include "framework/entity/DrawSprite.h"
+#include "framework/entity/ResourceLookup.h"
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeFont.h"
-#include "framework/hge/hgeResourceManager.h"
 
 namespace OrbinFramework {
-
-namespace {
-
-hgeFont* FindFont(CEngine* engine, const std::string& fontName) {
-    if (!engine || !engine->resources) return nullptr;
-    return engine->resources->GetFont(fontName.c_str());
-}
-
-}  // namespace
 
 CRefTextEntity::CRefTextEntity(const std::string& entityName, CButtonListener* buttonListener)
     : listener(buttonListener) {
@@ -51,8 +42,8 @@ void CRefTextEntity::Update(float dt) {
 
 void CRefTextEntity::Render() {
     if (textKey.empty()) return;
-    hgeFont* font = FindFont(engine, fontName);
-    hgeFont* mainFont = FindFont(engine, "Main");
+    hgeFont* font = LookupFont(engine, fontName);
+    hgeFont* mainFont = LookupFont(engine, "Main");
     const char* text = LookupText(engine, textKey);
     if (!font || !text) return;
     const SAbsTransform t = GetAbsoluteTransform();
