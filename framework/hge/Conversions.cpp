@@ -1,5 +1,7 @@
 #include "framework/hge/Conversions.h"
 
+#include "framework/hge/HexDigit.h"
+
 #include <cmath>
 #include <cstdio>
 #include <locale>
@@ -82,16 +84,9 @@ std::string IntToHexString(uint32_t value) { return "0x" + FormatHex32(value); }
 uint32_t ParseHexDigits(const char* text) {
     uint32_t value = 0;
     for (const char* p = text; *p; ++p) {
-        uint32_t digit;
-        if (*p >= '0' && *p <= '9')
-            digit = *p - '0';
-        else if (*p >= 'A' && *p <= 'F')
-            digit = *p - 'A' + 10;
-        else if (*p >= 'a' && *p <= 'f')
-            digit = *p - 'a' + 10;
-        else
-            break;
-        value = (value << 4) | digit;
+        const int digit = HexDigit(*p);
+        if (digit < 0) break;
+        value = (value << 4) | static_cast<uint32_t>(digit);
     }
     return value;
 }

@@ -1,5 +1,7 @@
 #include "framework/hge/RScriptParser.h"
 
+#include "framework/hge/HexDigit.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -100,17 +102,10 @@ bool RScriptParser::tkn_bool() const { return tokenvalue_[0] == 't' || tokenvalu
 
 DWORD RScriptParser::tkn_hex() const {
     DWORD value = 0;
+    // Characters that are not hex digits are skipped.
     for (const char* p = tokenvalue_; *p; ++p) {
-        DWORD digit;
-        if (IsDigit(*p))
-            digit = *p - '0';
-        else if (*p >= 'A' && *p <= 'F')
-            digit = *p - 'A' + 10;
-        else if (*p >= 'a' && *p <= 'f')
-            digit = *p - 'a' + 10;
-        else
-            continue;
-        value = (value << 4) | digit;
+        const int digit = HexDigit(*p);
+        if (digit >= 0) value = (value << 4) | static_cast<DWORD>(digit);
     }
     return value;
 }

@@ -1,5 +1,7 @@
 #include "framework/hge/hgeFontReader.h"
 
+#include "framework/hge/HexDigit.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -10,13 +12,6 @@ namespace {
 const char kFontHeader[] = "[HGEFONT]";
 const char kBitmapTag[] = "Bitmap";
 const char kCharTag[] = "Char";
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
