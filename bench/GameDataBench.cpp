@@ -3,6 +3,7 @@
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
 #include "platform/os/PathResolver.h"
+#include "tests/support/ClearCatalogues.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -20,22 +21,11 @@ void FindData() {
     if (::stat("data/Map/map_hut.xml", &st) != 0) PathResolver::SetDataRoot(PathResolver::ExeFolder() + "..");
 }
 
-void ClearStatic(CGameData* d) {
-    for (auto* p : d->objectDescriptions) delete p;
-    d->objectDescriptions.clear();
-    for (auto* v : {&d->menDress, &d->menHair, &d->womenDress, &d->womenHair}) {
-        for (auto* item : *v) delete item;
-        v->clear();
-    }
-    d->menBodyColours.clear();
-    d->womenBodyColours.clear();
-}
-
 void BM_LoadStartupData(benchmark::State& state) {
     FindData();
     CGameData* d = GetGameData();
     for (auto _ : state) {
-        ClearStatic(d);
+        ClearCatalogues(*d);
         d->LoadNames("data\\Text\\name.xml");
         d->LoadObjectDescriptions("data\\Map\\map_hut.xml");
         d->LoadObjectDescriptions("data\\Map\\map_tree.xml");

@@ -13,6 +13,7 @@
 #include "platform/hge/HgeTest.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/PathResolver.h"
+#include "tests/support/ClearCatalogues.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,16 +45,7 @@ void ClearGameData()
 {
     CGameData* d = GetGameData();
     d->ClearProfiles();
-    for (auto* p : d->objectDescriptions)
-        delete p;
-    d->objectDescriptions.clear();
-    for (auto* v : {&d->menDress, &d->menHair, &d->womenDress, &d->womenHair}) {
-        for (auto* item : *v)
-            delete item;
-        v->clear();
-    }
-    d->menBodyColours.clear();
-    d->womenBodyColours.clear();
+    ClearCatalogues(*d);
     GetTaskManager()->taskPaths.clear();
 }
 

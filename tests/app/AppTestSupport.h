@@ -1,8 +1,10 @@
 // Shared helpers of the game-data tests: a private temporary folder, small
-// file helpers, a clean game-data store and a forked child runner.
+// file helpers, a clean game-data store, XML as text and a forked child
+// runner.
 #pragma once
 
 #include "app/CGameData.h"
+#include "support/ClearCatalogues.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <tinyxml.h>
 #include <unistd.h>
 
 namespace apptest {
@@ -55,20 +58,21 @@ inline bool Exists(const std::string& path) {
 inline void ResetGameData(const std::string& storage) {
     OrbinFramework::CGameData* d = OrbinFramework::GetGameData();
     d->ClearProfiles();
-    for (auto* p : d->objectDescriptions) delete p;
-    d->objectDescriptions.clear();
-    for (auto* v : {&d->menDress, &d->menHair, &d->womenDress, &d->womenHair}) {
-        for (auto* item : *v) delete item;
-        v->clear();
-    }
-    d->menBodyColours.clear();
-    d->womenBodyColours.clear();
+    ClearCatalogues(*d);
     for (auto& l : d->levelLists)
         for (auto* info : l.second) delete info;
     d->levelLists.clear();
     d->menNames.clear();
     d->womenNames.clear();
     d->storageFolder = storage;
+}
+
+// The element as one line of XML text.
+inline std::string Print(const TiXmlNode& node) {
+    TiXmlPrinter printer;
+    printer.SetStreamPrinting();
+    node.Accept(&printer);
+    return printer.Str();
 }
 
 // Runs fn in a forked child; returns its wait status.

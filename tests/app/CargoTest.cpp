@@ -1,3 +1,5 @@
+#include "AppTestSupport.h"
+
 #include "app/CGameData.h"
 #include "app/FamilyRole.h"
 #include "app/SCargo.h"
@@ -10,16 +12,7 @@
 
 using namespace OrbinFramework;
 
-namespace {
-
-std::string Print(const TiXmlNode& node) {
-    TiXmlPrinter printer;
-    printer.SetStreamPrinting();
-    node.Accept(&printer);
-    return printer.Str();
-}
-
-}  // namespace
+using apptest::Print;
 
 TEST(Food, AddersStopAtZeroWhileCountsDoNot) {
     SCargo c;

@@ -11,12 +11,7 @@ using namespace OrbinFramework;
 
 namespace {
 
-std::string Print(const TiXmlNode& node) {
-    TiXmlPrinter printer;
-    printer.SetStreamPrinting();
-    node.Accept(&printer);
-    return printer.Str();
-}
+using apptest::Print;
 
 TiXmlElement Parse(const std::string& xml) {
     TiXmlDocument doc;
