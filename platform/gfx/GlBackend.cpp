@@ -118,7 +118,7 @@ struct GlBackend::State {
             glPixelStorei(GL_UNPACK_ROW_LENGTH, t->paddedWidth);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                         t->texels.data());
+                         t->Pixels().data());
             glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
             it = glTextures.emplace(tex, g).first;
         } else {

@@ -26,18 +26,38 @@ HTEXTURE TextureStore::Decode(const void* data, size_t size, bool mipmap) {
     if (!stbi_info_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h, &channels) ||
         w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
         return 0;
-    stbi_uc* rgba = stbi_load_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h,
-                                          &channels, 4);
-    if (!rgba) return 0;
-    HTEXTURE tex = 0;
-    if (w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide) {
-        // RGBA -> BGRA in place.
-        for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n; ++i) std::swap(rgba[i * 4], rgba[i * 4 + 2]);
-        tex = FromPixels(w, h, rgba);
-        if (tex) m_textures[tex].mipmap = mipmap;
+    Texture t;
+    t.width = w;
+    t.height = h;
+    t.paddedWidth = NextPowerOfTwo(w);
+    t.paddedHeight = NextPowerOfTwo(h);
+    t.mipmap = mipmap;
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    t.encoded.assign(bytes, bytes + size);
+    return Insert(std::move(t));
+}
+
+const std::vector<uint8_t>& TextureStore::Texture::Pixels() const {
+    if (encoded.empty()) return texels;
+    texels.assign(static_cast<size_t>(paddedWidth) * paddedHeight * 4, 0);
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* rgba = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h, &channels, 4);
+    // A body that does not decode, or disagrees with its header, stays transparent.
+    if (rgba && w == width && h == height) {
+        for (int y = 0; y < h; ++y) {
+            const stbi_uc* src = rgba + static_cast<size_t>(y) * w * 4;
+            uint8_t* dst = &texels[static_cast<size_t>(y) * paddedWidth * 4];
+            for (int x = 0; x < w; ++x) {  // RGBA -> BGRA
+                dst[x * 4 + 0] = src[x * 4 + 2];
+                dst[x * 4 + 1] = src[x * 4 + 1];
+                dst[x * 4 + 2] = src[x * 4 + 0];
+                dst[x * 4 + 3] = src[x * 4 + 3];
+            }
+        }
     }
-    stbi_image_free(rgba);
-    return tex;
+    if (rgba) stbi_image_free(rgba);
+    std::vector<uint8_t>().swap(encoded);
+    return texels;
 }
 
 HTEXTURE TextureStore::FromPixels(int width, int height, const uint8_t* bgra, bool renderTarget) {
@@ -54,6 +74,10 @@ HTEXTURE TextureStore::FromPixels(int width, int height, const uint8_t* bgra, bo
             std::memcpy(&t.texels[static_cast<size_t>(y) * t.paddedWidth * 4], bgra + static_cast<size_t>(y) * width * 4,
                         static_cast<size_t>(width) * 4);
     }
+    return Insert(std::move(t));
+}
+
+HTEXTURE TextureStore::Insert(Texture&& t) {
     HTEXTURE handle = m_nextHandle++;
     if (m_nextHandle == 0) m_nextHandle = 1;
     m_textures[handle] = std::move(t);

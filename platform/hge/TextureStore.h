@@ -1,6 +1,8 @@
 // Every texture's pixels kept in memory: B,G,R,A bytes, padded with
 // transparent texels to powers of two, so texel reads need no GPU round trip
 // and work without a window. The GPU copy (image size only) is the backend's.
+// Image files are decoded on first use of their pixels: loading a resource
+// group then costs only a header read per image.
 #pragma once
 
 #include "platform/hge/hge.h"
@@ -19,7 +21,11 @@ public:
         int paddedWidth = 0, paddedHeight = 0;  // the CPU copy
         bool mipmap = false;
         bool renderTarget = false;
-        std::vector<uint8_t> texels;            // paddedWidth * paddedHeight * 4
+        // paddedWidth * paddedHeight * 4; use Pixels(), which decodes on demand.
+        mutable std::vector<uint8_t> texels;
+        mutable std::vector<uint8_t> encoded;   // the file, until decoded
+
+        const std::vector<uint8_t>& Pixels() const;
     };
 
     // Decodes PNG, JPEG, BMP or TGA bytes; 0 when they are no image.
@@ -35,6 +41,8 @@ public:
     static int NextPowerOfTwo(int n);
 
 private:
+    HTEXTURE Insert(Texture&& t);
+
     std::unordered_map<HTEXTURE, Texture> m_textures;
     HTEXTURE m_nextHandle = 1;
 };

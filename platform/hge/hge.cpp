@@ -154,6 +154,6 @@ const uint8_t* HGE::Texture_LockAlpha(HTEXTURE tex, int* pitchBytes, int* width,
     if (pitchBytes) *pitchBytes = t ? t->paddedWidth * 4 : 0;
     if (width) *width = t ? t->width : 0;
     if (height) *height = t ? t->height : 0;
-    return t ? t->texels.data() : nullptr;
+    return t ? t->Pixels().data() : nullptr;
 }
 void HGE::Texture_UnlockAlpha(HTEXTURE) {}

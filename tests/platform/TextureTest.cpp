@@ -87,6 +87,24 @@ TEST_F(TextureTest, BadInputGivesNoTexture) {
     hge->Texture_Free(0);  // accepted
 }
 
+// Images decode on first use of their pixels; a body that turns out damaged
+// then gives a transparent texture of the header's size, never a crash.
+TEST_F(TextureTest, DamagedImageBodyReadsTransparent) {
+    WritePng(dir.File("whole.png"));
+    std::string bytes = dir.Read("whole.png");
+    ASSERT_GT(bytes.size(), 40u);
+    bytes.resize(bytes.size() - 20);  // cut into the pixel data and the end marker
+    HTEXTURE tex = hge->Texture_Load(bytes.data(), static_cast<DWORD>(bytes.size()));
+    ASSERT_NE(tex, 0u);
+    EXPECT_EQ(hge->Texture_GetWidth(tex), 3);
+    int pitch = 0, w = 0, h = 0;
+    const uint8_t* p = hge->Texture_LockAlpha(tex, &pitch, &w, &h);
+    ASSERT_NE(p, nullptr);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(p[y * pitch + x * 4 + 3], 0);
+    hge->Texture_Free(tex);
+}
+
 TEST_F(TextureTest, TexturesWorkBeforeInitiateAndAfterShutdown) {
     const uint8_t texel[4] = {1, 2, 3, 4};
     HTEXTURE before = hge_test::TextureFromPixels(1, 1, texel);
