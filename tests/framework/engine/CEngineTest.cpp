@@ -68,6 +68,14 @@ private:
     std::vector<std::string>* m_calls;
 };
 
+// The shell's lines when an engine goes, started or not.
+const std::vector<std::string> kShutdownLines = {
+    "----HINT: StringManager is destroyed.",
+    "----HINT: EntityManager is destroyed (0).",
+    "----HINT: AudioManager is destroyed (0).",
+    "----HINT: HGE is destroyed.",
+};
+
 class EngineShellTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -184,13 +192,7 @@ TEST_F(EngineShellTest, StartUpAndShutdownInOrder)
     hge_test::ClearLog();
     m_engine.reset();
     EXPECT_EQ(nullptr, GetEngine());
-    EXPECT_EQ((std::vector<std::string>{
-                  "----HINT: StringManager is destroyed.",
-                  "----HINT: EntityManager is destroyed (0).",
-                  "----HINT: AudioManager is destroyed (0).",
-                  "----HINT: HGE is destroyed.",
-              }),
-              ShellLines());
+    EXPECT_EQ(kShutdownLines, ShellLines());
 
     // Both logs are in the storage folder.
     EXPECT_NE(std::string::npos, m_folder.Read("store/app.log").find("----HINT: HGE is destroyed."));
@@ -298,13 +300,7 @@ TEST_F(EngineShellTest, EngineThatCannotStartStopsStartUp)
     EXPECT_EQ(nullptr, engine->entityManager);
     hge_test::ClearLog();
     m_engine.reset();
-    EXPECT_EQ((std::vector<std::string>{
-                  "----HINT: StringManager is destroyed.",
-                  "----HINT: EntityManager is destroyed (0).",
-                  "----HINT: AudioManager is destroyed (0).",
-                  "----HINT: HGE is destroyed.",
-              }),
-              ShellLines());
+    EXPECT_EQ(kShutdownLines, ShellLines());
     std::vector<std::string> rows = HtmlRows();
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ("Error Error HGE creating.", rows[0]);
