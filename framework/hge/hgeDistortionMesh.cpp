@@ -33,21 +33,6 @@ hgeDistortionMesh::hgeDistortionMesh(const hgeDistortionMesh& dm) {
     *this = dm;
 }
 
-hgeDistortionMesh& hgeDistortionMesh::operator=(const hgeDistortionMesh& dm) {
-    if (this == &dm) return *this;
-    disp_array = dm.disp_array;
-    nRows = dm.nRows;
-    nCols = dm.nCols;
-    cellw = dm.cellw;
-    cellh = dm.cellh;
-    tx = dm.tx;
-    ty = dm.ty;
-    width = dm.width;
-    height = dm.height;
-    quad = dm.quad;
-    return *this;
-}
-
 hgeDistortionMesh::~hgeDistortionMesh() { hge->Release(); }
 
 void hgeDistortionMesh::SetTextureRect(float x, float y, float w, float h) {

@@ -13,7 +13,7 @@ class hgeDistortionMesh {
 public:
     hgeDistortionMesh(int cols, int rows);
     hgeDistortionMesh(const hgeDistortionMesh& dm);
-    hgeDistortionMesh& operator=(const hgeDistortionMesh& dm);
+    hgeDistortionMesh& operator=(const hgeDistortionMesh& dm) = default;
     ~hgeDistortionMesh();
 
     void Render(float x, float y);

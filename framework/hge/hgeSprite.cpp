@@ -42,28 +42,6 @@ hgeSprite::hgeSprite(const hgeSprite& spr) {
     hge = hgeCreate(HGE_VERSION);
 }
 
-hgeSprite& hgeSprite::operator=(const hgeSprite& spr) {
-    quad = spr.quad;
-    tx = spr.tx;
-    ty = spr.ty;
-    width = spr.width;
-    height = spr.height;
-    tex_width = spr.tex_width;
-    tex_height = spr.tex_height;
-    hotX = spr.hotX;
-    hotY = spr.hotY;
-    bXFlip = spr.bXFlip;
-    bYFlip = spr.bYFlip;
-    bHSFlip = spr.bHSFlip;
-    tex2_origin_x = spr.tex2_origin_x;
-    tex2_origin_y = spr.tex2_origin_y;
-    tex2_pos_x = spr.tex2_pos_x;
-    tex2_pos_y = spr.tex2_pos_y;
-    tex2_scale_x = spr.tex2_scale_x;
-    tex2_scale_y = spr.tex2_scale_y;
-    return *this;
-}
-
 hgeSprite::~hgeSprite() { hge->Release(); }
 
 void hgeSprite::UpdateTex2Offset(float hscale, float vscale, float rot, bool ex) {
@@ -267,12 +245,9 @@ void hgeSprite::SetTexture2(HTEXTURE tex2, float x, float y, float w, float h) {
     }
     const float tx1 = x / w2, ty1 = y / h2;
     const float tx2 = (x + w) / w2, ty2 = (y + h) / h2;
-    quad.v[0].tx2 = tx1;
-    quad.v[0].ty2 = ty1;
-    quad.v[1].tx2 = tx2;
-    quad.v[1].ty2 = ty1;
-    quad.v[2].tx2 = tx2;
-    quad.v[2].ty2 = ty2;
-    quad.v[3].tx2 = tx1;
-    quad.v[3].ty2 = ty2;
+    const float us[4] = {tx1, tx2, tx2, tx1}, vs[4] = {ty1, ty1, ty2, ty2};
+    for (int i = 0; i < 4; ++i) {
+        quad.v[i].tx2 = us[i];
+        quad.v[i].ty2 = vs[i];
+    }
 }

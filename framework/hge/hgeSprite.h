@@ -9,7 +9,8 @@ class hgeSprite {
 public:
     hgeSprite(HTEXTURE tex, float x, float y, float w, float h);
     hgeSprite(const hgeSprite& spr);
-    hgeSprite& operator=(const hgeSprite& spr);
+    // Copies every field; engine references are counted per object, not per copy.
+    hgeSprite& operator=(const hgeSprite& spr) = default;
     ~hgeSprite();
 
     void Render(float x, float y);
