@@ -142,7 +142,9 @@ protected:
     static void AddProfiles(std::initializer_list<const char*> names, const char* active = nullptr) {
         CGameData* data = GetGameData();
         for (const char* n : names) ASSERT_TRUE(data->CreateProfile(n, SAppearance()));
-        if (active) ASSERT_TRUE(data->SelectProfile(active));
+        if (active) {
+            ASSERT_TRUE(data->SelectProfile(active));
+        }
     }
     static std::vector<std::string> ProfileNames() {
         std::vector<std::string> names;

@@ -4,6 +4,16 @@
 
 #include <cstdlib>
 
+// Leaks inside the system's display and audio libraries (D-Bus, Mesa, X11),
+// which SDL loads when a display is present; not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libGLX_mesa.so\n"
+           "leak:swrast_dri.so\n"
+           "leak:libLLVM\n"
+           "leak:libX11.so\n";
+}
+
 int main(int argc, char** argv) {
     setenv("TARVELO_VIDEO", "null", 0);
     setenv("TARVELO_AUDIO", "null", 0);

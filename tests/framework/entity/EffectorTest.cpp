@@ -64,8 +64,12 @@ TEST(EffectorTest, TargetMoverLandsExactlyOnTheTarget) {
         EXPECT_EQ(fx.speed, 0.0f);
         EXPECT_EQ(target.x, 30.0f);
         EXPECT_EQ(target.y, 40.0f);
-        if (c.speed < 1000) EXPECT_LE(lastDistance, c.snap + 1.0f) << c.dt;
-        if (c.speed > 1000) EXPECT_EQ(steps, 1);
+        if (c.speed < 1000) {
+            EXPECT_LE(lastDistance, c.snap + 1.0f) << c.dt;
+        }
+        if (c.speed > 1000) {
+            EXPECT_EQ(steps, 1);
+        }
     }
     // Idle while inactive.
     CEntity still;

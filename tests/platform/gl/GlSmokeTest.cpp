@@ -11,14 +11,6 @@
 #include <cstdlib>
 #include <string>
 
-// Leaks inside the system's display libraries (D-Bus, Mesa), not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n"
-           "leak:libGLX_mesa.so\n"
-           "leak:swrast_dri.so\n"
-           "leak:libLLVM\n"
-           "leak:libX11.so\n";
-}
 // Present only in sanitizer builds. Mesa's threads allocate from code
 // without frame pointers, which no suppression can name: leak checking
 // pauses while the window is open (the headless tests cover our own code).
