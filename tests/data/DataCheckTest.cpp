@@ -141,11 +141,13 @@ TEST(SourceLookupsTest, FindsLiteralNamesByKindAndSkipsComments) {
                "font = fonts->GetFont(\"Doriv_0\");\n"
                "SetText(\"Q_USE_HINT\", pos); SetText(\"some words\");\n"
                "p->Load(\"data\\\\Particle\\\\fire.psi\", \"PartFire\");\n"
-               "hgeAnimation* a = rm->GetAnimation(name);\n",
+               "hgeAnimation* a = rm->GetAnimation(name);\n"
+               "DrawTinted(FindSprite(\"IndicatorMan\"), white);\n",
                "x.cpp");
-    ASSERT_EQ(s.Of(SourceLookups::Sprite).size(), 1u);
+    ASSERT_EQ(s.Of(SourceLookups::Sprite).size(), 2u);
     EXPECT_EQ(s.Of(SourceLookups::Sprite)[0].name, "Cursor");
     EXPECT_EQ(s.Of(SourceLookups::Sprite)[0].where, "x.cpp:1");
+    EXPECT_EQ(s.Of(SourceLookups::Sprite)[1].name, "IndicatorMan");
     ASSERT_EQ(s.Of(SourceLookups::Font).size(), 1u);
     ASSERT_EQ(s.Of(SourceLookups::String).size(), 1u);
     EXPECT_EQ(s.Of(SourceLookups::String)[0].name, "Q_USE_HINT");

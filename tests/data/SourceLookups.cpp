@@ -53,7 +53,7 @@ void SourceLookups::ScanText(const std::string& text, const std::string& path) {
         Kind kind;
     };
     static const std::vector<Rule> rules = {
-        {std::regex(R"(\b(?:GetSprite|SetSprite|SetSpriteCopy)\s*\(\s*)" + kLit), Sprite},
+        {std::regex(R"(\b(?:GetSprite|SetSprite|SetSpriteCopy|FindSprite)\s*\(\s*)" + kLit), Sprite},
         {std::regex(R"(\b(?:GetAnimation|SetAnimationCopy)\s*\(\s*)" + kLit), Animation},
         {std::regex(R"(\b(?:GetTexture|CreateSprite|CreateSpriteFromRect|CreateAnimation|SetSprites)\s*\(\s*)" + kLit),
          Texture},

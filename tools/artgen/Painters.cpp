@@ -797,16 +797,21 @@ void Wave(Frame& f) {
 
 // ---- figures (preview layers; frames are viewing angles) ------------------
 
+// The figure is laid out on an 80 x 150 stage. scale=S paints it S times as
+// large (the frame must be S times the stage); portrait=Z paints only the
+// head, Z times as large, centred in the frame (face at the viewer).
 void Figure(Frame& f) {
     cairo_t* cr = f.cr;
     std::string layer = f.e.Arg("layer", "body");
     bool woman = f.e.Arg("sex") == "woman";
     bool baby = f.e.IntArg("baby", 0) != 0;
     int type = f.e.IntArg("type", 1);
-    double ang = f.t() * 2 * M_PI;  // 0 = facing the viewer
+    double zoom = f.e.NumArg("portrait", 0);
+    double ang = zoom > 0 ? 0 : f.t() * 2 * M_PI;  // 0 = facing the viewer
     double c = std::cos(ang), sn = std::sin(ang);
     double k = baby ? 0.6 : 1.0;
-    double cx = f.w / 2, feet = f.h - 6;
+    const double stageW = 80, stageH = 150;
+    double cx = stageW / 2, feet = stageH - 6;
     double headR = 14 * k * (woman ? 0.95 : 1.0);
     double bodyH = (woman ? 46 : 50) * k, legH = 40 * k;
     double shoulder = (woman ? 15 : 18) * k, hip = (woman ? 15 : 12) * k;
@@ -816,6 +821,20 @@ void Figure(Frame& f) {
     double lw = 1.6;
     double faceX = cx + sn * headR * 0.55;
     bool front = c > -0.2;
+    if (zoom > 0) {
+        // A baby's head is smaller: keep the same picture size.
+        double z = zoom / k;
+        // Round, so long hair ends inside the ring plate instead of a frame edge.
+        cairo_arc(cr, f.w / 2, f.h / 2, std::fmin(f.w, f.h) / 2 - 1, 0, 2 * M_PI);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        cairo_translate(cr, f.w / 2, f.h / 2 + 2 * z);
+        cairo_scale(cr, z, z);
+        cairo_translate(cr, -cx, -headY);
+    } else {
+        double scale = f.e.NumArg("scale", 1);
+        cairo_scale(cr, scale, scale);
+    }
     if (layer == "body") {
         // Legs, arms, torso, head: white so the body colour shows.
         for (int side = -1; side <= 1; side += 2) {
@@ -966,6 +985,27 @@ void Figure(Frame& f) {
         Ellipse(cr, fx, fy, 2.2 * k, 2.2 * k);
         FillStroke(cr, kGold, 1);
     }
+}
+
+// The portrait's age ring: part=plate is the medallion behind the face,
+// part=slot an empty segment, part=fill a segment drawn white for tinting.
+void Indicator(Frame& f) {
+    cairo_t* cr = f.cr;
+    std::string part = f.e.Arg("part", "plate");
+    double cx = f.w / 2, cy = f.h / 2;
+    if (part == "plate") {
+        double r = std::fmin(cx, cy) - 2;
+        Ellipse(cr, cx, cy, r, r);
+        FillStroke(cr, kWood, 2);
+        // The groove the segments sit in, then the sand the face stands on.
+        Ellipse(cr, cx, cy, r - 4, r - 4);
+        FillStroke(cr, kDarkWood, 1.5);
+        Ellipse(cr, cx, cy, r - 15, r - 15);
+        FillStroke(cr, kCream, 2);
+        return;
+    }
+    RoundRect(cr, 1, 1, f.w - 2, f.h - 2, std::fmin(f.w, f.h) / 2 - 1);
+    FillStroke(cr, part == "fill" ? Hex(0xffffff) : Hex(0x8a6a4a), 1.2);
 }
 
 // ---- screens ---------------------------------------------------------------
@@ -1209,8 +1249,8 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"ripple", Ripple},       {"spark", Spark},       {"building", Building},
         {"palm", Palm},           {"rock", Rock},         {"nest", Nest},
         {"curtain", Curtain},     {"wave", Wave},         {"figure", Figure},
-        {"slide", Slide},         {"logo", Logo},         {"loadbg", LoadBackground},
-        {"loadpart", LoadPart},   {"title", Title},
+        {"indicator", Indicator}, {"slide", Slide},       {"logo", Logo},
+        {"loadbg", LoadBackground}, {"loadpart", LoadPart}, {"title", Title},
     };
     std::string draw = e.Arg("draw");
     auto it = kPainters.find(draw);

@@ -37,7 +37,8 @@ void Layer(cairo_t* cr, const fs::path& file, int frame, double x, double y, uin
     Image img(file);
     if (!img.ok())
         return;
-    const int fw = 80, fh = 150;
+    // Figure frames are painted at twice the 80 x 150 stage; shown at half.
+    const int fw = 160, fh = 300;
     int columns = img.w() / fw;
     double sx = (frame % columns) * fw, sy = (frame / columns) * fh;
     cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fw, fh);
@@ -48,8 +49,12 @@ void Layer(cairo_t* cr, const fs::path& file, int frame, double x, double y, uin
     cairo_set_source_rgb(pc, ((tint >> 16) & 255) / 255.0, ((tint >> 8) & 255) / 255.0, (tint & 255) / 255.0);
     cairo_mask_surface(pc, part, 0, 0);
     cairo_destroy(pc);
-    cairo_set_source_surface(cr, part, x, y);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 0.5, 0.5);
+    cairo_set_source_surface(cr, part, 0, 0);
     cairo_paint(cr);
+    cairo_restore(cr);
     cairo_surface_destroy(part);
 }
 
