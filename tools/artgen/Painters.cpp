@@ -883,11 +883,11 @@ void Figure(Frame& f) {
         }
         // Brows and mouth vary with the face number.
         Set(cr, kOutline);
-        cairo_set_line_width(cr, 1.4);
-        double tilt = ((face % 4) - 1.5) * 0.8;
+        cairo_set_line_width(cr, 1.4 * k);
+        double tilt = ((face % 4) - 1.5) * 0.8 * k;
         for (int side = -1; side <= 1; side += 2) {
-            cairo_move_to(cr, ex + side * spread - 3, ey - 4 - tilt * side);
-            cairo_line_to(cr, ex + side * spread + 3, ey - 4 + tilt * side);
+            cairo_move_to(cr, ex + side * spread - 3 * k, ey - 4 * k - tilt * side);
+            cairo_line_to(cr, ex + side * spread + 3 * k, ey - 4 * k + tilt * side);
         }
         cairo_stroke(cr);
         double my = ey + 7 * k;
@@ -906,7 +906,7 @@ void Figure(Frame& f) {
         }
     } else if (layer == "hairback" || layer == "babyhair") {
         if (layer == "babyhair") {
-            Ellipse(cr, cx, headY - headR * 0.55, headR * 0.85, headR * 0.5);
+            Ellipse(cr, cx, headY - headR * 0.7, headR * 0.85, headR * 0.42);
             FillStroke(cr, Hex(0x8a6a4a), lw);
             return;
         }
