@@ -482,6 +482,10 @@ bool Draw(cairo_t* cr, const std::string& name, double cx, double cy, double s) 
     else if (name == "question") Label(cr, "?", 0, 0, s * 0.8, Hex(0x4a8fd8));
     else if (name == "info") Label(cr, "i", 0, 0, s * 0.8, Hex(0x4a8fd8));
     else if (name == "up") Arrow(cr, s, kCream);
+    else if (name == "left") {
+        cairo_rotate(cr, -1.5707963267948966);
+        Arrow(cr, s, kCream);
+    }
     else ok = false;
     cairo_restore(cr);
     return ok;
