@@ -8,6 +8,7 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/DrawSprite.h"
+#include "framework/gui/DialogParts.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CBodyRotatedEntity.h"
 #include "framework/gui/CFontRegistry.h"
@@ -82,19 +83,8 @@ CPNameScreen::CPNameScreen(const std::string& entityName, CQuestionListener* ope
       opener(openerListener),
       manAppearance(new SAppearance(DefaultLook(true))),
       womanAppearance(new SAppearance(DefaultLook(false))) {
-    window = new CWindowEntity;
-    window->AttachTo(this);
-    window->SetPosition(400.0f, 300.0f);
-    window->SetOrder(-1.0f);
-    AddEntity(window);
-
-    background = new CSpriteEntity;
-    background->AttachTo(window);
-    background->CreateSprite("WindowOptimal");
-    background->SetOrder(-0.1f);
-    background->SetScaleX(1.0f);
-    background->SetScaleY(1.1f);
-    AddEntity(background);
+    window = MakeDialogWindow(this, 400.0f, 300.0f);
+    background = MakeDialogPicture(window, 1.0f, 1.1f);
 
     manFigure = MakeFigure("BodyMan", kManFigureX, kFigureY, *manAppearance);
     womanFigure = MakeFigure("BodyWoman", kWomanFigureX, kFigureY, *womanAppearance);

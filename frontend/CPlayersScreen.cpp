@@ -6,6 +6,7 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/DrawSprite.h"
+#include "framework/gui/DialogParts.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CListboxEntity.h"
@@ -28,19 +29,8 @@ constexpr unsigned kMaxProfiles = 6;
 
 CPlayersScreen::CPlayersScreen(const std::string& entityName, CQuestionListener* openerListener)
     : CScreenEntity(entityName), opener(openerListener) {
-    window = new CWindowEntity;
-    window->AttachTo(this);
-    window->SetPosition(400.0f, 280.0f);
-    window->SetOrder(-1.0f);
-    AddEntity(window);
-
-    background = new CSpriteEntity;
-    background->AttachTo(window);
-    background->CreateSprite("WindowOptimal");
-    background->SetOrder(-0.1f);
-    background->SetScaleX(0.6f);
-    background->SetScaleY(1.05f);
-    AddEntity(background);
+    window = MakeDialogWindow(this, 400.0f, 280.0f);
+    background = MakeDialogPicture(window, 0.6f, 1.05f);
 
     list = new CListboxEntity("PL", this);
     list->AttachTo(window);

@@ -17,10 +17,10 @@ void AddToManager(CEntity* e) {
 
 }  // namespace
 
-CWindowEntity* MakeDialogWindow(CEntity* dialog) {
+CWindowEntity* MakeDialogWindow(CEntity* dialog, float x, float y) {
     auto* window = new CWindowEntity;
     window->AttachTo(dialog);
-    window->SetPosition(410, 290);
+    window->SetPosition(x, y);
     window->SetOrder(-1);
     AddToManager(window);
     return window;

@@ -15,8 +15,9 @@ class CMyButtonEntity;
 class CButtonListener;
 class CAudioManager;
 
-// The dialog's window at (410, 290), order -1, added to the manager.
-CWindowEntity* MakeDialogWindow(CEntity* dialog);
+// The dialog's window, order -1, added to the manager; (410, 290) is where
+// the standard dialogs stand.
+CWindowEntity* MakeDialogWindow(CEntity* dialog, float x = 410, float y = 290);
 // The "WindowOptimal" picture in the window at the given scales.
 CSpriteEntity* MakeDialogPicture(CWindowEntity* window, float sx, float sy);
 // A "ButtonWhite" button in the window captioned with its name: order 10,
