@@ -35,6 +35,10 @@ public:
     float GetSpeed() const { return 1.0f / fSpeed; }
     int GetFrame() const { return nCurFrame; }
     int GetFrames() const { return nFrames; }
+    // The frame clock: seconds since the frame last changed (-1 before the
+    // first update), so that an overlay can step in lock with another.
+    float GetTimeSinceLastFrame() const { return fSinceLastFrame; }
+    void SetTimeSinceLastFrame(float t) { fSinceLastFrame = t; }
 
 private:
     int orig_width;

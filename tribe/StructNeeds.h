@@ -1,0 +1,48 @@
+// The four needs of a tribe member and the food it wants; a base of the
+// member. Every change of a need goes through its clamping setter.
+#pragma once
+
+#include "app/FoodType.h"
+
+#include <string>
+
+class TiXmlElement;
+
+namespace OrbinFramework {
+
+struct SCommand;
+
+struct StructNeeds {
+    static constexpr float kFull = 7.0f;
+
+    StructNeeds();
+    virtual ~StructNeeds() = default;
+
+    // Whether the member may take the order; the reason key names the
+    // refusal. Answers yes until the needs rules come.
+    virtual bool CheckCommand(const SCommand& order, std::string& reason);
+
+    void SetHunger(float v);
+    void SetThirst(float v);
+    void SetVivacity(float v);
+    void SetTiredness(float v);
+    // All four needs full.
+    void Reset();
+    // Sum of the needs over 28: 0..1.
+    float GetSatisfaction() const;
+
+    // Appends "needs" to the member's element.
+    void Save(TiXmlElement* parent) const;
+    // Reads the first "needs" child; missing attributes leave the values.
+    void Load(const TiXmlElement* parent);
+
+    int wantEat = WANT_EAT_NONE;
+    float hunger = kFull;
+    float thirst = kFull;
+    float vivacity = kFull;
+    float tiredness = kFull;
+    // Seconds until the member next checks its needs; not saved.
+    float needCountdown = 5.0f;
+};
+
+}  // namespace OrbinFramework

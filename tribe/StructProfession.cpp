@@ -1,0 +1,64 @@
+#include "tribe/StructProfession.h"
+
+#include "framework/hge/Conversions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tinyxml.h>
+
+namespace OrbinFramework {
+
+namespace {
+
+float Cap(float v) {
+    return std::min(v, StructProfession::kMaxSkill);
+}
+
+using Setter = void (StructProfession::*)(float);
+
+struct SSkillKey {
+    const char* name;
+    float StructProfession::*field;
+    Setter set;
+};
+
+const SSkillKey kSkills[] = {
+    {"Lumberer", &StructProfession::lumberer, &StructProfession::SetLumberer},
+    {"Builder", &StructProfession::builder, &StructProfession::SetBuilder},
+    {"Gatherer", &StructProfession::gatherer, &StructProfession::SetGatherer},
+    {"Fisherman", &StructProfession::fisherman, &StructProfession::SetFisherman},
+    {"Getter", &StructProfession::getter, &StructProfession::SetGetter},
+};
+
+}  // namespace
+
+void StructProfession::SetLumberer(float v) { lumberer = Cap(v); }
+void StructProfession::SetBuilder(float v) { builder = Cap(v); }
+void StructProfession::SetGatherer(float v) { gatherer = Cap(v); }
+void StructProfession::SetFisherman(float v) { fisherman = Cap(v); }
+void StructProfession::SetGetter(float v) { getter = Cap(v); }
+
+int StructProfession::Level(float skill) {
+    return static_cast<int>(skill);
+}
+
+float StructProfession::Progress(float skill) {
+    return skill - std::floor(skill);
+}
+
+void StructProfession::Save(TiXmlElement* parent) const {
+    TiXmlElement e("proffesion");
+    for (const SSkillKey& k : kSkills) e.SetAttribute(k.name, FloatToString(this->*k.field));
+    e.SetAttribute("Shaman", BoolToString(shaman));
+    parent->InsertEndChild(e);
+}
+
+void StructProfession::Load(const TiXmlElement* parent) {
+    const TiXmlElement* e = parent ? parent->FirstChildElement("proffesion") : nullptr;
+    if (!e) return;
+    for (const SSkillKey& k : kSkills)
+        if (const char* text = e->Attribute(k.name)) (this->*k.set)(StringToFloat(text));
+    if (const char* text = e->Attribute("Shaman")) shaman = StringToInt(text) != 0;
+}
+
+}  // namespace OrbinFramework

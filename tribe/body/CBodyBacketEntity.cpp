@@ -1,0 +1,111 @@
+#include "tribe/body/CBodyBacketEntity.h"
+
+#include "app/HumanState.h"
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/hge/Conversions.h"
+#include "tribe/CarriedItem.h"
+#include "tribe/body/CAnimStateBody.h"
+
+#include <string>
+#include <tinyxml.h>
+
+namespace OrbinFramework {
+
+namespace {
+
+constexpr float kOverlayOrder = 0.000001f;
+
+const char* const kItemParts[ITEM_NONE] = {
+    "BacketWithBanana", "BacketWithCoco",  "BacketWithWood",   "BacketWithStone",
+    "BacketWithFish",   "BacketWithBread", "BacketWithCorn",   "BacketWithGrass",
+    "BacketWithSkines", "BacketWithGems",  "BacketWithEggs",   "BacketWithMeal",
+};
+
+}  // namespace
+
+CBodyBacketEntity::CBodyBacketEntity() : carriedItem(ITEM_NONE) {}
+
+const char* CBodyBacketEntity::ItemNamePart(int item) {
+    return item >= 0 && item < ITEM_NONE ? kItemParts[item] : "";
+}
+
+bool CBodyBacketEntity::Save(TiXmlElement* node) const {
+    TiXmlElement e("BodyBacket");
+    e.SetAttribute("backet_collect", IntToString(carriedItem));
+    node->InsertEndChild(e);
+    return true;
+}
+
+bool CBodyBacketEntity::Load(const TiXmlElement* node) {
+    const TiXmlElement* e = node ? node->FirstChildElement("BodyBacket") : nullptr;
+    if (!e) return true;
+    if (const char* text = e->Attribute("backet_collect")) carriedItem = StringToInt(text);
+    return true;
+}
+
+void CBodyBacketEntity::HideAll() {
+    CPartBodyEntity::HideAll();
+    RemoveItemOverlay();
+}
+
+void CBodyBacketEntity::RemoveAll() {
+    CPartBodyEntity::RemoveAll();
+    RemoveItemOverlay();
+}
+
+void CBodyBacketEntity::RemoveItemOverlay() {
+    if (itemOverlay) itemOverlay->Kill();
+    itemOverlay = nullptr;
+}
+
+void CBodyBacketEntity::LoadAnimations(bool isMale) {
+    male = isMale;
+    MakeActivity(SLOT_GATHER_FRUIT, "GatherFruitBacket", CAnimStateBody::LEFT_ONLY);
+    MakeActivity(SLOT_CARRY, "CarryBacket", CAnimStateBody::ALL_DIRECTIONS);
+    if (!male) MakeActivity(SLOT_FISH, "FishBacket", CAnimStateBody::LEFT_ONLY);
+}
+
+void CBodyBacketEntity::SetBasket(int newState, int newMode, int item, const CAnimEntity* bodyAnimation) {
+    carriedItem = item;
+    if (!SetActivity(newState, newMode) || !bodyAnimation) {
+        RemoveItemOverlay();
+        return;
+    }
+    ShowItem(newState, item);
+    if (!itemOverlay) return;
+    itemOverlay->SyncFrame(bodyAnimation);
+    itemOverlay->Play(facing);
+}
+
+void CBodyBacketEntity::ShowItem(int forState, int item) {
+    RemoveItemOverlay();
+    std::string name;
+    int flags = CAnimStateBody::LEFT_ONLY;
+    if (forState == FISH_STATE && item == ITEM_FISH) {
+        name = "FishBacket";
+    } else {
+        // Item 12 (nothing carried) has no overlay to show.
+        const char* part = ItemNamePart(item);
+        if (!*part) return;
+        const bool carrying = forState == TAKE_GATHER_STATE;
+        name = std::string(carrying ? "Carry" : "GatherFruit") + part;
+        if (carrying) flags = CAnimStateBody::ALL_DIRECTIONS;
+    }
+    itemOverlay = new CAnimStateBody(male, name, flags, colour);
+    itemOverlay->AttachTo(this);
+    itemOverlay->SetOrder(kOverlayOrder);
+    if (engine && engine->entityManager) engine->entityManager->Add(itemOverlay);
+}
+
+void CBodyBacketEntity::SetDirectionSynced(int newFacing, const CAnimEntity* bodyAnimation) {
+    facing = newFacing;
+    SetBasket(state, mode, carriedItem, bodyAnimation);
+}
+
+void CBodyBacketEntity::SetOrder(float o) {
+    CEntity::SetOrder(o);
+    if (itemOverlay) itemOverlay->SetOrder(kOverlayOrder);
+}
+
+}  // namespace OrbinFramework
