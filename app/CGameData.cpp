@@ -15,6 +15,7 @@
 #include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeSprite.h"
 #include "framework/xml/ComputeXmlChecksum.h"
+#include "framework/xml/LoadXmlDocument.h"
 #include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
 
@@ -105,7 +106,7 @@ bool CGameData::LoadNames(const std::string& path) {
     menNames.clear();
     womenNames.clear();
     TiXmlDocument doc;
-    if (!doc.LoadFile(PathResolver::Resolve(path))) {
+    if (!LoadXmlDocument(path, doc)) {
         LogError("Can't load name list (" + path + "): " + doc.ErrorDesc());
         return false;
     }
@@ -139,7 +140,7 @@ bool CGameData::LoadLevelList(const std::string& path, int gameId) {
     std::vector<SLevelInfo*>& list = levelLists[gameId];
     DeleteAll(list);
     TiXmlDocument doc;
-    if (!doc.LoadFile(PathResolver::Resolve(path))) {
+    if (!LoadXmlDocument(path, doc)) {
         LogError("Can't load level list (" + path + "): " + doc.ErrorDesc());
         return false;
     }
@@ -368,7 +369,7 @@ bool CGameData::LoadProfiles() {
     if (!FileExists(path)) return false;
 
     TiXmlDocument doc;
-    if (!doc.LoadFile(path)) {
+    if (!LoadXmlDocument(path, doc)) {
         KeepDamagedStoreAside(path, doc.ErrorDesc());
         return false;
     }

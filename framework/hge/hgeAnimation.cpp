@@ -2,6 +2,9 @@
 
 #include "framework/hge/NearestInt.h"
 
+#include <algorithm>
+#include <cmath>
+
 hgeAnimation::hgeAnimation(HTEXTURE tex, int nframes, float FPS, float x, float y, float w, float h)
     : hgeSprite(tex, x, y, w, h) {
     orig_width = hge->Texture_GetWidth(tex, true);
@@ -38,38 +41,78 @@ void hgeAnimation::Update(float fDeltaTime) {
         fSinceLastFrame = 0.0f;
     else
         fSinceLastFrame += fDeltaTime;
-    // A speed that is not positive would never let the loop end.
-    if (!(fSpeed > 0.0f)) return;
+    // A speed that is not positive would never let a frame end.
+    if (!(fSpeed > 0.0f) || !(fSinceLastFrame >= fSpeed)) return;
 
-    while (fSinceLastFrame >= fSpeed) {
-        fSinceLastFrame -= fSpeed;
-        if (nCurFrame + nDelta == nFrames) {
-            switch (Mode) {
-                case HGEANIM_FWD:
-                case HGEANIM_REV | HGEANIM_PINGPONG:
-                    bPlaying = false;
-                    break;
-                case HGEANIM_FWD | HGEANIM_PINGPONG:
-                case HGEANIM_FWD | HGEANIM_PINGPONG | HGEANIM_LOOP:
-                case HGEANIM_REV | HGEANIM_PINGPONG | HGEANIM_LOOP:
-                    nDelta = -nDelta;
-                    break;
-            }
-        } else if (nCurFrame + nDelta < 0) {
-            switch (Mode) {
-                case HGEANIM_REV:
-                case HGEANIM_FWD | HGEANIM_PINGPONG:
-                    bPlaying = false;
-                    break;
-                case HGEANIM_REV | HGEANIM_PINGPONG:
-                case HGEANIM_FWD | HGEANIM_PINGPONG | HGEANIM_LOOP:
-                case HGEANIM_REV | HGEANIM_PINGPONG | HGEANIM_LOOP:
-                    nDelta = -nDelta;
-                    break;
-            }
-        }
-        if (bPlaying) SetFrame(nCurFrame + nDelta);
+    // The frames due are counted at once: subtracting one frame time per pass
+    // never ends when the frame time is below the rounding step of the time
+    // gathered (a huge fps).
+    const double due = std::floor(double(fSinceLastFrame) / double(fSpeed));
+    if (!std::isfinite(due)) {
+        fSinceLastFrame = 0.0f;
+        return;
     }
+    fSinceLastFrame = static_cast<float>(double(fSinceLastFrame) - due * double(fSpeed));
+    if (fSinceLastFrame < 0.0f || fSinceLastFrame >= fSpeed) fSinceLastFrame = 0.0f;
+    StepFrames(due);
+}
+
+long long hgeAnimation::CycleLength() const {
+    switch (Mode) {
+        case HGEANIM_FWD:
+        case HGEANIM_REV:
+        case HGEANIM_FWD | HGEANIM_PINGPONG:
+        case HGEANIM_REV | HGEANIM_PINGPONG:
+            return 0;  // stops at an end
+        case HGEANIM_FWD | HGEANIM_PINGPONG | HGEANIM_LOOP:
+        case HGEANIM_REV | HGEANIM_PINGPONG | HGEANIM_LOOP:
+            return nFrames > 1 ? 2LL * (nFrames - 1) : 2;  // up and down; one frame still flips
+        default:
+            return nFrames;  // wraps around
+    }
+}
+
+void hgeAnimation::StepFrames(double due) {
+    if (nFrames <= 0) return;
+    // Past the first step the frames repeat with the cycle, and a mode that
+    // stops does so within two passes over the frames: only the remainder is
+    // stepped.
+    const long long cycle = CycleLength();
+    if (cycle == 0)
+        due = std::min(due, 2.0 * nFrames + 2.0);
+    else if (due > 1.0)
+        due = 1.0 + std::fmod(due - 1.0, double(cycle));
+    const long long steps = static_cast<long long>(due);
+    for (long long i = 0; i < steps && bPlaying; ++i) StepFrame();
+}
+
+void hgeAnimation::StepFrame() {
+    if (nCurFrame + nDelta == nFrames) {
+        switch (Mode) {
+            case HGEANIM_FWD:
+            case HGEANIM_REV | HGEANIM_PINGPONG:
+                bPlaying = false;
+                break;
+            case HGEANIM_FWD | HGEANIM_PINGPONG:
+            case HGEANIM_FWD | HGEANIM_PINGPONG | HGEANIM_LOOP:
+            case HGEANIM_REV | HGEANIM_PINGPONG | HGEANIM_LOOP:
+                nDelta = -nDelta;
+                break;
+        }
+    } else if (nCurFrame + nDelta < 0) {
+        switch (Mode) {
+            case HGEANIM_REV:
+            case HGEANIM_FWD | HGEANIM_PINGPONG:
+                bPlaying = false;
+                break;
+            case HGEANIM_REV | HGEANIM_PINGPONG:
+            case HGEANIM_FWD | HGEANIM_PINGPONG | HGEANIM_LOOP:
+            case HGEANIM_REV | HGEANIM_PINGPONG | HGEANIM_LOOP:
+                nDelta = -nDelta;
+                break;
+        }
+    }
+    if (bPlaying) SetFrame(nCurFrame + nDelta);
 }
 
 void hgeAnimation::SetFrame(int n) {

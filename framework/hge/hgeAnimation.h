@@ -41,6 +41,11 @@ public:
     void SetTimeSinceLastFrame(float t) { fSinceLastFrame = t; }
 
 private:
+    // Steps whose frames repeat after this many; 0 when the mode stops at an end.
+    long long CycleLength() const;
+    void StepFrames(double due);
+    void StepFrame();
+
     int orig_width;
     bool bPlaying;
     float fSpeed;

@@ -1,7 +1,7 @@
 #include "hud/tasks/CTaskManager.h"
 
 #include "framework/engine/CHtmlLog.h"
-#include "platform/os/PathResolver.h"
+#include "framework/xml/LoadXmlDocument.h"
 
 #include <tinyxml.h>
 
@@ -14,7 +14,7 @@ CTaskManager::~CTaskManager() = default;
 bool CTaskManager::LoadTaskList(const std::string& path)
 {
     TiXmlDocument doc;
-    if (!doc.LoadFile(PathResolver::Resolve(path))) {
+    if (!LoadXmlDocument(path, doc)) {
         GetHtmlLog()->Error("Task list " + path + " is not readable: " + doc.ErrorDesc());
         return false;
     }

@@ -1,7 +1,9 @@
 #include "platform/hge/ResourcePacks.h"
 
+#include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
 
+#include <sys/stat.h>
 #include <unzip.h>
 
 #include <cctype>
@@ -11,8 +13,25 @@
 
 namespace OrbinFramework {
 
+namespace {
+
+// No resource of the game comes near this; an entry claiming more is damage.
+const unsigned long long kMaxEntryBytes = 256ull << 20;
+// Deflate cannot expand one byte into more than this many.
+const unsigned long long kMaxDeflateRatio = 1032;
+
+void LogRefused(const std::string& pack, const std::string& name, unsigned long long claimed) {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->System_Log("ERORR: Resource pack %s: entry %s claims %llu bytes, more than the pack can hold; refused.",
+                    pack.c_str(), name.c_str(), claimed);
+    hge->Release();
+}
+
+}  // namespace
+
 struct ResourcePacks::Pack {
     std::string path;  // as attached, for Remove
+    unsigned long long bytes = 0;  // size of the archive file
     unzFile zip = nullptr;
     std::unordered_map<std::string, unz_file_pos> entries;
 
@@ -41,7 +60,11 @@ bool ResourcePacks::Attach(const std::string& path, const char* password) {
     auto pack = std::make_unique<Pack>();
     pack->path = path;
     (void)password;  // see Load: plain entries need none
-    pack->zip = unzOpen(PathResolver::Resolve(path).c_str());
+    const std::string real = PathResolver::Resolve(path);
+    struct stat st;
+    if (::stat(real.c_str(), &st) != 0) return false;
+    pack->bytes = static_cast<unsigned long long>(st.st_size);
+    pack->zip = unzOpen(real.c_str());
     if (!pack->zip) return false;
     char name[1024];
     for (int rc = unzGoToFirstFile(pack->zip); rc == UNZ_OK; rc = unzGoToNextFile(pack->zip)) {
@@ -86,8 +109,17 @@ void* ResourcePacks::Load(const std::string& name, size_t* size) {
                          name.c_str());
             continue;
         }
+        // The claimed size is allocated below: it must fit what the archive
+        // could really unpack to (stored entries are never larger than it).
+        const unsigned long long claimed = info.uncompressed_size;
+        const unsigned long long packLimit = info.compression_method == 0 ? pack->bytes
+                                                                           : pack->bytes * kMaxDeflateRatio;
+        if (claimed > packLimit || claimed > kMaxEntryBytes) {
+            LogRefused(pack->path, name, claimed);
+            continue;
+        }
         if (unzOpenCurrentFile(pack->zip) != UNZ_OK) continue;
-        const size_t length = info.uncompressed_size;
+        const size_t length = static_cast<size_t>(claimed);
         // One extra zero byte, so text files can be parsed as C strings.
         char* data = static_cast<char*>(std::malloc(length + 1));
         if (!data) {

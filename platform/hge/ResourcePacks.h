@@ -22,7 +22,8 @@ public:
     bool Empty() const { return m_packs.empty(); }
 
     // The whole entry in a malloc'd buffer (to be released with free), or
-    // null when no attached pack has it.
+    // null when no attached pack has it. An entry whose claimed size is more
+    // than its pack could unpack to, or above 256 MB, is refused with a log line.
     void* Load(const std::string& name, size_t* size);
 
     // "Data\\Font/A.fnt" -> "data/font/a.fnt"

@@ -78,7 +78,10 @@ void IniFile::Reload() {
             m_lines.push_back(line);
             line.clear();
         } else {
-            line.push_back(static_cast<char>(c));
+            // NULs are dropped: the rewrite could not keep them (a line is
+            // written as a C string), and a run of them, as a crash during a
+            // write leaves, must not cut a header or an entry short.
+            if (c != '\0') line.push_back(static_cast<char>(c));
         }
     }
     if (!line.empty()) m_lines.push_back(line);

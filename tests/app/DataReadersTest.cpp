@@ -2,8 +2,15 @@
 
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
+#include "app/SAppearance.h"
+#include "app/SPlayerProfile.h"
+
+#include "platform/hge/HgeTest.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 using namespace OrbinFramework;
 
@@ -63,6 +70,44 @@ TEST_F(DataReaders, DressCatalogueItemsColoursAndDefaults) {
     EXPECT_EQ(4u, data->menDress.size());
     data->LoadDressCatalogue(false, dir.File("missing.xml"));
     EXPECT_TRUE(data->womenDress.empty());
+}
+
+TEST_F(DataReaders, BlanksInCatalogueTextsSurviveTheProfileStore) {
+    struct Case {
+        const char* what;
+        const char* text;  // the correct element's content
+        const char* read;
+    };
+    const Case cases[] = {
+        {"leading blank", " bone", "bone"},
+        {"trailing blank", "bone ", "bone"},
+        {"doubled blank inside", "big  bone", "big bone"},
+        {"on a line of its own, indented with spaces", "\n    bone\n", "bone"},
+        {"tab and line break inside", "big\t\nbone", "big bone"},
+        {"only blanks", "   ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        apptest::ResetGameData(dir.Path());
+        data->LoadDressCatalogue(true, Fixture("dress.xml", std::string("<dress_code><hair><type>1</type><correct>") +
+                                                               c.text + "</correct></hair></dress_code>"));
+        ASSERT_EQ(1u, data->menHair.size());
+        EXPECT_EQ(c.read, data->menHair[0]->correct);
+
+        // A profile wearing it is saved and found again on the next start.
+        SAppearance look;
+        look.hair.correct = data->menHair[0]->correct;
+        look.dress.correct = data->menHair[0]->correct;
+        ASSERT_TRUE(data->CreateProfile("Ugo", look));
+        ASSERT_TRUE(data->SaveProfiles());
+        data->ClearProfiles();
+        EXPECT_TRUE(data->LoadProfiles());
+        EXPECT_FALSE(data->WasProfileStoreDamaged());
+        ASSERT_EQ(1u, data->profiles.size());
+        const SAppearance& back = data->profiles[0]->Interface;
+        EXPECT_EQ(c.read, back.hair.correct);
+        EXPECT_EQ(c.read, back.dress.correct);
+    }
 }
 
 TEST_F(DataReaders, ObjectDescriptionsWithFootprintsAndConversions) {
@@ -125,6 +170,57 @@ TEST_F(DataReaders, ObjectDescriptionsWithFootprintsAndConversions) {
     EXPECT_TRUE(data->FindObjectDescription(HUT_1, id));
     EXPECT_EQ(7, id);
     EXPECT_TRUE(data->HasObjectDescriptionId(8));
+}
+
+TEST_F(DataReaders, NumbersBeyondTheirTypeKeepTheDefaultAndAreLogged) {
+    struct Case {
+        const char* what;
+        const char* unit;  // inside <unit><id>5</id> ... </unit>
+        std::function<bool(const SObjectDescription&)> kept;
+    };
+    const Case cases[] = {
+        {"truncated above int", "<wood>3e9</wood>", [](const SObjectDescription& d) { return d.contents.Wood == 0; }},
+        {"truncated below int", "<stones_build>-6666666666</stones_build>",
+         [](const SObjectDescription& d) { return d.buildCost.Stones == 0; }},
+        {"truncated infinite", "<skines>1e999</skines>", [](const SObjectDescription& d) { return d.contents.Skines == 0; }},
+        {"truncated not a number", "<wood_build>nan</wood_build>",
+         [](const SObjectDescription& d) { return d.buildCost.Wood == 0; }},
+        {"integer above int", "<res_group>99999999999</res_group>",
+         [](const SObjectDescription& d) { return d.res_group == -1; }},
+        {"integer as float", "<hot_x>-99999999999</hot_x>", [](const SObjectDescription& d) { return d.hot_x == 0.0f; }},
+        {"integer as unsigned", "<max_state_build>4294967296</max_state_build>",
+         [](const SObjectDescription& d) { return d.max_state_build == 2u; }},
+        {"footprint side beyond unsigned", "<field w=\"5e9\" h=\"1\">X</field>",
+         [](const SObjectDescription& d) { return d.fieldRows == 0u && d.fieldRowLength == 0u; }},
+        {"footprint side infinite", "<field w=\"2\" h=\"inf\">XX</field>",
+         [](const SObjectDescription& d) { return d.fieldRows == 0u && d.fieldRowLength == 0u; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        apptest::ResetGameData(dir.Path());
+        hge_test::ClearLog();
+        const std::string path =
+            Fixture("unit.xml", std::string("<units><unit><id>5</id>") + c.unit + "</unit></units>");
+        EXPECT_TRUE(data->LoadObjectDescriptions(path));
+        ASSERT_EQ(1u, data->objectDescriptions.size());
+        EXPECT_EQ(5, data->objectDescriptions[0]->id);
+        EXPECT_TRUE(c.kept(*data->objectDescriptions[0]));
+        bool logged = false;
+        for (const std::string& line : hge_test::LogLines())
+            logged = logged || (line.find("ERORR: ") == 0 && line.find("description 5") != std::string::npos);
+        EXPECT_TRUE(logged);
+    }
+}
+
+TEST_F(DataReaders, DressTypeBeyondIntKeepsTheDefault) {
+    hge_test::ClearLog();
+    data->LoadDressCatalogue(true, Fixture("dress.xml", "<dress_code><dress><type>99999999999</type></dress>"
+                                                        "<dress><type>-2147483648</type></dress></dress_code>"));
+    ASSERT_EQ(2u, data->menDress.size());
+    EXPECT_EQ(1, data->menDress[0]->type);
+    EXPECT_EQ(-2147483647 - 1, data->menDress[1]->type);
+    ASSERT_EQ(1u, hge_test::LogLines().size());
+    EXPECT_NE(std::string::npos, hge_test::LogLines()[0].find("99999999999"));
 }
 
 TEST_F(DataReaders, TextOnAnIndentedLineOfItsOwnIsDropped) {

@@ -5,6 +5,7 @@
 #include "framework/hge/hgeFont.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeStringTable.h"
+#include "framework/xml/LoadXmlDocument.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
@@ -367,7 +368,7 @@ std::vector<std::string> DataCheck::DataFiles() const {
 
     TiXmlDocument tasks;
     const TiXmlElement* root = nullptr;
-    if (tasks.LoadFile(PathResolver::Resolve("data\\Task\\locations_task.xml").c_str()))
+    if (LoadXmlDocument("data\\Task\\locations_task.xml", tasks))
         root = tasks.RootElement();
     if (!root || std::strcmp(root->Value(), "locations") != 0 || !root->FirstChildElement("task"))
         problems.push_back("locations_task.xml: no task list");
@@ -377,7 +378,7 @@ std::vector<std::string> DataCheck::DataFiles() const {
     for (const TiXmlElement* t = root ? root->FirstChildElement("task") : nullptr; t; t = t->NextSiblingElement("task")) {
         const std::string path = t->GetText() ? t->GetText() : "";
         TiXmlDocument task;
-        if (!task.LoadFile(PathResolver::Resolve(path).c_str()) || !task.RootElement() ||
+        if (!LoadXmlDocument(path, task) || !task.RootElement() ||
             std::strcmp(task.RootElement()->Value(), "task") != 0) {
             problems.push_back("task file " + path + " does not load");
             continue;

@@ -63,6 +63,34 @@ TEST_F(IniTest, SetWritesThroughAndKeepsEveryOtherLine) {
     EXPECT_FLOAT_EQ(hge->Ini_GetFloat("SYSTEM", "MusicVolume", 1.0f), 0.25f);
 }
 
+TEST_F(IniTest, NulBytesAreDroppedSoTheRewriteReadsTheSame) {
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string file;
+        const char *section, *key, *want;
+    } cases[] = {
+        {"in a section header", "[SYSTEM]\nWindowed=1\n[X\0]\nLanguage=1\n"s, "X", "Language", "1"},
+        {"the header's keys stay out of the section before", "[SYSTEM]\n[X\0]\nLanguage=1\n"s, "SYSTEM",
+         "Language", "none"},
+        {"a run after a value", "[SYSTEM]\nWindowed=1\0\0\0\0\nSysCursor=0\n"s, "SYSTEM", "Windowed", "1"},
+        {"a run in place of the last line", "[SYSTEM]\nWindowed=1\n\0\0\0\0\0\0"s, "SYSTEM", "Windowed", "1"},
+        {"inside a key", "[SYSTEM]\nWin\0dowed=1\n"s, "SYSTEM", "Windowed", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.Write("app.ini", c.file);
+        hge->System_SetState(HGE_INIFILE, dir.File("app.ini").c_str());
+        EXPECT_STREQ(hge->Ini_GetString(c.section, c.key, "none"), c.want);
+        // The game rewrites the file at start-up; the next start reads the same.
+        hge->Ini_SetInt("DEBUG", "DebugInfo", 0);
+        EXPECT_EQ(dir.Read("app.ini").find('\0'), std::string::npos);
+        hge->System_SetState(HGE_INIFILE, dir.File("other.ini").c_str());
+        hge->System_SetState(HGE_INIFILE, dir.File("app.ini").c_str());
+        EXPECT_STREQ(hge->Ini_GetString(c.section, c.key, "none"), c.want);
+    }
+}
+
 TEST_F(IniTest, CreatesAMissingFileAndSeesOutsideChanges) {
     hge->System_SetState(HGE_INIFILE, dir.File("new.ini").c_str());
     EXPECT_EQ(hge->Ini_GetInt("SYSTEM", "Windowed", 4), 4);

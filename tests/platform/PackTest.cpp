@@ -3,6 +3,7 @@
 
 #include <minizip/zip.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -71,6 +72,57 @@ TEST_F(PackTest, RemovedAndDamagedPacksGiveNothing) {
     dir.Write("junk.zip", "PK\x03\x04 not a real archive");
     EXPECT_FALSE(hge->Resource_AttachPack(dir.File("junk.zip").c_str()));
     EXPECT_FALSE(hge->Resource_AttachPack(dir.File("missing.zip").c_str()));
+}
+
+// Rewrites the uncompressed size that the local and the central header of
+// the archive's only entry claim.
+void ClaimSize(std::string& zip, uint32_t size) {
+    const struct {
+        const char* signature;
+        size_t offset;
+    } headers[] = {{"PK\x03\x04", 22}, {"PK\x01\x02", 24}};
+    for (const auto& h : headers) {
+        const size_t at = zip.find(h.signature);
+        ASSERT_NE(at, std::string::npos);
+        for (int i = 0; i < 4; ++i) zip[at + h.offset + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+    }
+}
+
+// Bytes that deflate cannot shrink.
+std::string Noise(size_t length) {
+    std::string out(length, '\0');
+    uint32_t x = 12345;
+    for (char& c : out) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    return out;
+}
+
+TEST_F(PackTest, ClaimedSizesBeyondWhatThePackHoldsAreRefused) {
+    const struct {
+        const char* what;
+        std::string content;
+        uint32_t claimed;
+    } cases[] = {
+        {"4 GB from a few bytes", "hello", 0xFFFFFFF0u},
+        {"more than deflate can unpack from the pack", "hello", 2000000u},
+        {"above the limit for any resource, though the pack could unpack to it", Noise(400000), 300000000u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeZip(dir.File("made.zip"), {{"a.txt", c.content}});
+        std::string zip = dir.Read("made.zip");
+        ClaimSize(zip, c.claimed);
+        dir.Write("damaged.zip", zip);
+        ASSERT_TRUE(hge->Resource_AttachPack(dir.File("damaged.zip").c_str()));
+        hge_test::ClearLog();
+        EXPECT_EQ(LoadText("a.txt"), "<none>");
+        ASSERT_EQ(hge_test::LogLines().size(), 1u);
+        EXPECT_NE(hge_test::LogLines()[0].find("entry a.txt claims " + std::to_string(c.claimed) + " bytes"),
+                  std::string::npos);
+        hge->Resource_RemoveAllPacks();
+    }
 }
 
 TEST_F(PackTest, LoadedFilesEndInAZeroByte) {

@@ -6,6 +6,7 @@
 #include "framework/hge/hgeVector.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -237,6 +238,50 @@ TEST_F(AnimationTest, UpdateConsumesElapsedTimeAndStopResumes) {
     EXPECT_EQ(copy.GetFrame(), 4);
     EXPECT_TRUE(copy.IsPlaying());
     EXPECT_FLOAT_EQ(copy.GetSpeed(), 10.0f);
+}
+
+TEST_F(AnimationTest, ManyFramesInOneUpdateLandWhereSingleStepsLand) {
+    const int modes[] = {HGEANIM_FWD,
+                         HGEANIM_FWD | HGEANIM_LOOP,
+                         HGEANIM_PINGPONG,
+                         HGEANIM_PINGPONG | HGEANIM_LOOP,
+                         HGEANIM_REV,
+                         HGEANIM_REV | HGEANIM_LOOP,
+                         HGEANIM_REV | HGEANIM_PINGPONG,
+                         HGEANIM_REV | HGEANIM_PINGPONG | HGEANIM_LOOP};
+    const int frameCounts[] = {1, 2, 5};
+    const int stepCounts[] = {1, 4, 9, 10, 11, 1000, 1001};
+    for (int mode : modes)
+        for (int frames : frameCounts)
+            for (int steps : stepCounts) {
+                SCOPED_TRACE("mode " + std::to_string(mode) + ", " + std::to_string(frames) + " frames, " +
+                             std::to_string(steps) + " steps");
+                // Eight frames a second: each frame is an exact binary fraction.
+                hgeAnimation one(0, frames, 8, 0, 0, 8, 8), many(one);
+                one.SetMode(mode);
+                many.SetMode(mode);
+                one.Play();
+                many.Play();
+                one.Update(0);
+                many.Update(0);
+                for (int i = 0; i < steps; ++i) one.Update(0.125f);
+                many.Update(0.125f * steps);
+                EXPECT_EQ(many.GetFrame(), one.GetFrame());
+                EXPECT_EQ(many.IsPlaying(), one.IsPlaying());
+            }
+}
+
+TEST_F(AnimationTest, HugeFpsStillEndsTheUpdate) {
+    // fps 1e10 from a damaged resource script used to freeze the loading screen.
+    for (int mode : {HGEANIM_FWD | HGEANIM_LOOP, HGEANIM_PINGPONG | HGEANIM_LOOP, int(HGEANIM_FWD)}) {
+        SCOPED_TRACE(mode);
+        hgeAnimation anim(0, 6, 1e10f, 0, 0, 8, 8);
+        anim.SetMode(mode);
+        anim.Play();
+        for (int i = 0; i < 100; ++i) anim.Update(0.016f);
+        EXPECT_GE(anim.GetFrame(), 0);
+        EXPECT_LT(anim.GetFrame(), 6);
+    }
 }
 
 TEST_F(AnimationTest, DegenerateFramesDoNotCrash) {

@@ -1,0 +1,78 @@
+#include "framework/xml/LoadXmlDocument.h"
+
+#include "platform/hge/hge.h"
+#include "platform/os/PathResolver.h"
+
+#include <cstdio>
+#include <string>
+#include <tinyxml.h>
+
+namespace OrbinFramework {
+
+namespace {
+
+// More than the longest UTF-8 sequence, so a lead byte cut off at the end of
+// the file only ever steps onto NULs.
+const size_t kPadding = 8;
+const size_t kBlockSize = 64 * 1024;
+
+void LogFailure(const std::string& line) {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->System_Log("%s", line.c_str());
+    hge->Release();
+}
+
+bool ReadAll(FILE* file, std::string& bytes) {
+    char block[kBlockSize];
+    size_t got;
+    while ((got = std::fread(block, 1, sizeof(block), file)) > 0) bytes.append(block, got);
+    return !std::ferror(file);
+}
+
+// CR LF and a lone CR become LF, as TiXmlDocument::LoadFile reads them.
+std::string MapLineEnds(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size() + kPadding);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r') {
+            out += bytes[i];
+            continue;
+        }
+        out += '\n';
+        if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool LoadXmlDocument(const std::string& path, TiXmlDocument& document) {
+    document.Clear();
+    document.ClearError();
+    document.SetValue(path);
+    FILE* file = PathResolver::Open(path, "rb");
+    if (!file) {
+        document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        LogFailure("ERROR: Can't open XML file (" + path + ")");
+        return false;
+    }
+    std::string bytes;
+    bool read = ReadAll(file, bytes);
+    std::fclose(file);
+    if (!read) {
+        document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        LogFailure("ERROR: Can't read XML file (" + path + ")");
+        return false;
+    }
+    std::string text = MapLineEnds(bytes);
+    text.append(kPadding, '\0');
+    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (document.Error()) {
+        std::string where = document.ErrorRow() > 0 ? " at line " + std::to_string(document.ErrorRow()) : "";
+        LogFailure("ERROR: XML Error (" + path + "): " + document.ErrorDesc() + where);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace OrbinFramework
