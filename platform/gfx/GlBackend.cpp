@@ -1,6 +1,7 @@
 #include "platform/gfx/GlBackend.h"
 
 #include "platform/gfx/BlendState.h"
+#include "platform/gfx/FrameWait.h"
 #include "platform/gfx/Letterbox.h"
 #include "platform/hge/TextureStore.h"
 #include "platform/input/InputState.h"
@@ -11,10 +12,8 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 #include <unordered_map>
 
 namespace OrbinFramework {
@@ -300,18 +299,11 @@ void GlBackend::WaitEvents(int ms) {
 }
 
 double GlBackend::Now() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
+    return MonotonicSeconds();
 }
 
 void GlBackend::SleepUntil(double time) {
-    // Sleep most of the wait, then spin the last stretch: sleeping alone
-    // overshoots by the scheduler's slack.
-    const double spin = 0.0015;
-    double left = time - Now();
-    if (left > spin) std::this_thread::sleep_for(std::chrono::duration<double>(left - spin));
-    while (Now() < time) {
-    }
+    WaitUntil(time);
 }
 
 void GlBackend::SetWindowed(bool windowed) {

@@ -1,7 +1,10 @@
-// No window and no GPU: a clock that steps by a fixed delta per loop
-// iteration and draw calls that go nowhere (the engine records them).
+// No window and no GPU: draw calls go nowhere (the engine records them).
+// The clock steps by a fixed delta per loop iteration, so tests run frames
+// as fast as they like; a headless game switches to the real clock, where
+// the frame limiter sleeps as it does in a window.
 #pragma once
 
+#include "platform/gfx/FrameWait.h"
 #include "platform/gfx/GfxBackend.h"
 
 namespace OrbinFramework {
@@ -9,15 +12,20 @@ namespace OrbinFramework {
 class NullBackend : public GfxBackend {
 public:
     void SetStep(double seconds) { m_step = seconds; }
+    void SetRealClock(bool real) { m_realClock = real; }
 
     bool IsNull() const override { return true; }
     bool Open(const Settings& settings, TextureStore*) override;
     void Close() override {}
     void PumpEvents(InputState&, std::vector<WindowEvent>&) override {}
     void WaitEvents(int) override {}
-    double Now() override { return m_time; }
-    void BeginIteration() override { m_time += m_step; }
-    void SleepUntil(double) override {}
+    double Now() override { return m_realClock ? MonotonicSeconds() : m_time; }
+    void BeginIteration() override {
+        if (!m_realClock) m_time += m_step;
+    }
+    void SleepUntil(double time) override {
+        if (m_realClock) WaitUntil(time);
+    }
     void SetWindowed(bool windowed) override { m_windowed = windowed; }
     bool IsWindowed() const override { return m_windowed; }
     void SetHideMouse(bool) override {}
@@ -37,6 +45,7 @@ private:
     double m_time = 0.0;
     double m_step = 1.0 / 300.0;
     bool m_windowed = false;
+    bool m_realClock = false;
 };
 
 }  // namespace OrbinFramework

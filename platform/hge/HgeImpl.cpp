@@ -81,6 +81,9 @@ bool HgeImpl::Initiate() {
         if (m_nullInitFails) return false;
         auto null = std::make_unique<NullBackend>();
         null->SetStep(m_step);
+        // Tests step the clock; a game run headless keeps real time and sleeps
+        // between frames instead of running them flat out.
+        null->SetRealClock(!m_forceNull);
         backend = std::move(null);
     } else {
         backend = std::make_unique<GlBackend>();
