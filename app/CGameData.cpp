@@ -8,6 +8,7 @@
 #include "app/HumanState.h"
 #include "app/ObjectType.h"
 #include "app/SafeFileWriter.h"
+#include "app/TextureAlphaReader.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/CHtmlLog.h"
 #include "framework/entity/CEntity.h"
@@ -46,23 +47,6 @@ void LogError(const std::string& text) {
     hge->Release();
     GetHtmlLog()->Error(text);
 }
-
-// Alpha of texel (u, v) of a locked texture; outside the lock it is 0.
-struct AlphaReader {
-    const uint8_t* bits = nullptr;
-    int pitch = 0;
-    int width = 0;
-    int height = 0;
-
-    int At(float u, float v) const {
-        if (!bits || u < 0.0f || v < 0.0f || u >= float(width) || v >= float(height)) return 0;
-        // Offset computed in floating point and truncated, as the outline expects.
-        long offset = static_cast<long>(v * float(pitch) + u * 4.0f) + 3;
-        long size = static_cast<long>(pitch) * height;
-        if (offset < 0 || offset >= size) return 0;
-        return bits[offset];
-    }
-};
 
 }  // namespace
 
@@ -209,7 +193,7 @@ void CGameData::DrawSpriteOutline(const hgeSprite* sprite, float x, float y, flo
     sprite->GetHotSpot(&hotX, &hotY);
     HGE* hge = hgeCreate(HGE_VERSION);
     HTEXTURE tex = sprite->GetTexture();
-    AlphaReader alpha;
+    TextureAlphaReader alpha;
     alpha.bits = hge->Texture_LockAlpha(tex, &alpha.pitch, &alpha.width, &alpha.height);
     if (!alpha.bits) {
         hge->Release();
@@ -254,7 +238,7 @@ bool CGameData::HitTestSprite(const hgeSprite* sprite, const CEntity* entity, fl
     if (entity->GetScaleX() == -1.0f) lx = static_cast<int>(width - float(lx));
     HGE* hge = hgeCreate(HGE_VERSION);
     HTEXTURE tex = sprite->GetTexture();
-    AlphaReader alpha;
+    TextureAlphaReader alpha;
     alpha.bits = hge->Texture_LockAlpha(tex, &alpha.pitch, &alpha.width, &alpha.height);
     bool hit = alpha.At(tx + float(lx), ty + float(ly)) != 0;
     if (alpha.bits) hge->Texture_UnlockAlpha(tex);

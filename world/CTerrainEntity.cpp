@@ -1,0 +1,596 @@
+#include "world/CTerrainEntity.h"
+
+#include "app/CGameData.h"
+#include "app/SObjectDescription.h"
+#include "app/SPlayerProfile.h"
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CAnimationEffector.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/entity/ResourceLookup.h"
+#include "framework/hge/Conversions.h"
+#include "framework/hge/hgeRect.h"
+#include "framework/hge/hgeSprite.h"
+#include "hud/story/CHintGlobalScreen.h"
+#include "objects/GopherPositions.h"
+#include "platform/hge/hge.h"
+#include "world/CObject.h"
+#include "world/ObjectClassTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tinyxml.h>
+
+namespace OrbinFramework {
+
+namespace {
+
+struct STileName {
+    const char* name;
+    float x;
+    float y;
+};
+
+const STileName kTiles[] = {
+    {"BG_Island__1", 0.0f, 0.0f},       {"BG_Island__2", 1024.0f, 0.0f},    {"BG_Island__3", 2048.0f, 0.0f},
+    {"BG_Island__4", 0.0f, 1024.0f},    {"BG_Island__5", 1024.0f, 1024.0f}, {"BG_Island__6", 2048.0f, 1024.0f},
+};
+
+// The tutorial's hints in the order a new game queues them.
+const int kAllFastHints[] = {52, 7,  6,  14, 15, 16, 17, 13, 8,  9,  0,  2,  11, 12, 3,  4,  5,
+                             18, 19, 20, 21, 1,  22, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 35,
+                             36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 56, 57, 25};
+static_assert(sizeof(kAllFastHints) / sizeof(kAllFastHints[0]) == 49, "the tutorial queues 49 hints");
+
+// Hints that point at a place on the island: the view may be dragged there.
+bool PointsAtIsland(int id) {
+    switch (id) {
+        case 31: case 32: case 33: case 39: case 58: case 59: return true;
+        default: return false;
+    }
+}
+
+// Build permissions the debug key grants, in the order it grants them.
+const int kDebugPermissions[] = {HUT_1,          HUT_DEPOT_EAT,   HUT_DEPOT_EAT_BASIS_1, HUT_DEPOT_WOOD,
+                                 HUT_DEPOT_WOOD_BASIS_1, CAMP_BASIS_1, WELL_BASIS_1, WATER_TOWER_BASIS_1,
+                                 BRIDGE_BASIS_1, STABLE_BASIS_1, TOTEM_1_BASIS_1, TOTEM_2_BASIS_1,
+                                 TOTEM_3_BASIS_1, GARTEN_BASIS_1, KINDER_GARTEN_BASIS_1, OVEN_BASIS_1,
+                                 MILL_BASIS_1,   SWING,           SHIPYARD_BASIS_1};
+
+const int kDebugMiniGames[] = {MAGIC_PLACE_REPLACE, MAGIC_PLACE_SPROUT, MAGIC_PLACE_PUZZLE, MAGIC_PLACE_ANIMALS,
+                               MAGIC_PLACE_COMPARE, MAGIC_PLACE_GOMOKU, MAGIC_PLACE_TAILS,  MAGIC_PLACE_BRICK};
+
+struct SStageRow {
+    int first;
+    int second;
+    int finished;
+};
+
+const SStageRow kStages[] = {
+    {HUT_1_BASIS_1, HUT_1_BASIS_2, HUT_1},
+    {HUT_2_BASIS_1, HUT_2_BASIS_2, HUT_2},
+    {HUT_3_BASIS_1, HUT_3_BASIS_2, HUT_3},
+    {HUT_SHAMAN_BASIS_1, HUT_SHAMAN_BASIS_2, HUT_SHAMAN},
+    {HUT_DEPOT_EAT_BASIS_1, HUT_DEPOT_EAT_BASIS_2, HUT_DEPOT_EAT},
+    {HUT_DEPOT_WOOD_BASIS_1, HUT_DEPOT_WOOD_BASIS_2, HUT_DEPOT_WOOD},
+    {WELL_BASIS_1, WELL_BASIS_2, WELL},
+    {KINDER_GARTEN_BASIS_1, KINDER_GARTEN_BASIS_2, KINDER_GARTEN},
+    {STABLE_BASIS_1, STABLE_BASIS_2, STABLE},
+    {GARTEN_BASIS_1, GARTEN_BASIS_2, GARTEN},
+    {MILL_BASIS_1, MILL_BASIS_2, MILL},
+    {OVEN_BASIS_1, OVEN_BASIS_2, OVEN},
+    {SWING_BASIS_1, SWING_BASIS_2, SWING},
+    {BRIDGE_BASIS_1, BRIDGE_BASIS_2, BRIDGE},
+    {TOTEM_1_BASIS_1, TOTEM_1_BASIS_2, TOTEM_1},
+    {TOTEM_2_BASIS_1, TOTEM_2_BASIS_2, TOTEM_2},
+    {TOTEM_3_BASIS_1, TOTEM_3_BASIS_2, TOTEM_3},
+    {CAMP_BASIS_1, CAMP_BASIS_2, CAMP},
+    {SHIPYARD_BASIS_1, SHIPYARD_BASIS_2, SHIPYARD},
+    {WATER_TOWER_BASIS_1, WATER_TOWER_BASIS_2, WATER_TOWER},
+};
+
+// The kindergarten and the stable are anchored at this footprint entry,
+// not at their first 'X'.
+bool IsWideYard(int type) { return type >= KINDER_GARTEN && type <= STABLE_BASIS_2; }
+
+class ScopedHge {
+public:
+    ScopedHge() : hge(hgeCreate(HGE_VERSION)) {}
+    ~ScopedHge() { hge->Release(); }
+    ScopedHge(const ScopedHge&) = delete;
+    ScopedHge& operator=(const ScopedHge&) = delete;
+    HGE* operator->() const { return hge; }
+
+private:
+    HGE* hge;
+};
+
+}  // namespace
+
+CTerrainEntity::CTerrainEntity() {
+    player = GetGameData()->GetCurrentPlayer();
+    for (const STileName& t : kTiles) {
+        STerrainTile* tile = new STerrainTile;
+        tile->sprite = LookupSprite(engine, t.name);
+        tile->x = t.x;
+        tile->y = t.y;
+        tiles.push_back(tile);
+    }
+    // The navigation grid is created here, attached and added, once it exists.
+    // The water watcher (clicks on the sea) is created here, attached and
+    // added and not stored, with the click entities.
+}
+
+CTerrainEntity::~CTerrainEntity() {
+    // The region drag is killed here with the click entities.
+    for (STerrainTile* tile : tiles) delete tile;
+    tiles.clear();
+    StopAllObjectSounds();
+}
+
+void CTerrainEntity::AddToManager(CEntity* e) {
+    if (engine && engine->entityManager) engine->entityManager->Add(e);
+}
+
+// ---- Frame ----------------------------------------------------------------
+
+void CTerrainEntity::Update(float dt) {
+    // 1, 2: the start and end of a left-button drag, and whether the release
+    // was a click, come with the click entities.
+    // 3, 4: selection and orders on a click.
+    // 5: end of a smooth scroll.
+    if (scrollEffector && scrollEffector->IsPaused()) {
+        scrollEffector->Kill();
+        scrollEffector = nullptr;
+    }
+    // 6: the task's goal test. 7: the object sounds.
+    // 8: debug keys; the setting is read every frame.
+    if (ScopedHge()->Ini_GetInt("DEBUG", "DebugInfo", 0) != 0) RunDebugKeys(dt);
+    // 9: the fast-hint driver. 10: the right-click selection.
+}
+
+void CTerrainEntity::Render() {
+    const hgeRect screen(0.0f, 0.0f, 800.0f, 600.0f);
+    const SAbsTransform t = GetAbsoluteTransform();
+    const float ax = static_cast<float>(static_cast<int>(t.x));
+    const float ay = static_cast<float>(static_cast<int>(t.y));
+    const float scale = std::max(hscale, vscale);
+    const DWORD colour = (DWORD(static_cast<int>(t.alpha * 255.0f) & 0xFF) << 24) | 0x00FFFFFFu;
+    ScopedHge hge;
+    for (STerrainTile* tile : tiles) {
+        if (!tile->sprite) continue;
+        const float px = tile->x * scale + ax;
+        const float py = tile->y * scale + ay;
+        hgeRect box;
+        tile->sprite->GetBoundingBox(px, py, &box);
+        if (!box.Intersect(&screen)) continue;
+        // Nearest sampling keeps the seams between tiles invisible.
+        hge->System_SetState(HGE_TEXTUREFILTER, false);
+        tile->sprite->SetColor(colour);
+        tile->sprite->RenderEx(float(int(px)), float(int(py)), 0.0f, scale, 0.0f);
+        hge->System_SetState(HGE_TEXTUREFILTER, true);
+    }
+}
+
+void CTerrainEntity::Pause() {
+    paused = true;
+    // The region drag is killed here with the click entities.
+    // Members, waves, precious stones, skins and grass are paused here, in
+    // that order, as their classes arrive.
+    StopAllObjectSounds();
+}
+
+void CTerrainEntity::Resume() {
+    paused = false;
+    // Members, waves, precious stones, skins and grass resume here.
+}
+
+void CTerrainEntity::RunDebugKeys(float dt) {
+    ScopedHge hge;
+    SCargo* stock = player ? &player->Cargo : nullptr;
+    if (hge->Input_KeyDown(HGEK_F1) && stock) stock->AddWood(50);
+    if (hge->Input_KeyDown(HGEK_F2) && stock) stock->AddStones(50);
+    if (hge->Input_KeyDown(HGEK_F3) && stock) {
+        stock->AddBananas(10);
+        stock->AddCoco(10);
+        stock->AddFish(10);
+        stock->AddBake(10);
+        stock->AddGrass(10);
+        stock->AddEggs(10);
+    }
+    // NUMLOCK completes the current task once tasks exist.
+    if (hge->Input_KeyDown(HGEK_F4) && stock) stock->AddSkins(50);
+    // F5 to F10 lower the needs and raise the age of the selected members.
+    if (hge->Input_KeyDown(HGEK_F11) && player) {
+        for (int tool = 0; tool <= 6; ++tool) player->SetTool(tool, true);
+        for (int type : kDebugPermissions) player->SetBuildPermission(type, true);
+        for (int game : kDebugMiniGames)
+            if (SLevelProgress* progress = player->GetLevelProgress(game)) progress->open = true;
+    }
+}
+
+// ---- Life cycle -------------------------------------------------------------
+
+void CTerrainEntity::Reset() {
+    for (uint32_t i = 0; i < objectGrid.width; ++i) {
+        for (uint32_t j = 0; j < objectGrid.height; ++j) {
+            CObject*& anchored = objectGrid.At(i, j);
+            if (anchored) anchored->Kill();
+            anchored = nullptr;
+            STerrainCell& cell = cells.At(i, j);
+            cell.type = NONE;
+            cell.owner = nullptr;
+        }
+    }
+    // The members, dinosaurs, waves, precious stones, grass, tools, skins,
+    // gophers and pterodactyls are killed here as their classes arrive; the
+    // lists stay empty until then.
+    humans.clear();
+    dinosaurs.clear();
+    waves.clear();
+    preciousStones.clear();
+    grass.clear();
+    tools.clear();
+    skins.clear();
+    gophers.clear();
+    pterodactyls.clear();
+    storageCapacity.Clear();
+    storageCapacity.Grass = 5;
+    kinderGarten = nullptr;
+    stable = nullptr;
+    objects.clear();
+    fishingSpots.clear();
+    pendingHints.clear();
+    hutBuilt = false;
+    GopherPositions().clear();
+    StopAllObjectSounds();
+}
+
+void CTerrainEntity::SetSize(int pixelWidth, int pixelHeight) {
+    const int columns = std::max(0, pixelWidth / static_cast<int>(kCellSize));
+    const int rows = std::max(0, pixelHeight / static_cast<int>(kCellSize));
+    objectGrid.Resize(columns, rows);
+    cells.Resize(columns, rows);
+    std::fill(objectGrid.cells.begin(), objectGrid.cells.end(), nullptr);
+    for (STerrainCell& cell : cells.cells) cell.type = NONE;
+    // The navigation grid takes its size from the cell grid here once it exists.
+}
+
+// ---- View -------------------------------------------------------------------
+
+void CTerrainEntity::ClampViewPosition(hgeVector& p) {
+    if (p.x > 0.0f) p.x = 0.0f;
+    if (p.y > 0.0f) p.y = 0.0f;
+    if (p.x < kMinViewX) p.x = kMinViewX;
+    if (p.y < kMinViewY) p.y = kMinViewY;
+}
+
+void CTerrainEntity::ScrollBy(const hgeVector& delta) { SetViewPosition(hgeVector(x, y) + delta); }
+
+void CTerrainEntity::SetViewPosition(const hgeVector& p) {
+    hgeVector clamped = p;
+    ClampViewPosition(clamped);
+    SetPosition(clamped.x, clamped.y);
+}
+
+void CTerrainEntity::CenterViewOn(const hgeVector& worldPoint) {
+    const float width = engine ? engine->screenWidth : 800.0f;
+    const float height = engine ? engine->screenHeight : 600.0f;
+    SetViewPosition(hgeVector(width / 2 - worldPoint.x, height / 2 - worldPoint.y));
+}
+
+bool CTerrainEntity::ScrollViewTo(const hgeVector& worldPoint, bool forced) {
+    if (scrollEffector && !forced) return false;
+    const float width = engine ? engine->screenWidth : 800.0f;
+    const float height = engine ? engine->screenHeight : 600.0f;
+    hgeVector target(width / 2 - worldPoint.x, height / 2 - worldPoint.y);
+    ClampViewPosition(target);
+    const float distance = (target - hgeVector(x, y)).Length();
+    const float duration = distance / kScrollSpeed;
+    // The region drag is killed here with the click entities.
+    CancelScroll();
+    scrollEffector = new CAnimationEffector;
+    scrollEffector->playMode = 0;
+    scrollEffector->AttachTo(this);
+    if (forced) scrollEffector->name = "forcibly";
+    scrollEffector->AddKey(CAnimationEffector::TRACK_X, 0.0f, x);
+    scrollEffector->AddKey(CAnimationEffector::TRACK_Y, 0.0f, y);
+    scrollEffector->AddKey(CAnimationEffector::TRACK_X, duration, target.x);
+    scrollEffector->AddKey(CAnimationEffector::TRACK_Y, duration, target.y);
+    scrollEffector->Start();
+    AddToManager(scrollEffector);
+    return true;
+}
+
+void CTerrainEntity::CancelScroll() {
+    if (!scrollEffector) return;
+    scrollEffector->Kill();
+    scrollEffector = nullptr;
+}
+
+hgeVector CTerrainEntity::GetMouseCell() const {
+    int i, j;
+    GetMouseCellInt(i, j);
+    return hgeVector(float(i), float(j));
+}
+
+void CTerrainEntity::QueryMouseCell(hgeVector& out) const { out = GetMouseCell(); }
+
+void CTerrainEntity::GetMouseCellInt(int& i, int& j) const {
+    const float mouseX = engine ? engine->mouseX : 0.0f;
+    const float mouseY = engine ? engine->mouseY : 0.0f;
+    i = static_cast<int>((mouseX - x) / kCellSize);
+    j = static_cast<int>((mouseY - y) / kCellSize);
+}
+
+// ---- Objects ----------------------------------------------------------------
+
+CObject* CTerrainEntity::CreateObject(int descriptionId, const hgeVector& anchor, bool startConstruction) {
+    SObjectDescription* description = GetGameData()->GetObjectDescriptionById(descriptionId);
+    const int ai = static_cast<int>(anchor.x);
+    const int aj = static_cast<int>(anchor.y);
+    if (!description || !IsCellInGrid(ai, aj)) return nullptr;
+    float fx, fy;
+    description->FindFirstFootprintCell(fx, fy);
+    const hgeVector position = anchor * kCellSize;
+    const float objectOrder = anchor.y / 10.0f + anchor.x * 0.00001f;
+    CObject* object = MakeObjectOfClass(*this, description, objectOrder, position);
+    // Objects made outside a game (bake, editor, tests) still stand on this world.
+    if (!object->world) object->world = this;
+    object->AttachTo(this);
+    object->SetOrder(objectOrder);
+    AddToManager(object);
+    objectGrid.At(ai, aj) = object;
+    objects.push_back(object);
+    object->SetCell(anchor);
+    if (IsWideYard(description->type)) {
+        fx = 21.0f;
+        fy = 0.0f;
+    }
+    for (unsigned a = 0; a < description->fieldRows && a < description->field.size(); ++a) {
+        const std::string& entry = description->field[a];
+        for (unsigned b = 0; b < entry.size(); ++b) {
+            const int ci = static_cast<int>(anchor.x - fx + float(a));
+            const int cj = static_cast<int>(anchor.y - fy + float(b));
+            if (!IsCellInGrid(ci, cj)) continue;
+            const char c = entry[b];
+            STerrainCell& cell = cells.At(ci, cj);
+            if (c == 'G') {
+                cell.type = TAKE_GATHER;
+                object->gatherCells.push_back(hgeVector(float(ci), float(cj)));
+            } else if (c == 'T') {
+                cell.type = IMPASSABILITY;
+            } else if (c == 'X') {
+                cell.type = description->type;
+            } else {
+                continue;
+            }
+            cell.owner = object;
+        }
+    }
+    if (startConstruction) {
+        const int next = GetNextBuildStage(description->type);
+        if (next != NONE) object->BeginConstruction(next);
+    }
+    return object;
+}
+
+bool CTerrainEntity::RemoveObjectAt(const hgeVector& at) {
+    const int i = static_cast<int>(at.x);
+    const int j = static_cast<int>(at.y);
+    CObject* object = GetObjectAt(i, j);
+    if (!object) return false;
+    if (SCargo* contents = object->GetResources()) storageCapacity.Subtract(*contents);
+    // The island screen closes its object panel here once it exists.
+    for (STerrainCell& cell : cells.cells) {
+        if (cell.owner != object) continue;
+        cell.type = NONE;
+        cell.owner = nullptr;
+    }
+    cells.At(i, j).type = NONE;
+    objectGrid.At(i, j) = nullptr;
+    objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
+    if (static_cast<void*>(object) == static_cast<void*>(kinderGarten)) kinderGarten = nullptr;
+    if (static_cast<void*>(object) == static_cast<void*>(stable)) stable = nullptr;
+    object->Kill();
+    return true;
+}
+
+int CTerrainEntity::GetNextBuildStage(int type) {
+    for (const SStageRow& row : kStages) {
+        if (type == row.first) return row.second;
+        if (type == row.second) return row.finished;
+    }
+    return NONE;
+}
+
+bool CTerrainEntity::CanPlaceObject(int descriptionId, const hgeVector& anchor) {
+    SObjectDescription* description = GetGameData()->GetObjectDescriptionById(descriptionId);
+    if (!description) return false;
+    float fx, fy;
+    description->FindFirstFootprintCell(fx, fy);
+    const int rows = static_cast<int>(std::min<size_t>(description->fieldRows, description->field.size()));
+    int rowLength = 0;
+    for (int a = 0; a < rows; ++a) {
+        const std::string& entry = description->field[a];
+        rowLength = std::max(rowLength, static_cast<int>(entry.size()));
+        for (int b = 0; b < static_cast<int>(entry.size()); ++b) {
+            const int ci = static_cast<int>(anchor.x - fx + float(a));
+            const int cj = static_cast<int>(anchor.y - fy + float(b));
+            if (!IsCellInGrid(ci, cj)) return false;
+            if (entry[b] != '0' && !IsCellFree(ci, cj)) return false;
+        }
+    }
+    // Open ground all around: a PASSABILITY border refuses the building too.
+    for (int a = -1; a <= rows; ++a) {
+        for (int b = -1; b <= rowLength; ++b) {
+            const int ci = static_cast<int>(anchor.x - fx + float(a));
+            const int cj = static_cast<int>(anchor.y - fy + float(b));
+            if (!IsCellInGrid(ci, cj) || cells.At(ci, cj).type != NONE) return false;
+        }
+    }
+    return true;
+}
+
+bool CTerrainEntity::CanDestroyObjectAt(const hgeVector& at) {
+    CObject* object = GetObjectAt(static_cast<int>(at.x), static_cast<int>(at.y));
+    if (!object) return false;
+    const int type = object->GetType();
+    if ((type >= HUT_1 && type <= HUT_3_BASIS_2) || (type >= SWING && type <= SWING_BASIS_2)) return true;
+    if (type >= HUT_DEPOT_EAT && type <= HUT_DEPOT_EAT_BASIS_2)
+        return CountObjectsOfType(HUT_DEPOT_EAT) + CountObjectsOfType(HUT_DEPOT_EAT_BASIS_1) +
+                   CountObjectsOfType(HUT_DEPOT_EAT_BASIS_2) > 1;
+    if (type >= HUT_DEPOT_WOOD && type <= HUT_DEPOT_WOOD_BASIS_2)
+        return CountObjectsOfType(HUT_DEPOT_WOOD) + CountObjectsOfType(HUT_DEPOT_WOOD_BASIS_1) +
+                   CountObjectsOfType(HUT_DEPOT_WOOD_BASIS_2) > 1;
+    return false;
+}
+
+CObject* CTerrainEntity::GetObjectAt(int i, int j) const {
+    return IsCellInGrid(i, j) ? objectGrid.At(i, j) : nullptr;
+}
+
+bool CTerrainEntity::IsCellInGrid(int i, int j) const {
+    return i >= 0 && j >= 0 && i < GetColumns() && j < GetRows();
+}
+
+void CTerrainEntity::WriteMapLine(TiXmlElement* parent, int y1, int y2, int x, int type) const {
+    if (!parent) return;
+    TiXmlElement* line = new TiXmlElement("line");
+    line->SetAttribute("Y1", y1);
+    line->SetAttribute("Y2", y2);
+    line->SetAttribute("X", x);
+    line->SetAttribute("types", GetGameData()->GetObjectTypeName(type));
+    parent->LinkEndChild(line);
+}
+
+int CTerrainEntity::CountObjectsOfType(int type) const {
+    int count = 0;
+    for (CObject* object : objects)
+        if (object->GetType() == type) ++count;
+    return count;
+}
+
+CObject* CTerrainEntity::FindObjectOfType(int type) const {
+    for (CObject* object : objects)
+        if (object->GetType() == type) return object;
+    return nullptr;
+}
+
+// ---- Cells ------------------------------------------------------------------
+
+bool CTerrainEntity::IsCellPassable(int i, int j) const { return IsCellInGrid(i, j) && IsCellTypePassable(i, j); }
+
+bool CTerrainEntity::IsCellTypePassable(int i, int j) const {
+    const int type = cells.At(i, j).type;
+    return type == PASSABILITY || type == NONE;
+}
+
+bool CTerrainEntity::IsAreaPassable(int i, int j) const {
+    for (int dj = -1; dj <= 1; ++dj)
+        for (int di = -1; di <= 1; ++di)
+            if (!IsCellPassable(i + di, j + dj)) return false;
+    return true;
+}
+
+bool CTerrainEntity::IsCellFree(int i, int j) const {
+    // Tools, precious stones, skins and grass lying on the cell block it as
+    // their classes arrive; their lists stay empty until then.
+    return IsCellPassable(i, j);
+}
+
+bool CTerrainEntity::IsAreaFree(int i, int j) const {
+    for (int dj = -1; dj <= 1; ++dj)
+        for (int di = -1; di <= 1; ++di)
+            if (!IsCellFree(i + di, j + dj)) return false;
+    return true;
+}
+
+bool CTerrainEntity::SetCellType(const hgeVector& at, int type) {
+    const int i = static_cast<int>(at.x);
+    const int j = static_cast<int>(at.y);
+    if (!IsCellInGrid(i, j)) return false;
+    RemoveObjectAt(at);
+    cells.At(i, j).type = type;
+    return true;
+}
+
+void CTerrainEntity::SetCellTypeAround(int i, int j, int type) {
+    for (int dj = -1; dj <= 1; ++dj)
+        for (int di = -1; di <= 1; ++di)
+            if (IsCellInGrid(i + di, j + dj)) cells.At(i + di, j + dj).type = type;
+}
+
+bool CTerrainEntity::IsPointOnScreen(const hgeVector& worldPoint) const {
+    static const hgeRect screen(0.0f, 0.0f, 800.0f, 600.0f);
+    return screen.TestPoint(worldPoint.x + x, worldPoint.y + y);
+}
+
+void CTerrainEntity::RebuildFishingSpots() {
+    fishingSpots.reserve(500);
+    for (int i = 0; i < GetColumns(); ++i) {
+        for (int j = 0; j < GetRows(); ++j) {
+            if (cells.At(i, j).type != DEEP_WATER) continue;
+            if (IsCellPassable(i - 1, j)) fishingSpots.push_back(hgeVector(float(i - 1), float(j)));
+            if (IsCellPassable(i + 1, j)) fishingSpots.push_back(hgeVector(float(i + 1), float(j)));
+        }
+    }
+}
+
+// ---- Sounds -----------------------------------------------------------------
+
+void CTerrainEntity::StopAllObjectSounds() {
+    // Each group's track is stopped and the group deleted here once the
+    // positional sound groups exist; until then none is ever made.
+    soundGroups.clear();
+}
+
+void CTerrainEntity::RemoveObjectFromSoundGroups(CEntity* object) {
+    // Takes the object out of each group once the groups exist.
+}
+
+// ---- Fast hints -------------------------------------------------------------
+
+void CTerrainEntity::EnableAllFastHints() {
+    if (!GetGameData()->playScreen) return;
+    pendingHints.insert(pendingHints.end(), std::begin(kAllFastHints), std::end(kAllFastHints));
+}
+
+bool CTerrainEntity::IsHintPending(int id) const {
+    return std::find(pendingHints.begin(), pendingHints.end(), id) != pendingHints.end();
+}
+
+void CTerrainEntity::RemovePendingHint(int id) {
+    auto it = std::find(pendingHints.begin(), pendingHints.end(), id);
+    if (it != pendingHints.end()) pendingHints.erase(it);
+}
+
+bool CTerrainEntity::CloseFastHint(int id) {
+    auto it = std::find_if(openHintPanels.begin(), openHintPanels.end(),
+                           [id](CHintGlobalScreen* panel) { return panel->hintId == id; });
+    if (it == openHintPanels.end()) return false;
+    CHintGlobalScreen* panel = *it;
+    openHintPanels.erase(it);
+    // A panel not yet faded in has nothing to fade out.
+    if (panel->GetAbsoluteAlpha() != 0.0f)
+        panel->Close();
+    else
+        panel->CloseImmediately();
+    return true;
+}
+
+CHintGlobalScreen* CTerrainEntity::GetActiveHint() const {
+    return openHintPanels.empty() ? nullptr : openHintPanels.front();
+}
+
+bool CTerrainEntity::IsTaskButtonAllowed() const {
+    SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
+    return !current || !current->use_hint || !IsHintPending(HINT_FAST_BTTN_TOOL);
+}
+
+bool CTerrainEntity::IsDragScrollAllowed() const {
+    CHintGlobalScreen* active = GetActiveHint();
+    if (active && PointsAtIsland(active->hintId)) return true;
+    return CHintGlobalScreen::OpenCount == 0;
+}
+
+}  // namespace OrbinFramework

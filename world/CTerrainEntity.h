@@ -1,0 +1,196 @@
+// The island world: the one entity under which everything on the island
+// lives while a game is played (the map editor and the bake use one too). It
+// owns the six background pictures, the object grid and the cell grid of
+// 20-pixel cells, the navigation grid, the typed lists of what moves or can
+// be picked up, the island's storage capacity and the tutorial hints still
+// to come. Its own position is the view offset: scrolling moves the world
+// and every child is drawn relative to it.
+// Every creature and object in the lists is also a child of the world and is
+// owned by the entity manager: the lists only point at them, and killing the
+// world kills them all. Fields are public because members, buildings, panels
+// and the editor read and write them directly.
+#pragma once
+
+#include "app/SCargo.h"
+#include "framework/gui/CScreenEntity.h"
+#include "framework/hge/d2dArray.h"
+#include "framework/hge/hgeVector.h"
+#include "world/STerrainCell.h"
+#include "world/STerrainTile.h"
+
+#include <string>
+#include <vector>
+
+class TiXmlElement;
+
+namespace OrbinFramework {
+
+class CAnimationEffector;
+class CChooseRegionEntity;
+class CDinoEntity;
+class CGopherEntity;
+class CGrassEntity;
+class CHintGlobalScreen;
+class CHumanEntity;
+class CKinderGartenEntity;
+class CMouseBuildObject;
+class CNet;
+class CObject;
+class CPositionalSoundGroup;
+class CPterodactylEntity;
+class CPuzzlePartEntity;
+class CSkinesEntity;
+class CStableEntity;
+class CToolsEntity;
+class CWaveEntity;
+struct SPlayerProfile;
+
+class CTerrainEntity : public CScreenEntity {
+public:
+    // The background size in pixels and the range of the view offset: the
+    // view scrolls 80 pixels further down than the background is tall.
+    static constexpr float kMinViewX = -2272.0f;
+    static constexpr float kMinViewY = -1528.0f;
+    static constexpr float kCellSize = 20.0f;
+    // Clicks reach the island only above this screen row; the HUD lies below.
+    static constexpr float kHudTop = 468.0f;
+    // Pixels per second of a smooth scroll.
+    static constexpr float kScrollSpeed = 400.0f;
+
+    CTerrainEntity();
+    // Deletes its own records; the creatures and objects die with the world
+    // through the entity manager.
+    ~CTerrainEntity() override;
+
+    // Does not drive the base's fade: the world fades only with its screen.
+    void Update(float dt) override;
+    void Render() override;
+    void Pause() override;
+    void Resume() override;
+
+    // Empties the world before an island is loaded into it; the grid size,
+    // the net, the tiles, the drag, the build cursor, the open panels, the
+    // scroll and the two flags stay.
+    void Reset();
+    // Integer division by the cell size; every cell NONE, no objects.
+    void SetSize(int pixelWidth, int pixelHeight);
+    int GetColumns() const { return static_cast<int>(cells.width); }
+    int GetRows() const { return static_cast<int>(cells.height); }
+
+    // View.
+    static void ClampViewPosition(hgeVector& p);
+    void ScrollBy(const hgeVector& delta);
+    void SetViewPosition(const hgeVector& p);
+    void CenterViewOn(const hgeVector& worldPoint);
+    // Smooth scroll bringing the point to the screen centre. An unforced
+    // request is refused while a scroll runs; a forced one is named
+    // "forcibly" so the island screen's buttons leave it alone.
+    bool ScrollViewTo(const hgeVector& worldPoint, bool forced);
+    CAnimationEffector* GetScrollEffector() const { return scrollEffector; }
+    void CancelScroll();
+
+    // The cell under the engine's mouse, truncated; no bounds test.
+    hgeVector GetMouseCell() const;
+    void QueryMouseCell(hgeVector& out) const;
+    void GetMouseCellInt(int& i, int& j) const;
+
+    void RunDebugKeys(float dt);
+
+    // Objects.
+    // Null for an unknown description or an anchor off the grid.
+    CObject* CreateObject(int descriptionId, const hgeVector& anchor, bool startConstruction);
+    bool RemoveObjectAt(const hgeVector& cell);
+    // First stage to second, second to finished; NONE for any other type.
+    static int GetNextBuildStage(int type);
+    bool CanPlaceObject(int descriptionId, const hgeVector& anchor);
+    bool CanDestroyObjectAt(const hgeVector& cell);
+    // Null off the grid.
+    CObject* GetObjectAt(int i, int j) const;
+    bool IsCellInGrid(int i, int j) const;
+    void WriteMapLine(TiXmlElement* parent, int y1, int y2, int x, int type) const;
+    int CountObjectsOfType(int type) const;
+    CObject* FindObjectOfType(int type) const;
+
+    // Cells. The grid accessors raise Orbin_Exception::Out_of_range off the
+    // grid; callers test IsCellInGrid first where it matters.
+    bool IsCellPassable(int i, int j) const;
+    // The type test alone, for cells known to be in the grid.
+    bool IsCellTypePassable(int i, int j) const;
+    // The 3 x 3 area around the cell, the row above first.
+    bool IsAreaPassable(int i, int j) const;
+    bool IsCellFree(int i, int j) const;
+    bool IsAreaFree(int i, int j) const;
+    // Removes the object anchored there first; false off the grid.
+    bool SetCellType(const hgeVector& cell, int type);
+    // In-grid cells of the 3 x 3 area; objects and owners stay.
+    void SetCellTypeAround(int i, int j, int type);
+    int GetCellType(int i, int j) const { return cells.At(i, j).type; }
+    bool IsPointOnScreen(const hgeVector& worldPoint) const;
+    // Each passable left and right neighbour of deep water, column by column.
+    void RebuildFishingSpots();
+
+    // Sounds of objects; the groups come with the positional sounds.
+    void StopAllObjectSounds();
+    void RemoveObjectFromSoundGroups(CEntity* object);
+
+    // Fast hints.
+    // Queues the tutorial's hints, only while a game is running.
+    void EnableAllFastHints();
+    bool IsHintPending(int id) const;
+    void RemovePendingHint(int id);
+    bool CloseFastHint(int id);
+    CHintGlobalScreen* GetActiveHint() const;
+    bool IsTaskButtonAllowed() const;
+    bool IsDragScrollAllowed() const;
+
+    // Navigation grid: a child of the world, deleted with it by the entity manager.
+    CNet* net = nullptr;
+    // "BG_Island__1".."6"; the records are owned.
+    std::vector<STerrainTile*> tiles;
+    // The current player, taken once at construction; not owned.
+    SPlayerProfile* player = nullptr;
+    // The running left-button drag of the view, a child; null when none.
+    CChooseRegionEntity* regionDrag = nullptr;
+    // A finished hut stands: the members' hunger and tiredness fall only then.
+    bool hutBuilt = false;
+    // The building being placed; set by the build menu, not owned.
+    CMouseBuildObject* buildCursor = nullptr;
+    // In order of creation.
+    std::vector<CHumanEntity*> humans;
+    std::vector<CDinoEntity*> dinosaurs;
+    // The object anchored at each cell, or null.
+    d2dArray<CObject*> objectGrid;
+    d2dArray<STerrainCell> cells;
+    // In order of creation.
+    std::vector<CObject*> objects;
+    std::vector<CPuzzlePartEntity*> preciousStones;
+    std::vector<CWaveEntity*> waves;
+    // The last finished kindergarten and stable created; not owned.
+    CKinderGartenEntity* kinderGarten = nullptr;
+    CStableEntity* stable = nullptr;
+    std::vector<CGrassEntity*> grass;
+    // The sum of the contents of the store buildings standing.
+    SCargo storageCapacity;
+    std::vector<CToolsEntity*> tools;
+    std::vector<CSkinesEntity*> skins;
+    std::vector<CGopherEntity*> gophers;
+    // HintId values still to show, in insertion order, duplicates kept.
+    std::vector<int> pendingHints;
+    std::vector<CPterodactylEntity*> pterodactyls;
+    std::vector<hgeVector> fishingSpots;
+    // The running smooth scroll, a child; null when none.
+    CAnimationEffector* scrollEffector = nullptr;
+    // Owned.
+    std::vector<CPositionalSoundGroup*> soundGroups;
+    // Panels waiting for their action; not owned. The first is the active hint.
+    std::vector<CHintGlobalScreen*> openHintPanels;
+    // Set for a new game on the starting island; the hint driver clears it.
+    bool newGame = false;
+    // Reading the player's save failed; the hint driver clears it.
+    bool loadFailed = false;
+
+private:
+    void AddToManager(CEntity* e);
+};
+
+}  // namespace OrbinFramework

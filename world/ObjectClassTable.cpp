@@ -1,0 +1,37 @@
+#include "world/ObjectClassTable.h"
+
+#include "app/ObjectType.h"
+#include "app/SObjectDescription.h"
+#include "world/CObject.h"
+#include "world/CTerrainEntity.h"
+
+namespace OrbinFramework {
+
+namespace {
+
+// Stores count toward the island's capacity whatever class they get.
+void AddContentsToCapacity(CTerrainEntity& world, CObject& object) {
+    if (SCargo* contents = object.GetResources()) world.storageCapacity.Add(*contents);
+}
+
+const SObjectClassRow kRows[] = {
+    {HUT_SHAMAN, HUT_DEPOT_WOOD_BASIS_2, nullptr, AddContentsToCapacity},
+};
+
+}  // namespace
+
+SObjectClassRow FindObjectClass(int type) {
+    for (const SObjectClassRow& row : kRows)
+        if (type >= row.firstType && type <= row.lastType) return row;
+    return {type, type, nullptr, nullptr};
+}
+
+CObject* MakeObjectOfClass(CTerrainEntity& world, SObjectDescription* description, float order,
+                           const hgeVector& position) {
+    const SObjectClassRow row = FindObjectClass(description ? description->type : NONE);
+    CObject* object = row.make ? row.make(description, order, position) : new CObject(description, order, position);
+    if (row.extraSteps) row.extraSteps(world, *object);
+    return object;
+}
+
+}  // namespace OrbinFramework
