@@ -40,8 +40,11 @@ bool FontBaker::Bake(const ArtEntry& e, const std::string& outDir, std::string& 
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     const int textH = static_cast<int>(std::ceil((ascent - descent) * scale)) + 2 * rim;
     // The pitch is |height x spacing|: make the cell tall enough that the
-    // pitch is a comfortable line, and centre the letters in it.
-    const int cellH = static_cast<int>(std::ceil(textH * 1.05 / std::fmax(0.1, spacing)));
+    // pitch is a comfortable line, and centre the letters in it. cell= and
+    // baseline= (pixels from the cell's top) place them where a user that
+    // draws from the cell's top expects them (list rows).
+    const int cellH = e.args.count("cell") ? e.IntArg("cell", textH)
+                                    : static_cast<int>(std::ceil(textH * 1.05 / std::fmax(0.1, spacing)));
     const int pad = (cellH - textH) / 2 + rim;
     // Margin on each side, so that advance = w + post + tracking equals the
     // letter's own advance.
@@ -67,7 +70,8 @@ bool FontBaker::Bake(const ArtEntry& e, const std::string& outDir, std::string& 
     unsigned char* data = cairo_image_surface_get_data(surf);
     const int stride = cairo_image_surface_get_stride(surf);
     std::vector<float> cover(static_cast<size_t>(sheetW) * sheetH, 0.f);
-    const int baseline = pad + static_cast<int>(std::lround(ascent * scale));
+    const int baseline =
+        e.args.count("baseline") ? e.IntArg("baseline", 0) : pad + static_cast<int>(std::lround(ascent * scale));
     for (const Glyph& g : glyphs) {
         int x0, y0, x1, y1;
         stbtt_GetCodepointBitmapBox(&info, g.code, scale, scale, &x0, &y0, &x1, &y1);

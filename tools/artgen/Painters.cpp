@@ -68,8 +68,9 @@ void Button(Frame& f) {
                 cairo_curve_to(cr, f.w * 0.3, y - 3, f.w * 0.6, y + 3, f.w - m * 3, y - 1);
             }
             cairo_stroke(cr);
-            for (double x : {m * 3.5, f.w - m * 3.5}) {
-                Ellipse(cr, x, y0 + hh / 2, m * 0.7, m * 0.7);
+            // Nails in the upper corners, clear of the caption in the middle.
+            for (double x : {m * 3.2, f.w - m * 2.8}) {
+                Ellipse(cr, x, y0 + m * 3.2, m * 0.6, m * 0.6);
                 FillStroke(cr, kStone, 1.2);
             }
         }
@@ -165,11 +166,11 @@ void Panel(Frame& f) {
     Set(cr, kOutline);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // Lashings at the corners.
-    const double k = b * 1.6;
+    // Lashings on the corners, over the border rather than the content.
+    const double k = b * 1.1;
     const double cx[] = {k, f.w - k, k, f.w - k}, cy[] = {k, k, f.h - k, f.h - k};
     for (int i = 0; i < 4; ++i) {
-        Ellipse(cr, cx[i], cy[i], b * 0.9, b * 0.9);
+        Ellipse(cr, cx[i], cy[i], b * 0.7, b * 0.7);
         FillStroke(cr, kThatch, 1.5);
     }
 }
@@ -798,7 +799,8 @@ void Wave(Frame& f) {
 // ---- figures (preview layers; frames are viewing angles) ------------------
 
 // The figure is laid out on an 80 x 150 stage. scale=S paints it S times as
-// large (the frame must be S times the stage); portrait=Z paints only the
+// large (the frame must be S times the stage tall; a narrower frame keeps
+// the figure centred across it); portrait=Z paints only the
 // head, Z times as large, centred in the frame (face at the viewer).
 void Figure(Frame& f) {
     cairo_t* cr = f.cr;
@@ -832,7 +834,9 @@ void Figure(Frame& f) {
         cairo_scale(cr, z, z);
         cairo_translate(cr, -cx, -headY);
     } else {
+        // A frame narrower than the scaled stage crops its sides evenly.
         double scale = f.e.NumArg("scale", 1);
+        cairo_translate(cr, (f.w - stageW * scale) / 2, 0);
         cairo_scale(cr, scale, scale);
     }
     if (layer == "body") {

@@ -37,8 +37,9 @@ void Layer(cairo_t* cr, const fs::path& file, int frame, double x, double y, uin
     Image img(file);
     if (!img.ok())
         return;
-    // Figure frames are painted at twice the 80 x 150 stage; shown at half.
-    const int fw = 160, fh = 300;
+    // Figure frames (1.8 times the 80 x 150 stage, cropped at the sides to
+    // hug the figure); shown at half.
+    const int fw = 102, fh = 270;
     int columns = img.w() / fw;
     double sx = (frame % columns) * fw, sy = (frame / columns) * fh;
     cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fw, fh);

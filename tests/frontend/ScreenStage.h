@@ -1,0 +1,188 @@
+// The game's own application object with the build's real data (art, fonts,
+// string table), emptied of its start-up screens so that one built screen at
+// a time can be put up, faded in and drawn. Headless by default; the
+// screenshots use the real window. Tests run from the build folder, where
+// the generated data lies.
+#pragma once
+
+#include "app/CGameApp.h"
+#include "app/CGameData.h"
+#include "app/SAppearance.h"
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CEntity.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/gui/CQuestionListener.h"
+#include "framework/gui/CQuestionScreen.h"
+#include "framework/gui/CWinMiniGameScreen.h"
+#include "framework/gui/LookupText.h"
+#include "framework/hge/hgeVector.h"
+#include "frontend/CCorvaneScreen.h"
+#include "frontend/CLoadScreen.h"
+#include "frontend/CMenuScreen.h"
+#include "frontend/CPNameScreen.h"
+#include "frontend/CPlayersScreen.h"
+#include "frontend/CQuestionContScreen.h"
+#include "frontend/CZeltLogoScreen.h"
+#include "platform/audio/AudioTest.h"
+#include "platform/hge/HgeTest.h"
+#include "support/ScratchFolder.h"
+
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace screen_stage {
+
+using namespace OrbinFramework;
+
+class Stage {
+public:
+    explicit Stage(bool realWindow) {
+        hge_test::Reset();
+        if (realWindow)
+            ::unsetenv("TARVELO_VIDEO");
+        else
+            hge_test::UseNullBackend();
+        audio_test::UseNullDevice();
+        ::setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
+        app = new CGameApp;
+        ok = app->Init();
+        if (ok) Clear();
+    }
+    ~Stage() {
+        delete app;
+        audio_test::UseEnvironment();
+        ::unsetenv("XDG_DATA_HOME");
+        g_startupFinished = true;
+    }
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    CEntityManager* Manager() const { return app->entityManager; }
+
+    // Every entity gone, no profile: the next screen starts from nothing.
+    void Clear() {
+        for (int pass = 0; pass < 3; ++pass) {
+            for (CEntity* e : Manager()->entities) e->Kill();
+            Manager()->screens.clear();
+            Frame(0.0f);
+        }
+        GetGameData()->ClearProfiles();
+        g_startupFinished = true;
+    }
+
+    void Profiles(std::initializer_list<const char*> names) {
+        for (const char* n : names) GetGameData()->CreateProfile(n, SAppearance());
+        if (names.size()) GetGameData()->SelectProfile(*names.begin());
+    }
+
+    void Frame(float dt, float mx = -100, float my = -100) {
+        app->mouseX = mx;
+        app->mouseY = my;
+        Manager()->Update(dt);
+        hge_test::EndFrame();
+    }
+    // Long enough for every fade (0.5 s) and a bit of animation.
+    void Settle() {
+        for (int i = 0; i < 20; ++i) Frame(0.05f);
+    }
+
+    template <typename T>
+    T* Add(T* e, float layer) {
+        e->SetLayer(layer);
+        Manager()->Add(e);
+        return e;
+    }
+    CMenuScreen* Menu() { return Add(new CMenuScreen("Menu"), 1.2f); }
+
+    ScratchFolder folder;
+    CGameApp* app = nullptr;
+    bool ok = false;
+};
+
+// A built screen: how to put it up from an empty stage.
+struct Screen {
+    const char* name;
+    std::function<void(Stage&)> build;
+};
+
+inline std::vector<Screen> BuiltScreens() {
+    auto message = [](Stage& s, const char* key, float dy, float layer) {
+        auto* w = new CWinMiniGameScreen("exist_user", nullptr);
+        const char* text = LookupText(s.app, key);
+        w->SetText(text ? text : key, hgeVector(0.0f, dy));
+        s.Add(w, layer);
+    };
+    return {
+        {"logo_corvane", [](Stage& s) { s.Add(new CCorvaneScreen(), 1.1f); }},
+        {"logo_zelt", [](Stage& s) { s.Add(new CZeltLogoScreen("ZeltLogoScreen"), 1.0f); }},
+        {"loading",
+         [](Stage& s) {
+             CLoadScreen* load = s.Add(new CLoadScreen(), 1.2f);
+             s.Frame(0.0f);
+             load->SetAlpha(1.0f);
+             load->fadingIn = false;
+         }},
+        {"menu",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             s.Menu();
+         }},
+        {"new_profile_first", [](Stage& s) { s.Menu(); }},
+        {"new_profile",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             CMenuScreen* menu = s.Menu();
+             s.Settle();
+             s.Add(new CPNameScreen("NP", menu), 15.0f);
+         }},
+        {"players",
+         [](Stage& s) {
+             s.Profiles({"KAI", "LOUISA", "MMMMMMMMM", "WW"});
+             CMenuScreen* menu = s.Menu();
+             s.Settle();
+             s.Add(new CPlayersScreen("PlayersScreen", menu), 10.0f);
+         }},
+        {"continue",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             CMenuScreen* menu = s.Menu();
+             s.Settle();
+             s.Add(new CQuestionContScreen("CONT", menu), 15.0f);
+         }},
+        {"question_quit",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             CMenuScreen* menu = s.Menu();
+             s.Settle();
+             auto* q = new CQuestionScreen("Q_EXIT", menu);
+             q->SetText("Q_QUIT");
+             s.Add(q, 1024.0f);
+         }},
+        {"message_corrupted",
+         [message](Stage& s) {
+             s.Profiles({"KAI"});
+             s.Menu();
+             s.Settle();
+             message(s, "M_PROFILES_IS_CORRUPTED", -60.0f, 43.0f);
+         }},
+        {"message_too_many",
+         [message](Stage& s) {
+             s.Profiles({"KAI"});
+             s.Menu();
+             s.Settle();
+             message(s, "TEXT_MUCH_PLAYER", -90.0f, 46.0f);
+         }},
+        {"message_name_taken",
+         [message](Stage& s) {
+             s.Profiles({"KAI"});
+             s.Menu();
+             s.Settle();
+             message(s, "TEXT_PLAYER_EXIST", -90.0f, 46.0f);
+         }},
+    };
+}
+
+}  // namespace screen_stage

@@ -1,0 +1,72 @@
+// A picture of every built screen in the real window, for a person to look
+// at: <build>/screens/<name>.png. Runs only where a display is available
+// (the test command provides one with Xvfb).
+#include "frontend/ScreenStage.h"
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+// Present only in sanitizer builds. Mesa's threads allocate from code
+// without frame pointers: leak checking pauses while the window is open.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
+namespace {
+
+using namespace screen_stage;
+
+screen_stage::Stage* g_stage = nullptr;
+std::string g_shot;
+
+bool NoFrame() { return false; }
+
+// The engine's drawing, with the picture taken before the scene ends.
+bool RenderAndShoot() {
+    HGE* hge = g_stage->app->hge;
+    hge->Gfx_BeginScene(0);
+    hge->Gfx_Clear(g_stage->app->clearColour);
+    g_stage->Manager()->Render();
+    if (!g_shot.empty()) hge->System_Snapshot(g_shot.c_str());
+    hge->Gfx_EndScene();
+    return false;
+}
+
+TEST(ScreenShots, EveryBuiltScreenInTheRealWindow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (__lsan_disable) __lsan_disable();
+    const std::filesystem::path folder = std::filesystem::path(TARVELO_BUILD_DIR) / "screens";
+    std::filesystem::create_directories(folder);
+    {
+        Stage stage(true);
+        ASSERT_TRUE(stage.ok);
+        g_stage = &stage;
+        HGE* hge = stage.app->hge;
+        hge->System_SetState(HGE_FRAMEFUNC, NoFrame);
+        hge->System_SetState(HGE_RENDERFUNC, RenderAndShoot);
+        for (const Screen& screen : BuiltScreens()) {
+            SCOPED_TRACE(screen.name);
+            stage.Clear();
+            screen.build(stage);
+            stage.Settle();
+            const std::string file = (folder / (std::string(screen.name) + ".png")).string();
+            std::filesystem::remove(file);
+            g_shot = file;
+            hge_test::StepFrame();
+            g_shot.clear();
+            int w = 0, h = 0, n = 0;
+            unsigned char* img = stbi_load(file.c_str(), &w, &h, &n, 4);
+            ASSERT_NE(img, nullptr) << "no picture written to " << file;
+            EXPECT_EQ(w, 800);
+            EXPECT_EQ(h, 600);
+            stbi_image_free(img);
+        }
+        g_stage = nullptr;
+    }
+    if (__lsan_enable) __lsan_enable();
+}
+
+}  // namespace
