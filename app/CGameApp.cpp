@@ -41,6 +41,10 @@ const FontEntry Fonts[] = {
 
 const char* const SoundFolder = "data\\Music\\Sound\\";
 
+// Seconds between looks at the window mode in the settings file: each look
+// is a file stat, and the mode changes seldom.
+const float kWindowModeCheckInterval = 0.25f;
+
 const SoundEntry CommonSounds[] = {
     {"ClickInWater", "click_in_water"}, {"Chop_1", "chop_1"}, {"Chop_2", "chop_2"},
     {"TakeWithGround", "take_with_ground"}, {"QuarryStone_1", "quarry_stone_1"},
@@ -89,6 +93,7 @@ CGameApp::CGameApp()
     title = "Tarvelo";
     version = "";
     resourceScript = "data\\Resource\\main.res";
+    iniRequired = true;
     iconId = 101;
 
     storageFolder = MakeStorageFolder("Zeltworks\\Tarvelo\\", ".");
@@ -190,6 +195,12 @@ bool CGameApp::AddSound(const std::string& name, const std::string& stem)
 
 bool CGameApp::OnFrame(float dt)
 {
+    const float now = hge->Timer_GetTime();
+    // The clock restarts with the window, hence the second test.
+    if (windowModeChecked && now >= lastWindowModeCheck && now - lastWindowModeCheck < kWindowModeCheckInterval)
+        return false;
+    windowModeChecked = true;
+    lastWindowModeCheck = now;
     const int windowed = hge->Ini_GetInt("SYSTEM", "Windowed", 1);
     const bool real = hge->System_GetState(HGE_WINDOWED);
     if (real != (windowed != 0)) {

@@ -14,7 +14,7 @@ namespace OrbinFramework {
 class CGameApp : public CEngine, public CQuestionListener {
 public:
     CGameApp();
-    ~CGameApp();
+    ~CGameApp() override;
 
     // False means the program ends without a main loop.
     bool Init();
@@ -49,6 +49,9 @@ public:
 private:
     // This start read the profile store; only then may shutdown write it.
     bool profileStoreRead = false;
+    // Engine time of the last look at the window mode in the settings.
+    bool windowModeChecked = false;
+    float lastWindowModeCheck = 0.0f;
 };
 
 }  // namespace OrbinFramework

@@ -3,8 +3,11 @@
 #include "app/CGameApp.h"
 #include "app/CrashHandling.h"
 #include "platform/crash/DumpLock.h"
+#include "platform/os/PathResolver.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 using namespace OrbinFramework;
 
@@ -34,11 +37,18 @@ bool TimedFrameFunc()
 
 int main()
 {
+    // The data and app.ini sit beside the executable, whatever folder the
+    // game was started from; the storage folder is absolute.
+    const std::string exeFolder = PathResolver::ExeFolder();
+    if (::chdir(exeFolder.c_str()) != 0)
+        std::fprintf(stderr, "Cannot work from the game's folder %s\n", exeFolder.c_str());
+
     s_dumpLock = new DumpLock();
     InstallTopLevelExceptionFilter();
 
     CGameApp* app = new CGameApp();
-    if (app->Init()) {
+    const bool started = app->Init();
+    if (started) {
         if (const char* s = std::getenv("TARVELO_EXIT_AFTER_SECONDS")) {
             s_exitAfter = static_cast<float>(std::atof(s));
             if (s_exitAfter > 0.0f)
@@ -50,5 +60,6 @@ int main()
 
     delete s_dumpLock;
     s_dumpLock = nullptr;
-    return 0;
+    // A start that failed has said why on stderr and in the logs.
+    return started ? 0 : 1;
 }

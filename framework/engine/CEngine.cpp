@@ -4,12 +4,15 @@
 #include "framework/engine/CHtmlLog.h"
 #include "framework/engine/CStringManager.h"
 #include "framework/engine/CTrack.h"
+#include "framework/engine/ShippedFiles.h"
+#include "framework/engine/StorageFolder.h"
 #include "framework/entity/CCountBase.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/MessageBox.h"
+#include "platform/os/PathResolver.h"
 
 #include <cstdio>
 
@@ -89,10 +92,6 @@ bool CEngine::Init()
 {
     CHtmlLog* html = GetHtmlLog();
 
-    audio = new CAudioManager();
-    if (!audio->OpenDevice())
-        MessageBox::Show("Sound Card not detected. The game will continue without audio.", "Warning");
-
     hge = hgeCreate(HGE_VERSION);
 
     hge->System_SetState(HGE_FRAMEFUNC, EngineFrameFunc);
@@ -102,14 +101,41 @@ bool CEngine::Init()
     hge->System_SetState(HGE_FOCUSGAINFUNC, EngineFocusGainFunc);
     hge->System_SetState(HGE_EXITFUNC, EngineExitFunc);
 
-    // The player's settings live in the storage folder; a copy there is never
-    // overwritten, so saved options survive the next start.
-    FileSystem::CopyFileNoOverwrite(iniFile, storageFolder + iniFile);
-    hge->System_SetState(HGE_INIFILE, (storageFolder + iniFile).c_str());
+    // The logs come first: they are all a failed start leaves behind.
     hge->System_SetState(HGE_LOGFILE, (storageFolder + logFile).c_str());
-
     html->SetFileName(storageFolder + "Log.html");
-    html->WriteHeader();
+
+    if (!packFile.empty()) {
+        if (!hge->Resource_AttachPack(packFile.c_str(), packPassword.c_str())) {
+            html->WriteHeader();
+            hge->System_Log("ERORR: Error ResPack attaching.");
+            html->Error("Error ResPack attaching.");
+            return false;
+        }
+    }
+
+    // Without its own files the program stops before anything reaches the
+    // storage folder: no settings copy, no window.
+    const std::string missing = FindUnreadableShippedFile(hge, iniRequired ? iniFile : std::string(), resourceScript);
+    if (!missing.empty()) {
+        html->WriteHeader();
+        ReportStartFailure(title + " cannot start: the file " + PathResolver::ExeFolder() +
+                               PathResolver::MapSeparators(missing) + " is missing or cannot be read.",
+                           "Missing game data");
+        return false;
+    }
+
+    audio = new CAudioManager();
+    if (!audio->OpenDevice())
+        MessageBox::Show("Sound Card not detected. The game will continue without audio.", "Warning");
+
+    // The player's settings live in the storage folder. The copy is made
+    // from the shipped file only; an existing copy keeps the player's values
+    // and gets the keys it lacks.
+    if (FileSystem::FileExists(iniFile) && !UpdateSettingsCopy(iniFile, storageFolder + iniFile))
+        hge->System_Log("-WARNING: Settings copy %s%s could not be made or completed.", storageFolder.c_str(),
+                        iniFile.c_str());
+    hge->System_SetState(HGE_INIFILE, (storageFolder + iniFile).c_str());
 
     hge->System_SetState(HGE_ICON, iconId & 0xFFFF);
     hge->System_SetState(HGE_TITLE, (title + " " + version).c_str());
@@ -123,9 +149,14 @@ bool CEngine::Init()
     // All sound goes through the audio manager.
     hge->System_SetState(HGE_USESOUND, false);
 
-    if (!hge->System_Initiate()) {
+    const bool initiated = hge->System_Initiate();
+    // After the window: the machine block names the graphics context.
+    html->WriteHeader();
+    if (!initiated) {
         hge->System_Log("ERORR: Error HGE creating.");
         html->Error("Error HGE creating.");
+        ReportStartFailure(std::string("The game window could not be opened: ") + hge->System_GetErrorMessage(),
+                           title);
         return false;
     }
     hge->System_Log("----HINT: HGE is created.");
@@ -142,14 +173,6 @@ bool CEngine::Init()
         } else {
             hge->System_Log("-WARNING: Audio device is NOT created.");
             html->Warning("Audio device is NOT created.");
-        }
-    }
-
-    if (!packFile.empty()) {
-        if (!hge->Resource_AttachPack(packFile.c_str(), packPassword.c_str())) {
-            hge->System_Log("ERORR: Error ResPack attaching.");
-            html->Error("Error ResPack attaching.");
-            return false;
         }
     }
 
@@ -184,6 +207,13 @@ bool CEngine::Init()
     hge->System_Log("----HINT: StringManager is created.");
     html->Info("StringManager is created.");
     return true;
+}
+
+void CEngine::ReportStartFailure(const std::string& text, const std::string& caption)
+{
+    hge->System_Log("ERROR: %s", text.c_str());
+    GetHtmlLog()->Error(text);
+    MessageBox::Show(text, caption, MessageBox::Warning);
 }
 
 void CEngine::Run()

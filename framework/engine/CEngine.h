@@ -19,12 +19,15 @@ class CStringManager;
 class CEngine {
 public:
     CEngine();
-    // Not virtual on purpose: the application object is deleted as its own type.
-    ~CEngine();
+    // Virtual: owners (the tests among them) delete the application object
+    // through this base.
+    virtual ~CEngine();
 
     CEngine(const CEngine&) = delete;
     CEngine& operator=(const CEngine&) = delete;
 
+    // False when the start failed; the reason is in both logs, on stderr and
+    // in a message box.
     bool Init();
     void Run();
     bool Frame();
@@ -40,6 +43,9 @@ public:
 
     int iconId = 0;
     std::string iniFile = "app.ini";
+    // The program ships its settings file: without it the start fails
+    // instead of running on defaults.
+    bool iniRequired = false;
     std::string logFile = "app.log";
     std::string resourceScript;
     std::string packFile;
@@ -63,6 +69,10 @@ public:
     CEntityManager* entityManager = nullptr;
     CAudioManager* audio = nullptr;
     CStringManager* strings = nullptr;
+
+private:
+    // One line in each log and a message box (stderr as well).
+    void ReportStartFailure(const std::string& text, const std::string& caption);
 };
 
 // The one engine object (null before it is constructed and after it is gone).

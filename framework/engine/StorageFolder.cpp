@@ -1,12 +1,16 @@
 #include "framework/engine/StorageFolder.h"
 
 #include "framework/engine/CHtmlLog.h"
+#include "platform/ini/IniFile.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/PathResolver.h"
 #include "platform/os/SpecialFolders.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <strings.h>
 #include <sys/utsname.h>
+#include <vector>
 
 namespace OrbinFramework {
 
@@ -34,6 +38,70 @@ std::string AppendLevels(std::string result, const std::string& rest)
         }
     }
     return result;
+}
+
+struct SettingsEntry {
+    std::string section;
+    std::string key;
+    // As written, quotes included, so the copy gets the shipped text.
+    std::string value;
+};
+
+std::string Trim(const std::string& s)
+{
+    const size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return std::string();
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+// Every "key=value" line under its "[Section]"; false when the file cannot
+// be read.
+bool ReadSettingsEntries(const std::string& path, std::vector<SettingsEntry>* entries)
+{
+    FILE* f = PathResolver::Open(path, "rb");
+    if (!f)
+        return false;
+    std::string text;
+    char buf[4096];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof(buf), f)) > 0)
+        text.append(buf, got);
+    std::fclose(f);
+
+    std::string section;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = Trim(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line[0] == ';')
+            continue;
+        if (line[0] == '[') {
+            const size_t close = line.find(']');
+            if (close != std::string::npos)
+                section = Trim(line.substr(1, close - 1));
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        SettingsEntry e{section, Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
+        if (!e.key.empty())
+            entries->push_back(e);
+    }
+    return true;
+}
+
+bool HasEntry(const std::vector<SettingsEntry>& entries, const SettingsEntry& wanted)
+{
+    for (const SettingsEntry& e : entries)
+        if (strcasecmp(e.section.c_str(), wanted.section.c_str()) == 0 &&
+            strcasecmp(e.key.c_str(), wanted.key.c_str()) == 0)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -78,6 +146,28 @@ std::string ChooseStorageFolder(const std::string& subfolder, const std::string&
     }
     GetHtmlLog()->Warning("Unable to find suitable folder to save data.");
     return fallback;
+}
+
+bool UpdateSettingsCopy(const std::string& shipped, const std::string& copy)
+{
+    std::vector<SettingsEntry> wanted;
+    if (!ReadSettingsEntries(shipped, &wanted))
+        return false;
+    if (!FileSystem::FileExists(copy))
+        return FileSystem::CopyFileNoOverwrite(shipped, copy);
+    std::vector<SettingsEntry> present;
+    if (!ReadSettingsEntries(copy, &present))
+        return false;
+    IniFile ini;
+    ini.SetPath(copy);
+    for (const SettingsEntry& e : wanted) {
+        if (HasEntry(present, e))
+            continue;
+        if (!ini.Set(e.section, e.key, e.value))
+            return false;
+        present.push_back(e);
+    }
+    return true;
 }
 
 bool IsNtVersion6OrLater()

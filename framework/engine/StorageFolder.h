@@ -30,6 +30,12 @@ std::string CreateFolderPath(const std::string& path);
 // subfolder; else a warning in the HTML log and the fallback.
 std::string ChooseStorageFolder(const std::string& subfolder, const std::string& fallback);
 
+// Makes the storage copy of the settings file from the shipped one, or
+// adds to an existing copy the keys it lacks, with their shipped values;
+// the player's values stay as they are. Never writes a copy without the
+// shipped file. False when the copy could not be made or completed.
+bool UpdateSettingsCopy(const std::string& shipped, const std::string& copy);
+
 // Kernel major version 6 or later.
 bool IsNtVersion6OrLater();
 

@@ -1,5 +1,6 @@
 #include "framework/engine/SystemInfo.h"
 
+#include "platform/gfx/GlBackend.h"
 #include "platform/os/SystemInfo.h"
 
 #include <cstdio>
@@ -29,6 +30,17 @@ std::string GetProcessorText()
 
 std::string GetVideoText()
 {
+    char text[512];
+    // Once a graphics context exists it names the adapter and the driver.
+    const GlBackend::ContextInfo& gl = GlBackend::LastContext();
+    if (!gl.renderer.empty()) {
+        int v[3] = {0, 0, 0};
+        std::sscanf(gl.version.c_str(), "%d.%d.%d", &v[0], &v[1], &v[2]);
+        std::snprintf(text, sizeof(text),
+                      "%s, D3D Driver: %s, Version: %d.%d.%d.%d, MaxSimultaneousTextures: %d",
+                      gl.renderer.c_str(), gl.version.c_str(), v[0], v[1], v[2], 0, gl.textureUnits);
+        return text;
+    }
     std::string adapter = SystemInfo::VideoText();
     if (adapter.empty())
         return std::string();
@@ -39,8 +51,7 @@ std::string GetVideoText()
         driver = adapter.substr(at + driverTag.size());
         adapter.erase(at);
     }
-    // Only the adapter and driver are known before a graphics context exists.
-    char text[512];
+    // Without a graphics context only the adapter and driver are known.
     std::snprintf(text, sizeof(text),
                   "%s, D3D Driver: %s, Version: %d.%d.%d.%d, MaxSimultaneousTextures: %d",
                   adapter.c_str(), driver.c_str(), 0, 0, 0, 0, 0);

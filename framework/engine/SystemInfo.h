@@ -12,7 +12,8 @@ std::string GetLanguageText();
 // "vendor, identifier, ~N Mhz".
 std::string GetProcessorText();
 // "adapter, D3D Driver: driver, Version: a.b.c.d, MaxSimultaneousTextures: n",
-// or empty when no adapter is known.
+// from the OpenGL context once one was opened (GL_RENDERER, GL_VERSION),
+// else from the system's adapter list; empty when no adapter is known.
 std::string GetVideoText();
 // "physical X mb (available Y mb), virtual Z mb (available W mb)".
 std::string GetMemoryText();

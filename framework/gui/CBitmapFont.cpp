@@ -16,10 +16,14 @@ char CBitmapFont::s_buffer[1024];
 
 namespace {
 
-// The shared buffer keeps at most 1023 characters and its terminator.
+// The shared buffer keeps at most 1023 characters and its terminator. The
+// length is measured first, so a longer text is cut without strncpy's
+// unterminated case; memmove, since the text may be the buffer itself.
 void CopyToBuffer(char* buffer, size_t size, const char* text) {
-    std::strncpy(buffer, text ? text : "", size - 1);
-    buffer[size - 1] = '\0';
+    const char* from = text ? text : "";
+    const size_t length = strnlen(from, size - 1);
+    std::memmove(buffer, from, length);
+    buffer[length] = '\0';
 }
 
 }  // namespace

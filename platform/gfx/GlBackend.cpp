@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 namespace OrbinFramework {
@@ -50,6 +52,21 @@ struct GlTarget {
     int width = 0, height = 0;
 };
 
+GlBackend::ContextInfo g_lastContext;
+
+std::string GlString(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : std::string();
+}
+
+// SDL falls back to a driver without a screen when there is no display; the
+// game would then run unseen. Taken only when SDL_VIDEODRIVER names it.
+bool InvisibleDriver(const char* driver) {
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !asked || std::strcmp(asked, driver) != 0;
+}
+
 }  // namespace
 
 struct GlBackend::State {
@@ -58,6 +75,7 @@ struct GlBackend::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool videoInit = false;
+    std::string openError;
 
     GenFramebuffersFn genFramebuffers = nullptr;
     DeleteFramebuffersFn deleteFramebuffers = nullptr;
@@ -165,14 +183,21 @@ GlBackend::~GlBackend() {
 bool GlBackend::Open(const Settings& settings, TextureStore* textures) {
     m->settings = settings;
     m->textures = textures;
+    m->openError.clear();
     // SIGINT and SIGTERM are the engine's: they go through the exit callback.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "[platform] SDL video: %s\n", SDL_GetError());
+        m->openError = std::string("no display (SDL video: ") + SDL_GetError() + ")";
         return false;
     }
     m->videoInit = true;
+    if (InvisibleDriver(SDL_GetCurrentVideoDriver())) {
+        m->openError = std::string("no display (SDL found only its \"") + SDL_GetCurrentVideoDriver() +
+                       "\" video driver); TARVELO_VIDEO=null runs the game headless";
+        Close();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -180,17 +205,22 @@ bool GlBackend::Open(const Settings& settings, TextureStore* textures) {
     m->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  settings.width, settings.height, SDL_WINDOW_OPENGL);
     if (!m->window) {
-        std::fprintf(stderr, "[platform] window: %s\n", SDL_GetError());
+        m->openError = std::string("no window (") + SDL_GetError() + ")";
         Close();
         return false;
     }
     m->context = SDL_GL_CreateContext(m->window);
     if (!m->context) {
-        std::fprintf(stderr, "[platform] OpenGL context: %s\n", SDL_GetError());
+        m->openError = std::string("no OpenGL context (") + SDL_GetError() + ")";
         Close();
         return false;
     }
     SDL_GL_MakeCurrent(m->window, m->context);
+    g_lastContext.renderer = GlString(GL_RENDERER);
+    g_lastContext.version = GlString(GL_VERSION);
+    GLint units = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
+    g_lastContext.textureUnits = units;
     if (!settings.windowed) m->EnterFullscreen();
     // The frame limiter paces the loop; vsync would cap it at the display rate.
     SDL_GL_SetSwapInterval(0);
@@ -221,6 +251,10 @@ bool GlBackend::Open(const Settings& settings, TextureStore* textures) {
     SDL_FlushEvent(SDL_WINDOWEVENT);
     return true;
 }
+
+const std::string& GlBackend::OpenError() const { return m->openError; }
+
+const GlBackend::ContextInfo& GlBackend::LastContext() { return g_lastContext; }
 
 void GlBackend::Close() {
     if (m->context) {

@@ -6,6 +6,7 @@
 #include "platform/gfx/GfxBackend.h"
 
 #include <memory>
+#include <string>
 
 namespace OrbinFramework {
 
@@ -35,6 +36,18 @@ public:
     bool CreateTarget(HTARGET target, HTEXTURE colour, int width, int height) override;
     void FreeTarget(HTARGET target) override;
     bool Snapshot(const std::string& file) override;
+
+    // Why the last Open failed.
+    const std::string& OpenError() const;
+
+    // What the OpenGL context opened last says of itself (for the log);
+    // empty strings before any context was opened.
+    struct ContextInfo {
+        std::string renderer;  // GL_RENDERER
+        std::string version;   // GL_VERSION
+        int textureUnits = 0;  // GL_MAX_TEXTURE_UNITS
+    };
+    static const ContextInfo& LastContext();
 
 private:
     struct State;

@@ -76,9 +76,16 @@ bool HgeImpl::Initiate() {
     settings.hideMouse = m_hideMouse;
     settings.title = m_title;
 
+    m_error.clear();
     std::unique_ptr<GfxBackend> backend;
+    GlBackend* gl = nullptr;
+    // The headless backend only when asked for: without a display the real
+    // one fails and says why.
     if (NullSelected()) {
-        if (m_nullInitFails) return false;
+        if (m_nullInitFails) {
+            m_error = "the headless backend was set to fail";
+            return false;
+        }
         auto null = std::make_unique<NullBackend>();
         null->SetStep(m_step);
         // Tests step the clock; a game run headless keeps real time and sleeps
@@ -86,10 +93,13 @@ bool HgeImpl::Initiate() {
         null->SetRealClock(!m_forceNull);
         backend = std::move(null);
     } else {
-        backend = std::make_unique<GlBackend>();
+        auto real = std::make_unique<GlBackend>();
+        gl = real.get();
+        backend = std::move(real);
     }
     if (!backend->Open(settings, &m_textures)) {
-        std::fprintf(stderr, "[platform] cannot open the window or its graphics\n");
+        m_error = gl ? gl->OpenError() : "the headless backend did not open";
+        std::fprintf(stderr, "[platform] cannot open the window or its graphics: %s\n", m_error.c_str());
         return false;
     }
     m_batcher.Discard();

@@ -30,6 +30,8 @@ public:
     void Release();
 
     bool Initiate();
+    // Why the last Initiate failed; empty after a success.
+    const std::string& ErrorMessage() const { return m_error; }
     void Shutdown();
     bool Start();
     void Log(const char* format, va_list args);
@@ -113,6 +115,7 @@ private:
     hgeCallback m_funcs[6] = {};
     int m_ints[9] = {};
     std::string m_title, m_iniFile, m_logFile;
+    std::string m_error;
 
     // Backend and loop.
     std::unique_ptr<GfxBackend> m_backend;

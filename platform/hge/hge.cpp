@@ -20,6 +20,7 @@ HGE* hgeCreate(int ver) {
 void HGE::Release() { E().Release(); }
 
 bool HGE::System_Initiate() { return E().Initiate(); }
+const char* HGE::System_GetErrorMessage() { return E().ErrorMessage().c_str(); }
 void HGE::System_Shutdown() { E().Shutdown(); }
 bool HGE::System_Start() { return E().Start(); }
 

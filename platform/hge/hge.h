@@ -185,6 +185,8 @@ public:
     void System_Shutdown();
     bool System_Start();
     void System_Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Why the last System_Initiate failed; empty after a success.
+    const char* System_GetErrorMessage();
     // Writes the current screen to a PNG file (real backend); a no-op headless.
     void System_Snapshot(const char* filename = nullptr);
 

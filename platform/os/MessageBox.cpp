@@ -44,13 +44,14 @@ void MessageBox::Show(const std::string& text, const std::string& caption, Icon 
         ToStderr(text, caption, icon);
         return;
     }
+    // On stderr too, so a start from a terminal shows the text as well.
+    ToStderr(text, caption, icon);
     if (DisplayUsable()) {
         Uint32 flags = icon == Warning ? SDL_MESSAGEBOX_WARNING
                        : icon == Information ? SDL_MESSAGEBOX_INFORMATION
                                              : 0;
-        if (SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr) == 0) return;
+        SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr);
     }
-    ToStderr(text, caption, icon);
 }
 
 void MessageBox::SetRecording(bool on) { g_forceRecording = on; }

@@ -1,5 +1,5 @@
-// Modal message boxes. In a desktop session an SDL box (it may appear before
-// the window exists); without a usable display the text goes to stderr.
+// Modal message boxes. The text always goes to stderr; in a desktop session
+// an SDL box shows it as well (it may appear before the window exists).
 // Under the null video backend (TARVELO_VIDEO=null) or when recording is
 // switched on, boxes are only recorded (and written to stderr): nothing
 // blocks.

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -323,6 +324,67 @@ TEST_F(GameAppTest, FrameWritesTheRealWindowModeAndRereadsOptions)
     player->options.Windowed = 5;
     app->OnFrame(0.0f);
     EXPECT_EQ(player->options.Windowed, 5);
+}
+
+// The storage copy of app.ini comes from the shipped file only. A copy that
+// lacks keys (as an earlier start without the data folder left it) gets them
+// with their shipped values; what the player set stays.
+TEST_F(GameAppTest, SettingsCopyGetsTheShippedKeysItLacks)
+{
+    struct Case {
+        const char* what;
+        const char* copy;  // null: no copy yet
+        int windowed;
+        float music;
+    };
+    const Case cases[] = {
+        {"first start copies the shipped file", nullptr, 1, 0.8f},
+        {"copy left by a start without data", "[SYSTEM]\nWindowed=0\n[DEBUG]\nDebugInfo=1\n", 0, 0.8f},
+        {"player's values kept", "[SYSTEM]\nwindowed=0\nMusicVolume=0.25\n", 0, 0.25f},
+    };
+    const std::string shipped = apptest::ReadFile("app.ini");
+    ASSERT_NE(shipped.find("[LANGUAGES]"), std::string::npos) << "the build's app.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        std::filesystem::create_directories(Store());
+        if (c.copy)
+            m_folder.Write("Zeltworks/Tarvelo/app.ini", c.copy);
+        CGameApp* app = Start();
+        HGE* hge = app->hge;
+        EXPECT_EQ(hge->Ini_GetInt("SYSTEM", "Windowed", -1), c.windowed);
+        EXPECT_EQ(app->hge->System_GetState(HGE_WINDOWED), c.windowed != 0);
+        EXPECT_FLOAT_EQ(hge->Ini_GetFloat("SYSTEM", "MusicVolume", -1.0f), c.music);
+        EXPECT_EQ(hge->Ini_GetInt("SYSTEM", "SysCursor", -1), 1);
+        EXPECT_FLOAT_EQ(hge->Ini_GetFloat("SYSTEM", "SoundVolume", -1.0f), 1.0f);
+        EXPECT_STREQ(hge->Ini_GetString("LANGUAGES", "0", ""), "data\\Text\\English.txt");
+        EXPECT_EQ(hge->Ini_GetInt("DEBUG", "DebugInfo", -1), 0);
+        if (!c.copy)
+            EXPECT_EQ(m_folder.Read("Zeltworks/Tarvelo/app.ini"), shipped);
+        std::string copy = m_folder.Read("Zeltworks/Tarvelo/app.ini");
+        std::transform(copy.begin(), copy.end(), copy.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        EXPECT_EQ(copy.find("windowed="), copy.rfind("windowed=")) << "no key twice";
+    }
+}
+
+// The window-mode check reads the settings file (a file stat each time): at
+// a few looks a second, not at every frame.
+TEST_F(GameAppTest, WindowModeIsCheckedAFewTimesASecond)
+{
+    CGameApp* app = Start();
+    hge_test::SetFrameDelta(1.0f / 300.0f);
+    const int real = app->hge->System_GetState(HGE_WINDOWED) ? 1 : 0;
+    // Each look that finds the file out of step puts the real mode back.
+    int looks = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        app->hge->Ini_SetInt("SYSTEM", "Windowed", 1 - real);
+        hge_test::StepFrame();
+        if (app->hge->Ini_GetInt("SYSTEM", "Windowed", -1) == real)
+            ++looks;
+    }
+    EXPECT_GE(looks, 4) << "over two seconds";
+    EXPECT_LE(looks, 12);
 }
 
 TEST_F(GameAppTest, SmallDesktopWarnsAboutWindowedMode)

@@ -109,3 +109,40 @@ TEST_F(StorageFolderTest, ChooserTakesTheFirstWritableFolder)
     chmod(m_folder.File("data/Locked").c_str(), 0555);
     EXPECT_EQ(m_folder.Path() + "state/Locked/", ChooseStorageFolder("Locked\\", "./"));
 }
+
+// The settings copy: made from the shipped file only, completed with the
+// keys it lacks (section and key compared without case), the player's
+// values and lines kept.
+TEST_F(StorageFolderTest, SettingsCopyIsCompletedFromTheShippedFile)
+{
+    const std::string shipped = "[SYSTEM]\nWindowed=1\nName=\"a b\"\n\n[EXTRA]\nKey=5\n";
+    struct Case {
+        const char* what;
+        const char* copy;  // null: none yet
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no copy yet", nullptr, "[SYSTEM]\nWindowed=1\nName=\"a b\"\n\n[EXTRA]\nKey=5\n"},
+        {"lacks a key and a section", "; mine\n[system]\nwindowed=0\n",
+         "; mine\n[system]\nwindowed=0\nName=\"a b\"\n\n[EXTRA]\nKey=5\n"},
+        {"key in another section is missing", "[EXTRA]\nWindowed=0\nKey=7\n",
+         "[EXTRA]\nWindowed=0\nKey=7\n\n[SYSTEM]\nWindowed=1\nName=\"a b\"\n"},
+        {"complete copy untouched", "[SYSTEM]\nName=me\nWindowed=0\n[EXTRA]\nKey=\n",
+         "[SYSTEM]\nName=me\nWindowed=0\n[EXTRA]\nKey=\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_folder.Write("app.ini", shipped);
+        fs::remove(m_folder.File("copy.ini"));
+        if (c.copy)
+            m_folder.Write("copy.ini", c.copy);
+        EXPECT_TRUE(UpdateSettingsCopy(m_folder.File("app.ini"), m_folder.File("copy.ini")));
+        EXPECT_EQ(m_folder.Read("copy.ini"), c.expected);
+    }
+
+    // Without the shipped file no copy is made from nothing.
+    fs::remove(m_folder.File("app.ini"));
+    fs::remove(m_folder.File("copy.ini"));
+    EXPECT_FALSE(UpdateSettingsCopy(m_folder.File("app.ini"), m_folder.File("copy.ini")));
+    EXPECT_FALSE(fs::exists(m_folder.File("copy.ini")));
+}

@@ -1,5 +1,7 @@
 // The real window and OpenGL drawing, checked through a screenshot. Runs only
 // where a display is available (the test command provides one with Xvfb).
+#include "framework/engine/SystemInfo.h"
+#include "platform/gfx/GlBackend.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
 
@@ -102,6 +104,11 @@ TEST(GlSmoke, DrawsTexturedBlendedClippedAndTargetQuads) {
     const bool opened = g_hge->System_Initiate();
     if (!opened) PauseLeakChecks(false);
     ASSERT_TRUE(opened);
+    // The log's video line names what the context says of itself.
+    const OrbinFramework::GlBackend::ContextInfo& gl = OrbinFramework::GlBackend::LastContext();
+    EXPECT_FALSE(gl.renderer.empty());
+    EXPECT_EQ(OrbinFramework::GetVideoText().rfind(gl.renderer + ", D3D Driver: " + gl.version + ", Version: ", 0), 0u)
+        << OrbinFramework::GetVideoText();
     const uint8_t red[4 * 4] = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
     g_red = hge_test::TextureFromPixels(2, 2, red);
     const uint8_t blackWhite[2 * 4] = {0, 0, 0, 255, 255, 255, 255, 255};

@@ -1,0 +1,152 @@
+// The built program as a player starts it: from any folder, without its
+// data, without a display. Each run is a child process with a private
+// storage folder; its exit status, its output and what it left behind are
+// read back.
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kProgram = std::string(TARVELO_BUILD_DIR) + "/tarvelo";
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+// Starts `program` from `folder` with the storage in the scratch folder's
+// "xdg". `env` goes first to env(1): options, then assignments.
+ProgramRun Start(const ScratchFolder& scratch, const std::string& program, const std::string& folder,
+          const std::string& env)
+{
+    const std::string out = scratch.File("output.txt");
+    const std::string command = "cd '" + folder + "' && env " + env + " XDG_DATA_HOME='" + scratch.File("xdg") +
+                                "' TARVELO_AUDIO=null TARVELO_EXIT_AFTER_SECONDS=12 '" + program + "' >'" + out +
+                                "' 2>&1";
+    ProgramRun run;
+    run.status = std::system(command.c_str());
+    run.output = scratch.Read("output.txt");
+    return run;
+}
+
+std::string Storage(const ScratchFolder& scratch)
+{
+    return scratch.File("xdg/Zeltworks/Tarvelo/");
+}
+
+std::set<std::string> StorageFiles(const ScratchFolder& scratch)
+{
+    std::set<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(Storage(scratch), ec))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+// The data is found beside the program, not in the folder it is started
+// from: every resource loads and the run ends cleanly.
+TEST(ProgramStartTest, StartedFromAnotherFolderFindsEveryResource)
+{
+    ScratchFolder scratch;
+    fs::create_directories(scratch.File("elsewhere"));
+    const ProgramRun run = Start(scratch, kProgram, scratch.File("elsewhere"), "TARVELO_VIDEO=null");
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+
+    const std::string log = scratch.Read("xdg/Zeltworks/Tarvelo/app.log");
+    EXPECT_NE(log.find("----HINT: Init resource group is loaded."), std::string::npos) << log;
+    for (const std::string& line : Lines(log)) {
+        for (const char* fault : {"not found", "ERROR", "ERORR", "Can't", "-WARNING"})
+            EXPECT_EQ(line.find(fault), std::string::npos) << line;
+    }
+    // The storage copy of the settings was made from the shipped file.
+    const std::string copy = scratch.Read("xdg/Zeltworks/Tarvelo/app.ini");
+    for (const char* key : {"SysCursor=", "SoundVolume=", "MusicVolume=", "[LANGUAGES]"})
+        EXPECT_NE(copy.find(key), std::string::npos) << key;
+    EXPECT_TRUE(fs::is_empty(scratch.File("elsewhere"))) << "nothing is written where it was started";
+}
+
+// A copy of the program beside a small data folder; each case takes one of
+// the shipped files away. The start stops with a message naming the file,
+// and the storage folder gets nothing but the two logs.
+TEST(ProgramStartTest, WithoutItsDataItStopsAndSaysWhichFile)
+{
+    ScratchFolder scratch;
+    const std::string game = scratch.File("game/");
+    fs::create_directories(game + "data/Resource");
+    std::error_code ec;
+    // A link, so the program's own folder is the copy's (checked, as the
+    // build folder holds everything).
+    fs::create_hard_link(kProgram, game + "tarvelo", ec);
+    if (ec)
+        fs::copy_file(kProgram, game + "tarvelo");
+
+    struct Case {
+        const char* what;
+        const char* removed;
+    };
+    const Case cases[] = {
+        {"main script missing", "data/Resource/main.res"},
+        {"included script missing", "data/Resource/art.res"},
+        {"settings file missing", "app.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(scratch.File("xdg"));
+        scratch.Write("game/app.ini", "[SYSTEM]\nWindowed=1\n");
+        scratch.Write("game/data/Resource/main.res", "Include \"data\\Resource\\art.res\"\n");
+        scratch.Write("game/data/Resource/art.res", "; nothing declared\n");
+        fs::remove(game + c.removed);
+
+        const ProgramRun run = Start(scratch, game + "tarvelo", "/", "TARVELO_VIDEO=null");
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
+        const std::string path = game + c.removed;
+        EXPECT_NE(run.output.find(path + " is missing"), std::string::npos) << run.output;
+        EXPECT_EQ(StorageFiles(scratch), (std::set<std::string>{"app.log", "Log.html"}));
+        EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/app.log").find("ERROR: Tarvelo cannot start: the file " + path),
+                  std::string::npos);
+        EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/Log.html").find(path), std::string::npos);
+    }
+}
+
+// No display and no request for the headless backend: the window cannot be
+// opened, which the program says before it ends; no invisible game.
+TEST(ProgramStartTest, WithoutADisplayItStopsAndSaysSo)
+{
+    ScratchFolder scratch;
+    // Leak checks stay off: the system's graphics libraries keep what they
+    // allocate while probing for a display.
+    const ProgramRun run = Start(scratch, kProgram, "/",
+                          "-u DISPLAY -u WAYLAND_DISPLAY -u TARVELO_VIDEO -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0");
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
+    EXPECT_NE(run.output.find("The game window could not be opened: no display"), std::string::npos) << run.output;
+    const std::string log = scratch.Read("xdg/Zeltworks/Tarvelo/app.log");
+    EXPECT_NE(log.find("ERROR: The game window could not be opened: no display"), std::string::npos) << log;
+    EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/Log.html").find("The game window could not be opened"),
+              std::string::npos);
+}
