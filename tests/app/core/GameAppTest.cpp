@@ -360,8 +360,9 @@ TEST_F(GameAppTest, SettingsCopyGetsTheShippedKeysItLacks)
         EXPECT_FLOAT_EQ(hge->Ini_GetFloat("SYSTEM", "SoundVolume", -1.0f), 1.0f);
         EXPECT_STREQ(hge->Ini_GetString("LANGUAGES", "0", ""), "data\\Text\\English.txt");
         EXPECT_EQ(hge->Ini_GetInt("DEBUG", "DebugInfo", -1), 0);
-        if (!c.copy)
+        if (!c.copy) {
             EXPECT_EQ(m_folder.Read("Zeltworks/Tarvelo/app.ini"), shipped);
+        }
         std::string copy = m_folder.Read("Zeltworks/Tarvelo/app.ini");
         std::transform(copy.begin(), copy.end(), copy.begin(), [](unsigned char ch) { return std::tolower(ch); });
         EXPECT_EQ(copy.find("windowed="), copy.rfind("windowed=")) << "no key twice";
