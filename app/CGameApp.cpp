@@ -137,9 +137,9 @@ bool CGameApp::Init()
 
     profileStoreRead = true;
     if (!data->LoadProfiles()) {
-        // A missing store reads no profile and starts empty without a word.
-        if (data->GetProfileCount() != 0)
-            profilesCorrupted = true;
+        // A missing store starts empty without a word; a damaged one, even
+        // one that yielded no profile, is reported.
+        profilesCorrupted = data->WasProfileStoreDamaged();
         data->ClearProfiles();
     }
 

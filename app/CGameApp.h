@@ -42,8 +42,8 @@ public:
 
     int desktopWidth = 0;
     int desktopHeight = 0;
-    // Set when the profile store failed to load after profiles had been
-    // read; the main menu shows its message and clears it.
+    // Set when the profile store was damaged and set aside (whether or not
+    // profiles had been read); the main menu shows its message and clears it.
     bool profilesCorrupted = false;
 
 private:

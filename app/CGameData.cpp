@@ -6,6 +6,7 @@
 #include "app/FoodType.h"
 #include "app/HintId.h"
 #include "app/HumanState.h"
+#include "app/KeepFileAside.h"
 #include "app/ObjectType.h"
 #include "app/SafeFileWriter.h"
 #include "app/TextureAlphaReader.h"
@@ -20,9 +21,13 @@
 #include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <tinyxml.h>
+#include <unistd.h>
 
 namespace OrbinFramework {
 
@@ -39,6 +44,30 @@ void DeleteAll(std::vector<T*>& list) {
 bool FileExists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
+}
+
+// Why the file cannot be read at all ("" when it can): the parser would
+// only call such a file empty.
+std::string WhyUnreadable(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
+    char byte;
+    std::string why;
+    if (::read(fd, &byte, 1) < 0) why = std::string("cannot be read: ") + std::strerror(errno);
+    ::close(fd);
+    return why;
+}
+
+// What the parser found wrong, with the size, so an empty file and a cut
+// one are told apart.
+std::string WhyUnparsable(const std::string& path, const TiXmlDocument& doc) {
+    struct stat st;
+    const long long size = ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+    if (size == 0) return "is empty (0 bytes)";
+    std::string why = std::string("does not parse: ") + doc.ErrorDesc();
+    if (doc.ErrorRow() > 0 && doc.ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
+        why += " at line " + std::to_string(doc.ErrorRow()) + ", column " + std::to_string(doc.ErrorCol());
+    return why + " (file of " + std::to_string(size) + " bytes)";
 }
 
 void LogError(const std::string& text) {
@@ -352,9 +381,14 @@ bool CGameData::LoadProfiles() {
     std::string path = PathResolver::Resolve(GetProfileStorePath());
     if (!FileExists(path)) return false;
 
+    const std::string unreadable = WhyUnreadable(path);
+    if (!unreadable.empty()) {
+        KeepDamagedStoreAside(path, unreadable);
+        return false;
+    }
     TiXmlDocument doc;
     if (!LoadXmlDocument(path, doc)) {
-        KeepDamagedStoreAside(path, doc.ErrorDesc());
+        KeepDamagedStoreAside(path, WhyUnparsable(path, doc));
         return false;
     }
     TiXmlElement* main = TiXmlHandle(&doc).FirstChildElement("Main").ToElement();
@@ -368,24 +402,28 @@ bool CGameData::LoadProfiles() {
         }
     }
     const TiXmlElement* crc = main ? main->FirstChildElement("crc") : nullptr;
-    if (!users || !crc || !crc->GetText()) {
-        KeepDamagedStoreAside(path, "no checksum");
+    if (!users) {
+        KeepDamagedStoreAside(path, "has no player list (Main/AllUsers)");
+        return false;
+    }
+    if (!crc || !crc->GetText()) {
+        KeepDamagedStoreAside(path, "has no checksum (Main/crc)");
         return false;
     }
     int8_t stored = static_cast<int8_t>(StringToInt(crc->GetText()) & 0xFF);
-    if (stored != ComputeXmlChecksum(*users)) {
-        KeepDamagedStoreAside(path, "checksum does not match");
+    int8_t computed = ComputeXmlChecksum(*users);
+    if (stored != computed) {
+        KeepDamagedStoreAside(path, "fails its checksum (stored " + std::to_string(stored) + ", computed " +
+                                        std::to_string(computed) + "): it was changed outside the game");
         return false;
     }
     return true;
 }
 
-void CGameData::KeepDamagedStoreAside(const std::string& path, const char* reason) {
+void CGameData::KeepDamagedStoreAside(const std::string& path, const std::string& reason) {
     profileStoreDamaged = true;
-    std::string aside = path + ".bad";
-    LogError("Profile store (" + path + ") is damaged (" + reason + "); kept as " + aside);
-    if (std::rename(path.c_str(), aside.c_str()) != 0)
-        LogError("Can't keep the damaged profile store aside (" + aside + ")");
+    LogError("Profile store " + path + " " + reason + "; the game starts without its profiles");
+    KeepFileAside(path);
 }
 
 }  // namespace OrbinFramework

@@ -87,12 +87,14 @@ public:
     // old file whole. Before the store has been read it writes nothing, so a
     // failed start cannot replace the stored profiles by an empty store.
     bool SaveProfiles();
-    // A store that exists but is damaged (bad XML, checksum) is first copied
-    // aside to users.xml.bad, replacing an older copy.
+    // A store that exists but is damaged (unreadable, bad XML, checksum) is
+    // renamed aside (KeepFileAside: users.xml.bad, .bad.1, ...) and the
+    // reason logged; false, with the profiles read before the check.
     bool LoadProfiles();
     // LoadProfiles has run (whatever its result).
     bool IsProfileStoreLoaded() const { return profileStoreLoaded; }
-    // The last LoadProfiles found a store file that it could not accept.
+    // The last LoadProfiles found a store file that it could not accept and
+    // set it aside; the player is to be told.
     bool WasProfileStoreDamaged() const { return profileStoreDamaged; }
     std::string GetProfileStorePath() const { return storageFolder + profileFileName; }
 
@@ -120,7 +122,7 @@ public:
     std::vector<uint32_t> womenBodyColours;
 
 private:
-    void KeepDamagedStoreAside(const std::string& path, const char* reason);
+    void KeepDamagedStoreAside(const std::string& path, const std::string& reason);
 
     bool profileStoreLoaded = false;
     bool profileStoreDamaged = false;

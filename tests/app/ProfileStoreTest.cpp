@@ -5,9 +5,12 @@
 #include "app/ObjectType.h"
 #include "app/ToolType.h"
 #include "app/SPlayerProfile.h"
+#include "platform/hge/HgeTest.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
+
+#include <filesystem>
 
 using namespace OrbinFramework;
 
@@ -31,6 +34,14 @@ protected:
         data->profiles[0]->SetExperience(25);
         ASSERT_TRUE(data->SaveProfiles());
         data->ClearProfiles();
+    }
+
+    // The log lines that mention the store.
+    std::vector<std::string> StoreLogLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& l : hge_test::LogLines())
+            if (l.find(StorePath()) != std::string::npos) lines.push_back(l);
+        return lines;
     }
 
     apptest::TempDir dir;
@@ -208,24 +219,82 @@ TEST_F(ProfileStore, ChangedDigitFailsTheChecksumAndTheFileIsKeptAside) {
     EXPECT_FALSE(apptest::Exists(StorePath()));
 }
 
-TEST_F(ProfileStore, DamagedStoresAreKeptAsideLatestWins) {
+// Each kind of damage: the store is set aside whole, the player is to be
+// told, and the log says what was wrong in words a person can act on.
+TEST_F(ProfileStore, DamagedStoresAreKeptAsideWithTheReasonLogged) {
+    SaveOneProfile();
+    const std::string good = apptest::ReadFile(StorePath());
+    std::string changedDigit = good;
+    changedDigit.replace(changedDigit.find("<experience>25<"), 15, "<experience>26<");
+    const std::string cut = good.substr(0, good.size() / 2);
     const struct {
         const char* what;
-        std::string text;
+        std::string text;  // unused for the folder
+        bool folder;       // users.xml is a folder: it cannot be read
+        std::vector<std::string> logged;  // parts of the line, in order
     } cases[] = {
-        {"not XML", "<Main><AllUsers><player name=\"x\">"},
-        {"no crc", "<Main><AllUsers><player name=\"x\"/></AllUsers></Main>"},
-        {"empty crc", "<Main><AllUsers/><crc></crc></Main>"},
-        {"no AllUsers", "<Main><crc>0</crc></Main>"},
-        {"empty file", ""},
+        {"truncated", cut, false,
+         {"does not parse: Error reading ", "(file of " + std::to_string(cut.size()) + " bytes)"}},
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0 }{ lorem", 20), false,
+         {"does not parse: Error document empty. (file of 20 bytes)"}},
+        {"empty", "", false, {"is empty (0 bytes)"}},
+        {"whitespace only", "  \n\n ", false, {"does not parse: Error document empty. (file of 5 bytes)"}},
+        {"checksum", changedDigit, false, {"fails its checksum (stored ", "): it was changed outside the game"}},
+        {"unreadable", "", true, {"cannot be read: Is a directory"}},
+        {"no crc", "<Main><AllUsers><player name=\"x\"/></AllUsers></Main>", false, {"has no checksum"}},
+        {"empty crc", "<Main><AllUsers/><crc></crc></Main>", false, {"has no checksum"}},
+        {"no AllUsers", "<Main><crc>0</crc></Main>", false, {"has no player list"}},
+        {"not closed", "<Main><AllUsers><player name=\"x\">", false, {"does not parse: "}},
+        {"bad markup", "<Main>\n<AllUsers <</Main>", false, {"does not parse: ", " at line 2, column "}},
     };
     for (const auto& c : cases) {
-        apptest::WriteFile(StorePath(), c.text);
-        EXPECT_FALSE(data->LoadProfiles()) << c.what;
-        EXPECT_TRUE(data->WasProfileStoreDamaged()) << c.what;
-        EXPECT_EQ(c.text, apptest::ReadFile(StorePath() + ".bad")) << c.what;
+        SCOPED_TRACE(c.what);
+        hge_test::ClearLog();
+        if (c.folder)
+            std::filesystem::create_directory(StorePath());
+        else
+            apptest::WriteFile(StorePath(), c.text);
+
+        EXPECT_FALSE(data->LoadProfiles());
+        EXPECT_TRUE(data->WasProfileStoreDamaged());
+        EXPECT_FALSE(apptest::Exists(StorePath()));
+        if (c.folder)
+            EXPECT_TRUE(std::filesystem::is_directory(StorePath() + ".bad"));
+        else
+            EXPECT_EQ(c.text, apptest::ReadFile(StorePath() + ".bad"));
+        const std::vector<std::string> lines = StoreLogLines();
+        ASSERT_EQ(2u, lines.size());
+        EXPECT_EQ(0u, lines[0].find("ERORR: Profile store " + StorePath() + " "));
+        size_t at = 0;
+        for (const std::string& part : c.logged) {
+            at = lines[0].find(part, at);
+            EXPECT_NE(std::string::npos, at) << part << " in " << lines[0];
+        }
+        EXPECT_EQ("-WARNING: Kept " + StorePath() + " aside as " + StorePath() + ".bad", lines[1]);
+
         data->ClearProfiles();
+        std::filesystem::remove_all(StorePath() + ".bad");
     }
+}
+
+TEST_F(ProfileStore, EveryDamagedCopyIsKept) {
+    apptest::WriteFile(StorePath(), "first");
+    EXPECT_FALSE(data->LoadProfiles());
+    apptest::WriteFile(StorePath(), "<Main>");
+    EXPECT_FALSE(data->LoadProfiles());
+    apptest::WriteFile(StorePath(), "");
+    EXPECT_FALSE(data->LoadProfiles());
+    EXPECT_TRUE(data->WasProfileStoreDamaged());
+    EXPECT_EQ("first", apptest::ReadFile(StorePath() + ".bad"));
+    EXPECT_EQ("<Main>", apptest::ReadFile(StorePath() + ".bad.1"));
+    EXPECT_EQ("", apptest::ReadFile(StorePath() + ".bad.2"));
+    EXPECT_TRUE(apptest::Exists(StorePath() + ".bad.2"));
+
+    // A good store after them is read and leaves the copies alone.
+    SaveOneProfile();
+    EXPECT_TRUE(data->LoadProfiles());
+    EXPECT_FALSE(data->WasProfileStoreDamaged());
+    EXPECT_FALSE(apptest::Exists(StorePath() + ".bad.3"));
 }
 
 TEST_F(ProfileStore, ChecksumComparesLowBytesOnly) {

@@ -10,6 +10,7 @@
 #include "frontend/CCorvaneScreen.h"
 #include "frontend/CLoadScreen.h"
 #include "frontend/CMenuScreen.h"
+#include "frontend/CPNameScreen.h"
 #include "frontend/CZeltLogoScreen.h"
 #include "hud/tasks/CTaskManager.h"
 #include "platform/audio/AudioTest.h"
@@ -228,47 +229,68 @@ TEST_F(GameAppTest, ExitQuestionFromTheMenu)
     EXPECT_TRUE(app->quit);
 }
 
-// A store whose profiles were read but whose checksum fails: the flag is
-// set, the store emptied, the damaged file kept aside, and the menu says so
-// once. The same damage in a store without profiles says nothing.
+// Every kind of damaged store: the flag is set, the store emptied, the file
+// kept aside, and the menu says so once, before the new-profile screen.
 TEST_F(GameAppTest, DamagedProfileStore)
 {
-    struct Case {
-        bool withProfile;
-        bool expectFlag;
+    enum Damage { ChecksumWithProfile, ChecksumWithoutProfile, Truncated, Garbage, Empty, Unreadable };
+    const struct {
+        const char* what;
+        Damage damage;
+    } cases[] = {
+        {"checksum, a profile read", ChecksumWithProfile},
+        {"checksum, no profile read", ChecksumWithoutProfile},
+        {"truncated", Truncated},
+        {"garbage", Garbage},
+        {"empty", Empty},
+        {"unreadable", Unreadable},
     };
-    for (const Case& c : {Case{true, true}, Case{false, false}}) {
-        SCOPED_TRACE(c.withProfile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
+        std::filesystem::remove_all(Store());
         std::filesystem::create_directories(Store());
-        if (c.withProfile) {
+        const std::string file = "Zeltworks/Tarvelo/users.xml";
+        if (c.damage == ChecksumWithProfile || c.damage == Truncated) {
             WriteStore("Ann");
-            std::string text = m_folder.Read("Zeltworks/Tarvelo/users.xml");
+            std::string text = m_folder.Read(file);
             const size_t at = text.find("<crc>");
             ASSERT_NE(at, std::string::npos);
-            text.replace(at, 5, "<crc>1");
-            m_folder.Write("Zeltworks/Tarvelo/users.xml", text);
+            if (c.damage == Truncated)
+                text.resize(text.size() / 2);
+            else
+                text.replace(at, 5, "<crc>1");
+            m_folder.Write(file, text);
+        } else if (c.damage == ChecksumWithoutProfile) {
+            m_folder.Write(file, "<Main><AllUsers/><crc>99</crc></Main>");
+        } else if (c.damage == Garbage) {
+            m_folder.Write(file, "PK\x03\x04 not a profile store }{");
+        } else if (c.damage == Empty) {
+            m_folder.Write(file, "");
         } else {
-            m_folder.Write("Zeltworks/Tarvelo/users.xml", "<Main><AllUsers/><crc>99</crc></Main>");
+            std::filesystem::create_directory(m_folder.File(file));
         }
 
         CGameApp* app = Start();
-        EXPECT_EQ(app->profilesCorrupted, c.expectFlag);
+        EXPECT_TRUE(app->profilesCorrupted);
         EXPECT_EQ(GetGameData()->GetProfileCount(), 0u);
         EXPECT_TRUE(apptest::Exists(Store() + "users.xml.bad"));
 
         RunToMenu();
         int messages = 0;
+        bool messageFirst = false;
         for (int i = 0; i < 40; ++i) {
             hge_test::StepFrame();
             if (CWinMiniGameScreen* m = Find<CWinMiniGameScreen>()) {
                 EXPECT_EQ(m->GetName(), "ProfilesIsCorrupted");
-                if (i == 0 || messages == 0)
-                    ++messages;
+                if (messages == 0)
+                    messageFirst = Find<CPNameScreen>() == nullptr;
+                messages = 1;
             }
         }
-        EXPECT_EQ(messages, c.expectFlag ? 1 : 0);
+        EXPECT_EQ(messages, 1);
+        EXPECT_TRUE(messageFirst);
         EXPECT_FALSE(app->profilesCorrupted);
     }
 }
