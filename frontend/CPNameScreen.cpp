@@ -30,6 +30,7 @@ namespace {
 
 constexpr size_t kMaxNameLength = 9;
 constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
 constexpr float kManFigureX = -490.0f;
 constexpr float kWomanFigureX = -55.0f;
 constexpr float kFigureY = -120.0f;
@@ -228,7 +229,10 @@ void CPNameScreen::RefreshPreview() {
 
 void CPNameScreen::Update(float dt) {
     CScreenEntity::Update(dt);
-    ReadTypedCharacter();
+    if (TakeTypedCharacters()) {
+        if (engine && engine->audio) engine->audio->PlaySound("ButtonPress", false);
+        CreateProfile();
+    }
 
     const bool okActive = okButton->updatable && !okButton->dead && !okButton->IsPaused();
     if (playerName.empty() && okActive)
@@ -239,15 +243,22 @@ void CPNameScreen::Update(float dt) {
     KeepChosenFigureTurning();
 }
 
-void CPNameScreen::ReadTypedCharacter() {
-    if (!engine || !engine->hge) return;
-    const int c = engine->hge->Input_GetChar();
-    if (c == kBackspace) {
-        if (!playerName.empty()) playerName.pop_back();
-    } else if (c > 0 && c < 128 && CGameData::IsAlphanumeric(static_cast<char>(c)) &&
-               playerName.size() < kMaxNameLength) {
-        playerName += static_cast<char>(c);
+bool CPNameScreen::TakeTypedCharacters() {
+    if (!engine || !engine->hge) return false;
+    while (!closeWhenFaded) {
+        const int c = engine->hge->Input_TakeChar();
+        if (c == 0) return false;
+        // Under a message the Enter is the message's; with no name it has
+        // nothing to confirm.
+        if (c == kEnter && !window->IsPaused() && !playerName.empty()) return true;
+        if (c == kBackspace) {
+            if (!playerName.empty()) playerName.pop_back();
+        } else if (c > 0 && c < 128 && CGameData::IsAlphanumeric(static_cast<char>(c)) &&
+                   playerName.size() < kMaxNameLength) {
+            playerName += static_cast<char>(c);
+        }
     }
+    return false;
 }
 
 void CPNameScreen::KeepChosenFigureTurning() {
@@ -318,6 +329,9 @@ void CPNameScreen::OnButtonPressed(const std::string& buttonName) {
     if (engine && engine->audio) engine->audio->PlaySound("ButtonPress", false);
 
     if (buttonName == "OK") {
+        // The button is updated before the screen, so what was typed before
+        // the press may still be queued; an Enter among it is this press.
+        TakeTypedCharacters();
         if (!playerName.empty()) CreateProfile();
     } else if (cancelButton && buttonName == cancelButton->GetName()) {
         if (GetGameData()->HasProfiles()) {

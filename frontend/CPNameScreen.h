@@ -62,7 +62,10 @@ private:
     CMyButtonEntity* MakeButton(const std::string& buttonName, const std::string& caption, float px, float py,
                                 float buttonOrder, float w, float h, DWORD tint, float scale);
     void MakeArrows(bool man);
-    void ReadTypedCharacter();
+    // Takes every character typed so far, in order, up to and including an
+    // Enter that confirms the name typed before it (true then); what follows
+    // that Enter waits for the next frame.
+    bool TakeTypedCharacters();
     void KeepChosenFigureTurning();
     void CreateProfile();
     bool StepAppearance(const std::string& arrowName);

@@ -299,18 +299,7 @@ void GlBackend::PumpEvents(InputState& input, std::vector<WindowEvent>& events) 
         case SDL_KEYUP:
             if (int key = SdlKeyMap::ToHge(e.key.keysym.sym)) input.KeyUp(key);
             break;
-        case SDL_TEXTINPUT: {
-            // One code point up to 255 becomes that byte; the game's texts are 8-bit.
-            const unsigned char* s = reinterpret_cast<const unsigned char*>(e.text.text);
-            int chr = 0;
-            if (s[0] && s[0] < 0x80 && !s[1]) {
-                chr = s[0];
-            } else if ((s[0] & 0xE0) == 0xC0 && (s[1] & 0xC0) == 0x80 && !s[2]) {
-                chr = ((s[0] & 0x1F) << 6) | (s[1] & 0x3F);
-            }
-            if (chr >= 32 && chr != 127 && chr <= 255) input.Char(chr);
-            break;
-        }
+        case SDL_TEXTINPUT: input.Text(e.text.text); break;
         case SDL_MOUSEMOTION:
             m->WindowBox().ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), &x, &y);
             input.MouseMove(x, y);

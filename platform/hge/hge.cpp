@@ -117,6 +117,7 @@ bool HGE::Input_KeyUp(int key) { return E().Input().WentUp(key); }
 bool HGE::Input_GetKeyState(int key) { return E().Input().IsDown(key); }
 int HGE::Input_GetKey() { return E().Input().FrameKey(); }
 int HGE::Input_GetChar() { return E().Input().FrameChar(); }
+int HGE::Input_TakeChar() { return E().Input().TakeChar(); }
 bool HGE::Input_GetEvent(hgeInputEvent* event) { return E().Input().PopEvent(event); }
 
 bool HGE::Gfx_BeginScene(HTARGET target) { return E().BeginScene(target); }

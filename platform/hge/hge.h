@@ -258,6 +258,10 @@ public:
     int Input_GetKey();
     // The character typed this frame, 0 for none (Backspace is 8).
     int Input_GetChar();
+    // Removes and returns the oldest typed character not yet taken, 0 for
+    // none: a text field calls it until 0 and so reads every character
+    // typed, in order, however many came in one frame.
+    int Input_TakeChar();
     bool Input_GetEvent(hgeInputEvent* event);
 
     bool Gfx_BeginScene(HTARGET target = 0);

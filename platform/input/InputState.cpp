@@ -5,8 +5,24 @@ namespace OrbinFramework {
 namespace {
 // Flag bits of hgeInputEvent::flags.
 enum { FLAG_SHIFT = 1, FLAG_CTRL = 2, FLAG_ALT = 4, FLAG_REPEAT = 64 };
-// A typed-ahead burst larger than this is noise, not typing.
-const size_t kMaxPendingChars = 32;
+// Far more than anyone types while a frame lasts, even a slow one: only a
+// flood nobody reads is cut.
+const size_t kMaxPendingChars = 4096;
+
+// The next code point of a UTF-8 string, advancing s; -1 for a malformed
+// sequence (its first byte is skipped).
+int NextCodePoint(const unsigned char*& s) {
+    const unsigned char lead = *s++;
+    if (lead < 0x80) return lead;
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0 || lead >= 0xF8) return -1;
+    int cp = lead & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i) {
+        if ((*s & 0xC0) != 0x80) return -1;
+        cp = (cp << 6) | (*s++ & 0x3F);
+    }
+    return cp;
+}
 }  // namespace
 
 void InputState::KeyDown(int key, bool repeat) {
@@ -65,6 +81,24 @@ void InputState::Char(int chr) {
     m_chars.push_back(chr);
 }
 
+void InputState::Text(const char* utf8) {
+    if (!utf8) return;
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(utf8);
+    while (*s) {
+        const int cp = NextCodePoint(s);
+        // The game's texts are 8-bit; control characters come from their keys.
+        if (cp >= 32 && cp != 127 && cp <= 255) Char(cp);
+    }
+}
+
+int InputState::TakeChar() {
+    if (m_chars.empty()) return 0;
+    const int chr = m_chars.front();
+    m_chars.pop_front();
+    m_charTaken = true;
+    return chr;
+}
+
 void InputState::ReleaseAll() {
     for (int k = 0; k < 256; ++k) {
         if (m_held[k]) {
@@ -77,7 +111,8 @@ void InputState::ReleaseAll() {
 void InputState::EndFrame() {
     for (int k = 0; k < 256; ++k) m_down[k] = m_up[k] = false;
     m_frameKey = 0;
-    if (!m_chars.empty()) m_chars.pop_front();
+    if (!m_charTaken && !m_chars.empty()) m_chars.pop_front();
+    m_charTaken = false;
     m_events.clear();
     m_wheel = 0;
 }

@@ -1,6 +1,7 @@
 // Keyboard and mouse state as the game sees it: held keys, the edges of the
 // current frame (down and up may both happen in one frame), the key and the
-// character of the frame, and the frame's event queue. Key codes are the
+// character of the frame with every character typed after it, and the
+// frame's event queue. Key codes are the
 // HGEK_ numbers; mouse buttons count as keys 1, 2 and 4.
 #pragma once
 
@@ -22,6 +23,9 @@ public:
     void Wheel(int steps);
     // One typed character (8-bit); later ones wait for the next frames.
     void Char(int chr);
+    // Every character of an SDL text event (UTF-8), in order; code points
+    // above 255 and control characters have no 8-bit form and are skipped.
+    void Text(const char* utf8);
     void SetMouseOver(bool over) { m_mouseOver = over; }
     // Focus went away: nothing stays held.
     void ReleaseAll();
@@ -34,6 +38,10 @@ public:
     bool WentUp(int key) const;
     int FrameKey() const { return m_frameKey; }
     int FrameChar() const { return m_chars.empty() ? 0 : m_chars.front(); }
+    // Removes and returns the oldest character not yet taken (0: none). A
+    // frame that takes characters keeps the rest for later instead of
+    // dropping one at its end.
+    int TakeChar();
     bool PopEvent(hgeInputEvent* event);
     float MouseX() const { return m_mouseX; }
     float MouseY() const { return m_mouseY; }
@@ -50,6 +58,7 @@ private:
     bool m_up[256] = {};
     int m_frameKey = 0;
     std::deque<int> m_chars;
+    bool m_charTaken = false;
     std::deque<hgeInputEvent> m_events;
     float m_mouseX = 0, m_mouseY = 0;
     int m_wheel = 0;

@@ -63,6 +63,67 @@ TEST_F(PNameScreenTest, NameEntryKeepsLettersAndDigitsUpToNine) {
     }
 }
 
+// Everything typed within one frame arrives whole and in order, and Enter or
+// a click on OK in that frame confirms exactly what was typed before it.
+// Enter and Backspace come as keys, the rest as typed characters.
+TEST_F(PNameScreenTest, BurstsTypedWithinOneFrameArriveWhole) {
+    std::string floodThenOk;
+    for (int i = 0; i < 35; ++i) floodThenOk += "q\b";
+    floodThenOk += "ok";
+    const struct {
+        const char* what;
+        const char* before;  // typed in earlier frames
+        std::string burst;
+        bool clickOk;  // a click on OK ends the burst's frame
+        const char* name;
+        const char* created;  // "" when nothing is made
+    } cases[] = {
+        {"nine and Enter on an empty name", "", "abcdefghi\r", false, "abcdefghi", "ABCDEFGHI"},
+        {"nine and Enter once OK is active", "z", "\babcdefghi\r", false, "abcdefghi", "ABCDEFGHI"},
+        {"a click on OK after typing", "z", "\bkai", true, "kai", "KAI"},
+        {"Enter confirms only what came before it", "", "lo\rut", false, "lo", "LO"},
+        {"Enter on an empty name does nothing", "", "\rab", false, "ab", ""},
+        {"Backspace inside the burst", "", "ab\bc1", false, "ac1", ""},
+        {"characters outside the filter", "", "a -\xE9_b.", false, "ab", ""},
+        {"more than nine", "", "abcdefghijkl", false, "abcdefghi", ""},
+        {"more than 32 in one frame", "", floodThenOk, false, "ok", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GetGameData()->ClearProfiles();
+        Open();
+        TypeText(c.before);
+        Frame();
+        for (char ch : c.burst) {
+            if (ch == '\r')
+                hge_test::PushKey(HGEK_ENTER, true);
+            else if (ch == '\b')
+                hge_test::PushKey(HGEK_BACKSPACE, true);
+            else
+                hge_test::PushChar(static_cast<unsigned char>(ch));
+        }
+        if (c.clickOk) {
+            hge_test::PushKey(HGEK_LBUTTON, true);
+            Frame((screen->okButton->hitRect.x1 + screen->okButton->hitRect.x2) / 2,
+                  (screen->okButton->hitRect.y1 + screen->okButton->hitRect.y2) / 2);
+        } else {
+            Frame();
+        }
+        for (int key : {HGEK_ENTER, HGEK_BACKSPACE, HGEK_LBUTTON}) hge_test::PushKey(key, false);
+        Frame();
+
+        EXPECT_EQ(screen->playerName, c.name);
+        EXPECT_EQ(CurrentName(), c.created);
+        EXPECT_EQ(screen->closeWhenFaded, *c.created != '\0');
+        screen->Kill();
+        Manager()->RemoveScreen(screen);
+        // What followed an Enter is still queued: not for the next case.
+        while (engine->hge->Input_TakeChar() != 0) {
+        }
+        Frame();
+    }
+}
+
 TEST_F(PNameScreenTest, EmptyNameCannotBeCreated) {
     Open();
     EXPECT_FALSE(Active(screen->okButton));

@@ -135,3 +135,60 @@ TEST(InputStateRepeat, HeldKeyRepeatsGiveNoEdgeButBackspaceStillTypes) {
 }
 
 }  // namespace
+
+namespace {
+
+using OrbinFramework::InputState;
+
+std::vector<int> TakeAll(InputState& input) {
+    std::vector<int> taken;
+    while (int c = input.TakeChar()) taken.push_back(c);
+    return taken;
+}
+
+// The text of one SDL text event, as the characters the game gets.
+TEST(InputStateText, EveryCharacterOfATextEventIsTyped) {
+    const struct {
+        const char* what;
+        const char* utf8;
+        std::vector<int> chars;
+    } cases[] = {
+        {"one letter", "a", {'a'}},
+        {"several in one event", "kai", {'k', 'a', 'i'}},
+        {"two-byte letter", "\xC3\xA9", {0xE9}},
+        {"letters around one with no 8-bit form", "a\xE2\x82\xAC" "b", {'a', 'b'}},
+        {"four-byte sign skipped", "\xF0\x9F\x98\x80z", {'z'}},
+        {"control characters come from keys only", "\t\x7F" "c", {'c'}},
+        {"cut sequence skipped", "\xC3", {}},
+        {"stray continuation byte skipped", "\x80" "d", {'d'}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputState input;
+        input.Text(c.utf8);
+        EXPECT_EQ(TakeAll(input), c.chars);
+    }
+}
+
+TEST(InputStateText, TakingReadsEverythingInOrderAndNothingIsDroppedAtTheFrameEnd) {
+    InputState input;
+    std::string typed;
+    for (int i = 0; i < 100; ++i) typed += static_cast<char>('a' + i % 26);
+    input.Text(typed.c_str());
+    input.KeyDown(HGEK_ENTER);
+    input.Text("xy");
+
+    // Nobody takes: the frame's character is the oldest, one goes per frame.
+    EXPECT_EQ(input.FrameChar(), 'a');
+    input.EndFrame();
+    EXPECT_EQ(input.FrameChar(), 'b');
+
+    // A reader that takes stops where it likes; the frame end drops nothing.
+    std::string taken;
+    for (int c; (c = input.TakeChar()) != 0 && c != 13;) taken += static_cast<char>(c);
+    EXPECT_EQ(taken, typed.substr(1));
+    input.EndFrame();
+    EXPECT_EQ(TakeAll(input), (std::vector<int>{'x', 'y'}));
+}
+
+}  // namespace
