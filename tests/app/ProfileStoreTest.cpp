@@ -36,11 +36,11 @@ protected:
         data->ClearProfiles();
     }
 
-    // The log lines that mention the store.
+    // The store's own log lines: what was wrong, then where the copy went.
     std::vector<std::string> StoreLogLines() const {
         std::vector<std::string> lines;
         for (const std::string& l : hge_test::LogLines())
-            if (l.find(StorePath()) != std::string::npos) lines.push_back(l);
+            if (l.rfind("ERORR: Profile store ", 0) == 0 || l.rfind("-WARNING: Kept ", 0) == 0) lines.push_back(l);
         return lines;
     }
 
