@@ -13,6 +13,7 @@
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/GopherPositions.h"
 #include "platform/hge/hge.h"
+#include "world/CNet.h"
 #include "world/CObject.h"
 #include "world/ObjectClassTable.h"
 
@@ -115,7 +116,9 @@ CTerrainEntity::CTerrainEntity() {
         tile->y = t.y;
         tiles.push_back(tile);
     }
-    // The navigation grid is created here, attached and added, once it exists.
+    net = new CNet(this);
+    net->AttachTo(this);
+    AddToManager(net);
     // The water watcher (clicks on the sea) is created here, attached and
     // added and not stored, with the click entities.
 }
@@ -252,7 +255,7 @@ void CTerrainEntity::SetSize(int pixelWidth, int pixelHeight) {
     cells.Resize(columns, rows);
     std::fill(objectGrid.cells.begin(), objectGrid.cells.end(), nullptr);
     for (STerrainCell& cell : cells.cells) cell.type = NONE;
-    // The navigation grid takes its size from the cell grid here once it exists.
+    if (net) net->Rebuild();
 }
 
 // ---- View -------------------------------------------------------------------

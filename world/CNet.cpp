@@ -1,0 +1,251 @@
+#include "world/CNet.h"
+
+#include "app/ObjectType.h"
+#include "app/SPathBuffer.h"
+#include "world/CTerrainEntity.h"
+#include "world/STerrainCell.h"
+
+#include <cmath>
+
+namespace OrbinFramework {
+
+namespace {
+
+// Neighbour order of the wave and the back-walk: W, E, N, S, NE, SE, SW, NW.
+constexpr int kStepX[8] = {-1, 1, 0, 0, 1, 1, -1, -1};
+constexpr int kStepY[8] = {0, 0, -1, 1, -1, 1, 1, -1};
+
+bool IsWalkableType(int type) { return type == PASSABILITY || type == NONE; }
+
+}  // namespace
+
+CNet::CNet(CTerrainEntity* terrain) : world(terrain) {
+    SetLayer(15);
+    x = 0.0f;
+    y = 0.0f;
+    OnPositionChanged();
+    updatable = false;
+}
+
+CNet::~CNet() = default;
+
+void CNet::Render() {}
+
+bool CNet::CellOf(const hgeVector& p, int& cx, int& cy) {
+    // Far beyond any grid (or not a number): no cell, rather than an
+    // undefined conversion.
+    const float limit = 1.0e9f;
+    if (!(std::fabs(p.x) < limit && std::fabs(p.y) < limit)) return false;
+    cx = static_cast<int>(p.x);
+    cy = static_cast<int>(p.y);
+    return true;
+}
+
+void CNet::Rebuild() {
+    width = world ? static_cast<int>(world->cells.width) : 0;
+    height = world ? static_cast<int>(world->cells.height) : 0;
+    stride = width + 2;
+    const size_t padded = static_cast<size_t>(width + 2) * static_cast<size_t>(height + 2);
+    nodes.assign(padded, SNetNode());
+    for (int row = -1; row <= height; ++row) {
+        for (int col = -1; col <= width; ++col) {
+            SNetNode& n = nodes[Index(col, row)];
+            n.x = col;
+            n.y = row;
+            // The ring outside the grid stays blocked for good.
+            if (!InGrid(col, row)) n.code = SNetNode::Blocked;
+        }
+    }
+    for (int k = 0; k < 8; ++k) neighbourSteps[k] = kStepX[k] + kStepY[k] * stride;
+    queue.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    walkable.assign(padded, 0);
+}
+
+SNetNode* CNet::GetNode(int nx, int ny) {
+    if (!InGrid(nx, ny) || nodes.empty()) return nullptr;
+    return &nodes[Index(nx, ny)];
+}
+
+void CNet::ListNeighbours(int nx, int ny, std::vector<SNetNode*>& out) {
+    out.clear();
+    for (int k = 0; k < 8; ++k) {
+        SNetNode* n = GetNode(nx + kStepX[k], ny + kStepY[k]);
+        if (n) out.push_back(n);
+    }
+}
+
+bool CNet::StepBack(int& nx, int& ny, int d) {
+    for (int k = 0; k < 8; ++k) {
+        const SNetNode* n = GetNode(nx + kStepX[k], ny + kStepY[k]);
+        if (n && n->distance == d) {
+            nx += kStepX[k];
+            ny += kStepY[k];
+            return true;
+        }
+    }
+    return false;
+}
+
+void CNet::GetNeighbourOffsets(std::vector<hgeVector>& out) {
+    out.clear();
+    static const float kOffsets[8][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    for (const auto& o : kOffsets) out.emplace_back(o[0], o[1]);
+}
+
+void CNet::ListArea3x3(int cx, int cy, std::vector<Cell>& out) {
+    out.clear();
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) out.push_back(Cell{cx + dx, cy + dy});
+}
+
+int CNet::ManhattanDistance(const hgeVector& a, const hgeVector& b) {
+    return static_cast<int>(std::fabs(a.x - b.x) + std::fabs(a.y - b.y));
+}
+
+bool CNet::Ready() {
+    if (!world) return false;
+    // The world rebuilds the grid when it changes size; a grid out of step
+    // with the cells would read past them.
+    if (static_cast<int>(world->cells.width) != width || static_cast<int>(world->cells.height) != height ||
+        nodes.empty())
+        Rebuild();
+    return width > 0 && height > 0;
+}
+
+// Every node re-marked from the world's cells, read straight from the grid.
+void CNet::MarkForWalker() {
+    const STerrainCell* cells = world->cells.cells.data();
+    for (int row = 0; row < height; ++row) {
+        const STerrainCell* src = cells + static_cast<size_t>(row) * width;
+        SNetNode* dst = &nodes[Index(0, row)];
+        for (int col = 0; col < width; ++col) {
+            dst[col].code = IsWalkableType(src[col].type) ? SNetNode::Open : SNetNode::Blocked;
+            dst[col].distance = -1;
+        }
+    }
+}
+
+// The dinosaur's own 3 x 3 is opened while marking, so it does not block
+// itself, and marked DINO again afterwards.
+void CNet::MarkForDinosaur(int startX, int startY) {
+    world->SetCellTypeAround(startX, startY, NONE);
+    const STerrainCell* cells = world->cells.cells.data();
+    for (int row = 0; row < height; ++row) {
+        const STerrainCell* src = cells + static_cast<size_t>(row) * width;
+        unsigned char* dst = &walkable[Index(0, row)];
+        for (int col = 0; col < width; ++col) dst[col] = IsWalkableType(src[col].type) ? 1 : 0;
+    }
+    for (int row = 0; row < height; ++row) {
+        for (int col = 0; col < width; ++col) {
+            const int i = Index(col, row);
+            bool area = walkable[i] != 0;
+            for (int k = 0; k < 8 && area; ++k) area = walkable[i + neighbourSteps[k]] != 0;
+            nodes[i].code = area ? SNetNode::Open : SNetNode::Blocked;
+            nodes[i].distance = -1;
+        }
+    }
+    world->SetCellTypeAround(startX, startY, DINO);
+}
+
+bool CNet::RunWave(int startX, int startY, int targetX, int targetY, bool startAtZero) {
+    SNetNode* n = nodes.data();
+    const int start = Index(startX, startY);
+    const int target = Index(targetX, targetY);
+    n[start].code = SNetNode::Start;
+    if (startAtZero) n[start].distance = 0;
+    // Start and target on one cell leave it a target, found again from a
+    // neighbour at distance 2.
+    n[target].code = SNetNode::Target;
+
+    int* q = queue.data();
+    int head = 0;
+    int tail = 0;
+    q[tail++] = start;
+    while (head < tail) {
+        const int current = q[head++];
+        const int next = n[current].distance + 1;
+        bool found = false;
+        for (int k = 0; k < 8; ++k) {
+            const int m = current + neighbourSteps[k];
+            const int32_t code = n[m].code;
+            if (code == SNetNode::Open) {
+                n[m].distance = next;
+                n[m].code = SNetNode::Visited;
+                q[tail++] = m;
+            } else if (code == SNetNode::Target) {
+                n[m].distance = next;
+                found = true;
+            }
+        }
+        if (found) return true;
+    }
+    return false;
+}
+
+bool CNet::WritePath(int targetX, int targetY, SPathBuffer& path) {
+    int t = nodes[Index(targetX, targetY)].distance;
+    // A blocked target is reached by the wave but not walked onto.
+    const bool withTarget = world->IsCellPassable(targetX, targetY);
+    const int cellsNeeded = withTarget ? t : t - 1;
+    if (cellsNeeded > SPathBuffer::Capacity) {
+        // A cut route would make the walker jump; refuse it like an unreachable target.
+        HGE* hge = hgeCreate(HGE_VERSION);
+        hge->System_Log("-WARNING: Path to cell (%d, %d) needs %d cells, more than the %d a path holds; not walked.",
+                        targetX, targetY, cellsNeeded, SPathBuffer::Capacity);
+        hge->Release();
+        return false;
+    }
+    int cx = targetX;
+    int cy = targetY;
+    if (withTarget) path.Push(cx, cy);
+    while (t > 1) {
+        if (!StepBack(cx, cy, t - 1)) {
+            path.count = 0;
+            return false;
+        }
+        --t;
+        path.Push(cx, cy);
+    }
+    return true;
+}
+
+bool CNet::PathSearch(const hgeVector& start, const hgeVector& target, SPathBuffer& path, bool dinosaur) {
+    path.count = 0;
+    int sx, sy, tx, ty;
+    if (!CellOf(start, sx, sy) || !CellOf(target, tx, ty) || !Ready()) return false;
+    if (!InGrid(sx, sy) || !InGrid(tx, ty)) return false;
+    if (dinosaur)
+        MarkForDinosaur(sx, sy);
+    else
+        MarkForWalker();
+    if (!RunWave(sx, sy, tx, ty, true)) return false;
+    return WritePath(tx, ty, path);
+}
+
+bool CNet::FindPath(const hgeVector& start, const hgeVector& target, SPathBuffer& path) {
+    return PathSearch(start, target, path, false);
+}
+
+bool CNet::FindDinoPath(const hgeVector& start, const hgeVector& target, SPathBuffer& path) {
+    return PathSearch(start, target, path, true);
+}
+
+bool CNet::IsReachable(const hgeVector& start, const hgeVector& target) {
+    int sx, sy, tx, ty;
+    if (!CellOf(start, sx, sy) || !CellOf(target, tx, ty) || !Ready()) return false;
+    if (!InGrid(sx, sy) || !InGrid(tx, ty)) return false;
+    MarkForWalker();
+    // The start keeps distance -1: only the answer counts here.
+    return RunWave(sx, sy, tx, ty, false);
+}
+
+void CNet::DrawRectOutline(float rx, float ry, float w, float h, DWORD colour) {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->Gfx_RenderLine(rx + 1, ry + 1, rx + w - 1, ry + 1, colour, 0.5f);
+    hge->Gfx_RenderLine(rx + w - 1, ry + 1, rx + w - 1, ry + h - 1, colour, 0.5f);
+    hge->Gfx_RenderLine(rx + w - 1, ry + h - 1, rx + 1, ry + h - 1, colour, 0.5f);
+    hge->Gfx_RenderLine(rx + 1, ry + h - 1, rx + 1, ry + 1, colour, 0.5f);
+    hge->Release();
+}
+
+}  // namespace OrbinFramework

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "framework/entity/CEntity.h"
+#include "framework/hge/hgeVector.h"
+#include "platform/hge/hge.h"
+#include "world/SNetNode.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace OrbinFramework {
+
+class CHumanEntity;
+class CObject;
+class CTerrainEntity;
+struct SCommand;
+struct SPathBuffer;
+
+// The island's navigation grid: one node per world cell, the breadth-first
+// wave that plans the walks of tribe members and dinosaurs, and the searches
+// that pick the cell a creature should go to. The world creates it, attaches
+// it and keeps it for its whole life; the entity manager deletes it with the
+// world. Nodes carry no state between searches: every search marks them anew
+// from the world's cells, so cell changes need no notification.
+// Fields are public because the world and the editor read the size directly.
+class CNet : public CEntity {
+public:
+    struct Cell {
+        int x = 0;
+        int y = 0;
+    };
+
+    explicit CNet(CTerrainEntity* world);
+    ~CNet() override;
+
+    // The grid is never drawn in the game.
+    void Render() override;
+
+    CTerrainEntity* GetTerrain() const { return world; }
+
+    // Size from the world's cell grid; every node open with no distance.
+    void Rebuild();
+    // The node of an in-grid cell, else null. Valid until the next Rebuild.
+    SNetNode* GetNode(int x, int y);
+
+    // In-grid neighbours in the order W, E, N, S, NE, SE, SW, NW.
+    void ListNeighbours(int x, int y, std::vector<SNetNode*>& out);
+    // Moves (x, y) to the first neighbour in that order whose distance is d.
+    bool StepBack(int& x, int& y, int d);
+    static void GetNeighbourOffsets(std::vector<hgeVector>& out);
+    // The 3 x 3 area row by row; no bounds test.
+    static void ListArea3x3(int x, int y, std::vector<Cell>& out);
+    // (int)(|dx| + |dy|), summed in floats.
+    static int ManhattanDistance(const hgeVector& a, const hgeVector& b);
+
+    // Paths are written target first and never hold the start. A failed
+    // search leaves the buffer empty.
+    bool FindPath(const hgeVector& start, const hgeVector& target, SPathBuffer& path);
+    // A dinosaur needs its whole 3 x 3 area free on every cell of the way.
+    bool FindDinoPath(const hgeVector& start, const hgeVector& target, SPathBuffer& path);
+    bool IsReachable(const hgeVector& start, const hgeVector& target);
+
+    // Cell searches: true with the result in the last argument, or false
+    // with it untouched.
+    bool FindRandomSwing(hgeVector& cell);
+    bool FindNearestFreeCell(const hgeVector& centre, hgeVector& cell);
+    bool FindRandomPassableCell(const hgeVector& centre, unsigned radius, hgeVector& cell);
+    bool FindNearestObjectCell(const hgeVector& point, const std::vector<int>& types,
+                               const std::vector<hgeVector>& offsets, hgeVector& cell);
+    bool ChooseApproachCellFrom(const hgeVector& point, const std::vector<hgeVector>& offsets, SCommand& order);
+    bool FindNearestPterodactylNest(const hgeVector& point, hgeVector& cell);
+
+    // Four lines inset by one pixel; the island map's view rectangle.
+    void DrawRectOutline(float x, float y, float w, float h, DWORD colour);
+
+    int width = 0;
+    int height = 0;
+    // Not owned: the world owns the grid.
+    CTerrainEntity* world = nullptr;
+
+private:
+    // Truncated toward zero; false for points no grid could hold.
+    static bool CellOf(const hgeVector& p, int& x, int& y);
+    int Index(int x, int y) const { return (y + 1) * stride + x + 1; }
+    bool InGrid(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    // False when the world's grid size is not the one the nodes were built for.
+    bool Ready();
+    void MarkForWalker();
+    void MarkForDinosaur(int startX, int startY);
+    bool RunWave(int startX, int startY, int targetX, int targetY, bool startAtZero);
+    bool WritePath(int targetX, int targetY, SPathBuffer& path);
+    bool PathSearch(const hgeVector& start, const hgeVector& target, SPathBuffer& path, bool dinosaur);
+    bool ChooseCellAround(const hgeVector& from, const hgeVector* offsets, int offsetCount, SCommand& order);
+
+    // (width + 2) x (height + 2) nodes row by row: a ring of blocked nodes
+    // around the grid lets the wave skip bounds tests.
+    std::vector<SNetNode> nodes;
+    int stride = 0;
+    // Index steps to the eight neighbours, in the order W, E, N, S, NE, SE, SW, NW.
+    int neighbourSteps[8] = {};
+    // Preallocated: every node enters the queue at most once per search.
+    std::vector<int> queue;
+    // Walkable cells for the dinosaur marking, padded like the nodes.
+    std::vector<unsigned char> walkable;
+    // Fishing spots by distance (distance, list index).
+    std::vector<std::pair<int, int>> spotOrder;
+    std::vector<CObject*> swings;
+};
+
+}  // namespace OrbinFramework
