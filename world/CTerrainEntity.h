@@ -43,6 +43,7 @@ class CSkinesEntity;
 class CStableEntity;
 class CToolsEntity;
 class CWaveEntity;
+struct SAppearance;
 struct SPlayerProfile;
 
 class CTerrainEntity : public CScreenEntity {
@@ -142,6 +143,31 @@ public:
     CHintGlobalScreen* GetActiveHint() const;
     bool IsTaskButtonAllowed() const;
     bool IsDragScrollAllowed() const;
+
+    // Tribe members (world/CTerrainEntityTribe.cpp).
+    // Made at the cell, attached, layer 10, a random end year; a voice set
+    // outside 1..5 is chosen among those the same sex does not use yet.
+    CHumanEntity* AddHuman(const hgeVector& cell, int id, float age, bool sleeping, const SAppearance& appearance,
+                           const std::string& name, int voiceSet);
+    // Drops the id from every family and kills the member; nothing for an unknown id.
+    void RemoveHuman(int id);
+    // Keeps the sex; the rest from the catalogues of that sex.
+    bool RandomizeAppearance(SAppearance& appearance);
+    void SetupNewGame();
+    // Largest id + 1, counting from 0.
+    int NextHumanId() const;
+    // Names compared in lower case.
+    int CountHumansNamed(const std::string& name) const;
+    // A name of the sex's list that nobody bears (case-sensitive), or "NoName".
+    std::string RandomFreeName(bool isMan) const;
+    CHumanEntity* FindHumanById(int id) const;
+    CHumanEntity* FindShaman() const;
+    CHumanEntity* FindSelectedHuman() const;
+    CHumanEntity* FindUnselectedHuman() const;
+    int CountHumansOfSex(bool isMan) const;
+    int CountSmallChildren() const;
+    // Some member's queue holds an order claiming exactly this point.
+    bool IsApproachPointTaken(const hgeVector& point) const;
 
     // Navigation grid: a child of the world, deleted with it by the entity manager.
     CNet* net = nullptr;

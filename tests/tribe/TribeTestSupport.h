@@ -66,7 +66,8 @@ protected:
         engine->hge = hgeCreate(HGE_VERSION);
         ASSERT_TRUE(engine->hge->System_Initiate());
         engine->entityManager = new CEntityManager;
-        folder.Write("body.tga", TinyTga(256, 256));
+        // Fully transparent: the member hit test is a rectangle, not pixels.
+        folder.Write("body.tga", TinyTga(256, 256, '\0'));
         folder.Write("main.res", ResourceScript());
         engine->resources = new hgeResourceManager(folder.File("main.res").c_str());
         hge_test::ClearLog();

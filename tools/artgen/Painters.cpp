@@ -304,6 +304,13 @@ void Ripple(Frame& f) {
     }
 }
 
+// A member's shadow on the ground: a dark ellipse filling the frame.
+void GroundShadow(Frame& f) {
+    Ellipse(f.cr, f.w / 2, f.h / 2, f.w * 0.48, f.h * 0.45);
+    cairo_set_source_rgba(f.cr, 0, 0, 0, 0.45);
+    cairo_fill(f.cr);
+}
+
 // Soft star for particles and the sparkle behind the logo.
 void Spark(Frame& f) {
     cairo_t* cr = f.cr;
@@ -1255,6 +1262,7 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"curtain", Curtain},     {"wave", Wave},         {"figure", Figure},
         {"indicator", Indicator}, {"slide", Slide},       {"logo", Logo},
         {"loadbg", LoadBackground}, {"loadpart", LoadPart}, {"title", Title},
+        {"shadow", GroundShadow},
     };
     std::string draw = e.Arg("draw");
     auto it = kPainters.find(draw);

@@ -1,0 +1,199 @@
+// A tribe member: an entity of the island world standing on one cell of the
+// world's grid. It walks grid paths one cell at a time, runs a queue of
+// orders, and is drawn as a stack of body layers (its children); the member
+// entity itself is never drawn. The world creates, lists and saves members;
+// the entity manager owns them once added. Fields are public because the
+// world, the net and the windows read and write them directly; the setters
+// add the grid marks, body rebuilds and notifications.
+#pragma once
+
+#include "app/SAppearance.h"
+#include "app/SPathBuffer.h"
+#include "framework/entity/CEntity.h"
+#include "framework/gui/CTimerListener.h"
+#include "framework/hge/hgeVector.h"
+#include "tribe/SHumanMusic.h"
+#include "tribe/StructFamily.h"
+#include "tribe/StructGather.h"
+#include "tribe/StructNeeds.h"
+#include "tribe/StructProfession.h"
+#include "world/SCommand.h"
+
+#include <cmath>
+#include <list>
+#include <memory>
+#include <string>
+
+class TiXmlElement;
+
+namespace OrbinFramework {
+
+class CAnimationEffector;
+class CBodyBacketEntity;
+class CNet;
+class CPartBodyEntity;
+class CSoundTrack;
+class CSpriteEntity;
+class CTerrainEntity;
+class CTimer;
+class CTMovEffector;
+
+class CHumanEntity : public CEntity,
+                     public CTimerListener,
+                     public StructNeeds,
+                     public StructProfession,
+                     public StructFamily,
+                     public StructGather {
+public:
+    static constexpr float kChildAge = 10.0f;
+    static constexpr float kAdultAge = 16.0f;
+
+    // Stands at the cell, marking it unless inside a hut. The world then
+    // attaches it, gives it its layer and end year and adds it.
+    CHumanEntity(CNet* navigation, int humanId, const SAppearance& look, float years, bool inside,
+                 const hgeVector& startCell, const std::string& humanName);
+    ~CHumanEntity() override;
+
+    void Update(float dt) override;
+    void OnTimer(int timerId, int eventId) override;
+
+    virtual void RebuildBody();
+    // Appends the member's own keys to its "human" element.
+    virtual void Save(TiXmlElement* element) const;
+    // Reads them back; a missing child leaves the constructor's value.
+    virtual void Load(const TiXmlElement* element);
+    // Screen position of the cell; a youth (scale not 1) stands 10 px lower.
+    virtual hgeVector GetCellScreenPosition() const;
+
+    int GetId() const { return id; }
+    float GetAge() const { return age; }
+    bool IsMan() const { return appearance.sex; }
+    bool IsDying() const { return deathFade != nullptr; }
+    bool IsIll() const { return illnessCounter > 0.0f; }
+    const hgeVector& GetCell() const { return cell; }
+    // The net's world; null without a net.
+    CTerrainEntity* GetWorld() const;
+
+    // Moves the HUMAN mark: only a HUMAN mark is cleared, so another type
+    // written into the old cell meanwhile stays.
+    void MoveToCell(const hgeVector& newCell);
+    int GetDirectionTo(const hgeVector& from, const hgeVector& to) const;
+    // (int)(|dx| + |dy|) from the member's cell.
+    int DistanceTo(const hgeVector& point) const {
+        return static_cast<int>(std::fabs(point.x - cell.x) + std::fabs(point.y - cell.y));
+    }
+
+    void SetInHut(bool inside);
+    void SetSelected(bool select);
+    void SetName(const std::string& newName) { name = newName; }
+    void PickIdleStatus();
+    void RestartIdleTimer();
+    void SetAge(float years);
+    void SetEndYear(float years) { endYear = years; }
+    void SetIll(bool ill) { illnessCounter = ill ? 1.0f : 0.0f; }
+    void SetIllnessCounter(float value) { illnessCounter = value; }
+    // Records the pair in both families.
+    void Marry(CHumanEntity* other, bool withLoveEffect);
+    // Comes with the dying rules.
+    void StartDying() {}
+    // Plays at the member through the world's sound groups, which come later.
+    void PlaySound(CSoundTrack* track);
+
+    // Body.
+    void SetAppearance(const SAppearance& look);
+    void SetDirection(int newFacing);
+    void SetAnimation(int state, int mode);
+    // As SetAnimation, but the basket shows the item; the stroll timer stays.
+    void SetAnimationWithItem(int state, int mode, int item);
+    void UpdateOrder();
+    // The rectangle of the current body frame (not its pixels).
+    bool IsMouseOverBody() const;
+
+    // Queue. A taken order is owned by the queue and `order` is left empty;
+    // a refused one stays with the caller.
+    bool GiveCommand(std::unique_ptr<SCommand>& order);
+    // Player orders pass the needs test, which comes later.
+    bool CanObey(const SCommand& order);
+    void ClearCommands();
+    void FinishCommand();
+    void ReleasePartners();
+    // Deletes the first queued order naming the partner.
+    bool RemoveCommandWithPartner(const CHumanEntity* partner);
+    bool HasCommand(int state) const;
+    bool HasLoveCommand() const;
+    bool HasNeedCommand() const;
+    int GetNeedCommand() const;
+    int GetWorkCommand() const;
+    bool IsSoughtForLove() const;
+    bool HasOrderAtTarget(const hgeVector& point) const;
+    bool HasOrderAtApproach(const hgeVector& point) const {
+        for (const auto& c : commands)
+            if (c->approach == point) return true;
+        return false;
+    }
+
+    // Owned by the entity manager (children); null until RebuildBody.
+    CPartBodyEntity* body = nullptr;
+    CPartBodyEntity* dress = nullptr;
+    CPartBodyEntity* hair = nullptr;
+    // Exists only together with the hair.
+    CPartBodyEntity* accessory = nullptr;
+    CBodyBacketEntity* basket = nullptr;
+    // Child; glides the picture to the next cell.
+    CTMovEffector* mover = nullptr;
+    // Target first; the next step is the last cell; count 0: not walking.
+    SPathBuffer path;
+    // The island's navigation grid; not owned.
+    CNet* net;
+    // Idea bubble and love effect, children once they exist.
+    CEntity* idea = nullptr;
+    CEntity* love = nullptr;
+    int id;
+    // Column and row, whole numbers.
+    hgeVector cell;
+    std::string name;
+    float age;
+    float endYear = 43.0f;
+    SAppearance appearance;
+    // Front first; owned.
+    std::list<std::unique_ptr<SCommand>> commands;
+    bool selected = false;
+    // The HumanState the body shows.
+    int activity;
+    int facing = 3;
+    bool inHut = false;
+    // The selection marker, a child while selected.
+    CEntity* marker = nullptr;
+    // 0 healthy; grows by dt while ill.
+    float illnessCounter = 0.0f;
+    // Children: idle timer 3, stroll timer 55.
+    CTimer* idleTimer = nullptr;
+    CTimer* strollTimer = nullptr;
+    // Set from the start of dying until the member is removed.
+    CAnimationEffector* deathFade = nullptr;
+    // Child while outdoors.
+    CSpriteEntity* shadow = nullptr;
+    // String key shown while the queue is empty; not saved.
+    std::string idleStatus;
+    SHumanMusic music;
+
+protected:
+    // The update's steps, in order; most come with later work.
+    void UpdateWalk();
+    void ExecuteCommand(float dt);
+    void UpdateWork(float dt);
+    void UpdateStartedCommand(float dt);
+    void UpdateChild(float dt);
+    void UpdateNeeds(float dt);
+    void UpdateIdea();
+    void CheckDeath(float dt);
+    void UpdateDeathEnd();
+    void UpdateActivityEffects();
+    void ShowSelectedHints();
+
+private:
+    void SetCellType(const hgeVector& at, int type, bool onlyIfHuman);
+    void KillLayers();
+};
+
+}  // namespace OrbinFramework
