@@ -327,19 +327,7 @@ protected:
 };
 
 TEST_F(ScreenFitTest, TextsInsideTheirFramesButtonsApartAndInsideTheirWindows) {
-    std::vector<Screen> screens = BuiltScreens();
-    // The name slots filled with the widest letters, and the woman chosen
-    // (her arrows shown).
-    screens.push_back({"new_profile_named_woman", [](Stage& s) {
-                           s.Profiles({"KAI"});
-                           CMenuScreen* menu = s.Menu();
-                           s.Settle();
-                           CPNameScreen* np = s.Add(new CPNameScreen("NP", menu), 15.0f);
-                           s.Settle();
-                           np->SelectSex(false);
-                           np->playerName = "WMWMWMWMW";
-                       }});
-    for (const Screen& screen : screens) {
+    for (const Screen& screen : BuiltScreens()) {
         SCOPED_TRACE(screen.name);
         stage->Clear();
         screen.build(*stage);

@@ -138,6 +138,18 @@ inline std::vector<Screen> BuiltScreens() {
              s.Settle();
              s.Add(new CPNameScreen("NP", menu), 15.0f);
          }},
+        // The woman chosen (her arrows shown), the name slots filled with
+        // the widest letters.
+        {"new_profile_woman_named",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             CMenuScreen* menu = s.Menu();
+             s.Settle();
+             CPNameScreen* screen = s.Add(new CPNameScreen("NP", menu), 15.0f);
+             s.Settle();
+             screen->SelectSex(false);
+             screen->playerName = "WMWMWMWMW";
+         }},
         {"players",
          [](Stage& s) {
              s.Profiles({"KAI", "LOUISA", "MMMMMMMMM", "WW"});

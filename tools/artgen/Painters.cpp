@@ -51,13 +51,14 @@ void Button(Frame& f) {
     std::string sym = f.e.Arg("sym");
     double hh = f.h / 2;
     if (f.e.Arg("style") == "wood") {
-        // A carved plank: warm wood, the highlighted half lighter.
+        // A carved plank filling its half (the half is the button's size
+        // on screen): warm wood, the highlighted half lighter.
         for (int half = 0; half < 2; ++half) {
-            double y0 = half * hh, m = hh * 0.08;
-            cairo_move_to(cr, m * 2, y0 + m * 1.5);
-            cairo_line_to(cr, f.w - m * 1.5, y0 + m);
-            cairo_line_to(cr, f.w - m, y0 + hh - m * 2);
-            cairo_line_to(cr, m, y0 + hh - m);
+            double y0 = half * hh, m = hh * 0.08, e = 2;
+            cairo_move_to(cr, e + 1.5, y0 + e + 1);
+            cairo_line_to(cr, f.w - e, y0 + e);
+            cairo_line_to(cr, f.w - e - 1, y0 + hh - e - 1);
+            cairo_line_to(cr, e, y0 + hh - e);
             cairo_close_path(cr);
             FillStroke(cr, half ? Hex(0xd49a5c) : kWood, m * 0.9);
             Set(cr, half ? Hex(0xa8703a) : kDarkWood, 0.7);
@@ -68,9 +69,10 @@ void Button(Frame& f) {
                 cairo_curve_to(cr, f.w * 0.3, y - 3, f.w * 0.6, y + 3, f.w - m * 3, y - 1);
             }
             cairo_stroke(cr);
-            // Nails in the upper corners, clear of the caption in the middle.
-            for (double x : {m * 3.2, f.w - m * 2.8}) {
-                Ellipse(cr, x, y0 + m * 3.2, m * 0.6, m * 0.6);
+            // Nails in the lower corners, clear of the caption in the middle
+            // or, raised as on the mini-games sign, above them.
+            for (double x : {m * 2.2, f.w - m * 2.2}) {
+                Ellipse(cr, x, y0 + hh - m * 2.2, m * 0.6, m * 0.6);
                 FillStroke(cr, kStone, 1.2);
             }
         }

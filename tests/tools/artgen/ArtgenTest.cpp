@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -154,6 +156,61 @@ TEST(ArtGeneratorTest, MakesTheSameFilesEveryTime) {
               std::string::npos)
         << script;
     EXPECT_NE(script.find("frames = 4 fps = 10 mode = FORWARD,NOLOOP"), std::string::npos) << script;
+}
+
+// cell= and baseline= fix a font's cell height and where its letters stand
+// in it (list rows draw from a cell's top and expect the letters low in it).
+TEST(ArtGeneratorTest, FontCellAndBaselinePlaceTheLetters) {
+    ScratchFolder dir;
+    dir.Write("art.txt", "font Rows file=rows ttf=DejaVuSans-Bold.ttf px=17 tracking=0 spacing=1 rim=2 cell=31 "
+                         "baseline=25\n");
+    const std::string tool = std::string(TARVELO_BUILD_DIR) + "/tools/artgen/artgen";
+    std::string cmd = tool + " " + dir.File("art.txt") + " " + dir.File("out") + " /usr/share/fonts/truetype/dejavu";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream fnt(dir.File("out/Font/rows.fnt"));
+    std::string line;
+    int x = -1, y = -1, w = 0, cells = 0;
+    while (std::getline(fnt, line)) {
+        int code, cx, cy, cw, ch;
+        if (std::sscanf(line.c_str(), "Char=%x,%d,%d,%d,%d", &code, &cx, &cy, &cw, &ch) != 5)
+            continue;
+        ++cells;
+        EXPECT_EQ(ch, 31) << line;
+        if (code == 'H')
+            x = cx, y = cy, w = cw;
+    }
+    EXPECT_EQ(cells, 0x7e - 0x20 + 1);
+    ASSERT_GE(x, 0);
+    int pw, ph, n;
+    unsigned char* px = stbi_load(dir.File("out/Font/rows.png").c_str(), &pw, &ph, &n, 4);
+    ASSERT_NE(px, nullptr);
+    // The H's ink (letter and rim) ends on the baseline plus the rim.
+    int bottom = -1, top = 1 << 30;
+    for (int j = y; j < y + 31; ++j)
+        for (int i = x; i < x + w; ++i)
+            if (px[(static_cast<size_t>(j) * pw + i) * 4 + 3] > 128) {
+                bottom = std::max(bottom, j - y);
+                top = std::min(top, j - y);
+            }
+    stbi_image_free(px);
+    EXPECT_GE(bottom, 25);
+    EXPECT_LE(bottom, 27);
+    EXPECT_GE(top, 11);  // a cap height of about 11 px above the baseline, less the rim
+}
+
+// The screens' fonts are one family (DejaVu Sans): the faces of art.txt.
+TEST(ArtDescriptionTest, ScreenFontsAreOneFamily) {
+    Description d;
+    std::string error;
+    ASSERT_TRUE(d.Load(std::string(TARVELO_SOURCE_DIR) + "/tools/artgen/art.txt", error)) << error;
+    int fonts = 0;
+    for (const ArtEntry& e : d.Entries()) {
+        if (e.kind != "font" || e.name == "History")  // the story slides' own face
+            continue;
+        ++fonts;
+        EXPECT_EQ(e.Arg("ttf").rfind("DejaVuSans", 0), 0u) << e.name << " uses " << e.Arg("ttf");
+    }
+    EXPECT_EQ(fonts, 4);
 }
 
 // Clicks are pixel-exact, so sprites need transparent surroundings; whole
