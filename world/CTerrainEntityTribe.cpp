@@ -17,11 +17,49 @@ namespace OrbinFramework {
 
 namespace {
 
+constexpr int kVoiceSets = 5;
+
 int RandomInt(CEngine* engine, int from, int to) {
     return engine && engine->hge ? engine->hge->Random_Int(from, to) : from;
 }
 
+float RandomFloat(CEngine* engine, float from, float to) {
+    return engine && engine->hge ? engine->hge->Random_Float(from, to) : from;
+}
+
 }  // namespace
+
+CHumanEntity* CTerrainEntity::AddHuman(const hgeVector& cell, int id, float age, bool sleeping,
+                                       const SAppearance& appearance, const std::string& name, int voiceSet) {
+    auto* human = new CHumanEntity(net, id, appearance, age, sleeping, cell, name);
+    human->AttachTo(this);
+    human->SetLayer(10.0f);
+    human->UpdateOrder();
+    human->SetEndYear(RandomFloat(engine, 43.0f, 50.0f));
+    if (engine && engine->entityManager) engine->entityManager->Add(human);
+
+    int voice = voiceSet;
+    if (voice < 1 || voice > kVoiceSets) {
+        // A voice nobody of the same sex uses yet, when there is one.
+        std::vector<int> free;
+        for (int v = 1; v <= kVoiceSets; ++v) {
+            const bool taken = std::any_of(humans.begin(), humans.end(), [&](const CHumanEntity* h) {
+                return h->IsMan() == human->IsMan() && h->music.package == v;
+            });
+            if (!taken) free.push_back(v);
+        }
+        if (free.empty()) {
+            voice = RandomInt(engine, 1, kVoiceSets);
+        } else {
+            for (int i = static_cast<int>(free.size()) - 1; i > 0; --i)
+                std::swap(free[i], free[RandomInt(engine, 0, i)]);
+            voice = free[RandomInt(engine, 0, static_cast<int>(free.size()) - 1)];
+        }
+    }
+    human->music.SetPackage(human->IsMan(), voice);
+    humans.push_back(human);
+    return human;
+}
 
 void CTerrainEntity::RemoveHuman(int id) {
     CHumanEntity* human = FindHumanById(id);
@@ -43,6 +81,40 @@ bool CTerrainEntity::RandomizeAppearance(SAppearance& appearance) {
     if (!colours.empty()) appearance.ColorBody = colours[RandomInt(engine, 0, static_cast<int>(colours.size()) - 1)];
     appearance.face = RandomInt(engine, 0, man ? 6 : 11);
     return true;
+}
+
+void CTerrainEntity::SetupNewGame() {
+    for (CHumanEntity* h : humans) {
+        h->StructNeeds::Reset();
+        h->StructFamily::Clear();
+        h->SetShaman(false);
+        h->ClearCommands();
+        h->SetEndYear(RandomFloat(engine, 43.0f, 50.0f));
+    }
+    if (SPlayerProfile* current = GetGameData()->GetCurrentPlayer()) {
+        current->Cargo.AddWood(65);
+        current->Cargo.AddStones(65);
+        current->Cargo.AddSkins(12);
+        current->SetExperience(50);
+    }
+    // The nests get their gold once the nest's class exists.
+    CHumanEntity* shaman = nullptr;
+    if (player) {
+        for (CHumanEntity* h : humans) {
+            if (h->IsMan() != player->Interface.sex) continue;
+            shaman = h;
+            h->SetAppearance(player->Interface);
+            h->SetShaman(true);
+            h->SetName(player->name);
+            break;
+        }
+    }
+    for (CHumanEntity* h : humans)
+        if (h != shaman) h->SetName(RandomFreeName(h->IsMan()));
+    CHumanEntity* lastMan = nullptr;
+    CHumanEntity* lastWoman = nullptr;
+    for (CHumanEntity* h : humans) (h->IsMan() ? lastMan : lastWoman) = h;
+    if (lastMan && lastWoman) lastMan->Marry(lastWoman, false);
 }
 
 std::string CTerrainEntity::RandomFreeName(bool isMan) const {
