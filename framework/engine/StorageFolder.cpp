@@ -66,7 +66,10 @@ bool ReadSettingsEntries(const std::string& path, std::vector<SettingsEntry>* en
     char buf[4096];
     size_t got;
     while ((got = std::fread(buf, 1, sizeof(buf), f)) > 0)
-        text.append(buf, got);
+        for (size_t i = 0; i < got; ++i)
+            // NULs dropped, as the settings reader drops them.
+            if (buf[i] != '\0')
+                text.push_back(buf[i]);
     std::fclose(f);
 
     std::string section;
