@@ -80,12 +80,13 @@ x1=0
 [ -n "$xvfb_pid" ] && x1=$(ticks "$xvfb_pid")
 t1=$(date +%s.%N)
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
+rss=$(awk '/VmRSS/ {print $2}' "/proc/$game_pid/status")
 
-awk -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" -v hwm="$hwm" \
+awk -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" -v hwm="$hwm" -v rss="$rss" \
     -v what="$video/$screen" 'BEGIN {
         wall = t1 - t0
-        printf "%s: cpu_percent=%.1f xvfb_percent=%.1f wall_s=%.1f peak_rss_mb=%.1f\n",
-               what, 100 * g / hz / wall, 100 * x / hz / wall, wall, hwm / 1024
+        printf "%s: cpu_percent=%.1f xvfb_percent=%.1f wall_s=%.1f peak_rss_mb=%.1f rss_mb=%.1f\n",
+               what, 100 * g / hz / wall, 100 * x / hz / wall, wall, hwm / 1024, rss / 1024
     }'
 if grep -q "not found" "$store/app.log" 2>/dev/null; then
     echo "warning: missing resources (see app.log)" >&2

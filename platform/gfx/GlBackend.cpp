@@ -44,7 +44,20 @@ struct GlTexture {
     GLuint id = 0;
     int filter = -1;  // last filter set on it: 0 nearest, 1 linear
     bool mipmap = false;
+    // Image size over stored size: below 1 only where the texture was
+    // padded to powers of two.
+    float scaleU = 1.0f, scaleV = 1.0f;
 };
+
+// OpenGL 2.0 and later take textures of any size; older contexts only
+// with the extension.
+bool HasNpotTextures() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    if (version && std::sscanf(version, "%d", &major) == 1 && major >= 2) return true;
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two");
+}
 
 struct GlTarget {
     GLuint fbo = 0;
@@ -94,6 +107,10 @@ struct GlBackend::State {
 
     // The combine mode currently set up, to avoid redundant state changes.
     int lastCombine = -1;
+    // Whether textures may keep their image size: -1 until first asked.
+    int npot = -1;
+    // The texture matrix's scale, set only for padded textures.
+    float texScaleU = 1.0f, texScaleV = 1.0f;
 
     std::vector<float> positions, uvs;
     std::vector<uint32_t> colours;
@@ -131,12 +148,7 @@ struct GlBackend::State {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
             g.mipmap = t->mipmap;
             if (g.mipmap) glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
-            // The GPU copy has the image's size; the padding stays on the CPU side.
-            glPixelStorei(GL_UNPACK_ROW_LENGTH, t->paddedWidth);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width, t->height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                         t->Pixels().data());
-            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            Upload(*t, textures->TexelsOf(tex), g);
             it = glTextures.emplace(tex, g).first;
         } else {
             glBindTexture(GL_TEXTURE_2D, it->second.id);
@@ -150,6 +162,36 @@ struct GlBackend::State {
             g.filter = f;
         }
         return g.id;
+    }
+
+    // The decoded texels go to the GPU and are freed when this returns.
+    void Upload(const TextureStore::Texture& t, const TextureStore::Texels& texels, GlTexture& g) {
+        if (npot < 0) npot = HasNpotTextures() ? 1 : 0;
+        const GLenum format = texels.bgra ? GL_BGRA : GL_RGBA;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        if (npot) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, format, GL_UNSIGNED_BYTE, texels.data);
+            return;
+        }
+        // Transparent padding; texture coordinates stay relative to the
+        // image and are scaled on the way in.
+        const int pw = TextureStore::NextPowerOfTwo(t.width), ph = TextureStore::NextPowerOfTwo(t.height);
+        std::vector<uint8_t> clear(static_cast<size_t>(pw) * ph * 4, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pw, ph, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+        if (texels.data)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, format, GL_UNSIGNED_BYTE, texels.data);
+        g.scaleU = static_cast<float>(t.width) / pw;
+        g.scaleV = static_cast<float>(t.height) / ph;
+    }
+
+    void SetTextureScale(float u, float v) {
+        if (u == texScaleU && v == texScaleV) return;
+        texScaleU = u;
+        texScaleV = v;
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        glScalef(u, v, 1.0f);
+        glMatrixMode(GL_MODELVIEW);
     }
 
     void SetCombine(BlendState::Combine combine) {
@@ -266,6 +308,8 @@ void GlBackend::Close() {
     }
     m->targets.clear();
     m->glTextures.clear();
+    m->npot = -1;
+    m->texScaleU = m->texScaleV = 1.0f;
     if (m->window) {
         SDL_StopTextInput();
         SDL_DestroyWindow(m->window);
@@ -419,6 +463,10 @@ void GlBackend::Clear(DWORD color) {
 void GlBackend::DrawBatch(const BatchKey& key, const hgeVertex* v, int count) {
     if (!m->context || count <= 0) return;
     const bool textured = key.tex != 0 && m->TextureFor(key.tex, key.filter) != 0;
+    if (textured) {
+        const GlTexture& g = m->glTextures[key.tex];
+        m->SetTextureScale(g.scaleU, g.scaleV);
+    }
     const BlendState blend = BlendState::FromBits(key.blend, textured);
     glBlendFunc(GlFactor(blend.src), GlFactor(blend.dst));
     m->SetCombine(blend.combine);

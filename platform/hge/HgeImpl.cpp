@@ -32,6 +32,15 @@ bool EnvSelectsNull() {
 
 const int kDefaultInts[9] = {800, 600, 32, 44100, 100, 100, 100, 0, 0};
 
+
+void LogFormatted(OrbinFramework::HgeImpl& engine, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void LogFormatted(OrbinFramework::HgeImpl& engine, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    engine.Log(format, args);
+    va_end(args);
+}
+
 }  // namespace
 
 HgeImpl& HgeImpl::Instance() {
@@ -555,13 +564,19 @@ void HgeImpl::ApplyClip() {
 
 HTEXTURE HgeImpl::LoadTexture(const char* filename, DWORD size, bool mipmap) {
     if (!filename) return 0;
+    std::string why;
     // A size means the name points at the file's bytes in memory.
-    if (size) return m_textures.Decode(filename, size, mipmap);
+    if (size) {
+        HTEXTURE tex = m_textures.Load(filename, size, mipmap, &why);
+        if (!tex) LogFormatted(*this, "ERROR: Texture in memory refused: %s", why.c_str());
+        return tex;
+    }
     DWORD length = 0;
     void* data = ResourceLoad(filename, &length);
     if (!data) return 0;
-    HTEXTURE tex = m_textures.Decode(data, length, mipmap);
+    HTEXTURE tex = m_textures.Load(data, length, mipmap, &why);
     std::free(data);
+    if (!tex) LogFormatted(*this, "ERROR: Texture '%s' refused: %s", filename, why.c_str());
     return tex;
 }
 

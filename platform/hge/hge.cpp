@@ -153,9 +153,9 @@ int HGE::Texture_GetHeight(HTEXTURE tex, bool) {
 
 const uint8_t* HGE::Texture_LockAlpha(HTEXTURE tex, int* pitchBytes, int* width, int* height) {
     const auto* t = E().FindTexture(tex);
-    if (pitchBytes) *pitchBytes = t ? t->paddedWidth * 4 : 0;
+    if (pitchBytes) *pitchBytes = t ? t->width : 0;
     if (width) *width = t ? t->width : 0;
     if (height) *height = t ? t->height : 0;
-    return t ? t->Pixels().data() : nullptr;
+    return t ? E().Textures().Alpha(tex) : nullptr;
 }
 void HGE::Texture_UnlockAlpha(HTEXTURE) {}

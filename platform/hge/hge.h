@@ -282,10 +282,10 @@ public:
     // original=false: the size texture coordinates are normalised to.
     int Texture_GetWidth(HTEXTURE tex, bool bOriginal = false);
     int Texture_GetHeight(HTEXTURE tex, bool bOriginal = false);
-    // Read-only texel access: bytes B,G,R,A per texel; the alpha of texel
-    // (u, v) is at v * pitch + u * 4 + 3. The copy is padded with transparent
-    // texels to the next power of two in each direction. width and height
-    // give the image's own size. Null for no texture.
+    // Read-only alpha of every texel, one byte each: the alpha of texel
+    // (u, v) is at v * pitch + u; pitch is the width. Only the alpha is kept
+    // on the CPU side (the colours are on the GPU), and only for textures
+    // read this way. Null for no texture.
     const uint8_t* Texture_LockAlpha(HTEXTURE tex, int* pitchBytes, int* width, int* height);
     void Texture_UnlockAlpha(HTEXTURE tex);
 };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 #include <cstdlib>
 #include <string>
@@ -29,6 +30,7 @@ namespace {
 HGE* g_hge = nullptr;
 HTEXTURE g_red = 0;
 HTEXTURE g_blackWhite = 0;
+HTEXTURE g_fromPng = 0;
 HTARGET g_target = 0;
 std::string g_shot;
 int g_frames = 0;
@@ -84,6 +86,11 @@ bool Render() {
     g_hge->System_SetStateBool(HGE_TEXTUREFILTER, true);
     hgeQuad smooth = Quad(300, 400, 100, 20, g_blackWhite, 0xFFFFFFFF);
     g_hge->Gfx_RenderQuad(&smooth);
+    // An image file goes up as decoded (R,G,B,A), not through the pixel path.
+    hgeQuad png = Quad(500, 350, 100, 20, g_fromPng, 0xFFFFFFFF);
+    g_hge->System_SetStateBool(HGE_TEXTUREFILTER, false);
+    g_hge->Gfx_RenderQuad(&png);
+    g_hge->System_SetStateBool(HGE_TEXTUREFILTER, true);
     if (g_frames == 3) g_hge->System_Snapshot(g_shot.c_str());
     g_hge->Gfx_EndScene();
     return false;
@@ -113,6 +120,10 @@ TEST(GlSmoke, DrawsTexturedBlendedClippedAndTargetQuads) {
     g_red = hge_test::TextureFromPixels(2, 2, red);
     const uint8_t blackWhite[2 * 4] = {0, 0, 0, 255, 255, 255, 255, 255};
     g_blackWhite = hge_test::TextureFromPixels(2, 1, blackWhite);
+    const uint8_t orangeTeal[2 * 4] = {255, 128, 0, 255, 0, 128, 128, 255};  // R,G,B,A
+    ASSERT_NE(stbi_write_png(dir.File("two.png").c_str(), 2, 1, 4, orangeTeal, 2 * 4), 0);
+    g_fromPng = g_hge->Texture_Load(dir.File("two.png").c_str());
+    ASSERT_NE(g_fromPng, 0u);
     g_target = g_hge->Target_Create(64, 64, false);
     ASSERT_NE(g_target, 0u);
     g_hge->System_Start();
@@ -144,6 +155,8 @@ TEST(GlSmoke, DrawsTexturedBlendedClippedAndTargetQuads) {
         {120, 370, 0xFFFF00, "colour add"},
         {345, 360, 0x000000, "unfiltered, left texel"},
         {355, 360, 0xFFFFFF, "unfiltered, right texel"},
+        {520, 360, 0xFF8000, "image file, left texel"},
+        {580, 360, 0x008080, "image file, right texel"},
     };
     for (const auto& c : cases) EXPECT_EQ(px(c.x, c.y), c.rgb) << c.what;
     // Filtered: grey between the texel centres.
@@ -155,6 +168,7 @@ TEST(GlSmoke, DrawsTexturedBlendedClippedAndTargetQuads) {
     g_hge->Target_Free(g_target);
     g_hge->Texture_Free(g_red);
     g_hge->Texture_Free(g_blackWhite);
+    g_hge->Texture_Free(g_fromPng);
     g_hge->System_Shutdown();
     PauseLeakChecks(false);
     g_hge->Release();
