@@ -54,8 +54,11 @@ TEST(ScreenShots, EveryBuiltScreenInTheRealWindow) {
             stage.Settle();
             const std::string file = (folder / (std::string(screen.name) + ".png")).string();
             std::filesystem::remove(file);
+            // The menu lets the loop pause while the window has no focus,
+            // which other windows on the same display may take: never here.
+            hge->System_SetState(HGE_DONTSUSPEND, true);
             g_shot = file;
-            hge_test::StepFrame();
+            for (int tries = 0; tries < 50 && !std::filesystem::exists(file); ++tries) hge_test::StepFrame();
             g_shot.clear();
             int w = 0, h = 0, n = 0;
             unsigned char* img = stbi_load(file.c_str(), &w, &h, &n, 4);
