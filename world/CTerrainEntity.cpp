@@ -13,6 +13,7 @@
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/GopherPositions.h"
 #include "platform/hge/hge.h"
+#include "tribe/CHumanEntity.h"
 #include "world/CNet.h"
 #include "world/CObject.h"
 #include "world/ObjectClassTable.h"
@@ -177,14 +178,16 @@ void CTerrainEntity::Render() {
 void CTerrainEntity::Pause() {
     paused = true;
     // The region drag is killed here with the click entities.
-    // Members, waves, precious stones, skins and grass are paused here, in
-    // that order, as their classes arrive.
+    for (CHumanEntity* human : humans) human->Pause();
+    // Waves, precious stones, skins and grass follow here, in that order, as
+    // their classes arrive.
     StopAllObjectSounds();
 }
 
 void CTerrainEntity::Resume() {
     paused = false;
-    // Members, waves, precious stones, skins and grass resume here.
+    for (CHumanEntity* human : humans) human->Resume();
+    // Waves, precious stones, skins and grass follow here as their classes arrive.
 }
 
 void CTerrainEntity::RunDebugKeys(float dt) {
@@ -202,7 +205,22 @@ void CTerrainEntity::RunDebugKeys(float dt) {
     }
     // NUMLOCK completes the current task once tasks exist.
     if (hge->Input_KeyDown(HGEK_F4) && stock) stock->AddSkins(50);
-    // F5 to F10 lower the needs and raise the age of the selected members.
+    auto forSelected = [this](void (*change)(CHumanEntity&)) {
+        for (CHumanEntity* human : humans)
+            if (human->selected) change(*human);
+    };
+    if (hge->Input_KeyDown(HGEK_F5))
+        forSelected([](CHumanEntity& h) {
+            h.SetHunger(h.hunger - 1.0f);
+            h.SetTiredness(h.tiredness - 1.0f);
+            h.SetVivacity(h.vivacity - 1.0f);
+            h.SetThirst(h.thirst - 1.0f);
+        });
+    if (hge->Input_KeyDown(HGEK_F6)) forSelected([](CHumanEntity& h) { h.SetAge(h.GetAge() + 5.0f); });
+    if (hge->Input_KeyDown(HGEK_F7)) forSelected([](CHumanEntity& h) { h.SetHunger(h.hunger - 1.0f); });
+    if (hge->Input_KeyDown(HGEK_F8)) forSelected([](CHumanEntity& h) { h.SetTiredness(h.tiredness - 1.0f); });
+    if (hge->Input_KeyDown(HGEK_F9)) forSelected([](CHumanEntity& h) { h.SetVivacity(h.vivacity - 1.0f); });
+    if (hge->Input_KeyDown(HGEK_F10)) forSelected([](CHumanEntity& h) { h.SetThirst(h.thirst - 1.0f); });
     if (hge->Input_KeyDown(HGEK_F11) && player) {
         for (int tool = 0; tool <= 6; ++tool) player->SetTool(tool, true);
         for (int type : kDebugPermissions) player->SetBuildPermission(type, true);
@@ -224,10 +242,11 @@ void CTerrainEntity::Reset() {
             cell.owner = nullptr;
         }
     }
-    // The members, dinosaurs, waves, precious stones, grass, tools, skins,
-    // gophers and pterodactyls are killed here as their classes arrive; the
-    // lists stay empty until then.
+    for (CHumanEntity* human : humans) human->Kill();
     humans.clear();
+    // The dinosaurs, waves, precious stones, grass, tools, skins, gophers and
+    // pterodactyls are killed here as their classes arrive; the lists stay
+    // empty until then.
     dinosaurs.clear();
     waves.clear();
     preciousStones.clear();

@@ -3,6 +3,8 @@
 #include "app/SPlayerProfile.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "objects/GopherPositions.h"
+#include "tribe/CHumanEntity.h"
+#include "world/CNet.h"
 
 #include <string>
 
@@ -75,9 +77,13 @@ TEST_F(WorldTest, SetSizeDividesByTheCellSizeAndClearsTheGrid) {
     Manager()->Add(world);
     EXPECT_EQ(world->GetColumns(), 0);
     EXPECT_FALSE(world->IsCellInGrid(0, 0));
+    ASSERT_NE(world->net, nullptr);
+    EXPECT_EQ(world->net->parent, world);
     world->SetSize(3079, 2059);
     EXPECT_EQ(world->GetColumns(), 153);
     EXPECT_EQ(world->GetRows(), 102);
+    EXPECT_EQ(world->net->width, 153) << "the net follows the grid";
+    EXPECT_EQ(world->net->height, 102);
     world->cells.At(5, 5).type = DEEP_WATER;
     world->SetSize(3072, 2048);
     for (const STerrainCell& cell : world->cells.cells) ASSERT_EQ(cell.type, NONE);
@@ -249,4 +255,65 @@ TEST_F(WorldTest, DebugKeysActOncePerPressOnlyWhileDebugInfoIsSet) {
         Frame(0, 0, {{c.key, false}});
         EXPECT_TRUE(c.check(*player));
     }
+}
+
+TEST_F(WorldTest, MembersDieWithResetAndFollowPauseAndResume) {
+    CTerrainEntity* world = MakeWorld();
+    SAppearance man;
+    man.sex = 1;
+    CHumanEntity* first = world->AddHuman(hgeVector(3, 3), 1, 20.0f, false, man, "A", 1);
+    CHumanEntity* second = world->AddHuman(hgeVector(5, 3), 2, 20.0f, false, man, "B", 2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    world->Pause();
+    EXPECT_TRUE(first->paused);
+    EXPECT_TRUE(second->paused);
+    world->Resume();
+    EXPECT_FALSE(first->paused);
+    EXPECT_FALSE(second->paused);
+    world->Reset();
+    EXPECT_TRUE(world->humans.empty());
+    EXPECT_TRUE(first->dead);
+    EXPECT_TRUE(second->dead);
+}
+
+TEST_F(WorldTest, DebugKeysChangeOnlySelectedMembers) {
+    SetDebugInfo(1);
+    CTerrainEntity* world = MakeWorld();
+    SAppearance woman;
+    CHumanEntity* chosen = world->AddHuman(hgeVector(3, 3), 1, 20.0f, false, woman, "A", 1);
+    CHumanEntity* other = world->AddHuman(hgeVector(5, 3), 2, 20.0f, false, woman, "B", 2);
+    chosen->selected = true;
+    Frame(0, 0);
+    struct Case {
+        const char* what;
+        int key;
+        float hunger, tiredness, vivacity, thirst, age;
+    };
+    // Each row runs after the ones above it.
+    const Case cases[] = {
+        {"F5 lowers all four needs", HGEK_F5, 6, 6, 6, 6, 20},
+        {"F6 adds five years", HGEK_F6, 6, 6, 6, 6, 25},
+        {"F7 hunger", HGEK_F7, 5, 6, 6, 6, 25},
+        {"F8 tiredness", HGEK_F8, 5, 5, 6, 6, 25},
+        {"F9 vivacity", HGEK_F9, 5, 5, 5, 6, 25},
+        {"F10 thirst", HGEK_F10, 5, 5, 5, 5, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame(0, 0, {{c.key, true}});
+        Frame(0, 0, {{c.key, false}});
+        EXPECT_FLOAT_EQ(chosen->hunger, c.hunger);
+        EXPECT_FLOAT_EQ(chosen->tiredness, c.tiredness);
+        EXPECT_FLOAT_EQ(chosen->vivacity, c.vivacity);
+        EXPECT_FLOAT_EQ(chosen->thirst, c.thirst);
+        EXPECT_FLOAT_EQ(chosen->GetAge(), c.age);
+    }
+    EXPECT_FLOAT_EQ(other->hunger, 7.0f);
+    EXPECT_FLOAT_EQ(other->GetAge(), 20.0f);
+    for (int i = 0; i < 8; ++i) {
+        Frame(0, 0, {{HGEK_F7, true}});
+        Frame(0, 0, {{HGEK_F7, false}});
+    }
+    EXPECT_FLOAT_EQ(chosen->hunger, 0.0f) << "the setter clamps at 0";
 }
