@@ -4,15 +4,15 @@
 #include "FuzzSupport.h"
 
 #include "framework/engine/ShippedFiles.h"
+#include "platform/os/PathResolver.h"
 
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HGE* hge = fuzz::Engine();
-    // Includes name files relative to the program's folder, as the game does.
-    static const bool entered = ::chdir(fuzz::ScratchFolder().c_str()) == 0;
-    if (!entered) std::abort();
+    // Includes name files relative to the program's folder, as the game
+    // does; a data root, not chdir, which would move the fuzzer's corpus.
+    PathResolver::SetDataRoot(fuzz::ScratchFolder());
     fuzz::WriteInput("main.res", data, size);
     // A second script that includes the first, for loops through two files.
     fuzz::WriteInput("second.res", reinterpret_cast<const uint8_t*>("Include \"main.res\"\n"), 19);
