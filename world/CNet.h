@@ -63,12 +63,20 @@ public:
 
     // Cell searches: true with the result in the last argument, or false
     // with it untouched.
+    bool FindNearestEmptyHut(CHumanEntity* human, hgeVector& cell);
     bool FindRandomSwing(hgeVector& cell);
+    bool FindNearestCellOfType(CHumanEntity* human, int type, hgeVector& cell);
+    bool FindNearestCellOfTypes(CHumanEntity* human, const std::vector<int>& types, hgeVector& cell);
+    bool FindFishingSpot(CHumanEntity* human, const hgeVector& reference, SCommand& order);
+    bool FindGardenCell(CHumanEntity* human, const std::vector<hgeVector>& offsets, SCommand& order);
     bool FindNearestFreeCell(const hgeVector& centre, hgeVector& cell);
     bool FindRandomPassableCell(const hgeVector& centre, unsigned radius, hgeVector& cell);
     bool FindNearestObjectCell(const hgeVector& point, const std::vector<int>& types,
                                const std::vector<hgeVector>& offsets, hgeVector& cell);
+    bool ChooseApproachCell(CHumanEntity* human, SCommand& order);
+    bool ChooseNearestApproachCell(CHumanEntity* human, SCommand& order);
     bool ChooseApproachCellFrom(const hgeVector& point, const std::vector<hgeVector>& offsets, SCommand& order);
+    bool FindCellNearHuman(CHumanEntity* human, CHumanEntity* other, hgeVector& cell);
     bool FindNearestPterodactylNest(const hgeVector& point, hgeVector& cell);
 
     // Four lines inset by one pixel; the island map's view rectangle.
@@ -91,7 +99,11 @@ private:
     bool RunWave(int startX, int startY, int targetX, int targetY, bool startAtZero);
     bool WritePath(int targetX, int targetY, SPathBuffer& path);
     bool PathSearch(const hgeVector& start, const hgeVector& target, SPathBuffer& path, bool dinosaur);
-    bool ChooseCellAround(const hgeVector& from, const hgeVector* offsets, int offsetCount, SCommand& order);
+    bool NearestCellOfTypes(CHumanEntity* human, const int* types, size_t typeCount, hgeVector& cell);
+    // The three approach choices: distance from the member, or from the point
+    // when there is none; the claimed and the unreachable cells skipped on request.
+    bool ChooseCellAround(const hgeVector* from, CHumanEntity* human, const hgeVector* offsets, int offsetCount,
+                          bool skipTaken, bool testReach, SCommand& order);
 
     // (width + 2) x (height + 2) nodes row by row: a ring of blocked nodes
     // around the grid lets the wave skip bounds tests.

@@ -2,6 +2,7 @@
 #include "world/CNet.h"
 
 #include "app/ObjectType.h"
+#include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
 #include "world/SCommand.h"
@@ -21,14 +22,36 @@ constexpr int kRandomTries = 49;
 
 // The classes that answer these questions come with their own issues; until
 // then an object of such a type is a plain CObject and never qualifies.
+bool IsEmptyHut(const CObject*) { return false; }
 bool IsFreeSwing(const CObject*) { return false; }
+bool IsRipeGarden(const CObject*) { return false; }
 bool IsNestWithoutGold(const CObject*) { return false; }
+
+bool IsHutType(int type) { return type == HUT_1 || type == HUT_2 || type == HUT_3 || type == HUT_SHAMAN; }
 
 int CellTypeAt(const CTerrainEntity& world, int x, int y) {
     return world.cells.cells[static_cast<size_t>(x) + static_cast<size_t>(y) * world.cells.width].type;
 }
 
+const hgeVector kNeighbourOffsets[8] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+
 }  // namespace
+
+bool CNet::FindNearestEmptyHut(CHumanEntity* human, hgeVector& cell) {
+    if (!world || !human) return false;
+    int best = kFarAway;
+    bool found = false;
+    for (CObject* object : world->objects) {
+        if (!object || !IsHutType(object->GetType()) || !IsEmptyHut(object)) continue;
+        const int d = human->DistanceTo(object->cell);
+        if (d < best) {
+            best = d;
+            cell = object->cell;
+            found = true;
+        }
+    }
+    return found;
+}
 
 bool CNet::FindRandomSwing(hgeVector& cell) {
     if (!world) return false;
@@ -41,6 +64,83 @@ bool CNet::FindRandomSwing(hgeVector& cell) {
     hge->Release();
     cell = swings[pick]->cell;
     return true;
+}
+
+bool CNet::FindNearestCellOfType(CHumanEntity* human, int type, hgeVector& cell) {
+    return NearestCellOfTypes(human, &type, 1, cell);
+}
+
+bool CNet::FindNearestCellOfTypes(CHumanEntity* human, const std::vector<int>& types, hgeVector& cell) {
+    return NearestCellOfTypes(human, types.data(), types.size(), cell);
+}
+
+bool CNet::NearestCellOfTypes(CHumanEntity* human, const int* types, size_t typeCount, hgeVector& cell) {
+    if (!world || !human || !Ready()) return false;
+    const int* typesEnd = types + typeCount;
+    int best = kFarAway;
+    bool found = false;
+    for (int cx = 0; cx < width; ++cx) {
+        for (int cy = 0; cy < height; ++cy) {
+            if (std::find(types, typesEnd, CellTypeAt(*world, cx, cy)) == typesEnd) continue;
+            const hgeVector candidate(static_cast<float>(cx), static_cast<float>(cy));
+            const int d = human->DistanceTo(candidate);
+            if (d < best) {
+                best = d;
+                cell = candidate;
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
+bool CNet::FindFishingSpot(CHumanEntity* human, const hgeVector& reference, SCommand& order) {
+    if (!world || !human || !Ready()) return false;
+    const std::vector<hgeVector>& spots = world->fishingSpots;
+    // Nearest first; the list index keeps equal distances in list order.
+    spotOrder.clear();
+    for (size_t i = 0; i < spots.size(); ++i)
+        spotOrder.emplace_back(ManhattanDistance(spots[i], reference), static_cast<int>(i));
+    std::sort(spotOrder.begin(), spotOrder.end());
+    for (const auto& entry : spotOrder) {
+        const hgeVector spot = spots[entry.second];
+        // The cheap test first: a claimed spot needs no wave.
+        if (world->IsApproachPointTaken(spot) || !IsReachable(human->cell, spot)) continue;
+        order.cell = spot;
+        int sx, sy;
+        if (CellOf(spot, sx, sy)) {
+            if (InGrid(sx - 1, sy) && CellTypeAt(*world, sx - 1, sy) == DEEP_WATER)
+                order.target = hgeVector(spot.x - 1, spot.y);
+            if (InGrid(sx + 1, sy) && CellTypeAt(*world, sx + 1, sy) == DEEP_WATER)
+                order.target = hgeVector(spot.x + 1, spot.y);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CNet::FindGardenCell(CHumanEntity* human, const std::vector<hgeVector>& offsets, SCommand& order) {
+    if (!world || !human) return false;
+    int best = kFarAway;
+    bool found = false;
+    for (CObject* garden : world->objects) {
+        if (!garden || garden->GetType() != GARTEN || !IsRipeGarden(garden)) continue;
+        for (const hgeVector& gather : garden->gatherCells) {
+            for (const hgeVector& offset : offsets) {
+                const hgeVector candidate = gather + offset;
+                int cx, cy;
+                if (!CellOf(candidate, cx, cy) || !world->IsCellPassable(cx, cy)) continue;
+                const int d = human->DistanceTo(candidate);
+                if (d < best) {
+                    best = d;
+                    // The order goes to the garden; the walker finds its own cell there.
+                    order.target = garden->cell;
+                    found = true;
+                }
+            }
+        }
+    }
+    return found;
 }
 
 bool CNet::FindNearestFreeCell(const hgeVector& centre, hgeVector& cell) {
@@ -140,7 +240,8 @@ bool CNet::FindNearestObjectCell(const hgeVector& point, const std::vector<int>&
     return found;
 }
 
-bool CNet::ChooseCellAround(const hgeVector& from, const hgeVector* offsets, int offsetCount, SCommand& order) {
+bool CNet::ChooseCellAround(const hgeVector* from, CHumanEntity* human, const hgeVector* offsets, int offsetCount,
+                            bool skipTaken, bool testReach, SCommand& order) {
     int tx, ty;
     if (!world || !CellOf(order.target, tx, ty) || !world->IsCellInGrid(tx, ty)) return false;
     CObject* object = world->GetObjectAt(tx, ty);
@@ -152,8 +253,10 @@ bool CNet::ChooseCellAround(const hgeVector& from, const hgeVector* offsets, int
             const hgeVector candidate = gather + offsets[k];
             int cx, cy;
             if (!CellOf(candidate, cx, cy) || !world->IsCellPassable(cx, cy)) continue;
-            const int d = ManhattanDistance(candidate, from);
-            if (d < best) {
+            if (skipTaken && world->IsApproachPointTaken(gather)) continue;
+            const int d = human ? human->DistanceTo(candidate) : ManhattanDistance(candidate, *from);
+            // The wave runs only for a candidate that would improve.
+            if (d < best && (!testReach || IsReachable(human->cell, candidate))) {
                 best = d;
                 order.cell = candidate;
                 order.approach = gather;
@@ -164,8 +267,39 @@ bool CNet::ChooseCellAround(const hgeVector& from, const hgeVector* offsets, int
     return found;
 }
 
+bool CNet::ChooseApproachCell(CHumanEntity* human, SCommand& order) {
+    if (!human) return false;
+    return ChooseCellAround(nullptr, human, kNeighbourOffsets, 8, true, true, order);
+}
+
+bool CNet::ChooseNearestApproachCell(CHumanEntity* human, SCommand& order) {
+    if (!human) return false;
+    return ChooseCellAround(nullptr, human, kNeighbourOffsets, 8, false, false, order);
+}
+
 bool CNet::ChooseApproachCellFrom(const hgeVector& point, const std::vector<hgeVector>& offsets, SCommand& order) {
-    return ChooseCellAround(point, offsets.data(), static_cast<int>(offsets.size()), order);
+    return ChooseCellAround(&point, nullptr, offsets.data(), static_cast<int>(offsets.size()), false, false, order);
+}
+
+bool CNet::FindCellNearHuman(CHumanEntity* human, CHumanEntity* other, hgeVector& cell) {
+    if (!world || !human || !other) return false;
+    float best = 10000.0f;
+    bool found = false;
+    for (int i = -3; i <= 3; ++i) {
+        for (int j = -3; j <= 3; ++j) {
+            if (std::abs(i) != 3 && std::abs(j) != 3) continue;
+            const hgeVector candidate(other->cell.x + i, other->cell.y + j);
+            int cx, cy;
+            if (!CellOf(candidate, cx, cy) || !world->IsCellPassable(cx, cy)) continue;
+            const float d = static_cast<float>(human->DistanceTo(candidate));
+            if (d < best) {
+                best = d;
+                cell = candidate;
+                found = true;
+            }
+        }
+    }
+    return found;
 }
 
 bool CNet::FindNearestPterodactylNest(const hgeVector& point, hgeVector& cell) {
