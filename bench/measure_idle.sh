@@ -8,17 +8,18 @@
 # headless (TARVELO_VIDEO=null), "window" in a real window on a private Xvfb.
 # "menu" starts with one stored player, so the main menu stays open; with
 # "newprofile" the storage folder is empty and the new-profile screen opens
-# by itself. The game gets WARMUP seconds (default 12) to pass its logos and
-# loading screen, then its user + system time is sampled over SECONDS
-# (default 10). Prints one line: cpu_percent, the Xvfb server's share, and
-# VmHWM (peak resident memory) of the game.
+# by itself. The game gets WARMUP seconds (default 10) to pass its logos and
+# loading screen, and more until its memory holds still; then its user +
+# system time is sampled over SECONDS (default 10). Prints one line:
+# cpu_percent, the Xvfb server's share, VmHWM (peak resident memory) and
+# VmRSS of the game.
 set -euo pipefail
 
 folder=$(cd "${1:?game folder}" && pwd)
 video=${2:-null}
 screen=${3:-menu}
 seconds=${4:-10}
-warmup=${WARMUP:-12}
+warmup=${WARMUP:-10}
 
 scratch=$(mktemp -d)
 xvfb_pid=""
@@ -67,7 +68,18 @@ cd "$folder"
 ./tarvelo >"$scratch/stdout" 2>&1 &
 game_pid=$!
 sleep "$warmup"
-kill -0 "$game_pid" 2>/dev/null || { echo "the game ended early:" >&2; cat "$scratch/stdout" >&2; exit 1; }
+# On a loaded machine the logos and the loading screen take longer: wait
+# until resident memory has held still for five seconds (at most 90 s more).
+last=0
+still=0
+for _ in $(seq 90); do
+    kill -0 "$game_pid" 2>/dev/null || { echo "the game ended early:" >&2; cat "$scratch/stdout" >&2; exit 1; }
+    now=$(awk '/VmRSS/ {print $2}' "/proc/$game_pid/status")
+    if [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; fi
+    last=$now
+    [ "$still" -ge 5 ] && break
+    sleep 1
+done
 
 hz=$(getconf CLK_TCK)
 g0=$(ticks "$game_pid")

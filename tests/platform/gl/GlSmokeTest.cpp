@@ -176,3 +176,69 @@ TEST(GlSmoke, DrawsTexturedBlendedClippedAndTargetQuads) {
 }
 
 }  // namespace
+
+namespace {
+
+HTEXTURE g_threeTexels = 0;
+std::string g_paddedShot;
+int g_paddedFrames = 0;
+
+bool PaddedFrame() { return ++g_paddedFrames > 2; }
+
+bool PaddedRender() {
+    g_hge->Gfx_BeginScene();
+    g_hge->Gfx_Clear(0xFF000000);
+    g_hge->System_SetStateBool(HGE_TEXTUREFILTER, false);
+    hgeQuad q = Quad(100, 100, 90, 30, g_threeTexels, 0xFFFFFFFF);
+    g_hge->Gfx_RenderQuad(&q);
+    if (g_paddedFrames == 2) g_hge->System_Snapshot(g_paddedShot.c_str());
+    g_hge->Gfx_EndScene();
+    return false;
+}
+
+// A context without textures of any size gets them padded to powers of two;
+// texture coordinates stay relative to the image, so a 3-texel image still
+// fills its quad in thirds. Mesa is told to offer such a context (the
+// override is read once per process, and each test runs in its own).
+TEST(GlSmoke, PaddedTexturesDrawLikeImageSizedOnes) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    ::unsetenv("TARVELO_VIDEO");
+    ::setenv("MESA_GL_VERSION_OVERRIDE", "1.4", 1);
+    ::setenv("MESA_EXTENSION_OVERRIDE", "-GL_ARB_texture_non_power_of_two", 1);
+    hge_test::Reset();
+    TempFolder dir;
+    g_paddedShot = dir.File("padded.png");
+    g_hge = hgeCreate(HGE_VERSION);
+    g_hge->System_SetState(HGE_WINDOWED, true);
+    g_hge->System_SetState(HGE_FRAMEFUNC, PaddedFrame);
+    g_hge->System_SetState(HGE_RENDERFUNC, PaddedRender);
+    g_hge->System_SetState(HGE_DONTSUSPEND, true);
+    PauseLeakChecks(true);
+    const bool opened = g_hge->System_Initiate();
+    if (!opened) PauseLeakChecks(false);
+    ASSERT_TRUE(opened);
+    const uint8_t rgb[3 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};
+    ASSERT_NE(stbi_write_png(dir.File("three.png").c_str(), 3, 1, 4, rgb, 3 * 4), 0);
+    g_threeTexels = g_hge->Texture_Load(dir.File("three.png").c_str());
+    ASSERT_NE(g_threeTexels, 0u);
+    g_hge->System_Start();
+
+    int w = 0, h = 0, n = 0;
+    unsigned char* img = stbi_load(g_paddedShot.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(img, nullptr) << "no snapshot written";
+    auto px = [&](int x, int y) {
+        const unsigned char* p = img + (static_cast<size_t>(y) * w + x) * 3;
+        return (static_cast<uint32_t>(p[0]) << 16) | (p[1] << 8) | p[2];
+    };
+    EXPECT_EQ(px(115, 115), 0xFF0000u) << "first third";
+    EXPECT_EQ(px(145, 115), 0x00FF00u) << "second third";
+    EXPECT_EQ(px(175, 115), 0x0000FFu) << "last third";
+    stbi_image_free(img);
+    g_hge->Texture_Free(g_threeTexels);
+    g_hge->System_Shutdown();
+    PauseLeakChecks(false);
+    g_hge->Release();
+    hge_test::Reset();
+}
+
+}  // namespace
