@@ -348,3 +348,32 @@ TEST_F(WorldTest, BuildWorkStopsAtTheFirstMissingMaterial) {
         EXPECT_FLOAT_EQ(state.Wood, 0.25f) << "fractions are not carried";
     }
 }
+
+TEST_F(WorldTest, BuildWorkEndsOnDamagedStages) {
+    struct Case {
+        const char* what;
+        float maxBuilding;
+        float maxWood;
+        int woodTimer;
+        int woodLeft;
+    };
+    const Case cases[] = {
+        {"no work needed: every unit owed at once, all already taken", 0.0f, 10, 10, 50},
+        {"a huge amount owed, all already taken", 1e-30f, 10, 10, 50},
+        {"no work needed, units still to take: taken up to the maximum", 0.0f, 10, 4, 44},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SBuildState state;
+        state.MaxBuilding = c.maxBuilding;
+        state.MaxWood = c.maxWood;
+        state.WoodTimer = c.woodTimer;
+        SCargo stock;
+        stock.Wood = 50;
+        std::string message;
+        EXPECT_TRUE(ApplyBuildWork(state, stock, 0.1f, message));
+        EXPECT_EQ(stock.Wood, c.woodLeft);
+        EXPECT_EQ(state.WoodTimer, 10);
+        EXPECT_LT(state.Wood, 1.0f);
+    }
+}
