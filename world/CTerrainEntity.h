@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+class TiXmlDocument;
 class TiXmlElement;
 
 namespace OrbinFramework {
@@ -168,6 +169,18 @@ public:
     int CountSmallChildren() const;
     // Some member's queue holds an order claiming exactly this point.
     bool IsApproachPointTaken(const hgeVector& point) const;
+
+    // Save format (world/CTerrainEntitySave.cpp, world/CTerrainEntityLoad.cpp).
+    // Writes the whole file through a temporary one (a failed write is logged
+    // and leaves the earlier file whole), then saves the profile store every
+    // time. True when the file was written.
+    bool Save(const std::string& path);
+    // Empties the world and rebuilds it from the file; true when it was read
+    // and its checksum matches. A refusal logs one error line with the file
+    // and the reason; after a checksum mismatch the island as read stays.
+    bool Load(const std::string& path);
+    // The document Save writes.
+    void BuildSaveDocument(TiXmlDocument& document) const;
 
     // Navigation grid: a child of the world, deleted with it by the entity manager.
     CNet* net = nullptr;

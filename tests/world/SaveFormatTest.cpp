@@ -1,0 +1,519 @@
+// The island save format: what Save writes, what Load accepts and refuses,
+// and what a load rebuilds (orders, hints, stock). Fixture islands are built
+// through the world's own calls; hand-edited XML only where a file must be
+// damaged or odd.
+#include "WorldTestSupport.h"
+
+#include "app/HintId.h"
+#include "app/HumanState.h"
+#include "app/ObjectType.h"
+#include "app/SBuildState.h"
+#include "app/SPlayerProfile.h"
+#include "framework/hge/Conversions.h"
+#include "framework/xml/ComputeXmlChecksum.h"
+#include "objects/GopherPositions.h"
+#include "tribe/CHumanEntity.h"
+#include "world/CNet.h"
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <tinyxml.h>
+
+namespace world_test {
+namespace {
+
+SAppearance Look(bool man) {
+    SAppearance look;
+    look.sex = man;
+    look.dress.type = 1;
+    look.hair.type = 2;
+    return look;
+}
+
+std::string Print(const TiXmlNode& node) {
+    TiXmlPrinter printer;
+    printer.SetStreamPrinting();
+    node.Accept(&printer);
+    return printer.CStr();
+}
+
+std::vector<std::string> ChildNames(const TiXmlElement* e) {
+    std::vector<std::string> names;
+    for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) names.push_back(c->Value());
+    return names;
+}
+
+std::vector<std::string> AttributeNames(const TiXmlElement* e) {
+    std::vector<std::string> names;
+    for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) names.push_back(a->Name());
+    return names;
+}
+
+class SaveFormatTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        Describe(20, HUT_1, {"XX", "XX"});
+        Describe(21, HUT_1_BASIS_1, {"XX", "XX"});
+        GopherPositions().clear();
+    }
+
+    // A 12 x 8 island: a site, deep water along the right, two members (one
+    // with orders), gopher positions and pending hints.
+    CTerrainEntity* Fixture() {
+        CTerrainEntity* w = MakeWorld(12, 8);
+        CObject* site = w->CreateObject(21, hgeVector(2, 2), false);
+        site->buildState = new SBuildState;
+        site->buildState->MaxWood = 10;
+        site->buildState->id = 20;
+        for (int j = 0; j < 8; ++j) w->cells.At(11, j).type = DEEP_WATER;
+        CHumanEntity* man = w->AddHuman(hgeVector(6, 5), 1, 20.5f, false, Look(true), "Aka", 2);
+        w->AddHuman(hgeVector(7, 5), 2, 31.0f, false, Look(false), "Bea", 3);
+        auto order = std::make_unique<SCommand>(0, CHOP_STATE, hgeVector(3, 3));
+        man->GiveCommand(order);
+        man->SetDirection(5);
+        AddGopherPosition(hgeVector(4, 1));
+        AddGopherPosition(hgeVector(9.5f, 6));
+        w->pendingHints = {HINT_FAST_SKILLS, HINT_BTTN_TASK};
+        w->SetPosition(-123.7f, -0.4f);
+        return w;
+    }
+
+    std::string Path(const std::string& name = "island.xml") const { return folder.File(name); }
+
+    // Saves the world, lets the edit change the document, rewrites the
+    // checksum when asked and writes the file.
+    void SaveEdited(CTerrainEntity* w, const std::function<void(TiXmlElement* main)>& edit, bool fixCrc = true) {
+        TiXmlDocument doc;
+        w->BuildSaveDocument(doc);
+        TiXmlElement* base = doc.FirstChildElement("Base");
+        TiXmlElement* main = base->FirstChildElement("Main");
+        edit(main);
+        if (fixCrc) {
+            base->RemoveChild(base->FirstChildElement("crc"));
+            auto* crc = new TiXmlElement("crc");
+            crc->LinkEndChild(new TiXmlText(IntToString(ComputeXmlChecksum(*main)).c_str()));
+            base->LinkEndChild(crc);
+        }
+        ASSERT_TRUE(doc.SaveFile(Path().c_str()));
+    }
+
+    static std::string MainPrint(const CTerrainEntity* w) {
+        TiXmlDocument doc;
+        w->BuildSaveDocument(doc);
+        return Print(*doc.FirstChildElement("Base")->FirstChildElement("Main"));
+    }
+
+    SPlayerProfile* CurrentPlayer(bool useHints) {
+        auto* p = new SPlayerProfile;
+        p->use_hint = useHints;
+        p->active = true;
+        GetGameData()->profiles.push_back(p);
+        return p;
+    }
+
+    static std::string LastLogLine() {
+        const auto& lines = hge_test::LogLines();
+        return lines.empty() ? "" : lines.back();
+    }
+
+    static std::string Log() {
+        std::string all;
+        for (const std::string& line : hge_test::LogLines()) all += line + "\n";
+        return all;
+    }
+};
+
+TEST_F(SaveFormatTest, DocumentHoldsEveryListInOrderWithTheWorldsOwnValues) {
+    CTerrainEntity* w = Fixture();
+    TiXmlDocument doc;
+    w->BuildSaveDocument(doc);
+    ASSERT_NE(doc.FirstChild()->ToDeclaration(), nullptr);
+    EXPECT_EQ("1.0", std::string(doc.FirstChild()->ToDeclaration()->Version()));
+    EXPECT_EQ("", std::string(doc.FirstChild()->ToDeclaration()->Encoding()));
+    const TiXmlElement* base = doc.FirstChildElement("Base");
+    EXPECT_EQ((std::vector<std::string>{"Main", "crc"}), ChildNames(base));
+    const TiXmlElement* main = base->FirstChildElement("Main");
+    EXPECT_EQ((std::vector<std::string>{"Settings", "Objects", "Map", "GrassHealth", "Tools", "Humans", "Dinosaur",
+                                        "PreciousStone", "Skines", "Gopher", "Pterodactyl", "Wave", "FastHints"}),
+              ChildNames(main));
+    EXPECT_EQ("<Terrain x=\"-123\" y=\"0\" width=\"12\" height=\"8\" />",
+              Print(*main->FirstChildElement("Settings")->FirstChildElement()));
+    EXPECT_EQ(0u, Print(*main->FirstChildElement("Objects")).find("<Objects><object i=\"2\" j=\"2\" id=\"21\"><build_obj>"));
+    EXPECT_EQ("<Map><line Y1=\"0\" Y2=\"7\" X=\"11\" types=\"DEEP_WATER\" /></Map>",
+              Print(*main->FirstChildElement("Map")));
+
+    const TiXmlElement* man = main->FirstChildElement("Humans")->FirstChildElement("human");
+    const std::vector<std::string> attributes = AttributeNames(man);
+    ASSERT_GE(attributes.size(), 8u);
+    EXPECT_EQ((std::vector<std::string>{"x", "y", "Id", "Sleeping", "Year", "EndYear", "Name", "Music"}),
+              std::vector<std::string>(attributes.begin(), attributes.begin() + 8));
+    EXPECT_STREQ("20.5", man->Attribute("Year"));
+    EXPECT_STREQ("Aka", man->Attribute("Name"));
+    const std::vector<std::string> children = ChildNames(man);
+    EXPECT_EQ("Interface", children.front());
+    EXPECT_EQ((std::vector<std::string>{"select", "body_state", "commands"}),
+              std::vector<std::string>(children.end() - 3, children.end()));
+    EXPECT_STREQ("5", man->FirstChildElement("body_state")->GetText());
+    // The chop order and the walk back the member queued before it.
+    EXPECT_EQ(2u, ChildNames(man->FirstChildElement("commands")).size());
+    EXPECT_EQ("<Gopher><VecPositionTools><pos x=\"4\" y=\"1\" /><pos x=\"9.5\" y=\"6\" /></VecPositionTools></Gopher>",
+              Print(*main->FirstChildElement("Gopher")));
+    EXPECT_EQ("<FastHints><hint Value=\"HINT_FAST_SKILLS\" /><hint Value=\"HINT_BTTN_TASK\" /></FastHints>",
+              Print(*main->FirstChildElement("FastHints")));
+    for (const char* empty : {"GrassHealth", "Tools", "Dinosaur", "PreciousStone", "Skines", "Pterodactyl", "Wave"}) {
+        SCOPED_TRACE(empty);
+        EXPECT_EQ(nullptr, main->FirstChildElement(empty)->FirstChild());
+    }
+    EXPECT_EQ(IntToString(ComputeXmlChecksum(*main)), base->FirstChildElement("crc")->GetText());
+}
+
+TEST_F(SaveFormatTest, EmptyIslandStillWritesAllThirteenLists) {
+    CTerrainEntity* w = MakeWorld(3, 2);
+    w->pendingHints = {999};  // no name: skipped
+    TiXmlDocument doc;
+    w->BuildSaveDocument(doc);
+    const TiXmlElement* main = doc.FirstChildElement("Base")->FirstChildElement("Main");
+    EXPECT_EQ(13u, ChildNames(main).size());
+    EXPECT_EQ("<Gopher><VecPositionTools /></Gopher>", Print(*main->FirstChildElement("Gopher")));
+    EXPECT_EQ("<FastHints />", Print(*main->FirstChildElement("FastHints")));
+    EXPECT_EQ("<Map />", Print(*main->FirstChildElement("Map")));
+}
+
+TEST_F(SaveFormatTest, MapKeepsOnlyUnownedRockAndWaterRunsColumnByColumn) {
+    // Column cells top to bottom: W deep water, R impassable, . NONE, P
+    // passable, w / r owned water / rock.
+    struct Row {
+        const char* name;
+        const char* column;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Row> rows = {
+        {"all water", "WWWWW", {"0-4 DEEP_WATER"}},
+        {"water broken by an owned cell", "WWwWW", {"0-1 DEEP_WATER", "3-4 DEEP_WATER"}},
+        {"water then rock", "WWRRR", {"0-1 DEEP_WATER", "2-4 IMPASSABILITY"}},
+        {"other ground ends a run", "W.P.R", {"0-0 DEEP_WATER", "4-4 IMPASSABILITY"}},
+        {"owned rock is not stored", "rrrrr", {}},
+        {"nothing stored", ".....", {}},
+    };
+    CObject owner;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CTerrainEntity* w = MakeWorld(2, 5);
+        for (int j = 0; j < 5; ++j) {
+            const char c = row.column[j];
+            STerrainCell& cell = w->cells.At(1, j);
+            cell.type = (c == 'W' || c == 'w') ? DEEP_WATER : (c == 'R' || c == 'r') ? IMPASSABILITY
+                                                            : c == 'P'                ? PASSABILITY
+                                                                                      : NONE;
+            cell.owner = (c == 'w' || c == 'r') ? &owner : nullptr;
+        }
+        TiXmlDocument doc;
+        w->BuildSaveDocument(doc);
+        std::vector<std::string> lines;
+        const TiXmlElement* map = doc.FirstChildElement("Base")->FirstChildElement("Main")->FirstChildElement("Map");
+        for (const TiXmlElement* l = map->FirstChildElement("line"); l; l = l->NextSiblingElement()) {
+            EXPECT_STREQ("1", l->Attribute("X"));
+            lines.push_back(std::string(l->Attribute("Y1")) + "-" + l->Attribute("Y2") + " " + l->Attribute("types"));
+        }
+        EXPECT_EQ(row.lines, lines);
+        for (int j = 0; j < 5; ++j) w->cells.At(1, j).owner = nullptr;
+        w->Kill();
+    }
+}
+
+TEST_F(SaveFormatTest, SavedIslandComesBackWithTheSamePrint) {
+    CTerrainEntity* w = Fixture();
+    const std::string before = MainPrint(w);
+    w->Save(Path());
+    CTerrainEntity* other = MakeWorld(3, 3);
+    ASSERT_TRUE(other->Load(Path()));
+    EXPECT_EQ(before, MainPrint(other));
+    EXPECT_EQ(2u, other->humans.size());
+    EXPECT_EQ(1u, other->objects.size());
+    ASSERT_NE(nullptr, other->objects[0]->buildState);
+    EXPECT_EQ(-123.0f, other->x);
+    EXPECT_EQ(2u, GopherPositions().size());
+    // Loading again into the same world replaces what it held.
+    ASSERT_TRUE(other->Load(Path()));
+    EXPECT_EQ(before, MainPrint(other));
+    EXPECT_EQ(2u, other->humans.size());
+}
+
+TEST_F(SaveFormatTest, ChecksumComparesTheLowEightBits) {
+    CTerrainEntity* w = Fixture();
+    // A member name that brings the checksum to -56 (byte sum 200).
+    bool found = false;
+    for (char a = 'A'; a <= 'z' && !found; ++a)
+        for (char b = 'A'; b <= 'Z' && !found; ++b) {
+            w->humans[1]->name = std::string("B") + a + b;
+            TiXmlDocument d;
+            w->BuildSaveDocument(d);
+            found = ComputeXmlChecksum(*d.FirstChildElement("Base")->FirstChildElement("Main")) == -56;
+        }
+    ASSERT_TRUE(found);
+    w->Save(Path());
+    const std::string saved = apptest::ReadFile(Path());
+    ASSERT_NE(std::string::npos, saved.find("<crc>-56</crc>"));
+
+    struct Row {
+        const char* name;
+        std::string from;
+        std::string to;
+        bool loads;
+    };
+    const std::string name = w->humans[1]->name;
+    const std::vector<Row> rows = {
+        {"as written", "", "", true},
+        {"unsigned form", "<crc>-56</crc>", "<crc>200</crc>", true},
+        {"256 more", "<crc>-56</crc>", "<crc>456</crc>", true},
+        {"one off", "<crc>-56</crc>", "<crc>-55</crc>", false},
+        {"no text", "<crc>-56</crc>", "<crc></crc>", false},
+        {"no crc", "<crc>-56</crc>", "", false},
+        {"a changed name", "Name=\"" + name + "\"", "Name=\"Bo\"", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string text = saved;
+        if (!row.from.empty()) text.replace(text.find(row.from), row.from.size(), row.to);
+        apptest::WriteFile(Path(), text);
+        hge_test::ClearLog();
+        CTerrainEntity* other = MakeWorld();
+        EXPECT_EQ(row.loads, other->Load(Path()));
+        // The island as read stays even when the checksum fails.
+        EXPECT_EQ(2u, other->humans.size());
+        if (!row.loads) {
+            EXPECT_NE(std::string::npos, LastLogLine().find(Path()));
+        }
+        other->Kill();
+    }
+}
+
+TEST_F(SaveFormatTest, RefusedFilesAreNamedInOneErrorLineAndTheGameRunsOn) {
+    CTerrainEntity* w = Fixture();
+    w->Save(Path("good.xml"));
+    const std::string good = apptest::ReadFile(Path("good.xml"));
+    struct Row {
+        const char* name;
+        std::string from;  // "" replaces the whole file
+        std::string to;
+        const char* reason;
+    };
+    const std::vector<Row> rows = {
+        {"not XML", "", "<Base><Main>", "XML Error"},
+        {"empty file", "", "", "XML Error"},
+        {"no Main", "Main>", "Mian>", "no \"Base\" > \"Main\""},
+        {"huge terrain", "width=\"12\"", "width=\"5000\"", "terrain size"},
+        {"terrain without height", "height=\"8\"", "", "without \"height\""},
+        {"map line off the grid", "X=\"11\"", "X=\"40\"", "outside the grid"},
+        {"map line without Y2", "Y2=\"7\"", "", "without \"Y2\""},
+        {"member off the grid", "x=\"6\"", "x=\"-60\"", "off the grid"},
+        {"member age far too large", "Year=\"20.5\"", "Year=\"1e30\"", "bad number"},
+        {"member without Id", "Id=\"1\"", "", "without \"Id\""},
+        {"facing out of range", "<body_state>5</body_state>", "<body_state>99</body_state>", "facing"},
+        {"order far away", "pos_x=\"3\"", "pos_x=\"1e30\"", "bad number"},
+        {"gopher position far away", "x=\"9.5\"", "x=\"-1e30\"", "bad number"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string text = good;
+        if (row.from.empty()) {
+            text = row.to;
+        } else {
+            size_t at = text.find(row.from);
+            ASSERT_NE(std::string::npos, at);
+            for (; at != std::string::npos; at = text.find(row.from, at + row.to.size()))
+                text.replace(at, row.from.size(), row.to);
+        }
+        apptest::WriteFile(Path(), text);
+        hge_test::ClearLog();
+        CTerrainEntity* other = MakeWorld();
+        EXPECT_FALSE(other->Load(Path()));
+        const std::string line = LastLogLine();
+        EXPECT_NE(std::string::npos, line.find("ERROR")) << line;
+        EXPECT_NE(std::string::npos, line.find(Path())) << line;
+        EXPECT_NE(std::string::npos, line.find(row.reason)) << line;
+        // The same world then loads a good island.
+        EXPECT_TRUE(other->Load(Path("good.xml")));
+        other->Kill();
+    }
+    EXPECT_FALSE(MakeWorld()->Load(Path("missing.xml")));
+    EXPECT_NE(std::string::npos, LastLogLine().find("missing.xml"));
+}
+
+TEST_F(SaveFormatTest, OddButReadableEntriesLoad) {
+    CTerrainEntity* w = Fixture();
+    SaveEdited(w, [](TiXmlElement* main) {
+        main->FirstChildElement("Map")->FirstChildElement("line")->SetAttribute("types", "LAVA");
+        main->FirstChildElement("FastHints")->FirstChildElement("hint")->SetAttribute("Value", "HINT_UNHEARD_OF");
+        main->FirstChildElement("Settings")->FirstChildElement("Terrain")->SetAttribute("x", "15");
+        // A fern's empty element between two objects, and entries of later classes.
+        TiXmlElement* objects = main->FirstChildElement("Objects");
+        objects->LinkEndChild(new TiXmlElement("object"));
+        TiXmlElement* second = new TiXmlElement("object");
+        second->SetAttribute("i", 6);
+        second->SetAttribute("j", 1);
+        second->SetAttribute("id", 20);
+        objects->LinkEndChild(second);
+        main->FirstChildElement("Tools")->LinkEndChild(new TiXmlElement("tools"));
+        main->FirstChildElement("Dinosaur")->LinkEndChild(new TiXmlElement("anything"));
+        main->FirstChildElement("Dinosaur")->LinkEndChild(new TiXmlElement("dino"));
+    });
+    CTerrainEntity* other = MakeWorld();
+    hge_test::ClearLog();
+    ASSERT_TRUE(other->Load(Path()));
+    EXPECT_EQ(NONE, other->cells.At(11, 3).type);
+    EXPECT_EQ((std::vector<int>{HINT_NONE, HINT_BTTN_TASK}), other->pendingHints);
+    EXPECT_EQ(0.0f, other->x);
+    EXPECT_EQ(2u, other->objects.size());
+    const std::string log = Log();
+    EXPECT_NE(std::string::npos, log.find("1 entries of \"Tools\" skipped"));
+    EXPECT_NE(std::string::npos, log.find("2 entries of \"Dinosaur\" skipped"));
+}
+
+TEST_F(SaveFormatTest, SavedOrdersAreGivenBackLastToFirst) {
+    struct Order {
+        int state;
+        int mode;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Order> saved;
+        std::vector<Order> queue;  // front first
+    };
+    // A mode-0 order to an empty queue first queues the walk back (mode 1).
+    const std::vector<Row> rows = {
+        {"three simulation orders", {{CHOP_STATE, 0}, {BUILD_STATE, 0}, {QUARRY_STONE, 0}},
+         {{CHOP_STATE, 0}, {BUILD_STATE, 0}, {QUARRY_STONE, 0}, {WALK_STATE, 1}}},
+        {"a player order drops those behind it", {{CHOP_STATE, 0}, {BUILD_STATE, 1}, {QUARRY_STONE, 0}},
+         {{CHOP_STATE, 0}, {BUILD_STATE, 1}}},
+        {"sleeping comes back as a simulation order", {{SLEEPING_STATE, 1}}, {{SLEEPING_STATE, 0}, {WALK_STATE, 1}}},
+        {"divert does not come back", {{DIVERT_STATE, 0}, {CHOP_STATE, 1}}, {{CHOP_STATE, 1}}},
+        {"need orders are chosen again", {{EAT_STATE, 0}, {DRINK_STATE, 0}, {INTERCOURSE_STATE, 0}}, {}},
+        {"nothing saved", {}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CTerrainEntity* w = MakeWorld(10, 10);
+        w->AddHuman(hgeVector(4, 4), 1, 25, false, Look(true), "Aka", 1);
+        SaveEdited(w, [&](TiXmlElement* main) {
+            TiXmlElement* commands = main->FirstChildElement("Humans")->FirstChildElement("human")->FirstChildElement(
+                "commands");
+            for (const Order& o : row.saved) {
+                auto* com = new TiXmlElement("com");
+                SCommand(o.mode, o.state, hgeVector(2, 7)).WriteXml(com);
+                commands->LinkEndChild(com);
+            }
+        });
+        ASSERT_TRUE(w->Load(Path()));
+        ASSERT_EQ(1u, w->humans.size());
+        std::vector<std::pair<int, int>> queue, expected;
+        for (const auto& c : w->humans[0]->commands) queue.emplace_back(c->state, c->mode);
+        for (const Order& o : row.queue) expected.emplace_back(o.state, o.mode);
+        EXPECT_EQ(expected, queue);
+        if (!queue.empty() && queue.front().first == SLEEPING_STATE) {
+            EXPECT_EQ(hgeVector(2, 7), w->humans[0]->commands.front()->target);
+        }
+        w->Kill();
+    }
+}
+
+TEST_F(SaveFormatTest, MemberWithoutEndYearOrVoiceGetsTheDefaults) {
+    CTerrainEntity* w = MakeWorld(10, 10);
+    w->AddHuman(hgeVector(4, 4), 1, 25, true, Look(false), "Bea", 4);
+    SaveEdited(w, [](TiXmlElement* main) {
+        TiXmlElement* human = main->FirstChildElement("Humans")->FirstChildElement("human");
+        human->RemoveAttribute("EndYear");
+        human->RemoveAttribute("Music");
+    });
+    ASSERT_TRUE(w->Load(Path()));
+    ASSERT_EQ(1u, w->humans.size());
+    EXPECT_EQ(43.0f, w->humans[0]->endYear);
+    EXPECT_GE(w->humans[0]->music.package, 1);
+    EXPECT_LE(w->humans[0]->music.package, 5);
+    EXPECT_TRUE(w->humans[0]->inHut);
+    EXPECT_EQ("Bea", w->humans[0]->name);
+}
+
+TEST_F(SaveFormatTest, WindowHintsPendingBringBackTheirButtonHintForPlayersWithHints) {
+    struct Row {
+        const char* name;
+        bool useHints;
+        std::vector<int> saved;
+        std::vector<int> loaded;
+    };
+    const std::vector<Row> rows = {
+        {"skills without the info button", true, {HINT_FAST_SKILLS}, {HINT_FAST_SKILLS, HINT_FAST_INFORMATION_BUTTON}},
+        {"the same without hints", false, {HINT_FAST_SKILLS}, {HINT_FAST_SKILLS}},
+        {"button already pending", true, {HINT_FAST_RENAME_HUMAN, HINT_FAST_INFORMATION_BUTTON},
+         {HINT_FAST_RENAME_HUMAN, HINT_FAST_INFORMATION_BUTTON}},
+        {"all four, in order", true,
+         {HINT_FAST_CERTAIN_MATERAIL, HINT_FAST_TOOL_SCREEN, HINT_FAST_MAP_QUICKLY_GO, HINT_FAST_INFO_MAIN_HUMAN_SCREEN},
+         {HINT_FAST_CERTAIN_MATERAIL, HINT_FAST_TOOL_SCREEN, HINT_FAST_MAP_QUICKLY_GO, HINT_FAST_INFO_MAIN_HUMAN_SCREEN,
+          HINT_FAST_INFORMATION_BUTTON, HINT_FAST_BTTN_MAP, HINT_FAST_BTTN_TOOL, HINT_BTTN_TASK}},
+        {"map move", true, {HINT_FAST_MAP_QUICKLY_MOVE}, {HINT_FAST_MAP_QUICKLY_MOVE, HINT_FAST_BTTN_MAP}},
+        {"new task screen", true, {HINT_FAST_NEW_TASK_SCREEN}, {HINT_FAST_NEW_TASK_SCREEN, HINT_BTTN_TASK}},
+        {"no hints", true, {}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GetGameData()->ClearProfiles();
+        CurrentPlayer(row.useHints);
+        CTerrainEntity* w = MakeWorld(4, 4);
+        w->pendingHints = row.saved;
+        w->Save(Path());
+        ASSERT_TRUE(w->Load(Path()));
+        EXPECT_EQ(row.loaded, w->pendingHints);
+        w->Kill();
+    }
+    // Without a current player nothing is repaired.
+    GetGameData()->ClearProfiles();
+    CTerrainEntity* w = MakeWorld(4, 4);
+    w->pendingHints = {HINT_FAST_SKILLS};
+    w->Save(Path());
+    ASSERT_TRUE(w->Load(Path()));
+    EXPECT_EQ((std::vector<int>{HINT_FAST_SKILLS}), w->pendingHints);
+}
+
+TEST_F(SaveFormatTest, StockIsCutToTheCapacityOnlyAfterASuccessfulLoad) {
+    SPlayerProfile* player = CurrentPlayer(false);
+    CTerrainEntity* w = MakeWorld(4, 4);
+    w->Save(Path());
+    player->Cargo.Wood = 100;
+    player->Cargo.Grass = 9;
+    std::string text = apptest::ReadFile(Path());
+    apptest::WriteFile(Path("bad.xml"), text.replace(text.find("<crc>"), 5, "<crc>1"));
+    EXPECT_FALSE(w->Load(Path("bad.xml")));
+    EXPECT_EQ(100, player->Cargo.Wood);
+    ASSERT_TRUE(w->Load(Path()));
+    // No store stands: the capacity is the reset's five grass.
+    EXPECT_EQ(0, player->Cargo.Wood);
+    EXPECT_EQ(5, player->Cargo.Grass);
+}
+
+void LimitFileSize(rlim_t bytes) {
+    rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(SaveFormatTest, FailedWriteLeavesTheOldFileWholeAndIsLogged) {
+    CTerrainEntity* w = Fixture();
+    w->Save(Path());
+    const std::string old = apptest::ReadFile(Path());
+    w->humans[0]->name = "Renamed";
+    const int status = apptest::RunInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        LimitFileSize(64);
+        return w->Save(Path()) ? 1 : 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status));
+    EXPECT_EQ(old, apptest::ReadFile(Path()));
+    hge_test::ClearLog();
+    EXPECT_FALSE(w->Save(folder.File("no/such/folder/1.xml")));
+    EXPECT_NE(std::string::npos, Log().find("Island not saved to"));
+}
+
+}  // namespace
+}  // namespace world_test

@@ -1,0 +1,326 @@
+// Reading an island: the world is emptied, rebuilt from the file in the
+// order the save format fixes, and only then is the checksum tested. Files
+// come from players' folders and may be damaged: anything the game could not
+// have written is refused with one error line naming the file and the reason.
+#include "world/CTerrainEntity.h"
+
+#include "app/CGameData.h"
+#include "app/HintId.h"
+#include "app/HumanState.h"
+#include "app/SAppearance.h"
+#include "app/SPlayerProfile.h"
+#include "framework/hge/Conversions.h"
+#include "framework/xml/ComputeXmlChecksum.h"
+#include "framework/xml/LoadXmlDocument.h"
+#include "objects/GopherPositions.h"
+#include "tribe/CHumanEntity.h"
+#include "world/CObject.h"
+#include "world/IslandLog.h"
+#include "world/SCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <tinyxml.h>
+#include <vector>
+
+namespace OrbinFramework {
+
+namespace {
+
+// Far beyond any island; keeps a damaged size from allocating gigabytes.
+constexpr int kMaxSide = 1000;
+// Cells, ages and view offsets of real files stay far below this; larger
+// numbers could not be turned into cell indices.
+constexpr float kMaxNumber = 1.0e6f;
+
+struct Rejected {
+    std::string reason;
+};
+
+bool Sane(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxNumber; }
+
+// A float attribute read as the game reads numbers; a missing one keeps the value.
+bool ReadNumber(const TiXmlElement* e, const char* name, float& value) {
+    const char* text = e->Attribute(name);
+    if (!text) return false;
+    value = StringToFloat(text);
+    if (!Sane(value)) throw Rejected{std::string("bad number in \"") + name + "\" of \"" + e->Value() + "\""};
+    return true;
+}
+
+float RequireNumber(const TiXmlElement* e, const char* name) {
+    float value = 0.0f;
+    if (!ReadNumber(e, name, value))
+        throw Rejected{std::string("\"") + e->Value() + "\" without \"" + name + "\""};
+    return value;
+}
+
+int RequireInt(const TiXmlElement* e, const char* name) {
+    const char* text = e->Attribute(name);
+    if (!text) throw Rejected{std::string("\"") + e->Value() + "\" without \"" + name + "\""};
+    return StringToInt(text);
+}
+
+std::string ChildText(const TiXmlElement* e, const char* name, bool& found) {
+    const TiXmlElement* child = e->FirstChildElement(name);
+    found = child != nullptr;
+    return child && child->GetText() ? child->GetText() : "";
+}
+
+// Counts the entries of a list whose class is not built yet; they are skipped.
+int CountEntries(const TiXmlElement* list, const char* entry) {
+    int count = 0;
+    if (!list) return 0;
+    for (const TiXmlElement* e = list->FirstChildElement(); e; e = e->NextSiblingElement())
+        if (!entry || e->ValueStr() == entry) ++count;
+    return count;
+}
+
+class IslandReader {
+public:
+    IslandReader(CTerrainEntity& w, const std::string& file) : world(w), path(file) {}
+
+    void ReadMain(const TiXmlElement* main) {
+        ReadSettings(main->FirstChildElement("Settings"));
+        ReadObjects(main->FirstChildElement("Objects"));
+        ReadMap(main->FirstChildElement("Map"));
+        world.RebuildFishingSpots();
+        SkipList(main, "GrassHealth", "grass");
+        SkipList(main, "Tools", "tools");
+        ReadHumans(main->FirstChildElement("Humans"));
+        SkipList(main, "Dinosaur", nullptr);
+        SkipList(main, "PreciousStone", "stone");
+        SkipList(main, "Skines", "skin");
+        SkipList(main, "Gopher", "gopher");
+        ReadGopherPositions(main->FirstChildElement("Gopher"));
+        SkipList(main, "Pterodactyl", "ptero");
+        SkipList(main, "Wave", "wave");
+        ReadHints(main->FirstChildElement("FastHints"));
+    }
+
+private:
+    void ReadSettings(const TiXmlElement* settings) {
+        if (!settings) return;
+        for (const TiXmlElement* t = settings->FirstChildElement("Terrain"); t; t = t->NextSiblingElement("Terrain")) {
+            float vx = 0.0f, vy = 0.0f;
+            ReadNumber(t, "x", vx);
+            ReadNumber(t, "y", vy);
+            const float width = RequireNumber(t, "width");
+            const float height = RequireNumber(t, "height");
+            if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+                throw Rejected{"terrain size out of range"};
+            world.SetSize(static_cast<int>(width * 20), static_cast<int>(height * 20));
+            world.SetPosition(vx > 0 ? 0.0f : vx, vy > 0 ? 0.0f : vy);
+            world.OnPositionChanged();
+        }
+    }
+
+    void ReadObjects(const TiXmlElement* list) {
+        if (!list) return;
+        for (const TiXmlElement* e = list->FirstChildElement("object"); e; e = e->NextSiblingElement("object")) {
+            int i = 0, j = 0, id = 0;
+            // A fern's empty element, or one missing a value, makes nothing.
+            if (e->QueryIntAttribute("i", &i) != TIXML_SUCCESS || e->QueryIntAttribute("j", &j) != TIXML_SUCCESS ||
+                e->QueryIntAttribute("id", &id) != TIXML_SUCCESS)
+                continue;
+            CObject* object = world.CreateObject(id, hgeVector(static_cast<float>(i), static_cast<float>(j)), false);
+            if (object) object->Load(e);
+        }
+    }
+
+    void ReadMap(const TiXmlElement* map) {
+        if (!map) return;
+        for (const TiXmlElement* e = map->FirstChildElement("line"); e; e = e->NextSiblingElement("line")) {
+            const int y1 = RequireInt(e, "Y1");
+            const int y2 = RequireInt(e, "Y2");
+            const int column = RequireInt(e, "X");
+            const char* types = e->Attribute("types");
+            if (!types) continue;
+            if (y1 > y2) continue;
+            if (!world.IsCellInGrid(column, y1) || !world.IsCellInGrid(column, y2))
+                throw Rejected{"map line outside the grid"};
+            const int type = GetGameData()->GetObjectTypeId(types);
+            for (int row = y1; row <= y2; ++row) world.cells.At(column, row).type = type;
+        }
+    }
+
+    void ReadHumans(const TiXmlElement* list) {
+        if (!list) return;
+        for (const TiXmlElement* e = list->FirstChildElement("human"); e; e = e->NextSiblingElement("human"))
+            ReadHuman(e);
+    }
+
+    void ReadHuman(const TiXmlElement* e) {
+        hgeVector cell(RequireNumber(e, "x"), RequireNumber(e, "y"));
+        const int id = RequireInt(e, "Id");
+        const float age = RequireNumber(e, "Year");
+        float endYear = 43.0f;
+        ReadNumber(e, "EndYear", endYear);
+        const char* sleeping = e->Attribute("Sleeping");
+        SAppearance look;
+        look.ReadXml(e);
+        const char* name = e->Attribute("Name");
+        int voice = -1;
+        if (e->Attribute("Music")) voice = StringToInt(e->Attribute("Music"));
+        if (!world.IsCellInGrid(static_cast<int>(cell.x), static_cast<int>(cell.y)))
+            throw Rejected{"member " + IntToString(id) + " off the grid"};
+        if (age < 0) throw Rejected{"member " + IntToString(id) + " with a negative age"};
+
+        CHumanEntity* human = world.AddHuman(cell, id, age, sleeping && StringToBool(sleeping), look,
+                                             name ? name : "", voice);
+        if (!human) return;
+        human->SetEndYear(endYear);
+        human->Load(e);
+        bool found = false;
+        const std::string select = ChildText(e, "select", found);
+        if (found) human->SetSelected(StringToBool(select));
+        const std::string facing = ChildText(e, "body_state", found);
+        if (found) {
+            const int value = StringToInt(facing);
+            if (value < 0 || value > 7) throw Rejected{"member " + IntToString(id) + " facing out of range"};
+            human->SetDirection(value);
+        }
+        ReplayOrders(*human, e->FirstChildElement("commands"));
+    }
+
+    // Given back from the last saved order to the first: each goes to the
+    // front of the queue, so the queue ends in the file's order.
+    void ReplayOrders(CHumanEntity& human, const TiXmlElement* commands) {
+        if (!commands) return;
+        std::vector<SCommand> read;
+        for (const TiXmlElement* c = commands->FirstChildElement("com"); c; c = c->NextSiblingElement("com")) {
+            SCommand saved;
+            saved.ReadXml(c);
+            if (!Sane(saved.target.x) || !Sane(saved.target.y) || !Sane(saved.approach.x) ||
+                !Sane(saved.approach.y) || !Sane(saved.cell.x) || !Sane(saved.cell.y))
+                throw Rejected{"order of member " + IntToString(human.id) + " with a bad number"};
+            SCommand order(saved.mode, saved.state, saved.target);
+            order.approach = saved.approach;
+            order.cell = saved.cell;
+            read.push_back(order);
+        }
+        for (auto it = read.rbegin(); it != read.rend(); ++it) {
+            std::unique_ptr<SCommand> order;
+            switch (it->state) {
+            case DIVERT_STATE:
+                continue;
+            case EAT_STATE:
+            case DRINK_STATE:
+            case INTERCOURSE_STATE:
+                // Need orders are made afresh by the needs rules, which come later.
+                ++skippedNeedOrders;
+                continue;
+            case SLEEPING_STATE:
+                order = std::make_unique<SCommand>(0, SLEEPING_STATE, it->target);
+                break;
+            default:
+                order = std::make_unique<SCommand>(*it);
+                break;
+            }
+            // A refused order stays in `order` and is freed here.
+            human.GiveCommand(order);
+        }
+    }
+
+    void ReadGopherPositions(const TiXmlElement* gopher) {
+        const TiXmlElement* list = gopher ? gopher->FirstChildElement("VecPositionTools") : nullptr;
+        if (!list) return;
+        for (const TiXmlElement* p = list->FirstChildElement("pos"); p; p = p->NextSiblingElement("pos")) {
+            float px = StringToFloat(p->Attribute("x") ? p->Attribute("x") : "");
+            float py = StringToFloat(p->Attribute("y") ? p->Attribute("y") : "");
+            if (!Sane(px) || !Sane(py)) throw Rejected{"gopher position with a bad number"};
+            AddGopherPosition(hgeVector(px, py));
+        }
+    }
+
+    void ReadHints(const TiXmlElement* list) {
+        if (!list) return;
+        for (const TiXmlElement* h = list->FirstChildElement("hint"); h; h = h->NextSiblingElement("hint")) {
+            const char* value = h->Attribute("Value");
+            world.pendingHints.push_back(GetGameData()->GetHintId(value ? value : ""));
+        }
+    }
+
+    // The classes of these lists come later; their entries are skipped.
+    void SkipList(const TiXmlElement* main, const char* listName, const char* entry) {
+        const int count = CountEntries(main->FirstChildElement(listName), entry);
+        if (count > 0)
+            LogIslandNote("Island " + path + ": " + IntToString(count) + " entries of \"" + listName +
+                          "\" skipped; the game cannot hold them yet");
+    }
+
+public:
+    int skippedNeedOrders = 0;
+
+private:
+    CTerrainEntity& world;
+    const std::string& path;
+};
+
+// A hint shown inside a window is pending while the hint leading to the
+// window's button is not: the button's hint is queued again.
+void RepairHints(std::vector<int>& pending) {
+    auto has = [&pending](int id) { return std::find(pending.begin(), pending.end(), id) != pending.end(); };
+    struct Repair {
+        std::vector<int> inside;
+        int button;
+    };
+    static const Repair repairs[] = {
+        {{HINT_FAST_INFO_MAIN_HUMAN_SCREEN, HINT_FAST_RENAME_HUMAN, HINT_FAST_SKILLS}, HINT_FAST_INFORMATION_BUTTON},
+        {{HINT_FAST_MAP_QUICKLY_MOVE, HINT_FAST_MAP_QUICKLY_GO}, HINT_FAST_BTTN_MAP},
+        {{HINT_FAST_TOOL_SCREEN}, HINT_FAST_BTTN_TOOL},
+        {{HINT_FAST_NEW_TASK_SCREEN, HINT_FAST_CERTAIN_MATERAIL}, HINT_BTTN_TASK},
+    };
+    for (const Repair& r : repairs) {
+        bool shown = false;
+        for (int id : r.inside) shown = shown || has(id);
+        if (shown && !has(r.button)) pending.push_back(r.button);
+    }
+}
+
+}  // namespace
+
+bool CTerrainEntity::Load(const std::string& path) {
+    Reset();
+    TiXmlDocument document;
+    if (!LoadXmlDocument(path, document)) return false;
+    const TiXmlElement* base = document.FirstChildElement("Base");
+    const TiXmlElement* main = base ? base->FirstChildElement("Main") : nullptr;
+    if (!main) {
+        LogIslandError("Island " + path + " not loaded: no \"Base\" > \"Main\"");
+        return false;
+    }
+    IslandReader reader(*this, path);
+    try {
+        reader.ReadMain(main);
+    } catch (const Rejected& r) {
+        LogIslandError("Island " + path + " not loaded: " + r.reason);
+        return false;
+    }
+    if (reader.skippedNeedOrders > 0)
+        LogIslandNote("Island " + path + ": " + IntToString(reader.skippedNeedOrders) +
+                      " need orders dropped; the members choose them again");
+
+    const TiXmlElement* crc = base->FirstChildElement("crc");
+    if (!crc || !crc->GetText()) {
+        LogIslandError("Island " + path + " not loaded: no checksum");
+        return false;
+    }
+    const int stored = StringToInt(crc->GetText()) & 0xFF;
+    const int computed = static_cast<int>(ComputeXmlChecksum(*main)) & 0xFF;
+    if (stored != computed) {
+        LogIslandError("Island " + path + " not loaded: checksum mismatch");
+        return false;
+    }
+
+    SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
+    if (current) {
+        if (current->use_hint) RepairHints(pendingHints);
+        current->Cargo.ClampTo(storageCapacity);
+    }
+    return true;
+}
+
+}  // namespace OrbinFramework

@@ -1,0 +1,109 @@
+// Writing an island: the world's own part of the save document, in the order
+// the readers of older saves and the map files expect.
+#include "world/CTerrainEntity.h"
+
+#include "app/CGameData.h"
+#include "app/ObjectType.h"
+#include "app/SafeFileWriter.h"
+#include "framework/hge/Conversions.h"
+#include "framework/xml/ComputeXmlChecksum.h"
+#include "objects/GopherPositions.h"
+#include "tribe/CHumanEntity.h"
+#include "world/CObject.h"
+#include "world/IslandLog.h"
+#include "world/TerrainMapRuns.h"
+
+#include <tinyxml.h>
+
+namespace OrbinFramework {
+
+namespace {
+
+TiXmlElement* Append(TiXmlNode* parent, const char* name) {
+    auto* element = new TiXmlElement(name);
+    parent->LinkEndChild(element);
+    return element;
+}
+
+void AppendText(TiXmlNode* parent, const char* name, const std::string& text) {
+    Append(parent, name)->LinkEndChild(new TiXmlText(text.c_str()));
+}
+
+void WriteHuman(const CHumanEntity& human, TiXmlElement* list) {
+    TiXmlElement* e = Append(list, "human");
+    e->SetAttribute("x", FloatToString(human.cell.x));
+    e->SetAttribute("y", FloatToString(human.cell.y));
+    e->SetAttribute("Id", IntToString(human.id));
+    e->SetAttribute("Sleeping", BoolToString(human.inHut));
+    e->SetAttribute("Year", FloatToString(human.age));
+    e->SetAttribute("EndYear", FloatToString(human.endYear));
+    human.appearance.WriteXml(e);
+    e->SetAttribute("Name", human.name);
+    human.Save(e);
+    AppendText(e, "select", BoolToString(human.selected));
+    AppendText(e, "body_state", IntToString(human.facing));
+    TiXmlElement* commands = Append(e, "commands");
+    for (const auto& order : human.commands) order->WriteXml(Append(commands, "com"));
+}
+
+}  // namespace
+
+void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+    TiXmlElement* base = Append(&document, "Base");
+    TiXmlElement* main = Append(base, "Main");
+
+    TiXmlElement* terrain = Append(Append(main, "Settings"), "Terrain");
+    terrain->SetAttribute("x", static_cast<int>(x));
+    terrain->SetAttribute("y", static_cast<int>(y));
+    terrain->SetAttribute("width", GetColumns());
+    terrain->SetAttribute("height", GetRows());
+
+    TiXmlElement* objectList = Append(main, "Objects");
+    for (CObject* object : objects) {
+        TiXmlElement* e = Append(objectList, "object");
+        // The fern's health is kept by its grass entry.
+        if (object->GetType() != FERN_HEALTH) object->Save(e);
+    }
+
+    WriteTerrainMapRuns(*this, Append(main, "Map"));
+
+    // Grass, tools, dinosaurs, precious stones, skins, gophers, pterodactyls
+    // and waves write themselves here once their classes exist; until then
+    // their lists are always empty.
+    Append(main, "GrassHealth");
+    Append(main, "Tools");
+    TiXmlElement* humanList = Append(main, "Humans");
+    for (const CHumanEntity* human : humans) WriteHuman(*human, humanList);
+    Append(main, "Dinosaur");
+    Append(main, "PreciousStone");
+    Append(main, "Skines");
+    TiXmlElement* positions = Append(Append(main, "Gopher"), "VecPositionTools");
+    for (const hgeVector& p : GopherPositions()) {
+        TiXmlElement* pos = Append(positions, "pos");
+        pos->SetAttribute("x", FloatToString(p.x));
+        pos->SetAttribute("y", FloatToString(p.y));
+    }
+    Append(main, "Pterodactyl");
+    Append(main, "Wave");
+
+    TiXmlElement* hints = Append(main, "FastHints");
+    for (int id : pendingHints) {
+        const std::string name = GetGameData()->GetHintName(id);
+        if (name.empty()) continue;
+        Append(hints, "hint")->SetAttribute("Value", name);
+    }
+
+    AppendText(base, "crc", IntToString(ComputeXmlChecksum(*main)));
+}
+
+bool CTerrainEntity::Save(const std::string& path) {
+    TiXmlDocument document;
+    BuildSaveDocument(document);
+    const bool written = SafeFileWriter::WriteDocument(path, document);
+    if (!written) LogIslandError("Island not saved to " + path + "; the earlier file stays as it was");
+    GetGameData()->SaveProfiles();
+    return written;
+}
+
+}  // namespace OrbinFramework
