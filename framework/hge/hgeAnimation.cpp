@@ -76,14 +76,25 @@ void hgeAnimation::StepFrames(double due) {
     if (nFrames <= 0) return;
     // Past the first step the frames repeat with the cycle, and a mode that
     // stops does so within two passes over the frames: only the remainder is
-    // stepped.
+    // stepped, a few moves whatever the frame count.
     const long long cycle = CycleLength();
     if (cycle == 0)
         due = std::min(due, 2.0 * nFrames + 2.0);
     else if (due > 1.0)
         due = 1.0 + std::fmod(due - 1.0, double(cycle));
-    const long long steps = static_cast<long long>(due);
-    for (long long i = 0; i < steps && bPlaying; ++i) StepFrame();
+    long long left = static_cast<long long>(due);
+    while (left > 0 && bPlaying) {
+        // Steps that reach no end go in one move; an end is stepped singly.
+        const long long run = nDelta > 0 ? nFrames - 1LL - nCurFrame : nCurFrame;
+        if (run > 0) {
+            const long long k = std::min(run, left);
+            SetFrame(nCurFrame + nDelta * static_cast<int>(k));
+            left -= k;
+        } else {
+            StepFrame();
+            --left;
+        }
+    }
 }
 
 void hgeAnimation::StepFrame() {

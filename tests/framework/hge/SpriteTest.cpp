@@ -282,6 +282,14 @@ TEST_F(AnimationTest, HugeFpsStillEndsTheUpdate) {
         EXPECT_GE(anim.GetFrame(), 0);
         EXPECT_LT(anim.GetFrame(), 6);
     }
+    // A billion frames at the largest fps a float holds.
+    hgeAnimation huge(0, 1000000000, 3e38f, 0, 0, 8, 8);
+    huge.SetMode(HGEANIM_FWD);
+    huge.Play();
+    huge.Update(0);
+    huge.Update(0.016f);
+    EXPECT_EQ(huge.GetFrame(), 999999999);
+    EXPECT_FALSE(huge.IsPlaying());
 }
 
 TEST_F(AnimationTest, DegenerateFramesDoNotCrash) {
