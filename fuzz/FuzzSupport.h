@@ -50,8 +50,8 @@ inline std::string WriteInput(const std::string& name, const uint8_t* data, size
 
 inline void RemoveFile(const std::string& name) { std::remove((ScratchFolder() + name).c_str()); }
 
-// The engine as the game runs it headless, started once. The log of the
-// previous input is dropped so memory stays flat.
+// The engine as the game runs it headless, started once. The log and the
+// draw records of the previous input are dropped so memory stays flat.
 inline HGE* Engine() {
     static HGE* hge = [] {
         ::setenv("TARVELO_VIDEO", "null", 1);
@@ -63,6 +63,7 @@ inline HGE* Engine() {
         return h;
     }();
     hge_test::ClearLog();
+    hge_test::ClearDraws();
     return hge;
 }
 

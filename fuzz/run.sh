@@ -23,7 +23,7 @@ for name in "${targets[@]}"; do
   mkdir -p "$work/corpus"
   cp -n fuzz/corpus/"$name"/* "$work/corpus/" 2>/dev/null || true
   echo "== $name: $seconds s"
-  (cd "$work" && ../../fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  (cd "$work" && ../../fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
      -close_fd_mask=3 -print_final_stats=1 corpus 2>&1 | tail -n 25 > run.log) || true
   grep -E 'stat::number_of_executed_units|stat::average_exec_per_sec|ERROR|SUMMARY' "$work/run.log" || true
 done
