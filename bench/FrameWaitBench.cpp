@@ -61,6 +61,7 @@ void BM_FrameWait(benchmark::State& state) {
     for (double l : late) sum += l;
     state.counters["cpu_percent"] = 100.0 * cpu / wall;
     state.counters["late_us_mean"] = 1e6 * sum / static_cast<double>(late.size());
+    state.counters["late_us_median"] = 1e6 * late[late.size() / 2];
     state.counters["late_us_p99"] = 1e6 * late[late.size() * 99 / 100];
     state.counters["late_us_max"] = 1e6 * late.back();
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ctime>
 
+#include <sys/prctl.h>
+
 namespace OrbinFramework {
 
 double MonotonicSeconds() {
@@ -13,6 +15,10 @@ double MonotonicSeconds() {
 }
 
 void WaitUntil(double deadline, double spin) {
+    // The kernel may defer a sleeping thread's wake-up by its timer slack
+    // (50 us by default) to batch wake-ups; a frame wants its own time.
+    static thread_local bool slackSet = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+    (void)slackSet;
     const double wake = deadline - (spin > 0.0 ? spin : 0.0);
     if (MonotonicSeconds() < wake) {
         // An absolute wake-up: an interrupted sleep resumes towards the same time.
