@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include "FontBaker.h"
+#include "IslandLand.h"
 #include "Painters.h"
 #include "ParticleFile.h"
 
@@ -161,5 +162,11 @@ bool Generator::Run(const Description& d, std::string& error) {
         error = "cannot write art.res";
         return false;
     }
+    // The island bake's land classification, beside the data folder: the
+    // game does not read it.
+    for (const ArtEntry& e : d.Entries())
+        if (e.Arg("draw") == "island")
+            return WriteIslandLand((fs::path(outDir_).parent_path() / "island_land.txt").string(),
+                                   static_cast<uint32_t>(e.IntArg("seed", 7)), error);
     return true;
 }

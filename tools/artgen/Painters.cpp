@@ -1,5 +1,7 @@
 #include "Painters.h"
 
+#include "IslandLand.h"
+
 #include "Canvas.h"
 #include "Symbols.h"
 
@@ -179,6 +181,8 @@ void Panel(Frame& f) {
 
 // ---- island ----------------------------------------------------------------
 
+}  // namespace
+
 // Land height of the 3072 x 2048 island at pixel (x, y): above 0 is land.
 double IslandHeight(double x, double y, uint32_t seed) {
     double dx = (x - 1536) / 1330, dy = (y - 1000) / 880;
@@ -202,6 +206,8 @@ double IslandHeight(double x, double y, uint32_t seed) {
     return h;
 }
 
+namespace {
+
 void IslandTile(Frame& f) {
     int tile = f.e.IntArg("tile", 0);
     uint32_t seed = static_cast<uint32_t>(f.e.IntArg("seed", 7));
@@ -216,10 +222,8 @@ void IslandTile(Frame& f) {
             double h = IslandHeight(px, py, seed);
             double grain = Noise(px / 6, py / 6, seed + 9) - 0.5;
             Rgb c;
-            if (h < -0.12)
-                c = Mix(kDeep, Hex(0x17557f), std::fmin(1, (-h - 0.12) * 2));
-            else if (h < 0.0)
-                c = Mix(kWater, kDeep, -h / 0.12);
+            if (IsIslandWaterHeight(h))
+                c = h < -0.12 ? Mix(kDeep, Hex(0x17557f), std::fmin(1, (-h - 0.12) * 2)) : Mix(kWater, kDeep, -h / 0.12);
             else if (h < 0.012)
                 c = Mix(kCream, kSand, h / 0.012);
             else if (h < 0.07)

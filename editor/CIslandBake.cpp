@@ -1,0 +1,235 @@
+#include "editor/CIslandBake.h"
+
+#include "app/CGameData.h"
+#include "app/ObjectType.h"
+#include "app/SAppearance.h"
+#include "app/SDressItem.h"
+#include "app/SObjectDescription.h"
+#include "objects/GopherPositions.h"
+#include "tribe/CHumanEntity.h"
+#include "world/CObject.h"
+#include "world/CTerrainEntity.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace OrbinFramework {
+
+namespace {
+
+bool ToInt(const std::string& text, int& value) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end || v < -100000 || v > 100000) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+bool ToFloat(const std::string& text, float& value) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end || !(v > -100000 && v < 100000)) return false;
+    value = static_cast<float>(v);
+    return true;
+}
+
+std::string At(int i, int j) { return "(" + std::to_string(i) + ", " + std::to_string(j) + ")"; }
+
+}  // namespace
+
+bool CIslandBake::LoadLand(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!(in >> columns >> rows) || columns != 153 || rows != 102) {
+        error = "land classification " + path + " is missing or not 153 x 102";
+        return false;
+    }
+    land.clear();
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        if (line.size() != static_cast<size_t>(columns) || line.find_first_not_of("~.") != std::string::npos) {
+            error = "land classification " + path + " has a bad row " + std::to_string(land.size() + 1);
+            return false;
+        }
+        land.push_back(line);
+    }
+    if (land.size() != static_cast<size_t>(rows)) {
+        error = "land classification " + path + " is not 153 x 102";
+        return false;
+    }
+    return true;
+}
+
+bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& world, std::string& error) {
+    world.Reset();
+    world.SetSize(columns * 20, rows * 20);
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i)
+            if (IsWater(i, j)) world.cells.At(i, j).type = DEEP_WATER;
+    world.RebuildFishingSpots();
+
+    std::istringstream in(descriptionText);
+    std::string text;
+    lineNumber = 0;
+    while (std::getline(in, text)) {
+        ++lineNumber;
+        std::istringstream split(text);
+        std::vector<std::string> words;
+        for (std::string w; split >> w;) words.push_back(w);
+        if (words.empty() || words[0][0] == '#') continue;
+        bool ok = false;
+        if (words[0] == "view" && words.size() == 3) {
+            float vx = 0, vy = 0;
+            ok = ToFloat(words[1], vx) && ToFloat(words[2], vy);
+            if (ok) world.SetViewPosition(hgeVector(vx, vy));
+            if (!ok) error = "bad view";
+        } else if (words[0] == "object") {
+            ok = AddObject(words, world, error);
+        } else if (words[0] == "member") {
+            ok = AddMember(words, world, error);
+        } else if (words[0] == "gopher" && words.size() == 3) {
+            int i = 0, j = 0;
+            ok = ToInt(words[1], i) && ToInt(words[2], j) && world.IsCellInGrid(i, j) && !IsWater(i, j);
+            if (ok) AddGopherPosition(hgeVector(float(i), float(j)));
+            if (!ok) error = "gopher position not on land";
+        } else {
+            error = "not understood: " + text;
+        }
+        if (!ok) {
+            error = "line " + std::to_string(lineNumber) + ": " + error;
+            return false;
+        }
+    }
+    return CheckGatherCells(world, error) && CheckFixedPoints(world, error);
+}
+
+bool CIslandBake::AddObject(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error) {
+    int id = 0, i = 0, j = 0;
+    const bool site = words.size() == 5 && words[4] == "site";
+    if ((words.size() != 4 && !site) || !ToInt(words[1], id) || !ToInt(words[2], i) || !ToInt(words[3], j)) {
+        error = "object needs <id> <i> <j> [site]";
+        return false;
+    }
+    const SObjectDescription* description = GetGameData()->GetObjectDescriptionById(id);
+    if (!description) {
+        error = "object " + words[1] + " has no description";
+        return false;
+    }
+    int footprint = 0;
+    for (const std::string& entry : description->field)
+        for (char c : entry) footprint += (c == 'G' || c == 'T' || c == 'X') ? 1 : 0;
+    CObject* object = world.CreateObject(id, hgeVector(float(i), float(j)), site);
+    if (!object) {
+        error = "object " + words[1] + " at " + At(i, j) + " is off the grid";
+        return false;
+    }
+    std::vector<std::pair<int, int>> owned;
+    for (int cj = 0; cj < rows; ++cj)
+        for (int ci = 0; ci < columns; ++ci)
+            if (world.cells.At(ci, cj).owner == object) owned.emplace_back(ci, cj);
+    if (static_cast<int>(owned.size()) != footprint) {
+        error = "object " + words[1] + " at " + At(i, j) + " leaves the grid";
+        return false;
+    }
+    for (const auto& c : owned) {
+        if (IsWater(c.first, c.second)) {
+            error = "object " + words[1] + " at " + At(i, j) + ": cell " + At(c.first, c.second) + " lies on water";
+            return false;
+        }
+        auto taken = claimed.find(c);
+        if (taken != claimed.end()) {
+            error = "object " + words[1] + " at " + At(i, j) + " overlaps the object of line " +
+                    std::to_string(taken->second) + " at " + At(c.first, c.second);
+            return false;
+        }
+        claimed[c] = lineNumber;
+    }
+    placed.emplace_back(object, lineNumber);
+    return true;
+}
+
+bool CIslandBake::AddMember(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error) {
+    int i = 0, j = 0, id = 0, dress = 0, hair = 0, body = 0, face = 0, voice = 0, facing = 0;
+    float age = 0, endYear = 0;
+    if (words.size() != 14 || (words[1] != "man" && words[1] != "woman") || !ToInt(words[2], i) ||
+        !ToInt(words[3], j) || !ToInt(words[4], id) || !ToFloat(words[5], age) || !ToFloat(words[6], endYear) ||
+        !ToInt(words[7], dress) || !ToInt(words[8], hair) || !ToInt(words[9], body) || !ToInt(words[10], face) ||
+        !ToInt(words[12], voice) || !ToInt(words[13], facing) || voice < 1 || voice > 5 || facing < 0 ||
+        facing > 7) {
+        error = "member needs <man|woman> <i> <j> <id> <age> <end year> <dress> <hair> <body colour> <face> <name> "
+                "<voice 1-5> <facing 0-7>";
+        return false;
+    }
+    const bool man = words[1] == "man";
+    CGameData* data = GetGameData();
+    const auto& dresses = man ? data->menDress : data->womenDress;
+    const auto& hairs = man ? data->menHair : data->womenHair;
+    const auto& colours = man ? data->menBodyColours : data->womenBodyColours;
+    if (dress < 0 || dress >= int(dresses.size()) || hair < 0 || hair >= int(hairs.size()) || body < 0 ||
+        body >= int(colours.size())) {
+        error = "member " + words[4] + ": dress, hair or body colour not in the catalogue";
+        return false;
+    }
+    if (!world.IsCellInGrid(i, j) || IsWater(i, j) || !world.IsCellFree(i, j) || claimed.count({i, j})) {
+        error = "member " + words[4] + " at " + At(i, j) + " is not on a free land cell";
+        return false;
+    }
+    SAppearance look;
+    look.sex = man;
+    look.dress = *dresses[dress];
+    look.hair = *hairs[hair];
+    look.ColorBody = colours[body];
+    look.face = face;
+    CHumanEntity* human = world.AddHuman(hgeVector(float(i), float(j)), id, age, false, look, words[11], voice);
+    human->SetEndYear(endYear);
+    human->SetDirection(facing);
+    return true;
+}
+
+bool CIslandBake::CheckGatherCells(CTerrainEntity& world, std::string& error) const {
+    for (const auto& p : placed)
+        for (const hgeVector& g : p.first->gatherCells) {
+            bool reachable = false;
+            for (int dj = -1; dj <= 1 && !reachable; ++dj)
+                for (int di = -1; di <= 1 && !reachable; ++di) {
+                    const int ni = int(g.x) + di, nj = int(g.y) + dj;
+                    reachable = world.IsCellInGrid(ni, nj) && world.IsCellFree(ni, nj) && !IsWater(ni, nj);
+                }
+            if (!reachable) {
+                error = "line " + std::to_string(p.second) + ": gather cell " + At(int(g.x), int(g.y)) +
+                        " has no free passable neighbour";
+                return false;
+            }
+        }
+    return true;
+}
+
+bool CIslandBake::CheckFixedPoints(CTerrainEntity& world, std::string& error) const {
+    auto anchoredType = [&](int i, int j) {
+        CObject* o = world.GetObjectAt(i, j);
+        return o ? o->GetType() : int(NONE);
+    };
+    struct Need {
+        const char* what;
+        bool met;
+    };
+    const int well = anchoredType(44, 27);
+    const Need needs[] = {
+        {"a well site anchored at (44, 27)", well == WELL || well == WELL_BASIS_1 || well == WELL_BASIS_2},
+        {"the pterodactyl nest anchored at (35, 58)", anchoredType(35, 58) == PTERODACTYL_NEST},
+        {"land at (151, 80)", !IsWater(151, 80)},
+        {"a free cell at (110, 80)", world.IsCellFree(110, 80) && !IsWater(110, 80)},
+        {"a free cell at (108, 80)", world.IsCellFree(108, 80) && !IsWater(108, 80)},
+        {"land at (101, 76)", !IsWater(101, 76)},
+        {"a free cell at (96, 57)", world.IsCellFree(96, 57) && !IsWater(96, 57)},
+    };
+    for (const Need& n : needs)
+        if (!n.met) {
+            error = std::string("fixed point not met: ") + n.what;
+            return false;
+        }
+    return true;
+}
+
+}  // namespace OrbinFramework

@@ -1,0 +1,47 @@
+// Builds an island file from its authored description and the generated land
+// classification, through the world's own calls, so the file is exactly what
+// the game writes. Every entry is checked; the first bad one stops the bake
+// with a message naming its line.
+//
+// Description lines (blank lines and lines starting with '#' are skipped):
+//   view <x> <y>
+//   object <description id> <i> <j> [site]
+//   member <man|woman> <i> <j> <id> <age> <end year> <dress> <hair> <body colour> <face> <name> <voice> <facing>
+//   gopher <i> <j>
+// dress, hair and body colour are positions in the sex's catalogues (from 0).
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace OrbinFramework {
+
+class CObject;
+class CTerrainEntity;
+
+class CIslandBake {
+public:
+    // Reads the land classification ("153 102", then '~' water / '.' land rows).
+    bool LoadLand(const std::string& path, std::string& error);
+    // Builds the island into the world (sized here); false with the reason.
+    bool Build(const std::string& descriptionText, CTerrainEntity& world, std::string& error);
+
+private:
+    bool IsWater(int i, int j) const { return land[j][i] == '~'; }
+    bool AddObject(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
+    bool AddMember(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
+    bool CheckGatherCells(CTerrainEntity& world, std::string& error) const;
+    bool CheckFixedPoints(CTerrainEntity& world, std::string& error) const;
+
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::string> land;
+    // Footprint cells claimed so far, with the line that claimed them.
+    std::map<std::pair<int, int>, int> claimed;
+    std::vector<std::pair<CObject*, int>> placed;
+    int lineNumber = 0;
+};
+
+}  // namespace OrbinFramework

@@ -1,0 +1,223 @@
+// The starting island the build bakes: it loads, its water is the water of
+// the generated background (judged by the pictures, not the classification),
+// it holds the content a new game needs, and it survives a save. Also the
+// bake itself: same bytes twice, bad entries refused with their line.
+#include "WorldTestSupport.h"
+
+#include "app/ObjectType.h"
+#include "framework/xml/ComputeXmlChecksum.h"
+#include "objects/GopherPositions.h"
+#include "tribe/CHumanEntity.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <tinyxml.h>
+
+namespace world_test {
+namespace {
+
+const std::string kBuild = TARVELO_BUILD_DIR;
+const std::string kIsland = kBuild + "/data/Map/island_1.xml";
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The six generated background tiles, read once.
+class Background {
+public:
+    Background() {
+        for (int n = 1; n <= 6; ++n) {
+            int w = 0, h = 0, c = 0;
+            const std::string path = kBuild + "/data/Resource/island/bg_" + std::to_string(n) + ".png";
+            tiles.push_back(stbi_load(path.c_str(), &w, &h, &c, 4));
+            loaded = loaded && tiles.back() && w == 1024 && h == 1024;
+        }
+    }
+    ~Background() {
+        for (unsigned char* t : tiles) stbi_image_free(t);
+    }
+    // Water has more blue than red; sand, cream and grass more red than blue.
+    bool IsWater(int i, int j) const {
+        const int x = 20 * i + 10, y = 20 * j + 10;
+        const unsigned char* p = tiles[(x / 1024) + 3 * (y / 1024)] + 4 * ((y % 1024) * 1024 + x % 1024);
+        return p[2] > p[0];
+    }
+    bool loaded = true;
+
+private:
+    std::vector<unsigned char*> tiles;
+};
+
+class ShippedIslandTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        CGameData* data = GetGameData();
+        for (const char* f : {"/data/Map/map_hut.xml", "/data/Map/map_tree.xml", "/data/Map/map_totem.xml"})
+            data->LoadObjectDescriptions(kBuild + f);
+        ASSERT_FALSE(data->objectDescriptions.empty());
+    }
+
+    static std::string MainPrint(const CTerrainEntity* w) {
+        TiXmlDocument doc;
+        w->BuildSaveDocument(doc);
+        TiXmlPrinter printer;
+        doc.FirstChildElement("Base")->FirstChildElement("Main")->Accept(&printer);
+        return printer.CStr();
+    }
+
+    // Runs the bake; returns its exit status, the messages in `messages`.
+    static int Bake(const std::string& description, const std::string& out, std::string& messages) {
+        const std::string errors = out + ".err";
+        const std::string command = "cd '" + kBuild + "' && ./islandbake '" + description + "' island_land.txt '" +
+                                    out + "' 2>'" + errors + "' >/dev/null";
+        const int status = std::system(command.c_str());
+        messages = Slurp(errors);
+        return status;
+    }
+};
+
+TEST_F(ShippedIslandTest, LoadsWithItsChecksumAndItsWaterIsThePicturesWater) {
+    CTerrainEntity* w = MakeWorld();
+    ASSERT_TRUE(w->Load(kIsland));
+    ASSERT_EQ(153, w->GetColumns());
+    ASSERT_EQ(102, w->GetRows());
+    Background bg;
+    ASSERT_TRUE(bg.loaded);
+    int water = 0;
+    for (int j = 0; j < 102; ++j)
+        for (int i = 0; i < 153; ++i) {
+            const STerrainCell& cell = w->cells.At(i, j);
+            SCOPED_TRACE(std::to_string(i) + ", " + std::to_string(j));
+            if (bg.IsWater(i, j)) {
+                ++water;
+                ASSERT_EQ(DEEP_WATER, cell.type);
+            } else {
+                ASSERT_NE(DEEP_WATER, cell.type);
+                // Only NONE ground, or what an object owns.
+                if (!cell.owner && cell.type != HUMAN) {
+                    ASSERT_EQ(NONE, cell.type);
+                }
+            }
+            if (cell.owner) {
+                ASSERT_FALSE(bg.IsWater(i, j));
+            }
+        }
+    EXPECT_GT(water, 5000);
+    for (const CHumanEntity* h : w->humans) EXPECT_FALSE(bg.IsWater(int(h->cell.x), int(h->cell.y)));
+}
+
+TEST_F(ShippedIslandTest, HoldsWhatANewGameNeeds) {
+    CTerrainEntity* w = MakeWorld();
+    ASSERT_TRUE(w->Load(kIsland));
+    std::set<int> types;
+    for (CObject* o : w->objects) {
+        types.insert(o->GetType());
+        // Hint anchors and everything else stay left of cell x 133.
+        EXPECT_LT(o->cell.x, 133.0f);
+        const bool site = o->GetType() != PTERODACTYL_NEST && o->GetType() != STONE && o->GetType() > PALM_3_COCO;
+        if (site) {
+            EXPECT_NE(nullptr, o->buildState) << o->GetType();
+        }
+    }
+    for (int palm = PALM_1_EMPTY; palm <= PALM_3_COCO; ++palm) EXPECT_TRUE(types.count(palm)) << palm;
+    for (int t : {STONE, HUT_SHAMAN_BASIS_2, CAMP_BASIS_1, KINDER_GARTEN_BASIS_1, STABLE_BASIS_1, GARTEN_BASIS_1,
+                  MILL_BASIS_1, OVEN_BASIS_1, TOTEM_1_BASIS_1, TOTEM_2_BASIS_1, TOTEM_3_BASIS_1, SHIPYARD_BASIS_1,
+                  WATER_TOWER_BASIS_1})
+        EXPECT_TRUE(types.count(t)) << t;
+    ASSERT_NE(nullptr, w->GetObjectAt(44, 27));
+    EXPECT_EQ(WELL_BASIS_1, w->GetObjectAt(44, 27)->GetType());
+    ASSERT_NE(nullptr, w->GetObjectAt(35, 58));
+    EXPECT_EQ(PTERODACTYL_NEST, w->GetObjectAt(35, 58)->GetType());
+    ASSERT_EQ(4u, w->humans.size());
+    for (size_t n = 0; n < 4; ++n) {
+        const CHumanEntity* h = w->humans[n];
+        EXPECT_EQ(n % 2 == 0, h->IsMan());
+        EXPECT_EQ(int(n) + 1, h->id);
+        EXPECT_GE(h->age, 17.0f);
+        EXPECT_LE(h->age, 35.0f);
+        EXPECT_FALSE(h->inHut);
+        EXPECT_TRUE(h->commands.empty());
+        EXPECT_TRUE(h->members.empty());
+        EXPECT_LT(h->cell.x, 133.0f);
+    }
+    EXPECT_TRUE(w->pendingHints.empty());
+    EXPECT_LE(w->x, 0.0f);
+}
+
+TEST_F(ShippedIslandTest, LoadSaveLoadGivesTheSamePrint) {
+    CTerrainEntity* w = MakeWorld();
+    ASSERT_TRUE(w->Load(kIsland));
+    const std::string first = MainPrint(w);
+    w->Save(folder.File("again.xml"));
+    CTerrainEntity* other = MakeWorld();
+    ASSERT_TRUE(other->Load(folder.File("again.xml")));
+    EXPECT_EQ(first, MainPrint(other));
+}
+
+TEST_F(ShippedIslandTest, ClassificationIsThePaintersWaterTest) {
+    std::istringstream land(Slurp(kBuild + "/island_land.txt"));
+    int columns = 0, rows = 0;
+    land >> columns >> rows;
+    ASSERT_EQ(153, columns);
+    ASSERT_EQ(102, rows);
+    Background bg;
+    ASSERT_TRUE(bg.loaded);
+    std::string line;
+    std::getline(land, line);
+    for (int j = 0; j < rows; ++j) {
+        ASSERT_TRUE(std::getline(land, line));
+        ASSERT_EQ(153u, line.size());
+        for (int i = 0; i < columns; ++i) ASSERT_EQ(bg.IsWater(i, j), line[i] == '~') << i << ", " << j;
+    }
+}
+
+TEST_F(ShippedIslandTest, TwoBakesGiveTheSameBytes) {
+    std::string messages;
+    const std::string description = std::string(TARVELO_SOURCE_DIR) + "/editor/bake/island_1.txt";
+    ASSERT_EQ(0, Bake(description, folder.File("a.xml"), messages)) << messages;
+    ASSERT_EQ(0, Bake(description, folder.File("b.xml"), messages)) << messages;
+    EXPECT_EQ(Slurp(folder.File("a.xml")), Slurp(folder.File("b.xml")));
+    EXPECT_EQ(Slurp(kIsland), Slurp(folder.File("a.xml")));
+}
+
+TEST_F(ShippedIslandTest, BadEntriesAreRefusedWithTheirLine) {
+    struct Row {
+        const char* name;
+        std::string description;
+        std::string message;
+    };
+    const std::string men = "member man 72 58 1 24 46 0 0 0 0 A 1 3\n";
+    const std::vector<Row> rows = {
+        {"object on water", "# sea\nobject 1 2 2\n", "line 2: object 1 at (2, 2): cell (2, 2) lies on water"},
+        {"overlapping footprints", "object 56 88 34\nobject 56 89 34\n", "line 2: object 56 at (89, 34) overlaps"},
+        {"off the grid", "object 56 152 34\n", "line 1: object 56 at (152, 34) leaves the grid"},
+        {"member on water", "member woman 1 1 2 20 45 0 0 0 0 B 1 3\n", "line 1: member 2 at (1, 1)"},
+        {"member on a footprint", "object 56 88 34\nmember man 88 34 1 24 46 0 0 0 0 A 1 3\n", "line 2: member 1"},
+        {"not understood", "palm 3 4\n", "line 1: not understood"},
+        {"missing fixed point", men, "fixed point not met: a well site anchored at (44, 27)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string description = folder.File("bad.txt");
+        std::ofstream(description) << row.description;
+        const std::string out = folder.File("bad.xml");
+        std::string messages;
+        EXPECT_NE(0, Bake(description, out, messages));
+        EXPECT_NE(std::string::npos, messages.find(row.message)) << messages;
+        EXPECT_FALSE(std::ifstream(out).good());
+    }
+}
+
+}  // namespace
+}  // namespace world_test
