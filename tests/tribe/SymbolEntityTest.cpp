@@ -4,7 +4,9 @@
 #include "framework/engine/CEngine.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "platform/hge/HgeTest.h"
+#include "support/HeadlessEngine.h"
 #include "support/ScratchFolder.h"
+#include "support/TinyTga.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +27,8 @@ const char* const kSprites[] = {"IndicatorMan",     "PartIndicator",     "PartIn
 class SymbolEntityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hge_test::Reset();
-        hge_test::UseNullBackend();
-        engine = std::make_unique<CEngine>();
-        engine->hge = hgeCreate(HGE_VERSION);
-        ASSERT_TRUE(engine->hge->System_Initiate());
-        std::string tga(18, '\0');
-        tga[2] = 2;
-        tga[12] = 64;
-        tga[14] = 16;
-        tga[16] = 32;
-        tga[17] = 0x28;
-        tga.append(64 * 16 * 4, '\xFF');
-        folder.Write("portrait.tga", tga);
+        ASSERT_TRUE(StartHeadlessEngine(engine));
+        folder.Write("portrait.tga", TinyTga(64, 16));
         std::string script = "Texture \"portrait\" { filename = \"" + folder.File("portrait.tga") + "\" }\n";
         for (size_t i = 0; i < std::size(kSprites); ++i)
             script += std::string("Sprite \"") + kSprites[i] + "\" { texture = \"portrait\" rect = 0, 0, " +

@@ -9,6 +9,7 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "platform/hge/HgeTest.h"
+#include "support/HeadlessEngine.h"
 #include "support/ScratchFolder.h"
 #include "support/TinyTga.h"
 
@@ -60,11 +61,7 @@ inline std::vector<std::string> FixtureBodyNames() {
 class TribeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hge_test::Reset();
-        hge_test::UseNullBackend();
-        engine = std::make_unique<CEngine>();
-        engine->hge = hgeCreate(HGE_VERSION);
-        ASSERT_TRUE(engine->hge->System_Initiate());
+        ASSERT_TRUE(StartHeadlessEngine(engine));
         engine->entityManager = new CEntityManager;
         // Fully transparent: the member hit test is a rectangle, not pixels.
         folder.Write("body.tga", TinyTga(256, 256, '\0'));

@@ -12,6 +12,7 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "platform/hge/HgeTest.h"
+#include "support/HeadlessEngine.h"
 #include "support/HeadlessHge.h"
 #include "support/ScratchFolder.h"
 #include "support/TinyTga.h"
@@ -33,14 +34,7 @@ using namespace OrbinFramework;
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hge_test::Reset();
-        hge_test::ClearLog();
-        hge_test::UseNullBackend();
-        engine = std::make_unique<CEngine>();
-        engine->hge = hgeCreate(HGE_VERSION);
-        folder.Write("app.ini", "[DEBUG]\nDebugInfo=0\n");
-        engine->hge->System_SetState(HGE_INIFILE, folder.File("app.ini").c_str());
-        ASSERT_TRUE(engine->hge->System_Initiate());
+        ASSERT_TRUE(StartHeadlessEngine(engine, folder.Write("app.ini", "[DEBUG]\nDebugInfo=0\n")));
         engine->entityManager = new CEntityManager;
         folder.Write("tile.tga", TinyTga(16, 16));
         folder.Write("sheet.tga", SheetTga());
@@ -70,18 +64,11 @@ protected:
 
     static std::string SheetTga() {
         const int w = 32, h = 16;
-        std::string tga(18, '\0');
-        tga[2] = 2;
-        tga[12] = w;
-        tga[14] = h;
-        tga[16] = 32;
-        tga[17] = 0x28;
+        std::string tga = TinyTga(w, h);
+        // Pixels follow the 18-byte header, four bytes each, alpha last.
         for (int row = 0; row < h; ++row)
-            for (int col = 0; col < w; ++col) {
-                const char a = col < 16 ? '\0' : (col == 16 ? '\1' : '\xFF');
-                tga += std::string(3, '\xFF');
-                tga += a;
-            }
+            for (int col = 0; col < w; ++col)
+                tga[18 + (row * w + col) * 4 + 3] = col < 16 ? '\0' : (col == 16 ? '\1' : '\xFF');
         return tga;
     }
 
@@ -115,11 +102,7 @@ protected:
     CEntityManager* Manager() const { return engine->entityManager; }
 
     void Frame(float mx, float my, std::initializer_list<std::pair<int, bool>> keys = {}, float dt = 0.016f) {
-        for (const auto& k : keys) hge_test::PushKey(k.first, k.second);
-        engine->mouseX = mx;
-        engine->mouseY = my;
-        Manager()->Update(dt);
-        hge_test::EndFrame();
+        StepHeadlessFrame(*engine, mx, my, keys, dt);
     }
 
     void SetDebugInfo(int value) { engine->hge->Ini_SetInt("DEBUG", "DebugInfo", value); }

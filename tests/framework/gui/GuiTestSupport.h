@@ -17,6 +17,7 @@
 #include "framework/gui/CSliderListener.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "platform/hge/HgeTest.h"
+#include "support/HeadlessEngine.h"
 #include "support/HeadlessHge.h"
 #include "support/ScratchFolder.h"
 #include "support/TinyTga.h"
@@ -78,11 +79,7 @@ constexpr char kFontDescription[] =
 class GuiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hge_test::Reset();
-        hge_test::UseNullBackend();
-        engine = std::make_unique<CEngine>();
-        engine->hge = hgeCreate(HGE_VERSION);
-        ASSERT_TRUE(engine->hge->System_Initiate());
+        ASSERT_TRUE(StartHeadlessEngine(engine));
         engine->entityManager = new CEntityManager;
 
         WriteImage("button.tga", 200, 100);
@@ -126,11 +123,7 @@ protected:
     // One frame of dt seconds with the cursor at (mx, my) and the given key
     // edges (HGE key code, down).
     void Frame(float mx, float my, std::initializer_list<std::pair<int, bool>> keys = {}, float dt = 0.016f) {
-        for (const auto& k : keys) hge_test::PushKey(k.first, k.second);
-        engine->mouseX = mx;
-        engine->mouseY = my;
-        Manager()->Update(dt);
-        hge_test::EndFrame();
+        StepHeadlessFrame(*engine, mx, my, keys, dt);
     }
     void Frames(int n, float dt, float mx = -100, float my = -100) {
         for (int i = 0; i < n; ++i) Frame(mx, my, {}, dt);
