@@ -118,6 +118,11 @@ inline void ProvidePictureNamedAfter(const std::string& text, const std::string&
     if (name.size() > 64 || name.find_first_of("/\\") != std::string::npos || name.find('\0') != std::string::npos ||
         name == "." || name == "..")
         return;
+    // Only the latest picture stays: a folder filling with every name tried
+    // would slow each look-up of a file in it.
+    static std::string previous;
+    if (!previous.empty() && previous != name) RemoveFile(previous);
+    previous = name;
     const std::string png = TinyPng();
     WriteInput(name, reinterpret_cast<const uint8_t*>(png.data()), png.size());
 }
