@@ -13,6 +13,8 @@
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/StdRandom.h"
+#include "world/CPlayScreen.h"
+#include "world/CTerrainScreen.h"
 
 #include <ctime>
 
@@ -218,8 +220,11 @@ bool CGameApp::OnRender()
 
 bool CGameApp::OnFocusLost()
 {
-    // Pausing the island game on focus loss needs the island screen, which
-    // the game data does not offer yet: nothing to do without it.
+    // The pause menu takes over while the player is away. The engine keeps
+    // suspending the game without focus until that menu lets it run on.
+    CTerrainScreen* island = GetGameData()->GetTerrainScreen();
+    if (island && !island->paused)
+        island->OnButtonPressed("Menu");
     return false;
 }
 
@@ -249,6 +254,9 @@ void CGameApp::Quit()
     CGameData* data = GetGameData();
     if (SPlayerProfile* player = data->GetCurrentPlayer())
         player->options.LoadFromIni();
+    // Closing the window with a game open saves the island.
+    if (data->playScreen)
+        data->playScreen->CloseGameScreen();
 }
 
 bool CGameApp::CheckWindowedMode()

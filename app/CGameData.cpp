@@ -20,6 +20,8 @@
 #include "framework/xml/LoadXmlDocument.h"
 #include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
+#include "world/CPlayScreen.h"
+#include "world/CTerrainScreen.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -109,9 +111,12 @@ CEngine* CGameData::GetEngine() const { return OrbinFramework::GetEngine(); }
 
 // Needs the play root and the island screen, which come with the island
 // world; until then there is never an island screen.
-CTerrainScreen* CGameData::GetTerrainScreen() const { return nullptr; }
+CTerrainScreen* CGameData::GetTerrainScreen() const { return playScreen ? playScreen->gameScreen : nullptr; }
 
-CTerrainEntity* CGameData::GetTerrain() const { return nullptr; }
+CTerrainEntity* CGameData::GetTerrain() const {
+    CTerrainScreen* screen = GetTerrainScreen();
+    return screen ? screen->world : nullptr;
+}
 
 // ---- Static data ---------------------------------------------------------
 

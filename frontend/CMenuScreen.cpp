@@ -16,6 +16,9 @@
 #include "frontend/CPNameScreen.h"
 #include "frontend/CPlayersScreen.h"
 #include "frontend/CQuestionContScreen.h"
+#include "world/CPlayScreen.h"
+#include "world/CTerrainEntity.h"
+#include "world/CTerrainScreen.h"
 
 namespace OrbinFramework {
 
@@ -134,6 +137,8 @@ void CMenuScreen::Update(float dt)
         const char* welcome = LookupText(engine, "WELCOME");
         welcomeText->text = std::string(welcome ? welcome : "WELCOME") + player->name;
     }
+    if (CPlayScreen* root = GetGameData()->playScreen)
+        root->KillIfIdle();
 }
 
 void CMenuScreen::SetControlsPaused(bool pause)
@@ -226,9 +231,21 @@ void CMenuScreen::OnButtonEnter(const std::string& buttonName)
 void CMenuScreen::OnAnswer(const std::string& dialogName, bool answer)
 {
     if (dialogName == "CONT") {
-        // The island game is not there yet: the menu stays as it is.
-        engine->hge->System_Log("-WARNING: Main menu: the island game is not available yet (%s).",
-                                answer ? "continue" : "new game");
+        engine->entityManager->RemoveScreen(this);
+        if (!answer)
+            if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer())
+                player->SetSave(false);
+        CPlayScreen* root = new CPlayScreen;
+        root->name = "PlayScreen";
+        root->CreateGameScreen();
+        engine->entityManager->Add(root);
+        // A starting island that did not load leaves no island screen: no
+        // story and no hints then.
+        if (!answer && root->gameScreen) {
+            root->ShowStartStory();
+            root->gameScreen->world->EnableAllFastHints();
+        }
+        Close();
     } else if (dialogName == "PlayersScreen") {
         UpdateTotems();
     }

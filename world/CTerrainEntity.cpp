@@ -14,9 +14,11 @@
 #include "objects/GopherPositions.h"
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
+#include "world/CChooseRegionEntity.h"
 #include "world/CNet.h"
 #include "world/CObject.h"
 #include "world/ObjectClassTable.h"
+#include "world/CSystemWaterEntity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +44,11 @@ const int kAllFastHints[] = {52, 7,  6,  14, 15, 16, 17, 13, 8,  9,  0,  2,  11,
                              18, 19, 20, 21, 1,  22, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 35,
                              36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 56, 57, 25};
 static_assert(sizeof(kAllFastHints) / sizeof(kAllFastHints[0]) == 49, "the tutorial queues 49 hints");
+
+// The HUD covers the screen from this row down: no drag starts there.
+constexpr float kHudTop = 468.0f;
+// A press and release closer than this (pixels) is a click, not a drag.
+constexpr float kClickDistance = 10.0f;
 
 // Hints that point at a place on the island: the view may be dragged there.
 bool PointsAtIsland(int id) {
@@ -120,15 +127,24 @@ CTerrainEntity::CTerrainEntity() {
     net = new CNet(this);
     net->AttachTo(this);
     AddToManager(net);
-    // The water watcher (clicks on the sea) is created here, attached and
-    // added and not stored, with the click entities.
+    auto* water = new CSystemWaterEntity(this);
+    water->AttachTo(this);
+    AddToManager(water);
 }
 
 CTerrainEntity::~CTerrainEntity() {
-    // The region drag is killed here with the click entities.
+    // The drag may outlive us in the manager for a moment: it must not look back.
+    if (regionDrag) regionDrag->world = nullptr;
+    KillRegionDrag();
     for (STerrainTile* tile : tiles) delete tile;
     tiles.clear();
     StopAllObjectSounds();
+}
+
+void CTerrainEntity::KillRegionDrag() {
+    if (!regionDrag) return;
+    regionDrag->Kill();
+    regionDrag = nullptr;
 }
 
 void CTerrainEntity::AddToManager(CEntity* e) {
@@ -138,9 +154,22 @@ void CTerrainEntity::AddToManager(CEntity* e) {
 // ---- Frame ----------------------------------------------------------------
 
 void CTerrainEntity::Update(float dt) {
-    // 1, 2: the start and end of a left-button drag, and whether the release
-    // was a click, come with the click entities.
+    ScopedHge hge;
+    // 1: a left press on the island starts a drag.
+    if (hge->Input_KeyDown(HGEK_LBUTTON) && engine && engine->mouseY < kHudTop) {
+        KillRegionDrag();
+        regionDrag = new CChooseRegionEntity(this);
+        regionDrag->AttachTo(this);
+        AddToManager(regionDrag);
+    }
+    // 2: its release is a click when the mouse stayed within a few pixels.
+    bool click = false;
+    if (hge->Input_KeyUp(HGEK_LBUTTON) && regionDrag) {
+        click = regionDrag->GetDragDistance() < kClickDistance;
+        KillRegionDrag();
+    }
     // 3, 4: selection and orders on a click.
+    (void)click;
     // 5: end of a smooth scroll.
     if (scrollEffector && scrollEffector->IsPaused()) {
         scrollEffector->Kill();
@@ -148,7 +177,7 @@ void CTerrainEntity::Update(float dt) {
     }
     // 6: the task's goal test. 7: the object sounds.
     // 8: debug keys; the setting is read every frame.
-    if (ScopedHge()->Ini_GetInt("DEBUG", "DebugInfo", 0) != 0) RunDebugKeys(dt);
+    if (hge->Ini_GetInt("DEBUG", "DebugInfo", 0) != 0) RunDebugKeys(dt);
     // 9: the fast-hint driver. 10: the right-click selection.
 }
 
@@ -177,7 +206,7 @@ void CTerrainEntity::Render() {
 
 void CTerrainEntity::Pause() {
     paused = true;
-    // The region drag is killed here with the click entities.
+    KillRegionDrag();
     for (CHumanEntity* human : humans) human->Pause();
     // Waves, precious stones, skins and grass follow here, in that order, as
     // their classes arrive.
@@ -308,7 +337,7 @@ bool CTerrainEntity::ScrollViewTo(const hgeVector& worldPoint, bool forced) {
     ClampViewPosition(target);
     const float distance = (target - hgeVector(x, y)).Length();
     const float duration = distance / kScrollSpeed;
-    // The region drag is killed here with the click entities.
+    KillRegionDrag();
     CancelScroll();
     scrollEffector = new CAnimationEffector;
     scrollEffector->playMode = 0;

@@ -230,6 +230,7 @@ public:
 
 private:
     void AddToManager(CEntity* e);
+    void KillRegionDrag();
 };
 
 }  // namespace OrbinFramework

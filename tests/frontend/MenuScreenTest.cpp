@@ -6,6 +6,8 @@
 #include "framework/gui/CRefTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/CMenuScreen.h"
+#include "world/CPlayScreen.h"
+#include "world/CTerrainScreen.h"
 #include "frontend/CPNameScreen.h"
 #include "frontend/CPlayersScreen.h"
 #include "frontend/CQuestionContScreen.h"
@@ -154,11 +156,11 @@ TEST_F(MenuScreenTest, PlayDependsOnTheProfileAndItsSavedGame) {
         bool profile;
         bool saved;
         bool question;
-        int skipLines;
+        bool island;
     } cases[] = {
-        {"no profile", false, false, false, 0},
-        {"no saved game", true, false, false, 1},
-        {"saved game", true, true, true, 0},
+        {"no profile", false, false, false, false},
+        {"no saved game", true, false, false, true},
+        {"saved game", true, true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,8 +175,9 @@ TEST_F(MenuScreenTest, PlayDependsOnTheProfileAndItsSavedGame) {
         Click(menu->playButton);
         auto* question = Find<CQuestionContScreen>("CONT");
         EXPECT_EQ(question != nullptr, c.question);
-        EXPECT_EQ(LogCount("island game is not available"), c.skipLines);
-        EXPECT_FALSE(menu->closeWhenFaded);
+        // Without a saved game "Play" starts a new game at once.
+        EXPECT_EQ(GetGameData()->GetTerrainScreen() != nullptr, c.island);
+        EXPECT_EQ(menu->closeWhenFaded, c.island);
         if (question) {
             EXPECT_FLOAT_EQ(question->GetAbsoluteLayer(), 15.0f);
             EXPECT_FALSE(GetGameData()->GetCurrentPlayer()->show_task);
@@ -182,10 +185,11 @@ TEST_F(MenuScreenTest, PlayDependsOnTheProfileAndItsSavedGame) {
             Key(HGEK_ESCAPE);  // dismissed: show_task stays cleared, the menu is back
             EXPECT_FALSE(GetGameData()->GetCurrentPlayer()->show_task);
             EXPECT_EQ(Top(), menu);
-        } else if (c.profile) {
+        } else if (c.island) {
             EXPECT_TRUE(GetGameData()->GetCurrentPlayer()->show_task);
-            EXPECT_EQ(Top(), menu);
+            EXPECT_EQ(Top(), GetGameData()->GetTerrainScreen());
         }
+        if (CPlayScreen* root = GetGameData()->playScreen) root->Kill();
         menu->Kill();
         Manager()->RemoveScreen(menu);
         for (CEntity* top = Top(); top; top = Top()) {

@@ -1,0 +1,199 @@
+// The island screen and the play root on the headless engine: the HUD it
+// builds, the autosave, the music, key scrolling, panel tracking and the
+// play root's island life cycle.
+#include "WorldTestSupport.h"
+
+#include "app/SAppearance.h"
+#include "app/SPlayerProfile.h"
+#include "framework/entity/CTimer.h"
+#include "framework/gui/CMyButtonEntity.h"
+#include "hud/tasks/CTaskButtonEntity.h"
+#include "tribe/CHumanEntity.h"
+#include "world/CMovePointerEntity.h"
+#include "world/CPlayScreen.h"
+#include "world/CTerrainScreen.h"
+
+#include <cmath>
+
+namespace world_test {
+namespace {
+
+class IslandScreenTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        ASSERT_TRUE(GetGameData()->CreateProfile("ANA", SAppearance()));
+        ASSERT_TRUE(GetGameData()->SelectProfile("ANA"));
+        root = new CPlayScreen;
+        root->name = "PlayScreen";
+        Manager()->Add(root);
+        root->CreateGameScreen();
+        screen = root->gameScreen;
+        ASSERT_NE(screen, nullptr);
+        screen->world->SetSize(3072, 2048);
+        Frame(0, 0);
+    }
+
+    void Run(float seconds, float dt = 0.5f) {
+        for (float t = 0; t < seconds - 1e-4f; t += dt) Frame(400, 300, {}, dt);
+    }
+
+    SPlayerProfile* Player() const { return GetGameData()->GetCurrentPlayer(); }
+
+    CPlayScreen* root = nullptr;
+    CTerrainScreen* screen = nullptr;
+};
+
+TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
+    const struct {
+        const char* what;
+        CMyButtonEntity* button;
+        float x, y, sx, sy;
+        bool shown;
+        CEntity* parent;
+    } cases[] = {
+        {"Menu", screen->menuButton, 75, 586, 0.65f, 0.55f, true, screen},
+        {"Map", screen->mapButton, 182, 586, 0.65f, 0.55f, true, screen},
+        {"Build", screen->buildButton, 631, 586, 0.65f, 0.55f, true, screen},
+        {"Tools", screen->toolsButton, 737, 586, 0.65f, 0.55f, true, screen},
+        {"Info", screen->infoButton, 543, 517, 1, 1, false, screen},
+        {"NextHuman mirrored", screen->nextHumanButton, 340, 547, -0.5f, -0.5f, false, screen},
+        {"CurrHuman", screen->currentHumanButton, 284, 547, 1, 1, true, screen},
+        {"SkipTutorial on the play root", screen->skipButton, 730, 30, 1, 1, false, root},
+        {"Locate", screen->locateButton, 543, 547, 1, 1, false, screen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.button, nullptr);
+        EXPECT_FLOAT_EQ(c.button->x, c.x);
+        EXPECT_FLOAT_EQ(c.button->y, c.y);
+        EXPECT_FLOAT_EQ(c.button->hscale, c.sx);
+        EXPECT_FLOAT_EQ(c.button->vscale, c.sy);
+        EXPECT_EQ(!c.button->hidden, c.shown);
+        EXPECT_EQ(c.button->parent, c.parent);
+    }
+    EXPECT_EQ(screen->menuButton->hotKeys, std::vector<int>{HGEK_ESCAPE});
+    EXPECT_EQ(screen->menuButton->colour, 0xFFFF7200u);
+    EXPECT_FLOAT_EQ(screen->skipButton->layer, 47.0f);
+    EXPECT_EQ(screen->taskTimer->timerId, 15);
+    EXPECT_EQ(screen->autosaveTimer->timerId, 16);
+    ASSERT_EQ(screen->arrows.size(), 10u);
+    for (size_t n = 0; n < screen->arrows.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(screen->arrows[n]->condition != nullptr, n == 7);
+    }
+    EXPECT_FLOAT_EQ(screen->arrows[0]->rect.x, 100.0f);
+    EXPECT_FLOAT_EQ(screen->arrows[1]->angle, 5 * 3.14159265f / 4);
+    EXPECT_EQ(Manager()->screens.back(), screen);
+    EXPECT_EQ(GetGameData()->GetTerrain(), screen->world);
+}
+
+TEST_F(IslandScreenTest, AutosaveComesOneHundredEightySecondsAfterTheLastActivation) {
+    EXPECT_FALSE(Player()->save);
+    Run(170);
+    // A window covers the island for a while: the count starts again after it.
+    auto* cover = new CScreenEntity("cover");
+    Manager()->Add(cover);
+    Manager()->PushScreen(cover);
+    Run(30);
+    EXPECT_FALSE(Player()->save);
+    Manager()->RemoveScreen(cover);
+    cover->Kill();
+    Run(175);
+    EXPECT_FALSE(Player()->save);
+    Run(10);
+    EXPECT_TRUE(Player()->save);
+}
+
+TEST_F(IslandScreenTest, ArrowKeysScrollByScaledTimeAndCombine) {
+    screen->world->SetViewPosition(hgeVector(-1000, -1000));
+    hge_test::PushKey(HGEK_UP, true);
+    hge_test::PushKey(HGEK_LEFT, true);
+    engine->mouseX = 400;
+    engine->mouseY = 300;
+    Manager()->Update(0.1f);
+    hge_test::EndFrame();
+    EXPECT_NEAR(screen->world->x, -965.0f, 0.01f);
+    EXPECT_NEAR(screen->world->y, -965.0f, 0.01f);
+    hge_test::PushKey(HGEK_UP, false);
+    hge_test::PushKey(HGEK_LEFT, false);
+    Frame(400, 300);
+}
+
+TEST_F(IslandScreenTest, MemberButtonsFollowTheSelectionAndNextHumanSkipsHuts) {
+    CTerrainEntity* world = screen->world;
+    CHumanEntity* a = world->AddHuman(hgeVector(10, 10), 1, 30, false, SAppearance(), "A", 2);
+    CHumanEntity* b = world->AddHuman(hgeVector(12, 10), 2, 30, false, SAppearance(), "B", 2);
+    CHumanEntity* c = world->AddHuman(hgeVector(14, 10), 3, 30, false, SAppearance(), "C", 2);
+    ASSERT_TRUE(a && b && c);
+    b->inHut = true;
+    Run(2.0f, 0.1f);  // presses wait for the fade-in
+    ASSERT_FLOAT_EQ(world->GetAbsoluteAlpha(), 1.0f);
+    a->SetSelected(true);
+    Frame(400, 300);
+    EXPECT_EQ(screen->panelHumanId, 1);
+    EXPECT_FALSE(screen->infoButton->hidden);
+    EXPECT_FALSE(screen->nextHumanButton->hidden);
+
+    const struct {
+        const char* what;
+        int expected;
+    } steps[] = {{"skips the member in the hut", 3}, {"wraps to the first", 1}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        screen->OnButtonPressed("NextHuman");
+        Frame(400, 300);
+        EXPECT_EQ(screen->panelHumanId, s.expected);
+        EXPECT_TRUE(world->FindHumanById(s.expected)->selected);
+    }
+    for (CHumanEntity* h : world->humans) h->SetSelected(false);
+    Frame(400, 300);
+    EXPECT_EQ(screen->panelHumanId, -1);
+    EXPECT_TRUE(screen->infoButton->hidden);
+    EXPECT_TRUE(screen->locateButton->hidden);
+}
+
+TEST_F(IslandScreenTest, PlayRootMakesOneIslandAndClosesIt) {
+    root->CreateGameScreen();
+    EXPECT_EQ(root->gameScreen, screen);
+    int islands = 0;
+    for (CEntity* s : Manager()->screens)
+        if (dynamic_cast<CTerrainScreen*>(s)) ++islands;
+    EXPECT_EQ(islands, 1);
+    EXPECT_TRUE(Player()->active);
+    EXPECT_TRUE(screen->world->newGame);
+    EXPECT_EQ(Player()->Cargo.Wood, 65);
+
+    root->CloseGameScreen();
+    EXPECT_EQ(root->gameScreen, nullptr);
+    EXPECT_TRUE(Player()->save);
+    EXPECT_TRUE(screen->closeWhenFaded);
+    EXPECT_EQ(GetGameData()->GetTerrainScreen(), nullptr);
+}
+
+TEST_F(IslandScreenTest, MiniGameGuardKeepsTheIslandOpen) {
+    for (int id : {61, 62, 63, 640, 660, 670, 680, 690, 12345}) {
+        SCOPED_TRACE(id);
+        root->StartMiniGame(id);
+        root->StartMiniGameLevel(id, 0);
+        EXPECT_EQ(root->gameScreen, screen);
+        EXPECT_FALSE(root->IsMiniGameRunning());
+        EXPECT_FALSE(Player()->save);
+    }
+}
+
+TEST_F(IslandScreenTest, AnswersSetHintsAndFinishTheGame) {
+    root->OnAnswer("USE_HINT", false);
+    EXPECT_FALSE(Player()->use_hint);
+    root->OnAnswer("USE_HINT", true);
+    EXPECT_TRUE(Player()->use_hint);
+    root->OnAnswer("credits", true);
+    EXPECT_FALSE(Player()->save);
+    EXPECT_TRUE(Player()->win);
+    EXPECT_EQ(root->gameScreen, nullptr);
+    root->KillIfIdle();
+    EXPECT_TRUE(root->dead);
+}
+
+}  // namespace
+}  // namespace world_test

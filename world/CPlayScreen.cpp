@@ -1,0 +1,183 @@
+#include "world/CPlayScreen.h"
+
+#include "app/CGameData.h"
+#include "app/ObjectType.h"
+#include "app/KeepFileAside.h"
+#include "app/SPlayerProfile.h"
+#include "framework/engine/CEngine.h"
+#include "framework/engine/CHtmlLog.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/CWinMiniGameScreen.h"
+#include "framework/gui/LookupText.h"
+#include "frontend/CMenuScreen.h"
+#include "platform/hge/hge.h"
+#include "platform/os/PathResolver.h"
+#include "world/CTerrainEntity.h"
+#include "world/CTerrainScreen.h"
+#include "world/IslandFile.h"
+
+namespace OrbinFramework {
+
+namespace {
+
+// Each mini-game's issue takes its id off this list as its first screen lands.
+bool IsMiniGameBuilt(int) { return false; }
+
+void Log(const std::string& text) {
+    if (GetEngine() && GetEngine()->hge) GetEngine()->hge->System_Log("%s", text.c_str());
+}
+
+void AddToManager(CEntity* e) {
+    if (GetEngine() && GetEngine()->entityManager) GetEngine()->entityManager->Add(e);
+}
+
+// A new game keeps whether the player has ever won.
+void ResetForNewGame(SPlayerProfile& player) {
+    const bool won = player.win;
+    player.ResetProgress();
+    player.win = won;
+    player.Cargo.Clear();
+}
+
+}  // namespace
+
+CPlayScreen::CPlayScreen() {
+    visible = false;
+    UpdateRenderList();
+    updatable = false;
+    GetGameData()->playScreen = this;
+}
+
+CPlayScreen::~CPlayScreen() {
+    if (GetGameData()->playScreen == this) GetGameData()->playScreen = nullptr;
+}
+
+void CPlayScreen::SkipOnce(const std::string& kind) {
+    if (skipped.insert(kind).second) Log("-WARNING: Play: " + kind + " is not available yet.");
+}
+
+void CPlayScreen::CreateGameScreen() {
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    if (gameScreen || !player) return;
+    gameScreen = new CTerrainScreen("terrain");
+    if (!player->save) ResetForNewGame(*player);
+    gameScreen->SetLayer(30.0f);
+    gameScreen->FadeIn();
+    AddToManager(gameScreen);
+    CTerrainEntity* world = gameScreen->world;
+    if (!LoadIsland(*world, player->GetSaveFile())) {
+        world->loadFailed = true;
+        if (player->save) {
+            // Keep the damaged save: nothing the player had may be lost.
+            const std::string damaged = PathResolver::Resolve(player->GetSaveFile());
+            KeepFileAside(damaged);
+            player->SetSave(false);
+            ResetForNewGame(*player);
+            if (!LoadIsland(*world, player->GetSaveFile())) {
+                AbandonBrokenIsland(player->GetSaveFile());
+                return;
+            }
+        } else {
+            AbandonBrokenIsland(player->GetSaveFile());
+            return;
+        }
+    }
+    if (!player->save) {
+        world->newGame = true;
+        world->SetupNewGame();
+    }
+    player->SetActive(true);
+    match3Screen = nullptr;
+    gomokuScreen = nullptr;
+}
+
+void CPlayScreen::AbandonBrokenIsland(const std::string& path) {
+    const std::string text = "Starting island " + path + " does not load; back to the menu, nothing saved";
+    Log("ERROR: " + text);
+    GetHtmlLog()->Error(text);
+    CTerrainScreen* screen = gameScreen;
+    gameScreen = nullptr;
+    if (screen->skipButton) screen->skipButton->Remove();
+    screen->skipButton = nullptr;
+    screen->Close();
+    if (engine && engine->entityManager) engine->entityManager->RemoveScreen(screen);
+    auto* menu = new CMenuScreen("MenuScreen");
+    menu->SetLayer(1.0f);
+    AddToManager(menu);
+    auto* message = new CWinMiniGameScreen("IslandFileIsCorrupted", nullptr);
+    const char* said = LookupText(engine, "M_ISLAND_FILE_IS_CORRUPTED");
+    message->SetText(said ? said : "M_ISLAND_FILE_IS_CORRUPTED", hgeVector(0.0f, -60.0f));
+    message->SetLayer(43.0f);
+    AddToManager(message);
+}
+
+void CPlayScreen::CloseGameScreen() {
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    if (!player || !gameScreen) return;
+    player->SetSave(true);
+    SaveIsland(*gameScreen->world, player->GetSaveFile());
+    CTerrainScreen* screen = gameScreen;
+    gameScreen = nullptr;
+    if (screen->skipButton) screen->skipButton->Remove();
+    screen->skipButton = nullptr;
+    screen->Close();
+    if (engine && engine->entityManager) engine->entityManager->RemoveScreen(screen);
+}
+
+void CPlayScreen::StartMiniGame(int id) {
+    // Until a mini-game is built, and for ids outside the table, the island
+    // stays open and unsaved rather than closing onto an empty screen.
+    if (!IsMiniGameBuilt(id)) {
+        Log("-WARNING: Play: mini-game " + std::to_string(id) + " is not available; the island stays open.");
+        return;
+    }
+    CloseGameScreen();
+}
+
+void CPlayScreen::StartMiniGameLevel(int id, int level) {
+    if (!IsMiniGameBuilt(id)) {
+        Log("-WARNING: Play: mini-game " + std::to_string(id) + " level " + std::to_string(level) +
+            " is not available; the island stays open.");
+        return;
+    }
+    placeId = id;
+}
+
+void CPlayScreen::ReturnToMenu() {
+    if (match3Screen || gomokuScreen) {
+        CreateGameScreen();
+        return;
+    }
+    CloseGameScreen();
+    auto* menu = new CMenuScreen("MenuScreen");
+    menu->SetLayer(1.0f);
+    AddToManager(menu);
+}
+
+bool CPlayScreen::IsMiniGameRunning() const { return match3Screen || gomokuScreen; }
+
+void CPlayScreen::KillIfIdle() {
+    if (!gameScreen && !IsMiniGameRunning()) Kill();
+}
+
+void CPlayScreen::AskUseHints() { SkipOnce("the hint question"); }
+
+void CPlayScreen::ShowStartStory() { SkipOnce("the story"); }
+
+void CPlayScreen::ShowEndStory() { SkipOnce("the story"); }
+
+void CPlayScreen::OnAnswer(const std::string& dialogName, bool answer) {
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    if (dialogName == "credits") {
+        ReturnToMenu();
+        if (player) {
+            player->SetSave(false);
+            player->win = true;
+        }
+    } else if (dialogName == "USE_HINT") {
+        if (player) player->use_hint = answer;
+    }
+}
+
+}  // namespace OrbinFramework

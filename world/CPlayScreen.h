@@ -1,0 +1,50 @@
+// The root of one game of the current player: an invisible entity that the
+// main menu creates. It creates and closes the island screen, guards the
+// mini-games, brings the player back to the menu and answers the story and
+// hint questions. While it lives the game data points at it; it owns nothing
+// visible (the island screen belongs to the entity manager).
+#pragma once
+
+#include "framework/entity/CEntity.h"
+#include "framework/gui/CQuestionListener.h"
+
+#include <set>
+#include <string>
+
+namespace OrbinFramework {
+
+class CTerrainScreen;
+class CEntity;
+
+class CPlayScreen : public CEntity, public CQuestionListener {
+public:
+    CPlayScreen();
+    ~CPlayScreen() override;
+
+    void CreateGameScreen();
+    void CloseGameScreen();
+    void StartMiniGame(int placeId);
+    void StartMiniGameLevel(int placeId, int level);
+    void ReturnToMenu();
+    bool IsMiniGameRunning() const;
+    void KillIfIdle();
+    void AskUseHints();
+    void ShowStartStory();
+    void ShowEndStory();
+    void OnAnswer(const std::string& dialogName, bool answer) override;
+
+    // The island screen while the island is shown.
+    CTerrainScreen* gameScreen = nullptr;
+    int placeId = 500;
+    // The match-3 and gomoku games of this root; their classes are later work.
+    CEntity* match3Screen = nullptr;
+    CEntity* gomokuScreen = nullptr;
+
+private:
+    // The starting island itself did not load: back to the menu, nothing saved.
+    void AbandonBrokenIsland(const std::string& path);
+    void SkipOnce(const std::string& kind);
+    std::set<std::string> skipped;
+};
+
+}  // namespace OrbinFramework

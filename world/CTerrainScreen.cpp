@@ -1,0 +1,474 @@
+#include "world/CTerrainScreen.h"
+
+#include "app/CGameData.h"
+#include "app/HintId.h"
+#include "app/SPlayerProfile.h"
+#include "framework/engine/CAudioManager.h"
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CAnimationEffector.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/entity/CTimer.h"
+#include "framework/gui/CMyButtonEntity.h"
+#include "hud/story/CHintGlobalScreen.h"
+#include "hud/tasks/CTaskButtonEntity.h"
+#include "hud/tasks/CTaskManager.h"
+#include "platform/hge/hge.h"
+#include "tribe/CHumanEntity.h"
+#include "world/CChooseRegionEntity.h"
+#include "world/CMovePointerEntity.h"
+#include "world/CObject.h"
+#include "world/CPlayScreen.h"
+#include "world/CTerrainEntity.h"
+#include "world/IslandFile.h"
+
+#include <cmath>
+
+namespace OrbinFramework {
+
+namespace {
+
+constexpr int kTaskTimerId = 15;
+constexpr int kAutosaveTimerId = 16;
+constexpr int kTimerEvent = 101;
+constexpr float kTaskSeconds = 9.0f;
+constexpr float kAutosaveSeconds = 180.0f;
+// Pixels per second for the arrow keys and the edge arrows.
+constexpr float kScrollSpeed = 350.0f;
+constexpr float kCellSize = 20.0f;
+constexpr float kPi = 3.14159265358979f;
+const DWORD kWhite = 0xFFFFFFFF;
+
+CTimer* MakeTimer(int id, float seconds, CTerrainScreen* screen) {
+    auto* timer = new CTimer(id, screen);
+    timer->AttachTo(screen);
+    timer->playMode = CTimer::PLAY_LOOP;
+    timer->AddEvent(kTimerEvent, seconds);
+    timer->Resume();
+    if (GetEngine() && GetEngine()->entityManager) GetEngine()->entityManager->Add(timer);
+    return timer;
+}
+
+void SetShown(CEntity* e, bool shown) {
+    if (!e) return;
+    if (shown) {
+        e->Show();
+        e->Resume();
+    } else {
+        e->Hide();
+        e->Pause();
+    }
+}
+
+float UnscaledDelta() { return GetEngine() && GetEngine()->hge ? GetEngine()->hge->Timer_GetDelta() : 0.0f; }
+
+}  // namespace
+
+CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(entityName) {
+    world = new CTerrainEntity;
+    world->AttachTo(this);
+    world->SetLayer(1.0f);
+    AddToManager(world);
+
+    menuButton = MakeButton("Menu", "ButtonWhite", 0xFFFF7200, "MENU", 75, 586, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, this);
+    menuButton->hotKeys.push_back(HGEK_ESCAPE);
+    mapButton = MakeButton("Map", "ButtonWhite", 0xFF8D70BF, "MAP", 182, 586, 80, 26, 0.65f, 0.55f, 0.7f, 0, 7, this);
+    buildButton =
+        MakeButton("Build", "ButtonWhite", 0xFFB0DE18, "BUILD", 631, 586, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, this);
+    toolsButton =
+        MakeButton("Tools", "ButtonWhite", 0xFFBF4899, "TOOLS", 737, 586, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, this);
+    infoButton = MakeButton("Info", "ButtonInfo", kWhite, nullptr, 543, 517, 30, 30, 1, 1, 1, 0, 0, this);
+    SetShown(infoButton, false);
+    SkipWindow("hover tips");
+    // Half size and mirrored both ways: the corner points the other way.
+    nextHumanButton =
+        MakeButton("NextHuman", "ButtonCorner", kWhite, nullptr, 340, 547, 18, 18, -0.5f, -0.5f, 1, 0, 0, this);
+    SetShown(nextHumanButton, false);
+    currentHumanButton = MakeButton("CurrHuman", nullptr, kWhite, nullptr, 284, 547, 54, 70, 1, 1, 1, 0, 0, this);
+
+    taskButton = new CTaskButtonEntity("Task", this);
+    taskButton->AttachTo(this);
+    taskButton->SetSprite("ButtonWhite");
+    taskButton->colour = 0xFF46A1D0;
+    taskButton->SetCaption("TASK");
+    taskButton->SetPosition(50, 20);
+    taskButton->OnPositionChanged();
+    taskButton->SetOrder(1.0f);
+    taskButton->SetHitSize(90, 30);
+    taskButton->hscale = 0.65f;
+    taskButton->vscale = 0.55f;
+    taskButton->OnScaleChanged();
+    taskButton->captionScale = 0.7f;
+    taskButton->captionOffsetX = 0;
+    taskButton->captionOffsetY = 7;
+    SetShown(taskButton, false);
+    AddToManager(taskButton);
+
+    CEntity* root = GetGameData()->playScreen;
+    skipButton = MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, 30, 130, 60, 1, 1, 0.6f,
+                            0, 0, root);
+    skipButton->SetLayer(47.0f);
+    SetShown(skipButton, false);
+    locateButton = MakeButton("Locate", "ButtonLocate", kWhite, nullptr, 543, 547, 30, 30, 1, 1, 1, 0, 0, this);
+    SetShown(locateButton, false);
+
+    SkipWindow("resource panel");
+    StartTaskTimer();
+    autosaveTimer = MakeTimer(kAutosaveTimerId, kAutosaveSeconds, this);
+
+    SetAlpha(0.2f);
+    FadeIn();
+    if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
+
+    CTerrainEntity* w = world;
+    auto shift = [w](float dx, float dy) {
+        return [w, dx, dy]() {
+            const float d = UnscaledDelta();
+            if (dx != 0.0f && dy != 0.0f) {
+                w->ScrollBy(hgeVector(0.0f, dy * d));
+                w->ScrollBy(hgeVector(dx * d, 0.0f));
+            } else {
+                w->ScrollBy(hgeVector(dx * d, dy * d));
+            }
+        };
+    };
+    const float s = kScrollSpeed;
+    AddEdgeArrow({100, 0, 670, 30}, 400, 37, kPi, shift(0, s));
+    AddEdgeArrow({770, 0, 30, 30}, 770, 27, 5 * kPi / 4, shift(-s, s));
+    AddEdgeArrow({770, 30, 30, 420}, 762, 250, -kPi / 2, shift(-s, 0));
+    AddEdgeArrow({770, 450, 30, 30}, 772, 450, -kPi / 4, shift(-s, -s));
+    AddEdgeArrow({30, 450, 200, 30}, 420, 420, 0, shift(0, -s));
+    AddEdgeArrow({570, 450, 200, 30}, 420, 420, 0, shift(0, -s));
+    AddEdgeArrow({230, 450, 340, 30}, 420, 420, 0, shift(0, -s));
+    AddEdgeArrow({230, 420, 340, 30}, 420, 420, 0, shift(0, -s), [this]() { return IsHumanSelected(); });
+    AddEdgeArrow({0, 450, 30, 30}, 27, 450, kPi / 4, shift(s, -s));
+    AddEdgeArrow({0, 40, 30, 410}, 35, 250, kPi / 2, shift(s, 0));
+}
+
+CTerrainScreen::~CTerrainScreen() {
+    if (CPlayScreen* root = GetGameData()->playScreen)
+        if (root->gameScreen == this) root->gameScreen = nullptr;
+    // The task itself is deleted here once tasks are built; until then the
+    // pointer is only cleared.
+    if (CTaskManager* tasks = GetTaskManager()) tasks->currentTask = nullptr;
+    arrows.clear();
+}
+
+void CTerrainScreen::AddToManager(CEntity* e) {
+    if (engine && engine->entityManager) engine->entityManager->Add(e);
+}
+
+CMyButtonEntity* CTerrainScreen::MakeButton(const std::string& name, const char* sprite, DWORD tint,
+                                            const char* caption, float px, float py, float hitW, float hitH, float sx,
+                                            float sy, float captionScale, float captionDx, float captionDy,
+                                            CEntity* parent) {
+    auto* button = new CMyButtonEntity(name, this);
+    if (parent) button->AttachTo(parent);
+    if (sprite) button->SetSprite(sprite);
+    button->colour = tint;
+    if (caption) button->SetCaption(caption);
+    button->SetPosition(px, py);
+    button->OnPositionChanged();
+    button->SetOrder(1.0f);
+    button->SetHitSize(hitW, hitH);
+    button->hscale = sx;
+    button->vscale = sy;
+    button->OnScaleChanged();
+    button->captionScale = captionScale;
+    button->captionOffsetX = captionDx;
+    button->captionOffsetY = captionDy;
+    AddToManager(button);
+    return button;
+}
+
+void CTerrainScreen::SkipWindow(const std::string& kind) {
+    if (!skippedWindows.insert(kind).second) return;
+    if (engine && engine->hge) engine->hge->System_Log("-WARNING: Island screen: the %s is not available yet.", kind.c_str());
+}
+
+void CTerrainScreen::AddEdgeArrow(const SPointerRect& rect, float px, float py, float angleRad,
+                                  std::function<void()> action, std::function<bool()> condition) {
+    auto* arrow = new CMovePointerEntity(std::move(action), rect);
+    arrow->AttachTo(this);
+    arrow->SetOrder(10.0f);
+    arrow->SetAngle(angleRad);
+    arrow->SetPosition(px, py);
+    if (condition) arrow->SetCondition(std::move(condition));
+    AddToManager(arrow);
+    arrows.push_back(arrow);
+}
+
+bool CTerrainScreen::IsHumanSelected() const {
+    if (!world) return false;
+    for (CHumanEntity* h : world->humans)
+        if (h->selected) return true;
+    return false;
+}
+
+// ---- Frame ----------------------------------------------------------------
+
+void CTerrainScreen::Update(float dt) {
+    CScreenEntity::Update(dt);
+    if (!world) return;
+
+    bool arrowScrolling = false;
+    for (CMovePointerEntity* arrow : arrows)
+        if (arrow->scrollTime > 0.0f) arrowScrolling = true;
+    if (!world->GetScrollEffector() && CChooseRegionEntity::LiveCount == 0 && !arrowScrolling && engine &&
+        engine->hge) {
+        HGE* hge = engine->hge;
+        const float step = kScrollSpeed * dt;
+        if (hge->Input_GetKeyState(HGEK_UP)) world->ScrollBy(hgeVector(0.0f, step));
+        if (hge->Input_GetKeyState(HGEK_DOWN)) world->ScrollBy(hgeVector(0.0f, -step));
+        if (hge->Input_GetKeyState(HGEK_RIGHT)) world->ScrollBy(hgeVector(-step, 0.0f));
+        if (hge->Input_GetKeyState(HGEK_LEFT)) world->ScrollBy(hgeVector(step, 0.0f));
+    }
+
+    SetShown(taskButton, world->IsTaskButtonAllowed());
+
+    CHumanEntity* selected = world->FindSelectedHuman();
+    if (selected) {
+        if (!HasHumanPanel() || panelHumanId != selected->id) OpenHumanPanel(selected);
+    } else if (HasHumanPanel()) {
+        CloseHumanPanel();
+    }
+
+    CObject* selectedObject = nullptr;
+    for (CObject* o : world->objects)
+        if (o->selected) {
+            selectedObject = o;
+            break;
+        }
+    if (selectedObject) {
+        if (!HasObjectPanel() || panelObject != selectedObject) OpenObjectPanel(selectedObject);
+    } else if (HasObjectPanel()) {
+        CloseObjectPanel();
+    }
+}
+
+// ---- Panels -----------------------------------------------------------------
+
+CHumanEntity* CTerrainScreen::PanelHuman() const {
+    return world && HasHumanPanel() ? world->FindHumanById(panelHumanId) : nullptr;
+}
+
+void CTerrainScreen::OpenHumanPanel(CHumanEntity* human) {
+    if (HasHumanPanel()) CloseHumanPanel();
+    SkipWindow("member panel");
+    panelHumanId = human->id;
+    SetShown(infoButton, true);
+    SetShown(locateButton, true);
+    SetShown(nextHumanButton, true);
+    currentHumanButton->Resume();
+}
+
+void CTerrainScreen::CloseHumanPanel() {
+    panelHumanId = -1;
+    SetShown(infoButton, false);
+    SetShown(locateButton, false);
+    SetShown(nextHumanButton, false);
+    currentHumanButton->Pause();
+}
+
+void CTerrainScreen::OpenObjectPanel(CObject* object) {
+    if (HasObjectPanel()) CloseObjectPanel();
+    SkipWindow("object panel");
+    panelObject = object;
+    if (!object->CanBeDestroyed()) return;
+    destroyButton =
+        MakeButton("DestroyObject", "ButtonWhite", 0xFFFF0000, "DESTROY", 524, 554, 70, 26, 0.55f, 0.47f, 0.47f, 0, 11,
+                   this);
+}
+
+void CTerrainScreen::CloseObjectPanel() {
+    panelObject = nullptr;
+    if (destroyButton) destroyButton->Remove();
+    destroyButton = nullptr;
+}
+
+void CTerrainScreen::HideHud() {
+    for (CEntity* e : {static_cast<CEntity*>(infoButton), static_cast<CEntity*>(nextHumanButton),
+                       static_cast<CEntity*>(taskButton), static_cast<CEntity*>(menuButton),
+                       static_cast<CEntity*>(mapButton), static_cast<CEntity*>(buildButton),
+                       static_cast<CEntity*>(toolsButton), static_cast<CEntity*>(locateButton)})
+        if (e) e->Hide();
+    if (destroyButton) {
+        destroyButton->Hide();
+        destroyButton->Pause();
+    }
+}
+
+void CTerrainScreen::ShowHud() {
+    if (world && world->IsTaskButtonAllowed()) SetShown(taskButton, true);
+    for (CEntity* e : {static_cast<CEntity*>(menuButton), static_cast<CEntity*>(mapButton),
+                       static_cast<CEntity*>(buildButton), static_cast<CEntity*>(toolsButton)})
+        e->Show();
+    const bool member = HasHumanPanel();
+    SetShown(infoButton, member);
+    SetShown(locateButton, member);
+    SetShown(nextHumanButton, member);
+    if (destroyButton) SetShown(destroyButton, true);
+}
+
+void CTerrainScreen::OpenTakeToolsScreen(int) { SkipWindow("tool window"); }
+
+bool CTerrainScreen::IsMouseOverTaskButton() const {
+    return taskButton && engine && taskButton->IsShown() && taskButton->IsOverBackground(engine->mouseX, engine->mouseY);
+}
+
+void CTerrainScreen::OpenHumanInfo() {
+    if (HasHumanPanel()) SkipWindow("member window");
+}
+
+void CTerrainScreen::OpenPauseMenu() {
+    if (!closeWhenFaded) SkipWindow("pause menu");
+}
+
+CHumanEntity* CTerrainScreen::FindNextHuman() const {
+    if (!world || !HasHumanPanel()) return nullptr;
+    std::vector<CHumanEntity*> outside;
+    for (CHumanEntity* h : world->humans)
+        if (!h->inHut) outside.push_back(h);
+    for (size_t n = 0; n < outside.size(); ++n)
+        if (outside[n]->id == panelHumanId) return outside[(n + 1) % outside.size()];
+    return nullptr;
+}
+
+void CTerrainScreen::ScrollToHuman(CHumanEntity* human) {
+    CAnimationEffector* running = world->GetScrollEffector();
+    if (running && running->name != "forcibly") world->CancelScroll();
+    world->ScrollViewTo(hgeVector(human->cell.x * kCellSize, human->cell.y * kCellSize), false);
+}
+
+// ---- Presses ----------------------------------------------------------------
+
+void CTerrainScreen::OnButtonPressed(const std::string& name) {
+    if (engine && engine->audio) engine->audio->PlaySound("ButtonPress", false);
+    if (!world) return;
+    if (world->buildCursor) {
+        // The build cursor's class is later work; any HUD press drops it.
+        world->buildCursor = nullptr;
+    }
+    if (world->GetAbsoluteAlpha() != 1.0f) return;
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    const bool hints = player && player->use_hint;
+    CHintGlobalScreen* h = world->GetActiveHint();
+
+    if (destroyButton && name == destroyButton->name && HasObjectPanel()) {
+        panelObject->AskDelete();
+    } else if (name == "Menu") {
+        OpenPauseMenu();
+    } else if (name == "Map") {
+        if (world->IsHintPending(HINT_FAST_BTTN_MAP) && hints && !(h && h->hintId == HINT_FAST_BTTN_MAP)) return;
+        SkipWindow("island map");
+        world->CloseFastHint(HINT_FAST_BTTN_MAP);
+    } else if (name == "Build") {
+        if (hints && h && h->hintId != HINT_FAST_BTTN_BUILD) return;
+        if (CHintGlobalScreen::OpenCount != 0 && !h) return;
+        world->CloseFastHint(HINT_FAST_BTTN_BUILD);
+        SkipWindow("build menu");
+    } else if (name == "Tools") {
+        if (hints && world->IsHintPending(HINT_FAST_BTTN_TOOL) && h && h->hintId != HINT_FAST_BTTN_TOOL) return;
+        if (CHintGlobalScreen::OpenCount != 0 && !h) return;
+        world->CloseFastHint(HINT_FAST_BTTN_TOOL);
+        SkipWindow("tools window");
+    } else if (name == "Info") {
+        world->CloseFastHint(HINT_FAST_INFORMATION_BUTTON);
+        OpenHumanInfo();
+    } else if (name == "Locate") {
+        if (CHumanEntity* human = world->FindSelectedHuman()) ScrollToHuman(human);
+    } else if (name == "Task") {
+        world->CloseFastHint(HINT_BTTN_TASK);
+        if (taskTimer) taskTimer->Kill();
+        taskTimer = nullptr;
+        ShowTaskScreen(false, true);
+    } else if (name == "SkipTutorial") {
+        if (player) player->use_hint = false;
+        if (h) world->CloseFastHint(h->hintId);
+    } else if (name == "NextHuman") {
+        if (!HasHumanPanel()) return;
+        if (CHumanEntity* next = FindNextHuman()) {
+            for (CHumanEntity* human : world->humans) human->SetSelected(false);
+            next->SetSelected(true);
+        }
+        if (h && h->hintId == HINT_FAST_NEXT_HUMAN_BTTN) world->CloseFastHint(HINT_FAST_NEXT_HUMAN_BTTN);
+    } else if (name == "CurrHuman") {
+        CHumanEntity* human = PanelHuman();
+        if (human && !human->inHut && human->selected) ScrollToHuman(human);
+    }
+}
+
+void CTerrainScreen::OnButtonEnter(const std::string&) {
+    if (engine && engine->audio) engine->audio->PlaySound("MouseOver", false);
+}
+
+// ---- Task windows and timers ----------------------------------------------
+
+bool CTerrainScreen::ShowTaskScreen(bool victory, bool forced) {
+    if (closeWhenFaded) return false;
+    // The task windows and the task loading come with the tasks; until then
+    // the window is never offered.
+    SkipWindow("task window");
+    (void)victory;
+    (void)forced;
+    return false;
+}
+
+void CTerrainScreen::StartTaskTimer() {
+    if (taskTimer) taskTimer->Kill();
+    taskTimer = MakeTimer(kTaskTimerId, kTaskSeconds, this);
+}
+
+void CTerrainScreen::OnTimer(int timerId, int eventId) {
+    if (eventId != kTimerEvent) return;
+    if (timerId == kTaskTimerId) {
+        if (ShowTaskScreen(false, false) && taskTimer) {
+            taskTimer->Kill();
+            taskTimer = nullptr;
+        }
+    } else if (timerId == kAutosaveTimerId) {
+        SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+        if (!player || !world) return;
+        player->SetSave(true);
+        SaveIsland(*world, player->GetSaveFile());
+        GetGameData()->SaveProfiles();
+    }
+}
+
+// ---- Activation -------------------------------------------------------------
+
+void CTerrainScreen::OnActivate() {
+    if (closeWhenFaded) return;
+    const int r = engine && engine->hge ? engine->hge->Random_Int(0, 3) : 0;
+    const char* music = r == 1 ? "Music2" : r == 2 ? "Music3" : "Music1";
+    if (engine && engine->audio) engine->audio->PlayMusic(music, true);
+    paused = false;
+    if (world) world->Resume();
+    if (HasHumanPanel())
+        for (CEntity* e : {static_cast<CEntity*>(infoButton), static_cast<CEntity*>(nextHumanButton),
+                           static_cast<CEntity*>(currentHumanButton), static_cast<CEntity*>(locateButton)})
+            e->Resume();
+    for (CEntity* e : {static_cast<CEntity*>(menuButton), static_cast<CEntity*>(mapButton),
+                       static_cast<CEntity*>(buildButton), static_cast<CEntity*>(toolsButton),
+                       static_cast<CEntity*>(autosaveTimer)})
+        e->Resume();
+}
+
+void CTerrainScreen::OnDeactivate() {
+    if (closeWhenFaded) return;
+    paused = true;
+    for (CEntity* e : {static_cast<CEntity*>(world), static_cast<CEntity*>(infoButton),
+                       static_cast<CEntity*>(currentHumanButton), static_cast<CEntity*>(taskButton),
+                       static_cast<CEntity*>(menuButton), static_cast<CEntity*>(mapButton),
+                       static_cast<CEntity*>(buildButton), static_cast<CEntity*>(toolsButton),
+                       static_cast<CEntity*>(locateButton), static_cast<CEntity*>(autosaveTimer)})
+        if (e) e->Pause();
+}
+
+void CTerrainScreen::Close() {
+    CScreenEntity::Close();
+    if (!world) return;
+    const std::vector<CHintGlobalScreen*> panels = world->openHintPanels;
+    for (CHintGlobalScreen* panel : panels) world->CloseFastHint(panel->hintId);
+}
+
+}  // namespace OrbinFramework

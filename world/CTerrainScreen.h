@@ -1,0 +1,107 @@
+// The screen of a game in progress: owns the island world as its child and
+// builds the HUD around it (command buttons, task and skip buttons, member
+// buttons, edge arrows), turns HUD presses into the game's windows, scrolls
+// by keys, makes the HUD follow the selection and runs the task and autosave
+// timers. The play root creates it under the name "terrain"; everything it
+// points at is owned by the entity manager. Fields are public because the
+// windows of the HUD and the tests read them directly.
+#pragma once
+
+#include "framework/gui/CButtonListener.h"
+#include "framework/gui/CScreenEntity.h"
+#include "framework/gui/CTimerListener.h"
+#include "platform/hge/hge.h"
+#include "world/SPointerRect.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace OrbinFramework {
+
+class CHumanEntity;
+class CMovePointerEntity;
+class CMyButtonEntity;
+class CObject;
+class CTaskButtonEntity;
+class CTerrainEntity;
+class CTimer;
+
+class CTerrainScreen : public CScreenEntity, public CButtonListener, public CTimerListener {
+public:
+    explicit CTerrainScreen(const std::string& entityName);
+    ~CTerrainScreen() override;
+
+    void Update(float dt) override;
+    void Render() override {}
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void Close() override;
+
+    void OnButtonPressed(const std::string& name) override;
+    void OnButtonEnter(const std::string& name) override;
+    void OnTimer(int timerId, int eventId) override;
+
+    bool ShowTaskScreen(bool victory, bool forced);
+    void StartTaskTimer();
+    void HideHud();
+    void ShowHud();
+    void OpenTakeToolsScreen(int toolType);
+    bool IsMouseOverTaskButton() const;
+    void OpenHumanPanel(CHumanEntity* human);
+    void CloseHumanPanel();
+    void OpenObjectPanel(CObject* object);
+    void CloseObjectPanel();
+    void OpenHumanInfo();
+    void OpenPauseMenu();
+    CHumanEntity* FindNextHuman() const;
+    bool IsHumanSelected() const;
+    void AddEdgeArrow(const SPointerRect& rect, float px, float py, float angle, std::function<void()> action,
+                      std::function<bool()> condition = nullptr);
+
+    // The member panel and the object panel are windows of later work; until
+    // they come the screen keeps what they would show, so the HUD buttons
+    // follow the selection as they will. -1 / null: no panel.
+    bool HasHumanPanel() const { return panelHumanId >= 0; }
+    bool HasObjectPanel() const { return panelObject != nullptr; }
+
+    // Child of the screen, layer 1.
+    CTerrainEntity* world = nullptr;
+    CMyButtonEntity* infoButton = nullptr;
+    CMyButtonEntity* currentHumanButton = nullptr;
+    CMyButtonEntity* nextHumanButton = nullptr;
+    CTaskButtonEntity* taskButton = nullptr;
+    CMyButtonEntity* menuButton = nullptr;
+    CMyButtonEntity* mapButton = nullptr;
+    CMyButtonEntity* buildButton = nullptr;
+    CMyButtonEntity* toolsButton = nullptr;
+    // Null unless the object panel shows an object the player may destroy.
+    CMyButtonEntity* destroyButton = nullptr;
+    // Id of the member the member panel shows.
+    int panelHumanId = -1;
+    // The object the object panel shows (one of the world's objects).
+    CObject* panelObject = nullptr;
+    CMyButtonEntity* locateButton = nullptr;
+    // Child of the play root, not of the island screen.
+    CMyButtonEntity* skipButton = nullptr;
+    // Null when stopped.
+    CTimer* taskTimer = nullptr;
+    CTimer* autosaveTimer = nullptr;
+    // The ten edge arrows in creation order; they die as children.
+    std::vector<CMovePointerEntity*> arrows;
+
+private:
+    CMyButtonEntity* MakeButton(const std::string& name, const char* sprite, DWORD tint, const char* caption,
+                                float px, float py, float hitW, float hitH, float sx, float sy, float captionScale,
+                                float captionDx, float captionDy, CEntity* parent);
+    void AddToManager(CEntity* e);
+    // Windows of later work: the press does everything else and logs once.
+    void SkipWindow(const std::string& kind);
+    void ScrollToHuman(CHumanEntity* human);
+    CHumanEntity* PanelHuman() const;
+
+    std::set<std::string> skippedWindows;
+};
+
+}  // namespace OrbinFramework
