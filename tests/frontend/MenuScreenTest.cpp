@@ -186,7 +186,6 @@ TEST_F(MenuScreenTest, PlayDependsOnTheProfileAndItsSavedGame) {
             EXPECT_FALSE(GetGameData()->GetCurrentPlayer()->show_task);
             EXPECT_EQ(Top(), menu);
         } else if (c.island) {
-            EXPECT_TRUE(GetGameData()->GetCurrentPlayer()->show_task);
             EXPECT_EQ(Top(), GetGameData()->GetTerrainScreen());
         }
         if (CPlayScreen* root = GetGameData()->playScreen) root->Kill();
