@@ -356,6 +356,8 @@ std::vector<std::string> DataCheck::DataFiles() const {
             if (!rm.GetAnimation(n.c_str()))
                 problems.push_back(std::string(s.word) + " catalogue needs animation \"" + n + "\"");
     }
+    for (const std::string& p : BodyArt())
+        problems.push_back(p);
 
     // Level lists: at least one level each, or advancing a level underflows.
     const std::pair<const char*, int> lists[] = {{"data\\Location\\replace.xml", 61},

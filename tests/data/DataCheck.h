@@ -21,6 +21,9 @@ public:
     std::vector<std::string> Lookups(const SourceLookups& sources) const;
     std::vector<std::string> ResourceScript() const;
     std::vector<std::string> DataFiles() const;
+    // The member body layers and portraits the looks in the dress catalogues
+    // need (also part of DataFiles).
+    std::vector<std::string> BodyArt() const;
 
     // A game path ("data\\x\\y.png") relative to the root exists as a file.
     bool Exists(const std::string& gamePath) const;

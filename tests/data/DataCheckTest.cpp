@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -131,6 +132,95 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
         }
         std::vector<std::string> problems = check.Lookups(sources);
         ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+    }
+}
+
+// The body layers and portraits on a tiny fixture: one dress and one hair
+// per sex. The fixture declares every name the rule asks for, read back from
+// the rule's own report on an empty script; each case then breaks one
+// declaration and expects exactly its line.
+TEST_F(DataCheckTest, ReportsEachKindOfBodyArtFaultWhenItIsBroken) {
+    ScratchFolder dir;
+    namespace fs = std::filesystem;
+    for (const char* d : {"data/Resource", "data/Dress"})
+        fs::create_directories(dir.File(d));
+    std::string tga(18 + 4 * 4 * 4, '\xff');
+    std::fill(tga.begin(), tga.begin() + 18, '\0');
+    tga[2] = 2, tga[12] = 4, tga[14] = 4, tga[16] = 32;
+    dir.Write("data/Resource/sheet.png", tga);
+    const char* body = "<body a=\"255\" r=\"200\" g=\"150\" b=\"100\"/>";
+    dir.Write("data/Dress/dress_man.xml", std::string("<dress_code>") + body +
+                  "<dress><type>2</type></dress><hair><type>1</type><correct>bone</correct></hair>"
+                  "<hair><type>3</type><correct>without</correct></hair></dress_code>");
+    dir.Write("data/Dress/dress_woman.xml", std::string("<dress_code>") + body +
+                  "<dress><type>1</type></dress><hair><type>2</type><correct>flower</correct></hair></dress_code>");
+    const std::string texture = "Texture \"Sheet\" { filename = \"data\\Resource\\sheet.png\" }\n";
+    dir.Write("data/Resource/main.res", texture);
+    DataCheck check(dir.Path());
+    std::string script = texture;
+    const std::string undeclared = "\" is not declared";
+    for (const std::string& p : check.BodyArt()) {
+        size_t open = p.find('"'), close = p.find(undeclared);
+        ASSERT_TRUE(open != std::string::npos && close != std::string::npos) << p;
+        const std::string name = p.substr(open + 1, close - open - 1);
+        if (p.rfind("portrait", 0) == 0)
+            script += "Sprite \"" + name + "\" { texture = \"Sheet\" rect = 0,0,4,4 hotspot = 2,2 }\n";
+        else
+            script += "Animation \"" + name + "\" { texture = \"Sheet\" rect = 0,0,4,4 hotspot = 2,2 frames = 30 fps = 10" +
+                      " mode = FORWARD,NOLOOP }\n";
+    }
+    dir.Write("data/Resource/main.res", script);
+    ASSERT_TRUE(check.BodyArt().empty()) << Lines(check.BodyArt());
+    for (const char* n : {"ManCarryBacketWithMealLeftDown", "WomanFishBacketLeft", "ManWalkBoneLeft", "WomanDrinkHair_2_LeftUp",
+                          "ManBaby12SuckDummyHairDown", "Baby12StampBodyUp", "PortraitWomanFace11", "PortraitManFront1"})
+        EXPECT_NE(script.find("\"" + std::string(n) + "\""), std::string::npos) << n;
+    EXPECT_EQ(script.find("ManFishBacket"), std::string::npos);
+    EXPECT_EQ(script.find("Hair_3_"), std::string::npos);
+    EXPECT_EQ(script.find("ManDrinkBodyDown"), std::string::npos);
+
+    const struct {
+        const char* what;
+        const char* declaration;  // the line changed
+        const char* from;
+        const char* to;           // empty: the line removed
+        const char* expected;     // the first line
+        size_t lines;             // a body that changes size or frames also moves its layers off
+    } cases[] = {
+        {"body missing", "Animation \"ManChopBodyLeft\"", "", "", "body layer \"ManChopBodyLeft\" is not declared", 1},
+        {"carried item missing", "Animation \"WomanCarryBacketWithEggsUp\"", "", "",
+         "\"WomanCarryBacketWithEggsUp\" is not declared", 1},
+        {"looping", "Animation \"WomanCurtseyBodyDown\"", "NOLOOP", "LOOP", "\"WomanCurtseyBodyDown\" must play once", 1},
+        {"too few frames", "Animation \"ManEatBodyLeft\"", "frames = 30", "frames = 14",
+         "\"ManEatBodyLeft\" needs at least 15 frames", 4},
+        {"dress with other frames", "Animation \"ManBuildDress_2_Up\"", "frames = 30", "frames = 29",
+         "\"ManBuildDress_2_Up\" does not line up with \"ManBuildBodyUp\"", 1},
+        {"carried hair elsewhere", "Animation \"WomanWalkHair_2_Left\"", "hotspot = 2,2", "hotspot = 2,3",
+         "\"WomanWalkHair_2_Left\" does not line up with \"WomanWalkBodyLeft\"", 2},
+        {"overlay with other fps", "Animation \"ManGatherFruitBacketWithCornLeft\"", "fps = 10", "fps = 12",
+         "\"ManGatherFruitBacketWithCornLeft\" does not line up with \"ManGatherFruitBodyLeft\"", 1},
+        {"child hair of another size", "Animation \"WomanBaby12WalkHairLeftUp\"", "rect = 0,0,4,4", "rect = 0,0,4,3",
+         "\"WomanBaby12WalkHairLeftUp\" does not line up with \"Baby12WalkBodyLeftUp\"", 1},
+        {"portrait missing", "Sprite \"PortraitManBack1\"", "", "", "portrait \"PortraitManBack1\" is not declared", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = script;
+        size_t at = text.find(c.declaration);
+        ASSERT_NE(at, std::string::npos);
+        size_t end = text.find('\n', at);
+        std::string line = text.substr(at, end - at);
+        if (*c.from) {
+            size_t f = line.find(c.from);
+            ASSERT_NE(f, std::string::npos);
+            line.replace(f, std::strlen(c.from), c.to);
+        } else {
+            line.clear();
+        }
+        text.replace(at, end - at, line);
+        dir.Write("data/Resource/main.res", text);
+        std::vector<std::string> problems = check.BodyArt();
+        ASSERT_EQ(problems.size(), c.lines) << Lines(problems);
         EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
     }
 }

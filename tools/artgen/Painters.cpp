@@ -3,6 +3,7 @@
 #include "IslandLand.h"
 
 #include "Canvas.h"
+#include "Poses.h"
 #include "Symbols.h"
 
 #include <cmath>
@@ -1271,6 +1272,8 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"shadow", GroundShadow},
     };
     std::string draw = e.Arg("draw");
+    if (draw == "pose")  // the members' layers report their own bad keys
+        return poses::Paint(cr, e, frame, frames, error);
     auto it = kPainters.find(draw);
     if (it == kPainters.end()) {
         error = "unknown painter '" + draw + "'";
