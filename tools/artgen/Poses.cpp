@@ -646,7 +646,7 @@ Pose PoseAt(const std::string& act, bool woman, bool child, int i, int n) {
         double m = Bump(t);  // food to the mouth and back
         p.arm[0] = 0.25 + 0.3 * m;
         p.elbow[0] = 0.6 + 1.9 * m;
-        p.spread[0] = 0.05;
+        p.spread[0] = 0.05 - 0.45 * m;  // in towards the mouth
         p.arm[1] = 0.15;
         p.elbow[1] = 0.4;
         p.head = 0.15 * m;
@@ -655,7 +655,7 @@ Pose PoseAt(const std::string& act, bool woman, bool child, int i, int n) {
         for (int s = 0; s < 2; ++s) {
             p.arm[s] = 0.35 + 0.55 * m;
             p.elbow[s] = 0.9 + 1.5 * m;
-            p.spread[s] = 0.0;
+            p.spread[s] = -0.3;  // both hands on the bowl
         }
         p.head = -0.35 * m;
         p.toolAngle = 0;
