@@ -122,6 +122,8 @@ TEST_F(IslandScreenTest, ArrowKeysScrollByScaledTimeAndCombine) {
 
 TEST_F(IslandScreenTest, MemberButtonsFollowTheSelectionAndNextHumanSkipsHuts) {
     CTerrainEntity* world = screen->world;
+    // Only the members made here: the starting island brings its own.
+    while (!world->humans.empty()) world->RemoveHuman(world->humans.front()->GetId());
     CHumanEntity* a = world->AddHuman(hgeVector(10, 10), 1, 30, false, SAppearance(), "A", 2);
     CHumanEntity* b = world->AddHuman(hgeVector(12, 10), 2, 30, false, SAppearance(), "B", 2);
     CHumanEntity* c = world->AddHuman(hgeVector(14, 10), 3, 30, false, SAppearance(), "C", 2);
