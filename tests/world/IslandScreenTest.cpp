@@ -4,9 +4,14 @@
 #include "WorldTestSupport.h"
 
 #include "app/SAppearance.h"
+#include "app/ObjectType.h"
 #include "app/SPlayerProfile.h"
 #include "framework/entity/CTimer.h"
 #include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/CQuestionScreen.h"
+#include "framework/gui/CWinMiniGameScreen.h"
+#include "frontend/CMenuScreen.h"
+#include "platform/os/PathResolver.h"
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CMovePointerEntity.h"
@@ -14,6 +19,9 @@
 #include "world/CTerrainScreen.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace world_test {
 namespace {
@@ -39,6 +47,29 @@ protected:
     }
 
     SPlayerProfile* Player() const { return GetGameData()->GetCurrentPlayer(); }
+
+    // Live entities of type T named so (also those added during the last pass).
+    template <typename T>
+    T* Find(const std::string& entityName) const {
+        for (auto* list : {&Manager()->entities, &Manager()->pending})
+            for (CEntity* e : *list)
+                if (T* t = dynamic_cast<T*>(e); t && !e->dead && e->name == entityName) return t;
+        return nullptr;
+    }
+
+    static std::string ReadAll(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // The first half of the file stays: a save cut off by a crash or a full disk.
+    static void Truncate(const std::string& path) {
+        const std::string text = ReadAll(path);
+        ASSERT_GT(text.size(), 100u);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text.substr(0, text.size() / 2);
+    }
 
     CPlayScreen* root = nullptr;
     CTerrainScreen* screen = nullptr;
@@ -195,6 +226,98 @@ TEST_F(IslandScreenTest, AnswersSetHintsAndFinishTheGame) {
     EXPECT_EQ(root->gameScreen, nullptr);
     root->KillIfIdle();
     EXPECT_TRUE(root->dead);
+}
+
+TEST_F(IslandScreenTest, DamagedSaveIsKeptAsideAndANewGameStarts) {
+    const std::string save = Player()->save_file;
+    const struct {
+        const char* what;
+        const char* keptAs;
+    } rounds[] = {{"first damaged save", ".bad"}, {"second damaged save in a row", ".bad.1"}};
+    for (const auto& r : rounds) {
+        SCOPED_TRACE(r.what);
+        root->CloseGameScreen();
+        ASSERT_TRUE(Player()->save);
+        Truncate(save);
+        const std::string damaged = ReadAll(save);
+        Run(2.0f);  // the closed island fades out and goes
+        root->CreateGameScreen();
+        ASSERT_NE(root->gameScreen, nullptr);
+        screen = root->gameScreen;
+        EXPECT_EQ(ReadAll(save + r.keptAs), damaged);
+        EXPECT_FALSE(std::filesystem::exists(save));
+        EXPECT_TRUE(screen->world->loadFailed);
+        EXPECT_TRUE(screen->world->newGame);
+        EXPECT_FALSE(Player()->save);
+        EXPECT_TRUE(Player()->active);
+        EXPECT_FALSE(screen->world->humans.empty());  // the starting island's tribe
+        EXPECT_EQ(Player()->Cargo.Wood, 65);
+        Frame(400, 300);
+    }
+    EXPECT_TRUE(std::filesystem::exists(save + ".bad"));
+}
+
+TEST_F(IslandScreenTest, DamagedStartingIslandGoesBackToTheMenuWithAMessage) {
+    root->CloseGameScreen();
+    Run(2.0f);
+    Player()->SetSave(false);
+    const std::string saved = ReadAll(Player()->save_file);
+    // A scratch data folder whose starting island is cut off.
+    const std::string shipped = PathResolver::Resolve("data\\Map\\island_1.xml");
+    ASSERT_TRUE(std::filesystem::exists(shipped));
+    std::filesystem::create_directories(folder.File("data/Map"));
+    std::filesystem::copy_file(shipped, folder.File("data/Map/island_1.xml"));
+    Truncate(folder.File("data/Map/island_1.xml"));
+    const std::string previousRoot = PathResolver::DataRoot();
+    PathResolver::SetDataRoot(folder.Path());
+    root->CreateGameScreen();
+    PathResolver::SetDataRoot(previousRoot);
+
+    EXPECT_EQ(root->gameScreen, nullptr);
+    EXPECT_EQ(GetGameData()->GetTerrainScreen(), nullptr);
+    for (CEntity* s : Manager()->screens) EXPECT_EQ(dynamic_cast<CTerrainScreen*>(s), nullptr);
+    auto* menu = Find<CMenuScreen>("MenuScreen");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FLOAT_EQ(menu->layer, 1.0f);
+    auto* message = Find<CWinMiniGameScreen>("IslandFileIsCorrupted");
+    ASSERT_NE(message, nullptr);
+    EXPECT_FLOAT_EQ(message->layer, 43.0f);
+    EXPECT_FALSE(Player()->save);
+    EXPECT_EQ(ReadAll(Player()->save_file), saved);  // nothing saved over the player's file
+    EXPECT_FALSE(std::filesystem::exists(folder.File("data/Map/island_1.xml.bad")));
+}
+
+TEST_F(IslandScreenTest, DestroyOnASelectedHutAsksAndRemovesOnYes) {
+    Describe(900, HUT_1, {"X"});
+    CTerrainEntity* world = screen->world;
+    CObject* hut = world->CreateObject(900, hgeVector(30, 30), false);
+    ASSERT_NE(hut, nullptr);
+    Run(2.0f, 0.1f);  // presses wait for the fade-in
+    ASSERT_FLOAT_EQ(world->GetAbsoluteAlpha(), 1.0f);
+    hut->selected = true;
+    Frame(400, 300);
+    ASSERT_EQ(screen->panelObject, hut);
+    ASSERT_NE(screen->destroyButton, nullptr);
+
+    const struct {
+        const char* what;
+        bool yes;
+        bool removed;
+    } answers[] = {{"no keeps the hut", false, false}, {"yes removes it", true, true}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.what);
+        screen->OnButtonPressed(screen->destroyButton->name);
+        auto* question = Find<CQuestionScreen>("delete");
+        ASSERT_NE(question, nullptr);
+        EXPECT_FLOAT_EQ(question->layer, 43.0f);
+        question->OnButtonPressed(a.yes ? "YES" : "NO");
+        Run(1.0f, 0.1f);
+        EXPECT_EQ(world->GetObjectAt(30, 30) == nullptr, a.removed);
+        EXPECT_EQ(world->GetCellType(30, 30) == HUT_1, !a.removed);
+        if (!a.removed) {
+            ASSERT_NE(screen->destroyButton, nullptr);
+        }
+    }
 }
 
 }  // namespace
