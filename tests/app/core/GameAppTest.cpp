@@ -6,6 +6,7 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CQuestionScreen.h"
+#include "framework/gui/CScreenEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/CCorvaneScreen.h"
 #include "frontend/CLoadScreen.h"
@@ -13,6 +14,10 @@
 #include "frontend/CPNameScreen.h"
 #include "frontend/CZeltLogoScreen.h"
 #include "hud/tasks/CTaskManager.h"
+#include "app/SPlayerProfile.h"
+#include "world/CPlayScreen.h"
+#include "world/CTerrainEntity.h"
+#include "world/CTerrainScreen.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/os/DesktopSize.h"
@@ -26,6 +31,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -308,6 +314,72 @@ TEST_F(GameAppTest, QuitAndShutdownKeepTheProfiles)
     GetGameData()->ClearProfiles();
     EXPECT_TRUE(GetGameData()->LoadProfiles());
     EXPECT_EQ(GetGameData()->GetProfileCount(), 1u);
+}
+
+TEST_F(GameAppTest, FocusLossOpensTheMenuOnlyOnARunningIslandAndQuitSavesIt)
+{
+    WriteStore("Ann");
+    CGameApp* app = Start();
+    RunToMenu();
+    ASSERT_TRUE(GetGameData()->SelectProfile("Ann"));
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    auto* root = new CPlayScreen;
+    root->name = "PlayScreen";
+    app->entityManager->Add(root);
+    root->CreateGameScreen();
+    CTerrainScreen* island = root->gameScreen;
+    ASSERT_NE(island, nullptr);
+    for (int i = 0; i < 100 && island->world->GetAbsoluteAlpha() < 1.0f; ++i)
+        ASSERT_TRUE(hge_test::StepFrame());
+    ASSERT_FLOAT_EQ(island->world->GetAbsoluteAlpha(), 1.0f);
+
+    auto pauseMenuAsked = [] {
+        int n = 0;
+        for (const auto& line : hge_test::LogLines())
+            if (line.find("pause menu is not available") != std::string::npos)
+                ++n;
+        return n;
+    };
+    auto* cover = new CScreenEntity("cover");
+    const struct {
+        const char* what;
+        bool covered;
+        int asked;
+    } cases[] = {
+        {"paused under another window: nothing", true, 0},
+        {"running: presses Menu", false, 1},
+    };
+    app->entityManager->Add(cover);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hge_test::ClearLog();
+        if (c.covered)
+            app->entityManager->PushScreen(cover);
+        else
+            app->entityManager->RemoveScreen(cover);
+        ASSERT_TRUE(hge_test::StepFrame());
+        EXPECT_EQ(island->paused, c.covered);
+        EXPECT_FALSE(app->OnFocusLost());
+        EXPECT_EQ(pauseMenuAsked(), c.asked);
+    }
+    cover->Kill();
+
+    const std::string save = player->save_file;
+    std::filesystem::remove(save);
+    app->Quit();
+    EXPECT_TRUE(app->quit);
+    EXPECT_EQ(root->gameScreen, nullptr);
+    EXPECT_TRUE(player->save);
+    EXPECT_TRUE(std::filesystem::exists(save));
+    delete m_app;
+    m_app = nullptr;
+
+    // users.xml keeps that the player has a saved game to continue.
+    GetGameData()->ClearProfiles();
+    ASSERT_TRUE(GetGameData()->LoadProfiles());
+    ASSERT_EQ(GetGameData()->GetProfileCount(), 1u);
+    EXPECT_TRUE(GetGameData()->profiles.front()->save);
+    EXPECT_EQ(GetGameData()->profiles.front()->save_file, save);
 }
 
 // The engine fails to start: the destructor runs at once, before the store
