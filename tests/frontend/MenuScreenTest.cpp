@@ -7,10 +7,14 @@
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/CMenuScreen.h"
 #include "world/CPlayScreen.h"
+#include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
+#include "platform/os/PathResolver.h"
 #include "frontend/CPNameScreen.h"
 #include "frontend/CPlayersScreen.h"
 #include "frontend/CQuestionContScreen.h"
+
+#include <filesystem>
 
 namespace frontend_test {
 namespace {
@@ -191,6 +195,62 @@ TEST_F(MenuScreenTest, PlayDependsOnTheProfileAndItsSavedGame) {
         if (CPlayScreen* root = GetGameData()->playScreen) root->Kill();
         menu->Kill();
         Manager()->RemoveScreen(menu);
+        for (CEntity* top = Top(); top; top = Top()) {
+            top->Kill();
+            Manager()->RemoveScreen(top);
+        }
+        Frame();
+    }
+}
+
+TEST_F(MenuScreenTest, ContinueAnswersLeaveTheIslandOnTopAndBothDialogsGone) {
+    const struct {
+        const char* what;
+        bool continued;
+    } cases[] = {
+        {"yes continues the saved game", true},
+        {"no, then yes to deleting it, starts a new game", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GetGameData()->ClearProfiles();
+        AddProfiles({"ANA"}, "ANA");
+        SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+        player->SetSave(true);
+        // The saved game: the starting island is in the same format.
+        std::filesystem::remove(player->save_file);
+        std::filesystem::copy_file(PathResolver::Resolve("data\\Map\\island_1.xml"), player->save_file);
+        Open();
+        FadeIn();
+        Click(menu->playButton);
+        auto* question = Find<CQuestionContScreen>("CONT");
+        ASSERT_NE(question, nullptr);
+        Frames(12);
+        if (c.continued) {
+            Click(question->yesButton);
+        } else {
+            Click(question->noButton);
+            auto* sure = Find<CQuestionScreen>("DELETE_LAST_GAME");
+            ASSERT_NE(sure, nullptr);
+            Frames(12);
+            Key(HGEK_ENTER);  // its yes
+        }
+        Frames(20);
+        CTerrainScreen* island = GetGameData()->GetTerrainScreen();
+        ASSERT_NE(island, nullptr);
+        EXPECT_EQ(Top(), island);
+        EXPECT_FALSE(island->paused);
+        EXPECT_FALSE(island->world->loadFailed);
+        EXPECT_EQ(island->world->newGame, !c.continued);
+        EXPECT_EQ(Find<CQuestionContScreen>("CONT"), nullptr);
+        EXPECT_EQ(Find<CQuestionScreen>("DELETE_LAST_GAME"), nullptr);
+        EXPECT_TRUE(Live<CMenuScreen>().empty());
+        for (CEntity* s : Manager()->screens) {
+            EXPECT_EQ(dynamic_cast<CQuestionContScreen*>(s), nullptr);
+            EXPECT_EQ(dynamic_cast<CQuestionScreen*>(s), nullptr);
+            EXPECT_EQ(dynamic_cast<CMenuScreen*>(s), nullptr);
+        }
+        if (CPlayScreen* root = GetGameData()->playScreen) root->Kill();
         for (CEntity* top = Top(); top; top = Top()) {
             top->Kill();
             Manager()->RemoveScreen(top);
