@@ -4,6 +4,7 @@
 #include "WorldTestSupport.h"
 
 #include "app/SAppearance.h"
+#include "app/HintId.h"
 #include "app/ObjectType.h"
 #include "app/SPlayerProfile.h"
 #include "framework/entity/CTimer.h"
@@ -285,6 +286,29 @@ TEST_F(IslandScreenTest, DamagedStartingIslandGoesBackToTheMenuWithAMessage) {
     EXPECT_FALSE(Player()->save);
     EXPECT_EQ(ReadAll(Player()->save_file), saved);  // nothing saved over the player's file
     EXPECT_FALSE(std::filesystem::exists(folder.File("data/Map/island_1.xml.bad")));
+}
+
+TEST_F(IslandScreenTest, TaskButtonWaitsForTheToolHintOnlyWhenHintsAreOn) {
+    const struct {
+        const char* what;
+        bool useHint;
+        bool toolHintPending;
+        bool shown;
+    } cases[] = {
+        {"hints off, tool hint pending", false, true, true},
+        {"hints on, tool hint pending", true, true, false},
+        {"hints on, tool hint done", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player()->use_hint = c.useHint;
+        screen->world->pendingHints.clear();  // the queue appends: one copy of each id per case
+        screen->world->EnableAllFastHints();
+        ASSERT_TRUE(screen->world->IsHintPending(HINT_FAST_BTTN_TOOL));
+        if (!c.toolHintPending) screen->world->RemovePendingHint(HINT_FAST_BTTN_TOOL);
+        Frame(400, 300);
+        EXPECT_EQ(!screen->taskButton->hidden, c.shown);
+    }
 }
 
 TEST_F(IslandScreenTest, DestroyOnASelectedHutAsksAndRemovesOnYes) {
