@@ -15,7 +15,6 @@
 #include "platform/os/PathResolver.h"
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
-#include "world/IslandFile.h"
 
 namespace OrbinFramework {
 
@@ -66,7 +65,7 @@ void CPlayScreen::CreateGameScreen() {
     gameScreen->FadeIn();
     AddToManager(gameScreen);
     CTerrainEntity* world = gameScreen->world;
-    if (!LoadIsland(*world, player->GetSaveFile())) {
+    if (!world->Load(player->GetSaveFile())) {
         world->loadFailed = true;
         if (player->save) {
             // Keep the damaged save: nothing the player had may be lost.
@@ -74,7 +73,7 @@ void CPlayScreen::CreateGameScreen() {
             KeepFileAside(damaged);
             player->SetSave(false);
             ResetForNewGame(*player);
-            if (!LoadIsland(*world, player->GetSaveFile())) {
+            if (!world->Load(player->GetSaveFile())) {
                 AbandonBrokenIsland(player->GetSaveFile());
                 return;
             }
@@ -116,7 +115,7 @@ void CPlayScreen::CloseGameScreen() {
     SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
     if (!player || !gameScreen) return;
     player->SetSave(true);
-    SaveIsland(*gameScreen->world, player->GetSaveFile());
+    gameScreen->world->Save(player->GetSaveFile());
     CTerrainScreen* screen = gameScreen;
     gameScreen = nullptr;
     if (screen->skipButton) screen->skipButton->Remove();

@@ -19,7 +19,6 @@
 #include "world/CObject.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
-#include "world/IslandFile.h"
 
 #include <cmath>
 
@@ -429,7 +428,7 @@ void CTerrainScreen::OnTimer(int timerId, int eventId) {
         SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
         if (!player || !world) return;
         player->SetSave(true);
-        SaveIsland(*world, player->GetSaveFile());
+        world->Save(player->GetSaveFile());
         GetGameData()->SaveProfiles();
     }
 }
