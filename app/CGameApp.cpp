@@ -130,12 +130,7 @@ bool CGameApp::Init()
     GetTaskManager()->LoadTaskList("data\\Task\\locations_task.xml");
 
     CGameData* data = GetGameData();
-    data->LoadNames("data\\Text\\name.xml");
-    data->LoadObjectDescriptions("data\\Map\\map_hut.xml");
-    data->LoadObjectDescriptions("data\\Map\\map_tree.xml");
-    data->LoadObjectDescriptions("data\\Map\\map_totem.xml");
-    data->LoadDressCatalogue(true, "data\\Dress\\dress_man.xml");
-    data->LoadDressCatalogue(false, "data\\Dress\\dress_woman.xml");
+    data->LoadIslandCatalogues();
 
     profileStoreRead = true;
     if (!data->LoadProfiles()) {

@@ -120,6 +120,15 @@ CTerrainEntity* CGameData::GetTerrain() const {
 
 // ---- Static data ---------------------------------------------------------
 
+void CGameData::LoadIslandCatalogues() {
+    LoadNames("data\\Text\\name.xml");
+    LoadObjectDescriptions("data\\Map\\map_hut.xml");
+    LoadObjectDescriptions("data\\Map\\map_tree.xml");
+    LoadObjectDescriptions("data\\Map\\map_totem.xml");
+    LoadDressCatalogue(true, "data\\Dress\\dress_man.xml");
+    LoadDressCatalogue(false, "data\\Dress\\dress_woman.xml");
+}
+
 bool CGameData::LoadNames(const std::string& path) {
     menNames.clear();
     womenNames.clear();

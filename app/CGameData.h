@@ -42,6 +42,9 @@ public:
     bool LoadObjectDescriptions(const std::string& path);
     void LoadDressCatalogue(bool isMan, const std::string& path);
     bool LoadLevelList(const std::string& path, int gameId);
+    // The name lists, object descriptions and dress catalogues of data\, as
+    // the game reads them at start-up; the island and its members need them.
+    void LoadIslandCatalogues();
 
     // 1 for a mini-game without a list.
     unsigned GetLevelCount(int gameId) const;

@@ -45,12 +45,7 @@ bool HasData(const char* gamePath) { return Exists(PathResolver::Resolve(gamePat
 void LoadCatalogues() {
     CGameData* data = GetGameData();
     if (!data->objectDescriptions.empty()) return;
-    data->LoadNames("data\\Text\\name.xml");
-    data->LoadObjectDescriptions("data\\Map\\map_hut.xml");
-    data->LoadObjectDescriptions("data\\Map\\map_tree.xml");
-    data->LoadObjectDescriptions("data\\Map\\map_totem.xml");
-    data->LoadDressCatalogue(true, "data\\Dress\\dress_man.xml");
-    data->LoadDressCatalogue(false, "data\\Dress\\dress_woman.xml");
+    data->LoadIslandCatalogues();
 }
 
 // Adults, youths and children of both sexes.
