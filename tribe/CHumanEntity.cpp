@@ -245,8 +245,6 @@ void CHumanEntity::SetSelected(bool select) {
     if (IsDying()) selected = false;
 }
 
-void CHumanEntity::PlaySound(CSoundTrack*) {}
-
 void CHumanEntity::PickIdleStatus() {
     if (!commands.empty()) return;
     idleStatus = "NOTNING_STATE_" + std::to_string(1 + RandomInt(engine, 0, 4));

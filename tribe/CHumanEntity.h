@@ -96,8 +96,13 @@ public:
     void Marry(CHumanEntity* other, bool withLoveEffect);
     // Comes with the dying rules.
     void StartDying() {}
-    // Plays at the member through the world's sound groups, which come later.
+    // Voices (tribe/CHumanEntityVoice.cpp). Every sound of a member plays at
+    // its place through the world's sound groups; a null track plays nothing.
     void PlaySound(CSoundTrack* track);
+    // The go line above age 10, else the child's sound.
+    void PlayGoVoice();
+    // The dialog line from age 10, else the child's sound.
+    void PlayDialogVoice();
 
     // Body.
     void SetAppearance(const SAppearance& look);

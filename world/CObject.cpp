@@ -83,9 +83,9 @@ void CObject::BindToWorld() {
 }
 
 void CObject::Update(float dt) {
-    // The construction bar's fade under the mouse, the world's sound group
-    // of the object's track and the end of the no-build marker come with
-    // those entities and the sound groups.
+    // The construction bar's fade under the mouse and the end of the
+    // no-build marker come with those entities.
+    if (soundTrack && world) world->PlayObjectSound(soundTrack, this);
 }
 
 void CObject::Render() {

@@ -175,7 +175,9 @@ void CTerrainEntity::Update(float dt) {
         scrollEffector->Kill();
         scrollEffector = nullptr;
     }
-    // 6: the task's goal test. 7: the object sounds.
+    // 6: the task's goal test.
+    // 7: the object sounds.
+    UpdateObjectSounds(dt);
     // 8: debug keys; the setting is read every frame.
     if (hge->Ini_GetInt("DEBUG", "DebugInfo", 0) != 0) RunDebugKeys(dt);
     // 9: the fast-hint driver. 10: the right-click selection.
@@ -442,6 +444,8 @@ bool CTerrainEntity::RemoveObjectAt(const hgeVector& at) {
     objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
     if (static_cast<void*>(object) == static_cast<void*>(kinderGarten)) kinderGarten = nullptr;
     if (static_cast<void*>(object) == static_cast<void*>(stable)) stable = nullptr;
+    // The manager deletes it soon: no sound group may read it after that.
+    RemoveObjectFromSoundGroups(object);
     object->Kill();
     return true;
 }
@@ -585,18 +589,6 @@ void CTerrainEntity::RebuildFishingSpots() {
             if (IsCellPassable(i + 1, j)) fishingSpots.push_back(hgeVector(float(i + 1), float(j)));
         }
     }
-}
-
-// ---- Sounds -----------------------------------------------------------------
-
-void CTerrainEntity::StopAllObjectSounds() {
-    // Each group's track is stopped and the group deleted here once the
-    // positional sound groups exist; until then none is ever made.
-    soundGroups.clear();
-}
-
-void CTerrainEntity::RemoveObjectFromSoundGroups(CEntity* object) {
-    // Takes the object out of each group once the groups exist.
 }
 
 // ---- Fast hints -------------------------------------------------------------

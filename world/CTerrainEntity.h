@@ -39,6 +39,7 @@ class CNet;
 class CObject;
 class CPositionalSoundGroup;
 class CPterodactylEntity;
+class CSoundTrack;
 class CPuzzlePartEntity;
 class CSkinesEntity;
 class CStableEntity;
@@ -131,9 +132,15 @@ public:
     // Each passable left and right neighbour of deep water, column by column.
     void RebuildFishingSpots();
 
-    // Sounds of objects; the groups come with the positional sounds.
+    // Positional sounds (world/CTerrainEntityPopulation.cpp): one group per
+    // track, an entity in one group at most. Members and objects both sound.
+    // A null track plays nothing; a playing track is not restarted.
+    void PlayObjectSound(CSoundTrack* track, CEntity* entity);
+    // Drops groups whose stream ended or whose entities left; never stops a stream.
+    void UpdateObjectSounds(float dt);
+    bool RemoveSoundGroup(CSoundTrack* track);
     void StopAllObjectSounds();
-    void RemoveObjectFromSoundGroups(CEntity* object);
+    void RemoveObjectFromSoundGroups(CEntity* entity);
 
     // Fast hints.
     // Queues the tutorial's hints, only while a game is running.
@@ -169,6 +176,12 @@ public:
     int CountSmallChildren() const;
     // Some member's queue holds an order claiming exactly this point.
     bool IsApproachPointTaken(const hgeVector& point) const;
+
+    // Population (world/CTerrainEntityPopulation.cpp).
+    // Null, and no links, when no member is made.
+    CHumanEntity* BirthBaby(CHumanEntity* first, CHumanEntity* second);
+    // A man and a woman arrive at the east shore and walk inland.
+    void CreateFamily();
 
     // Save format (world/CTerrainEntitySave.cpp, world/CTerrainEntityLoad.cpp).
     // Writes the whole file through a temporary one (a failed write is logged

@@ -1,0 +1,51 @@
+// Set-up of the click and order tests: members with bodies and sounds on a
+// small open world, plus world objects made through the world's own call
+// from descriptions written here. Every object shows "Block", a 40 x 40
+// opaque square with its hot spot at the top-left, so the mouse is over an
+// object anchored at cell (i, j) from pixel (20 i, 20 j) to (20 i + 39, 20 j + 39).
+#pragma once
+
+#include "tribe/MemberSoundTestSupport.h"
+
+#include "app/ObjectType.h"
+#include "app/SObjectDescription.h"
+#include "support/ClearCatalogues.h"
+#include "world/CObject.h"
+
+#include <string>
+
+namespace tribe_test {
+
+class ClickTest : public MemberSoundTest {
+protected:
+    void SetUp() override {
+        folder.Write("block.tga", TinyTga(40, 40));
+        MemberSoundTest::SetUp();
+    }
+
+    void TearDown() override {
+        ClearCatalogues(*GetGameData());
+        MemberSoundTest::TearDown();
+    }
+
+    std::string ResourceScript() const override {
+        return MemberSoundTest::ResourceScript() + "Texture \"block\" { filename = \"" + folder.File("block.tga") +
+               "\" }\nSprite \"Block\" { texture = \"block\" rect = 0, 0, 40, 40 }\n";
+    }
+
+    // An object of the type at the anchor cell, footprint one 'X'.
+    CObject* Object(int type, int i, int j) {
+        const int id = static_cast<int>(GetGameData()->objectDescriptions.size()) + 1;
+        auto* d = new SObjectDescription;
+        d->id = id;
+        d->type = type;
+        d->texture = "Block";
+        d->field = {"X"};
+        d->fieldRows = 1;
+        d->fieldRowLength = 1;
+        GetGameData()->objectDescriptions.push_back(d);
+        return world->CreateObject(id, hgeVector(float(i), float(j)), false);
+    }
+};
+
+}  // namespace tribe_test

@@ -1,0 +1,136 @@
+// The world's population and ambient services: the birth of a child, the
+// couple that comes when the tribe has shrunk, the tool check before a
+// player's order and the positional sounds of members and objects.
+#include "world/CTerrainEntity.h"
+
+#include "app/FamilyRole.h"
+#include "app/HumanState.h"
+#include "app/ObjectType.h"
+#include "app/SFamilyMember.h"
+#include "framework/engine/CAudioManager.h"
+#include "framework/engine/CEngine.h"
+#include "framework/engine/CSoundTrack.h"
+#include "platform/hge/hge.h"
+#include "tribe/CHumanEntity.h"
+#include "world/CNet.h"
+#include "world/CPositionalSoundGroup.h"
+#include "world/SCommand.h"
+
+#include <memory>
+
+namespace OrbinFramework {
+
+namespace {
+
+// A new couple appears at the east shore and walks inland.
+const hgeVector kFamilyArrival(151.0f, 80.0f);
+const hgeVector kManDestination(110.0f, 80.0f);
+const hgeVector kWomanDestination(108.0f, 80.0f);
+constexpr unsigned kDestinationRadius = 10;
+constexpr float kArrivalAge = 16.1f;
+constexpr float kNewbornAge = 0.01f;
+
+CSoundTrack* FindSound(CEngine* engine, const char* name) {
+    return engine && engine->audio ? engine->audio->GetSound(name) : nullptr;
+}
+
+}  // namespace
+
+// ---- Population ---------------------------------------------------------------
+
+CHumanEntity* CTerrainEntity::BirthBaby(CHumanEntity* first, CHumanEntity* second) {
+    if (!first || !second) return nullptr;
+    hgeVector birthCell;
+    if (!net || !net->FindNearestCellOfType(first, NONE, birthCell)) {
+        if (engine && engine->hge) engine->hge->System_Log("-WARNING: No open cell for a newborn; no child is born.");
+        return nullptr;
+    }
+    SAppearance look;
+    look.sex = CountHumansOfSex(false) >= CountHumansOfSex(true);
+    RandomizeAppearance(look);
+    CHumanEntity* child = AddHuman(birthCell, NextHumanId(), kNewbornAge, false, look, RandomFreeName(look.sex), -1);
+    if (!child) return nullptr;
+    child->AddMember(SFamilyMember(PARENT, second->GetId()));
+    child->AddMember(SFamilyMember(PARENT, first->GetId()));
+    first->AddMember(SFamilyMember(KINDER, child->GetId()));
+    second->AddMember(SFamilyMember(KINDER, child->GetId()));
+    child->PlaySound(FindSound(engine, "BirthBaby"));
+    return child;
+}
+
+void CTerrainEntity::CreateFamily() {
+    if (!net) return;
+    for (const bool man : {true, false}) {
+        hgeVector arrival;
+        if (!net->FindNearestFreeCell(kFamilyArrival, arrival)) continue;
+        SAppearance look;
+        look.sex = man;
+        RandomizeAppearance(look);
+        CHumanEntity* human =
+            AddHuman(arrival, NextHumanId(), kArrivalAge, false, look, RandomFreeName(man), -1);
+        hgeVector destination;
+        if (!human || !net->FindRandomPassableCell(man ? kManDestination : kWomanDestination, kDestinationRadius,
+                                                   destination))
+            continue;
+        auto walk = std::make_unique<SCommand>(1, WALK_STATE, destination);
+        human->GiveCommand(walk);
+    }
+}
+
+// ---- Positional sounds --------------------------------------------------------
+
+void CTerrainEntity::PlayObjectSound(CSoundTrack* track, CEntity* entity) {
+    if (!track) return;
+    for (CPositionalSoundGroup* group : soundGroups) group->RemoveObject(entity);
+    for (CPositionalSoundGroup* group : soundGroups) {
+        if (group->track != track) continue;
+        group->AddObject(entity);
+        group->UpdateVolume();
+        return;
+    }
+    track->Play(false);
+    auto* group = new CPositionalSoundGroup(track);
+    group->AddObject(entity);
+    soundGroups.push_back(group);
+    group->UpdateVolume();
+}
+
+void CTerrainEntity::UpdateObjectSounds(float) {
+    for (auto it = soundGroups.begin(); it != soundGroups.end();) {
+        CPositionalSoundGroup* group = *it;
+        const bool playing = group->track && group->track->GetStream() && group->track->GetStream()->isPlaying();
+        if (playing && !group->objects.empty()) {
+            group->UpdateVolume();
+            ++it;
+            continue;
+        }
+        // The stream plays on: a group's end is no reason to cut a sound.
+        delete group;
+        it = soundGroups.erase(it);
+    }
+}
+
+bool CTerrainEntity::RemoveSoundGroup(CSoundTrack* track) {
+    for (auto it = soundGroups.begin(); it != soundGroups.end(); ++it) {
+        if ((*it)->track != track) continue;
+        delete *it;
+        soundGroups.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void CTerrainEntity::RemoveObjectFromSoundGroups(CEntity* entity) {
+    for (CPositionalSoundGroup* group : soundGroups) group->RemoveObject(entity);
+}
+
+void CTerrainEntity::StopAllObjectSounds() {
+    for (CPositionalSoundGroup* group : soundGroups) {
+        // Stop also clears the repeat flag, so the track is not restarted.
+        if (group->track) group->track->Stop();
+        delete group;
+    }
+    soundGroups.clear();
+}
+
+}  // namespace OrbinFramework
