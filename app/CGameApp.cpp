@@ -69,6 +69,8 @@ const SoundEntry Match3Sounds[] = {
     {"ItemSlct", "item_select"}, {"ItemMism", "item_mismatch"}, {"ItemDes", "item_dead"},
     {"FldOpen", "field_open"}, {"FldClose", "field_close"}, {"ChestOpn", "chest_open"},
     {"LockOpen", "lock_open"}, {"StoneDes", "stone_dead"},
+    // The end-of-level count ticks with it; without the entry it was silent.
+    {"ScoreCnt", "score_count"},
 };
 
 const SoundEntry MiniGameSounds[] = {

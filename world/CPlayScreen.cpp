@@ -15,13 +15,11 @@
 #include "platform/os/PathResolver.h"
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
+#include "world/MiniGameLaunchers.h"
 
 namespace OrbinFramework {
 
 namespace {
-
-// Each mini-game's issue takes its id off this list as its first screen lands.
-bool IsMiniGameBuilt(int) { return false; }
 
 void Log(const std::string& text) {
     if (GetEngine() && GetEngine()->hge) GetEngine()->hge->System_Log("%s", text.c_str());
@@ -127,20 +125,27 @@ void CPlayScreen::CloseGameScreen() {
 void CPlayScreen::StartMiniGame(int id) {
     // Until a mini-game is built, and for ids outside the table, the island
     // stays open and unsaved rather than closing onto an empty screen.
-    if (!IsMiniGameBuilt(id)) {
+    const SMiniGameLauncher* launcher = FindMiniGameLauncher(id);
+    if (!launcher) {
         Log("-WARNING: Play: mini-game " + std::to_string(id) + " is not available; the island stays open.");
         return;
     }
     CloseGameScreen();
+    if (launcher->openFirstScreen) launcher->openFirstScreen(*this);
 }
 
 void CPlayScreen::StartMiniGameLevel(int id, int level) {
-    if (!IsMiniGameBuilt(id)) {
+    const SMiniGameLauncher* launcher = FindMiniGameLauncher(id);
+    if (!launcher) {
         Log("-WARNING: Play: mini-game " + std::to_string(id) + " level " + std::to_string(level) +
             " is not available; the island stays open.");
         return;
     }
+    // The game screen's way back reads it.
     placeId = id;
+    CEntity* started = launcher->startLevel ? launcher->startLevel(*this, level) : nullptr;
+    // Only match-3 and gomoku are remembered; the others run unnoticed.
+    if (id == MAGIC_PLACE_REPLACE) match3Screen = started;
 }
 
 void CPlayScreen::ReturnToMenu() {

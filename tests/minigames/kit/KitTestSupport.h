@@ -24,6 +24,22 @@ protected:
                      "Q_ESCAPE_MINI_GAME=\"Leave?\"\nSKIP=\"Skip\"\nEXIT=\"Exit\"\nOK=\"OK\"\n"
                      "CLICK_TO_CONTINUE=\"Click\"\nHINT_A=\"first\"\nHINT_B=\"second\"\n");
         engine->strings->Load(folder.File("strings.txt"));
+        // The skip strip's geometry wants the real button size: two 70-px halves.
+        WriteImage("white140.tga", 140, 140);
+        WriteImage("hint.tga", 64, 64);
+        std::string script = ResourceScript();
+        const std::string small = "Sprite \"ButtonWhite\" { texture = \"button\" rect = 0, 0, 64, 64 }\n";
+        script.replace(script.find(small), small.size(), "");
+        script += "Texture \"white140\" { filename = \"" + folder.File("white140.tga") + "\" }\n"
+                  "Texture \"hint\" { filename = \"" + folder.File("hint.tga") + "\" }\n"
+                  "Sprite \"ButtonWhite\" { texture = \"white140\" rect = 0, 0, 140, 140 }\n"
+                  "Sprite \"HintBG\" { texture = \"hint\" rect = 0, 0, 64, 64 hotspot = 32,32 }\n"
+                  "Sprite \"HintPointer\" { texture = \"hint\" rect = 0, 0, 16, 16 hotspot = 8,8 }\n";
+        folder.Write("kit.res", script);
+        delete engine->resources;
+        engine->resources = new hgeResourceManager(folder.File("kit.res").c_str());
+        GetFontRegistry()->LoadFont("History", folder.File("test.fnt"));
+        hge_test::ClearDraws();
     }
 
     // Times each sound started since the last call; a started sound is run
