@@ -133,8 +133,25 @@ TEST_F(ShippedIslandTest, HoldsWhatANewGameNeeds) {
     for (int palm = PALM_1_EMPTY; palm <= PALM_3_COCO; ++palm) EXPECT_TRUE(types.count(palm)) << palm;
     for (int t : {STONE, HUT_SHAMAN_BASIS_2, CAMP_BASIS_1, KINDER_GARTEN_BASIS_1, STABLE_BASIS_1, GARTEN_BASIS_1,
                   MILL_BASIS_1, OVEN_BASIS_1, TOTEM_1_BASIS_1, TOTEM_2_BASIS_1, TOTEM_3_BASIS_1, SHIPYARD_BASIS_1,
-                  WATER_TOWER_BASIS_1})
+                  WATER_TOWER_BASIS_1, BRIDGE_BASIS_1})
         EXPECT_TRUE(types.count(t)) << t;
+    // The bridge stands on the shore (its own cells are on land, checked
+    // above) and its deck, the footprint's empty cells, lies over the water.
+    for (const CObject* o : w->objects) {
+        if (o->GetType() != BRIDGE_BASIS_1) continue;
+        ASSERT_NE(nullptr, o->description);
+        float ax = 0, ay = 0;
+        o->description->FindFirstFootprintCell(ax, ay);
+        int deck = 0;
+        for (size_t a = 0; a < o->description->field.size(); ++a)
+            for (size_t b = 0; b < o->description->field[a].size(); ++b) {
+                if (o->description->field[a][b] != '-') continue;
+                const int i = int(o->cell.x - ax) + int(a), j = int(o->cell.y - ay) + int(b);
+                ++deck;
+                EXPECT_EQ(DEEP_WATER, w->cells.At(i, j).type) << i << ", " << j;
+            }
+        EXPECT_GT(deck, 0);
+    }
     ASSERT_NE(nullptr, w->GetObjectAt(44, 27));
     EXPECT_EQ(WELL_BASIS_1, w->GetObjectAt(44, 27)->GetType());
     ASSERT_NE(nullptr, w->GetObjectAt(35, 58));
