@@ -250,6 +250,18 @@ TEST_F(MenuScreenTest, ContinueAnswersLeaveTheIslandOnTopAndBothDialogsGone) {
             EXPECT_EQ(dynamic_cast<CQuestionScreen*>(s), nullptr);
             EXPECT_EQ(dynamic_cast<CMenuScreen*>(s), nullptr);
         }
+        // Activated once, as it was pushed: every activation restarts the
+        // autosave, so it comes 180 s after the answer and not later.
+        std::filesystem::remove(player->save_file);
+        // Seconds since the answer: its frame, the release frame and 20 more.
+        double since = 21 * 0.05;
+        auto runUntil = [&](double t) {
+            for (; since < t - 1e-6; since += 0.05) Frame(-100, -100, {}, 0, 0.05f);
+        };
+        runUntil(179.9);
+        EXPECT_FALSE(std::filesystem::exists(player->save_file)) << "saved early";
+        runUntil(180.1);
+        EXPECT_TRUE(std::filesystem::exists(player->save_file)) << "no autosave 180 s after the answer";
         if (CPlayScreen* root = GetGameData()->playScreen) root->Kill();
         for (CEntity* top = Top(); top; top = Top()) {
             top->Kill();

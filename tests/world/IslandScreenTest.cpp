@@ -7,21 +7,26 @@
 #include "app/HintId.h"
 #include "app/ObjectType.h"
 #include "app/SPlayerProfile.h"
+#include "framework/engine/CAudioManager.h"
+#include "framework/engine/CMusicTrack.h"
 #include "framework/entity/CTimer.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CQuestionScreen.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/CMenuScreen.h"
+#include "platform/audio/AudioTest.h"
 #include "platform/os/PathResolver.h"
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CMovePointerEntity.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainScreen.h"
+#include "support/TinyWav.h"
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace world_test {
@@ -135,6 +140,44 @@ TEST_F(IslandScreenTest, AutosaveComesOneHundredEightySecondsAfterTheLastActivat
     EXPECT_FALSE(Player()->save);
     Run(10);
     EXPECT_TRUE(Player()->save);
+}
+
+TEST_F(IslandScreenTest, MusicIsAnIslandTrackDrawnFromTheSeededGenerator) {
+    // The island's three tracks on the null sound device.
+    audio_test::UseNullDevice();
+    engine->audio = new CAudioManager;
+    ASSERT_TRUE(engine->audio->OpenDevice());
+    folder.Write("tiny.wav", TinyWav());
+    for (const char* track : {"Music1", "Music2", "Music3"})
+        ASSERT_TRUE(engine->audio->LoadMusic(track, folder.File("tiny.wav"), 1.0f));
+    // Becoming the top screen again draws the track: the draw comes first
+    // after the seed, so the same seed must give the same track.
+    auto activateWithSeed = [&](int seed) {
+        auto* cover = new CScreenEntity("cover");
+        Manager()->Add(cover);
+        Manager()->PushScreen(cover);
+        engine->hge->Random_Seed(seed);
+        Manager()->RemoveScreen(cover);
+        cover->Kill();
+        Frame(400, 300);
+        CMusicTrack* current = engine->audio->GetCurrentMusic();
+        return current ? current->GetName() : std::string("none");
+    };
+    std::set<std::string> heard;
+    for (int seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::string track = activateWithSeed(seed);
+        EXPECT_TRUE(track == "Music1" || track == "Music2" || track == "Music3") << track;
+        EXPECT_EQ(track, activateWithSeed(seed));
+        // Draws 0 and 3 play the first track, 1 the second, 2 the third.
+        engine->hge->Random_Seed(seed);
+        const int draw = engine->hge->Random_Int(0, 3);
+        EXPECT_EQ(track, draw == 1 ? "Music2" : draw == 2 ? "Music3" : "Music1");
+        EXPECT_TRUE(engine->audio->GetMusic(track)->IsPlaying());
+        heard.insert(track);
+    }
+    EXPECT_EQ(3u, heard.size());
+    audio_test::UseEnvironment();
 }
 
 TEST_F(IslandScreenTest, ArrowKeysScrollByScaledTimeAndCombine) {
