@@ -17,6 +17,8 @@
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeRect.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "tribe/CChooseHumanEntity.h"
+#include "tribe/CLoveEntity.h"
 #include "tribe/CarriedItem.h"
 #include "tribe/body/CBodyBacketEntity.h"
 #include "tribe/body/CPartBodyEntity.h"
@@ -122,12 +124,10 @@ void CHumanEntity::Update(float dt) {
     if (selected) ShowSelectedHints();
 }
 
-void CHumanEntity::ExecuteCommand(float) {}
 void CHumanEntity::UpdateWork(float) {}
 void CHumanEntity::UpdateStartedCommand(float) {}
 void CHumanEntity::UpdateChild(float) {}
 void CHumanEntity::UpdateNeeds(float) {}
-void CHumanEntity::UpdateIdea() {}
 void CHumanEntity::UpdateDeathEnd() {}
 void CHumanEntity::UpdateActivityEffects() {}
 void CHumanEntity::ShowSelectedHints() {}
@@ -232,13 +232,16 @@ void CHumanEntity::SetSelected(bool select) {
     if (!(select && swingHint)) {
         selected = select;
         if (select && !IsDying()) {
-            // The marker comes with the markers and bubbles.
             if (marker) marker->Kill();
-            marker = nullptr;
+            marker = new CChooseHumanEntity(this);
+            marker->AttachTo(this);
+            marker->SetPosition(0.0f, 55.0f);
+            marker->SetOrder((body ? body->order : 0.0f) - 0.0001f);
+            if (engine && engine->entityManager) engine->entityManager->Add(marker);
             CAudioManager* audio = engine ? engine->audio : nullptr;
             PlaySound(age > kChildAge ? music.GetInSound() : (audio ? audio->GetSound("DivertAdult") : nullptr));
         } else if (!select) {
-            if (marker) marker->Kill();
+            if (marker) marker->Close();
             marker = nullptr;
         }
     }
@@ -417,8 +420,6 @@ void CHumanEntity::Load(const TiXmlElement* element) {
     std::string ill;
     if (ReadChildText(element, "ill", ill)) SetIll(StringToBool(ill));
 }
-
-bool CHumanEntity::CanObey(const SCommand&) { return true; }
 
 bool CHumanEntity::GiveCommand(std::unique_ptr<SCommand>& order) {
     if (!order || IsDying()) return false;

@@ -30,6 +30,9 @@ namespace OrbinFramework {
 
 class CAnimationEffector;
 class CBodyBacketEntity;
+class CChooseHumanEntity;
+class CIdeasEntity;
+class CLoveEntity;
 class CNet;
 class CPartBodyEntity;
 class CSoundTrack;
@@ -117,7 +120,8 @@ public:
     // Queue. A taken order is owned by the queue and `order` is left empty;
     // a refused one stays with the caller.
     bool GiveCommand(std::unique_ptr<SCommand>& order);
-    // Player orders pass the needs test, which comes later.
+    // The test of player orders: illness, needs, then age. A refusal shows
+    // its own bubble (and the question sound for the age rules).
     bool CanObey(const SCommand& order);
     void ClearCommands();
     void FinishCommand();
@@ -137,6 +141,27 @@ public:
         return false;
     }
 
+    // Orders and ideas (tribe/CHumanEntityOrders.cpp).
+    // Replaces the bubble over the head; it closes once its time has run.
+    void ShowIdea(const std::string& key, float seconds);
+    // By name through the audio manager; nothing without one.
+    void PlaySound(const std::string& soundName);
+    // "IdeasQuestion" and the sound "Question": the order cannot be done.
+    void ShowQuestion();
+    // Drops every order and partner, then queues a walk to a reachable
+    // cell of the box around the member; false without a game or a cell.
+    bool WalkRandomly(int w, int h);
+    // A walk to a reachable play cell of the kindergarten; false without one.
+    bool WalkIntoKindergarten();
+    // Asked of an adult by a child who wants to play.
+    bool CanBeDiverted() const;
+    bool CanPair(const CHumanEntity& other) const;
+    // The family first, then a match, then the nearest free member; or null.
+    CHumanEntity* FindLovePartner() const;
+    // Sets the order's started and walking flags and shows the walk.
+    void StartWalking(SCommand& order);
+    void FaceCell(const hgeVector& point);
+
     // Owned by the entity manager (children); null until RebuildBody.
     CPartBodyEntity* body = nullptr;
     CPartBodyEntity* dress = nullptr;
@@ -151,8 +176,8 @@ public:
     // The island's navigation grid; not owned.
     CNet* net;
     // Idea bubble and love effect, children once they exist.
-    CEntity* idea = nullptr;
-    CEntity* love = nullptr;
+    CIdeasEntity* idea = nullptr;
+    CLoveEntity* love = nullptr;
     int id;
     // Column and row, whole numbers.
     hgeVector cell;
@@ -168,7 +193,7 @@ public:
     int facing = 3;
     bool inHut = false;
     // The selection marker, a child while selected.
-    CEntity* marker = nullptr;
+    CChooseHumanEntity* marker = nullptr;
     // 0 healthy; grows by dt while ill.
     float illnessCounter = 0.0f;
     // Children: idle timer 3, stroll timer 55.

@@ -1,9 +1,15 @@
 #include "tribe/StructNeeds.h"
 
 #include "app/CGameData.h"
+#include "app/HumanState.h"
+#include "app/SPlayerProfile.h"
 #include "framework/hge/Conversions.h"
+#include "platform/hge/hge.h"
+#include "world/SCommand.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 #include <tinyxml.h>
 
 namespace OrbinFramework {
@@ -18,13 +24,91 @@ void ReadNeed(const TiXmlElement* e, const char* name, StructNeeds& needs, void 
     if (const char* text = e->Attribute(name)) (needs.*set)(StringToFloat(text));
 }
 
+constexpr float kLowNeed = 2.0f;
+
+bool OneOf(int state, std::initializer_list<int> allowed) {
+    return std::find(allowed.begin(), allowed.end(), state) != allowed.end();
+}
+
+// The orders a hungry member still takes, by the food it wants.
+bool HungryMayDo(int wantEat, int state) {
+    if (OneOf(state, {WALK_STATE, EAT_STATE, DRINK_STATE, DRINK_FROM_RIVER, TAKE_GATHER_STATE, INTERCOURSE_STATE,
+                      CURTSEY_TOOLS}))
+        return wantEat != WANT_EAT_GRASS && wantEat != WANT_EAT_NONE;
+    switch (wantEat) {
+        case WANT_EAT_BANAN: return state == GATHER_FRUITS_BANANAS;
+        case WANT_EAT_COCO: return state == GATHER_FRUITS_COCO;
+        case WANT_EAT_FISH: return state == FISH_STATE;
+        case WANT_EAT_BAKE: return OneOf(state, {PLANT_COLLECT_STATE, CARRY_MEAL_STATE, CARRY_BAKE_STATE});
+        default: return false;
+    }
+}
+
+const char* EatIdea(int wantEat) {
+    switch (wantEat) {
+        case WANT_EAT_BANAN: return "IdeasEatBanan";
+        case WANT_EAT_COCO: return "IdeasEatCoco";
+        case WANT_EAT_EGGS: return "IdeasEatEggs";
+        case WANT_EAT_FISH: return "IdeasEatFish";
+        case WANT_EAT_BAKE: return "IdeasEatBake";
+        default: return "";
+    }
+}
+
 }  // namespace
 
 StructNeeds::StructNeeds() { Reset(); }
 
-bool StructNeeds::CheckCommand(const SCommand&, std::string& reason) {
+bool StructNeeds::CheckCommand(const SCommand& order, std::string& reason) {
     reason.clear();
-    return true;
+    const int s = order.state;
+    bool allowed = true;
+    if (hunger < kLowNeed) {
+        allowed = HungryMayDo(wantEat, s);
+        reason = allowed ? EatIdea(wantEat) : "IdeasWantEat";
+        return allowed;
+    }
+    if (thirst < kLowNeed) {
+        allowed = OneOf(s, {WALK_STATE, DRINK_STATE, DRINK_FROM_RIVER, INTERCOURSE_STATE, CURTSEY_TOOLS});
+        if (!allowed) reason = "IdeasDrink";
+    } else if (vivacity < kLowNeed) {
+        allowed = OneOf(s, {WALK_STATE, INTERCOURSE_STATE});
+        if (!allowed) reason = "SmileIntercourse";
+    } else if (tiredness < kLowNeed) {
+        allowed = OneOf(s, {WALK_STATE, SLEEPING_STATE, INTERCOURSE_STATE, CURTSEY_TOOLS});
+        if (!allowed) reason = "IdeasSleep";
+    }
+    return allowed;
+}
+
+void StructNeeds::ChooseWantedFood() {
+    if (wantEat != WANT_EAT_NONE) return;
+    const SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    if (!player) return;
+    std::vector<int> opened;
+    for (const auto& entry : player->Cargo.WantEat)
+        if (entry.second) opened.push_back(entry.first);
+    if (opened.empty()) return;
+    HGE* hge = hgeCreate(HGE_VERSION);
+    const int pick = hge->Random_Int(0, static_cast<int>(opened.size()) - 1);
+    hge->Release();
+    wantEat = opened[static_cast<size_t>(pick)];
+}
+
+std::string StructNeeds::GetWantEatIdea() {
+    ChooseWantedFood();
+    return EatIdea(wantEat);
+}
+
+std::string StructNeeds::GetNoEatIdea() const {
+    switch (wantEat) {
+        case WANT_EAT_BANAN: return "IdeasNoEatBanan";
+        case WANT_EAT_COCO: return "IdeasNoEatCoco";
+        case WANT_EAT_EGGS: return "IdeasNoEatEggs";
+        case WANT_EAT_FISH: return "IdeasNoEatFish";
+        case WANT_EAT_BAKE: return "IdeasNoEatBake";
+        default: return "";
+    }
 }
 
 void StructNeeds::SetHunger(float v) { hunger = ClampNeed(v); }

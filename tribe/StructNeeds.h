@@ -18,9 +18,18 @@ struct StructNeeds {
     StructNeeds();
     virtual ~StructNeeds() = default;
 
-    // Whether the member may take the order; the reason key names the
-    // refusal. Answers yes until the needs rules come.
+    // Whether the member may take the order: only the first need below 2
+    // (hunger, thirst, vivacity, tiredness) decides. The reason key names the
+    // refusal, or the eating idea when a hungry member may go ahead.
     virtual bool CheckCommand(const SCommand& order, std::string& reason);
+
+    // Draws one of the foods the current player has opened, only while none
+    // is wanted; the stock is not consulted.
+    void ChooseWantedFood();
+    // Chooses first; "" for grass and none.
+    std::string GetWantEatIdea();
+    // Does not choose; "" for grass and none.
+    std::string GetNoEatIdea() const;
 
     void SetHunger(float v);
     void SetThirst(float v);

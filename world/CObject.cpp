@@ -83,9 +83,9 @@ void CObject::BindToWorld() {
 }
 
 void CObject::Update(float dt) {
-    // The construction bar's fade under the mouse and the end of the
-    // no-build marker come with those entities.
+    FadeProgressBar(dt);
     if (soundTrack && world) world->PlayObjectSound(soundTrack, this);
+    EndNoBuildMarker();
 }
 
 void CObject::Render() {
@@ -192,10 +192,6 @@ void CObject::BeginConstruction(int type) {
     buildState->InitFromDescription(*stage);
     CreateProgressBar();
 }
-
-void CObject::CreateProgressBar() {}
-
-void CObject::CreateNoBuildMarker() {}
 
 void CObject::SetSoundTrack(CSoundTrack* track) {
     StopSound();

@@ -83,9 +83,13 @@ public:
     bool HitTestSprite(hgeSprite* s);
     // Starts the build state of the given stage; nothing without its description.
     void BeginConstruction(int type);
-    // The bar and the marker are entities that come later; nothing is made yet.
+    // Markers (world/CObjectMarkers.cpp). Each replaces its older one.
     void CreateProgressBar();
     void CreateNoBuildMarker();
+    // In under the mouse, out otherwise, at 2 per second.
+    void FadeProgressBar(float dt);
+    // Drops the no-build marker once its blink has run.
+    void EndNoBuildMarker();
     void SetSoundTrack(CSoundTrack* track);
     void StopSound();
     bool CanBeDestroyed();

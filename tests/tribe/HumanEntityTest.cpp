@@ -186,10 +186,10 @@ TEST_F(WalkTest, AManWalksAt75AndAWomanAt80PixelsPerSecond) {
         const hgeVector end = h->GetCellScreenPosition();
         EXPECT_EQ(h->x, end.x);
         EXPECT_EQ(h->y, end.y);
-        // The end of the path releases the order for the executor.
+        // The end of the path releases the order, and the executor finishes
+        // it at its target in the same frame.
         Frames(1, 0.01f);
-        EXPECT_FALSE(h->commands.front()->walking);
-        EXPECT_FALSE(h->commands.front()->started);
+        EXPECT_TRUE(h->commands.empty());
         world->RemoveHuman(h->GetId());
         SetType(static_cast<int>(c.target.x), static_cast<int>(c.target.y), NONE);
     }
@@ -211,10 +211,14 @@ TEST_F(WalkTest, ATakenEndCellStopsTheWalkAtOnce) {
     EXPECT_EQ(h->path.count, 0);
     EXPECT_EQ(h->activity, NONE_STATE);
     EXPECT_FALSE(h->commands.front()->started);
-    // The walking flag stays until the next frame releases the order.
+    // The walking flag stays until the next frame releases the order; the
+    // executor then plans again, up to the cell before the taken one.
     EXPECT_TRUE(h->commands.front()->walking);
     Frames(1, 0.01f);
-    EXPECT_FALSE(h->commands.front()->walking);
+    ASSERT_EQ(h->commands.size(), 1u);
+    EXPECT_TRUE(h->commands.front()->walking);
+    ASSERT_GT(h->path.count, 0);
+    EXPECT_EQ(h->path.cells[0].x, 7);
 }
 
 TEST_F(HumanEntityTest, SelectionIsRefusedUnderTheSwingHintsAndNeverKeptWhileDying) {

@@ -1,0 +1,500 @@
+#include "tribe/CommandExecutor.h"
+
+#include "app/CGameData.h"
+#include "app/HumanState.h"
+#include "app/ObjectType.h"
+#include "app/SPlayerProfile.h"
+#include "framework/entity/CAnimEntity.h"
+#include "framework/hge/hgeAnimation.h"
+#include "tribe/CHumanEntity.h"
+#include "tribe/CLoveEntity.h"
+#include "tribe/CarriedItem.h"
+#include "tribe/body/CPartBodyEntity.h"
+#include "world/CNet.h"
+#include "world/CObject.h"
+#include "world/CTerrainEntity.h"
+#include "world/SCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace OrbinFramework {
+
+namespace {
+
+constexpr float kWaitSeconds = 5.0f;
+constexpr float kNoFoodSeconds = 3.0f;
+constexpr float kIdeaSeconds = 3.0f;
+constexpr int kNoFoodAlarms = 3;
+constexpr int kBuildRetries = 3;
+// Bananas the decoy needs in store.
+constexpr float kDecoyBananas = 20.0f;
+// Partners talk at this Chebyshev distance.
+constexpr int kPartnerDistance = 3;
+
+using Human = CHumanEntity;
+
+// ---- Terms shared by the cases ----
+
+bool AtCell(const Human& h, const SCommand& r) { return h.cell == r.cell; }
+bool Near(const Human& h, const SCommand& r) { return h.DistanceTo(r.cell) <= 2; }
+
+bool PathTo(Human& h, const hgeVector& x) { return h.net && h.net->FindPath(h.cell, x, h.path); }
+
+bool ApproachSearch(Human& h, SCommand& r) { return h.net && h.net->ChooseApproachCell(&h, r); }
+
+void BowDown(Human& h) { h.SetAnimation(CURTSEY_DOWN, HGEANIM_NOLOOP); }
+
+void Stand(Human& h) { h.SetAnimation(NONE_STATE, HGEANIM_LOOP); }
+
+int Dist3(const Human& a, const Human& b) {
+    return static_cast<int>(std::max(std::fabs(a.cell.x - b.cell.x), std::fabs(a.cell.y - b.cell.y)));
+}
+
+CObject* ObjectAt(const Human& h, const hgeVector& p) {
+    CTerrainEntity* world = h.GetWorld();
+    const int i = static_cast<int>(p.x);
+    const int j = static_cast<int>(p.y);
+    return world && world->IsCellInGrid(i, j) ? world->GetObjectAt(i, j) : nullptr;
+}
+
+SPlayerProfile* Player() { return GetGameData()->GetCurrentPlayer(); }
+
+// Wait before the next attempt; the question tells the player.
+void WaitAndAsk(Human& h, SCommand& r) {
+    r.started = false;
+    Stand(h);
+    r.countdown = kWaitSeconds;
+    ++r.retries;
+    h.ShowQuestion();
+}
+
+// ---- The cases ----
+
+void Walk(Human& h, SCommand& r) {
+    if (h.cell == r.target) {
+        h.FinishCommand();
+        return;
+    }
+    if (PathTo(h, r.target) && h.path.count > 0) {
+        h.StartWalking(r);
+        return;
+    }
+    hgeVector free;
+    if (h.net && h.net->FindNearestFreeCell(h.cell, free)) {
+        r.target = free;
+        Stand(h);
+        return;
+    }
+    h.ClearCommands();
+}
+
+void EatOrDrink(Human& h, SCommand& r) {
+    if (Near(h, r)) {
+        h.ChooseWantedFood();
+        const SPlayerProfile* player = Player();
+        if (r.state == EAT_STATE && !(player && player->Cargo.HasAny())) {
+            if (r.retries >= kNoFoodAlarms) {
+                h.FinishCommand();
+                return;
+            }
+            r.started = false;
+            r.countdown = kNoFoodSeconds;
+            h.ShowIdea(h.GetNoEatIdea(), kIdeaSeconds);
+            h.PlaySound("Alarm");
+            Stand(h);
+            return;
+        }
+        h.FaceCell(r.approach);
+        BowDown(h);
+        r.started = true;
+        return;
+    }
+    if (ApproachSearch(h, r) && PathTo(h, r.approach)) {
+        h.StartWalking(r);
+        return;
+    }
+    h.FinishCommand();
+}
+
+void EatHealthGrass(Human& h, SCommand& r) {
+    if (Near(h, r)) {
+        r.started = true;
+        h.FaceCell(r.target);
+        BowDown(h);
+        return;
+    }
+    if (ApproachSearch(h, r) && PathTo(h, r.approach)) h.StartWalking(r);
+}
+
+// Bowing on the spot: grass, stones, tools, skins, eggs.
+void Curtsey(Human& h, SCommand& r) {
+    if (h.cell == r.target) {
+        r.started = true;
+        BowDown(h);
+        return;
+    }
+    if (PathTo(h, r.target) && h.path.count > 0) {
+        h.StartWalking(r);
+        return;
+    }
+    h.WalkRandomly(5, 5);
+    h.ShowQuestion();
+}
+
+// A found spot is claimed through the approach point, so that a second
+// member looks for another one.
+bool FindSpot(Human& h, SCommand& r) {
+    if (!h.net || !h.net->FindFishingSpot(&h, r.target, r)) return false;
+    r.approach = r.cell;
+    return true;
+}
+
+void DrinkFromRiver(Human& h, SCommand& r) {
+    if (Near(h, r)) {
+        h.FaceCell(r.approach);
+        BowDown(h);
+        r.started = true;
+        return;
+    }
+    if (!FindSpot(h, r)) {
+        h.FinishCommand();
+        return;
+    }
+    // An empty path releases the order again on the next frame.
+    PathTo(h, r.cell);
+    h.StartWalking(r);
+}
+
+// The huts come with their own class: until then no hut lets anybody in.
+void EnterHut(Human& h, SCommand& r) {
+    if (Near(h, r)) {
+        h.FinishCommand();
+        return;
+    }
+    if (h.net && h.net->ChooseNearestApproachCell(&h, r) && PathTo(h, r.cell)) {
+        h.StartWalking(r);
+        return;
+    }
+    h.FinishCommand();
+    Stand(h);
+}
+
+void Work(Human& h, SCommand& r) {
+    // Palms come with their own class: until then every palm counts as a
+    // plain object with fruit and the quarry offsets.
+    const int item = r.state == QUARRY_STONE ? ITEM_STONE : ITEM_NONE;
+    static const std::vector<hgeVector> kSides = {hgeVector(-3, 0), hgeVector(3, 0)};
+    const std::vector<hgeVector>& offsets = kSides;
+    if (AtCell(h, r)) {
+        h.FaceCell(r.approach);
+        h.SetAnimationWithItem(r.state, HGEANIM_LOOP, item);
+        h.StructGather::SetState(r.state);
+        r.started = true;
+        return;
+    }
+    if (h.net && h.net->ChooseApproachCellFrom(h.cell, offsets, r) && PathTo(h, r.cell)) {
+        h.StartWalking(r);
+        return;
+    }
+    std::vector<int> kinds;
+    switch (r.state) {
+        case CHOP_STATE: kinds = {PALM_1_EMPTY, PALM_2_EMPTY, PALM_3_EMPTY}; break;
+        case GATHER_FRUITS_BANANAS: kinds = {PALM_1_BANAN, PALM_2_BANAN, PALM_3_BANAN}; break;
+        case GATHER_FRUITS_COCO: kinds = {PALM_1_COCO, PALM_2_COCO, PALM_3_COCO}; break;
+        default: kinds = {STONE}; break;
+    }
+    hgeVector other;
+    r.started = false;
+    if (h.net && h.net->FindNearestObjectCell(h.cell, kinds, offsets, other)) {
+        r.target = other;
+        Stand(h);
+        return;
+    }
+    r.countdown = kWaitSeconds;
+    h.ShowQuestion();
+}
+
+void SuckDummy(Human& h, SCommand& r) {
+    h.SetAnimation(SUCK_DUMMY, HGEANIM_NOLOOP);
+    r.started = true;
+}
+
+void ChildThink(Human& h, SCommand& r) {
+    h.SetAnimation(CHILD_THINK, HGEANIM_NOLOOP);
+    r.started = true;
+    r.countdown = kNoFoodSeconds;
+    // The child stands still: its standing loops stop where they are.
+    for (CPartBodyEntity* layer : {h.body, h.hair}) {
+        CAnimEntity* stamp = layer ? layer->GetAnimation(STAMP, h.facing) : nullptr;
+        if (stamp && stamp->animation) stamp->animation->Stop();
+    }
+}
+
+// Walks up to the partner, stopping short of it; false when the partners
+// are already at talking distance.
+bool ApproachPartner(Human& h, SCommand& r, Human& p) {
+    const int d = Dist3(h, p);
+    if (d == kPartnerDistance) return false;
+    if (d > kPartnerDistance) {
+        if (PathTo(h, p.cell)) {
+            h.path.KeepLast(h.path.count - 2);
+            h.StartWalking(r);
+        } else {
+            h.FinishCommand();
+        }
+        return true;
+    }
+    hgeVector spot;
+    if (h.net && h.net->FindCellNearHuman(&h, &p, spot) && PathTo(h, spot)) h.StartWalking(r);
+    return true;
+}
+
+void Divert(Human& h, SCommand& r) {
+    Human* p = r.partner;
+    if (!p || (h.age < CHumanEntity::kChildAge && !p->CanBeDiverted())) {
+        h.FinishCommand();
+        return;
+    }
+    if (ApproachPartner(h, r, *p)) return;
+    if (h.age >= CHumanEntity::kChildAge) {
+        h.FaceCell(p->cell);
+        h.SetAnimation(DIVERT_STATE, HGEANIM_NOLOOP);
+        h.ShowIdea("SmileIntercourse", kIdeaSeconds);
+        r.started = true;
+        return;
+    }
+    auto ask = std::make_unique<SCommand>(1, DIVERT_STATE, &h);
+    if (!p->GiveCommand(ask)) {
+        h.FinishCommand();
+        return;
+    }
+    h.FaceCell(p->cell);
+    h.SetAnimation(STAMP, HGEANIM_LOOP);
+    h.ShowIdea("IdeasDivert", kIdeaSeconds);
+    h.PlaySound("DivertAdult");
+    r.started = true;
+}
+
+void Intercourse(Human& h, SCommand& r) {
+    Human* p = r.partner;
+    if (!p) {
+        h.FinishCommand();
+        return;
+    }
+    if (ApproachPartner(h, r, *p)) return;
+    // The partner's answer comes with the needs; until then nothing comes
+    // back and the order ends here.
+    h.FinishCommand();
+}
+
+void TakeGather(Human& h, SCommand& r) {
+    if (AtCell(h, r)) {
+        // Delivery comes with the work step; until then the order ends here.
+        h.FinishCommand();
+        return;
+    }
+    if (ApproachSearch(h, r) && PathTo(h, r.cell)) {
+        h.SetAnimationWithItem(TAKE_GATHER_STATE, HGEANIM_LOOP, h.GetCarriedItem());
+        r.started = true;
+        r.walking = true;
+        return;
+    }
+    WaitAndAsk(h, r);
+}
+
+void Build(Human& h, SCommand& r) {
+    if (CObject* site = ObjectAt(h, r.target); site && !site->buildState) {
+        h.FinishCommand();
+        return;
+    }
+    if (AtCell(h, r)) {
+        r.started = true;
+        h.FaceCell(r.approach);
+        BowDown(h);
+        return;
+    }
+    if (ApproachSearch(h, r) && PathTo(h, r.cell)) {
+        h.StartWalking(r);
+        return;
+    }
+    if (r.retries > kBuildRetries) {
+        h.WalkRandomly(10, 10);
+        return;
+    }
+    WaitAndAsk(h, r);
+}
+
+void InLove(Human& h, SCommand&) {
+    if (h.love && !h.love->IsFinished()) return;
+    if (h.love) h.love->Kill();
+    h.love = nullptr;
+    h.FinishCommand();
+}
+
+// The swing comes with its own class: until then no swing is free.
+void Swing(Human& h, SCommand&) {
+    h.FinishCommand();
+    h.ShowQuestion();
+}
+
+void Fish(Human& h, SCommand& r) {
+    if (AtCell(h, r)) {
+        r.started = true;
+        h.SetDirection(r.target.x > h.cell.x ? 1 : 0);
+        h.StructGather::SetState(FISH_STATE);
+        h.SetAnimationWithItem(FISH_STATE, HGEANIM_LOOP, ITEM_FISH);
+        return;
+    }
+    if (!FindSpot(h, r)) {
+        h.FinishCommand();
+        return;
+    }
+    if (PathTo(h, r.cell) && h.path.count > 0) {
+        h.StartWalking(r);
+        return;
+    }
+    Stand(h);
+}
+
+// Gardens come with their own class: until then none is ripe.
+void PlantCollect(Human& h, SCommand& r) {
+    if (AtCell(h, r)) {
+        h.SetDirection(0);
+        h.SetAnimationWithItem(PLANT_COLLECT_STATE, HGEANIM_LOOP, ITEM_CORN);
+        h.StructGather::SetState(PLANT_COLLECT_STATE);
+        r.started = true;
+        return;
+    }
+    static const std::vector<hgeVector> kRight = {hgeVector(1, 0)};
+    if (h.net && h.net->FindGardenCell(&h, kRight, r)) return;
+    h.ClearCommands();
+    h.WalkRandomly(40, 40);
+}
+
+// Mill and oven come with their own classes: until then they hold nothing.
+void CarryFromBuilding(Human& h, SCommand&) {
+    h.ShowQuestion();
+    h.FinishCommand();
+}
+
+// The camp comes with its own class: no fire burns until then.
+void FireCamp(Human& h, SCommand& r) {
+    if (Near(h, r)) {
+        h.ClearCommands();
+        h.WalkRandomly(30, 30);
+        return;
+    }
+    if (ApproachSearch(h, r) && PathTo(h, r.approach)) h.StartWalking(r);
+}
+
+// The totem's mini-game comes with the totem class.
+void PlayTotem(Human& h, SCommand& r) {
+    if (Near(h, r)) {
+        h.ClearCommands();
+        h.WalkRandomly(30, 30);
+        return;
+    }
+    if (ApproachSearch(h, r) && PathTo(h, r.approach)) {
+        h.StartWalking(r);
+        return;
+    }
+    h.WalkRandomly(10, 10);
+}
+
+// The stable comes with its own class: until then the world has none.
+void GatherBananForDecoy(Human& h, SCommand& r) {
+    const SPlayerProfile* player = Player();
+    if (!player || player->Cargo.Banans < kDecoyBananas) {
+        h.ShowIdea("IdeasNoEatBanan", kIdeaSeconds);
+        h.PlaySound("Alarm");
+        h.FinishCommand();
+        return;
+    }
+    if (Near(h, r)) {
+        h.ClearCommands();
+        return;
+    }
+    hgeVector depot(0.0f, 0.0f);
+    if (h.net) h.net->FindNearestCellOfTypes(&h, {HUT_DEPOT_EAT, HUT_DEPOT_EAT_BASIS_1, HUT_DEPOT_EAT_BASIS_2}, depot);
+    r.target = depot;
+    if (ApproachSearch(h, r) && PathTo(h, r.cell)) {
+        h.StartWalking(r);
+        return;
+    }
+    h.ShowQuestion();
+}
+
+void CreateDecoy(Human& h, SCommand& r) {
+    if (h.DistanceTo(r.target) <= 2) {
+        h.WalkRandomly(40, 40);
+        return;
+    }
+    if (PathTo(h, r.target)) {
+        h.SetAnimationWithItem(TAKE_GATHER_STATE, HGEANIM_LOOP, ITEM_BANANA);
+        r.started = true;
+        r.walking = true;
+        return;
+    }
+    h.ShowQuestion();
+}
+
+struct CaseRow {
+    int state;
+    void (*run)(Human&, SCommand&);
+};
+
+const CaseRow kCases[] = {
+    {WALK_STATE, Walk},
+    {WALK_KINDERGARTEN_STATE, Walk},
+    {EAT_STATE, EatOrDrink},
+    {DRINK_STATE, EatOrDrink},
+    {EAT_HEALTH_GRASS, EatHealthGrass},
+    {EAT_LONGEVITY_GRASS, Curtsey},
+    {CURTSEY, Curtsey},
+    {CURTSEY_GRASS, Curtsey},
+    {CURTSEY_PRECIOUS_STONE, Curtsey},
+    {CURTSEY_TOOLS, Curtsey},
+    {CURTSEY_SKINS, Curtsey},
+    {CURTSEY_EGGS, Curtsey},
+    {DRINK_FROM_RIVER, DrinkFromRiver},
+    {SLEEPING_STATE, EnterHut},
+    {SEX_STATE, EnterHut},
+    {CHOP_STATE, Work},
+    {GATHER_FRUITS_BANANAS, Work},
+    {GATHER_FRUITS_COCO, Work},
+    {QUARRY_STONE, Work},
+    {SUCK_DUMMY, SuckDummy},
+    {CHILD_THINK, ChildThink},
+    {DIVERT_STATE, Divert},
+    {TAKE_GATHER_STATE, TakeGather},
+    {BUILD_STATE, Build},
+    {INTERCOURSE_STATE, Intercourse},
+    {IN_LOVE_STATE, InLove},
+    {SWING_STATE, Swing},
+    {FISH_STATE, Fish},
+    {PLANT_COLLECT_STATE, PlantCollect},
+    {CARRY_MEAL_STATE, CarryFromBuilding},
+    {CARRY_BAKE_STATE, CarryFromBuilding},
+    {FIRE_CAMP, FireCamp},
+    {PLAY_TOTEM_STATE, PlayTotem},
+    {GATHER_BANAN_FOR_DECOY, GatherBananForDecoy},
+    {CREATE_DECOY_STATE, CreateDecoy},
+};
+
+const CaseRow* FindCase(int state) {
+    for (const CaseRow& row : kCases)
+        if (row.state == state) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+void RunCommandCase(CHumanEntity& human, SCommand& order) {
+    if (const CaseRow* row = FindCase(order.state)) row->run(human, order);
+}
+
+bool HasCommandCase(int state) { return FindCase(state) != nullptr; }
+
+}  // namespace OrbinFramework
