@@ -54,6 +54,10 @@ void SourceLookups::ScanText(const std::string& text, const std::string& path) {
     };
     static const std::vector<Rule> rules = {
         {std::regex(R"(\b(?:GetSprite|SetSprite|SetSpriteCopy|FindSprite)\s*\(\s*)" + kLit), Sprite},
+        {std::regex(R"(\bLookupSprite\s*\(\s*\w+\s*,\s*)" + kLit), Sprite},
+        // Idea bubble icons: shown by key, and held in the tables of orders,
+        // refusals and missing tools.
+        {std::regex(R"re("((?:Ideas|Smile)[A-Z][A-Za-z]*)")re"), Sprite},
         {std::regex(R"(\b(?:GetAnimation|SetAnimationCopy)\s*\(\s*)" + kLit), Animation},
         {std::regex(R"(\b(?:GetTexture|CreateSprite|CreateSpriteFromRect|CreateAnimation|SetSprites)\s*\(\s*)" + kLit),
          Texture},

@@ -318,6 +318,33 @@ void GroundShadow(Frame& f) {
     cairo_fill(f.cr);
 }
 
+// The selection ring under a member's feet, white: the game tints its corners.
+void Ring(Frame& f) {
+    cairo_t* cr = f.cr;
+    Ellipse(cr, f.w / 2, f.h / 2, f.w * 0.44, f.h * 0.38);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+    cairo_set_line_width(cr, std::fmax(2.0, f.h * 0.14));
+    cairo_stroke(cr);
+}
+
+// A thought bubble: a light cloud with two small puffs trailing down-left;
+// the icon is drawn over its centre.
+void Bubble(Frame& f) {
+    cairo_t* cr = f.cr;
+    const double cx = f.w / 2, cy = f.h / 2 - f.h * 0.03, r = std::fmin(f.w, f.h) * 0.44;
+    Ellipse(cr, f.w * 0.14, f.h * 0.9, r * 0.1, r * 0.1);
+    Ellipse(cr, f.w * 0.24, f.h * 0.8, r * 0.14, r * 0.14);
+    Set(cr, Hex(0xfdf8ea));
+    cairo_fill_preserve(cr);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    Ellipse(cr, cx, cy, r, r * 0.94);
+    FillStroke(cr, Hex(0xfdf8ea), 1.6);
+}
+
 // Soft star for particles and the sparkle behind the logo.
 void Spark(Frame& f) {
     cairo_t* cr = f.cr;
@@ -1269,7 +1296,7 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"curtain", Curtain},     {"wave", Wave},         {"figure", Figure},
         {"indicator", Indicator}, {"slide", Slide},       {"logo", Logo},
         {"loadbg", LoadBackground}, {"loadpart", LoadPart}, {"title", Title},
-        {"shadow", GroundShadow},
+        {"shadow", GroundShadow}, {"ring", Ring},         {"bubble", Bubble},
     };
     std::string draw = e.Arg("draw");
     if (draw == "pose")  // the members' layers report their own bad keys

@@ -420,6 +420,105 @@ void Bag(cairo_t* cr, double s) {
     FillStroke(cr, Hex(0xd9bb8a), Line(s));
 }
 
+
+void Heart(cairo_t* cr, double s) {
+    cairo_move_to(cr, 0, 0.4 * s);
+    cairo_curve_to(cr, -0.55 * s, 0.0, -0.45 * s, -0.5 * s, 0, -0.2 * s);
+    cairo_curve_to(cr, 0.45 * s, -0.5 * s, 0.55 * s, 0.0, 0, 0.4 * s);
+    cairo_close_path(cr);
+    FillStroke(cr, Hex(0xe8405a), Line(s));
+    Ellipse(cr, -0.2 * s, -0.12 * s, 0.06 * s, 0.09 * s);
+    Set(cr, kWhite, 0.7);
+    cairo_fill(cr);
+}
+
+// A round head; mood bends the mouth (1 smile, -1 frown).
+void Face(cairo_t* cr, double s, Rgb skin, double mood) {
+    Ellipse(cr, 0, 0, 0.36 * s, 0.36 * s);
+    FillStroke(cr, skin, Line(s));
+    for (int i = -1; i <= 1; i += 2) {
+        Ellipse(cr, i * 0.13 * s, -0.08 * s, 0.045 * s, 0.06 * s);
+        Set(cr, kOutline);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, -0.14 * s, 0.16 * s);
+    cairo_curve_to(cr, -0.05 * s, 0.16 * s + mood * 0.1 * s, 0.05 * s, 0.16 * s + mood * 0.1 * s, 0.14 * s,
+                   0.16 * s);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, Line(s));
+    cairo_stroke(cr);
+}
+
+void Sleep(cairo_t* cr, double s) {
+    // A crescent moon with two letters Z.
+    cairo_arc(cr, -0.08 * s, 0.06 * s, 0.32 * s, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 0.06 * s, -0.04 * s, 0.27 * s, 2 * M_PI, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    FillStroke(cr, Hex(0xf2d75c), Line(s));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    Label(cr, "Z", 0.24 * s, -0.22 * s, s * 0.34, Hex(0x4a8fd8));
+    Label(cr, "z", 0.38 * s, -0.02 * s, s * 0.24, Hex(0x4a8fd8));
+}
+
+void Ill(cairo_t* cr, double s, bool shaman) {
+    Face(cr, s * 0.9, Hex(0xa8d08a), -1);
+    if (shaman) {
+        // The shaman's feathers over the sick face.
+        for (int i = -1; i <= 1; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, i * 0.14 * s, -0.36 * s);
+            cairo_rotate(cr, i * 0.35);
+            Ellipse(cr, 0, -0.08 * s, 0.05 * s, 0.14 * s);
+            FillStroke(cr, i ? kRed : kGold, Line(s) * 0.7);
+            cairo_restore(cr);
+        }
+    }
+    // A drop of sweat.
+    cairo_move_to(cr, 0.34 * s, -0.2 * s);
+    cairo_curve_to(cr, 0.42 * s, -0.06 * s, 0.26 * s, -0.06 * s, 0.34 * s, -0.2 * s);
+    FillStroke(cr, kWater, Line(s) * 0.6);
+}
+
+// A little figure, arms up: a child at play.
+void Child(cairo_t* cr, double s) {
+    Ellipse(cr, 0, -0.26 * s, 0.14 * s, 0.14 * s);
+    FillStroke(cr, kSkin, Line(s));
+    cairo_move_to(cr, 0, -0.1 * s);
+    cairo_line_to(cr, 0, 0.16 * s);
+    cairo_move_to(cr, -0.26 * s, -0.22 * s);
+    cairo_line_to(cr, 0, -0.02 * s);
+    cairo_line_to(cr, 0.26 * s, -0.22 * s);
+    cairo_move_to(cr, -0.18 * s, 0.42 * s);
+    cairo_line_to(cr, 0, 0.16 * s);
+    cairo_line_to(cr, 0.18 * s, 0.42 * s);
+    Set(cr, kOutline);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, s * 0.12);
+    cairo_stroke_preserve(cr);
+    Set(cr, kSkin);
+    cairo_set_line_width(cr, s * 0.07);
+    cairo_stroke(cr);
+}
+
+void Hunger(cairo_t* cr, double s) {
+    // An empty bowl with a spoon.
+    cairo_move_to(cr, -0.4 * s, 0.0);
+    cairo_curve_to(cr, -0.36 * s, 0.4 * s, 0.36 * s, 0.4 * s, 0.4 * s, 0.0);
+    cairo_close_path(cr);
+    FillStroke(cr, kWood, Line(s));
+    cairo_move_to(cr, 0.1 * s, -0.06 * s);
+    cairo_line_to(cr, 0.36 * s, -0.4 * s);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, s * 0.1);
+    cairo_stroke_preserve(cr);
+    Set(cr, kStone);
+    cairo_set_line_width(cr, s * 0.05);
+    cairo_stroke(cr);
+    Ellipse(cr, 0.06 * s, -0.02 * s, 0.09 * s, 0.06 * s);
+    FillStroke(cr, kStone, Line(s) * 0.7);
+}
+
 } // namespace
 
 void Cross(cairo_t* cr, double cx, double cy, double s) {
@@ -478,6 +577,32 @@ bool Draw(cairo_t* cr, const std::string& name, double cx, double cy, double s) 
         Egg(cr, s * 0.5);
         cairo_translate(cr, -0.18 * s, -0.3 * s);
         Banana(cr, s * 0.6);
+    }
+    else if (name == "heart") Heart(cr, s);
+    else if (name == "sleep") Sleep(cr, s);
+    else if (name == "ill") Ill(cr, s, false);
+    else if (name == "illshaman") Ill(cr, s, true);
+    else if (name == "child") Child(cr, s);
+    else if (name == "kindergarten") {
+        Hut(cr, s * 0.8);
+        cairo_translate(cr, 0.26 * s, 0.18 * s);
+        Child(cr, s * 0.5);
+    }
+    else if (name == "hunger") Hunger(cr, s);
+    else if (name.compare(0, 4, "eat-") == 0) {
+        // The food a member wishes for, with a spoon beside it.
+        cairo_translate(cr, -0.08 * s, 0.04 * s);
+        ok = Draw(cr, name.substr(4), 0, 0, s * 0.78);
+        cairo_move_to(cr, 0.3 * s, 0.36 * s);
+        cairo_line_to(cr, 0.44 * s, -0.1 * s);
+        Set(cr, kOutline);
+        cairo_set_line_width(cr, s * 0.09);
+        cairo_stroke_preserve(cr);
+        Set(cr, kStone);
+        cairo_set_line_width(cr, s * 0.045);
+        cairo_stroke(cr);
+        Ellipse(cr, 0.45 * s, -0.16 * s, 0.06 * s, 0.09 * s);
+        FillStroke(cr, kStone, Line(s) * 0.7);
     }
     else if (name == "question") Label(cr, "?", 0, 0, s * 0.8, Hex(0x4a8fd8));
     else if (name == "info") Label(cr, "i", 0, 0, s * 0.8, Hex(0x4a8fd8));
