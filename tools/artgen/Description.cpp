@@ -173,7 +173,16 @@ bool Description::Load(const std::string& path, std::string& error) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return Parse(ss.str(), error);
+    if (!Parse(ss.str(), error))
+        return false;
+    // Data files that painters read (points=) are named from the description's folder.
+    const std::string dir = path.substr(0, path.find_last_of('/') + 1);
+    for (ArtEntry& e : entries_) {
+        auto it = e.args.find("points");
+        if (it != e.args.end() && !it->second.empty() && it->second[0] != '/')
+            it->second = dir + it->second;
+    }
+    return true;
 }
 
 bool Description::Parse(const std::string& text, std::string& error) {

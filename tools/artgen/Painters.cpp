@@ -1,6 +1,7 @@
 #include "Painters.h"
 
 #include "IslandLand.h"
+#include "Match3Art.h"
 
 #include "Canvas.h"
 #include "Poses.h"
@@ -1301,6 +1302,8 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
     std::string draw = e.Arg("draw");
     if (draw == "pose")  // the members' layers report their own bad keys
         return poses::Paint(cr, e, frame, frames, error);
+    if (match3art::Handles(draw))
+        return match3art::Paint(cr, e, frame, frames, error);
     auto it = kPainters.find(draw);
     if (it == kPainters.end()) {
         error = "unknown painter '" + draw + "'";

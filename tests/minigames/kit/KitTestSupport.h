@@ -34,13 +34,17 @@ protected:
                   "Texture \"hint\" { filename = \"" + folder.File("hint.tga") + "\" }\n"
                   "Sprite \"ButtonWhite\" { texture = \"white140\" rect = 0, 0, 140, 140 }\n"
                   "Sprite \"HintBG\" { texture = \"hint\" rect = 0, 0, 64, 64 hotspot = 32,32 }\n"
-                  "Sprite \"HintPointer\" { texture = \"hint\" rect = 0, 0, 16, 16 hotspot = 8,8 }\n";
+                  "Sprite \"HintPointer\" { texture = \"hint\" rect = 0, 0, 16, 16 hotspot = 8,8 }\n" +
+                  ExtraResources();
         folder.Write("kit.res", script);
         delete engine->resources;
         engine->resources = new hgeResourceManager(folder.File("kit.res").c_str());
         GetFontRegistry()->LoadFont("History", folder.File("test.fnt"));
         hge_test::ClearDraws();
     }
+
+    // Further declarations of a test's own art.
+    virtual std::string ExtraResources() const { return ""; }
 
     // Times each sound started since the last call; a started sound is run
     // out at once so that the next play counts again.

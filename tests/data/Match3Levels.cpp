@@ -1,0 +1,147 @@
+#include "Match3Levels.h"
+
+#include <cmath>
+#include <regex>
+
+namespace {
+
+struct SRect {
+    float x1, y1, x2, y2;
+    bool Overlaps(const SRect& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+
+// "BACK" and the level label of the game screen; the map's two buttons.
+const SRect kBack{5, 15, 135, 75};
+const SRect kLabel{45, 470, 145, 510};
+const SRect kPlay{5, 15, 135, 75};
+const SRect kExit{205, 15, 335, 75};
+constexpr float kCell = 50.0f;
+
+std::string Child(const std::string& element, const std::string& tag) {
+    std::smatch m;
+    if (std::regex_search(element, m, std::regex("<" + tag + ">([^<]*)</" + tag + ">"))) return m[1];
+    return "";
+}
+
+}  // namespace
+
+SDeclaredArt DeclaredArt(const std::string& scriptText) {
+    SDeclaredArt art;
+    static const std::regex decl(R"re((Texture|Sprite)\s+"([^"]+)")re");
+    for (std::sregex_iterator it(scriptText.begin(), scriptText.end(), decl), end; it != end; ++it)
+        ((*it)[1] == "Texture" ? art.textures : art.sprites).insert((*it)[2]);
+    return art;
+}
+
+std::vector<std::string> CheckMatch3Level(const std::string& name, const std::string& text, const SDeclaredArt& art) {
+    std::vector<std::string> problems;
+    auto Say = [&](const std::string& why) { problems.push_back(name + ": " + why); };
+
+    std::smatch m;
+    if (!std::regex_search(text, m, std::regex(R"(^\s*(<\?[^>]*\?>\s*)?<[^>]+>\s*<gameplay>replace</gameplay>)")))
+        Say("\"gameplay\" with \"replace\" must come first: every later element needs the field it makes");
+    if (std::regex_search(text, m, std::regex(R"(<time>([^<]*)</time>)"))) {
+        const float t = std::strtof(m[1].str().c_str(), nullptr);
+        if (t < 120 || t > 300) Say("time " + m[1].str() + " outside 120..300 s");
+    } else {
+        Say("no \"time\": the bar and the end-of-level count need one");
+    }
+    const size_t fieldAt = text.find("<field");
+    std::set<char> units;
+    static const std::regex unitRe(R"(<unit>(.*?)</unit>)");
+    for (std::sregex_iterator it(text.begin(), text.end(), unitRe), end; it != end; ++it) {
+        const std::string c = Child((*it)[1], "char"), tex = Child((*it)[1], "texture");
+        if (!c.empty()) units.insert(c[0]);
+        if (!art.textures.count(tex)) Say("unit texture \"" + tex + "\" is not declared");
+        if (static_cast<size_t>(it->position()) > fieldAt) Say("a unit after \"field\" places no piece");
+    }
+    if (units.size() < 4) Say("fewer than 4 unit types: boards without moves all the time");
+    std::set<char> stoneChars;
+    static const std::regex stoneRe(R"(<stone>(.*?)</stone>)");
+    for (std::sregex_iterator it(text.begin(), text.end(), stoneRe), end; it != end; ++it) {
+        const std::string body = (*it)[1];
+        const std::string c = Child(body, "char"), sprite = Child(body, "texture");
+        if (c.empty() || std::string("-0TK").find(c[0]) != std::string::npos)
+            Say("stone character \"" + c + "\" is taken by the grid itself");
+        else
+            stoneChars.insert(c[0]);
+        if (!art.sprites.count(sprite)) Say("stone sprite \"" + sprite + "\" is not declared");
+        for (const char* key : {"key", "dkey"}) {
+            const std::string k = Child(body, key);
+            if (!k.empty() && !units.count(k[0])) Say(std::string(key) + " \"" + k + "\" names no unit type");
+        }
+        if (static_cast<size_t>(it->position()) > fieldAt) Say("a stone type after \"field\" is never placed");
+    }
+    if (text.find("<path>") != std::string::npos) Say("\"path\" needs the tiger, which comes later");
+
+    if (!std::regex_search(text, m, std::regex(R"re(<field\s+\w+="([^"]*)"\s+\w+="([^"]*)"\s+\w+="([^"]*)"\s+\w+="([^"]*)")re"))) {
+        Say("no \"field\" with four attributes");
+        return problems;
+    }
+    const float fx = std::strtof(m[1].str().c_str(), nullptr), fy = std::strtof(m[2].str().c_str(), nullptr);
+    const int columns = std::atoi(m[3].str().c_str()), rows = std::atoi(m[4].str().c_str());
+    const SRect board{fx - kCell / 2, fy - kCell / 2, fx - kCell / 2 + columns * kCell, fy - kCell / 2 + rows * kCell};
+    if (board.x1 < 0 || board.y1 < 0 || board.x2 > 800 || board.y2 > 600) Say("the board leaves the screen");
+    if (board.Overlaps(kBack) || board.Overlaps(kLabel)) Say("the board covers \"BACK\" or the level label");
+    if (columns > 9 || rows > 9) Say("the board is larger than 9 x 9");
+
+    if (!std::regex_search(text, m, std::regex(R"(<active>\n([^<]*)</active>)"))) {
+        Say("no \"active\" grid on lines of its own");
+        return problems;
+    }
+    std::vector<std::string> grid;
+    const std::string all = m[1];
+    for (size_t at = 0, next; at < all.size(); at = next + 1) {
+        next = all.find('\n', at);
+        if (next == std::string::npos) next = all.size();
+        grid.push_back(all.substr(at, next - at));
+    }
+    bool shaped = static_cast<int>(grid.size()) == rows;
+    for (const std::string& row : grid) {
+        if (!row.empty() && (row[0] == '\t' || row[0] == ' ')) Say("a grid row starts with a TAB or a blank");
+        shaped = shaped && static_cast<int>(row.size()) == columns;
+    }
+    if (!shaped) {
+        Say("the grid is not " + std::to_string(rows) + " rows of " + std::to_string(columns) + " characters");
+        return problems;
+    }
+    int stones = 0;
+    auto IsCell = [&](int x, int y) { return x >= 0 && y >= 0 && x < columns && y < rows && grid[y][x] != '-'; };
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const char c = grid[y][x];
+            if (c == 'T' || c == 'K') Say("'T' and 'K' need the tiger, which comes later");
+            if (c == '-' || c == '0' || c == 'T' || c == 'K') continue;
+            ++stones;
+            // A line must be able to pass over the stone.
+            auto Run = [&](int dx, int dy) {
+                int n = 1;
+                for (int k = 1; IsCell(x + k * dx, y + k * dy); ++k) ++n;
+                for (int k = 1; IsCell(x - k * dx, y - k * dy); ++k) ++n;
+                return n;
+            };
+            if (Run(1, 0) < 3 && Run(0, 1) < 3)
+                Say("the stone at (" + std::to_string(x) + ", " + std::to_string(y) + ") lies in no run of 3 cells");
+            if (!stoneChars.count(c)) Say(std::string("grid character '") + c + "' has no stone type");
+        }
+    }
+    if (stones == 0) Say("no stone: the level would be won at once");
+    return problems;
+}
+
+std::vector<std::string> CheckMatch3Map(const std::vector<std::pair<float, float>>& points) {
+    std::vector<std::string> problems;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const float x = points[i].first, y = points[i].second;
+        const std::string at = "map point " + std::to_string(i + 1);
+        // The tiger stands 30 px above a point.
+        if (x < 20 || x > 780 || y < 110 || y > 560) problems.push_back(at + " is off the map");
+        // The point and the tiger 30 px above it (about 52 px tall at scale 0.8).
+        const SRect point{x - 26, y - 56, x + 26, y + 12};
+        if (point.Overlaps(kPlay) || point.Overlaps(kExit)) problems.push_back(at + " or its tiger lies under a button");
+        for (size_t j = 0; j < i; ++j)
+            if (std::hypot(x - points[j].first, y - points[j].second) < 60)
+                problems.push_back(at + " is closer than 60 px to point " + std::to_string(j + 1));
+    }
+    return problems;
+}
