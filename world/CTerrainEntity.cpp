@@ -19,6 +19,8 @@
 #include "world/CObject.h"
 #include "world/ObjectClassTable.h"
 #include "world/CSystemWaterEntity.h"
+#include "world/CToolsEntity.h"
+#include "world/CWaveEntity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,15 +212,17 @@ void CTerrainEntity::Pause() {
     paused = true;
     KillRegionDrag();
     for (CHumanEntity* human : humans) human->Pause();
-    // Waves, precious stones, skins and grass follow here, in that order, as
-    // their classes arrive.
+    for (CWaveEntity* wave : waves) wave->Pause();
+    // Precious stones, skins and grass follow here, in that order, as their
+    // classes arrive.
     StopAllObjectSounds();
 }
 
 void CTerrainEntity::Resume() {
     paused = false;
     for (CHumanEntity* human : humans) human->Resume();
-    // Waves, precious stones, skins and grass follow here as their classes arrive.
+    for (CWaveEntity* wave : waves) wave->Resume();
+    // Precious stones, skins and grass follow here as their classes arrive.
 }
 
 void CTerrainEntity::RunDebugKeys(float dt) {
@@ -275,13 +279,16 @@ void CTerrainEntity::Reset() {
     }
     for (CHumanEntity* human : humans) human->Kill();
     humans.clear();
-    // The dinosaurs, waves, precious stones, grass, tools, skins, gophers and
+    // The dinosaurs, precious stones, grass, skins, gophers and
     // pterodactyls are killed here as their classes arrive; the lists stay
     // empty until then.
     dinosaurs.clear();
+    for (CWaveEntity* wave : waves) wave->Kill();
     waves.clear();
     preciousStones.clear();
     grass.clear();
+    for (CToolsEntity* tool : tools)
+        if (tool) tool->Kill();
     tools.clear();
     skins.clear();
     gophers.clear();
@@ -548,9 +555,14 @@ bool CTerrainEntity::IsAreaPassable(int i, int j) const {
 }
 
 bool CTerrainEntity::IsCellFree(int i, int j) const {
-    // Tools, precious stones, skins and grass lying on the cell block it as
-    // their classes arrive; their lists stay empty until then.
-    return IsCellPassable(i, j);
+    if (!IsCellPassable(i, j)) return false;
+    // A tool fading in or out does not block.
+    const hgeVector at(static_cast<float>(i), static_cast<float>(j));
+    for (const CToolsEntity* tool : tools)
+        if (tool->GetCell() == at && tool->GetAbsoluteAlpha() == 1.0f) return false;
+    // Precious stones, skins and grass lying on the cell block it as their
+    // classes arrive; their lists stay empty until then.
+    return true;
 }
 
 bool CTerrainEntity::IsAreaFree(int i, int j) const {

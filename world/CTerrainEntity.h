@@ -132,6 +132,20 @@ public:
     // Each passable left and right neighbour of deep water, column by column.
     void RebuildFishingSpots();
 
+    // Tools and waves (world/CTerrainEntityTools.cpp).
+    // A new wave at the template's absolute position and angle, order 0.1.
+    CWaveEntity* AddWave(const CWaveEntity& templateWave);
+    // The first wave playing over the point; nothing when none.
+    void RemoveWaveAt(const hgeVector& point);
+    // The tool of the type, made hidden (layer 7) when there is none.
+    CToolsEntity* FindOrAddTool(int toolType);
+    CToolsEntity* FindTool(int toolType) const;
+    // Null off the grid.
+    CToolsEntity* FindToolAt(const hgeVector& cell) const;
+    void RemoveToolAt(const hgeVector& cell);
+    // A task opened the tool: the lasso shows the stable's decoy.
+    void OnToolOpened(int toolType);
+
     // Positional sounds (world/CTerrainEntityPopulation.cpp): one group per
     // track, an entity in one group at most. Members and objects both sound.
     // A null track plays nothing; a playing track is not restarted.

@@ -17,6 +17,8 @@
 #include "world/CObject.h"
 #include "world/IslandLog.h"
 #include "world/SCommand.h"
+#include "world/CToolsEntity.h"
+#include "world/CWaveEntity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,7 +90,7 @@ public:
         ReadMap(main->FirstChildElement("Map"));
         world.RebuildFishingSpots();
         SkipList(main, "GrassHealth", "grass");
-        SkipList(main, "Tools", "tools");
+        ReadTools(main->FirstChildElement("Tools"));
         ReadHumans(main->FirstChildElement("Humans"));
         SkipList(main, "Dinosaur", nullptr);
         SkipList(main, "PreciousStone", "stone");
@@ -96,7 +98,7 @@ public:
         SkipList(main, "Gopher", "gopher");
         ReadGopherPositions(main->FirstChildElement("Gopher"));
         SkipList(main, "Pterodactyl", "ptero");
-        SkipList(main, "Wave", "wave");
+        ReadWaves(main->FirstChildElement("Wave"));
         ReadHints(main->FirstChildElement("FastHints"));
     }
 
@@ -144,6 +146,27 @@ private:
             const int type = GetGameData()->GetObjectTypeId(types);
             for (int row = y1; row <= y2; ++row) world.cells.At(column, row).type = type;
         }
+    }
+
+    // Each tool is made as type 7, which no tool has, so every entry gets a
+    // tool of its own; its load sets the real type.
+    void ReadTools(const TiXmlElement* list) {
+        if (!list) return;
+        for (const TiXmlElement* e = list->FirstChildElement("tools"); e; e = e->NextSiblingElement("tools")) {
+            world.FindOrAddTool(7)->Load(e);
+        }
+    }
+
+    // Read into one template, copied into a new wave each.
+    void ReadWaves(const TiXmlElement* list) {
+        if (!list) return;
+        CWaveEntity templateWave;
+        for (const TiXmlElement* e = list->FirstChildElement("wave"); e; e = e->NextSiblingElement("wave")) {
+            templateWave.Load(e);
+            world.AddWave(templateWave);
+        }
+        // Its timer would otherwise call back into the gone template.
+        templateWave.StopTimer();
     }
 
     void ReadHumans(const TiXmlElement* list) {

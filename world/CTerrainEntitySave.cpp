@@ -12,6 +12,8 @@
 #include "world/CObject.h"
 #include "world/IslandLog.h"
 #include "world/TerrainMapRuns.h"
+#include "world/CToolsEntity.h"
+#include "world/CWaveEntity.h"
 
 #include <tinyxml.h>
 
@@ -68,11 +70,12 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
 
     WriteTerrainMapRuns(*this, Append(main, "Map"));
 
-    // Grass, tools, dinosaurs, precious stones, skins, gophers, pterodactyls
-    // and waves write themselves here once their classes exist; until then
-    // their lists are always empty.
+    // Grass, dinosaurs, precious stones, skins, gophers and pterodactyls
+    // write themselves here once their classes exist; until then their lists
+    // are always empty.
     Append(main, "GrassHealth");
-    Append(main, "Tools");
+    TiXmlElement* toolList = Append(main, "Tools");
+    for (CToolsEntity* tool : tools) tool->Save(Append(toolList, "tools"));
     TiXmlElement* humanList = Append(main, "Humans");
     for (const CHumanEntity* human : humans) WriteHuman(*human, humanList);
     Append(main, "Dinosaur");
@@ -85,7 +88,8 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
         pos->SetAttribute("y", FloatToString(p.y));
     }
     Append(main, "Pterodactyl");
-    Append(main, "Wave");
+    TiXmlElement* waveList = Append(main, "Wave");
+    for (const CWaveEntity* wave : waves) wave->Save(waveList);
 
     TiXmlElement* hints = Append(main, "FastHints");
     for (int id : pendingHints) {

@@ -2,6 +2,7 @@
 
 #include "app/ObjectType.h"
 #include "app/SObjectDescription.h"
+#include "objects/CPalmEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
 
@@ -14,7 +15,13 @@ void AddContentsToCapacity(CTerrainEntity& world, CObject& object) {
     if (SCargo* contents = object.GetResources()) world.storageCapacity.Add(*contents);
 }
 
+template <class T>
+CObject* Make(SObjectDescription* description, float order, const hgeVector& position) {
+    return new T(description, order, position);
+}
+
 const SObjectClassRow kRows[] = {
+    {PALM_1_EMPTY, PALM_3_COCO, Make<CPalmEntity>, nullptr},
     {HUT_SHAMAN, HUT_DEPOT_WOOD_BASIS_2, nullptr, AddContentsToCapacity},
 };
 

@@ -53,7 +53,7 @@ void SourceLookups::ScanText(const std::string& text, const std::string& path) {
         Kind kind;
     };
     static const std::vector<Rule> rules = {
-        {std::regex(R"(\b(?:GetSprite|SetSprite|SetSpriteCopy|FindSprite)\s*\(\s*)" + kLit), Sprite},
+        {std::regex(R"(\b(?:GetSprite|SetSprite|SetSpriteCopy|FindSprite|AddFruitSprite)\s*\(\s*)" + kLit), Sprite},
         {std::regex(R"(\bLookupSprite\s*\(\s*\w+\s*,\s*)" + kLit), Sprite},
         // Idea bubble icons: shown by key, and held in the tables of orders,
         // refusals and missing tools.

@@ -368,7 +368,11 @@ TEST_F(SaveFormatTest, OddButReadableEntriesLoad) {
     EXPECT_EQ(0.0f, other->x);
     EXPECT_EQ(2u, other->objects.size());
     const std::string log = Log();
-    EXPECT_NE(std::string::npos, log.find("1 entries of \"Tools\" skipped"));
+    // An empty tool entry still makes a tool: hidden, of no tool type, at (0, 0).
+    ASSERT_EQ(1u, other->tools.size());
+    EXPECT_EQ(7, other->tools[0]->GetToolType());
+    EXPECT_TRUE(other->tools[0]->IsHidden());
+    EXPECT_NE(std::string::npos, log.find("without a readable \"Pos\""));
     EXPECT_NE(std::string::npos, log.find("2 entries of \"Dinosaur\" skipped"));
 }
 

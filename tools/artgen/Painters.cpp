@@ -732,37 +732,94 @@ void Building(Frame& f) {
         symbols::Draw(cr, sym, f.w / 2, f.h * 0.62, std::fmin(f.w, f.h) * 0.22);
 }
 
+// The trunk rises from the anchor cell to the crown's point: the game draws
+// the crown 130 px above the anchor's top-left pixel, 0, 5 or 10 px to the
+// right for the three sizes, so the trunk top lies exactly there.
 void Palm(Frame& f) {
     cairo_t* cr = f.cr;
     int v = f.e.IntArg("variant", 1);
-    double bx = f.w / 2, by = f.h * 0.9;
+    // The anchor's top-left pixel, as the generator places world objects.
+    double ax = (f.w - 20) / 2, ay = f.h - 50;
+    double bx = ax + 10, by = ay + 30;
     Shadow(cr, bx, by, f.w * 0.2, f.h * 0.04);
-    double lean = (v - 2) * f.w * 0.08;
-    double topx = bx + lean, topy = f.h * (0.25 + 0.05 * v);
-    cairo_move_to(cr, bx - 7, by);
-    cairo_curve_to(cr, bx - 6, by - f.h * 0.3, topx - 6, topy + f.h * 0.2, topx - 4, topy);
+    double topx = ax + 5 * (v - 1), topy = ay - 130;
+    double bend = (v - 2) * 10.0;
+    cairo_move_to(cr, bx - 8, by);
+    cairo_curve_to(cr, bx - 7 + bend, by - (by - topy) * 0.4, topx - 6 - bend, topy + (by - topy) * 0.3, topx - 4,
+                   topy);
     cairo_line_to(cr, topx + 4, topy);
-    cairo_curve_to(cr, topx + 6, topy + f.h * 0.2, bx + 6, by - f.h * 0.3, bx + 7, by);
+    cairo_curve_to(cr, topx + 6 - bend, topy + (by - topy) * 0.3, bx + 7 + bend, by - (by - topy) * 0.4, bx + 8, by);
     cairo_close_path(cr);
     FillStroke(cr, Hex(0x9a6a3a), f.line());
     Set(cr, kDarkWood);
     cairo_set_line_width(cr, 1.2);
-    for (int i = 1; i < 10; ++i) {
-        double t = i / 10.0;
-        double x = bx + (topx - bx) * t * t, y = by + (topy - by) * t;
+    for (int i = 1; i < 16; ++i) {
+        double t = i / 16.0;
+        double x = bx + (topx - bx) * t + bend * std::sin(t * M_PI) * 0.3, y = by + (topy - by) * t;
         cairo_move_to(cr, x - 5, y);
         cairo_line_to(cr, x + 5, y - 3);
     }
     cairo_stroke(cr);
-    // Stump of fronds; the swaying leaves are a separate animation.
-    for (int i = 0; i < 5; ++i) {
+}
+
+// A palm crown swaying: fronds from the centre (the hot spot, which the game
+// puts on the trunk top). Real alpha around, as the game also draws it black
+// at low alpha as the crown's shadow on the ground.
+void Crown(Frame& f) {
+    cairo_t* cr = f.cr;
+    int v = f.e.IntArg("variant", 1);
+    double cx = f.w / 2, cy = f.h / 2;
+    double sway = std::sin(f.t() * 2 * M_PI + v) * 0.08;
+    const int fronds = 8 + v % 2;
+    for (int i = 0; i < fronds; ++i) {
+        // From a little below the left through the top to a little below the right.
+        double a = M_PI * (0.92 + 1.16 * i / (fronds - 1)) + sway;
+        double len = f.w * (0.46 - 0.05 * (i % 3)) * (v == 3 ? 0.92 : 1.0);
+        // Each frond arches up and droops at its tip.
+        double ex = cx + std::cos(a) * len, ey = cy + std::sin(a) * len * 0.45 + len * 0.38;
+        double mx = cx + std::cos(a) * len * 0.55, my = cy + std::sin(a) * len * 0.5 - len * 0.02;
+        cairo_move_to(cr, cx, cy);
+        cairo_curve_to(cr, mx, my - len * 0.14, ex, ey - len * 0.2, ex, ey);
+        cairo_curve_to(cr, ex - std::cos(a) * len * 0.1, ey - len * 0.02, mx, my + len * 0.12, cx, cy);
+        FillStroke(cr, i % 2 ? kLeaf : (v == 3 ? Hex(0x3f7f34) : kGrass), 1.5);
+        cairo_move_to(cr, cx, cy);
+        cairo_curve_to(cr, mx, my - len * 0.04, ex, ey - len * 0.12, ex, ey);
+        Set(cr, kOutline, 0.6);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    Ellipse(cr, cx, cy, 7, 5);
+    FillStroke(cr, Hex(0x6d4a26), 1.5);
+}
+
+// Fruit hanging from a palm: a hand of bananas or three coconuts.
+void Fruit(Frame& f) {
+    cairo_t* cr = f.cr;
+    double cx = f.w / 2, cy = f.h / 2, r = std::fmin(f.w, f.h) * 0.24;
+    if (f.e.Arg("kind") == "coco") {
+        const double spots[3][2] = {{-0.9, -0.5}, {0.9, -0.5}, {0.0, 0.7}};
+        for (const auto& p : spots) {
+            Ellipse(cr, cx + p[0] * r, cy + p[1] * r, r, r * 0.95);
+            FillStroke(cr, Hex(0x6b4423), f.line());
+            Ellipse(cr, cx + p[0] * r - r * 0.3, cy + p[1] * r - r * 0.35, r * 0.25, r * 0.18);
+            Set(cr, Hex(0xa57a4e));
+            cairo_fill(cr);
+        }
+        return;
+    }
+    for (int i = -2; i <= 2; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, topx, topy);
-        cairo_rotate(cr, -M_PI / 2 + (i - 2) * 0.55);
-        Ellipse(cr, f.h * 0.07, 0, f.h * 0.08, f.h * 0.025);
-        FillStroke(cr, v == 3 ? Hex(0x3f7f34) : kLeaf, 1.5);
+        cairo_translate(cr, cx + i * r * 0.45, cy - r * 0.9);
+        cairo_rotate(cr, i * 0.22);
+        cairo_move_to(cr, -r * 0.25, 0);
+        cairo_curve_to(cr, -r * 0.6, r * 1.0, -r * 0.2, r * 1.8, r * 0.45, r * 2.1);
+        cairo_curve_to(cr, r * 0.1, r * 1.6, r * 0.05, r * 0.8, r * 0.25, 0);
+        cairo_close_path(cr);
+        FillStroke(cr, Hex(0xf2d23c), f.line() * 0.8);
         cairo_restore(cr);
     }
+    Ellipse(cr, cx, cy - r * 0.95, r * 0.4, r * 0.25);
+    FillStroke(cr, Hex(0x6d8a2a), f.line() * 0.8);
 }
 
 void Rock(Frame& f) {
@@ -1298,6 +1355,7 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"indicator", Indicator}, {"slide", Slide},       {"logo", Logo},
         {"loadbg", LoadBackground}, {"loadpart", LoadPart}, {"title", Title},
         {"shadow", GroundShadow}, {"ring", Ring},         {"bubble", Bubble},
+        {"crown", Crown},       {"fruit", Fruit},
     };
     std::string draw = e.Arg("draw");
     if (draw == "pose")  // the members' layers report their own bad keys

@@ -1,0 +1,198 @@
+#include "world/CToolsEntity.h"
+
+#include "app/CGameData.h"
+#include "app/ObjectType.h"
+#include "app/ToolType.h"
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CAnimationEffector.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/entity/CParticleEntityEx.h"
+#include "framework/hge/Conversions.h"
+#include "framework/hge/hgeParticleSystem.h"
+#include "world/CNet.h"
+#include "world/CTerrainEntity.h"
+#include "world/IslandLog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tinyxml.h>
+
+namespace OrbinFramework {
+
+namespace {
+
+// The engine's age of a particle system that has stopped.
+constexpr float kStoppedAge = -2.0f;
+// Drawn just above the tool.
+constexpr float kParticlesOrder = 0.00005f;
+// Tools have no description; the tool number beyond the last one.
+constexpr int kNoTool = 7;
+
+int RandomInt(CEngine* engine, int from, int to) {
+    return engine && engine->hge ? engine->hge->Random_Int(from, to) : from;
+}
+
+TiXmlElement* AppendText(TiXmlElement* parent, const char* name, const std::string& text) {
+    auto* e = new TiXmlElement(name);
+    e->LinkEndChild(new TiXmlText(text.c_str()));
+    parent->LinkEndChild(e);
+    return e;
+}
+
+void WritePoint(TiXmlElement* e, const hgeVector& p) {
+    e->SetAttribute("x", FloatToString(p.x));
+    e->SetAttribute("y", FloatToString(p.y));
+}
+
+// Cells of real files stay far below this; larger numbers could not be
+// turned into cell indices.
+constexpr float kMaxCell = 1.0e6f;
+
+// False for a point no island could hold.
+bool ReadPoint(const TiXmlElement* e, hgeVector& p) {
+    const char* px = e->Attribute("x");
+    const char* py = e->Attribute("y");
+    p = hgeVector(StringToFloat(px ? px : ""), StringToFloat(py ? py : ""));
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kMaxCell && std::fabs(p.y) <= kMaxCell;
+}
+
+}  // namespace
+
+CToolsEntity::CToolsEntity(int type) {
+    SetLayer(7.0f);
+    SetToolType(type);
+    hidden = true;
+    UpdateRenderList();
+}
+
+void CToolsEntity::SetToolType(int type) {
+    toolType = type;
+    switch (type) {
+        case TOOLS_BASKET: SetSprite("ToolsBasketMini"); break;
+        case TOOLS_PICK: SetSprite("ToolsPickMini"); break;
+        case TOOLS_LANCE: SetSprite("ToolsLanceMini"); break;
+        case TOOLS_BAG: SetSprite("ToolsBagMini"); break;
+        case TOOLS_MOLOT: SetSprite("ToolsMolotMini"); break;
+        case TOOLS_LASSO: SetSprite("ToolsLassoMini"); break;
+        default: SetSprite("ToolsAxMini"); break;
+    }
+}
+
+int CToolsEntity::GetType() const { return TOOLS_OBJECT; }
+
+void CToolsEntity::SetCell(const hgeVector& c) {
+    cell = c;
+    SetPosition(c.x * CTerrainEntity::kCellSize + 10.0f, c.y * CTerrainEntity::kCellSize + 10.0f);
+}
+
+void CToolsEntity::AddCandidateCell(const hgeVector& c) {
+    if (std::find(candidateCells.begin(), candidateCells.end(), c) == candidateCells.end())
+        candidateCells.push_back(c);
+}
+
+void CToolsEntity::ShowAt(const hgeVector& c) {
+    SetCell(c);
+    hidden = false;
+    UpdateRenderList();
+}
+
+void CToolsEntity::Appear() {
+    if (!world || !IsHidden()) return;
+    std::vector<hgeVector> free;
+    for (const hgeVector& c : candidateCells)
+        if (world->IsAreaFree(static_cast<int>(c.x), static_cast<int>(c.y))) free.push_back(c);
+    if (!free.empty()) {
+        ShowAt(free[RandomInt(engine, 0, static_cast<int>(free.size()) - 1)]);
+        PlayCreateParticles();
+        return;
+    }
+    hgeVector centre;
+    if (!world->net || !world->net->FindNearestFreeCell(hgeVector(kFallbackCellX, kFallbackCellY), centre)) return;
+    for (int attempt = 0; attempt < kFallbackTries; ++attempt) {
+        const int dx = RandomInt(engine, -kFallbackReach, kFallbackReach);
+        const int dy = RandomInt(engine, -kFallbackReach, kFallbackReach);
+        const hgeVector at(centre.x + float(dx), centre.y + float(dy));
+        if (!world->IsAreaFree(static_cast<int>(at.x), static_cast<int>(at.y))) continue;
+        ShowAt(at);
+        PlayCreateParticles();
+        return;
+    }
+}
+
+void CToolsEntity::PlayCreateParticles() {
+    if (particles) particles->Kill();
+    particles = new CParticleEntityEx;
+    particles->AttachTo(this);
+    particles->Load("data\\Particle\\part_create_tool.psi", "PartCreateTools");
+    particles->SetOrder(kParticlesOrder);
+    particles->moveParticles = true;
+    particles->Fire();
+    if (engine && engine->entityManager) engine->entityManager->Add(particles);
+}
+
+void CToolsEntity::Update(float dt) {
+    CObject::Update(dt);
+    if (fade && fade->IsPaused()) {
+        fade->Kill();
+        fade = nullptr;
+    }
+    if (particles) {
+        const hgeParticleSystem* system = particles->system;
+        if (!system || (system->GetAge() == kStoppedAge && system->GetParticlesAlive() == 0)) {
+            particles->Kill();
+            particles = nullptr;
+        }
+    }
+}
+
+bool CToolsEntity::Save(TiXmlElement* element) {
+    if (!element) return false;
+    AppendText(element, "Tools", GetGameData()->GetToolTypeName(toolType));
+    auto* pos = new TiXmlElement("Pos");
+    WritePoint(pos, cell);
+    element->LinkEndChild(pos);
+    auto* candidates = new TiXmlElement("VecPositionTools");
+    for (const hgeVector& c : candidateCells) {
+        auto* p = new TiXmlElement("pos");
+        WritePoint(p, c);
+        candidates->LinkEndChild(p);
+    }
+    element->LinkEndChild(candidates);
+    AppendText(element, "Show", BoolToString(!IsHidden()));
+    return true;
+}
+
+bool CToolsEntity::Load(const TiXmlElement* element) {
+    if (!element) return false;
+    if (const TiXmlElement* name = element->FirstChildElement("Tools")) {
+        const std::string text = name->GetText() ? name->GetText() : "";
+        const int type = GetGameData()->GetToolTypeId(text);
+        if (type < TOOLS_AX || type > TOOLS_LASSO)
+            LogIslandNote("Tool \"" + text + "\" is no tool; it lies as the axe");
+        SetToolType(type < TOOLS_AX || type > TOOLS_LASSO ? kNoTool : type);
+    }
+    hgeVector at(0.0f, 0.0f);
+    const TiXmlElement* pos = element->FirstChildElement("Pos");
+    if (!pos || !ReadPoint(pos, at)) {
+        LogIslandNote("Tool " + IntToString(toolType) + " without a readable \"Pos\"; it lies at 0, 0");
+        at = hgeVector(0.0f, 0.0f);
+    }
+    if (const TiXmlElement* list = element->FirstChildElement("VecPositionTools")) {
+        for (const TiXmlElement* p = list->FirstChildElement(); p; p = p->NextSiblingElement()) {
+            if (p->ValueStr() != "pos") continue;
+            hgeVector candidate;
+            if (ReadPoint(p, candidate)) AddCandidateCell(candidate);
+            else LogIslandNote("Tool " + IntToString(toolType) + ": a candidate cell out of range is left out");
+        }
+    }
+    const TiXmlElement* show = element->FirstChildElement("Show");
+    if (!show) {
+        LogIslandNote("Tool " + IntToString(toolType) + " without \"Show\"; it stays hidden");
+        return true;
+    }
+    if (StringToBool(show->GetText() ? show->GetText() : "")) ShowAt(at);
+    return true;
+}
+
+}  // namespace OrbinFramework

@@ -1,0 +1,113 @@
+#include "world/CWaveEntity.h"
+
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CAnimEntity.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/entity/CTimer.h"
+#include "framework/hge/Conversions.h"
+#include "framework/hge/hgeAnimation.h"
+#include "framework/hge/hgeRect.h"
+#include "framework/hge/hgeResourceManager.h"
+#include "world/IslandLog.h"
+
+#include <cmath>
+#include <tinyxml.h>
+
+namespace OrbinFramework {
+
+namespace {
+
+// Far beyond any island's pixels.
+constexpr float kMaxPosition = 1.0e7f;
+
+float RandomFloat(CEngine* engine, float from, float to) {
+    return engine && engine->hge ? engine->hge->Random_Float(from, to) : from;
+}
+
+}  // namespace
+
+CWaveEntity::CWaveEntity() {
+    visible = false;
+    UpdateRenderList();
+    StartTimer();
+}
+
+CWaveEntity::~CWaveEntity() = default;
+
+void CWaveEntity::StartTimer() {
+    if (pauseTimer) pauseTimer->Kill();
+    pauseTimer = new CTimer(kPauseTimerId, this);
+    pauseTimer->AttachTo(this);
+    pauseTimer->playMode = 0;
+    pauseTimer->AddEvent(kPauseEndEvent, RandomFloat(engine, 0.0f, kMaxPauseSeconds));
+    pauseTimer->Resume();
+    if (engine && engine->entityManager) engine->entityManager->Add(pauseTimer);
+}
+
+void CWaveEntity::StopTimer() {
+    if (pauseTimer) pauseTimer->Kill();
+    pauseTimer = nullptr;
+}
+
+void CWaveEntity::OnTimer(int timerId, int eventId) {
+    if (timerId != kPauseTimerId || eventId != kPauseEndEvent) return;
+    StopTimer();
+    PlayWave();
+}
+
+void CWaveEntity::PlayWave() {
+    if (animation) animation->Kill();
+    animation = nullptr;
+    hgeAnimation* source = engine && engine->resources ? engine->resources->GetAnimation("WaveAnim") : nullptr;
+    if (!source) return;
+    animation = new CAnimEntity;
+    animation->AttachTo(this);
+    animation->SetAnimationCopy(*source);
+    animation->animation->SetMode(0);
+    const float size = RandomFloat(engine, 0.5f, 1.0f);
+    animation->SetScale(size);
+    animation->animation->Play();
+    if (engine && engine->entityManager) engine->entityManager->Add(animation);
+}
+
+void CWaveEntity::Update(float dt) {
+    if (!animation || !animation->animation || animation->animation->IsPlaying()) return;
+    animation->Kill();
+    animation = nullptr;
+    StartTimer();
+}
+
+bool CWaveEntity::HitTest(float px, float py) const {
+    if (!animation || !animation->animation) return false;
+    hgeRect box;
+    animation->animation->GetBoundingBoxEx(GetAbsoluteX(), GetAbsoluteY(), GetAbsoluteAngle(), GetAbsoluteScaleX(),
+                                           GetAbsoluteScaleY(), &box);
+    return box.TestPoint(px, py);
+}
+
+bool CWaveEntity::Save(TiXmlElement* list) const {
+    if (!list) return false;
+    auto* e = new TiXmlElement("wave");
+    e->SetAttribute("pos_x", FloatToString(GetAbsoluteX()));
+    e->SetAttribute("pos_y", FloatToString(GetAbsoluteY()));
+    list->LinkEndChild(e);
+    return true;
+}
+
+bool CWaveEntity::Load(const TiXmlElement* element) {
+    if (!element) return false;
+    const char* px = element->Attribute("pos_x");
+    const char* py = element->Attribute("pos_y");
+    float wx = StringToFloat(px ? px : "");
+    float wy = StringToFloat(py ? py : "");
+    if (!px || !py || !std::isfinite(wx) || !std::isfinite(wy) || std::fabs(wx) > kMaxPosition ||
+        std::fabs(wy) > kMaxPosition) {
+        LogIslandNote("Wave without a readable position; it stands at 0, 0");
+        wx = 0.0f;
+        wy = 0.0f;
+    }
+    SetAbsolutePosition(wx, wy);
+    return true;
+}
+
+}  // namespace OrbinFramework
