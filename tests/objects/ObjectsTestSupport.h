@@ -22,9 +22,11 @@ protected:
                       std::to_string(4 * (n - 1)) + ", 8, 4 frames = 2 fps = 10 mode = FORWARD,LOOP }\n";
         script += "Sprite \"Banan\" { texture = \"sheet\" rect = 16, 0, 8, 8 }\n";
         script += "Sprite \"Coco\" { texture = \"sheet\" rect = 24, 0, 8, 8 }\n";
-        for (const char* tool : {"Ax", "Basket", "Pick", "Lance", "Bag", "Molot", "Lasso"})
-            script += std::string("Sprite \"Tools") + tool + "Mini\" { texture = \"sheet\" rect = 16, 0, 16, 16 " +
-                      "hotspot = 8, 8 }\n";
+        // The tools differ only in their hot spot's y: 10 + the tool number.
+        const char* tools[] = {"Ax", "Basket", "Pick", "Lance", "Bag", "Molot", "Lasso"};
+        for (int n = 0; n < 7; ++n)
+            script += std::string("Sprite \"Tools") + tools[n] + "Mini\" { texture = \"sheet\" rect = 16, 0, 16, 16 " +
+                      "hotspot = 8, " + std::to_string(10 + n) + " }\n";
         script += "Sprite \"PartCreateTools\" { texture = \"sheet\" rect = 16, 0, 4, 4 }\n";
         script += "Animation \"WaveAnim\" { texture = \"sheet\" rect = 16, 0, 16, 16 frames = 2 fps = 10 "
                   "mode = FORWARD,NOLOOP hotspot = 8, 8 }\n";

@@ -14,6 +14,7 @@
 #include "objects/GopherPositions.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CNet.h"
+#include "world/CToolsEntity.h"
 
 #include <csignal>
 #include <functional>
