@@ -1,14 +1,17 @@
 // The navigation grid's wave against Boost Graph's breadth-first search on
 // the same island-sized grid, and a typical walk on the shipped island.
+#include "app/CGameData.h"
 #include "app/ObjectType.h"
 #include "app/SPathBuffer.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "platform/hge/HgeTest.h"
+#include "platform/os/PathResolver.h"
 #include "world/CNet.h"
 #include "world/CTerrainEntity.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/breadth_first_search.hpp>
 
@@ -105,5 +108,41 @@ void BM_BoostBreadthFirst(benchmark::State& state) {
     state.counters["target_distance"] = distance[target];
 }
 BENCHMARK(BM_BoostBreadthFirst)->ArgName("cut_off")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A typical walk: the shipped starting island (run from the build folder,
+// data/ beside it), from where the tribe stands to places a member is sent
+// to. The wave stops once it reaches the target, so it covers only part of
+// the island.
+struct Route {
+    const char* what;
+    hgeVector start, target;
+};
+const Route kRoutes[] = {
+    {"tribe to the well", hgeVector(72, 58), hgeVector(44, 29)},
+    {"tribe round the lake to its west shore", hgeVector(72, 58), hgeVector(51, 59)},
+    {"tribe to the rocks", hgeVector(72, 58), hgeVector(92, 35)},
+};
+
+void BM_WaveShippedIsland(benchmark::State& state) {
+    struct stat st;
+    if (::stat("data/Map/map_hut.xml", &st) != 0) PathResolver::SetDataRoot(PathResolver::ExeFolder() + "..");
+    if (GetGameData()->objectDescriptions.empty()) GetGameData()->LoadIslandCatalogues();
+    OpenIsland island(false);
+    if (!island.world->Load("data\\Map\\island_1.xml")) {
+        state.SkipWithError("the shipped island did not load (run from the build folder)");
+        return;
+    }
+    const Route& route = kRoutes[state.range(0)];
+    SPathBuffer path;
+    bool found = false;
+    for (auto _ : state) {
+        found = island.Net().FindPath(route.start, route.target, path);
+        benchmark::DoNotOptimize(path.count);
+    }
+    state.SetLabel(route.what);
+    state.counters["found"] = found ? 1 : 0;
+    state.counters["path_cells"] = path.count;
+}
+BENCHMARK(BM_WaveShippedIsland)->ArgName("route")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
