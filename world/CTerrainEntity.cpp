@@ -135,8 +135,10 @@ CTerrainEntity::CTerrainEntity() {
 }
 
 CTerrainEntity::~CTerrainEntity() {
-    // The drag may outlive us in the manager for a moment: it must not look back.
-    if (regionDrag) regionDrag->world = nullptr;
+    // Drags may outlive us in the manager for a moment, the live one and
+    // those a release killed this frame: none may look back.
+    for (CEntity* child : children)
+        if (auto* drag = dynamic_cast<CChooseRegionEntity*>(child)) drag->world = nullptr;
     KillRegionDrag();
     for (STerrainTile* tile : tiles) delete tile;
     tiles.clear();
@@ -170,8 +172,8 @@ void CTerrainEntity::Update(float dt) {
         click = regionDrag->GetDragDistance() < kClickDistance;
         KillRegionDrag();
     }
-    // 3, 4: selection and orders on a click.
-    (void)click;
+    // 3, 4: a click selects the member under the mouse, or else gives orders.
+    if (click) HandleLeftClick(dt);
     // 5: end of a smooth scroll.
     if (scrollEffector && scrollEffector->IsPaused()) {
         scrollEffector->Kill();
@@ -182,7 +184,9 @@ void CTerrainEntity::Update(float dt) {
     UpdateObjectSounds(dt);
     // 8: debug keys; the setting is read every frame.
     if (hge->Ini_GetInt("DEBUG", "DebugInfo", 0) != 0) RunDebugKeys(dt);
-    // 9: the fast-hint driver. 10: the right-click selection.
+    // 9: the fast-hint driver.
+    // 10: the right-click selection.
+    HandleRightClick(dt);
 }
 
 void CTerrainEntity::Render() {

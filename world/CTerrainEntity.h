@@ -196,6 +196,27 @@ public:
     CHumanEntity* BirthBaby(CHumanEntity* first, CHumanEntity* second);
     // A man and a woman arrive at the east shore and walk inland.
     void CreateFamily();
+    // The player owns the tools an order on the target needs; otherwise the
+    // member shows the first missing tool's idea (and a stage the player may
+    // not build gets its no-build marker) and the answer is false.
+    bool CheckToolsForTarget(CHumanEntity* human, int type, CObject* target);
+
+    // Clicks and orders (world/CTerrainEntityInput.cpp; the dispatcher's rows
+    // are world/ClickOrderTable.cpp).
+    // False while a hint panel outside the world's list is open, a building
+    // is being placed, the view glides, the mouse is over the HUD, or, in a
+    // game, there is no island screen or the mouse is over its task button.
+    bool CanAcceptClicks() const;
+    // Off for a player using hints while the shaman-hut help is pending.
+    bool IsRightClickAllowed() const;
+    // Looks past the incoming target at tools, precious stones, skins and
+    // grass, then at the grid under the mouse. False only off the grid with
+    // nothing found.
+    bool PickClickTarget(hgeVector& cell, int& type, CObject*& target);
+    // Every selected member acts on what lies under the mouse.
+    void OrderSelectedHumans(float dt);
+    // The right button selects the object under the mouse.
+    void HandleRightClick(float dt);
 
     // Save format (world/CTerrainEntitySave.cpp, world/CTerrainEntityLoad.cpp).
     // Writes the whole file through a temporary one (a failed write is logged
@@ -256,6 +277,8 @@ public:
     bool loadFailed = false;
 
 private:
+    // A click picks the member under the mouse, or else gives orders.
+    void HandleLeftClick(float dt);
     void AddToManager(CEntity* e);
     void KillRegionDrag();
 };

@@ -7,12 +7,15 @@
 #include "app/HumanState.h"
 #include "app/ObjectType.h"
 #include "app/SFamilyMember.h"
+#include "app/SPlayerProfile.h"
+#include "app/ToolType.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/CSoundTrack.h"
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CNet.h"
+#include "world/CObject.h"
 #include "world/CPositionalSoundGroup.h"
 #include "world/SCommand.h"
 
@@ -32,6 +35,60 @@ constexpr float kNewbornAge = 0.01f;
 
 CSoundTrack* FindSound(CEngine* engine, const char* name) {
     return engine && engine->audio ? engine->audio->GetSound(name) : nullptr;
+}
+
+// How long a missing tool's idea shows, in seconds.
+constexpr float kNoToolSeconds = 5.0f;
+
+struct SToolNeed {
+    int tool;
+    const char* idea;
+};
+
+const SToolNeed kNoNeeds[] = {{-1, nullptr}};
+const SToolNeed kChopNeeds[] = {{TOOLS_AX, "IdeasNoToolsAx"}, {TOOLS_BASKET, "IdeasNoToolsBasket"}, {-1, nullptr}};
+const SToolNeed kBasketNeeds[] = {{TOOLS_BASKET, "IdeasNoToolsBasket"}, {-1, nullptr}};
+const SToolNeed kHammerNeeds[] = {{TOOLS_MOLOT, "IdeasNoToolsMolot"}, {-1, nullptr}};
+const SToolNeed kLassoNeeds[] = {{TOOLS_LASSO, "IdeasNoToolsLasso"}, {-1, nullptr}};
+const SToolNeed kBagNeeds[] = {{TOOLS_BAG, "IdeasNoToolsBag"}, {-1, nullptr}};
+const SToolNeed kQuarryNeeds[] = {{TOOLS_PICK, "IdeasNoToolsPick"}, {TOOLS_BASKET, "IdeasNoToolsBasket"}, {-1, nullptr}};
+const SToolNeed kFishNeeds[] = {{TOOLS_BASKET, "IdeasNoToolsBasket"}, {TOOLS_LANCE, "IdeasNoToolsLance"}, {-1, nullptr}};
+
+// The construction stages that need the hammer. Only these: most second
+// stages and TOTEM_3_BASIS_1 are left out, as the game has always done.
+bool NeedsHammer(int type) {
+    switch (type) {
+        case HUT_1_BASIS_1: case HUT_2_BASIS_1: case HUT_3_BASIS_1: case HUT_SHAMAN_BASIS_1:
+        case HUT_SHAMAN_BASIS_2: case HUT_DEPOT_EAT_BASIS_1: case HUT_DEPOT_WOOD_BASIS_1: case WELL_BASIS_1:
+        case KINDER_GARTEN_BASIS_1: case STABLE_BASIS_1: case GARTEN_BASIS_1: case MILL_BASIS_1:
+        case OVEN_BASIS_1: case BRIDGE_BASIS_1: case TOTEM_1_BASIS_1: case TOTEM_2_BASIS_1:
+        case TOTEM_3_BASIS_2: case SHIPYARD_BASIS_1: case WATER_TOWER_BASIS_1:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The tools an order on the type needs, in test order, ending at tool -1.
+const SToolNeed* ToolNeedsOf(int type, bool wellStands) {
+    switch (type) {
+        case PALM_1_EMPTY: case PALM_2_EMPTY: case PALM_3_EMPTY:
+            return kChopNeeds;
+        case PALM_1_BANAN: case PALM_1_COCO: case PALM_2_BANAN: case PALM_2_COCO: case PALM_3_BANAN:
+        case PALM_3_COCO: case SKINS:
+            return kBasketNeeds;
+        case STABLE: case STABLE_NEST: case STABLE_LASSO:
+            return kLassoNeeds;
+        case GARTEN:
+            return kBagNeeds;
+        case STONE:
+            return kQuarryNeeds;
+        case DEEP_WATER:
+            // Drinking from the river needs nothing; fishing only once a well stands.
+            return wellStands ? kFishNeeds : kNoNeeds;
+        default:
+            return NeedsHammer(type) ? kHammerNeeds : kNoNeeds;
+    }
 }
 
 }  // namespace
@@ -75,6 +132,18 @@ void CTerrainEntity::CreateFamily() {
         auto walk = std::make_unique<SCommand>(1, WALK_STATE, destination);
         human->GiveCommand(walk);
     }
+}
+
+// ---- Tool check ---------------------------------------------------------------
+
+bool CTerrainEntity::CheckToolsForTarget(CHumanEntity* human, int type, CObject* target) {
+    for (const SToolNeed* need = ToolNeedsOf(type, CountObjectsOfType(WELL) > 0); need->tool >= 0; ++need) {
+        if (player && player->HasTool(need->tool)) continue;
+        if (human) human->ShowIdea(need->idea, kNoToolSeconds);
+        if (NeedsHammer(type) && target && player && !player->IsBuildAllowed(type)) target->CreateNoBuildMarker();
+        return false;
+    }
+    return true;
 }
 
 // ---- Positional sounds --------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "app/ObjectType.h"
 #include "app/SObjectDescription.h"
 #include "support/ClearCatalogues.h"
+#include "tribe/CIdeasEntity.h"
 #include "world/CObject.h"
 
 #include <string>
@@ -21,6 +22,8 @@ protected:
     void SetUp() override {
         folder.Write("block.tga", TinyTga(40, 40));
         MemberSoundTest::SetUp();
+        // The world joins the manager's update from the next frame on.
+        Frames(1, 1.0f / 60.0f);
     }
 
     void TearDown() override {
@@ -45,6 +48,16 @@ protected:
         d->fieldRowLength = 1;
         GetGameData()->objectDescriptions.push_back(d);
         return world->CreateObject(id, hgeVector(float(i), float(j)), false);
+    }
+
+    // The key of the idea over the member's head, "" for none.
+    static std::string IdeaOf(const CHumanEntity* h) { return h->idea && !h->idea->dead ? h->idea->key : ""; }
+    static float IdeaSecondsOf(const CHumanEntity* h) { return h->idea ? h->idea->remaining : -1.0f; }
+
+    // The mouse over the middle of a cell (the view stays at 0, 0).
+    void MouseAtCell(int i, int j) {
+        engine->mouseX = i * 20.0f + 10.0f;
+        engine->mouseY = j * 20.0f + 10.0f;
     }
 };
 

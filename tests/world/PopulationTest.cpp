@@ -2,6 +2,7 @@
 
 #include "app/FamilyRole.h"
 #include "app/HumanState.h"
+#include "app/ToolType.h"
 
 using namespace tribe_test;
 
@@ -117,6 +118,75 @@ TEST_F(PopulationTest, ACoupleWithoutAPlaceOrAWayStaysAwayOrStands) {
     FillCells(IMPASSABILITY);
     world->CreateFamily();
     EXPECT_TRUE(world->humans.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ToolCheckTest : public ClickTest {};
+
+TEST_F(ToolCheckTest, TheFirstMissingToolOfTheTargetsListIsNamed) {
+    struct Case {
+        const char* what;
+        std::vector<int> types;
+        std::vector<int> owned;
+        bool well;
+        const char* idea;  // "" when the check passes
+    };
+    const std::vector<int> hammerStages = {10, 13, 16, 19, 20, 22, 25, 29, 33, 36, 41, 44, 47, 65, 68, 71, 75, 86, 91};
+    const std::vector<int> freeStages = {11, 14, 17, 23, 26, 30, 34, 37, 42, 45, 48, 50, 51, 66, 69, 72, 74, 80, 87, 92};
+    const Case cases[] = {
+        {"chopping without anything", {0, 3, 6}, {}, false, "IdeasNoToolsAx"},
+        {"chopping with an axe only", {0, 3, 6}, {TOOLS_AX}, false, "IdeasNoToolsBasket"},
+        {"chopping with a basket only", {0}, {TOOLS_BASKET}, false, "IdeasNoToolsAx"},
+        {"chopping with both", {0, 3, 6}, {TOOLS_AX, TOOLS_BASKET}, false, ""},
+        {"fruit without a basket", {1, 2, 4, 5, 7, 8}, {TOOLS_AX}, false, "IdeasNoToolsBasket"},
+        {"fruit with a basket", {1, 8}, {TOOLS_BASKET}, false, ""},
+        {"listed stages without the hammer", hammerStages, {}, false, "IdeasNoToolsMolot"},
+        {"listed stages with the hammer", hammerStages, {TOOLS_MOLOT}, false, ""},
+        {"other stages need no hammer", freeStages, {}, false, ""},
+        {"the stable's parts without the lasso", {35, 38, 39}, {}, false, "IdeasNoToolsLasso"},
+        {"the garden without the bag", {40}, {}, false, "IdeasNoToolsBag"},
+        {"quarrying without anything", {56}, {TOOLS_BASKET}, false, "IdeasNoToolsPick"},
+        {"quarrying with a pick only", {56}, {TOOLS_PICK}, false, "IdeasNoToolsBasket"},
+        {"drinking from the river needs nothing", {57}, {}, false, ""},
+        {"fishing with a basket but no lance", {57}, {TOOLS_BASKET}, true, "IdeasNoToolsLance"},
+        {"fishing without a basket", {57}, {TOOLS_LANCE}, true, "IdeasNoToolsBasket"},
+        {"fishing with both", {57}, {TOOLS_BASKET, TOOLS_LANCE}, true, ""},
+        {"skins without a basket", {78}, {}, false, "IdeasNoToolsBasket"},
+        {"open ground, huts and tools need nothing", {500, 9, 82, 28}, {}, false, ""},
+    };
+    CHumanEntity* human = Human(2, 10);
+    for (const Case& c : cases) {
+        for (int type : c.types) {
+            SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
+            world->RemoveObjectAt(hgeVector(15, 2));
+            if (c.well) Object(WELL, 15, 2);
+            world->player->ResetProgress();
+            for (int tool : c.owned) world->player->SetTool(tool, true);
+            if (human->idea) human->idea->Kill();
+            human->idea = nullptr;
+            EXPECT_EQ(world->CheckToolsForTarget(human, type, nullptr), std::string(c.idea).empty());
+            EXPECT_EQ(IdeaOf(human), c.idea);
+            if (!std::string(c.idea).empty()) {
+                EXPECT_FLOAT_EQ(IdeaSecondsOf(human), 5.0f);
+            }
+        }
+    }
+}
+
+TEST_F(ToolCheckTest, AStageThePlayerMayNotBuildAlsoGetsItsSignWhenTheHammerIsMissing) {
+    CHumanEntity* human = Human(2, 10);
+    CObject* site = Object(HUT_SHAMAN_BASIS_2, 5, 5);
+    CObject* open = Object(HUT_1_BASIS_1, 9, 5);
+    EXPECT_FALSE(world->CheckToolsForTarget(human, HUT_SHAMAN_BASIS_2, site));
+    EXPECT_NE(site->noBuildMarker, nullptr);
+    EXPECT_FALSE(world->CheckToolsForTarget(human, HUT_1_BASIS_1, open));
+    EXPECT_EQ(open->noBuildMarker, nullptr);
+    EXPECT_FALSE(world->CheckToolsForTarget(human, HUT_SHAMAN_BASIS_2, nullptr));
+    world->player->SetTool(TOOLS_MOLOT, true);
+    EXPECT_TRUE(world->CheckToolsForTarget(human, HUT_SHAMAN_BASIS_2, site));
 }
 
 }  // namespace

@@ -1,0 +1,302 @@
+#include "ClickTestSupport.h"
+
+#include "app/HintId.h"
+#include "app/HumanState.h"
+#include "app/ToolType.h"
+#include "framework/entity/CAnimationEffector.h"
+#include "framework/entity/CTimer.h"
+#include "hud/story/CHintGlobalScreen.h"
+#include "tribe/body/CPartBodyEntity.h"
+#include "world/CClickWaterEntity.h"
+
+#include <functional>
+
+using namespace tribe_test;
+
+namespace {
+
+class ClickInputTest : public ClickTest {
+protected:
+    void SetUp() override {
+        ClickTest::SetUp();
+        world->SetSize(40 * 20, 30 * 20);
+    }
+
+    void Step(float x, float y, std::initializer_list<std::pair<int, bool>> keys = {}) {
+        StepHeadlessFrame(*engine, x, y, keys, 1.0f / 60.0f);
+    }
+
+    // A left press and, a frame later, its release.
+    void LeftClick(float x, float y, float releaseX, float releaseY) {
+        Step(x, y, {{HGEK_LBUTTON, true}});
+        Step(releaseX, releaseY, {{HGEK_LBUTTON, false}});
+    }
+    void LeftClick(float x, float y) { LeftClick(x, y, x, y); }
+    void RightClick(float x, float y) { Step(x, y, {{HGEK_RBUTTON, true}}); }
+
+    void GiveAllTools() {
+        for (int tool = 0; tool <= 6; ++tool) world->player->SetTool(tool, true);
+    }
+
+    CHintGlobalScreen* OpenHint(int id) {
+        auto* panel = new CHintGlobalScreen;
+        panel->hintId = id;
+        Manager()->Add(panel);
+        world->openHintPanels.push_back(panel);
+        return panel;
+    }
+
+    // A member whose own update does not run, so the orders a click gave
+    // stay as the dispatcher left them.
+    CHumanEntity* Still(CHumanEntity* h) {
+        h->Pause();
+        return h;
+    }
+
+    static int FrontState(const CHumanEntity* h) { return h->commands.empty() ? -1 : h->commands.front()->state; }
+};
+
+// A member at cell (i, j) stands at (20 i + 10, 20 (j - 2)); its body's
+// rectangle reaches 10 px left and right, 30 px up and 10 px down.
+
+TEST_F(ClickInputTest, AClickSelectsTheFrontMostMemberUnderTheMouseAndClearsOtherSelections) {
+    CHumanEntity* back = Human(5, 5);
+    CHumanEntity* front = Human(5, 6);
+    CHumanEntity* elsewhere = Human(12, 12);
+    CObject* hut = Object(HUT_1, 20, 20);
+    elsewhere->SetSelected(true);
+    hut->SetSelected(true);
+    LeftClick(110, 60);
+    EXPECT_TRUE(front->selected);
+    EXPECT_FALSE(back->selected);
+    EXPECT_FALSE(elsewhere->selected);
+    EXPECT_FALSE(hut->selected);
+    EXPECT_TRUE(front->commands.empty()) << "a click on a member gives no order";
+
+    // Of two members with the same body order, the later in the list wins.
+    CHumanEntity* below = Human(5, 7);
+    below->body->SetOrder(front->body->order - 0.001f);
+    LeftClick(110, 75);
+    EXPECT_TRUE(front->selected);
+    EXPECT_FALSE(below->selected);
+    below->body->SetOrder(front->body->order);
+    LeftClick(110, 75);
+    EXPECT_TRUE(below->selected);
+    EXPECT_FALSE(front->selected);
+}
+
+TEST_F(ClickInputTest, OnlyAPressAboveTheHudAndAReleaseWithinTenPixelsIsAClick) {
+    struct Case {
+        const char* what;
+        float pressX, pressY, releaseX, releaseY;
+        bool ordered;
+    };
+    const Case cases[] = {
+        {"released 9 px away", 300, 200, 309, 200, true},
+        {"released 10 px away: a drag", 300, 200, 310, 200, false},
+        {"pressed just above the HUD", 300, 467, 300, 467, true},
+        {"pressed on the HUD's top row", 300, 468, 300, 468, false},
+    };
+    CHumanEntity* walker = Still(Human(2, 2));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        walker->ClearCommands();
+        walker->SetSelected(true);
+        world->SetViewPosition(hgeVector(0, 0));
+        LeftClick(c.pressX, c.pressY, c.releaseX, c.releaseY);
+        EXPECT_EQ(FrontState(walker), c.ordered ? WALK_STATE : -1);
+    }
+    // A release without a press is no click.
+    walker->ClearCommands();
+    Step(300, 200, {{HGEK_LBUTTON, false}});
+    EXPECT_TRUE(walker->commands.empty());
+}
+
+TEST_F(ClickInputTest, AWorldGoingInTheFrameOfAReleaseLeavesTheKilledDragHarmless) {
+    LeftClick(300, 200);
+    ASSERT_EQ(world->regionDrag, nullptr);
+    world->Kill();
+    // The manager deletes the world before the drag it killed.
+    Frames(2, 1.0f / 60.0f);
+    world = nullptr;
+}
+
+TEST_F(ClickInputTest, ClicksAreHeldBackInTheGatesOrder) {
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::function<void()> undo;
+        bool accepted;
+    };
+    // Only the pointers are looked at.
+    CAnimationEffector glide;
+    const Case cases[] = {
+        {"nothing in the way", [] {}, [] {}, true},
+        {"another's hint panel is open", [] { ++CHintGlobalScreen::OpenCount; },
+         [] { --CHintGlobalScreen::OpenCount; }, false},
+        {"the world's own hint panel is open", [this] { OpenHint(HINT_FAST_HOLD_LEFT_CLICK); },
+         [this] { world->CloseFastHint(HINT_FAST_HOLD_LEFT_CLICK); }, true},
+        {"a building is being placed",
+         [this, &glide] { world->buildCursor = reinterpret_cast<CMouseBuildObject*>(&glide); },
+         [this] { world->buildCursor = nullptr; }, false},
+        {"the view glides", [this, &glide] { world->scrollEffector = &glide; },
+         [this] { world->scrollEffector = nullptr; }, false},
+        {"the mouse is on the HUD", [this] { engine->mouseY = 468; }, [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine->mouseX = 300;
+        engine->mouseY = 467;
+        c.set();
+        EXPECT_EQ(world->CanAcceptClicks(), c.accepted);
+        c.undo();
+    }
+}
+
+TEST_F(ClickInputTest, TheTargetIsTheFrontObjectThenTheGridUnderTheMouse) {
+    GiveAllTools();
+    CHumanEntity* worker = Still(Human(2, 2));
+    Object(STONE, 5, 5);
+    CObject* palm = Object(PALM_1_EMPTY, 6, 6);
+    worker->SetSelected(true);
+    // Both pictures cover (125, 125): the lower one on the island is in front.
+    LeftClick(125, 125);
+    ASSERT_EQ(FrontState(worker), CHOP_STATE);
+    EXPECT_EQ(worker->commands.front()->target, hgeVector(6, 6));
+    EXPECT_NE(palm->blinkTimer, nullptr) << "the target flashes";
+
+    // Off the pictures the grid decides: the stone's footprint cell.
+    world->cells.At(30, 20).type = STONE;
+    LeftClick(30 * 20 + 5, 20 * 20 + 5);
+    ASSERT_EQ(FrontState(worker), QUARRY_STONE);
+    EXPECT_EQ(worker->commands.front()->target, hgeVector(30, 20));
+
+    hgeVector cell(1, 1);
+    int type = SKINS;
+    CObject* target = nullptr;
+    EXPECT_TRUE(world->PickClickTarget(cell, type, target));
+    EXPECT_EQ(type, SKINS) << "an incoming target stays";
+    EXPECT_EQ(cell, hgeVector(1, 1));
+    type = NONE;
+    world->SetViewPosition(hgeVector(0, 0));
+    engine->mouseX = 10;
+    engine->mouseY = 799;
+    EXPECT_FALSE(world->PickClickTarget(cell, type, target)) << "below the grid";
+    EXPECT_EQ(cell, hgeVector(0, 39));
+    EXPECT_EQ(type, NONE);
+}
+
+TEST_F(ClickInputTest, AClickOnDeepWaterMakesARippleAndSendsTheMemberToDrink) {
+    CHumanEntity* drinker = Still(Human(2, 2));
+    drinker->SetSelected(true);
+    world->cells.At(10, 10).type = DEEP_WATER;
+    LeftClick(205, 205);
+    int ripples = 0;
+    for (CEntity* child : world->children)
+        if (dynamic_cast<CClickWaterEntity*>(child)) ++ripples;
+    EXPECT_EQ(ripples, 1);
+    ASSERT_EQ(FrontState(drinker), DRINK_FROM_RIVER);
+    EXPECT_EQ(drinker->commands.front()->target, hgeVector(10, 10));
+}
+
+TEST_F(ClickInputTest, AMemberOnItsWayToMakeAChildIgnoresClicksWhileTheIslandHasNoChild) {
+    CHumanEntity* lover = Still(Human(2, 2));
+    auto love = std::make_unique<SCommand>(0, INTERCOURSE_STATE, hgeVector(8, 8));
+    ASSERT_TRUE(lover->GiveCommand(love));
+    lover->SetSelected(true);
+    LeftClick(300, 200);
+    EXPECT_EQ(FrontState(lover), INTERCOURSE_STATE);
+    Human(30, 25, false, 5);
+    LeftClick(300, 200);
+    EXPECT_EQ(FrontState(lover), WALK_STATE);
+}
+
+TEST_F(ClickInputTest, AMissingToolIsNamedWithAnAlarmAndTheViewGlidesToTheMember) {
+    CHumanEntity* worker = Still(Human(30, 25));
+    Object(PALM_1_EMPTY, 5, 5);
+    worker->SetSelected(true);
+    struct Case {
+        const char* what;
+        std::vector<int> tools;
+        const char* idea;
+    };
+    const Case cases[] = {
+        {"no tool", {}, "IdeasNoToolsAx"},
+        {"an axe but no basket", {TOOLS_AX}, "IdeasNoToolsBasket"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->player->ResetProgress();
+        for (int tool : c.tools) world->player->SetTool(tool, true);
+        world->CancelScroll();
+        world->SetViewPosition(hgeVector(0, 0));
+        LeftClick(105, 105);
+        EXPECT_TRUE(worker->commands.empty());
+        EXPECT_EQ(IdeaOf(worker), c.idea);
+        EXPECT_EQ(GroupTrackNameOf(worker), "Alarm");
+        ASSERT_NE(world->GetScrollEffector(), nullptr);
+    }
+    GiveAllTools();
+    world->CancelScroll();
+    world->SetViewPosition(hgeVector(0, 0));
+    LeftClick(105, 105);
+    EXPECT_EQ(FrontState(worker), CHOP_STATE);
+    EXPECT_EQ(GroupTrackNameOf(worker), worker->music.goNames[0]) << "the go line before the row";
+}
+
+TEST_F(ClickInputTest, RightClickIsOffForAHintedPlayerUntilTheShamanHutHelpIsDone) {
+    SPlayerProfile& p = *world->player;
+    struct Case {
+        const char* what;
+        bool useHint;
+        bool pending;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"hints on, help pending", true, true, false},
+        {"hints on, help done", true, false, true},
+        {"hints off", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.use_hint = c.useHint;
+        world->pendingHints.clear();
+        if (c.pending) world->pendingHints.push_back(HINT_FAST_SHAMAN_HUT_HELP);
+        EXPECT_EQ(world->IsRightClickAllowed(), c.allowed);
+    }
+}
+
+TEST_F(ClickInputTest, RightClickSelectsTheFrontObjectAndOnlyTheSwingWhileItsHintShows) {
+    world->player->use_hint = false;
+    CHumanEntity* member = Human(30, 25);
+    member->SetSelected(true);
+    CObject* back = Object(HUT_1, 5, 5);
+    CObject* front = Object(HUT_2, 6, 6);
+    RightClick(125, 125);
+    EXPECT_TRUE(front->selected);
+    EXPECT_FALSE(back->selected);
+    EXPECT_FALSE(member->selected);
+    // Equal orders: the later object stays selected.
+    back->SetOrder(front->order);
+    world->objects = {front, back};
+    RightClick(125, 125);
+    EXPECT_TRUE(back->selected);
+    EXPECT_FALSE(front->selected);
+
+    OpenHint(HINT_FAST_DESELECT_HUMAN);
+    RightClick(125, 125);
+    EXPECT_TRUE(world->openHintPanels.empty()) << "the deselect hint closes";
+
+    CObject* swing = Object(SWING, 20, 20);
+    OpenHint(HINT_FAST_SELECT_SWING);
+    RightClick(125, 125);
+    EXPECT_FALSE(back->selected) << "selected and let go again";
+    RightClick(405, 405);
+    EXPECT_TRUE(swing->selected);
+    member->SetSelected(true);
+    RightClick(300, 300);
+    EXPECT_TRUE(swing->selected) << "a right click on nothing leaves the objects";
+    EXPECT_FALSE(member->selected);
+}
+
+}  // namespace
