@@ -6,6 +6,7 @@
 #include "app/SPlayerProfile.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/hge/hgeAnimation.h"
+#include "objects/CPalmEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CLoveEntity.h"
 #include "tribe/CarriedItem.h"
@@ -182,11 +183,16 @@ void EnterHut(Human& h, SCommand& r) {
 }
 
 void Work(Human& h, SCommand& r) {
-    // Palms come with their own class: until then every palm counts as a
-    // plain object with fruit and the quarry offsets.
-    const int item = r.state == QUARRY_STONE ? ITEM_STONE : ITEM_NONE;
+    const CPalmEntity* palm = dynamic_cast<const CPalmEntity*>(ObjectAt(h, r.target));
+    const int item = r.state == QUARRY_STONE ? ITEM_STONE : (palm ? palm->GetFruitKind() : ITEM_NONE);
+    if (palm && palm->GetFruitLoad() == 0.0f) {
+        h.WalkRandomly(15, 15);
+        return;
+    }
     static const std::vector<hgeVector> kSides = {hgeVector(-3, 0), hgeVector(3, 0)};
-    const std::vector<hgeVector>& offsets = kSides;
+    std::vector<hgeVector> palmCells;
+    if (r.state == CHOP_STATE && palm) palm->GetGatherCells(palmCells);
+    const std::vector<hgeVector>& offsets = r.state == CHOP_STATE ? palmCells : kSides;
     if (AtCell(h, r)) {
         h.FaceCell(r.approach);
         h.SetAnimationWithItem(r.state, HGEANIM_LOOP, item);
