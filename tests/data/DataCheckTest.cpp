@@ -71,6 +71,8 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
         "    audio->PlayMusic(\"Music1\", true);\n"
         "    audio->PlaySound(\"Chop_1\", false);\n"
         "    button->SetFont(\"Doriv_0\");\n"
+        "    shadow->SetSprite(LookupSprite(engine, \"Cloud\"));\n"
+        "    const char* kRefusals[] = {\"IdeasRock\"};\n"
         "}\n"
         "void Init() {\n"
         "    LoadMusic(\"Music1\", \"data\\\\Music\\\\music_1.ogg\", 0.999f);\n"
@@ -80,6 +82,8 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
     const std::string script =
         "Texture \"Sheet\" { filename = \"data\\Resource\\sheet.png\" }\n"
         "Sprite \"Rock\" { texture = \"Sheet\" rect = 0,0,4,4 }\n"
+        "Sprite \"Cloud\" { texture = \"Sheet\" rect = 0,0,4,4 }\n"
+        "Sprite \"IdeasRock\" { texture = \"Sheet\" rect = 0,0,4,4 }\n"
         "Animation \"Flag\" { texture = \"Sheet\" rect = 0,0,2,2 frames = 2 }\n"
         "Texture \"Sky\" { filename = \"data\\Resource\\sheet.png\" }\n";
     struct Case {
@@ -90,6 +94,9 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
     };
     const Case cases[] = {
         {"sprite", "Sprite \"Rock\"", "data/Resource/main.res", "missing sprite \"Rock\""},
+        {"sprite looked up beside the engine", "Sprite \"Cloud\"", "data/Resource/main.res", "missing sprite \"Cloud\""},
+        {"idea key held in a table", "Sprite \"IdeasRock\"", "data/Resource/main.res",
+         "missing sprite \"IdeasRock\""},
         {"animation", "Animation \"Flag\"", "data/Resource/main.res", "missing animation \"Flag\""},
         {"texture", "Texture \"Sky\"", "data/Resource/main.res", "missing texture \"Sky\""},
         {"string key", "OK=\"OK\"", "data/Text/English.txt", "missing string key \"OK\""},
