@@ -4,6 +4,7 @@
 
 #include "app/HumanState.h"
 #include "app/ObjectType.h"
+#include "tribe/CLoveEntity.h"
 #include "tribe/CommandExecutor.h"
 #include "world/CNet.h"
 
@@ -365,6 +366,26 @@ TEST_F(ExecutorTest, AChildAtTalkingDistanceGetsTheWorkingAdultToPlay) {
     EXPECT_EQ(adult->commands.front()->state, DIVERT_STATE);
     EXPECT_EQ(adult->commands.front()->partner, child);
     EXPECT_EQ(child->facing, 1);
+}
+
+TEST_F(ExecutorTest, BeingInLoveLastsAsLongAsTheHearts) {
+    CHumanEntity* h = Human(3, 6);
+    auto alone = Order(1, IN_LOVE_STATE, h->cell);
+    ASSERT_TRUE(h->GiveCommand(alone));
+    Frames(1, kStep);
+    EXPECT_TRUE(h->commands.empty());
+
+    h->love = Add(new CLoveEntity, h);
+    h->love->AddBurst(0.0f, true);
+    CLoveEntity* love = h->love;
+    auto inLove = Order(1, IN_LOVE_STATE, h->cell);
+    ASSERT_TRUE(h->GiveCommand(inLove));
+    Frames(60, kStep);
+    EXPECT_TRUE(h->HasCommand(IN_LOVE_STATE));
+    for (int n = 0; n < 400 && h->HasCommand(IN_LOVE_STATE); ++n) Frames(1, kStep);
+    EXPECT_FALSE(h->HasCommand(IN_LOVE_STATE));
+    EXPECT_EQ(h->love, nullptr);
+    EXPECT_TRUE(love->dead);
 }
 
 TEST_F(ExecutorTest, AStateWithoutACaseIsLeftAlone) {
