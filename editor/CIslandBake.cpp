@@ -9,6 +9,8 @@
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
+#include "world/CToolsEntity.h"
+#include "world/CWaveEntity.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -88,6 +90,19 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
             ok = AddObject(words, world, error);
         } else if (words[0] == "member") {
             ok = AddMember(words, world, error);
+        } else if (words[0] == "tool") {
+            ok = AddTool(words, world, error);
+        } else if (words[0] == "wave" && words.size() == 3) {
+            int i = 0, j = 0;
+            ok = ToInt(words[1], i) && ToInt(words[2], j) && world.IsCellInGrid(i, j) && IsWater(i, j);
+            if (ok) {
+                // The wave keeps its absolute position, so the view offset is added.
+                CWaveEntity at;
+                at.SetAbsolutePosition(world.GetAbsoluteX() + i * 20 + 10, world.GetAbsoluteY() + j * 20 + 10);
+                world.AddWave(at);
+                at.StopTimer();
+            }
+            if (!ok) error = "wave not on water";
         } else if (words[0] == "gopher" && words.size() == 3) {
             int i = 0, j = 0;
             ok = ToInt(words[1], i) && ToInt(words[2], j) && world.IsCellInGrid(i, j) && !IsWater(i, j);
@@ -101,7 +116,57 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
             return false;
         }
     }
-    return CheckGatherCells(world, error) && CheckFixedPoints(world, error);
+    return CheckGatherCells(world, error) && CheckFixedPoints(world, error) && CheckTools(world, error);
+}
+
+bool CIslandBake::AddTool(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error) {
+    int type = 0;
+    if (words.size() < 4 || words.size() % 2 != 0 || !ToInt(words[1], type) || type < 0 || type > 6) {
+        error = "tool needs <type 0-6> <i> <j> [<i> <j> ...]";
+        return false;
+    }
+    if (world.FindTool(type)) {
+        error = "tool " + words[1] + " given twice";
+        return false;
+    }
+    CToolsEntity* tool = world.FindOrAddTool(type);
+    for (size_t w = 2; w + 1 < words.size(); w += 2) {
+        int i = 0, j = 0;
+        if (!ToInt(words[w], i) || !ToInt(words[w + 1], j)) {
+            error = "tool " + words[1] + ": bad cell";
+            return false;
+        }
+        tool->AddCandidateCell(hgeVector(float(i), float(j)));
+    }
+    toolLines[type] = lineNumber;
+    return true;
+}
+
+// Each tool needs a candidate whose 3 x 3 area is free land once everything stands.
+bool CIslandBake::CheckTools(CTerrainEntity& world, std::string& error) const {
+    for (int type = 0; type <= 6; ++type) {
+        CToolsEntity* tool = world.FindTool(type);
+        if (!tool) {
+            error = "tool " + std::to_string(type) + " missing";
+            return false;
+        }
+        bool free = false;
+        for (const hgeVector& c : tool->candidateCells) {
+            bool dry = true;
+            for (int dj = -1; dj <= 1; ++dj)
+                for (int di = -1; di <= 1; ++di) {
+                    const int ni = int(c.x) + di, nj = int(c.y) + dj;
+                    dry = dry && world.IsCellInGrid(ni, nj) && !IsWater(ni, nj) && !claimed.count({ni, nj});
+                }
+            free = free || (dry && world.IsAreaFree(int(c.x), int(c.y)));
+        }
+        if (!free) {
+            error = "line " + std::to_string(toolLines.at(type)) + ": tool " + std::to_string(type) +
+                    " has no candidate with a free 3 x 3 area";
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CIslandBake::AddObject(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error) {

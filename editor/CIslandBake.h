@@ -8,6 +8,8 @@
 //   object <description id> <i> <j> [site]
 //   member <man|woman> <i> <j> <id> <age> <end year> <dress> <hair> <body colour> <face> <name> <voice> <facing>
 //   gopher <i> <j>
+//   tool <tool type 0-6> <i> <j> [<i> <j> ...]   hidden, with its candidate cells
+//   wave <i> <j>                                 a wave at the water cell's centre
 // dress, hair and body colour are positions in the sex's catalogues (from 0).
 #pragma once
 
@@ -34,6 +36,8 @@ private:
     bool AddMember(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
     bool CheckGatherCells(CTerrainEntity& world, std::string& error) const;
     bool CheckFixedPoints(CTerrainEntity& world, std::string& error) const;
+    bool AddTool(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
+    bool CheckTools(CTerrainEntity& world, std::string& error) const;
 
     int columns = 0;
     int rows = 0;
@@ -42,6 +46,8 @@ private:
     std::map<std::pair<int, int>, int> claimed;
     std::vector<std::pair<CObject*, int>> placed;
     int lineNumber = 0;
+    // The description line of each tool type.
+    std::map<int, int> toolLines;
 };
 
 }  // namespace OrbinFramework

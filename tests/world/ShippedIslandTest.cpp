@@ -6,8 +6,11 @@
 
 #include "app/ObjectType.h"
 #include "framework/xml/ComputeXmlChecksum.h"
+#include "objects/CPalmEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CHumanEntity.h"
+#include "world/CToolsEntity.h"
+#include "world/CWaveEntity.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -172,6 +175,50 @@ TEST_F(ShippedIslandTest, HoldsWhatANewGameNeeds) {
     EXPECT_LE(w->x, 0.0f);
 }
 
+TEST_F(ShippedIslandTest, ToolsCanAppearWavesLieOnWaterAndWorkersHaveStandCells) {
+    CTerrainEntity* w = MakeWorld();
+    ASSERT_TRUE(w->Load(kIsland));
+    ASSERT_EQ(7u, w->tools.size());
+    for (int type = 0; type <= 6; ++type) {
+        SCOPED_TRACE(type);
+        const CToolsEntity* tool = w->FindTool(type);
+        ASSERT_NE(nullptr, tool);
+        EXPECT_TRUE(tool->IsHidden());
+        bool free = false;
+        for (const hgeVector& c : tool->candidateCells) free = free || w->IsAreaFree(int(c.x), int(c.y));
+        EXPECT_TRUE(free) << "a candidate with a free 3 x 3 area";
+    }
+    EXPECT_GE(w->waves.size(), 10u);
+    for (const CWaveEntity* wave : w->waves) {
+        const int i = int((wave->GetAbsoluteX() - w->GetAbsoluteX()) / 20);
+        const int j = int((wave->GetAbsoluteY() - w->GetAbsoluteY()) / 20);
+        ASSERT_TRUE(w->IsCellInGrid(i, j));
+        EXPECT_EQ(DEEP_WATER, w->GetCellType(i, j)) << i << ", " << j;
+    }
+    // Choppers stand at the bare palm's offsets, gatherers and quarrymen
+    // three cells either side.
+    int workplaces = 0;
+    for (CObject* o : w->objects) {
+        std::vector<hgeVector> offsets;
+        if (auto* palm = dynamic_cast<CPalmEntity*>(o)) {
+            palm->GetGatherCells(offsets);
+            if (offsets.empty()) offsets = {hgeVector(-3, 0), hgeVector(3, 0)};
+        } else if (o->GetType() == STONE) {
+            offsets = {hgeVector(-3, 0), hgeVector(3, 0)};
+        } else {
+            continue;
+        }
+        ++workplaces;
+        EXPECT_FALSE(o->gatherCells.empty());
+        for (const hgeVector& g : o->gatherCells)
+            for (const hgeVector& d : offsets) {
+                const hgeVector at = g + d;
+                EXPECT_TRUE(w->IsCellPassable(int(at.x), int(at.y))) << o->GetType() << " at " << at.x << ", " << at.y;
+            }
+    }
+    EXPECT_EQ(11, workplaces);
+}
+
 TEST_F(ShippedIslandTest, LoadSaveLoadGivesTheSamePrint) {
     CTerrainEntity* w = MakeWorld();
     ASSERT_TRUE(w->Load(kIsland));
@@ -208,6 +255,15 @@ TEST_F(ShippedIslandTest, TwoBakesGiveTheSameBytes) {
     EXPECT_EQ(Slurp(kIsland), Slurp(folder.File("a.xml")));
 }
 
+// The shipped description with the axe's candidates moved onto the sea.
+std::string ToolOnWater() {
+    std::string text = Slurp(std::string(TARVELO_SOURCE_DIR) + "/editor/bake/island_1.txt");
+    const size_t line = text.find("\ntool 0 ");
+    if (line == std::string::npos) return "";
+    const size_t end = text.find('\n', line + 1);
+    return text.substr(0, line) + "\ntool 0 2 2" + text.substr(end);
+}
+
 TEST_F(ShippedIslandTest, BadEntriesAreRefusedWithTheirLine) {
     struct Row {
         const char* name;
@@ -223,6 +279,9 @@ TEST_F(ShippedIslandTest, BadEntriesAreRefusedWithTheirLine) {
         {"member on a footprint", "object 56 88 34\nmember man 88 34 1 24 46 0 0 0 0 A 1 3\n", "line 2: member 1"},
         {"not understood", "palm 3 4\n", "line 1: not understood"},
         {"missing fixed point", men, "fixed point not met: a well site anchored at (44, 27)"},
+        {"wave on land", "wave 72 58\n", "line 1: wave not on water"},
+        {"tool twice", "tool 0 60 46\ntool 0 61 46\n", "line 2: tool 0 given twice"},
+        {"tool without a free candidate", ToolOnWater(), "tool 0 has no candidate with a free 3 x 3 area"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
