@@ -1340,6 +1340,143 @@ void Title(Frame& f) {
     }
 }
 
+
+// ---- match-3 board ---------------------------------------------------------
+
+// A sand tile whose edges meet the next tile's, so cells join into a board.
+void Match3Cell(Frame& f) {
+    cairo_t* cr = f.cr;
+    cairo_rectangle(cr, 0, 0, f.w, f.h);
+    Set(cr, Hex(0xe8cf98), 0.92);
+    cairo_fill(cr);
+    RoundRect(cr, 3, 3, f.w - 6, f.h - 6, 6);
+    Set(cr, Hex(0xf6e3b6), 0.95);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0.5, 0.5, f.w - 1, f.h - 1);
+    Set(cr, Hex(0xb89660), 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// The selection frame: a golden ring with corner knots, open in the middle.
+void Match3Frame(Frame& f) {
+    cairo_t* cr = f.cr;
+    RoundRect(cr, 3, 3, f.w - 6, f.h - 6, 8);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke_preserve(cr);
+    Set(cr, kGold);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    for (double x : {5.0, f.w - 5})
+        for (double y : {5.0, f.h - 5}) {
+            Ellipse(cr, x, y, 3.5, 3.5);
+            FillStroke(cr, Hex(0xfff0a0), 1.2);
+        }
+}
+
+// Jungle all round, a calm clearing of earth in the middle for the board.
+void Match3Background(Frame& f) {
+    cairo_t* cr = f.cr;
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, f.h);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.36, 0.62, 0.34);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.2, 0.42, 0.22);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+    // Leaves along the edges only.
+    for (int i = 0; i < 70; ++i) {
+        double u = Noise(i * 1.7, 0.3, 31), v = Noise(i * 2.3, 5.1, 37);
+        double x = u * f.w, y = v * f.h;
+        if (x > 150 && x < f.w - 150 && y > 50 && y < f.h - 50) x = x < f.w / 2 ? x * 0.25 : f.w - (f.w - x) * 0.25;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, Noise(i * 0.9, 9.7, 41) * 2 * M_PI);
+        Ellipse(cr, 0, 0, 34, 10);
+        FillStroke(cr, Mix(kLeaf, kGrass, Noise(i, 2, 43)), 2);
+        cairo_restore(cr);
+    }
+    // Darker than the cells, so the light board stands out on it.
+    RoundRect(cr, 160, 55, f.w - 320, f.h - 110, 40);
+    FillStroke(cr, Hex(0x8a6a40), 4);
+    RoundRect(cr, 172, 67, f.w - 344, f.h - 134, 32);
+    Set(cr, Hex(0x9c7a4c));
+    cairo_fill(cr);
+}
+
+// A chain from the top left to the bottom right corner; turned a quarter it
+// crosses the first into an X over the piece.
+void Match3Chain(Frame& f) {
+    cairo_t* cr = f.cr;
+    const int links = 5;
+    for (int i = 0; i < links; ++i) {
+        double t = (i + 0.5) / links;
+        cairo_save(cr);
+        cairo_translate(cr, f.w * (0.08 + 0.84 * t), f.h * (0.08 + 0.84 * t));
+        cairo_rotate(cr, M_PI / 4 + (i % 2 ? M_PI / 2 : 0));
+        double rx = i % 2 ? f.w * 0.05 : f.w * 0.1, ry = i % 2 ? f.w * 0.1 : f.w * 0.05;
+        Ellipse(cr, 0, 0, rx, ry);
+        Set(cr, kOutline);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke_preserve(cr);
+        Set(cr, Hex(0xb8c0c8));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+}
+
+// A small wooden chest; open= lifts the lid and shows the gold.
+void Match3Chest(Frame& f) {
+    cairo_t* cr = f.cr;
+    bool open = f.e.IntArg("open", 0) != 0;
+    double w = f.w, h = f.h;
+    RoundRect(cr, w * 0.1, h * 0.45, w * 0.8, h * 0.45, 3);
+    FillStroke(cr, kWood, 2);
+    if (open) {
+        Ellipse(cr, w / 2, h * 0.46, w * 0.34, h * 0.1);
+        FillStroke(cr, kGold, 1.5);
+        RoundRect(cr, w * 0.1, h * 0.05, w * 0.8, h * 0.3, 4);
+        FillStroke(cr, kDarkWood, 2);
+    } else {
+        RoundRect(cr, w * 0.08, h * 0.25, w * 0.84, h * 0.25, 6);
+        FillStroke(cr, kDarkWood, 2);
+        RoundRect(cr, w * 0.43, h * 0.42, w * 0.14, h * 0.16, 2);
+        FillStroke(cr, kGold, 1.5);
+    }
+    for (double x : {0.25, 0.75}) {
+        cairo_rectangle(cr, w * x - 2, h * 0.46, 4, h * 0.43);
+        FillStroke(cr, kGrey, 1);
+    }
+}
+
+// The tiger's path, pale footprints on a faint band: kind=direct joins top
+// and bottom, turn joins bottom and left, point starts a walk to the left.
+void Match3Path(Frame& f) {
+    cairo_t* cr = f.cr;
+    std::string kind = f.e.Arg("kind");
+    double c = f.w / 2, band = f.w * 0.3;
+    Set(cr, Hex(0xfff3c0), 0.8);
+    cairo_set_line_width(cr, band);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (kind == "direct") {
+        cairo_move_to(cr, c, 0);
+        cairo_line_to(cr, c, f.h);
+    } else if (kind == "turn") {
+        cairo_move_to(cr, c, f.h);
+        cairo_curve_to(cr, c, c, c, c, 0, c);
+    } else {
+        cairo_move_to(cr, c, c);
+        cairo_line_to(cr, 0, c);
+    }
+    cairo_stroke(cr);
+    if (kind == "point") {
+        Ellipse(cr, c, c, band * 0.7, band * 0.7);
+        FillStroke(cr, Hex(0xf2b43a), 1.5);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
 } // namespace
 
 bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, int frames,
@@ -1356,6 +1493,8 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"loadbg", LoadBackground}, {"loadpart", LoadPart}, {"title", Title},
         {"shadow", GroundShadow}, {"ring", Ring},         {"bubble", Bubble},
         {"crown", Crown},       {"fruit", Fruit},
+        {"m3cell", Match3Cell},   {"m3frame", Match3Frame}, {"m3background", Match3Background},
+        {"m3chain", Match3Chain}, {"m3chest", Match3Chest}, {"m3path", Match3Path},
     };
     std::string draw = e.Arg("draw");
     if (draw == "pose")  // the members' layers report their own bad keys
