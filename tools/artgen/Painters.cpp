@@ -1343,10 +1343,11 @@ void Title(Frame& f) {
 
 // ---- match-3 board ---------------------------------------------------------
 
-// A sand tile whose edges meet the next tile's, so cells join into a board.
+// A sand tile whose edges meet the next tile's, so cells join into a board;
+// only the corner pixels stay clear.
 void Match3Cell(Frame& f) {
     cairo_t* cr = f.cr;
-    cairo_rectangle(cr, 0, 0, f.w, f.h);
+    RoundRect(cr, 0, 0, f.w, f.h, 2);
     Set(cr, Hex(0xe8cf98), 0.92);
     cairo_fill(cr);
     RoundRect(cr, 3, 3, f.w - 6, f.h - 6, 6);

@@ -214,7 +214,8 @@ TEST(ArtDescriptionTest, ScreenFontsAreOneFamily) {
 }
 
 // Clicks are pixel-exact, so sprites need transparent surroundings; whole
-// backdrops and the island tiles are the only opaque images.
+// backdrops (loading screen, match-3 board) and the island tiles are the only
+// opaque images.
 TEST(GeneratedArtTest, SpritesHaveRealAlpha) {
     const fs::path root = fs::path(TARVELO_BUILD_DIR) / "data" / "Resource";
     int checked = 0;
@@ -222,7 +223,8 @@ TEST(GeneratedArtTest, SpritesHaveRealAlpha) {
         if (e.path().extension() != ".png")
             continue;
         const std::string rel = fs::relative(e.path(), root).string();
-        if (rel.rfind("island/", 0) == 0 || rel.rfind("story/", 0) == 0 || rel == "startup/load_background.png")
+        if (rel.rfind("island/", 0) == 0 || rel.rfind("story/", 0) == 0 || rel == "startup/load_background.png" ||
+            rel == "match3/background.png")
             continue;
         int w, h, n;
         unsigned char* px = stbi_load(e.path().string().c_str(), &w, &h, &n, 4);
