@@ -6,6 +6,7 @@
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "minigames/kit/CFieldListener.h"
+#include "minigames/match3/CCellEntity.h"
 #include "minigames/match3/CItemEntity.h"
 #include "minigames/match3/CReplaceField.h"
 #include "platform/hge/HgeTest.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace OrbinFramework;
 
@@ -64,9 +66,12 @@ public:
             field_->unitTypes.push_back(std::move(type));
         }
         field_->SetSize(kSide, kSide);
+        field_->SetPosition(200.0f, 100.0f);
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x) {
                 field_->CreateCell(x, y);
+                // Where the fly-in leaves it.
+                field_->GetCell(x, y)->SetPosition(x * 50.0f, y * 50.0f);
                 field_->CreatePiece(x, y, *field_->unitTypes[pick(x, y)])->Show();
             }
         field_->cellsAppearing = -1;
@@ -78,6 +83,9 @@ public:
     // One frame: update and draw to the null backend; seconds it took.
     double Step(float dt) {
         const auto start = std::chrono::steady_clock::now();
+        // The cursor rests on one cell of the board.
+        engine_->mouseX = 410.0f;
+        engine_->mouseY = 310.0f;
         CEntityManager& m = *engine_->entityManager;
         m.Update(dt);
         HGE* hge = engine_->hge;
@@ -167,25 +175,35 @@ BENCHMARK(BM_SettledFrame);
 void BM_WholeCascade(benchmark::State& state) {
     Match3Rig rig;
     double frames = 0, total = 0, slowest = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        rig.Build(AllLines);
-        state.ResumeTiming();
-        int n = 0;
-        double sum = 0, worst = 0;
+    auto cascade = [&rig](double& n, double& sum, double& worst) {
+        n = sum = worst = 0;
         do {
             const double t = rig.Step(kGameStep);
             sum += t;
             worst = std::max(worst, t);
             ++n;
         } while (n < 5000 && !rig.SettledAndFull());
-        frames = n;
-        total = sum;
-        slowest = std::max(slowest, worst);
+    };
+    // One cascade first: the first use of the image and sound layers loads
+    // libraries, which is start-up cost, not frame cost.
+    rig.Build(AllLines);
+    cascade(frames, total, slowest);
+    std::vector<double> worsts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.Build(AllLines);
+        state.ResumeTiming();
+        double worst = 0;
+        cascade(frames, total, worst);
+        worsts.push_back(worst);
     }
+    // The median run's slowest frame; the worst run's shows the machine's
+    // hiccups as well (the machine is shared).
+    std::sort(worsts.begin(), worsts.end());
     state.counters["frames"] = frames;
     state.counters["total_ms"] = total * 1e3;
-    state.counters["slowest_frame_ms"] = slowest * 1e3;
+    state.counters["slowest_frame_ms"] = worsts.empty() ? 0 : worsts[worsts.size() / 2] * 1e3;
+    state.counters["slowest_any_run_ms"] = worsts.empty() ? 0 : worsts.back() * 1e3;
 }
 BENCHMARK(BM_WholeCascade)->Iterations(20);
 
