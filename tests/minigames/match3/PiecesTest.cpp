@@ -3,9 +3,11 @@
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CParticleEntity.h"
+#include "framework/entity/CTMovEffector.h"
 #include "minigames/match3/CAimItem.h"
 #include "minigames/match3/CCasualItem.h"
 #include "minigames/match3/CCrabItem.h"
+#include "minigames/match3/CPathTrail.h"
 #include "minigames/match3/CTextMatch3Entity.h"
 
 #include <algorithm>
@@ -247,4 +249,36 @@ TEST_F(PiecesTest, ChestOpensAndTigerFacesItsWalk)
     TimeToReport();
     tiger->Move('D');
     EXPECT_FLOAT_EQ(1.0f, tiger->animation->hscale);
+}
+
+TEST_F(PiecesTest, PathTrailFollowsThePathAndDiesWhenItsParticlesAreGone)
+{
+    match3_test::ReportLog log;
+    auto* field = new CReplaceField("ReplaceField", &log);
+    Manager()->Add(field);
+    field->SetSize(3, 1);
+    for (int x = 0; x < 3; ++x) field->CreateCell(x, 0);
+    field->GetCell(0, 0)->pathChar = 'R';
+    field->GetCell(1, 0)->pathChar = 'R';
+    auto* trail = new CPathTrail(0, 0);
+    trail->AttachTo(field);
+    Manager()->Add(trail);
+    ASSERT_NE(nullptr, trail->particles);
+    ASSERT_NE(nullptr, trail->particles->system);
+    auto lives = [this](CEntity* e) {
+        return std::find(Manager()->entities.begin(), Manager()->entities.end(), e) != Manager()->entities.end();
+    };
+    Frames(2);
+    // The trail's particle file comes with the generated data.
+    ASSERT_TRUE(lives(trail));
+    EXPECT_EQ(1, trail->cellX);
+    EXPECT_TRUE(trail->mover->active);
+    // 50 px at 300 px/s per step; the path ends at (2, 0), where emission stops.
+    RunFor(0.5f);
+    ASSERT_TRUE(lives(trail));
+    EXPECT_EQ(2, trail->cellX);
+    CEntity* particles = trail->particles;
+    RunFor(3.0f);
+    EXPECT_FALSE(lives(particles));
+    EXPECT_FALSE(lives(trail));
 }
