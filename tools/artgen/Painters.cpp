@@ -1347,13 +1347,13 @@ void Title(Frame& f) {
 // only the corner pixels stay clear.
 void Match3Cell(Frame& f) {
     cairo_t* cr = f.cr;
-    RoundRect(cr, 0, 0, f.w, f.h, 2);
+    RoundRect(cr, 0, 0, f.w, f.h, 4);
     Set(cr, Hex(0xe8cf98), 0.92);
     cairo_fill(cr);
     RoundRect(cr, 3, 3, f.w - 6, f.h - 6, 6);
     Set(cr, Hex(0xf6e3b6), 0.95);
     cairo_fill(cr);
-    cairo_rectangle(cr, 0.5, 0.5, f.w - 1, f.h - 1);
+    RoundRect(cr, 0.5, 0.5, f.w - 1, f.h - 1, 4);
     Set(cr, Hex(0xb89660), 0.8);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
