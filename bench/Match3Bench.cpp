@@ -28,11 +28,14 @@ constexpr int kUnits = 7;
 // The game's frame step: 1/60 s times the time scale.
 constexpr float kGameStep = 1.55f / 60.0f;
 
-// Never completes: the benchmarks measure play, not the goal.
+// Never completes (the board has no stone), but pays for the goal test.
 class BenchField : public CReplaceField {
 public:
     using CReplaceField::CReplaceField;
-    bool IsLevelComplete() override { return false; }
+    bool IsLevelComplete() override {
+        benchmark::DoNotOptimize(CReplaceField::IsLevelComplete());
+        return false;
+    }
 };
 
 class Match3Rig {

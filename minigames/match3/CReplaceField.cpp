@@ -133,7 +133,7 @@ bool CReplaceField::IsChestOpen() const {
 
 bool CReplaceField::IsLevelComplete() {
     HGE* hge = engine ? engine->hge : nullptr;
-    if (hge && hge->Ini_GetInt("DEBUG", "DebugInfo", 0) != 0 && hge->Input_KeyDown(kF1)) return true;
+    if (hge && hge->Input_KeyDown(kF1) && hge->Ini_GetInt("DEBUG", "DebugInfo", 0) != 0) return true;
     auto* chest = dynamic_cast<CAimItem*>(GetItem(chestX, chestY));
     if (chest && !chest->opened) return false;
     if (!winningsTexts.empty()) return false;
