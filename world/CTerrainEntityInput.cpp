@@ -16,6 +16,7 @@
 #include "tribe/body/CPartBodyEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainScreen.h"
+#include "world/CToolsEntity.h"
 #include "world/ClickOrderTable.h"
 
 #include <vector>
@@ -67,8 +68,17 @@ void CTerrainEntity::HandleLeftClick(float dt) {
 }
 
 bool CTerrainEntity::PickClickTarget(hgeVector& cell, int& type, CObject*& target) {
-    // Tools, precious stones, skins and grass are searched here, in that
-    // order, as their classes arrive; their lists stay empty until then.
+    for (CToolsEntity* tool : tools) {
+        // A hidden tool still lies fully opaque at (0, 0): only shown tools count.
+        if (tool->IsHidden() || !tool->IsMouseOver() || tool->GetAbsoluteAlpha() != 1.0f) continue;
+        if (target && target->order > tool->order) continue;
+        target = tool;
+        cell = tool->GetCell();
+        type = tool->GetType();
+        return true;
+    }
+    // Precious stones, skins and grass follow here, in that order, as their
+    // classes arrive; their lists stay empty until then.
     if (type != NONE) return true;
     cell = GetMouseCell();
     const int i = static_cast<int>(cell.x);

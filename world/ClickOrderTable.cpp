@@ -6,6 +6,7 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "objects/CPalmEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
@@ -56,8 +57,11 @@ bool IsChild(const SClick& c) { return c.human.GetAge() < CHumanEntity::kChildAg
 
 bool Permitted(const SClick& c) { return !c.world.player || c.world.player->IsBuildAllowed(c.at.type); }
 
-// A palm's fruit load; the palm class brings it. Anything else has no load.
-float FruitLoadOf(const CObject*) { return -1.0f; }
+// A palm's fruit load; anything else has none to run out of.
+float FruitLoadOf(const CObject* object) {
+    const auto* palm = dynamic_cast<const CPalmEntity*>(object);
+    return palm ? palm->GetFruitLoad() : -1.0f;
+}
 
 // A stage the player may not build: the question, and the no-build sign on
 // the site when the click was on its picture.

@@ -8,6 +8,7 @@
 #include "hud/story/CHintGlobalScreen.h"
 #include "tribe/body/CPartBodyEntity.h"
 #include "world/CClickWaterEntity.h"
+#include "world/CToolsEntity.h"
 
 #include <functional>
 
@@ -184,6 +185,34 @@ TEST_F(ClickInputTest, TheTargetIsTheFrontObjectThenTheGridUnderTheMouse) {
     EXPECT_FALSE(world->PickClickTarget(cell, type, target)) << "below the grid";
     EXPECT_EQ(cell, hgeVector(0, 39));
     EXPECT_EQ(type, NONE);
+}
+
+TEST_F(ClickInputTest, OnlyAShownToolIsTakenAndOnlyWhenNoObjectInFrontCoversIt) {
+    GiveAllTools();
+    CHumanEntity* worker = Still(Human(2, 2));
+    worker->SetSelected(true);
+    CToolsEntity* axe = world->FindOrAddTool(TOOLS_AX);
+    // A hidden tool lies at the top-left corner until it is shown.
+    LeftClick(3, 3);
+    EXPECT_EQ(FrontState(worker), WALK_STATE);
+
+    axe->ShowAt(hgeVector(10, 10));
+    LeftClick(205, 205);
+    ASSERT_EQ(FrontState(worker), CURTSEY_TOOLS);
+    EXPECT_EQ(worker->commands.front()->target, hgeVector(10, 10));
+    EXPECT_EQ(IdeaOf(worker), "IdeasTake");
+
+    axe->SetAlpha(0.5f);
+    LeftClick(205, 205);
+    EXPECT_EQ(FrontState(worker), WALK_STATE) << "a tool fading in is not taken";
+    axe->SetAlpha(1.0f);
+
+    Object(STONE, 9, 9);
+    LeftClick(205, 205);
+    EXPECT_EQ(FrontState(worker), QUARRY_STONE) << "the rock in front keeps the click";
+    axe->SetOrder(5.0f);
+    LeftClick(205, 205);
+    EXPECT_EQ(FrontState(worker), CURTSEY_TOOLS) << "a tool in front of the rock is taken";
 }
 
 TEST_F(ClickInputTest, AClickOnDeepWaterMakesARippleAndSendsTheMemberToDrink) {

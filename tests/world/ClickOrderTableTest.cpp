@@ -3,6 +3,7 @@
 #include "app/HintId.h"
 #include "app/HumanState.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "objects/CPalmEntity.h"
 #include "world/ClickOrderTable.h"
 
 #include <functional>
@@ -103,6 +104,12 @@ auto Age(float years) {
     return [years](CTerrainEntity&, CHumanEntity& h, SPlayerProfile&) { h.SetAge(years); };
 }
 
+void PickedOut(CTerrainEntity& w, CHumanEntity&, SPlayerProfile&) {
+    auto* palm = dynamic_cast<CPalmEntity*>(w.GetObjectAt(5, 5));
+    ASSERT_NE(palm, nullptr);
+    palm->SetFruitLoad(0.0f);
+}
+
 auto Ill(bool shaman) {
     return [shaman](CTerrainEntity&, CHumanEntity& h, SPlayerProfile&) {
         h.SetIll(true);
@@ -142,6 +149,9 @@ TEST_F(ClickOrderTableTest, EachRowGivesItsOrderIdeaQuestionAndClosedHints) {
         {"bare palms are chopped", {0, 3, 6}, nullptr, true, CHOP_STATE, "IdeasChop", false, {}, at},
         {"banana palms are picked", {1, 4, 7}, nullptr, true, GATHER_FRUITS_BANANAS, "IdeasCollectBanan", false,
          {HINT_FAST_FRUIT_TREE}, at},
+        {"a picked-out palm asks", {1, 2, 4, 5, 7, 8}, PickedOut, true, -1, "IdeasQuestion", true, {}, at},
+        {"a palm's footprint off its picture is picked all the same", {1, 4}, nullptr, false, GATHER_FRUITS_BANANAS,
+         "IdeasCollectBanan", false, {HINT_FAST_FRUIT_TREE}, at},
         {"coconut palms are picked", {2, 5, 8}, nullptr, true, GATHER_FRUITS_COCO, "IdeasCollectCoconut", false,
          {HINT_FAST_COCONUT_TREE}, at},
         {"huts ask until sleeping exists", {9, 12, 15, 18}, nullptr, true, -1, "IdeasQuestion", true, {}, at},

@@ -3,6 +3,7 @@
 // from descriptions written here. Every object shows "Block", a 40 x 40
 // opaque square with its hot spot at the top-left, so the mouse is over an
 // object anchored at cell (i, j) from pixel (20 i, 20 j) to (20 i + 39, 20 j + 39).
+// The axe lying on the island covers exactly its cell.
 #pragma once
 
 #include "tribe/MemberSoundTestSupport.h"
@@ -33,7 +34,8 @@ protected:
 
     std::string ResourceScript() const override {
         return MemberSoundTest::ResourceScript() + "Texture \"block\" { filename = \"" + folder.File("block.tga") +
-               "\" }\nSprite \"Block\" { texture = \"block\" rect = 0, 0, 40, 40 }\n";
+               "\" }\nSprite \"Block\" { texture = \"block\" rect = 0, 0, 40, 40 }\n"
+               "Sprite \"ToolsAxMini\" { texture = \"block\" rect = 0, 0, 20, 20 hotspot = 10, 10 }\n";
     }
 
     // An object of the type at the anchor cell, footprint one 'X'.
