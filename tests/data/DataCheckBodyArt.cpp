@@ -1,14 +1,17 @@
 // The member body layers and portraits: the game forms these names at run
-// time from the look, so the source scan cannot see them. They are formed
-// here the way the body layers and portraits form them, over the real dress
-// catalogues.
+// time from the look, so the source scan cannot see them. The body layers
+// give their names through their own naming table, here applied to the real
+// dress catalogues; portraits are formed as the portrait forms them.
 #include "DataCheck.h"
 
 #include "app/CGameData.h"
+#include "app/HumanState.h"
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "tribe/CarriedItem.h"
+#include "tribe/body/CAnimStateBody.h"
 #include "tribe/body/CBodyBacketEntity.h"
+#include "tribe/body/CPartBodyEntity.h"
 
 #include <set>
 
@@ -16,22 +19,28 @@ using namespace OrbinFramework;
 
 namespace {
 
-const char* const kDirections[] = {"Left", "Up", "Down", "LeftUp", "LeftDown"};
-enum { kAll = 31, kNoDown = 30, kLeftOnly = 2 };
-// Bits of kDirections in order: Left 2, Up 16, Down 1, LeftUp 8, LeftDown 4.
-const int kDirectionBits[] = {2, 16, 1, 8, 4};
+using SActivityName = CPartBodyEntity::SActivityName;
 
-struct Activity {
-    const char* word;
-    int flags;
-    int minFrames;  // the frame the game waits for, plus one
-};
+// Ages the body layers are built for: an adult's set and a child's.
+constexpr float kAdultAge = 20.0f;
+constexpr float kChildAge = 5.0f;
 
-const Activity kAdult[] = {
-    {"Walk", kAll, 1},        {"Chop", kLeftOnly, 16}, {"QuarryStone", kLeftOnly, 15}, {"GatherFruit", kLeftOnly, 1},
-    {"Eat", kAll, 15},        {"Drink", kNoDown, 19},  {"Carry", kAll, 1},              {"Build", kAll, 9},
-    {"Stamp", kAll, 1},       {"Curtsey", kAll, 1},    {"Intercourse", kAll, 1},        {"Fish", kLeftOnly, 13},
-};
+// The frame an activity's sound or delivery waits for, plus one.
+int MinFrames(int slot, bool man) {
+    switch (slot) {
+        case CPartBodyEntity::SLOT_CHOP: return 16;
+        case CPartBodyEntity::SLOT_QUARRY_STONE: return 15;
+        case CPartBodyEntity::SLOT_EAT: return 15;
+        case CPartBodyEntity::SLOT_DRINK: return 19;
+        case CPartBodyEntity::SLOT_BUILD: return 9;
+        case CPartBodyEntity::SLOT_FISH: return man ? 13 : 27;
+        default: return 1;
+    }
+}
+
+std::string FullName(const std::string& sex, const SActivityName& a, int direction) {
+    return (a.sexWord ? sex : std::string()) + a.name + CAnimStateBody::DirectionWord(direction);
+}
 
 class BodyRule {
 public:
@@ -91,9 +100,9 @@ std::vector<std::string> DataCheck::BodyArt() const {
         const std::vector<SDressItem*>& dress;
         const std::vector<SDressItem*>& hair;
         int faces;
-        int fishFrames;
     };
-    for (const Sex& s : {Sex{"Man", data.menDress, data.menHair, 7, 13}, Sex{"Woman", data.womenDress, data.womenHair, 12, 27}}) {
+    for (const Sex& s : {Sex{"Man", data.menDress, data.menHair, 7}, Sex{"Woman", data.womenDress, data.womenHair, 12}}) {
+        const bool man = s.word == "Man";
         std::set<int> dressTypes, hairTypes;
         std::set<std::string> accessories;
         for (const SDressItem* d : s.dress) dressTypes.insert(d->type);
@@ -102,35 +111,41 @@ std::vector<std::string> DataCheck::BodyArt() const {
             if (h->correct == "bone") accessories.insert("Bone");
             if (h->correct == "flower") accessories.insert("Flower");
         }
-        for (const Activity& a : kAdult) {
-            const std::string act = a.word;
-            // Carrying shows the walking hair and accessory.
-            const std::string headAct = act == "Carry" ? "Walk" : act;
-            const int minFrames = act == "Fish" ? s.fishFrames : a.minFrames;
-            for (int d = 0; d < 5; ++d) {
-                if (!(a.flags & kDirectionBits[d])) continue;
-                const std::string dir = kDirections[d];
-                const std::string bodyName = s.word + act + "Body" + dir;
-                hgeAnimation* body = rule.Activity(bodyName, minFrames);
-                for (int n : dressTypes)
-                    rule.Layer(s.word + act + "Dress_" + std::to_string(n) + "_" + dir, bodyName, body);
-                for (int n : hairTypes)
-                    rule.Layer(s.word + headAct + "Hair_" + std::to_string(n) + "_" + dir, bodyName, body);
-                for (const std::string& acc : accessories) rule.Layer(s.word + headAct + acc + dir, bodyName, body);
-                // The basket and what it holds.
-                const bool basket = act == "Carry" || act == "GatherFruit" || (act == "Fish" && s.word == "Woman");
-                if (basket) rule.Layer(s.word + act + "Backet" + dir, bodyName, body);
-                if (act == "Carry" || act == "GatherFruit")
-                    for (int item = ITEM_BANANA; item < ITEM_NONE; ++item)
-                        rule.Layer(s.word + act + CBodyBacketEntity::ItemNamePart(item) + dir, bodyName, body);
+        // What an adult wears over the body, named as the layers name it.
+        std::vector<std::vector<SActivityName>> over;
+        for (int n : dressTypes) over.push_back(CPartBodyEntity::ActivityNames(kAdultAge, "Dress", n));
+        for (int n : hairTypes) over.push_back(CPartBodyEntity::ActivityNames(kAdultAge, "Hair", n));
+        for (const std::string& acc : accessories) over.push_back(CPartBodyEntity::ActivityNames(kAdultAge, acc, 0));
+        over.push_back(CBodyBacketEntity::BasketNames(man));
+        for (const SActivityName& b : CPartBodyEntity::ActivityNames(kAdultAge, "Body", 0))
+            for (int d = 0; d < CAnimStateBody::DIR_COUNT; ++d) {
+                const int flag = CAnimStateBody::DirectionFlag(d);
+                if (!(b.flags & flag)) continue;
+                const std::string bodyName = FullName(s.word, b, d);
+                hgeAnimation* body = rule.Activity(bodyName, MinFrames(b.slot, man));
+                for (const auto& layer : over)
+                    for (const SActivityName& a : layer)
+                        if (a.slot == b.slot && (a.flags & flag)) rule.Layer(FullName(s.word, a, d), bodyName, body);
+                // What the basket holds while carrying and while gathering.
+                for (int state : {TAKE_GATHER_STATE, GATHER_FRUITS_BANANAS}) {
+                    if (CPartBodyEntity::GetActivity(state) != b.slot) continue;
+                    for (int item = ITEM_BANANA; item < ITEM_NONE; ++item) {
+                        int flags = 0;
+                        const std::string overlay = CBodyBacketEntity::ItemOverlayName(state, item, &flags);
+                        if (!overlay.empty() && (flags & flag))
+                            rule.Layer(s.word + overlay + CAnimStateBody::DirectionWord(d), bodyName, body);
+                    }
+                }
             }
-        }
         // Children: one body for both sexes, the hair after the sex.
-        for (const char* act : {"Stamp", "Walk", "SuckDummy"})
-            for (const char* dir : kDirections) {
-                const std::string bodyName = std::string("Baby12") + act + "Body" + dir;
+        const std::vector<SActivityName> childHair = CPartBodyEntity::ActivityNames(kChildAge, "Hair", 0);
+        for (const SActivityName& b : CPartBodyEntity::ActivityNames(kChildAge, "Body", 0))
+            for (int d = 0; d < CAnimStateBody::DIR_COUNT; ++d) {
+                if (!(b.flags & CAnimStateBody::DirectionFlag(d))) continue;
+                const std::string bodyName = FullName(s.word, b, d);
                 hgeAnimation* body = rule.Activity(bodyName, 1);
-                rule.Layer(s.word + "Baby12" + act + "Hair" + dir, bodyName, body);
+                for (const SActivityName& h : childHair)
+                    if (h.slot == b.slot) rule.Layer(FullName(s.word, h, d), bodyName, body);
             }
         // Portraits: every face, and both hair halves of every hair that shows.
         std::vector<std::string> portraits;

@@ -59,11 +59,29 @@ void CBodyBacketEntity::RemoveItemOverlay() {
     itemOverlay = nullptr;
 }
 
+std::vector<CPartBodyEntity::SActivityName> CBodyBacketEntity::BasketNames(bool isMale) {
+    std::vector<SActivityName> names = {
+        {SLOT_GATHER_FRUIT, "GatherFruitBacket", true, CAnimStateBody::LEFT_ONLY},
+        {SLOT_CARRY, "CarryBacket", true, CAnimStateBody::ALL_DIRECTIONS},
+    };
+    if (!isMale) names.push_back({SLOT_FISH, "FishBacket", true, CAnimStateBody::LEFT_ONLY});
+    return names;
+}
+
 void CBodyBacketEntity::LoadAnimations(bool isMale) {
     male = isMale;
-    MakeActivity(SLOT_GATHER_FRUIT, "GatherFruitBacket", CAnimStateBody::LEFT_ONLY);
-    MakeActivity(SLOT_CARRY, "CarryBacket", CAnimStateBody::ALL_DIRECTIONS);
-    if (!male) MakeActivity(SLOT_FISH, "FishBacket", CAnimStateBody::LEFT_ONLY);
+    for (const SActivityName& a : BasketNames(isMale)) MakeActivity(a.slot, a.name, a.flags);
+}
+
+std::string CBodyBacketEntity::ItemOverlayName(int forState, int item, int* flags) {
+    *flags = CAnimStateBody::LEFT_ONLY;
+    if (forState == FISH_STATE && item == ITEM_FISH) return "FishBacket";
+    // Item 12 (nothing carried) has no overlay to show.
+    const char* part = ItemNamePart(item);
+    if (!*part) return std::string();
+    const bool carrying = forState == TAKE_GATHER_STATE;
+    if (carrying) *flags = CAnimStateBody::ALL_DIRECTIONS;
+    return std::string(carrying ? "Carry" : "GatherFruit") + part;
 }
 
 void CBodyBacketEntity::SetBasket(int newState, int newMode, int item, const CAnimEntity* bodyAnimation) {
@@ -80,18 +98,9 @@ void CBodyBacketEntity::SetBasket(int newState, int newMode, int item, const CAn
 
 void CBodyBacketEntity::ShowItem(int forState, int item) {
     RemoveItemOverlay();
-    std::string name;
-    int flags = CAnimStateBody::LEFT_ONLY;
-    if (forState == FISH_STATE && item == ITEM_FISH) {
-        name = "FishBacket";
-    } else {
-        // Item 12 (nothing carried) has no overlay to show.
-        const char* part = ItemNamePart(item);
-        if (!*part) return;
-        const bool carrying = forState == TAKE_GATHER_STATE;
-        name = std::string(carrying ? "Carry" : "GatherFruit") + part;
-        if (carrying) flags = CAnimStateBody::ALL_DIRECTIONS;
-    }
+    int flags = 0;
+    const std::string name = ItemOverlayName(forState, item, &flags);
+    if (name.empty()) return;
     itemOverlay = new CAnimStateBody(male, name, flags, colour);
     itemOverlay->AttachTo(this);
     itemOverlay->SetOrder(kOverlayOrder);

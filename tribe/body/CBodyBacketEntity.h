@@ -19,6 +19,7 @@ public:
     void RemoveAll() override;
 
     // The empty-basket activities; a man has no fishing basket.
+    static std::vector<SActivityName> BasketNames(bool isMale);
     void LoadAnimations(bool isMale);
     // Shows the basket for the state with the item in it, in step with the
     // body's animation; no state or no body animation drops the overlay.
@@ -33,6 +34,9 @@ public:
 
     // The overlay's name part of an item; empty for ITEM_NONE and others.
     static const char* ItemNamePart(int item);
+    // The overlay of an item in a state, after the sex word, with its
+    // direction flags; empty when the item shows nothing.
+    static std::string ItemOverlayName(int forState, int item, int* flags);
 
     // A CarriedItem.
     int carriedItem;

@@ -124,26 +124,37 @@ int CPartBodyEntity::GetActivity(int s) {
     }
 }
 
+std::vector<CPartBodyEntity::SActivityName> CPartBodyEntity::ActivityNames(float age, const std::string& layerName,
+                                                                          int n) {
+    std::vector<SActivityName> names;
+    if (age < kChildAge) {
+        // A child's body is shared by both sexes; its hair is not.
+        const bool body = layerName == "Body";
+        if (body || layerName == "Hair")
+            for (const SChildActivity& a : kChildActivities)
+                names.push_back({a.slot, std::string("Baby12") + a.word + (body ? "Body" : "Hair"), !body,
+                                 CAnimStateBody::ALL_DIRECTIONS});
+        return names;
+    }
+    for (const SAdultActivity& a : kAdultActivities) {
+        std::string name = AdultName(a, layerName, n);
+        if (name.empty()) break;
+        names.push_back({a.slot, std::move(name), true, a.flags});
+    }
+    return names;
+}
+
 void CPartBodyEntity::LoadAnimations(bool isMale, float age, const std::string& layerName, int n, DWORD tint) {
     RemoveAll();
     male = isMale;
     colour = tint;
-    if (age < kChildAge) {
-        if (layerName == "Body") {
-            for (const SChildActivity& a : kChildActivities)
-                MakeActivityPlain(a.slot, std::string("Baby12") + a.word + "Body", CAnimStateBody::ALL_DIRECTIONS);
-        } else if (layerName == "Hair") {
-            // A child's hair is painted in its own colours.
-            colour = 0xFFFFFFFF;
-            for (const SChildActivity& a : kChildActivities)
-                MakeActivity(a.slot, std::string("Baby12") + a.word + "Hair", CAnimStateBody::ALL_DIRECTIONS);
-        }
-        return;
-    }
-    for (const SAdultActivity& a : kAdultActivities) {
-        const std::string name = AdultName(a, layerName, n);
-        if (name.empty()) return;
-        MakeActivity(a.slot, name, a.flags);
+    // A child's hair is painted in its own colours.
+    if (age < kChildAge && layerName == "Hair") colour = 0xFFFFFFFF;
+    for (const SActivityName& a : ActivityNames(age, layerName, n)) {
+        if (a.sexWord)
+            MakeActivity(a.slot, a.name, a.flags);
+        else
+            MakeActivityPlain(a.slot, a.name, a.flags);
     }
 }
 

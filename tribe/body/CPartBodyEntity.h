@@ -8,6 +8,7 @@
 #include "platform/hge/hge.h"
 
 #include <string>
+#include <vector>
 
 class TiXmlElement;
 
@@ -36,6 +37,15 @@ public:
         SLOT_COUNT
     };
 
+    // One activity a layer builds, by the naming rule: the name before the
+    // direction word, with the sex word in front when `sexWord` is set.
+    struct SActivityName {
+        int slot;
+        std::string name;
+        bool sexWord;
+        int flags;
+    };
+
     CPartBodyEntity();
 
     // The plain layers keep nothing in the save file.
@@ -50,8 +60,11 @@ public:
     // that show nothing.
     static int GetActivity(int state);
 
-    // Rebuilds the activities for a layer name ("Body", "Dress", "Hair",
-    // "Bone", "Flower") and a dress or hair number.
+    // The activities a layer name ("Body", "Dress", "Hair", "Bone", "Flower")
+    // builds for an age and a dress or hair number, in build order; none for
+    // an unknown layer, nor below ten for layers other than body and hair.
+    static std::vector<SActivityName> ActivityNames(float age, const std::string& layerName, int n);
+    // Rebuilds the activities for a layer name and a dress or hair number.
     void LoadAnimations(bool isMale, float age, const std::string& layerName, int n, DWORD tint);
     // Hides everything, then shows the state's activity in the current
     // facing; false when the layer has none for it.
