@@ -1,8 +1,10 @@
-// Members carrying out their orders on the island: 60 members of mixed looks,
-// each walking to its own distant cell, one world update and render-list
+// Members taking and carrying out orders on the island, 60 of mixed looks:
+// the frame of one click that sends every selected member to a far open cell
+// (the dispatcher's orders and their first path searches), and members each
+// walking to its own distant cell, one world update and render-list
 // submission per step of 1/300 s. The island is the shipped one when the data
-// folder has it. The bare island (0 members) runs in the same program, so the
-// cost of the walkers shows as a ratio on any machine.
+// folder has it. 0 members (or none selected) runs in the same program, so
+// the cost shows as a ratio on any machine.
 #include "app/CGameData.h"
 #include "app/HumanState.h"
 #include "app/SAppearance.h"
@@ -102,6 +104,37 @@ public:
         return planned;
     }
 
+    // Selects the first count members directly and puts the mouse over a far
+    // open cell in view; false when the view cannot show one.
+    bool AimAtFarCell(int count) {
+        for (size_t i = 0; i < world_->humans.size(); ++i) world_->humans[i]->selected = static_cast<int>(i) < count;
+        hgeVector cell;
+        if (!world_->net->FindNearestFreeCell(hgeVector(world_->GetColumns() - 10.0f, 10.0f), cell)) return false;
+        const hgeVector point = cell * 20.0f + hgeVector(10.0f, 10.0f);
+        world_->CenterViewOn(point);
+        engine_->mouseX = point.x + world_->x;
+        engine_->mouseY = point.y + world_->y;
+        return engine_->mouseY >= 0.0f && engine_->mouseY < CTerrainEntity::kHudTop && engine_->mouseX >= 0.0f &&
+               engine_->mouseX < 800.0f;
+    }
+
+    void DropOrders() {
+        for (CHumanEntity* h : world_->humans) h->ClearCommands();
+    }
+
+    // The click's frame: the dispatcher, then the members' update with their
+    // first path searches, then drawing.
+    void ClickFrame() {
+        world_->OrderSelectedHumans(kStep);
+        Frame();
+    }
+
+    int Queued() const {
+        int n = 0;
+        for (const CHumanEntity* h : world_->humans) n += h->commands.empty() ? 0 : 1;
+        return n;
+    }
+
     int Members() const { return static_cast<int>(world_->humans.size()); }
     bool shipped_ = false;
 
@@ -149,7 +182,31 @@ void BM_MembersWalking(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
 }
 
+void BM_ClickFrame(benchmark::State& state) {
+    WalkRig rig(60);
+    const int selected = static_cast<int>(state.range(0));
+    if (!rig.AimAtFarCell(selected)) {
+        state.SkipWithError("no far open cell in view");
+        return;
+    }
+    int orders = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.DropOrders();
+        state.ResumeTiming();
+        rig.ClickFrame();
+        state.PauseTiming();
+        orders = rig.Queued();
+        state.ResumeTiming();
+    }
+    state.counters["selected"] = selected;
+    state.counters["orders"] = orders;
+    state.counters["shipped_island"] = rig.shipped_ ? 1 : 0;
+}
+
 }  // namespace
 
+// None selected: the frame without the click's orders.
+BENCHMARK(BM_ClickFrame)->Arg(0)->Arg(60)->Unit(benchmark::kMillisecond);
 // 0 members: the bare island's frame, the baseline of the ratio.
 BENCHMARK(BM_MembersWalking)->Arg(0)->Arg(60)->Unit(benchmark::kMicrosecond);
