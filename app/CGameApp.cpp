@@ -9,6 +9,7 @@
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
 #include "frontend/CCorvaneScreen.h"
+#include "minigames/match3/Match3Launcher.h"
 #include "hud/tasks/CTaskManager.h"
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
@@ -179,6 +180,7 @@ bool CGameApp::Init()
         }
     }
 
+    RegisterMatch3Launcher();
     entityManager->Add(new CCorvaneScreen());
 
     hge->Ini_SetInt("DEBUG", "DebugInfo", 0);

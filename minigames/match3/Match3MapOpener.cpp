@@ -1,8 +1,15 @@
 #include "minigames/match3/Match3MapOpener.h"
 
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CEntityManager.h"
+#include "minigames/match3/CStartMiniGameScreen.h"
+
 namespace OrbinFramework {
 
-// The map itself comes with the level map screen.
-void OpenMatch3LevelMap() {}
+void OpenMatch3LevelMap() {
+    auto* map = new CStartMiniGameScreen("terrain");
+    map->SetLayer(47.0f);
+    if (CEngine* engine = GetEngine(); engine && engine->entityManager) engine->entityManager->Add(map);
+}
 
 }  // namespace OrbinFramework
