@@ -9,6 +9,7 @@
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
 #include "frontend/CCorvaneScreen.h"
+#include "frontend/CPlayMenuScreen.h"
 #include "minigames/match3/Match3Launcher.h"
 #include "hud/tasks/CTaskManager.h"
 #include "platform/os/DesktopSize.h"
@@ -222,8 +223,14 @@ bool CGameApp::OnFocusLost()
     // The pause menu takes over while the player is away. The engine keeps
     // suspending the game without focus until that menu lets it run on.
     CTerrainScreen* island = GetGameData()->GetTerrainScreen();
-    if (island && !island->paused)
-        island->OnButtonPressed("Menu");
+    if (!island || island->paused)
+        return false;
+    island->OnButtonPressed("Menu");
+    // Only a menu that opened lets the game run on until it has faded in;
+    // a press the island ignored (while fading in) suspends at once.
+    const std::list<CEntity*>& screens = entityManager->screens;
+    if (!screens.empty() && dynamic_cast<CPlayMenuScreen*>(screens.back()))
+        hge->System_SetState(HGE_DONTSUSPEND, true);
     return false;
 }
 

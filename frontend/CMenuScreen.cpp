@@ -13,6 +13,7 @@
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeVector.h"
+#include "frontend/COptionsScreen.h"
 #include "frontend/CPNameScreen.h"
 #include "frontend/CPlayersScreen.h"
 #include "frontend/CQuestionContScreen.h"
@@ -216,7 +217,12 @@ void CMenuScreen::OnButtonPressed(const std::string& buttonName)
         question->SetLayer(1024.0f);
         engine->entityManager->Add(question);
     } else if (buttonName == "Options") {
-        LogSkippedOnce(optionsSkipLogged, "the options screen");
+        // The options need a profile from their first step on.
+        if (!player)
+            return;
+        COptionsScreen* options = new COptionsScreen;
+        options->SetLayer(15.0f);
+        engine->entityManager->Add(options);
     } else if (buttonName == "MiniGame") {
         LogSkippedOnce(miniGameSkipLogged, "the mini-game menu");
     }

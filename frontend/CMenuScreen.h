@@ -50,7 +50,6 @@ private:
     void SetGreetingAlpha(float a);
     void LogSkippedOnce(bool& logged, const char* what);
 
-    bool optionsSkipLogged = false;
     bool miniGameSkipLogged = false;
 };
 

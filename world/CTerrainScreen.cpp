@@ -9,6 +9,7 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTimer.h"
 #include "framework/gui/CMyButtonEntity.h"
+#include "frontend/CPlayMenuScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "hud/tasks/CTaskManager.h"
@@ -318,8 +319,12 @@ void CTerrainScreen::OpenHumanInfo() {
     if (HasHumanPanel()) SkipWindow("member window");
 }
 
-void CTerrainScreen::OpenPauseMenu() {
-    if (!closeWhenFaded) SkipWindow("pause menu");
+bool CTerrainScreen::OpenPauseMenu() {
+    if (closeWhenFaded || !engine || !engine->entityManager) return false;
+    auto* menu = new CPlayMenuScreen("MENU");
+    menu->SetLayer(45.0f);
+    engine->entityManager->Add(menu);
+    return true;
 }
 
 CHumanEntity* CTerrainScreen::FindNextHuman() const {

@@ -54,7 +54,9 @@ public:
     void OpenObjectPanel(CObject* object);
     void CloseObjectPanel();
     void OpenHumanInfo();
-    void OpenPauseMenu();
+    // The pause menu over the island, unless the island is closing; true
+    // when a menu was made.
+    bool OpenPauseMenu();
     CHumanEntity* FindNextHuman() const;
     bool IsHumanSelected() const;
     void AddEdgeArrow(const SPointerRect& rect, float px, float py, float angle, std::function<void()> action,

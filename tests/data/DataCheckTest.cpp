@@ -73,6 +73,9 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
         "    button->SetFont(\"Doriv_0\");\n"
         "    shadow->SetSprite(LookupSprite(engine, \"Cloud\"));\n"
         "    const char* kRefusals[] = {\"IdeasRock\"};\n"
+        "    window->SetSpriteName(\"Frame\");\n"
+        "    DrawNamedSprite(*this, \"Twig\", false);\n"
+        "    LookupTexture(engine, \"Sea\");\n"
         "}\n"
         "void Init() {\n"
         "    LoadMusic(\"Music1\", \"data\\\\Music\\\\music_1.ogg\", 0.999f);\n"
@@ -85,7 +88,10 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
         "Sprite \"Cloud\" { texture = \"Sheet\" rect = 0,0,4,4 }\n"
         "Sprite \"IdeasRock\" { texture = \"Sheet\" rect = 0,0,4,4 }\n"
         "Animation \"Flag\" { texture = \"Sheet\" rect = 0,0,2,2 frames = 2 }\n"
-        "Texture \"Sky\" { filename = \"data\\Resource\\sheet.png\" }\n";
+        "Texture \"Sky\" { filename = \"data\\Resource\\sheet.png\" }\n"
+        "Sprite \"Frame\" { texture = \"Sheet\" rect = 0,0,4,4 }\n"
+        "Sprite \"Twig\" { texture = \"Sheet\" rect = 0,0,4,4 }\n"
+        "Texture \"Sea\" { filename = \"data\\Resource\\sheet.png\" }\n";
     struct Case {
         const char* what;
         const char* from;  // text removed from the data
@@ -103,6 +109,9 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
         {"music file", "", "data/Music/music_1.ogg", "music \"Music1\""},
         {"sound file", "", "data/Music/Sound/chop_1.wav", "sound \"Chop_1\""},
         {"font file", "", "data/Font/doriv_0.fnt", "font \"Doriv_0\""},
+        {"window sprite", "Sprite \"Frame\"", "data/Resource/main.res", "missing sprite \"Frame\""},
+        {"drawn by name", "Sprite \"Twig\"", "data/Resource/main.res", "missing sprite \"Twig\""},
+        {"texture helper", "Texture \"Sea\"", "data/Resource/main.res", "missing texture \"Sea\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

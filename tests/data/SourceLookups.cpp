@@ -53,8 +53,11 @@ void SourceLookups::ScanText(const std::string& text, const std::string& path) {
         Kind kind;
     };
     static const std::vector<Rule> rules = {
-        {std::regex(R"(\b(?:GetSprite|SetSprite|SetSpriteCopy|FindSprite|AddFruitSprite)\s*\(\s*)" + kLit), Sprite},
-        {std::regex(R"(\bLookupSprite\s*\(\s*\w+\s*,\s*)" + kLit), Sprite},
+        {std::regex(R"(\b(?:GetSprite|SetSprite|SetSpriteCopy|FindSprite|AddFruitSprite|SetSpriteName|SetCursorSprite)\s*\(\s*)" + kLit),
+         Sprite},
+        // Helpers that take the engine or an entity before the name.
+        {std::regex(R"(\b(?:LookupSprite|DrawNamedSprite)\s*\([^,()]*,\s*)" + kLit), Sprite},
+        {std::regex(R"(\bLookupTexture\s*\([^,()]*,\s*)" + kLit), Texture},
         // Idea bubble icons: shown by key, and held in the tables of orders,
         // refusals and missing tools.
         {std::regex(R"re("((?:Ideas|Smile)[A-Z][A-Za-z]*)")re"), Sprite},

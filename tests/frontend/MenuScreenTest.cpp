@@ -6,6 +6,7 @@
 #include "framework/gui/CRefTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/CMenuScreen.h"
+#include "frontend/COptionsScreen.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
@@ -294,18 +295,31 @@ TEST_F(MenuScreenTest, PlayersHidesAndRestoresTheLinkAndWelcome) {
     EXPECT_EQ(menu->welcomeText->text, "Hello, BOB");
 }
 
-TEST_F(MenuScreenTest, OptionsAndMiniGamesLogTheirAbsenceOnce) {
-    AddProfiles({"ANA"}, "ANA");
+TEST_F(MenuScreenTest, OptionsOpenWithAProfileAndMiniGamesLogTheirAbsenceOnce) {
+    // Before the fade-in ends, so that no new-profile screen comes up.
     Open();
     const size_t before = Live<CEntity>().size();
-    for (int i = 0; i < 2; ++i) {
-        Click(menu->optionsButton);
-        Click(menu->miniGameButton);
-    }
+    Click(menu->optionsButton);
+    EXPECT_TRUE(Live<COptionsScreen>().empty()) << "without a profile only the press sound";
     EXPECT_EQ(Live<CEntity>().size(), before);
-    EXPECT_EQ(LogCount("options screen is not available"), 1);
-    EXPECT_EQ(LogCount("mini-game menu is not available"), 1);
+
+    AddProfiles({"ANA"}, "ANA");
+    Click(menu->optionsButton);
+    auto options = Live<COptionsScreen>();
+    ASSERT_EQ(options.size(), 1u);
+    EXPECT_EQ(Top(), options[0]);
+    EXPECT_FLOAT_EQ(options[0]->GetAbsoluteLayer(), 15.0f);
+    EXPECT_FALSE(Active(menu->exitButton));
+    // Escape cancels the options and does not reach the menu's exit button.
+    Key(HGEK_ESCAPE);
+    Frames(12);
     EXPECT_EQ(Top(), menu);
+    EXPECT_EQ(Find<CQuestionScreen>("Q_EXIT"), nullptr);
+    EXPECT_TRUE(Live<COptionsScreen>().empty());
+    EXPECT_FALSE(Logged("options screen is not available"));
+
+    for (int i = 0; i < 2; ++i) Click(menu->miniGameButton);
+    EXPECT_EQ(LogCount("mini-game menu is not available"), 1);
 }
 
 TEST_F(MenuScreenTest, EscapeAsksToExitAndNoLeavesTheMenu) {

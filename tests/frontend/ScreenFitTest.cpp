@@ -39,6 +39,7 @@ struct Frame {
     CEntity* owner;
     Pt o, e1, e2;
     bool window;  // a dialog's or screen's window picture
+    bool clip = false;  // a clipping box: texts may run out of it at the top and bottom
     float W() const { return std::hypot(e1.x, e1.y); }
     float H() const { return std::hypot(e2.x, e2.y); }
     // Local coordinates along the edges, in screen pixels.
@@ -200,9 +201,21 @@ protected:
             e->Render();
             hge->Gfx_EndScene();
             Text* line = nullptr;
+            // While clipping is on, only what lies wholly inside the box counts.
+            bool clipped = false;
+            float clip[4] = {0, 0, 0, 0};
             for (const auto& d : hge_test::Draws()) {
+                if (d.kind == hge_test::DrawRecord::Clip) {
+                    clipped = d.clip[2] > 0 && d.clip[3] > 0;
+                    for (int i = 0; i < 4; ++i) clip[i] = static_cast<float>(d.clip[i]);
+                    if (clipped)
+                        frames.push_back({e, {clip[0], clip[1]}, {clip[2], 0}, {0, clip[3]}, false, true});
+                    line = nullptr;
+                    continue;
+                }
                 if (d.kind != hge_test::DrawRecord::Quad) continue;
                 const hgeQuad& q = d.quad;
+                if (clipped && !InsideClip(q, clip)) continue;
                 auto font = fonts.find(q.tex);
                 if (font == fonts.end()) {
                     const bool window =
@@ -222,6 +235,12 @@ protected:
                 AddInk(*line, font->second, q);
             }
         }
+    }
+
+    static bool InsideClip(const hgeQuad& q, const float* clip) {
+        for (const auto& v : q.v)
+            if (v.x < clip[0] || v.x > clip[0] + clip[2] || v.y < clip[1] || v.y > clip[1] + clip[3]) return false;
+        return true;
     }
 
     void AddInk(Text& line, const FontPicture& pic, const hgeQuad& q) {
@@ -277,8 +296,13 @@ protected:
             if (!home) home = WindowOf(t.owner);
             const Frame& frame = home ? *home : screen;
             const float margin = home ? Margin(frame) : 4.0f;
+            auto inside = [&](Pt p) {
+                if (!frame.clip) return frame.Contains(p, margin);
+                const Pt l = frame.Local(p);
+                return l.x >= 4.0f && l.x <= frame.W() - 4.0f && l.y >= 0.0f && l.y <= frame.H();
+            };
             for (Pt p : t.ink)
-                if (!frame.Contains(p, margin)) {
+                if (!inside(p)) {
                     problems.push_back(Describe(t) + " leaves the " + (home ? Describe(frame) : "screen") +
                                        " or comes within " + std::to_string(margin) + " px of its edge");
                     break;

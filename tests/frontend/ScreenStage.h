@@ -17,6 +17,10 @@
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeVector.h"
 #include "frontend/CCorvaneScreen.h"
+#include "frontend/CCreditsScreen.h"
+#include "frontend/CHelpBookScreen.h"
+#include "frontend/COptionsScreen.h"
+#include "frontend/CPlayMenuScreen.h"
 #include "frontend/CLoadScreen.h"
 #include "frontend/CMenuScreen.h"
 #include "frontend/CPNameScreen.h"
@@ -172,6 +176,36 @@ inline std::vector<Screen> BuiltScreens() {
              auto* q = new CQuestionScreen("Q_EXIT", menu);
              q->SetText("Q_QUIT");
              s.Add(q, 1024.0f);
+         }},
+        {"options",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             s.Menu();
+             s.Settle();
+             s.Add(new COptionsScreen, 15.0f);
+         }},
+        {"pause_menu", [](Stage& s) { s.Add(new CPlayMenuScreen("MENU"), 45.0f); }},
+        {"pause_options",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             s.Add(new CPlayMenuScreen("MENU"), 45.0f);
+             s.Settle();
+             s.Add(new COptionsScreen, 55.0f);
+         }},
+        {"help_first", [](Stage& s) { s.Add(new CHelpBookScreen, 55.0f); }},
+        {"help_last",
+         [](Stage& s) {
+             CHelpBookScreen* book = s.Add(new CHelpBookScreen, 55.0f);
+             s.Settle();
+             for (int i = 0; i < 5; ++i) book->OnButtonPressed("next");
+         }},
+        // Credits mid-way, every line of the list passing through the box.
+        {"credits",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             s.Menu();
+             s.Settle();
+             s.Add(new CCreditsScreen("credits"), 20.0f)->scroll = -300.0f;
          }},
         {"message_corrupted",
          [message](Stage& s) {

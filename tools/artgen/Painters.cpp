@@ -2,6 +2,7 @@
 
 #include "IslandLand.h"
 #include "Match3Art.h"
+#include "MenuArt.h"
 
 #include "Canvas.h"
 #include "Poses.h"
@@ -1496,6 +1497,10 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"crown", Crown},       {"fruit", Fruit},
         {"m3cell", Match3Cell},   {"m3frame", Match3Frame}, {"m3background", Match3Background},
         {"m3chain", Match3Chain}, {"m3chest", Match3Chest}, {"m3path", Match3Path},
+        // Settings, pause menu and main-menu backdrop.
+        {"slider", [](Frame& f) { menuart::Slider(f.cr, f.e, f.w, f.h); }},
+        {"checkbox", [](Frame& f) { menuart::CheckBox(f.cr, f.e, f.w, f.h); }},
+        {"helppage", [](Frame& f) { menuart::HelpPage(f.cr, f.e, f.w, f.h); }},
     };
     std::string draw = e.Arg("draw");
     if (draw == "pose")  // the members' layers report their own bad keys

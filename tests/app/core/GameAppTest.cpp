@@ -12,6 +12,7 @@
 #include "frontend/CLoadScreen.h"
 #include "frontend/CMenuScreen.h"
 #include "frontend/CPNameScreen.h"
+#include "frontend/CPlayMenuScreen.h"
 #include "frontend/CZeltLogoScreen.h"
 #include "hud/tasks/CTaskManager.h"
 #include "app/SPlayerProfile.h"
@@ -333,11 +334,12 @@ TEST_F(GameAppTest, FocusLossOpensTheMenuOnlyOnARunningIslandAndQuitSavesIt)
         ASSERT_TRUE(hge_test::StepFrame());
     ASSERT_FLOAT_EQ(island->world->GetAbsoluteAlpha(), 1.0f);
 
-    auto pauseMenuAsked = [] {
+    auto pauseMenuAsked = [app] {
         int n = 0;
-        for (const auto& line : hge_test::LogLines())
-            if (line.find("pause menu is not available") != std::string::npos)
-                ++n;
+        for (auto* list : {&app->entityManager->entities, &app->entityManager->pending})
+            for (CEntity* e : *list)
+                if (dynamic_cast<CPlayMenuScreen*>(e) && !e->dead)
+                    ++n;
         return n;
     };
     auto* cover = new CScreenEntity("cover");
