@@ -13,7 +13,11 @@
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeVector.h"
+#include "framework/gui/CResourceGroupCounter.h"
+#include "framework/hge/hgeRect.h"
+#include "frontend/CMenuBGScreen.h"
 #include "frontend/COptionsScreen.h"
+#include "frontend/CTotemMenuEntity.h"
 #include "frontend/CPNameScreen.h"
 #include "frontend/CPlayersScreen.h"
 #include "frontend/CQuestionContScreen.h"
@@ -31,8 +35,14 @@ const int MenuGroup = 115;
 
 CMenuScreen::CMenuScreen(const std::string& entityName) : CScreenEntity(entityName)
 {
-    engine->resources->Precache(MenuGroup);
+    // Counted: a menu opened while the last one still fades out keeps the art.
+    GetResourceGroupCounter()->AddRef(MenuGroup);
     CEntityManager* entities = engine->entityManager;
+
+    background = new CMenuBGScreen;
+    background->AttachTo(this);
+    background->SetOrder(100.0f);
+    entities->Add(background);
 
     playButton = MakeButton("Play", "PLAY", 84.0f, 234.0f, 104.0f, -0.2f);
     miniGameButton = MakeButton("MiniGame", "MINIGAME", 117.0f, 320.0f, 103.0f, 0.2f);
@@ -84,8 +94,7 @@ CMenuScreen::CMenuScreen(const std::string& entityName) : CScreenEntity(entityNa
 
 CMenuScreen::~CMenuScreen()
 {
-    if (engine->resources)
-        engine->resources->Purge(MenuGroup);
+    GetResourceGroupCounter()->Release(MenuGroup);
 }
 
 CMyButtonEntity* CMenuScreen::MakeButton(const std::string& buttonName, const std::string& caption, float px,
@@ -105,17 +114,57 @@ CMyButtonEntity* CMenuScreen::MakeButton(const std::string& buttonName, const st
 
 void CMenuScreen::UpdateTotems()
 {
-    // The totems themselves come with the menu background; until then the
-    // list stays empty.
+    for (CTotemMenuEntity* totem : totems)
+        totem->Close();
     totems.clear();
+    // Each raised totem (the count goes 1, 2, 3, 4) puts one up; a won game
+    // shows all three.
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    const int raised = player ? player->totem : 0;
+    const bool won = player && player->win;
+    if (raised > 1 || won)
+        AddTotem(615.0f, 276.0f, "MenuTotem_1");
+    else
+        AddTotemSpot(615.0f, 276.0f);
+    if (raised > 2 || won)
+        AddTotem(440.0f, 458.0f, "MenuTotem_2");
+    else
+        AddTotemSpot(440.0f, 458.0f);
+    if (raised > 3 || won)
+        AddTotem(352.0f, 324.0f, "MenuTotem_3");
+    else
+        AddTotemSpot(352.0f, 324.0f);
+}
+
+void CMenuScreen::AddTotemSpot(float px, float py)
+{
+    auto* spot = new CTotemMenuEntity;
+    spot->AttachTo(this);
+    spot->SetAbsolutePosition(px, py);
+    spot->SetOrder(101.0f);
+    spot->SetStarArea(hgeRect(-40.0f, -40.0f, 40.0f, 40.0f));
+    spot->StartStars();
+    engine->entityManager->Add(spot);
+    totems.push_back(spot);
+}
+
+void CMenuScreen::AddTotem(float px, float py, const std::string& spriteName)
+{
+    auto* totem = new CTotemMenuEntity;
+    totem->AttachTo(this);
+    totem->SetAbsolutePosition(px, py);
+    totem->SetOrder(100.5f);
+    totem->SetSprite(spriteName);
+    engine->entityManager->Add(totem);
+    totems.push_back(totem);
 }
 
 void CMenuScreen::Update(float dt)
 {
     CScreenEntity::Update(dt);
 
-    // Fully faded in: the menu's alpha is what its children are drawn with.
-    const bool fadedIn = GetAbsoluteAlpha() == 1.0f;
+    // Fully faded in: the backdrop shows at full strength.
+    const bool fadedIn = background->GetAbsoluteAlpha() == 1.0f;
     CGameApp* app = dynamic_cast<CGameApp*>(engine);
     if (fadedIn && app && app->profilesCorrupted) {
         CWinMiniGameScreen* message = new CWinMiniGameScreen("ProfilesIsCorrupted", nullptr);
@@ -154,6 +203,20 @@ void CMenuScreen::SetControlsPaused(bool pause)
     }
 }
 
+void CMenuScreen::SetDecorPaused(bool pause)
+{
+    if (pause)
+        background->Pause();
+    else
+        background->Resume();
+    for (CTotemMenuEntity* totem : totems) {
+        if (pause)
+            totem->Pause();
+        else
+            totem->Resume();
+    }
+}
+
 void CMenuScreen::SetGreetingAlpha(float a)
 {
     playersLink->SetAlpha(a);
@@ -167,6 +230,7 @@ void CMenuScreen::OnActivate()
     if (engine->audio)
         engine->audio->PlayMusic("Music2", true);
     SetControlsPaused(false);
+    SetDecorPaused(false);
     covered = false;
     SetGreetingAlpha(1.0f);
 }
@@ -176,6 +240,7 @@ void CMenuScreen::OnDeactivate()
     if (closeWhenFaded)
         return;
     SetControlsPaused(true);
+    SetDecorPaused(true);
     covered = true;
 }
 

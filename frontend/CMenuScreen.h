@@ -14,6 +14,7 @@
 namespace OrbinFramework {
 
 class CBestTextEntity;
+class CMenuBGScreen;
 class CMyButtonEntity;
 class CRefTextEntity;
 class CTotemMenuEntity;
@@ -32,6 +33,9 @@ public:
 
     // Rebuilds the totems from the current profile.
     void UpdateTotems();
+    // An empty place with sparkles, or a raised totem's picture.
+    void AddTotemSpot(float px, float py);
+    void AddTotem(float px, float py, const std::string& spriteName);
 
     CMyButtonEntity* playButton = nullptr;
     CMyButtonEntity* miniGameButton = nullptr;
@@ -41,6 +45,8 @@ public:
     // True while another screen lies above the menu on the screen stack.
     bool covered = false;
     std::list<CTotemMenuEntity*> totems;
+    // The animated backdrop, a child of the menu.
+    CMenuBGScreen* background = nullptr;
     CBestTextEntity* welcomeText = nullptr;
 
 private:
@@ -48,6 +54,7 @@ private:
                                 float buttonOrder, float buttonAngle);
     void SetControlsPaused(bool pause);
     void SetGreetingAlpha(float a);
+    void SetDecorPaused(bool pause);
     void LogSkippedOnce(bool& logged, const char* what);
 
     bool miniGameSkipLogged = false;

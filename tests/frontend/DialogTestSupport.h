@@ -14,9 +14,11 @@ protected:
     void SetUp() override {
         FrontendTest::SetUp();
         std::string script = ResourceScript();
-        script += "Texture \"CheckBox\" { filename = \"" + folder.File("button.tga") + "\" }\n";
+        for (const char* texture : {"CheckBox", "Clouds", "CircleLogo", "BGMainMenu_Maska", "LogoTarveloText"})
+            script += std::string("Texture \"") + texture + "\" { filename = \"" + folder.File("button.tga") + "\" }\n";
         for (const char* sprite : {"ZeltLogoMini", "TarveloLogo", "SliderLine", "SliderPoint", "WindowMenuGame",
-                                   "HelpInfo_1", "HelpInfo_2", "HelpInfo_3", "HelpInfo_4", "HelpInfo_5", "TwigMenu"})
+                                   "HelpInfo_1", "HelpInfo_2", "HelpInfo_3", "HelpInfo_4", "HelpInfo_5", "TwigMenu",
+                                   "BGMainMenu", "DynamicWater", "MenuStar", "MenuTotem_1", "MenuTotem_2", "MenuTotem_3"})
             script += std::string("Sprite \"") + sprite + "\" { texture = \"button\" rect = 0, 0, 32, 32 }\n";
         folder.Write("main.res", script);
         delete engine->resources;

@@ -13,6 +13,8 @@
 #include "framework/hge/hgeFont.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
+#include "frontend/CMenuBGScreen.h"
+#include "frontend/CTotemMenuEntity.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -179,6 +181,14 @@ protected:
         texH[tex] = static_cast<float>(hge->Texture_GetHeight(tex, false));
     }
 
+    // The menu's backdrop and totem places: pictures behind the texts, not
+    // frames that texts stand on.
+    static bool Decor(CEntity* e) {
+        for (; e; e = e->parent)
+            if (dynamic_cast<CMenuBGScreen*>(e) || dynamic_cast<CTotemMenuEntity*>(e)) return true;
+        return false;
+    }
+
     static CEntity* Root(CEntity* e) {
         while (e->parent) e = e->parent;
         return e;
@@ -290,7 +300,8 @@ protected:
             // The smallest frame of the same screen under the text's middle.
             const Frame* home = nullptr;
             for (const Frame& f : frames)
-                if (Root(f.owner) == Root(t.owner) && f.Contains(t.Centre()) && (!home || f.Area() < home->Area()))
+                if (Root(f.owner) == Root(t.owner) && !Decor(f.owner) && f.Contains(t.Centre()) &&
+                    (!home || f.Area() < home->Area()))
                     home = &f;
             // None: the window of its screen, if it has one, else the screen.
             if (!home) home = WindowOf(t.owner);

@@ -1501,6 +1501,9 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"slider", [](Frame& f) { menuart::Slider(f.cr, f.e, f.w, f.h); }},
         {"checkbox", [](Frame& f) { menuart::CheckBox(f.cr, f.e, f.w, f.h); }},
         {"helppage", [](Frame& f) { menuart::HelpPage(f.cr, f.e, f.w, f.h); }},
+        {"menubg", [](Frame& f) { menuart::MenuBackdrop(f.cr, f.e, f.w, f.h); }},
+        {"cloud", [](Frame& f) { menuart::Cloud(f.cr, f.e, f.w, f.h); }},
+        {"medallion", [](Frame& f) { menuart::Medallion(f.cr, f.e, f.w, f.h); }},
     };
     std::string draw = e.Arg("draw");
     if (draw == "pose")  // the members' layers report their own bad keys
