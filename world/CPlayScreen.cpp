@@ -11,6 +11,7 @@
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/LookupText.h"
 #include "frontend/CMenuScreen.h"
+#include "hud/CQuestionHintScreen.h"
 #include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
 #include "world/CTerrainEntity.h"
@@ -165,7 +166,12 @@ void CPlayScreen::KillIfIdle() {
     if (!gameScreen && !IsMiniGameRunning()) Kill();
 }
 
-void CPlayScreen::AskUseHints() { SkipOnce("the hint question"); }
+void CPlayScreen::AskUseHints() {
+    auto* question = new CQuestionHintScreen("USE_HINT", this);
+    question->SetLayer(15.0f);
+    question->SetText("Q_USE_HINT");
+    AddToManager(question);
+}
 
 void CPlayScreen::ShowStartStory() { SkipOnce("the story"); }
 

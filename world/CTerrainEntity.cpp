@@ -11,6 +11,9 @@
 #include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeSprite.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "hud/tasks/CNewTaskScreen.h"
+#include "hud/tasks/CTask.h"
+#include "hud/tasks/CTaskManager.h"
 #include "objects/GopherPositions.h"
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
@@ -19,6 +22,7 @@
 #include "world/CObject.h"
 #include "world/ObjectClassTable.h"
 #include "world/CSystemWaterEntity.h"
+#include "world/CTerrainScreen.h"
 #include "world/CToolsEntity.h"
 #include "world/CWaveEntity.h"
 
@@ -140,6 +144,9 @@ CTerrainEntity::~CTerrainEntity() {
     for (CEntity* child : children)
         if (auto* drag = dynamic_cast<CChooseRegionEntity*>(child)) drag->world = nullptr;
     KillRegionDrag();
+    // Windows dying later in the same purge reach the world through the screen.
+    if (auto* screen = dynamic_cast<CTerrainScreen*>(parent))
+        if (screen->world == this) screen->world = nullptr;
     for (STerrainTile* tile : tiles) delete tile;
     tiles.clear();
     StopAllObjectSounds();
@@ -179,12 +186,15 @@ void CTerrainEntity::Update(float dt) {
         scrollEffector->Kill();
         scrollEffector = nullptr;
     }
-    // 6: the task's goal test.
+    // 6: the task's goal test, held back while its window is open.
+    if (GetGameData()->playScreen && GetTaskManager()->currentTask && CNewTaskScreen::OpenCount == 0)
+        GetTaskManager()->currentTask->Update(dt);
     // 7: the object sounds.
     UpdateObjectSounds(dt);
     // 8: debug keys; the setting is read every frame.
     if (hge->Ini_GetInt("DEBUG", "DebugInfo", 0) != 0) RunDebugKeys(dt);
     // 9: the fast-hint driver.
+    UpdateFastHints(dt);
     // 10: the right-click selection.
     HandleRightClick(dt);
 }
@@ -242,7 +252,8 @@ void CTerrainEntity::RunDebugKeys(float dt) {
         stock->AddGrass(10);
         stock->AddEggs(10);
     }
-    // NUMLOCK completes the current task once tasks exist.
+    if (hge->Input_KeyDown(HGEK_NUMLOCK))
+        if (CTask* task = GetTaskManager()->currentTask) task->Complete();
     if (hge->Input_KeyDown(HGEK_F4) && stock) stock->AddSkins(50);
     auto forSelected = [this](void (*change)(CHumanEntity&)) {
         for (CHumanEntity* human : humans)

@@ -165,6 +165,19 @@ public:
     CHintGlobalScreen* GetActiveHint() const;
     bool IsTaskButtonAllowed() const;
     bool IsDragScrollAllowed() const;
+    // Hint panels (world/CTerrainEntityHints.cpp). Null without a game and
+    // island screen, while any panel lives, for an id not pending, for a
+    // player without hints and (the first only) at x 2672 or more. A panel
+    // without click-to-continue joins the list of open panels.
+    CHintGlobalScreen* ShowFastHint(int id, const std::string& textKey, const hgeVector& textOffset,
+                                    bool clickToContinue, const hgeVector& worldPoint, const hgeVector& panelOffset);
+    CHintGlobalScreen* ShowFastHintWithPointer(int id, const std::string& textKey, const hgeVector& textOffset,
+                                               bool clickToContinue, const hgeVector& screenPosition,
+                                               const hgeVector& pointerPosition, float pointerAngle);
+    // The driver, every frame: the damaged-save message, the hint question.
+    void UpdateFastHints(float dt);
+    // The precious stones of a totem; nothing to open until they exist.
+    void OpenPreciousStones(int totem);
 
     // Tribe members (world/CTerrainEntityTribe.cpp).
     // Made at the cell, attached, layer 10, a random end year; a voice set

@@ -12,7 +12,9 @@
 #include "frontend/CPlayMenuScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/tasks/CTaskButtonEntity.h"
+#include "hud/tasks/CNewTaskScreen.h"
 #include "hud/tasks/CTaskManager.h"
+#include "hud/tasks/CVictoryTaskScreen.h"
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CChooseRegionEntity.h"
@@ -147,9 +149,8 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
 CTerrainScreen::~CTerrainScreen() {
     if (CPlayScreen* root = GetGameData()->playScreen)
         if (root->gameScreen == this) root->gameScreen = nullptr;
-    // The task itself is deleted here once tasks are built; until then the
-    // pointer is only cleared.
-    if (CTaskManager* tasks = GetTaskManager()) tasks->currentTask = nullptr;
+    // No window dying after the island may run task commands against it.
+    GetTaskManager()->DeleteCurrentTask();
     arrows.clear();
 }
 
@@ -409,12 +410,31 @@ void CTerrainScreen::OnButtonEnter(const std::string&) {
 
 bool CTerrainScreen::ShowTaskScreen(bool victory, bool forced) {
     if (closeWhenFaded) return false;
-    // The task windows and the task loading come with the tasks; until then
-    // the window is never offered.
-    SkipWindow("task window");
-    (void)victory;
-    (void)forced;
-    return false;
+    CTaskManager* tasks = GetTaskManager();
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    if (!victory && !tasks->currentTask && !paused && player) tasks->LoadTask(player->task);
+    if (victory && !paused) {
+        auto* window = new CVictoryTaskScreen;
+        window->SetLayer(35.0f);
+        AddToManager(window);
+        return true;
+    }
+    const bool hints = player && player->use_hint;
+    const bool allowed = (world && world->IsTaskButtonAllowed() && !world->IsHintPending(HINT_BTTN_TASK) &&
+                          CHintGlobalScreen::OpenCount == 0) ||
+                         forced || !hints;
+    const bool wanted = forced || (player && !player->show_task);
+    if (paused || !world || !allowed || CNewTaskScreen::OpenCount != 0 || !wanted || !tasks->currentTask)
+        return false;
+    if (!victory) {
+        if (taskTimer) taskTimer->Kill();
+        taskTimer = nullptr;
+    }
+    auto* window = new CNewTaskScreen;
+    window->SetPosition(400.0f, 300.0f);
+    window->SetLayer(35.0f);
+    AddToManager(window);
+    return true;
 }
 
 void CTerrainScreen::StartTaskTimer() {

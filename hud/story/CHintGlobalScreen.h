@@ -1,32 +1,85 @@
-// A tutorial hint panel. For now only what the island world reads of it: the
-// hint it shows, how many panels live, and the closing without a fade; the
-// text, pointer, scroll and click-to-continue come with the task chain.
-// Owned by the entity manager; the world's list of open panels only points
-// at it.
+// A tutorial hint panel: a parchment with a string-table text, usually a
+// pulsing arrow, sometimes a "click to continue" line. The island world makes
+// every panel (ShowFastHint, ShowFastHintWithPointer) for a pending hint id;
+// the panel is not on the screen stack. Owned by the entity manager; the
+// world's list of open panels only points at it. Fields are public because
+// the world and the windows that ask for hints set them directly.
 #pragma once
 
 #include "app/HintId.h"
+#include "framework/gui/CButtonListener.h"
 #include "framework/gui/CScreenEntity.h"
+#include "framework/hge/hgeVector.h"
+
+#include <string>
 
 namespace OrbinFramework {
 
-class CHintGlobalScreen : public CScreenEntity {
+class CAnimationEffector;
+class CBestTextEntity;
+class CMyButtonEntity;
+class CSpriteEntity;
+
+class CHintGlobalScreen : public CScreenEntity, public CButtonListener {
 public:
+    // Invisible (alpha 0) with the parchment, the region and the default
+    // pointer at (0, 50); shows the island screen's "SkipTutorial".
     CHintGlobalScreen();
-    // Leaves the screen stack and takes its hint off the world's pending
-    // list: a hint no longer pending has been shown.
+    // Leaves the world's list of open panels and takes one entry of its id
+    // off the pending list (the hint has been shown); hides "SkipTutorial".
     ~CHintGlobalScreen() override;
 
+    void Update(float dt) override;
+    // The children draw.
+    void Render() override {}
+    void OnActivate() override;
+    void OnDeactivate() override;
     // Dies at once, without fading.
     virtual void CloseImmediately();
 
+    // The region only swallows clicks.
+    void OnButtonPressed(const std::string&) override {}
+    void OnButtonEnter(const std::string&) override {}
+
+    // The text of the key at the offset from the parchment; always drawn at
+    // 0.85, whatever scale a caller passes.
+    void SetText(const std::string& key, const hgeVector& offset, float unusedScale = 0.85f);
+    // At a fixed screen position; fades in at once.
+    void ShowAt(const hgeVector& screenPosition);
+    // Scrolls the island so the world point comes to the screen centre and
+    // stands at the centre plus the offset; fades in when the scroll ends.
+    void ScrollViewTo(const hgeVector& worldPoint, float offsetX, float offsetY);
+    void SetPointer(const hgeVector& position, float angle);
+    void RemovePointer();
+    void SetClickToContinue(bool on);
+
     int GetHintId() const { return hintId; }
 
+    // Children of the panel / of the background; owned by the entity manager.
+    CSpriteEntity* background = nullptr;
+    CSpriteEntity* pointer = nullptr;
     // HINT_NONE until the creator sets it.
     int hintId = HINT_NONE;
+    CBestTextEntity* text = nullptr;
+    // While it exists a mouse click closes the panel.
+    CBestTextEntity* clickText = nullptr;
+    CMyButtonEntity* region = nullptr;
+    // Owned by the panel and advanced by it; attached to the world, not in
+    // the entity manager.
+    CAnimationEffector* scrollEffector = nullptr;
+    // What the panel follows once its scroll has ended; not owned. Attached
+    // only if it is still alive in the entity manager then.
+    CEntity* anchor = nullptr;
+    // The member the hint is about, by id so it cannot dangle; -1 for none.
+    int humanId = -1;
 
     // Live panels; while not 0 the island holds back clicks and new hints.
     static int OpenCount;
+
+private:
+    void AddToManager(CEntity* e);
+    bool AnchorIsAlive() const;
+    void DeleteScrollEffector();
 };
 
 }  // namespace OrbinFramework

@@ -1,7 +1,14 @@
 #include "hud/tasks/CTaskManager.h"
 
+#include "app/CGameData.h"
 #include "framework/engine/CHtmlLog.h"
 #include "framework/xml/LoadXmlDocument.h"
+#include "hud/tasks/CBuildTask.h"
+#include "hud/tasks/CCollectionMaizeTask.h"
+#include "hud/tasks/CCollectionTask.h"
+#include "hud/tasks/CFireTask.h"
+#include "hud/tasks/CGatherAllTask.h"
+#include "world/CTerrainScreen.h"
 
 #include <tinyxml.h>
 
@@ -9,7 +16,44 @@ namespace OrbinFramework {
 
 CTaskManager::CTaskManager() = default;
 
-CTaskManager::~CTaskManager() = default;
+CTaskManager::~CTaskManager() { DeleteCurrentTask(); }
+
+void CTaskManager::DeleteCurrentTask() {
+    delete currentTask;
+    currentTask = nullptr;
+}
+
+bool CTaskManager::LoadTask(int n) {
+    if (n < 0 || n >= static_cast<int>(taskPaths.size())) return false;
+    DeleteCurrentTask();
+    TiXmlDocument doc;
+    if (!LoadXmlDocument(taskPaths[n], doc)) {
+        GetHtmlLog()->Error("Task file " + taskPaths[n] + " is not readable: " + doc.ErrorDesc());
+        return false;
+    }
+    const TiXmlElement* root = doc.FirstChildElement("task");
+    if (!root) return true;
+    const char* kind = root->Attribute("type");
+    const std::string type = kind ? kind : "";
+    CTask* task = nullptr;
+    if (type == "collection") task = new CCollectionTask;
+    else if (type == "build") task = new CBuildTask;
+    else if (type == "fire") task = new CFireTask;
+    else if (type == "clear_maize") task = new CCollectionMaizeTask;
+    else if (type == "gather_all") task = new CGatherAllTask;
+    if (!task) {
+        GetHtmlLog()->Error("Task file " + taskPaths[n] + " has no known type: \"" + type + "\"");
+        return true;
+    }
+    currentTask = task;
+    task->Load(root);
+    return true;
+}
+
+bool CTaskManager::ShowTaskWindow(bool victory) {
+    CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+    return screen && screen->ShowTaskScreen(victory, false);
+}
 
 bool CTaskManager::LoadTaskList(const std::string& path)
 {

@@ -13,6 +13,7 @@ public:
     CTaskManager();
     ~CTaskManager();
 
+    // Deletes the current task.
     CTaskManager(const CTaskManager&) = delete;
     CTaskManager& operator=(const CTaskManager&) = delete;
 
@@ -20,6 +21,16 @@ public:
     // "task" element per path, document order = task number). False, with
     // nothing added, when the file is not readable XML.
     bool LoadTaskList(const std::string& path);
+
+    // Replaces the current task by task n. Out of range: false, the current
+    // task stays. Otherwise the current task is deleted first; an unreadable
+    // file gives false and no task; a missing or unknown "type" gives true
+    // and no task, so the chain rests at that number.
+    bool LoadTask(int n);
+    // Asks the island screen of the game in progress for the new-task
+    // (false) or victory (true) window; false without one.
+    bool ShowTaskWindow(bool victory);
+    void DeleteCurrentTask();
 
     unsigned GetTaskCount() const { return static_cast<unsigned>(taskPaths.size()); }
 

@@ -1,11 +1,13 @@
 #include "DataCheck.h"
 
 #include "app/CGameData.h"
+#include "app/SCargo.h"
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeFont.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeStringTable.h"
 #include "framework/xml/LoadXmlDocument.h"
+#include "hud/tasks/TaskStock.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
@@ -368,32 +370,8 @@ std::vector<std::string> DataCheck::DataFiles() const {
         if (!data.LoadLevelList(path, id) || data.GetLevelCount(id) == 0)
             problems.push_back(std::string(path) + ": no level");
 
-    TiXmlDocument tasks;
-    const TiXmlElement* root = nullptr;
-    if (LoadXmlDocument("data\\Task\\locations_task.xml", tasks))
-        root = tasks.RootElement();
-    if (!root || std::strcmp(root->Value(), "locations") != 0 || !root->FirstChildElement("task"))
-        problems.push_back("locations_task.xml: no task list");
-    // Each task file: readable, its texts in the string table, and its
-    // kind's list starting with an element (the reader stops at anything else).
-    hgeStringTable strings(kStrings);
-    for (const TiXmlElement* t = root ? root->FirstChildElement("task") : nullptr; t; t = t->NextSiblingElement("task")) {
-        const std::string path = t->GetText() ? t->GetText() : "";
-        TiXmlDocument task;
-        if (!LoadXmlDocument(path, task) || !task.RootElement() ||
-            std::strcmp(task.RootElement()->Value(), "task") != 0) {
-            problems.push_back("task file " + path + " does not load");
-            continue;
-        }
-        for (const char* key : {"text_task", "text_win", "text_task_hint", "text_win_hint"}) {
-            const TiXmlElement* k = task.RootElement()->FirstChildElement(key);
-            if (k && k->GetText() && !strings.GetString(k->GetText()))
-                problems.push_back(path + ": missing string key \"" + std::string(k->GetText()) + "\"");
-        }
-        const TiXmlElement* types = task.RootElement()->FirstChildElement("types");
-        if (types && types->FirstChild() && !types->FirstChild()->ToElement())
-            problems.push_back(path + ": <types> must start with an element");
-    }
+    for (const std::string& p : TaskFiles())
+        problems.push_back(p);
 
     // The string table: its header starts the file (no byte-order mark).
     const std::string table = ReadAll(PathResolver::Resolve(kStrings));
@@ -439,5 +417,108 @@ std::vector<std::string> DataCheck::DataFiles() const {
     }
     if (!IsAscii(ReadAll(PathResolver::Resolve("app.ini"))))
         problems.push_back("app.ini is not plain ASCII");
+    return problems;
+}
+
+std::vector<std::string> DataCheck::TaskFiles() const {
+    std::vector<std::string> problems;
+    CGameData& data = *GetGameData();
+    hgeResourceManager rm(kScript);
+    hgeStringTable strings(kStrings);
+
+    // The new-task window purges group 109 when it goes: anything else in it
+    // would vanish under its other users.
+    static const std::set<std::string> windowArt = {
+        "WindowTaskBackground",    "TaskTextBg",          "SeparatorTask", "FlowersTaskBackground_1",
+        "FlowersTaskBackground_2", "FlowersTaskBackground_3", "FlowersTaskBackground_4"};
+    static const std::regex group109(R"re(\bresgroup\s*=\s*109\b)re");
+    const std::vector<Declaration> declarations = Declarations(*this);
+    std::set<std::string> windowTextures;
+    for (const Declaration& d : declarations)
+        if (d.type == "Sprite" && windowArt.count(d.name))
+            windowTextures.insert(Param(d.body, "texture"));
+    for (const Declaration& d : declarations)
+        if (std::regex_search(d.body, group109) &&
+            !(d.type == "Sprite" ? windowArt.count(d.name) : windowTextures.count(d.name)))
+            problems.push_back("resource group 109 holds \"" + d.name + "\", which the task window would purge");
+
+    TiXmlDocument tasks;
+    const TiXmlElement* root = nullptr;
+    if (LoadXmlDocument("data\\Task\\locations_task.xml", tasks))
+        root = tasks.RootElement();
+    if (!root || std::strcmp(root->Value(), "locations") != 0 || !root->FirstChildElement("task"))
+        problems.push_back("locations_task.xml: no task list");
+    static const std::set<std::string> kinds = {"collection", "build", "fire", "clear_maize", "gather_all"};
+    static const std::set<std::string> keywords = {"OPEN_TOOLS",    "OPEN_BUILD",     "CLOSE_BUILD",
+                                                   "CREATE_FAMILY", "OPEN_PRECIOUS_STONE", "OPEN_WANT_EAT",
+                                                   "FAST_HINT",     "MINI_GAME",      "FAST_MINI_GAME", "END_GAME"};
+    for (const TiXmlElement* t = root ? root->FirstChildElement("task") : nullptr; t; t = t->NextSiblingElement("task")) {
+        const std::string path = t->GetText() ? t->GetText() : "";
+        TiXmlDocument task;
+        if (!LoadXmlDocument(path, task) || !task.RootElement() ||
+            std::strcmp(task.RootElement()->Value(), "task") != 0) {
+            problems.push_back("task file " + path + " does not load");
+            continue;
+        }
+        const TiXmlElement* file = task.RootElement();
+        for (const char* key : {"text_task", "text_win", "text_task_hint", "text_win_hint"}) {
+            const TiXmlElement* k = file->FirstChildElement(key);
+            if (k && k->GetText() && !strings.GetString(k->GetText()))
+                problems.push_back(path + ": missing string key \"" + std::string(k->GetText()) + "\"");
+        }
+        // A kind the manager does not know loads no task: the chain stops.
+        const std::string kind = file->Attribute("type") ? file->Attribute("type") : "";
+        if (!kinds.count(kind))
+            problems.push_back(path + ": unknown type \"" + kind + "\"");
+        const TiXmlElement* types = file->FirstChildElement("types");
+        if (types && types->FirstChild() && !types->FirstChild()->ToElement())
+            problems.push_back(path + ": <types> must start with an element");
+        // A stock name outside the kind's column silently counts nothing.
+        SCargo stock;
+        for (const TiXmlElement* e = types ? types->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
+            float amount = 0;
+            if (kind == "build") {
+                const char* name = e->GetText();
+                if (!name || data.GetObjectTypeId(name) == NONE)
+                    problems.push_back(path + ": unknown object type \"" + std::string(name ? name : "") + "\"");
+            } else if (kind == "collection") {
+                const char* name = e->GetText();
+                if (!name || !ReadTaskStock(stock, name, TaskStockColumn::Collection, amount))
+                    problems.push_back(path + ": \"" + std::string(name ? name : "") + "\" is no collection stock");
+            } else if (kind == "gather_all") {
+                const char* name = e->Attribute("type");
+                if (!name || !e->Attribute("value") || !ReadTaskStock(stock, name, TaskStockColumn::GatherAll, amount))
+                    problems.push_back(path + ": \"" + std::string(name ? name : "") + "\" is no gather_all stock");
+            }
+        }
+        if (const TiXmlElement* sprite = file->FirstChildElement("sprite")) {
+            const TiXmlElement* texture = sprite->FirstChildElement("texture");
+            const char* name = texture ? texture->GetText() : nullptr;
+            if (!name || !rm.GetSprite(name))
+                problems.push_back(path + ": no sprite \"" + std::string(name ? name : "") + "\" for the picture");
+        }
+        // A misspelt name silently becomes the enum's none value.
+        for (const char* list : {"start", "victory"}) {
+            const TiXmlElement* l = file->FirstChildElement(list);
+            for (const TiXmlElement* c = l ? l->FirstChildElement("cell") : nullptr; c; c = c->NextSiblingElement("cell")) {
+                const std::string command = c->Attribute("command") ? c->Attribute("command") : "";
+                if (!keywords.count(command))
+                    problems.push_back(path + ": unknown command \"" + command + "\"");
+                const struct {
+                    const char* attribute;
+                    int none;
+                    int (CGameData::*lookUp)(const std::string&) const;
+                } names[] = {{"cell", NONE, &CGameData::GetObjectTypeId},
+                             {"tools", 7, &CGameData::GetToolTypeId},
+                             {"want_eat", 6, &CGameData::GetFoodTypeId},
+                             {"hint", 60, &CGameData::GetHintId}};
+                for (const auto& n : names)
+                    if (const char* v = c->Attribute(n.attribute))
+                        if ((data.*n.lookUp)(v) == n.none)
+                            problems.push_back(path + ": " + command + " names unknown " + n.attribute + " \"" + v +
+                                               "\"");
+            }
+        }
+    }
     return problems;
 }

@@ -24,6 +24,9 @@ public:
     // The member body layers and portraits the looks in the dress catalogues
     // need (also part of DataFiles).
     std::vector<std::string> BodyArt() const;
+    // The task list and files and the task window's resource group (also
+    // part of DataFiles).
+    std::vector<std::string> TaskFiles() const;
 
     // A game path ("data\\x\\y.png") relative to the root exists as a file.
     bool Exists(const std::string& gamePath) const;

@@ -7,6 +7,7 @@
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/CMenuScreen.h"
 #include "frontend/COptionsScreen.h"
+#include "hud/CQuestionHintScreen.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
@@ -237,12 +238,18 @@ TEST_F(MenuScreenTest, ContinueAnswersLeaveTheIslandOnTopAndBothDialogsGone) {
             Key(HGEK_ENTER);  // its yes
         }
         Frames(20);
+        if (!c.continued) {
+            // A new game first asks about the tutorial hints.
+            ASSERT_NE(Find<CQuestionHintScreen>("USE_HINT"), nullptr);
+            Key(HGEK_ESCAPE);
+            Frames(12);
+        }
         CTerrainScreen* island = GetGameData()->GetTerrainScreen();
         ASSERT_NE(island, nullptr);
         EXPECT_EQ(Top(), island);
         EXPECT_FALSE(island->paused);
         EXPECT_FALSE(island->world->loadFailed);
-        EXPECT_EQ(island->world->newGame, !c.continued);
+        EXPECT_FALSE(island->world->newGame);
         EXPECT_EQ(Find<CQuestionContScreen>("CONT"), nullptr);
         EXPECT_EQ(Find<CQuestionScreen>("DELETE_LAST_GAME"), nullptr);
         EXPECT_TRUE(Live<CMenuScreen>().empty());

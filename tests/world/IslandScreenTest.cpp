@@ -45,6 +45,10 @@ protected:
         screen = root->gameScreen;
         ASSERT_NE(screen, nullptr);
         screen->world->SetSize(3072, 2048);
+        // Neither the hint question nor the task window: both would pause the island.
+        startedNewGame = screen->world->newGame;
+        screen->world->newGame = false;
+        Player()->SetShowTask(true);
         Frame(0, 0);
     }
 
@@ -79,6 +83,7 @@ protected:
 
     CPlayScreen* root = nullptr;
     CTerrainScreen* screen = nullptr;
+    bool startedNewGame = false;
 };
 
 TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
@@ -238,7 +243,7 @@ TEST_F(IslandScreenTest, PlayRootMakesOneIslandAndClosesIt) {
         if (dynamic_cast<CTerrainScreen*>(s)) ++islands;
     EXPECT_EQ(islands, 1);
     EXPECT_TRUE(Player()->active);
-    EXPECT_TRUE(screen->world->newGame);
+    EXPECT_TRUE(startedNewGame);
     EXPECT_EQ(Player()->Cargo.Wood, 65);
 
     root->CloseGameScreen();

@@ -342,6 +342,7 @@ TEST_F(WorldTest, HintPanelsGateDragScrollAndCloseByFadeOrAtOnce) {
 
     auto* pointing = new CHintGlobalScreen;
     pointing->hintId = 39;
+    pointing->SetAlpha(1.0f);  // shown; panels start transparent
     Manager()->Add(pointing);
     auto* faded = new CHintGlobalScreen;
     faded->hintId = 7;

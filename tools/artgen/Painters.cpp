@@ -303,6 +303,42 @@ void Twig(Frame& f) {
     }
 }
 
+// Leaves and blossoms heaped into one corner of the picture (corner=1..4:
+// top-left, top-right, bottom-left, bottom-right), where its hot spot sits.
+void Flowers(Frame& f) {
+    cairo_t* cr = f.cr;
+    const int corner = f.e.IntArg("corner", 1);
+    const double cx = (corner == 2 || corner == 4) ? f.w : 0;
+    const double cy = corner >= 3 ? f.h : 0;
+    const double sx = cx > 0 ? -1 : 1, sy = cy > 0 ? -1 : 1;
+    const uint32_t seed = Hash(f.e.name);
+    const double reach = std::fmin(f.w, f.h);
+    for (int i = 0; i < 12; ++i) {
+        const double a = 1.5707963267948966 * (i + Noise(i, 1, seed)) / 12;
+        const double r = reach * (0.45 + 0.4 * Noise(i, 2, seed));
+        cairo_save(cr);
+        cairo_translate(cr, cx + sx * std::cos(a) * r * 0.6, cy + sy * std::sin(a) * r * 0.6);
+        cairo_rotate(cr, std::atan2(sy * std::sin(a), sx * std::cos(a)));
+        Ellipse(cr, 0, 0, r * 0.35, r * 0.09);
+        FillStroke(cr, i % 2 ? kLeaf : kGrass, 1.5);
+        cairo_restore(cr);
+    }
+    const Rgb petals[] = {Hex(0xf2a0c0), Hex(0xfff3d6), Hex(0xf7c948), Hex(0xe8506a)};
+    for (int i = 0; i < 6; ++i) {
+        const double a = 1.5707963267948966 * (i + 0.5) / 6;
+        const double r = reach * (0.2 + 0.35 * Noise(i, 3, seed));
+        const double bx = cx + sx * std::cos(a) * r, by = cy + sy * std::sin(a) * r;
+        const double p = reach * 0.07;
+        for (int k = 0; k < 5; ++k) {
+            const double t = k * 1.2566370614359172;
+            Ellipse(cr, bx + std::cos(t) * p, by + std::sin(t) * p, p * 0.8, p * 0.8);
+            FillStroke(cr, petals[i % 4], 1.2);
+        }
+        Ellipse(cr, bx, by, p * 0.55, p * 0.55);
+        FillStroke(cr, kGold, 1.2);
+    }
+}
+
 void Ripple(Frame& f) {
     cairo_t* cr = f.cr;
     for (int k = 0; k < 2; ++k) {
@@ -1494,7 +1530,7 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"indicator", Indicator}, {"slide", Slide},       {"logo", Logo},
         {"loadbg", LoadBackground}, {"loadpart", LoadPart}, {"title", Title},
         {"shadow", GroundShadow}, {"ring", Ring},         {"bubble", Bubble},
-        {"crown", Crown},       {"fruit", Fruit},
+        {"crown", Crown},       {"fruit", Fruit},   {"flowers", Flowers},
         {"m3cell", Match3Cell},   {"m3frame", Match3Frame}, {"m3background", Match3Background},
         {"m3chain", Match3Chain}, {"m3chest", Match3Chest}, {"m3path", Match3Path},
         // Settings, pause menu and main-menu backdrop.

@@ -519,6 +519,20 @@ void Hunger(cairo_t* cr, double s) {
     FillStroke(cr, kStone, Line(s) * 0.7);
 }
 
+// A close mark: two crossed red strokes.
+void CloseMark(cairo_t* cr, double s) {
+    for (double d : {-1.0, 1.0}) {
+        cairo_move_to(cr, -0.3 * s, -0.3 * s * d);
+        cairo_line_to(cr, 0.3 * s, 0.3 * s * d);
+    }
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, s * 0.18);
+    cairo_stroke_preserve(cr);
+    Set(cr, Hex(0xe0302a));
+    cairo_set_line_width(cr, s * 0.11);
+    cairo_stroke(cr);
+}
+
 } // namespace
 
 void Cross(cairo_t* cr, double cx, double cy, double s) {
@@ -569,6 +583,7 @@ bool Draw(cairo_t* cr, const std::string& name, double cx, double cy, double s) 
     else if (name == "hut") Hut(cr, s);
     else if (name == "star") Star(cr, s, kGold);
     else if (name == "eye") Eye(cr, s);
+    else if (name == "cross") CloseMark(cr, s);
     else if (name == "all") {
         // A little heap of everything gathered.
         cairo_translate(cr, -0.18 * s, 0.12 * s);

@@ -330,6 +330,7 @@ TEST_F(GameAppTest, FocusLossOpensTheMenuOnlyOnARunningIslandAndQuitSavesIt)
     root->CreateGameScreen();
     CTerrainScreen* island = root->gameScreen;
     ASSERT_NE(island, nullptr);
+    island->world->newGame = false;  // no hint question over the island
     for (int i = 0; i < 100 && island->world->GetAbsoluteAlpha() < 1.0f; ++i)
         ASSERT_TRUE(hge_test::StepFrame());
     ASSERT_FLOAT_EQ(island->world->GetAbsoluteAlpha(), 1.0f);

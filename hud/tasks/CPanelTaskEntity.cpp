@@ -1,0 +1,103 @@
+#include "hud/tasks/CPanelTaskEntity.h"
+
+#include "framework/engine/CEngine.h"
+#include "framework/entity/DrawSprite.h"
+#include "framework/entity/ResourceLookup.h"
+#include "framework/gui/CBitmapFont.h"
+#include "framework/gui/CFontRegistry.h"
+#include "framework/gui/LookupText.h"
+#include "framework/hge/hgeSprite.h"
+#include "hud/tasks/CBuildTask.h"
+#include "hud/tasks/CTaskManager.h"
+#include "platform/hge/hge.h"
+
+namespace OrbinFramework {
+
+namespace {
+
+constexpr int kCentredBoth = HGETEXT_CENTER | HGETEXT_MIDDLE;
+
+class PanelPainter {
+public:
+    PanelPainter(CEngine* e, float alpha) : engine(e), alphaScale(alpha) {}
+
+    void Sprite(const char* name, float px, float py, float sx = 1.0f, float sy = 1.0f) const {
+        hgeSprite* s = LookupSprite(engine, name);
+        if (!s) return;
+        s->SetColor(ScaleAlpha(0xFFFFFFFF, alphaScale));
+        s->RenderEx(px, py, 0.0f, sx, sy);
+    }
+
+    // The key's text as it stands; nothing for an empty key.
+    void Text(const char* fontName, const std::string& key, DWORD rgb, float scale, float px, float py, int align,
+              float boxW = 0.0f, float boxH = 0.0f) const {
+        if (key.empty()) return;
+        CBitmapFont* font = GetFontRegistry()->GetFont(fontName);
+        if (!font) return;
+        const char* said = LookupText(engine, key);
+        const char* text = said ? said : key.c_str();
+        font->SetColor(ScaleAlpha(0xFF000000 | rgb, alphaScale));
+        font->scale = scale;
+        if (boxW > 0.0f)
+            font->RenderWrapped(px, py, boxW, boxH, align, text);
+        else
+            font->Render(px, py, align, text);
+        font->scale = 1.0f;
+    }
+
+    CEngine* engine;
+    float alphaScale;
+};
+
+}  // namespace
+
+void CPanelTaskEntity::Render() {
+    const SAbsTransform t = GetAbsoluteTransform();
+    const float x = t.x;
+    const float y = t.y;
+    const PanelPainter paint(engine, t.alpha);
+    paint.Sprite("TaskTextBg", x - 80, y - 79);
+    paint.Sprite("WindowOptimal", x + 70, y + 100, 0.72f, 0.67f);
+    paint.Sprite("WindowOptimal", x + 150, y - 145, 0.35f, 0.4f);
+    paint.Text("Doriv_0", "TASK", 0x9BFF9B, 1.3f, x - 79, y - 100, HGETEXT_CENTER);
+
+    CTask* task = GetTaskManager()->currentTask;
+    if (!task) return;
+    paint.Text("Doriv_0", task->GetText(false), 0xFFFFFF, 0.7f, x - 170, y - 90, kCentredBoth, 470, 100);
+    paint.Text("Zombi_1", "HINT_TASK", 0xFFFFFF, 1.5f, x + 70, y + 14, HGETEXT_CENTER);
+    paint.Sprite("SeparatorTask", x - 60, y + 35);
+    paint.Sprite("SeparatorTask", x + 200, y + 35, -1.0f, 1.0f);
+    paint.Text("Doriv_0", task->GetHintText(false), 0xFFFFFF, 0.62f, x - 170, y + 50, HGETEXT_CENTER, 470, 200);
+    if (task->sprite) {
+        task->sprite->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
+        task->sprite->RenderEx(x + 150, y - 150, 0.0f, task->scale, task->scale);
+    }
+    if (task->kindName != "build") return;
+    auto* build = dynamic_cast<CBuildTask*>(task);
+    if (!build) return;
+    float wood = 0, stones = 0, skins = 0;
+    int gems = 0;
+    build->GetBuildMaterials(wood, stones, skins, gems);
+    if (wood != 0 || stones != 0 || skins != 0 || gems != 0)
+        paint.Text("Doriv_0", "MATERIAL_BUILD", 0xFF9B9B, 0.8f, x + 70, y + 155, kCentredBoth);
+    if (wood >= 1) DrawMaterial("IndicatorBuildWood", x - 40, y + 200, static_cast<int>(wood));
+    if (stones >= 1) DrawMaterial("IndicatorBuildStone", x + 70, y + 200, static_cast<int>(stones));
+    if (skins >= 1) DrawMaterial("IndicatorBuildSkin", x + 180, y + 200, static_cast<int>(skins));
+    if (gems >= 2) DrawMaterial("IndicatorBuildGems", x + 70, y + 200, gems);
+}
+
+void CPanelTaskEntity::DrawMaterial(const char* spriteName, float px, float py, int count) {
+    const float a = GetAbsoluteAlpha();
+    if (hgeSprite* s = LookupSprite(engine, spriteName)) {
+        s->SetColor(ScaleAlpha(0xFFFFFFFF, a));
+        s->Render(px, py);
+    }
+    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+    if (!font) return;
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
+    font->scale = 0.5f;
+    font->Printf(px + 20, py - 10, HGETEXT_LEFT, "x%d", count);
+    font->scale = 1.0f;
+}
+
+}  // namespace OrbinFramework

@@ -1,0 +1,111 @@
+// The damaged-save message and the hint question of the hint driver, and the
+// new-couple message.
+#include "hud/IslandGameFixture.h"
+
+#include "app/HintId.h"
+#include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/CWinMiniGameScreen.h"
+#include "hud/CNewPairHumanScreen.h"
+#include "hud/CQuestionHintScreen.h"
+
+namespace hud_test {
+namespace {
+
+class MessageWindowsTest : public IslandGameTest {};
+
+TEST_F(MessageWindowsTest, DamagedSaveMessageWaitsForTheFadeAndComesOnceBeforeTheQuestion) {
+    world->loadFailed = true;
+    world->newGame = true;
+    screen->SetAlpha(0.99f);
+    screen->fadingIn = false;
+    Frame(400, 300);
+    EXPECT_EQ(Find<CWinMiniGameScreen>("SaveFileIsCorrupted"), nullptr);
+    EXPECT_EQ(Find<CQuestionHintScreen>(), nullptr);
+
+    screen->SetAlpha(1.0f);
+    Frame(400, 300);
+    auto* message = Find<CWinMiniGameScreen>("SaveFileIsCorrupted");
+    ASSERT_NE(message, nullptr);
+    EXPECT_FLOAT_EQ(message->layer, 43.0f);
+    EXPECT_EQ(message->listener, nullptr);
+    EXPECT_FALSE(world->loadFailed);
+    EXPECT_EQ(Find<CQuestionHintScreen>(), nullptr);  // not in the same frame
+
+    // The message pauses the island; the question follows once it is back.
+    Frame(400, 300, {{HGEK_ENTER, true}});
+    Run(2.0f);
+    EXPECT_EQ(Count<CWinMiniGameScreen>(), 0);
+    auto* question = Find<CQuestionHintScreen>("USE_HINT");
+    ASSERT_NE(question, nullptr);
+    EXPECT_FLOAT_EQ(question->layer, 15.0f);
+    EXPECT_EQ(question->textKey, "Q_USE_HINT");
+    EXPECT_EQ(question->yesButton->captionKey, "HELP");
+    EXPECT_FALSE(world->newGame);
+}
+
+TEST_F(MessageWindowsTest, HintQuestionAnswersOnceAndLeavesTheStackAtOnce) {
+    const struct {
+        const char* what;
+        float mx, my;
+        int key;
+        bool answer;
+    } cases[] = {
+        {"Enter says yes", 0, 0, HGEK_ENTER, true},
+        {"Escape says no", 0, 0, HGEK_ESCAPE, false},
+        {"a click on NO", 500, 365, HGEK_LBUTTON, false},
+        {"a click on YES", 320, 365, HGEK_LBUTTON, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player()->use_hint = !c.answer;
+        root->AskUseHints();
+        Run(1.0f);
+        auto* question = Find<CQuestionHintScreen>("USE_HINT");
+        ASSERT_NE(question, nullptr);
+        Frame(c.mx, c.my, {{c.key, true}});
+        EXPECT_EQ(Player()->use_hint, c.answer);
+        EXPECT_FALSE(OnStack(question));
+        Frame(c.mx, c.my, {{c.key, false}});
+        Player()->use_hint = !c.answer;
+        Frame(c.mx, c.my, {{HGEK_ENTER, true}, {HGEK_ESCAPE, true}});  // while it fades out
+        EXPECT_EQ(Player()->use_hint, !c.answer);
+        Run(1.0f);
+        EXPECT_EQ(Count<CQuestionHintScreen>(), 0);
+    }
+}
+
+TEST_F(MessageWindowsTest, NewCoupleMessageClosesOnItsOkOnlyAndMayQueueTheFoodHint) {
+    const struct {
+        const char* what;
+        std::vector<int> pending;
+        std::vector<int> after;
+    } cases[] = {
+        {"basket hint pending", {HINT_FAST_BASKET, HINT_FAST_EAT_PANEL},
+         {HINT_FAST_BASKET, HINT_FAST_EAT_PANEL, HINT_FAST_EAT_PANEL}},
+        {"basket hint done", {HINT_FAST_EAT_PANEL}, {HINT_FAST_EAT_PANEL}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->pendingHints = c.pending;
+        auto* message = new CNewPairHumanScreen;
+        Manager()->Add(message);
+        EXPECT_FLOAT_EQ(message->layer, 39.0f);
+        EXPECT_TRUE(OnStack(message));
+        Run(1.0f);
+        Frame(400, 300, {{HGEK_ENTER, true}});
+        Run(1.0f);
+        EXPECT_FALSE(message->closeWhenFaded);
+        message->OnButtonPressed("Other");
+        EXPECT_FALSE(message->closeWhenFaded);
+        Frame(410, 370, {{HGEK_LBUTTON, true}});
+        Frame(410, 370, {{HGEK_LBUTTON, false}});
+        EXPECT_TRUE(message->closeWhenFaded);
+        EXPECT_TRUE(OnStack(message));  // leaves the stack only when deleted
+        Run(1.0f);
+        EXPECT_EQ(Count<CNewPairHumanScreen>(), 0);
+        EXPECT_EQ(world->pendingHints, c.after);
+    }
+}
+
+}  // namespace
+}  // namespace hud_test

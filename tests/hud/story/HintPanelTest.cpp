@@ -1,0 +1,237 @@
+// The tutorial hint panel and the world's two ways of showing one.
+#include "hud/IslandGameFixture.h"
+
+#include "app/HintId.h"
+#include "framework/entity/CAnimationEffector.h"
+#include "framework/entity/CSpriteEntity.h"
+#include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
+#include "hud/story/CHintGlobalScreen.h"
+
+namespace hud_test {
+namespace {
+
+class HintPanelTest : public IslandGameTest {
+protected:
+    CHintGlobalScreen* Scrolled(int id, float worldX, bool click = false) {
+        return world->ShowFastHint(id, "TEXT", hgeVector(0, -15), click, hgeVector(worldX, 1000), hgeVector(10, -60));
+    }
+    CHintGlobalScreen* Placed(int id, bool click = false) {
+        return world->ShowFastHintWithPointer(id, "TEXT", hgeVector(0, -15), click, hgeVector(570, 610),
+                                              hgeVector(120, 40), -0.5f);
+    }
+    void Settle() { Run(6.0f, 0.1f); }
+};
+
+TEST_F(HintPanelTest, ShowsOnlyWhenEveryConditionHolds) {
+    const struct {
+        const char* what;
+        bool pending, hints, otherPanel;
+        float x;
+        bool scrolled, placed;
+    } cases[] = {
+        {"all hold", true, true, false, 1000, true, true},
+        {"not pending", false, true, false, 1000, false, false},
+        {"player without hints", true, false, false, 1000, false, false},
+        {"another panel lives", true, true, true, 1000, false, false},
+        {"just inside the right edge", true, true, false, 2671.9f, true, true},
+        {"at the right edge", true, true, false, 2672, false, true},
+    };
+    for (const auto& c : cases) {
+        for (bool withPointer : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (withPointer ? ", with pointer" : ", scrolled"));
+            world->pendingHints.clear();
+            if (c.pending) world->pendingHints.push_back(HINT_FAST_BTTN_TOOL);
+            Player()->use_hint = c.hints;
+            CHintGlobalScreen* other = c.otherPanel ? new CHintGlobalScreen : nullptr;
+            if (other) Manager()->Add(other);
+            CHintGlobalScreen* panel =
+                withPointer ? world->ShowFastHintWithPointer(HINT_FAST_BTTN_TOOL, "T", hgeVector(), false,
+                                                             hgeVector(400, 300), hgeVector(0, 50), 0)
+                            : world->ShowFastHint(HINT_FAST_BTTN_TOOL, "T", hgeVector(), false, hgeVector(c.x, 500),
+                                                  hgeVector());
+            EXPECT_EQ(panel != nullptr, withPointer ? c.placed : c.scrolled);
+            if (panel) {
+                EXPECT_FLOAT_EQ(panel->layer, withPointer ? 35.0f : 24.0f);
+                EXPECT_EQ(panel->hintId, HINT_FAST_BTTN_TOOL);
+                EXPECT_EQ(world->GetActiveHint(), panel);
+                panel->CloseImmediately();
+            }
+            if (other) other->CloseImmediately();
+            Frame(400, 300);
+            Frame(400, 300);
+            EXPECT_EQ(CHintGlobalScreen::OpenCount, 0);
+            EXPECT_TRUE(world->openHintPanels.empty());
+        }
+    }
+}
+
+TEST_F(HintPanelTest, WithoutAGameNoPanel) {
+    world->pendingHints.push_back(HINT_FAST_BTTN_TOOL);
+    CTerrainEntity* loose = MakeWorld();
+    loose->pendingHints.push_back(HINT_FAST_BTTN_TOOL);
+    root->gameScreen = nullptr;
+    EXPECT_EQ(loose->ShowFastHintWithPointer(HINT_FAST_BTTN_TOOL, "T", hgeVector(), false, hgeVector(), hgeVector(), 0),
+              nullptr);
+    root->gameScreen = screen;
+}
+
+TEST_F(HintPanelTest, ClickToContinueClosesOnEitherButtonOnlyOnceFullyShown) {
+    for (int button : {HGEK_LBUTTON, HGEK_RBUTTON}) {
+        SCOPED_TRACE(button);
+        world->pendingHints = {HINT_FAST_RESOURCE_PANEL};
+        CHintGlobalScreen* panel = Placed(HINT_FAST_RESOURCE_PANEL, true);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(world->openHintPanels.empty());  // closes itself, not through the world
+        Frame(10, 10, {{button, true}}, 0.1f);
+        Frame(10, 10, {{button, false}}, 0.1f);
+        EXPECT_LT(panel->GetAbsoluteAlpha(), 1.0f);
+        EXPECT_FALSE(panel->closeWhenFaded);
+        Settle();
+        ASSERT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 1.0f);
+        Frame(790, 590, {{button, true}}, 0.1f);  // anywhere on the screen
+        EXPECT_TRUE(panel->closeWhenFaded);
+        Settle();
+        EXPECT_EQ(CHintGlobalScreen::OpenCount, 0);
+        EXPECT_FALSE(world->IsHintPending(HINT_FAST_RESOURCE_PANEL));
+    }
+}
+
+TEST_F(HintPanelTest, AHintPendingTwiceIsShownTwice) {
+    world->pendingHints = {HINT_FAST_BTTN_TOOL, HINT_FAST_BTTN_TOOL};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NE(Placed(HINT_FAST_BTTN_TOOL), nullptr);
+        EXPECT_TRUE(world->CloseFastHint(HINT_FAST_BTTN_TOOL));
+        Settle();
+    }
+    EXPECT_FALSE(world->IsHintPending(HINT_FAST_BTTN_TOOL));
+    EXPECT_EQ(Placed(HINT_FAST_BTTN_TOOL), nullptr);
+}
+
+TEST_F(HintPanelTest, CloseFastHintFadesAVisiblePanelAndDeletesATransparentOne) {
+    world->pendingHints = {HINT_FAST_BTTN_TOOL, HINT_FAST_BTTN_TOOL};
+    CHintGlobalScreen* panel = Placed(HINT_FAST_BTTN_TOOL);
+    Settle();
+    ASSERT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 1.0f);
+    EXPECT_TRUE(world->CloseFastHint(HINT_FAST_BTTN_TOOL));
+    EXPECT_FALSE(panel->dead);
+    EXPECT_TRUE(panel->closeWhenFaded);
+    Settle();
+    EXPECT_EQ(CHintGlobalScreen::OpenCount, 0);
+
+    panel = Placed(HINT_FAST_BTTN_TOOL);
+    ASSERT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 0.0f);
+    EXPECT_TRUE(world->CloseFastHint(HINT_FAST_BTTN_TOOL));
+    EXPECT_TRUE(panel->dead);
+    EXPECT_FALSE(world->CloseFastHint(HINT_FAST_BTTN_TOOL));
+}
+
+TEST_F(HintPanelTest, ScrollsTheViewThenFadesIn) {
+    const struct {
+        const char* what;
+        hgeVector point;
+        hgeVector view;  // where the world ends
+    } cases[] = {
+        {"a point already at the centre", hgeVector(400, 300), hgeVector(0, 0)},
+        {"a point in the middle", hgeVector(1000, 900), hgeVector(-600, -600)},
+        {"a point below the clamp", hgeVector(2600, 2000), hgeVector(-2200, CTerrainEntity::kMinViewY)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->SetViewPosition(hgeVector(0, 0));
+        world->pendingHints = {HINT_FAST_SHAMAN_HUT};
+        CHintGlobalScreen* panel =
+            world->ShowFastHint(HINT_FAST_SHAMAN_HUT, "T", hgeVector(), false, c.point, hgeVector(10, -60));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), 410);
+        EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), 240);
+        Frame(400, 300, {}, 0.1f);
+        if (c.point.x != 400) {
+            EXPECT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 0.0f);
+        }
+        Run(10.0f);
+        EXPECT_EQ(panel->scrollEffector, nullptr);
+        EXPECT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 1.0f);
+        EXPECT_NEAR(world->x, c.view.x, 0.01f);
+        EXPECT_NEAR(world->y, c.view.y, 0.01f);
+        world->CloseFastHint(HINT_FAST_SHAMAN_HUT);
+        Settle();
+    }
+}
+
+TEST_F(HintPanelTest, DeletedDuringItsScrollLeavesTheWorldWhereItIs) {
+    world->pendingHints = {HINT_FAST_SHAMAN_HUT};
+    CHintGlobalScreen* panel = Scrolled(HINT_FAST_SHAMAN_HUT, 2000);
+    ASSERT_NE(panel->scrollEffector, nullptr);
+    const size_t worldChildren = world->children.size();
+    Run(0.5f);
+    const float stoppedAt = world->x;
+    EXPECT_LT(stoppedAt, 0.0f);
+    EXPECT_TRUE(world->CloseFastHint(HINT_FAST_SHAMAN_HUT));  // still transparent: gone at once
+    Frame(400, 300);
+    EXPECT_EQ(world->children.size(), worldChildren - 1);  // the effector went with it
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(world->x, stoppedAt);
+}
+
+TEST_F(HintPanelTest, FollowsItsAnchorKeepingItsScreenPlaceAndDiesWithIt) {
+    auto* anchor = new CEntity;
+    anchor->AttachTo(world);
+    anchor->SetPosition(700, 700);
+    Manager()->Add(anchor);
+    world->pendingHints = {HINT_FAST_SHAMAN_HUT};
+    CHintGlobalScreen* panel = Scrolled(HINT_FAST_SHAMAN_HUT, 700);
+    panel->anchor = anchor;
+    Run(3.0f);
+    ASSERT_EQ(panel->parent, anchor);
+    EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), 410);
+    EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), 240);
+    world->ScrollBy(hgeVector(-50, 0));
+    EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), 360);
+
+    anchor->Kill();
+    Frame(400, 300);
+    Frame(400, 300);
+    EXPECT_EQ(CHintGlobalScreen::OpenCount, 0);
+    EXPECT_EQ(world->GetActiveHint(), nullptr);
+    EXPECT_FALSE(world->CloseFastHint(HINT_FAST_SHAMAN_HUT));
+    Frame(300, 200, {{HGEK_LBUTTON, true}});
+    Frame(300, 200, {{HGEK_LBUTTON, false}});
+    Frame(300, 200);  // the drag goes before the world
+}
+
+TEST_F(HintPanelTest, DefaultPointerAndItsReplacement) {
+    auto* panel = new CHintGlobalScreen;
+    Manager()->Add(panel);
+    ASSERT_NE(panel->pointer, nullptr);
+    EXPECT_EQ(panel->pointer->parent, panel->background);
+    EXPECT_FLOAT_EQ(panel->pointer->x, 0);
+    EXPECT_FLOAT_EQ(panel->pointer->y, 50);
+    EXPECT_FLOAT_EQ(panel->pointer->angle, 0);
+    EXPECT_FLOAT_EQ(panel->background->y, -140);
+    EXPECT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 0.0f);
+    Run(0.7f);
+    EXPECT_NEAR(panel->pointer->vscale, 0.9f, 0.02f);  // pulses
+    panel->SetText("T", hgeVector(0, -45), 0.55f);
+    EXPECT_FLOAT_EQ(panel->text->hscale, 0.85f);
+    panel->RemovePointer();
+    EXPECT_EQ(panel->pointer, nullptr);
+    panel->CloseImmediately();
+}
+
+TEST_F(HintPanelTest, SkipTutorialIsShownWhilePanelsLive) {
+    ASSERT_TRUE(screen->skipButton->IsHidden());
+    world->pendingHints = {HINT_FAST_BTTN_TOOL};
+    CHintGlobalScreen* panel = Placed(HINT_FAST_BTTN_TOOL);
+    EXPECT_FALSE(screen->skipButton->IsHidden());
+    EXPECT_FALSE(screen->skipButton->paused);
+    panel->CloseImmediately();
+    Frame(400, 300);
+    Frame(400, 300);
+    EXPECT_TRUE(screen->skipButton->IsHidden());
+    EXPECT_TRUE(screen->skipButton->paused);
+}
+
+}  // namespace
+}  // namespace hud_test

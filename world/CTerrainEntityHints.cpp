@@ -1,0 +1,97 @@
+// The island world's hint panels and the first steps of its hint driver.
+#include "world/CTerrainEntity.h"
+
+#include "app/CGameData.h"
+#include "app/SPlayerProfile.h"
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/gui/CWinMiniGameScreen.h"
+#include "framework/gui/LookupText.h"
+#include "hud/story/CHintGlobalScreen.h"
+#include "world/CPlayScreen.h"
+
+namespace OrbinFramework {
+
+namespace {
+
+// The world is 3072 pixels wide; a panel scrolled beyond this would not fit.
+constexpr float kHintMaxWorldX = 2672.0f;
+constexpr float kScrolledHintLayer = 24.0f;
+constexpr float kPlacedHintLayer = 35.0f;
+constexpr float kMessageLayer = 43.0f;
+
+bool GameWithIslandScreen() {
+    CPlayScreen* root = GetGameData()->playScreen;
+    return root && root->gameScreen;
+}
+
+}  // namespace
+
+CHintGlobalScreen* CTerrainEntity::ShowFastHint(int id, const std::string& textKey, const hgeVector& textOffset,
+                                                bool clickToContinue, const hgeVector& worldPoint,
+                                                const hgeVector& panelOffset) {
+    SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
+    if (!GameWithIslandScreen() || CHintGlobalScreen::OpenCount != 0 || !IsHintPending(id) ||
+        worldPoint.x >= kHintMaxWorldX || !current || !current->use_hint)
+        return nullptr;
+    auto* panel = new CHintGlobalScreen;
+    panel->ScrollViewTo(worldPoint, panelOffset.x, panelOffset.y);
+    panel->SetText(textKey, textOffset);
+    panel->hintId = id;
+    panel->SetLayer(kScrolledHintLayer);
+    AddToManager(panel);
+    if (clickToContinue)
+        panel->SetClickToContinue(true);
+    else
+        openHintPanels.push_back(panel);
+    return panel;
+}
+
+CHintGlobalScreen* CTerrainEntity::ShowFastHintWithPointer(int id, const std::string& textKey,
+                                                           const hgeVector& textOffset, bool clickToContinue,
+                                                           const hgeVector& screenPosition,
+                                                           const hgeVector& pointerPosition, float pointerAngle) {
+    SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
+    if (!GameWithIslandScreen() || CHintGlobalScreen::OpenCount != 0 || !IsHintPending(id) || !current ||
+        !current->use_hint)
+        return nullptr;
+    auto* panel = new CHintGlobalScreen;
+    panel->ShowAt(screenPosition);
+    panel->SetText(textKey, textOffset);
+    panel->SetPointer(pointerPosition, pointerAngle);
+    panel->hintId = id;
+    panel->SetLayer(kPlacedHintLayer);
+    AddToManager(panel);
+    if (clickToContinue)
+        panel->SetClickToContinue(true);
+    else
+        openHintPanels.push_back(panel);
+    return panel;
+}
+
+void CTerrainEntity::UpdateFastHints(float) {
+    CPlayScreen* root = GetGameData()->playScreen;
+    if (!root || !root->gameScreen) return;
+    // The look-ups of the current player, the shaman and the hut site feed
+    // the hint chain, which comes with the tutorial.
+    if (loadFailed && GetAbsoluteAlpha() == 1.0f) {
+        auto* message = new CWinMiniGameScreen("SaveFileIsCorrupted", nullptr);
+        const char* said = LookupText(engine, "M_SAVE_FILE_IS_CORRUPTED");
+        message->SetText(said ? said : "M_SAVE_FILE_IS_CORRUPTED", hgeVector(0.0f, -60.0f));
+        message->SetLayer(kMessageLayer);
+        AddToManager(message);
+        loadFailed = false;
+        return;
+    }
+    if (newGame) {
+        if (GetAbsoluteAlpha() == 1.0f) {
+            newGame = false;
+            root->AskUseHints();
+        }
+        return;
+    }
+}
+
+void CTerrainEntity::OpenPreciousStones(int) {}
+
+}  // namespace OrbinFramework
