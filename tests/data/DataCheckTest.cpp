@@ -241,6 +241,76 @@ TEST_F(DataCheckTest, ReportsEachKindOfBodyArtFaultWhenItIsBroken) {
     }
 }
 
+// A tiny data folder with one good task of each listing kind; each case
+// breaks one rule of the task files or of the task window's resource group.
+TEST_F(DataCheckTest, ReportsEachTaskFileFaultWhenItIsBroken) {
+    ScratchFolder dir;
+    namespace fs = std::filesystem;
+    for (const char* d : {"data/Resource", "data/Text", "data/Task"})
+        fs::create_directories(dir.File(d));
+    std::string tga(18 + 4 * 4 * 4, '\xff');
+    std::fill(tga.begin(), tga.begin() + 18, '\0');
+    tga[2] = 2, tga[12] = 4, tga[14] = 4, tga[16] = 32;
+    dir.Write("data/Resource/sheet.png", tga);
+    const std::string script =
+        "Texture \"Sheet\" { filename = \"data\\Resource\\sheet.png\" }\n"
+        "Texture \"Window\" { filename = \"data\\Resource\\sheet.png\" resgroup = 109 }\n"
+        "Sprite \"WindowTaskBackground\" { texture = \"Window\" rect = 0,0,4,4 resgroup = 109 }\n"
+        "Sprite \"Pic\" { texture = \"Sheet\" rect = 0,0,4,4 }\n";
+    dir.Write("data/Text/English.txt", "[HGESTRINGTABLE]\nT=\"Text\"\n");
+    dir.Write("data/Task/locations_task.xml",
+              "<locations><task>data\\Task\\a.xml</task><task>data\\Task\\b.xml</task></locations>");
+    const std::string a =
+        "<task type=\"build\"><sprite><texture>Pic</texture></sprite><text_task>T</text_task>"
+        "<types><t>HUT_1</t></types><value>1</value><start><cell command=\"OPEN_TOOLS\" tools=\"TOOLS_AX\"/>"
+        "<cell command=\"OPEN_WANT_EAT\" want_eat=\"WANT_EAT_FISH\"/></start>"
+        "<victory><cell command=\"FAST_HINT\" hint=\"HINT_FAST_TOTEM_1\"/><cell command=\"OPEN_BUILD\" cell=\"HUT_2\"/>"
+        "</victory></task>";
+    const std::string b = "<task type=\"gather_all\"><types><t type=\"skines\" value=\"3\"/></types></task>";
+    auto write = [&](const std::string& res, const std::string& fileA, const std::string& fileB) {
+        dir.Write("data/Resource/main.res", res);
+        dir.Write("data/Task/a.xml", fileA);
+        dir.Write("data/Task/b.xml", fileB);
+    };
+    write(script, a, b);
+    DataCheck check(dir.Path());
+    ASSERT_TRUE(check.TaskFiles().empty()) << Lines(check.TaskFiles());
+
+    const struct {
+        const char* what;
+        const char* file;  // "a", "b" or "res"
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {
+        {"unknown kind", "a", "type=\"build\"", "type=\"built\"", "unknown type \"built\""},
+        {"unknown command", "a", "\"OPEN_TOOLS\"", "\"OPEN_TOOL\"", "unknown command \"OPEN_TOOL\""},
+        {"misspelt tool", "a", "TOOLS_AX", "TOOLS_AXE", "unknown tools \"TOOLS_AXE\""},
+        {"misspelt food", "a", "WANT_EAT_FISH", "WANT_EAT_FISCH", "unknown want_eat \"WANT_EAT_FISCH\""},
+        {"misspelt hint", "a", "HINT_FAST_TOTEM_1", "HINT_TOTEM_1", "unknown hint \"HINT_TOTEM_1\""},
+        {"misspelt cell", "a", "cell=\"HUT_2\"", "cell=\"HUT_20\"", "unknown cell \"HUT_20\""},
+        {"misspelt build type", "a", "<t>HUT_1</t>", "<t>HUT1</t>", "unknown object type \"HUT1\""},
+        {"picture missing", "a", "<texture>Pic</texture>", "<texture>Picture</texture>", "no sprite \"Picture\""},
+        {"text key missing", "a", "<text_task>T</text_task>", "<text_task>U</text_task>", "missing string key \"U\""},
+        {"stock of another column", "b", "\"skines\"", "\"grass\"", "\"grass\" is no gather_all stock"},
+        {"types starting with a comment", "b", "<types>", "<types><!-- x -->", "<types> must start with an element"},
+        {"foreign art in the window group", "res", "Sprite \"Pic\" { texture = \"Sheet\" rect = 0,0,4,4 }",
+         "Sprite \"Pic\" { texture = \"Sheet\" rect = 0,0,4,4 resgroup = 109 }", "group 109 holds \"Pic\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string res = script, fa = a, fb = b;
+        std::string& text = std::string(c.file) == "a" ? fa : std::string(c.file) == "b" ? fb : res;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::strlen(c.from), c.to);
+        write(res, fa, fb);
+        const std::vector<std::string> problems = check.TaskFiles();
+        ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+    }
+}
+
 TEST(SourceLookupsTest, FindsLiteralNamesByKindAndSkipsComments) {
     SourceLookups s;
     s.ScanText("a->GetSprite(\"Cursor\"); // GetSprite(\"Old\")\n"
