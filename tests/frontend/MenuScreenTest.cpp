@@ -7,7 +7,6 @@
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/CMenuScreen.h"
 #include "frontend/COptionsScreen.h"
-#include "hud/CQuestionHintScreen.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
@@ -236,14 +235,14 @@ TEST_F(MenuScreenTest, ContinueAnswersLeaveTheIslandOnTopAndBothDialogsGone) {
             ASSERT_NE(sure, nullptr);
             Frames(12);
             Key(HGEK_ENTER);  // its yes
+            // The new game's hint question and task window would cover the
+            // island; they have tests of their own.
+            ASSERT_NE(GetGameData()->GetTerrainScreen(), nullptr);
+            EXPECT_TRUE(GetGameData()->GetTerrainScreen()->world->newGame);
+            GetGameData()->GetTerrainScreen()->world->newGame = false;
+            player->SetShowTask(true);
         }
         Frames(20);
-        if (!c.continued) {
-            // A new game first asks about the tutorial hints.
-            ASSERT_NE(Find<CQuestionHintScreen>("USE_HINT"), nullptr);
-            Key(HGEK_ESCAPE);
-            Frames(12);
-        }
         CTerrainScreen* island = GetGameData()->GetTerrainScreen();
         ASSERT_NE(island, nullptr);
         EXPECT_EQ(Top(), island);

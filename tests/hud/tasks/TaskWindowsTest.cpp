@@ -280,6 +280,18 @@ TEST_F(TaskWindowsTest, AMetBuildGoalOpensOneVictoryWindow) {
     EXPECT_EQ(Player()->task, 2);
 }
 
+TEST_F(TaskWindowsTest, NumLockWinsTheTaskOnlyWithDebugInfo) {
+    Tasks()->LoadTask(0);
+    for (int debug : {0, 1}) {
+        SCOPED_TRACE(debug);
+        SetDebugInfo(debug);
+        Frame(400, 300, {{HGEK_NUMLOCK, true}});
+        Frame(400, 300, {{HGEK_NUMLOCK, false}});
+        EXPECT_EQ(Count<CVictoryTaskScreen>(), debug);
+    }
+    SetDebugInfo(0);
+}
+
 TEST_F(TaskWindowsTest, TheTaskButtonAreaTakesNoIslandClick) {
     screen->taskButton->Show();
     EXPECT_EQ(screen->IsMouseOverTaskButton(), screen->taskButton->IsOverBackground(engine->mouseX, engine->mouseY));
