@@ -1,25 +1,15 @@
 #include "hud/tasks/TaskWorldCommands.h"
 
-#include "framework/engine/CEngine.h"
-#include "platform/hge/hge.h"
 #include "world/CTerrainEntity.h"
+#include "world/CToolsEntity.h"
 
 namespace OrbinFramework {
 
-namespace {
-
-void LogOnce(bool& logged, const char* what) {
-    if (logged) return;
-    logged = true;
-    CEngine* engine = GetEngine();
-    if (engine && engine->hge) engine->hge->System_Log("-WARNING: Task: %s is not available yet.", what);
-}
-
-}  // namespace
-
-void OpenTaskTool(CTerrainEntity* world, int) {
-    static bool logged = false;
-    if (world) LogOnce(logged, "tools on the island");
+void OpenTaskTool(CTerrainEntity* world, int toolType) {
+    CToolsEntity* tool = world ? world->FindTool(toolType) : nullptr;
+    if (!tool) return;
+    tool->Appear();
+    if (tool->IsHidden() && !tool->candidateCells.empty()) tool->ShowAt(tool->candidateCells.front());
 }
 
 void BringNewFamily(CTerrainEntity* world) {

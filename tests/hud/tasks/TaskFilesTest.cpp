@@ -16,6 +16,7 @@
 #include "hud/tasks/CGatherAllTask.h"
 #include "hud/tasks/CTaskManager.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
+#include "world/CToolsEntity.h"
 
 #include <typeinfo>
 
@@ -190,6 +191,17 @@ TEST_F(TaskFilesTest, CommandsRunInFileOrder) {
     EXPECT_EQ(Count<CNewPairHumanScreen>(), 1);
     task->RunVictoryCommands();  // an empty list
     EXPECT_EQ(Count<CNewPairHumanScreen>(), 1);
+}
+
+TEST_F(TaskFilesTest, OpenToolsShowsTheWorldsHiddenTool) {
+    CToolsEntity* pick = world->FindOrAddTool(TOOLS_PICK);
+    if (!pick->IsHidden()) pick->Hide();
+    pick->AddCandidateCell(hgeVector(7, 6));
+    CTask* task = Load(
+        "<task type='collection'><start><cell command='OPEN_TOOLS' tools='TOOLS_PICK'/>"
+        "<cell command='OPEN_TOOLS' tools='TOOLS_SPOON'/></start></task>");
+    task->RunStartCommands();
+    EXPECT_FALSE(pick->IsHidden());
 }
 
 TEST_F(TaskFilesTest, GoalsAsTheKindsCountThem) {
