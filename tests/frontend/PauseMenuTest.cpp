@@ -32,6 +32,8 @@ protected:
         Manager()->Add(root);
         root->CreateGameScreen();
         island = root->gameScreen;
+        island->world->newGame = false;  // no hint question over the island
+        GetGameData()->GetCurrentPlayer()->SetShowTask(true);  // nor the task window
         ASSERT_NE(island, nullptr);
         Frame();
         for (int i = 0; fadeIn && i < 40 && island->world->GetAbsoluteAlpha() < 1.0f; ++i) Frame();
