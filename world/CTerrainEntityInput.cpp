@@ -118,6 +118,11 @@ void CTerrainEntity::OrderSelectedHumans(float) {
             human->PlaySound(audio ? audio->GetSound("Alarm") : nullptr);
             const hgeVector place = human->GetCell() * kCellSize;
             ScrollViewTo(place, false);
+            if (CHintGlobalScreen* panel = ShowFastHint(HINT_FAST_NO_TOOLS, "TEXT_HINT_FAST_NO_TOOLS",
+                                                        hgeVector(0, -40), true, place, hgeVector(-160, -50))) {
+                panel->humanId = human->GetId();
+                panel->SetPointer(hgeVector(120, 40), -0.5f);
+            }
             continue;
         }
         human->PlayGoVoice();

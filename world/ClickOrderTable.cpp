@@ -67,7 +67,10 @@ float FruitLoadOf(const CObject* object) {
 // the site when the click was on its picture.
 void RefuseBuild(const SClick& c) {
     Ask(c);
-    if (c.at.target) c.at.target->CreateNoBuildMarker();
+    if (!c.at.target) return;
+    c.at.target->CreateNoBuildMarker();
+    c.world.ShowFastHint(HINT_FAST_NO_BUILD, "TEXT_HINT_FAST_NO_BUILD", hgeVector(0, -25), true,
+                         c.at.target->cell * CTerrainEntity::kCellSize, hgeVector(0, 0));
 }
 
 // ---- Rows -------------------------------------------------------------------
