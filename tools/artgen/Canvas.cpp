@@ -31,6 +31,15 @@ void FillStroke(cairo_t* cr, Rgb fill, double line, double alpha) {
     cairo_stroke(cr);
 }
 
+void OutlinedStroke(cairo_t* cr, Rgb rim, double rimWidth, Rgb inner, double innerWidth) {
+    Set(cr, rim);
+    cairo_set_line_width(cr, rimWidth);
+    cairo_stroke_preserve(cr);
+    Set(cr, inner);
+    cairo_set_line_width(cr, innerWidth);
+    cairo_stroke(cr);
+}
+
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     if (rx <= 0 || ry <= 0)
         return;

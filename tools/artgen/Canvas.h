@@ -21,6 +21,9 @@ extern const Rgb kOutline, kSand, kGrass, kLeaf, kWood, kDarkWood, kThatch, kSto
 void Set(cairo_t* cr, Rgb c, double a = 1.0);
 // Fills the current path and strokes it with the outline colour.
 void FillStroke(cairo_t* cr, Rgb fill, double line, double alpha = 1.0);
+// Strokes the current path wide in one colour, then narrower in another on top,
+// so a line keeps a rim; the path is used up.
+void OutlinedStroke(cairo_t* cr, Rgb rim, double rimWidth, Rgb inner, double innerWidth);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Label(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill,

@@ -284,12 +284,7 @@ bool Tiger(cairo_t* cr, const ArtEntry& e, int frame, int frames, std::string& e
         // Tail, legs in a walking cycle, body, head to the right.
         cairo_move_to(cr, w * 0.2, h * 0.52);
         cairo_curve_to(cr, w * 0.05, h * 0.45, w * 0.06, h * (0.25 + 0.05 * step), w * 0.12, h * 0.2);
-        Set(cr, kOutline);
-        cairo_set_line_width(cr, 6);
-        cairo_stroke_preserve(cr);
-        Set(cr, fur);
-        cairo_set_line_width(cr, 3.5);
-        cairo_stroke(cr);
+        OutlinedStroke(cr, kOutline, 6, fur, 3.5);
         for (int leg = 0; leg < 4; ++leg) {
             const double x = w * (0.28 + 0.15 * leg) + (leg % 2 ? -step : step) * w * 0.05;
             RoundRect(cr, x - 4, h * 0.6, 8, h * 0.3, 3);
@@ -306,12 +301,7 @@ bool Tiger(cairo_t* cr, const ArtEntry& e, int frame, int frames, std::string& e
             // The tail over the shoulder, swishing.
             cairo_move_to(cr, w * 0.62, h * 0.85);
             cairo_curve_to(cr, w * 0.9, h * 0.85, w * 0.92, h * 0.6, w * (0.82 + 0.05 * step), h * 0.45);
-            Set(cr, kOutline);
-            cairo_set_line_width(cr, 6);
-            cairo_stroke_preserve(cr);
-            Set(cr, fur);
-            cairo_set_line_width(cr, 3.5);
-            cairo_stroke(cr);
+            OutlinedStroke(cr, kOutline, 6, fur, 3.5);
         }
         for (int side : {-1, 1}) {
             const double lift = view == "wait" ? 0 : (side > 0 ? step : -step) * h * 0.04;

@@ -56,12 +56,7 @@ void CheckBox(cairo_t* cr, const ArtEntry&, double w, double h) {
             cairo_line_to(cr, x + s * 0.95, y + s * 0.08);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            Set(cr, kOutline);
-            cairo_set_line_width(cr, s * 0.26);
-            cairo_stroke_preserve(cr);
-            Set(cr, Hex(0x6cc23a));
-            cairo_set_line_width(cr, s * 0.16);
-            cairo_stroke(cr);
+            OutlinedStroke(cr, kOutline, s * 0.26, Hex(0x6cc23a), s * 0.16);
         }
     }
 }
@@ -382,12 +377,7 @@ void Medallion(cairo_t* cr, const ArtEntry&, double w, double h) {
     // The palm.
     cairo_move_to(cr, cx - r * 0.05, cy + r * 0.62);
     cairo_curve_to(cr, cx, cy + r * 0.3, cx + r * 0.12, cy, cx + r * 0.08, cy - r * 0.25);
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, r * 0.12);
-    cairo_stroke_preserve(cr);
-    Set(cr, kWood);
-    cairo_set_line_width(cr, r * 0.07);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, kOutline, r * 0.12, kWood, r * 0.07);
     for (int j = 0; j < 5; ++j) {
         cairo_save(cr);
         cairo_translate(cr, cx + r * 0.08, cy - r * 0.25);

@@ -284,12 +284,7 @@ void Twig(Frame& f) {
     // Pivot at the left end (the hot spot); leaves along the branch.
     cairo_move_to(cr, 4, f.h * 0.5);
     cairo_curve_to(cr, f.w * 0.35, f.h * 0.35, f.w * 0.65, f.h * 0.55, f.w - 6, f.h * 0.45);
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke_preserve(cr);
-    Set(cr, kDarkWood);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, kOutline, 7, kDarkWood, 4);
     for (int i = 1; i < 9; ++i) {
         double x = f.w * i / 9.5, y = f.h * 0.48 - std::sin(i * 0.7) * 4;
         for (int side = -1; side <= 1; side += 2) {
@@ -1094,12 +1089,7 @@ void Figure(Frame& f) {
         if (type == 2) {
             cairo_move_to(cr, cx - shoulder * widthK * 0.8, neckY + 4);
             cairo_line_to(cr, cx + hip * widthK * 0.6, top + 4);
-            Set(cr, kOutline);
-            cairo_set_line_width(cr, 6);
-            cairo_stroke_preserve(cr);
-            Set(cr, dark);
-            cairo_set_line_width(cr, 3.5);
-            cairo_stroke(cr);
+            OutlinedStroke(cr, kOutline, 6, dark, 3.5);
         }
     } else if (layer == "bone") {
         cairo_save(cr);
@@ -1232,12 +1222,7 @@ void Slide(Frame& f) {
     }
     cairo_restore(cr);
     RoundRect(cr, 2, 2, f.w - 4, f.h - 4, 10);
-    Set(cr, kWood);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke_preserve(cr);
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, kWood, 6, kOutline, 2);
 }
 
 // Logos on a white page: an emblem above a name.
@@ -1400,12 +1385,7 @@ void Match3Cell(Frame& f) {
 void Match3Frame(Frame& f) {
     cairo_t* cr = f.cr;
     RoundRect(cr, 3, 3, f.w - 6, f.h - 6, 8);
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke_preserve(cr);
-    Set(cr, kGold);
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, kOutline, 6, kGold, 3.5);
     for (double x : {5.0, f.w - 5})
         for (double y : {5.0, f.h - 5}) {
             Ellipse(cr, x, y, 3.5, 3.5);
@@ -1454,12 +1434,7 @@ void Match3Chain(Frame& f) {
         cairo_rotate(cr, M_PI / 4 + (i % 2 ? M_PI / 2 : 0));
         double rx = i % 2 ? f.w * 0.05 : f.w * 0.1, ry = i % 2 ? f.w * 0.1 : f.w * 0.05;
         Ellipse(cr, 0, 0, rx, ry);
-        Set(cr, kOutline);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke_preserve(cr);
-        Set(cr, Hex(0xb8c0c8));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        OutlinedStroke(cr, kOutline, 5, Hex(0xb8c0c8), 3);
         cairo_restore(cr);
     }
 }

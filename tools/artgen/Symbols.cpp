@@ -63,12 +63,7 @@ void Basket(cairo_t* cr, double s, double dy = 0) {
     }
     cairo_stroke(cr);
     cairo_arc(cr, 0, -0.1 * s + dy, 0.28 * s, M_PI, 2 * M_PI);
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, Line(s) * 2.2);
-    cairo_stroke_preserve(cr);
-    Set(cr, kThatch);
-    cairo_set_line_width(cr, Line(s));
-    cairo_stroke(cr);
+    OutlinedStroke(cr, kOutline, Line(s) * 2.2, kThatch, Line(s));
 }
 
 void Banana(cairo_t* cr, double s) {
@@ -250,12 +245,7 @@ void Flame(cairo_t* cr, double s) {
     for (int i = -1; i <= 1; i += 2) {
         cairo_move_to(cr, -0.3 * s * i, 0.42 * s);
         cairo_line_to(cr, 0.3 * s * i, 0.32 * s);
-        Set(cr, kOutline);
-        cairo_set_line_width(cr, s * 0.1);
-        cairo_stroke_preserve(cr);
-        Set(cr, kDarkWood);
-        cairo_set_line_width(cr, s * 0.06);
-        cairo_stroke(cr);
+        OutlinedStroke(cr, kOutline, s * 0.1, kDarkWood, s * 0.06);
     }
 }
 
@@ -301,12 +291,7 @@ void Swing(cairo_t* cr, double s) {
     cairo_line_to(cr, -0.3 * s, -0.38 * s);
     cairo_line_to(cr, 0.3 * s, -0.38 * s);
     cairo_line_to(cr, 0.38 * s, 0.42 * s);
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, s * 0.11);
-    cairo_stroke_preserve(cr);
-    Set(cr, kWood);
-    cairo_set_line_width(cr, s * 0.07);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, kOutline, s * 0.11, kWood, s * 0.07);
     Set(cr, kDarkWood);
     cairo_set_line_width(cr, Line(s));
     cairo_move_to(cr, -0.12 * s, -0.36 * s);
@@ -320,12 +305,7 @@ void Swing(cairo_t* cr, double s) {
 
 void Lock(cairo_t* cr, double s) {
     cairo_arc(cr, 0, -0.1 * s, 0.2 * s, M_PI, 2 * M_PI);
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, s * 0.14);
-    cairo_stroke_preserve(cr);
-    Set(cr, kStone);
-    cairo_set_line_width(cr, s * 0.08);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, kOutline, s * 0.14, kStone, s * 0.08);
     RoundRect(cr, -0.32 * s, -0.1 * s, 0.64 * s, 0.5 * s, 0.08 * s);
     FillStroke(cr, kGold, Line(s) * 1.3);
     Ellipse(cr, 0, 0.1 * s, 0.06 * s, 0.06 * s);
@@ -373,20 +353,10 @@ void Eye(cairo_t* cr, double s) {
 
 void Lasso(cairo_t* cr, double s) {
     Ellipse(cr, 0.08 * s, -0.1 * s, 0.3 * s, 0.24 * s);
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, s * 0.12);
-    cairo_stroke_preserve(cr);
-    Set(cr, Hex(0xc9a36a));
-    cairo_set_line_width(cr, s * 0.07);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, kOutline, s * 0.12, Hex(0xc9a36a), s * 0.07);
     cairo_move_to(cr, -0.18 * s, 0.04 * s);
     cairo_curve_to(cr, -0.35 * s, 0.2 * s, -0.1 * s, 0.3 * s, -0.38 * s, 0.42 * s);
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, s * 0.12);
-    cairo_stroke_preserve(cr);
-    Set(cr, Hex(0xc9a36a));
-    cairo_set_line_width(cr, s * 0.07);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, kOutline, s * 0.12, Hex(0xc9a36a), s * 0.07);
 }
 
 void Pick(cairo_t* cr, double s) {
@@ -509,12 +479,7 @@ void Hunger(cairo_t* cr, double s) {
     FillStroke(cr, kWood, Line(s));
     cairo_move_to(cr, 0.1 * s, -0.06 * s);
     cairo_line_to(cr, 0.36 * s, -0.4 * s);
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, s * 0.1);
-    cairo_stroke_preserve(cr);
-    Set(cr, kStone);
-    cairo_set_line_width(cr, s * 0.05);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, kOutline, s * 0.1, kStone, s * 0.05);
     Ellipse(cr, 0.06 * s, -0.02 * s, 0.09 * s, 0.06 * s);
     FillStroke(cr, kStone, Line(s) * 0.7);
 }
@@ -525,12 +490,7 @@ void CloseMark(cairo_t* cr, double s) {
         cairo_move_to(cr, -0.3 * s, -0.3 * s * d);
         cairo_line_to(cr, 0.3 * s, 0.3 * s * d);
     }
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, s * 0.18);
-    cairo_stroke_preserve(cr);
-    Set(cr, Hex(0xe0302a));
-    cairo_set_line_width(cr, s * 0.11);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, kOutline, s * 0.18, Hex(0xe0302a), s * 0.11);
 }
 
 } // namespace
@@ -541,12 +501,7 @@ void Cross(cairo_t* cr, double cx, double cy, double s) {
     cairo_arc(cr, 0, 0, 0.42 * s, 0, 2 * M_PI);
     cairo_move_to(cr, -0.3 * s, -0.3 * s);
     cairo_line_to(cr, 0.3 * s, 0.3 * s);
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, s * 0.13);
-    cairo_stroke_preserve(cr);
-    Set(cr, Hex(0xe0302a));
-    cairo_set_line_width(cr, s * 0.08);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, kOutline, s * 0.13, Hex(0xe0302a), s * 0.08);
     cairo_restore(cr);
 }
 
@@ -610,12 +565,7 @@ bool Draw(cairo_t* cr, const std::string& name, double cx, double cy, double s) 
         ok = Draw(cr, name.substr(4), 0, 0, s * 0.78);
         cairo_move_to(cr, 0.3 * s, 0.36 * s);
         cairo_line_to(cr, 0.44 * s, -0.1 * s);
-        Set(cr, kOutline);
-        cairo_set_line_width(cr, s * 0.09);
-        cairo_stroke_preserve(cr);
-        Set(cr, kStone);
-        cairo_set_line_width(cr, s * 0.045);
-        cairo_stroke(cr);
+        OutlinedStroke(cr, kOutline, s * 0.09, kStone, s * 0.045);
         Ellipse(cr, 0.45 * s, -0.16 * s, 0.06 * s, 0.09 * s);
         FillStroke(cr, kStone, Line(s) * 0.7);
     }
