@@ -65,7 +65,8 @@ CMyButtonEntity* CHelpBookScreen::MakeButton(const std::string& buttonName, cons
     button->SetSprite("ButtonWhite");
     button->colour = tint;
     button->SetCaption(caption);
-    button->SetPosition(px, 270.0f);
+    // A 70-px button half centred 262 px below the middle ends inside the screen.
+    button->SetPosition(px, 262.0f);
     button->SetOrder(5.0f);
     button->SetHitSize(130.0f, 60.0f);
     button->captionScale = 0.9f;

@@ -91,10 +91,11 @@ CPNameScreen::CPNameScreen(const std::string& entityName, CQuestionListener* ope
     womanFigure = MakeFigure("BodyWoman", kWomanFigureX, kFigureY, *womanAppearance);
 
     const bool withCancel = GetGameData()->HasProfiles();
-    okButton = MakeButton("OK", "OK", withCancel ? -60.0f : 0.0f, 200.0f, 10.0f, 110.0f, 50.0f, 0xFFB0DE18, 0.9f);
+    // 140-px buttons at 0.9: 140 px apart leaves a gap between the two.
+    okButton = MakeButton("OK", "OK", withCancel ? -70.0f : 0.0f, 200.0f, 10.0f, 110.0f, 50.0f, 0xFFB0DE18, 0.9f);
     okButton->hotKeys.push_back(HGEK_ENTER);
     if (withCancel)
-        cancelButton = MakeButton("CANCEL", "CANCEL", 60.0f, 200.0f, 10.0f, 110.0f, 50.0f, 0xFF8D70BF, 0.9f);
+        cancelButton = MakeButton("CANCEL", "CANCEL", 70.0f, 200.0f, 10.0f, 110.0f, 50.0f, 0xFF8D70BF, 0.9f);
     manPlayButton = MakeButton("PlayAnimMan", "STOP", -220.0f, 205.0f, 5.0f, 90.0f, 40.0f, 0xFFFF7200, 0.7f);
     womanPlayButton = MakeButton("PlayAnimWoman", "PLAY", 230.0f, 205.0f, 5.0f, 90.0f, 40.0f, 0xFFFF7200, 0.7f);
     MakeArrows(true);

@@ -319,7 +319,7 @@ TEST_F(PNameScreenTest, CancelAndMusicFollowTheStoreAtConstruction) {
         bool cancel;
         float okX;
         bool music;
-    } cases[] = {{false, false, 0.0f, false}, {true, true, -60.0f, true}};
+    } cases[] = {{false, false, 0.0f, false}, {true, true, -70.0f, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.withProfile);
         GetGameData()->ClearProfiles();

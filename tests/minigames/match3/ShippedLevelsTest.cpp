@@ -1,0 +1,102 @@
+#include "minigames/kit/KitTestSupport.h"
+
+#include "Match3Solver.h"
+
+#include "app/ObjectType.h"
+#include "app/SPlayerProfile.h"
+#include "framework/gui/CWinMiniGameScreen.h"
+#include "minigames/match3/CMatch3Screen.h"
+#include "minigames/match3/CReplaceField.h"
+#include "minigames/match3/Match3LevelReading.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace kit_test {
+namespace {
+
+constexpr float kGameStep = 1.55f / 60.0f;
+
+class ShippedLevelsTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        AddProfiles({"ann"}, "ann");
+        // The solver plays without the tutorial bubbles in its way.
+        GetGameData()->GetCurrentPlayer()->use_hint = false;
+        // The tests run in the build folder, beside the data the build made.
+        ASSERT_TRUE(GetGameData()->LoadLevelList("data\\Location\\replace.xml", MAGIC_PLACE_REPLACE));
+    }
+
+    bool Full(const CReplaceField& f) const {
+        for (int y = 0; y < f.height; ++y)
+            for (int x = 0; x < f.width; ++x)
+                if (f.GetCell(x, y) && !f.GetItem(x, y)) return false;
+        return true;
+    }
+    bool HasLine(const CReplaceField& f) const {
+        auto at = [&f](int x, int y) {
+            CItemEntity* p = f.GetItem(x, y);
+            return p ? p->unitChar : 0;
+        };
+        for (int y = 0; y < f.height; ++y)
+            for (int x = 0; x < f.width; ++x) {
+                const int c = at(x, y);
+                if (c && ((at(x + 1, y) == c && at(x + 2, y) == c) || (at(x, y + 1) == c && at(x, y + 2) == c)))
+                    return true;
+            }
+        return false;
+    }
+
+    // Plays the level until the win window opens; the swaps it took, or -1.
+    int Play(CReplaceField& field, int maxSwaps) {
+        match3_test::Match3Solver solver(field);
+        int swaps = 0;
+        int quiet = 0;
+        for (int frame = 0; frame < 300000; ++frame) {
+            Frame(-100, -100, {}, 0, kGameStep);
+            if (Find<CWinMiniGameScreen>("WinScreen")) return swaps;
+            quiet = field.playing && field.AreAllPiecesIdle() && Full(field) ? quiet + 1 : 0;
+            if (quiet < 2) continue;
+            EXPECT_FALSE(HasLine(field)) << "after swap " << swaps;
+            int ax, ay, bx, by;
+            if (!solver.Choose(ax, ay, bx, by)) continue;  // a refill is coming
+            if (++swaps > maxSwaps) return -1;
+            EXPECT_TRUE(field.Swap(ax, ay, bx, by));
+            quiet = 0;
+        }
+        return -1;
+    }
+};
+
+TEST_F(ShippedLevelsTest, APlayerWhoSeesTheBoardWinsEveryShippedLevel) {
+    const int levels = static_cast<int>(GetGameData()->GetLevelCount(MAGIC_PLACE_REPLACE));
+    ASSERT_GT(levels, 0);
+    for (int level = 0; level < levels; ++level) {
+        std::vector<int> taken;
+        for (int fill = 0; fill < 3; ++fill) {
+            SCOPED_TRACE("level " + std::to_string(level + 1) + ", fill " + std::to_string(fill));
+            // Frames before the fill vary the clock that seeds it.
+            Frames(fill * 7 + 1);
+            CMatch3Screen* screen = ReadMatch3Level(level);
+            auto* field = dynamic_cast<CReplaceField*>(screen->field);
+            ASSERT_NE(nullptr, field);
+            const int swaps = Play(*field, 400);
+            EXPECT_GE(swaps, 0) << "not won within 400 swaps";
+            taken.push_back(swaps);
+            if (CWinMiniGameScreen* window = Find<CWinMiniGameScreen>("WinScreen")) {
+                Manager()->RemoveScreen(window);
+                window->Kill();
+            }
+            Manager()->RemoveScreen(screen);
+            screen->Kill();
+            Frames(2);
+        }
+        std::sort(taken.begin(), taken.end());
+        std::cout << "level " << level + 1 << ": swaps median " << taken[taken.size() / 2] << ", worst "
+                  << taken.back() << "\n";
+    }
+}
+
+}  // namespace
+}  // namespace kit_test
