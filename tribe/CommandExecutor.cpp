@@ -6,6 +6,7 @@
 #include "app/SPlayerProfile.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/hge/hgeAnimation.h"
+#include "objects/CHutEntity.h"
 #include "objects/CPalmEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CLoveEntity.h"
@@ -168,17 +169,40 @@ void DrinkFromRiver(Human& h, SCommand& r) {
     h.StartWalking(r);
 }
 
-// The huts come with their own class: until then no hut lets anybody in.
+bool ListedInSomeHut(const Human& h) {
+    CTerrainEntity* world = h.GetWorld();
+    if (!world) return false;
+    for (CObject* object : world->objects) {
+        const auto* hut = dynamic_cast<const CHutEntity*>(object);
+        if (hut && hut->Lists(&h)) return true;
+    }
+    return false;
+}
+
+// A member loaded inside whose hut refuses it must not stay hidden for good.
+void GiveUpHut(Human& h) {
+    if (h.inHut && !ListedInSomeHut(h)) h.SetInHut(false);
+    h.FinishCommand();
+}
+
 void EnterHut(Human& h, SCommand& r) {
     if (Near(h, r)) {
-        h.FinishCommand();
+        auto* hut = dynamic_cast<CHutEntity*>(ObjectAt(h, r.target));
+        if (hut && hut->MayEnter(&h) && !(r.state == SLEEPING_STATE && hut->HasOccupants())) {
+            hut->AddOccupant(&h);
+            h.SetInHut(true);
+            h.SetSelected(false);
+            r.started = true;
+            return;
+        }
+        GiveUpHut(h);
         return;
     }
     if (h.net && h.net->ChooseNearestApproachCell(&h, r) && PathTo(h, r.cell)) {
         h.StartWalking(r);
         return;
     }
-    h.FinishCommand();
+    GiveUpHut(h);
     Stand(h);
 }
 

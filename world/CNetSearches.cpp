@@ -2,6 +2,7 @@
 #include "world/CNet.h"
 
 #include "app/ObjectType.h"
+#include "objects/CHutEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
@@ -22,7 +23,10 @@ constexpr int kRandomTries = 49;
 
 // The classes that answer these questions come with their own issues; until
 // then an object of such a type is a plain CObject and never qualifies.
-bool IsEmptyHut(const CObject*) { return false; }
+bool IsEmptyHut(const CObject* object) {
+    const auto* hut = dynamic_cast<const CHutEntity*>(object);
+    return hut && !hut->HasOccupants();
+}
 bool IsFreeSwing(const CObject*) { return false; }
 bool IsRipeGarden(const CObject*) { return false; }
 bool IsNestWithoutGold(const CObject*) { return false; }

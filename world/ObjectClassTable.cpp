@@ -2,6 +2,8 @@
 
 #include "app/ObjectType.h"
 #include "app/SObjectDescription.h"
+#include "objects/CHutEntity.h"
+#include "objects/CHutShamanEntity.h"
 #include "objects/CPalmEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
@@ -15,6 +17,19 @@ void AddContentsToCapacity(CTerrainEntity& world, CObject& object) {
     if (SCargo* contents = object.GetResources()) world.storageCapacity.Add(*contents);
 }
 
+// Huts: the hut-built flag for a hut made outside a game, and the curtains.
+void HutSteps(CTerrainEntity& world, CObject& object) {
+    CHutEntity::MarkHutBuilt(&world, object.GetType());
+    if (object.GetType() == HUT_1) static_cast<CHutEntity&>(object).SetCurtain("Hut_1Curtain", hgeVector(33, 37));
+}
+
+void ShamanHutSteps(CTerrainEntity& world, CObject& object) {
+    CHutEntity::MarkHutBuilt(&world, object.GetType());
+    if (object.GetType() == HUT_SHAMAN)
+        static_cast<CHutEntity&>(object).SetCurtain("Hut_ShamanCurtain", hgeVector(22, -12));
+    AddContentsToCapacity(world, object);
+}
+
 template <class T>
 CObject* Make(SObjectDescription* description, float order, const hgeVector& position) {
     return new T(description, order, position);
@@ -22,7 +37,11 @@ CObject* Make(SObjectDescription* description, float order, const hgeVector& pos
 
 const SObjectClassRow kRows[] = {
     {PALM_1_EMPTY, PALM_3_COCO, Make<CPalmEntity>, nullptr},
-    {HUT_SHAMAN, HUT_DEPOT_WOOD_BASIS_2, nullptr, AddContentsToCapacity},
+    {HUT_1, HUT_1, Make<CHutEntity>, HutSteps},
+    {HUT_2, HUT_2, Make<CHutEntity>, HutSteps},
+    {HUT_3, HUT_3, Make<CHutEntity>, HutSteps},
+    {HUT_SHAMAN, HUT_SHAMAN_BASIS_2, Make<CHutShamanEntity>, ShamanHutSteps},
+    {HUT_DEPOT_EAT, HUT_DEPOT_WOOD_BASIS_2, nullptr, AddContentsToCapacity},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // object.
 #include "app/ObjectType.h"
 #include "app/SAppearance.h"
+#include "objects/CHutEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CNet.h"
 #include "world/SCommand.h"
@@ -172,15 +173,22 @@ TEST_F(NetMemberTest, ApproachCellIsTheNearestReachableUnclaimedNeighbourOfAGath
     EXPECT_FALSE(choose(true, {20, 5}, cell, approach));
 }
 
-TEST_F(NetMemberTest, HutsAndGardensOfClassesNotBuiltYetNeverQualify) {
+TEST_F(NetMemberTest, OnlyEmptyHutsQualifyAndGardensOfClassesNotBuiltYetNever) {
     Describe(9, HUT_1, {"XG"});
     Describe(40, GARTEN, {"XG"});
     CTerrainEntity* w = MakeWorld(12, 12);
-    ASSERT_NE(w->CreateObject(9, hgeVector(2, 2), false), nullptr);
+    auto* hut = dynamic_cast<CHutEntity*>(w->CreateObject(9, hgeVector(2, 2), false));
+    ASSERT_NE(hut, nullptr);
     ASSERT_NE(w->CreateObject(40, hgeVector(6, 6), false), nullptr);
     CHumanEntity* member = AddMember(w, {4, 4});
     hgeVector cell(-1, -1);
-    EXPECT_FALSE(w->net->FindNearestEmptyHut(member, cell));
+    EXPECT_TRUE(w->net->FindNearestEmptyHut(member, cell));
+    EXPECT_EQ(cell, hgeVector(2, 2));
+    CHumanEntity* sleeper = AddMember(w, {8, 8});
+    hut->AddOccupant(sleeper);
+    sleeper->SetInHut(true);
+    cell = hgeVector(-1, -1);
+    EXPECT_FALSE(w->net->FindNearestEmptyHut(member, cell)) << "an occupied hut does not";
     EXPECT_EQ(cell, hgeVector(-1, -1));
     SCommand order;
     EXPECT_FALSE(w->net->FindGardenCell(member, {hgeVector(1, 0)}, order));
