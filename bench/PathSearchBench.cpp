@@ -15,6 +15,8 @@
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/breadth_first_search.hpp>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -82,32 +84,77 @@ BENCHMARK(BM_WaveIsReachable)->ArgName("cut_off")->Arg(0)->Arg(1)->Unit(benchmar
 
 // The baseline: the same eight-neighbour edges between passable cells in an
 // adjacency list built once, searched with distances recorded.
-void BM_BoostBreadthFirst(benchmark::State& state) {
-    OpenIsland island(state.range(0) != 0);
-    CTerrainEntity& world = *island.world;
+struct BoostGrid {
     using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS>;
-    Graph graph(kColumns * kRows);
-    auto passable = [&](int x, int y) { return world.IsCellPassable(x, y); };
-    const int forward[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x) {
-            if (!passable(x, y)) continue;
-            for (const auto& d : forward)
-                if (passable(x + d[0], y + d[1])) boost::add_edge(y * kColumns + x, (y + d[1]) * kColumns + x + d[0], graph);
-        }
-    std::vector<int> distance(kColumns * kRows);
-    const int target = (kRows - 1) * kColumns + kColumns - 1;
-    for (auto _ : state) {
+
+    explicit BoostGrid(CTerrainEntity& world) : graph(kColumns * kRows), distance(kColumns * kRows) {
+        auto passable = [&](int x, int y) { return world.IsCellPassable(x, y); };
+        const int forward[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        for (int y = 0; y < kRows; ++y)
+            for (int x = 0; x < kColumns; ++x) {
+                if (!passable(x, y)) continue;
+                for (const auto& d : forward)
+                    if (passable(x + d[0], y + d[1]))
+                        boost::add_edge(y * kColumns + x, (y + d[1]) * kColumns + x + d[0], graph);
+            }
+    }
+    // The far corner's distance, -1 when cut off.
+    int Search() {
         std::fill(distance.begin(), distance.end(), -1);
         distance[0] = 0;
         boost::breadth_first_search(
             graph, boost::vertex(0, graph),
             boost::visitor(boost::make_bfs_visitor(boost::record_distances(distance.data(), boost::on_tree_edge()))));
-        benchmark::DoNotOptimize(distance[target]);
+        return distance[(kRows - 1) * kColumns + kColumns - 1];
     }
-    state.counters["target_distance"] = distance[target];
+
+    Graph graph;
+    std::vector<int> distance;
+};
+
+void BM_BoostBreadthFirst(benchmark::State& state) {
+    OpenIsland island(state.range(0) != 0);
+    BoostGrid boost(*island.world);
+    int target = 0;
+    for (auto _ : state) {
+        target = boost.Search();
+        benchmark::DoNotOptimize(target);
+    }
+    state.counters["target_distance"] = target;
 }
 BENCHMARK(BM_BoostBreadthFirst)->ArgName("cut_off")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+double ThreadCpuMicroseconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+// The two searches taken in turns within one loop, so that a busy machine
+// slows both alike and the ratio holds. Each iteration: the wave (found or
+// cut off, FindPath) ten times, then Boost's search once; thread CPU time.
+void BM_WaveAgainstBoost(benchmark::State& state) {
+    OpenIsland island(state.range(0) != 0);
+    BoostGrid boost(*island.world);
+    SPathBuffer path;
+    double waveTime = 0, boostTime = 0;
+    long waves = 0, searches = 0;
+    for (auto _ : state) {
+        const double t0 = ThreadCpuMicroseconds();
+        for (int i = 0; i < 10; ++i) benchmark::DoNotOptimize(island.Net().FindPath(kStart, kFarCorner, path));
+        const double t1 = ThreadCpuMicroseconds();
+        benchmark::DoNotOptimize(boost.Search());
+        const double t2 = ThreadCpuMicroseconds();
+        waveTime += t1 - t0;
+        boostTime += t2 - t1;
+        waves += 10;
+        ++searches;
+    }
+    state.counters["wave_us"] = waveTime / waves;
+    state.counters["boost_us"] = boostTime / searches;
+    state.counters["boost_over_wave"] = (boostTime / searches) / (waveTime / waves);
+}
+BENCHMARK(BM_WaveAgainstBoost)->ArgName("cut_off")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A typical walk: the shipped starting island (run from the build folder,
 // data/ beside it), from where the tribe stands to places a member is sent
@@ -121,6 +168,8 @@ const Route kRoutes[] = {
     {"tribe to the well", hgeVector(72, 58), hgeVector(44, 29)},
     {"tribe round the lake to its west shore", hgeVector(72, 58), hgeVector(51, 59)},
     {"tribe to the rocks", hgeVector(72, 58), hgeVector(92, 35)},
+    // The fixed part of every search: marking the grid from the world's cells.
+    {"one step: the marking alone", hgeVector(72, 58), hgeVector(73, 58)},
 };
 
 void BM_WaveShippedIsland(benchmark::State& state) {
@@ -143,6 +192,6 @@ void BM_WaveShippedIsland(benchmark::State& state) {
     state.counters["found"] = found ? 1 : 0;
     state.counters["path_cells"] = path.count;
 }
-BENCHMARK(BM_WaveShippedIsland)->ArgName("route")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WaveShippedIsland)->ArgName("route")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

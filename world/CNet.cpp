@@ -59,14 +59,20 @@ void CNet::Rebuild() {
     for (int k = 0; k < 8; ++k) neighbourSteps[k] = kStepX[k] + kStepY[k] * stride;
     queue.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     walkable.assign(padded, 0);
+    columns.Resize(width, height);
+    onColumns = columns.Fits();
+    lastSearch = LastSearch();
+    nodesShowLastSearch = true;
 }
 
 SNetNode* CNet::GetNode(int nx, int ny) {
     if (!InGrid(nx, ny) || nodes.empty()) return nullptr;
+    ShowLastSearchOnNodes();
     return &nodes[Index(nx, ny)];
 }
 
 void CNet::ListNeighbours(int nx, int ny, std::vector<SNetNode*>& out) {
+    ShowLastSearchOnNodes();
     out.clear();
     for (int k = 0; k < 8; ++k) {
         SNetNode* n = GetNode(nx + kStepX[k], ny + kStepY[k]);
@@ -75,6 +81,7 @@ void CNet::ListNeighbours(int nx, int ny, std::vector<SNetNode*>& out) {
 }
 
 bool CNet::StepBack(int& nx, int& ny, int d) {
+    ShowLastSearchOnNodes();
     for (int k = 0; k < 8; ++k) {
         const SNetNode* n = GetNode(nx + kStepX[k], ny + kStepY[k]);
         if (n && n->distance == d) {
@@ -189,8 +196,63 @@ bool CNet::RunWave(int startX, int startY, int targetX, int targetY, bool startA
     return false;
 }
 
-bool CNet::WritePath(int targetX, int targetY, SPathBuffer& path) {
-    int t = nodes[Index(targetX, targetY)].distance;
+int CNet::Search(int sx, int sy, int tx, int ty, bool dinosaur, bool startAtZero) {
+    lastSearch.valid = true;
+    lastSearch.dinosaur = dinosaur;
+    lastSearch.startAtZero = startAtZero;
+    lastSearch.startX = sx;
+    lastSearch.startY = sy;
+    lastSearch.targetX = tx;
+    lastSearch.targetY = ty;
+    if (onColumns) {
+        nodesShowLastSearch = false;
+        if (dinosaur) {
+            // The dinosaur's own 3 x 3 is opened while marking, so it does
+            // not block itself, and marked DINO again afterwards.
+            world->SetCellTypeAround(sx, sy, NONE);
+            columns.MarkForDinosaur(world->cells.cells.data());
+            world->SetCellTypeAround(sx, sy, DINO);
+        } else {
+            columns.MarkForWalker(world->cells.cells.data());
+        }
+        return columns.Run(sx, sy, tx, ty);
+    }
+    nodesShowLastSearch = true;
+    if (dinosaur)
+        MarkForDinosaur(sx, sy);
+    else
+        MarkForWalker();
+    return RunWave(sx, sy, tx, ty, startAtZero) ? nodes[Index(tx, ty)].distance : -1;
+}
+
+void CNet::ShowLastSearchOnNodes() {
+    if (nodesShowLastSearch || !Ready()) return;
+    nodesShowLastSearch = true;
+    if (!lastSearch.valid) return;
+    const LastSearch s = lastSearch;
+    if (s.dinosaur)
+        MarkForDinosaur(s.startX, s.startY);
+    else
+        MarkForWalker();
+    RunWave(s.startX, s.startY, s.targetX, s.targetY, s.startAtZero);
+}
+
+bool CNet::StepBackOnWave(int& nx, int& ny, int d) {
+    if (!onColumns) return StepBack(nx, ny, d);
+    for (int k = 0; k < 8; ++k) {
+        const int px = nx + kStepX[k];
+        const int py = ny + kStepY[k];
+        if (InGrid(px, py) && columns.ReachedAt(px, py, d)) {
+            nx = px;
+            ny = py;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CNet::WritePath(int targetX, int targetY, int distance, SPathBuffer& path) {
+    int t = distance;
     // A blocked target is reached by the wave but not walked onto.
     const bool withTarget = world->IsCellPassable(targetX, targetY);
     const int cellsNeeded = withTarget ? t : t - 1;
@@ -206,7 +268,7 @@ bool CNet::WritePath(int targetX, int targetY, SPathBuffer& path) {
     int cy = targetY;
     if (withTarget) path.Push(cx, cy);
     while (t > 1) {
-        if (!StepBack(cx, cy, t - 1)) {
+        if (!StepBackOnWave(cx, cy, t - 1)) {
             path.count = 0;
             return false;
         }
@@ -221,12 +283,9 @@ bool CNet::PathSearch(const hgeVector& start, const hgeVector& target, SPathBuff
     int sx, sy, tx, ty;
     if (!CellOf(start, sx, sy) || !CellOf(target, tx, ty) || !Ready()) return false;
     if (!InGrid(sx, sy) || !InGrid(tx, ty)) return false;
-    if (dinosaur)
-        MarkForDinosaur(sx, sy);
-    else
-        MarkForWalker();
-    if (!RunWave(sx, sy, tx, ty, true)) return false;
-    return WritePath(tx, ty, path);
+    const int distance = Search(sx, sy, tx, ty, dinosaur, true);
+    if (distance < 0) return false;
+    return WritePath(tx, ty, distance, path);
 }
 
 bool CNet::FindPath(const hgeVector& start, const hgeVector& target, SPathBuffer& path) {
@@ -241,9 +300,8 @@ bool CNet::IsReachable(const hgeVector& start, const hgeVector& target) {
     int sx, sy, tx, ty;
     if (!CellOf(start, sx, sy) || !CellOf(target, tx, ty) || !Ready()) return false;
     if (!InGrid(sx, sy) || !InGrid(tx, ty)) return false;
-    MarkForWalker();
-    // The start keeps distance -1: only the answer counts here.
-    return RunWave(sx, sy, tx, ty, false);
+    // The start keeps distance -1 on the nodes: only the answer counts here.
+    return Search(sx, sy, tx, ty, false, false) >= 0;
 }
 
 void CNet::DrawRectOutline(float rx, float ry, float w, float h, DWORD colour) {

@@ -3,6 +3,7 @@
 #include "framework/entity/CEntity.h"
 #include "framework/hge/hgeVector.h"
 #include "platform/hge/hge.h"
+#include "world/CColumnWave.h"
 #include "world/SNetNode.h"
 
 #include <cstddef>
@@ -23,6 +24,10 @@ struct SPathBuffer;
 // it and keeps it for its whole life; the entity manager deletes it with the
 // world. Nodes carry no state between searches: every search marks them anew
 // from the world's cells, so cell changes need no notification.
+// Grids up to 128 rows search on column bitmasks; the nodes then show the
+// last search's marks only when asked for (GetNode, ListNeighbours,
+// StepBack), which runs it again on them from the world's cells of that
+// moment. Taller grids search on the nodes themselves.
 // Fields are public because the world and the editor read the size directly.
 class CNet : public CEntity {
 public:
@@ -41,7 +46,8 @@ public:
 
     // Size from the world's cell grid; every node open with no distance.
     void Rebuild();
-    // The node of an in-grid cell, else null. Valid until the next Rebuild.
+    // The node of an in-grid cell, else null, with the last search's marks.
+    // Valid until the next Rebuild; a later search does not update it.
     SNetNode* GetNode(int x, int y);
 
     // In-grid neighbours in the order W, E, N, S, NE, SE, SW, NW.
@@ -97,8 +103,14 @@ private:
     void MarkForWalker();
     void MarkForDinosaur(int startX, int startY);
     bool RunWave(int startX, int startY, int targetX, int targetY, bool startAtZero);
-    bool WritePath(int targetX, int targetY, SPathBuffer& path);
+    // The wave on the nodes or on the columns; the target's distance or -1.
+    int Search(int startX, int startY, int targetX, int targetY, bool dinosaur, bool startAtZero);
+    // Moves (x, y) to its first neighbour in wave order reached at distance d.
+    bool StepBackOnWave(int& x, int& y, int d);
+    bool WritePath(int targetX, int targetY, int distance, SPathBuffer& path);
     bool PathSearch(const hgeVector& start, const hgeVector& target, SPathBuffer& path, bool dinosaur);
+    // Runs the last search again on the nodes when they do not show it.
+    void ShowLastSearchOnNodes();
     bool NearestCellOfTypes(CHumanEntity* human, const int* types, size_t typeCount, hgeVector& cell);
     // The three approach choices: distance from the member, or from the point
     // when there is none; the claimed and the unreachable cells skipped on request.
@@ -109,6 +121,16 @@ private:
     // around the grid lets the wave skip bounds tests.
     std::vector<SNetNode> nodes;
     int stride = 0;
+    CColumnWave columns;
+    bool onColumns = false;
+    // What the nodes are to show when asked.
+    struct LastSearch {
+        bool valid = false;
+        bool dinosaur = false;
+        bool startAtZero = false;
+        int startX = 0, startY = 0, targetX = 0, targetY = 0;
+    } lastSearch;
+    bool nodesShowLastSearch = true;
     // Index steps to the eight neighbours, in the order W, E, N, S, NE, SE, SW, NW.
     int neighbourSteps[8] = {};
     // Preallocated: every node enters the queue at most once per search.

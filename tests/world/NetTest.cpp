@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,6 +150,121 @@ TEST_F(NetTest, WaveWritesThePathTargetFirstWithoutTheStart) {
         EXPECT_EQ(w->net->FindPath(c.start, c.target, path), c.found);
         EXPECT_EQ(PathCells(path), c.path);
         EXPECT_EQ(w->net->IsReachable(c.start, c.target), c.found);
+        w->Kill();
+    }
+}
+
+// The wave read plainly, cell by cell with bounds tests: the grid's own wave
+// (on column masks, or on its nodes for tall grids) must give the same paths.
+struct PlainWave {
+    const CTerrainEntity& w;
+    int width, height;
+    std::vector<int> code, distance;
+
+    explicit PlainWave(const CTerrainEntity& world)
+        : w(world), width(static_cast<int>(world.cells.width)), height(static_cast<int>(world.cells.height)) {}
+    bool In(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    bool Passable(int x, int y) const {
+        const int t = In(x, y) ? w.cells.At(x, y).type : IMPASSABILITY;
+        return t == NONE || t == PASSABILITY;
+    }
+    bool AreaPassable(int x, int y) const {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (!Passable(x + dx, y + dy)) return false;
+        return true;
+    }
+    static constexpr int kX[8] = {-1, 1, 0, 0, 1, 1, -1, -1};
+    static constexpr int kY[8] = {0, 0, -1, 1, -1, 1, 1, -1};
+
+    // Whether the target was found; the distances stay for Path.
+    bool Wave(int sx, int sy, int tx, int ty, bool dinosaur) {
+        code.assign(width * height, 0);
+        distance.assign(width * height, -1);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                code[y * width + x] = (dinosaur ? AreaPassable(x, y) : Passable(x, y)) ? 4 : 3;
+        code[sy * width + sx] = 0;
+        distance[sy * width + sx] = 0;
+        code[ty * width + tx] = 1;
+        std::deque<int> queue{sy * width + sx};
+        bool found = false;
+        while (!queue.empty() && !found) {
+            const int c = queue.front();
+            queue.pop_front();
+            for (int k = 0; k < 8; ++k) {
+                const int x = c % width + kX[k], y = c / width + kY[k];
+                if (!In(x, y)) continue;
+                const int m = y * width + x;
+                if (code[m] == 1) {
+                    distance[m] = distance[c] + 1;
+                    found = true;
+                } else if (code[m] == 4) {
+                    distance[m] = distance[c] + 1;
+                    code[m] = 2;
+                    queue.push_back(m);
+                }
+            }
+        }
+        return found;
+    }
+    // Target first, without the start; the target's cell tested as it is now.
+    Cells Path(int tx, int ty) const {
+        Cells path;
+        int t = distance[ty * width + tx], x = tx, y = ty;
+        if (Passable(tx, ty)) path.emplace_back(x, y);
+        for (; t > 1; --t) {
+            int k = 0;
+            while (k < 8 && !(In(x + kX[k], y + kY[k]) && distance[(y + kY[k]) * width + x + kX[k]] == t - 1)) ++k;
+            x += kX[k];
+            y += kY[k];
+            path.emplace_back(x, y);
+        }
+        return path;
+    }
+};
+
+TEST_F(NetTest, WaveFindsThePlainWavesPathsOnRandomMaps) {
+    struct Case {
+        const char* what;
+        int columns, rows;
+    } cases[] = {
+        {"the island's size", 153, 102},
+        {"one word of rows", 40, 64},
+        {"a row into the second word", 30, 65},
+        {"the most rows on column masks", 20, 128},
+        {"taller grids search on the nodes", 12, 131},
+        {"a single row", 50, 1},
+    };
+    std::mt19937 random(20261214);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTerrainEntity* w = MakeWorld(c.columns, c.rows);
+        PlainWave plain(*w);
+        for (int round = 0; round < 60; ++round) {
+            // From open ground to a maze of walls and water.
+            const unsigned blocked = round % 12 * 5;
+            for (int y = 0; y < c.rows; ++y)
+                for (int x = 0; x < c.columns; ++x)
+                    w->cells.At(x, y).type = random() % 100 < blocked ? (random() % 2 ? IMPASSABILITY : DEEP_WATER)
+                                                                      : (random() % 5 ? NONE : PASSABILITY);
+            const int sx = random() % c.columns, sy = random() % c.rows;
+            int tx = random() % c.columns, ty = random() % c.rows;
+            if (round % 10 == 3) tx = sx, ty = sy;
+            SCOPED_TRACE("round " + std::to_string(round));
+            SPathBuffer path;
+            const bool found = plain.Wave(sx, sy, tx, ty, false);
+            EXPECT_EQ(w->net->FindPath(hgeVector(sx, sy), hgeVector(tx, ty), path), found);
+            EXPECT_EQ(PathCells(path), found ? plain.Path(tx, ty) : Cells());
+            EXPECT_EQ(w->net->IsReachable(hgeVector(sx, sy), hgeVector(tx, ty)), found);
+
+            // The dinosaur's own area counts as open for its search.
+            w->SetCellTypeAround(sx, sy, NONE);
+            const bool dinoFound = plain.Wave(sx, sy, tx, ty, true);
+            w->SetCellTypeAround(sx, sy, DINO);
+            EXPECT_EQ(w->net->FindDinoPath(hgeVector(sx, sy), hgeVector(tx, ty), path), dinoFound);
+            EXPECT_EQ(PathCells(path), dinoFound ? plain.Path(tx, ty) : Cells());
+        }
         w->Kill();
     }
 }
