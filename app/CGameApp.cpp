@@ -11,6 +11,8 @@
 #include "frontend/CCorvaneScreen.h"
 #include "frontend/CPlayMenuScreen.h"
 #include "minigames/match3/Match3Launcher.h"
+#include "minigames/sprout/SproutLauncher.h"
+#include "minigames/bricks/BricksLauncher.h"
 #include "hud/tasks/CTaskManager.h"
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
@@ -82,6 +84,8 @@ const SoundEntry MiniGameSounds[] = {
     {"PuzzleCoupling", "puzzle_coupling"}, {"PuzzleRotate", "puzzle_rotate"},
     {"BrickNoCombi", "brick_no_combination"}, {"BrickYesCombi", "brick_yes_combination"},
     {"BrickSelect", "brick_select"},
+    // A vanishing brick plays it; without the entry it was silent.
+    {"BrickDes", "brick_dead"},
 };
 
 // Name suffix and file suffix of the six voices of every tribe member.
@@ -182,6 +186,8 @@ bool CGameApp::Init()
     }
 
     RegisterMatch3Launcher();
+    RegisterSproutLauncher();
+    RegisterBricksLauncher();
     entityManager->Add(new CCorvaneScreen());
 
     hge->Ini_SetInt("DEBUG", "DebugInfo", 0);

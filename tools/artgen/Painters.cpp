@@ -2,6 +2,7 @@
 
 #include "IslandLand.h"
 #include "Match3Art.h"
+#include "SproutBricksArt.h"
 #include "MenuArt.h"
 
 #include "Canvas.h"
@@ -1521,6 +1522,8 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         return poses::Paint(cr, e, frame, frames, error);
     if (match3art::Handles(draw))
         return match3art::Paint(cr, e, frame, frames, error);
+    if (sproutbricksart::Handles(draw))
+        return sproutbricksart::Paint(cr, e, frame, frames, error);
     auto it = kPainters.find(draw);
     if (it == kPainters.end()) {
         error = "unknown painter '" + draw + "'";

@@ -40,7 +40,8 @@ std::vector<std::string> GameSoundStems() {
         "mini_game/hatch_egg_mini", "mini_game/eggs_collect", "mini_game/eggs_collect_2",
         "mini_game/level_complete", "mini_game/game_over", "mini_game/move_stone", "mini_game/turn",
         "mini_game/puzzle_coupling", "mini_game/puzzle_rotate", "mini_game/brick_no_combination",
-        "mini_game/brick_yes_combination", "mini_game/brick_select"};
+        "mini_game/brick_yes_combination", "mini_game/brick_select",
+        "mini_game/brick_dead"};
     for (const char* sex : {"man", "woman"})
         for (int k = 1; k <= 5; ++k) {
             const std::string folder = "human/" + std::string(sex) + "_" + std::to_string(k) + "/";
@@ -221,7 +222,7 @@ TEST(SoundGenerator, RerunReproducesTheBuildsFilesByteForByte) {
         EXPECT_TRUE(ReadAll(e.path().string()) == ReadAll(kData + rel)) << "bytes differ";
         ++compared;
     }
-    EXPECT_GE(compared, 125);  // at least the 123 sounds and 3 music tracks
+    EXPECT_GE(compared, 125);  // at least the 124 sounds and 3 music tracks
     fs::remove_all(out);
 }
 

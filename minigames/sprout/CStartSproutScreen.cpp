@@ -1,0 +1,239 @@
+#include "minigames/sprout/CStartSproutScreen.h"
+
+#include "app/CGameData.h"
+#include "app/HintId.h"
+#include "app/ObjectType.h"
+#include "app/SLevelInfo.h"
+#include "app/SPlayerProfile.h"
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/entity/CSpriteEntity.h"
+#include "framework/entity/DrawSprite.h"
+#include "framework/entity/ResourceLookup.h"
+#include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/CResourceGroupCounter.h"
+#include "framework/gui/CWinMiniGameScreen.h"
+#include "framework/gui/DialogParts.h"
+#include "framework/gui/LookupText.h"
+#include "framework/hge/hgeSprite.h"
+#include "framework/hge/hgeVector.h"
+#include "minigames/kit/CFieldScreen.h"
+#include "minigames/kit/CStartHintMiniGameScreen.h"
+#include "minigames/sprout/CBackgroundSproutEntity.h"
+#include "minigames/sprout/CFlowerIcon.h"
+#include "minigames/sprout/CMiniGame_1_Screen.h"
+#include "minigames/sprout/FlowerSprite.h"
+#include "world/CPlayScreen.h"
+
+#include <cstdlib>
+
+namespace OrbinFramework {
+
+namespace {
+
+constexpr int kSproutGroup = 113;
+
+void AddToManager(CEngine* engine, CEntity* e) {
+    if (engine && engine->entityManager) engine->entityManager->Add(e);
+}
+
+SLevelProgress* Progress() {
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    return player ? player->GetLevelProgress(MAGIC_PLACE_SPROUT) : nullptr;
+}
+
+}  // namespace
+
+void OpenSproutLevel(int level) {
+    auto* screen = new CMiniGame_1_Screen("sprout");
+    screen->SetLayer(40.0f);
+    screen->seedField->levelIndex = level;
+    screen->LoadLevel();
+    AddToManager(screen->engine, screen);
+}
+
+void StartSproutLevel(int level) {
+    if (CPlayScreen* root = GetGameData()->playScreen)
+        root->StartMiniGameLevel(MAGIC_PLACE_SPROUT, level);
+    else
+        OpenSproutLevel(level);
+}
+
+CStartSproutScreen::CStartSproutScreen(const std::string& entityName) : CScreenEntity(entityName) {
+    GetResourceGroupCounter()->AddRef(kSproutGroup);
+    playButton = MakeButton("Play", 0xFFB0DE18, 70.0f, "PLAY");
+    backButton = MakeButton("Back", 0xFFFF7200, 270.0f, "EXIT");
+    SetAlpha(0.5f);
+    FadeIn();
+
+    AddGrass(460.0f, 115.0f, 1.0f);
+    AddGrass(300.0f, 210.0f, 1.0f);
+    AddGrass(580.0f, 270.0f, 1.0f);
+    AddGrass(190.0f, 295.0f, 1.0f);
+    AddGrass(370.0f, 380.0f, 1.1f);
+    AddGrass(610.0f, 475.0f, 1.1f);
+    AddGrass(180.0f, 485.0f, 1.1f);
+
+    // Unsigned: an empty list must not wrap.
+    const unsigned count = GetGameData()->GetLevelCount(MAGIC_PLACE_SPROUT);
+    std::vector<const SLevelInfo*> entries;
+    for (unsigned i = 0; i < count; ++i) {
+        const SLevelInfo* entry = GetGameData()->GetLevelPath(MAGIC_PLACE_SPROUT, i);
+        if (!entry) continue;
+        auto* flower = new CFlowerIcon(std::to_string(i), this);
+        flower->AttachTo(this);
+        flower->SetPosition(entry->x, entry->y);
+        flower->SetOrder(100.0f + static_cast<float>(i));
+        const SFlowerSprite look = GetFlowerSprite(static_cast<int>(i));
+        flower->SetSprite(look.sprite);
+        flower->AddStalk(look.ground - entry->y);
+        AddToManager(engine, flower);
+        flowers.push_back(flower);
+        entries.push_back(entry);
+    }
+
+    if (SLevelProgress* progress = Progress()) {
+        const int current = progress->level_cur;
+        const int n = static_cast<int>(flowers.size());
+        for (int i = 0; i <= current && i < n; ++i) flowers[static_cast<size_t>(i)]->enabled = true;
+        // A profile from a build with a longer list has no current flower.
+        if (current >= 0 && current < n) {
+            flowers[static_cast<size_t>(current)]->SetSelected(true);
+            if (current > 0 && !progress->complete) {
+                const SLevelInfo* previous = entries[static_cast<size_t>(current - 1)];
+                flowers[static_cast<size_t>(current)]->FlyButterflyFrom(previous->x, previous->y);
+            }
+        }
+    }
+    if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
+
+    auto* sky = new CBackgroundSproutEntity("Clouds", 400.0f, 0xFF0F2166, 0xFF62B6DB);
+    sky->AttachTo(this);
+    sky->SetOrder(-100.0f);
+    AddToManager(engine, sky);
+}
+
+CStartSproutScreen::~CStartSproutScreen() {
+    if (leavingByBack) GetResourceGroupCounter()->Release(kSproutGroup);
+    // Won levels and paid rewards outlive a crash, as in the other games.
+    GetGameData()->SaveProfiles();
+}
+
+CMyButtonEntity* CStartSproutScreen::MakeButton(const std::string& buttonName, DWORD tint, float px,
+                                                const std::string& caption) {
+    auto* button = new CMyButtonEntity(buttonName, this);
+    button->AttachTo(this);
+    button->SetSprite("ButtonWhite");
+    button->colour = tint;
+    button->SetCaption(caption);
+    button->SetPosition(px, 45.0f);
+    button->SetOrder(1.0f);
+    button->SetHitSize(130.0f, 60.0f);
+    AddToManager(engine, button);
+    return button;
+}
+
+void CStartSproutScreen::AddGrass(float px, float py, float horizontalScale) {
+    auto* grass = new CSpriteEntity;
+    grass->CreateSpriteFromRect("StartSproutGrass", 0.0f, 0.0f, 257.0f, 63.0f);
+    grass->AttachTo(this);
+    grass->SetPosition(px, py);
+    grass->SetOrder(50.0f);
+    grass->SetScaleX(horizontalScale);
+    AddToManager(engine, grass);
+}
+
+void CStartSproutScreen::Update(float dt) {
+    CScreenEntity::Update(dt);
+    if (GetAbsoluteAlpha() != 1.0f) return;
+    SLevelProgress* progress = Progress();
+    if (!progress) return;
+    if (progress->hint) {
+        progress->hint = false;
+        auto* intro = new CStartHintMiniGameScreen("");
+        const char* text = LookupText(engine, "TEXT_START_SPROUT_GAME");
+        intro->SetText(text ? text : "");
+        AddToManager(engine, intro);
+    }
+    if (progress->complete && progress->HasHint(HINT_LEVELS_COMPLETE_SPROUT)) {
+        progress->RemoveHint(HINT_LEVELS_COMPLETE_SPROUT);
+        auto* note = new CWinMiniGameScreen("complete", this);
+        const char* text = LookupText(engine, "TEXT_HINT_LEVELS_COMPLETE_SPROUT");
+        note->SetText(text ? text : "", hgeVector(0.0f, -110.0f));
+        note->SetLayer(GetAbsoluteLayer() + 1.0f);
+        note->windowSprite->SetScaleX(0.6f);
+        note->windowSprite->SetScaleY(0.7f);
+        note->text->SetBox(310.0f, 0.0f);
+        note->okButton->SetPosition(0.0f, 95.0f);
+        AddToManager(engine, note);
+    }
+}
+
+void CStartSproutScreen::Render() {
+    if (hgeSprite* background = LookupSprite(engine, "StartSproutBackground")) {
+        background->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
+        background->Render(400.0f, 300.0f);
+    }
+}
+
+void CStartSproutScreen::OnActivate() {
+    if (closeWhenFaded) return;
+    paused = false;
+    playButton->Resume();
+    backButton->Resume();
+}
+
+void CStartSproutScreen::OnDeactivate() {
+    if (closeWhenFaded) return;
+    paused = true;
+    playButton->Pause();
+    backButton->Pause();
+}
+
+void CStartSproutScreen::OnButtonEnter(const std::string&) { PlayDialogSound(engine, "MouseOver"); }
+
+void CStartSproutScreen::Leave() {
+    Close();
+    if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
+}
+
+void CStartSproutScreen::OnButtonPressed(const std::string& buttonName) {
+    if (closeWhenFaded) return;
+    if (buttonName == "Back") {
+        PlayDialogSound(engine, "ButtonPress");
+        Leave();
+        leavingByBack = true;
+        if (CPlayScreen* root = GetGameData()->playScreen) root->CreateGameScreen();
+        return;
+    }
+    if (buttonName == "Play") {
+        PlayDialogSound(engine, "ButtonPress");
+        for (size_t i = 0; i < flowers.size(); ++i) {
+            if (!flowers[i]->selected) continue;
+            Leave();
+            StartSproutLevel(static_cast<int>(i));
+            return;
+        }
+        // Nothing chosen (an empty list, or a profile beyond it): stay.
+        return;
+    }
+    const int chosen = std::atoi(buttonName.c_str());
+    if (chosen < 0 || chosen >= static_cast<int>(flowers.size())) return;
+    PlayDialogSound(engine, "ButtonPress");
+    for (size_t i = 0; i < flowers.size(); ++i) {
+        CFlowerIcon* flower = flowers[i];
+        if (static_cast<int>(i) != chosen) {
+            flower->SetSelected(false);
+            continue;
+        }
+        if (flower->selected && !flower->butterflyFlight) {
+            Leave();
+            StartSproutLevel(chosen);
+            return;
+        }
+        flower->SetSelected(true);
+    }
+}
+
+}  // namespace OrbinFramework
