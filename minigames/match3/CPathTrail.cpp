@@ -47,7 +47,10 @@ void CPathTrail::Update(float) {
             case 'D': ny += 1; break;
             default: break;
         }
-        if ((nx != cellX || ny != cellY) && field && field->GetCell(nx, ny)) {
+        // A circular path would keep the trail alive for good.
+        const bool walkedTheBoard = field && steps >= field->width * field->height;
+        if ((nx != cellX || ny != cellY) && field && field->GetCell(nx, ny) && !walkedTheBoard) {
+            ++steps;
             mover->target = hgeVector(nx * size, ny * size);
             mover->speed = kTrailSpeed;
             mover->active = true;

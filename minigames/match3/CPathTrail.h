@@ -9,7 +9,8 @@ class CTMovEffector;
 
 // Particles running along the tiger's path from cell (x, y), one cell at a
 // time at 300 px/s; emission stops where the path ends and the trail dies
-// with its last particle. A child of the field, which it asks for the path.
+// with its last particle; it walks at most the board's cell count. A child
+// of the field, which it asks for the path.
 class CPathTrail : public CEntity {
 public:
     CPathTrail(int x, int y);
@@ -21,6 +22,8 @@ public:
     int cellX;
     int cellY;
     float size;
+    // Cells walked; at most the board's cell count.
+    int steps = 0;
     CTMovEffector* mover = nullptr;
     CParticleEntity* particles = nullptr;
 };

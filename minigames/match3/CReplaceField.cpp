@@ -154,7 +154,7 @@ void CReplaceField::OnTimer(int timerId, int eventId) {
     } else if (timerId == kReshuffleTimer && eventId == kFirstEvent) {
         if (reshufflePending) Reshuffle();
     } else if (timerId == kTrailTimer && eventId == kFirstEvent) {
-        // The tiger's path trail comes with the tiger.
+        StartTrail();
     }
 }
 
@@ -174,16 +174,6 @@ void CReplaceField::Reshuffle() {
             if (IsLoosePiece(x, y)) GetItem(x, y)->Appear(x * 0.015f * y);
     reshufflePending = false;
     Rewind(trailTimer);
-}
-
-void CReplaceField::StepTiger() {}
-void CReplaceField::ReservePath(int, int) {}
-void CReplaceField::ComputePathShapes() {}
-void CReplaceField::ShakeStones() {}
-
-void CReplaceField::OnItemDestroyed(int x, int y) {
-    CMatch3Field::OnItemDestroyed(x, y);
-    // The tiger's path reservation after a destroyed piece comes with the tiger.
 }
 
 }  // namespace OrbinFramework

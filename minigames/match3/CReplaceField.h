@@ -46,11 +46,15 @@ public:
     void ShowTutorialHints();
     bool IsChestOpen() const;
 
-    // The tiger's walk; their bodies come with the tiger.
+    // The tiger's walk along its path to the chest.
     void StepTiger();
+    // Reserves the empty path cells from (x, y) on; a circular path stops
+    // after width x height cells with a warning.
     void ReservePath(int x, int y);
     void ComputePathShapes();
     void ShakeStones();
+    // A path trail from the tiger's start; none on a level without a tiger.
+    void StartTrail();
 
     CTimer* trailTimer = nullptr;
     CTimer* hintTimer = nullptr;
@@ -83,6 +87,11 @@ private:
     void Reshuffle();
     // Neither on a stone nor the tiger or the chest.
     bool IsLoosePiece(int x, int y) const;
+    // The neighbour of (x, y) the path character points at; false for none.
+    static bool NextPathCell(char pathChar, int x, int y, int& nx, int& ny);
+    void OpenChest(int x, int y);
+    void WarnCircularPath();
+    bool circleWarned = false;
 };
 
 }  // namespace OrbinFramework

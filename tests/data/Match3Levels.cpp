@@ -23,6 +23,100 @@ std::string Child(const std::string& element, const std::string& tag) {
     return "";
 }
 
+// The rows of a grid element's text, or false when there is none on lines of its own.
+bool GridRows(const std::string& text, const std::string& tag, std::vector<std::string>& grid) {
+    std::smatch m;
+    if (!std::regex_search(text, m, std::regex("<" + tag + R"(>\n([^<]*)</)" + tag + ">"))) return false;
+    const std::string all = m[1];
+    for (size_t at = 0, next; at < all.size(); at = next + 1) {
+        next = all.find('\n', at);
+        if (next == std::string::npos) next = all.size();
+        grid.push_back(all.substr(at, next - at));
+    }
+    return true;
+}
+
+// The tiger, its path and the chest; and where the hint bubbles point.
+template <typename SayFn>
+void CheckTiger(const std::vector<std::string>& grid, int columns, int rows, float fy, const std::string& text,
+                SayFn Say) {
+    int tigers = 0, chests = 0, tx = -1, ty = -1;
+    int firstStoneY = -1;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            const char c = grid[y][x];
+            if (c == 'K') ++tigers, tx = x, ty = y;
+            if (c == 'T') ++chests;
+            if (firstStoneY < 0 && c != '-' && c != '0' && c != 'K' && c != 'T') firstStoneY = y;
+        }
+    // A bubble aimed between y 150 and 270 runs off the top of the screen.
+    auto bubbleSafe = [&](int y) {
+        const float sy = fy + y * kCell;
+        return sy < 150 || sy >= 270;
+    };
+    if (firstStoneY >= 0 && !bubbleSafe(firstStoneY)) Say("the first stone's hint bubble would leave the screen");
+    std::vector<std::string> path;
+    const bool hasPath = GridRows(text, "path", path);
+    if (tigers > 1 || chests > 1 || tigers != chests) {
+        Say("one tiger 'K' and one chest 'T', both or neither");
+        return;
+    }
+    if (tigers == 0) {
+        if (hasPath) Say("a \"path\" without the tiger");
+        return;
+    }
+    if (!bubbleSafe(ty)) Say("the tiger's hint bubble would leave the screen");
+    static const std::set<std::string> contents = {"wood", "stone", "skines", "banana", "coco", "fish"};
+    std::smatch m;
+    const std::string top = text.substr(0, text.find("<field"));
+    if (!std::regex_search(top, m, std::regex(R"(<content>([^<]*)</content>)")) || !contents.count(m[1]))
+        Say("the chest's content is none of the six keywords");
+    if (!hasPath) {
+        Say("a tiger without a \"path\" grid");
+        return;
+    }
+    bool shaped = static_cast<int>(path.size()) == rows;
+    for (const std::string& row : path) shaped = shaped && static_cast<int>(row.size()) == columns;
+    if (!shaped) {
+        Say("the path is not " + std::to_string(rows) + " rows of " + std::to_string(columns) + " characters");
+        return;
+    }
+    auto IsCell = [&](int x, int y) { return x >= 0 && y >= 0 && x < columns && y < rows && grid[y][x] != '-'; };
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            const char p = path[y][x];
+            if (std::string("LRUD-").find(p) == std::string::npos) Say(std::string("path character '") + p + "'");
+            if (p == '-') continue;
+            if (!IsCell(x, y)) Say("a path character off the cells");
+            if (grid[y][x] == 'T') Say("the chest's cell has a path character");
+            auto Run = [&](int dx, int dy) {
+                int n = 1;
+                for (int k = 1; IsCell(x + k * dx, y + k * dy); ++k) ++n;
+                for (int k = 1; IsCell(x - k * dx, y - k * dy); ++k) ++n;
+                return n;
+            };
+            if (!(x == tx && y == ty) && Run(1, 0) < 3 && Run(0, 1) < 3)
+                Say("the path cell (" + std::to_string(x) + ", " + std::to_string(y) + ") lies in no run of 3 cells");
+        }
+    // The walk from the tiger: on a cell at every step, no cell twice, into the chest.
+    std::set<std::pair<int, int>> seen;
+    int x = tx, y = ty;
+    while (true) {
+        if (!seen.insert({x, y}).second) {
+            Say("the path runs in a circle");
+            return;
+        }
+        const char p = path[y][x];
+        const int nx = x + (p == 'R') - (p == 'L'), ny = y + (p == 'D') - (p == 'U');
+        if (p == '-' || !IsCell(nx, ny)) {
+            Say("the path does not lead into the chest");
+            return;
+        }
+        if (grid[ny][nx] == 'T') return;
+        x = nx, y = ny;
+    }
+}
+
 }  // namespace
 
 SDeclaredArt DeclaredArt(const std::string& scriptText) {
@@ -52,6 +146,8 @@ std::vector<std::string> CheckMatch3Level(const std::string& name, const std::st
     for (std::sregex_iterator it(text.begin(), text.end(), unitRe), end; it != end; ++it) {
         const std::string c = Child((*it)[1], "char"), tex = Child((*it)[1], "texture");
         if (!c.empty()) units.insert(c[0]);
+        // The tiger's and the chest's own values are never a unit's.
+        if (!c.empty() && (c[0] < 33 || c[0] > 126)) Say("unit character \"" + c + "\" is not printable ASCII");
         if (!art.textures.count(tex)) Say("unit texture \"" + tex + "\" is not declared");
         if (static_cast<size_t>(it->position()) > fieldAt) Say("a unit after \"field\" places no piece");
     }
@@ -72,7 +168,6 @@ std::vector<std::string> CheckMatch3Level(const std::string& name, const std::st
         }
         if (static_cast<size_t>(it->position()) > fieldAt) Say("a stone type after \"field\" is never placed");
     }
-    if (text.find("<path>") != std::string::npos) Say("\"path\" needs the tiger, which comes later");
 
     if (!std::regex_search(text, m, std::regex(R"re(<field\s+\w+="([^"]*)"\s+\w+="([^"]*)"\s+\w+="([^"]*)"\s+\w+="([^"]*)")re"))) {
         Say("no \"field\" with four attributes");
@@ -110,7 +205,6 @@ std::vector<std::string> CheckMatch3Level(const std::string& name, const std::st
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
             const char c = grid[y][x];
-            if (c == 'T' || c == 'K') Say("'T' and 'K' need the tiger, which comes later");
             if (c == '-' || c == '0' || c == 'T' || c == 'K') continue;
             ++stones;
             // A line must be able to pass over the stone.
@@ -126,6 +220,7 @@ std::vector<std::string> CheckMatch3Level(const std::string& name, const std::st
         }
     }
     if (stones == 0) Say("no stone: the level would be won at once");
+    CheckTiger(grid, columns, rows, fy, text, Say);
     return problems;
 }
 

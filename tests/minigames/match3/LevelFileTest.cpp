@@ -242,8 +242,8 @@ TEST_F(LevelReadingTest, BrokenAfterTheGridStillPlaysAndGetsItsIndex) {
 TEST_F(LevelReadingTest, EveryShippedLevelReadsIntoAPlayableField) {
     // The tests run in the build folder, beside the data the build made.
     ASSERT_TRUE(GetGameData()->LoadLevelList("data\\Location\\replace.xml", MAGIC_PLACE_REPLACE));
-    ASSERT_EQ(8u, GetGameData()->GetLevelCount(MAGIC_PLACE_REPLACE));
-    for (int level = 0; level < 8; ++level) {
+    ASSERT_EQ(11u, GetGameData()->GetLevelCount(MAGIC_PLACE_REPLACE));
+    for (int level = 0; level < 11; ++level) {
         SCOPED_TRACE(level + 1);
         CMatch3Screen* screen = ReadMatch3Level(level);
         CMatch3Field* field = FieldOf(screen);

@@ -1,10 +1,13 @@
 // A headless player that sees only what a player sees (pieces, stones,
-// chains): whenever the board is idle and full it makes one swap, preferring
+// chains, the tiger's path): whenever the board is idle and full it makes one
+// swap, preferring one whose line takes the piece in front of the tiger, then
 // one whose line covers a stone's cell or a chained piece, lowest row first,
 // else any possible move; it waits through refills.
 #pragma once
 
+#include "minigames/match3/CAimItem.h"
 #include "minigames/match3/CCellEntity.h"
+#include "minigames/match3/CCrabItem.h"
 #include "minigames/match3/CItemEntity.h"
 #include "minigames/match3/CReplaceField.h"
 #include "minigames/match3/CStoneEntity.h"
@@ -23,6 +26,7 @@ public:
 
     // The swap to make, or false when the board offers none.
     bool Choose(int& ax, int& ay, int& bx, int& by) {
+        FindTigerTarget();
         int bestRow = -1;
         const int dx[] = {1, 0};
         const int dy[] = {0, 1};
@@ -53,6 +57,20 @@ private:
         CItemEntity* p = field.GetItem(x, y);
         return p ? p->unitChar : 0;
     }
+    // The piece on the tiger's next path cell, if any.
+    void FindTigerTarget() {
+        aheadX = aheadY = -9;
+        for (int y = 0; y < field.height; ++y)
+            for (int x = 0; x < field.width; ++x) {
+                CItemEntity* p = field.GetItem(x, y);
+                CCellEntity* cell = field.GetCell(x, y);
+                if (!p || p->unitChar != CCrabItem::kUnitChar || !cell) continue;
+                const char d = cell->pathChar;
+                const int nx = x + (d == 'R') - (d == 'L'), ny = y + (d == 'D') - (d == 'U');
+                CItemEntity* ahead = field.GetItem(nx, ny);
+                if (ahead && ahead->unitChar != CAimItem::kUnitChar) aheadX = nx, aheadY = ny;
+            }
+    }
     bool Goal(int x, int y) const {
         CItemEntity* p = field.GetItem(x, y);
         return field.GetStone(x, y) || (p && p->GetKind() >= 4);
@@ -74,6 +92,8 @@ private:
                     const int px = cell.first + k * ddx, py = cell.second + k * ddy;
                     // The swapped piece's goal moves with it; the stone stays.
                     if (Goal(px, py) && py > best) best = py;
+                    // Clearing the tiger's way comes first.
+                    if (px == aheadX && py == aheadY) best = field.height + 1;
                 }
             }
         }
@@ -83,6 +103,7 @@ private:
 
     CReplaceField& field;
     int sx1 = -9, sy1 = -9, sx2 = -9, sy2 = -9;
+    int aheadX = -9, aheadY = -9;
 };
 
 }  // namespace match3_test

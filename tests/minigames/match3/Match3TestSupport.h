@@ -78,7 +78,9 @@ protected:
                                     "TEXT_MATCH3_WOOD_BONUS=\"wood\"\nLEVELCOMPLETE=\"done\"\n"
                                     "LEVEL_COMPLETE_RESOURCE=\"done, paid\"\nGAME_OVER=\"lost\"\n"
                                     "TEXT_MATCH3_LEVEL_NOT_READ=\"unread\"\nTEXT_MATCH3_LEVEL=\"Level\"\n"
-                                    "TEXT_HINT_STONE_DESTROY=\"stone hint\"\nTEXT_HINT_MACTH3_CHAIN=\"chain hint\"\n");
+                                    "TEXT_HINT_STONE_DESTROY=\"stone hint\"\nTEXT_HINT_MACTH3_CHAIN=\"chain hint\"\n"
+                                    "TEXT_HINT_MATCH3_MOTION=\"tiger hint\"\n"
+                                    "TEXT_HINT_STONE_DESTROY_AFTER_KEY=\"after key hint\"\n");
         folder.Write("main.res", ResourceScript());
         engine->resources = new hgeResourceManager(folder.File("main.res").c_str());
         engine->strings = new CStringManager;

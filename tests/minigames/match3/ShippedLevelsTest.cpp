@@ -9,7 +9,10 @@
 #include "minigames/match3/CReplaceField.h"
 #include "minigames/match3/Match3LevelReading.h"
 
+#include "minigames/match3/CCellEntity.h"
+
 #include <algorithm>
+#include <set>
 #include <iostream>
 
 namespace kit_test {
@@ -96,6 +99,28 @@ TEST_F(ShippedLevelsTest, APlayerWhoSeesTheBoardWinsEveryShippedLevel) {
         std::cout << "level " << level + 1 << ": swaps median " << taken[taken.size() / 2] << ", worst "
                   << taken.back() << "\n";
     }
+}
+
+TEST_F(ShippedLevelsTest, TheTigerLevelsTogetherShowEveryPathShape) {
+    std::set<int> shapes;
+    int tigerLevels = 0;
+    const int levels = static_cast<int>(GetGameData()->GetLevelCount(MAGIC_PLACE_REPLACE));
+    for (int level = 0; level < levels; ++level) {
+        CMatch3Screen* screen = ReadMatch3Level(level);
+        auto* field = dynamic_cast<CReplaceField*>(screen->field);
+        ASSERT_NE(nullptr, field);
+        if (field->tigerX >= 0) {
+            ++tigerLevels;
+            field->ComputePathShapes();
+            for (CCellEntity* cell : field->cells.cells)
+                if (cell && cell->pathShape) shapes.insert(cell->pathShape);
+        }
+        Manager()->RemoveScreen(screen);
+        screen->Kill();
+        Frames(2);
+    }
+    EXPECT_EQ(3, tigerLevels);
+    for (int shape = 1; shape <= 6; ++shape) EXPECT_TRUE(shapes.count(shape)) << "shape " << shape;
 }
 
 }  // namespace
