@@ -1,0 +1,108 @@
+// Clicks the selected member cannot carry out open their tutorial hint in a
+// running game: a missing tool points at the member, a stage the player may
+// not build yet at the site. Each shows once.
+#include "hud/IslandGameFixture.h"
+
+#include "app/HintId.h"
+#include "app/ObjectType.h"
+#include "app/ToolType.h"
+#include "framework/entity/CSpriteEntity.h"
+#include "hud/story/CHintGlobalScreen.h"
+#include "tribe/CHumanEntity.h"
+#include "tribe/MemberTestSupport.h"
+
+namespace hud_test {
+namespace {
+
+class ClickHintsTest : public IslandGameTest {
+protected:
+    void SetUp() override {
+        IslandGameTest::SetUp();
+        world->pendingHints = {HINT_FAST_NO_TOOLS, HINT_FAST_NO_BUILD};
+        member = world->AddHuman(hgeVector(20, 10), world->NextHumanId(), 20, false, tribe_test::Look(true), "Aka", 2);
+        member->SetSelected(true);
+        // "Half" is opaque all over: the object is under the mouse across its picture.
+        Describe(1, PALM_1_EMPTY, {"X"}, "Half");
+        Describe(2, HUT_SHAMAN_BASIS_2, {"X"}, "Half");
+        palm = world->CreateObject(1, hgeVector(10, 10), false);
+        site = world->CreateObject(2, hgeVector(10, 14), false);
+        ASSERT_NE(palm, nullptr);
+        ASSERT_NE(site, nullptr);
+    }
+
+    void ClickOn(const CObject* object) {
+        world->CancelScroll();
+        world->SetViewPosition(hgeVector(0, 0));
+        const float x = object->cell.x * 20 + 5, y = object->cell.y * 20 + 5;
+        Frame(x, y, {{HGEK_LBUTTON, true}}, 0.05f);
+        Frame(x, y, {{HGEK_LBUTTON, false}}, 0.05f);
+    }
+
+    void GiveTools(bool hammer) {
+        Player()->ResetProgress();
+        for (int tool = TOOLS_AX; tool <= TOOLS_LASSO; ++tool)
+            if (hammer || tool != TOOLS_MOLOT) Player()->SetTool(tool, true);
+    }
+
+    CHumanEntity* member = nullptr;
+    CObject* palm = nullptr;
+    CObject* site = nullptr;
+};
+
+TEST_F(ClickHintsTest, ARefusedClickOpensItsHintOnce) {
+    ASSERT_FALSE(Player()->IsBuildAllowed(HUT_SHAMAN_BASIS_2)) << "a new player may not build the hut yet";
+    struct Case {
+        const char* what;
+        bool axe, hammer;
+        bool onSite;
+        int hint;
+        bool aboutTheMember;
+        float pointerX, pointerY;
+    } cases[] = {
+        {"no axe for the palm: at the member, its pointer turned to it", false, true, false, HINT_FAST_NO_TOOLS, true,
+         120, 40},
+        {"the hut site not allowed yet: at the site, the pointer below", true, true, true, HINT_FAST_NO_BUILD, false, 0,
+         50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GiveTools(c.hammer);
+        Player()->SetTool(TOOLS_AX, c.axe);
+        CObject* target = c.onSite ? site : palm;
+        ClickOn(target);
+        CHintGlobalScreen* panel = Find<CHintGlobalScreen>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->hintId, c.hint);
+        EXPECT_EQ(panel->humanId, c.aboutTheMember ? member->GetId() : -1);
+        ASSERT_NE(panel->pointer, nullptr);
+        EXPECT_FLOAT_EQ(panel->pointer->x, c.pointerX);
+        EXPECT_FLOAT_EQ(panel->pointer->y, c.pointerY);
+        EXPECT_TRUE(member->commands.empty()) << "no order either way";
+        if (c.onSite) {
+            EXPECT_NE(site->noBuildMarker, nullptr);
+        }
+        // A click closes it; then the hint has been shown for good.
+        panel->CloseImmediately();
+        Run(0.2f, 0.05f);
+        ASSERT_EQ(Find<CHintGlobalScreen>(), nullptr);
+        EXPECT_FALSE(world->IsHintPending(c.hint));
+
+        ClickOn(target);
+        EXPECT_EQ(Find<CHintGlobalScreen>(), nullptr) << "a second refusal opens nothing";
+        EXPECT_TRUE(member->commands.empty());
+    }
+}
+
+TEST_F(ClickHintsTest, WithoutTheHammerTheSiteNamesTheMissingToolAndShowsTheNoBuildSign) {
+    GiveTools(false);
+    ClickOn(site);
+    CHintGlobalScreen* panel = Find<CHintGlobalScreen>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->hintId, HINT_FAST_NO_TOOLS);
+    EXPECT_EQ(panel->humanId, member->GetId());
+    EXPECT_NE(site->noBuildMarker, nullptr);
+    EXPECT_TRUE(world->IsHintPending(HINT_FAST_NO_BUILD)) << "the build hint waits for a click with the hammer";
+}
+
+}  // namespace
+}  // namespace hud_test
