@@ -54,6 +54,9 @@ CTheGameScreenBrick::CTheGameScreenBrick(const std::string& screenName) {
 }
 
 CTheGameScreenBrick::~CTheGameScreenBrick() {
+    // The children may be gone already; leaving the stack must not touch them.
+    backButton = nullptr;
+    field = nullptr;
     if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
 }
 

@@ -1,0 +1,275 @@
+#include "minigames/bricks/BricksTestSupport.h"
+
+#include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CWinMiniGameScreen.h"
+#include "minigames/bricks/CBrickMapIcon.h"
+#include "minigames/bricks/SBrickUnit.h"
+
+namespace bricks_test {
+namespace {
+
+std::string Level(const std::string& body) { return "<level>" + body + "</level>"; }
+
+TEST_F(BricksTest, ReaderBuildsUnitsAndBricksAsTheFileStreams) {
+    const struct {
+        const char* what;
+        std::string body;
+        float fx, fy;
+        size_t units, bricks;
+        const char* warning;
+    } cases[] = {
+        {"field attributes by position", Unit('a', "BrickFace_1") + "<field y='10' x='20'>" + Brick('a', 0, 0, 0) +
+                                             "</field>", 10, 20, 1, 1, nullptr},
+        {"one attribute moves x only", Unit('a', "BrickFace_1") + "<field q='7'>" + Brick('a', 0, 0, 0) + "</field>", 7,
+         0, 1, 1, nullptr},
+        {"a unit after the field is too late", "<field>" + Brick('a', 0, 0, 0) + "</field>" + Unit('a', "BrickFace_1"),
+         0, 0, 1, 0, "name no earlier unit"},
+        {"bricks nested deeper in the field", Unit('a', "BrickFace_1") + "<field><row>" + Brick('a', 0, 0, 0) +
+                                                  Brick('a', 60, 0, 0) + "</row></field>", 0, 0, 1, 2, nullptr},
+        {"a brick cut off mid-element makes nothing", Unit('a', "BrickFace_1") + "<field>" + Brick('a', 0, 0, 0) +
+                                                          "<brick><char>a</char><posx>5", 0, 0, 1, 1, nullptr},
+        {"a missing picture is an error, its bricks still made", Unit('a', "NoSuchFace") + "<field>" +
+                                                                     Brick('a', 0, 0, 0) + "</field>", 0, 0, 1, 1,
+         "picture \"NoSuchFace\" has no sprite"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hge_test::ClearLog();
+        WriteLevels({Level(c.body)});
+        CBricksScreen* screen = Open(0);
+        CBricksField* field = FieldOf(screen);
+        ASSERT_NE(field, nullptr);
+        EXPECT_FLOAT_EQ(field->x, c.fx);
+        EXPECT_FLOAT_EQ(field->y, c.fy);
+        EXPECT_EQ(field->units.size(), c.units);
+        EXPECT_EQ(field->bricks.size(), c.bricks);
+        if (c.warning) {
+            EXPECT_TRUE(Logged(c.warning));
+        }
+        screen->OnButtonPressed("Back");
+        Seconds(1.0f);
+        for (auto* s : Live<CStartBrickScreen>()) s->Kill();
+        Frame();
+    }
+}
+
+TEST_F(BricksTest, ReaderCutsLongTextsAndCapsTheBrickCount) {
+    std::string body = Unit('a', std::string(200, 'x')) + "<field>";
+    for (int i = 0; i < 300; ++i) body += Brick('a', static_cast<float>(i % 20) * 52, static_cast<float>(i / 20) * 66, 0);
+    WriteLevels({Level(body + "</field>")});
+    CBricksScreen* screen = Open(0);
+    CBricksField* field = FieldOf(screen);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(std::string(field->units[0]->texture).size(), 127u);
+    EXPECT_EQ(field->bricks.size(), 256u);
+    EXPECT_TRUE(Logged("beyond 256; dropped"));
+    EXPECT_TRUE(Logged("longer than 127 characters cut"));
+}
+
+TEST_F(BricksTest, FreeRuleLooksAtHigherOverlappingBricks) {
+    const struct {
+        const char* what;
+        float dx, dy, lowZ, highZ;
+        bool lowFree;
+    } cases[] = {
+        {"50 apart do not touch", 50, 0, 0, 1, true},
+        {"49 apart: the higher covers", 49, 0, 0, 1, false},
+        {"64 below does not cover", 0, 64, 0, 1, true},
+        {"63 below covers", 0, 63, 0, 1, false},
+        {"equal heights never cover", 10, 10, 1, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteLevels({Level(Unit('a', "BrickFace_1") + "<field x='300' y='300'>" + Brick('a', 0, 0, c.lowZ) +
+                           Brick('a', c.dx, c.dy, c.highZ) + "</field>")});
+        CBricksScreen* screen = Open(0);
+        CBricksField* field = FieldOf(screen);
+        EXPECT_EQ(field->bricks[0]->IsFree(), c.lowFree);
+        EXPECT_TRUE(field->bricks[1]->IsFree());
+        // A vanishing brick still covers.
+        field->bricks[1]->Vanish();
+        EXPECT_EQ(field->bricks[0]->IsFree(), c.lowFree);
+        screen->OnButtonPressed("Back");
+        Seconds(1.0f);
+        for (auto* s : Live<CStartBrickScreen>()) s->Kill();
+        Frame();
+    }
+}
+
+// Two wood bricks and two picture bricks side by side.
+const std::string kPairs = Level(Unit('w', "ItemWood") + Unit('a', "BrickFace_1") + "<field x='200' y='300'>" +
+                                 Brick('w', 0, 0, 0) + Brick('a', 60, 0, 0) +
+                                 Brick('w', 120, 0, 0) + Brick('a', 180, 0, 0) + "</field>");
+
+TEST_F(BricksTest, PairsAreComparedOneFrameAfterTheLaterTrailEnds) {
+    WriteLevels({kPairs});
+    CBricksScreen* screen = Open(0);
+    CBricksField* field = FieldOf(screen);
+    Seconds(1.1f);  // the bricks have popped in
+    CBrickEntity* w1 = field->bricks[0];
+    CBrickEntity* a1 = field->bricks[1];
+    CBrickEntity* w2 = field->bricks[2];
+    Click(w1);
+    EXPECT_EQ(field->firstPick, w1);
+    EXPECT_EQ(Played("BrickSelect"), 1);
+    Click(a1);
+    EXPECT_EQ(field->secondPick, a1);
+    Click(w2);  // a third pick waits
+    EXPECT_FALSE(w2->selected);
+    Seconds(0.8f);
+    EXPECT_FALSE(w1->selected);
+    EXPECT_FALSE(a1->selected);
+    EXPECT_EQ(Played("BrickNoCombi"), 1);
+
+    Click(w1);
+    Click(w2);
+    Seconds(0.8f);
+    EXPECT_TRUE(w1->vanishing);
+    EXPECT_TRUE(w2->vanishing);
+    EXPECT_EQ(field->winnings.Wood, 2);
+    EXPECT_EQ(Played("BrickYesCombi"), 1);
+    EXPECT_GE(Played("BrickDes"), 1);
+    Seconds(0.7f);
+    EXPECT_EQ(field->bricks.size(), 2u);
+    EXPECT_EQ(field->firstPick, nullptr);
+}
+
+TEST_F(BricksTest, LastPairWinsAndRecordsProgressWithoutPayingOutsideAGame) {
+    WriteLevels({Level(Unit('a', "BrickFace_1") + "<field x='200' y='300'>" + Brick('a', 0, 0, 0) +
+                       Brick('a', 60, 0, 0) + "</field>"),
+                 kPairs});
+    CBricksScreen* screen = Open(0);
+    CBricksField* field = FieldOf(screen);
+    Seconds(1.1f);
+    Click(field->bricks[0]);
+    Click(field->bricks[1]);
+    Seconds(0.8f);
+    EXPECT_TRUE(field->active);  // vanishing, not yet gone
+    Seconds(0.7f);
+    EXPECT_FALSE(field->active);
+    auto* window = Find<CWinMiniGameScreen>("WinScreen");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Progress()->level_cur, 1);
+    EXPECT_FALSE(Progress()->complete);
+    window->OnButtonPressed("OK");
+    Seconds(1.0f);
+    // The new select lives on after the game screen is gone.
+    auto selects = Live<CStartBrickScreen>();
+    ASSERT_EQ(selects.size(), 1u);
+    EXPECT_EQ(selects[0]->parent, nullptr);
+}
+
+TEST_F(BricksTest, NoFreePairLosesAtOnceButALoneBonusBrickKeepsTheLevelAlive) {
+    WriteLevels({Level(Unit('a', "BrickFace_1") + Unit('b', "BrickFace_2") + "<field x='200' y='300'>" +
+                       Brick('a', 0, 0, 0) + Brick('b', 60, 0, 0) + "</field>"),
+                 Level(Unit('a', "BrickFace_1") + Unit('!', "BrickFace_2") + "<field x='200' y='300'>" +
+                       Brick('a', 0, 0, 0) + Brick('a', 60, 0, 0) + Brick('!', 120, 0, 0, "banana") + "</field>")});
+    CBricksScreen* lost = Open(0);
+    Frame();
+    EXPECT_FALSE(FieldOf(lost)->active);
+    EXPECT_EQ(Played("GameOver"), 1);
+    lost->OnButtonPressed("Back");
+    Seconds(1.0f);
+    for (auto* s : Live<CStartBrickScreen>()) s->Kill();
+    Frame();
+
+    CBricksScreen* screen = Open(1);
+    CBricksField* field = FieldOf(screen);
+    Seconds(1.1f);
+    Click(field->bricks[0]);
+    Click(field->bricks[1]);
+    Seconds(1.6f);
+    ASSERT_EQ(field->bricks.size(), 1u);
+    EXPECT_TRUE(field->active);  // the bonus brick is a move
+    Click(field->bricks[0]);
+    Seconds(0.6f);
+    EXPECT_EQ(field->winnings.Banans, 0.0f);
+    Seconds(0.2f);
+    EXPECT_EQ(field->winnings.Banans, 1.0f);
+    Seconds(0.7f);
+    EXPECT_FALSE(field->active);
+    EXPECT_NE(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
+}
+
+TEST_F(BricksTest, HintShakesAFreePairAtSixteenSecondsAndCalmsAtTwenty) {
+    WriteLevels({kPairs});
+    CBricksScreen* screen = Open(0);
+    CBricksField* field = FieldOf(screen);
+    auto shaking = [&] {
+        int n = 0;
+        for (CBrickEntity* b : field->bricks) n += b->shaking;
+        return n;
+    };
+    Seconds(15.9f);
+    EXPECT_EQ(shaking(), 0);
+    Seconds(0.2f);
+    EXPECT_EQ(shaking(), 2);
+    Seconds(4.0f);
+    EXPECT_EQ(shaking(), 0);
+}
+
+TEST_F(BricksTest, EmptyOrMissingLevelShowsTheNotReadWindowAndRecordsNothing) {
+    WriteLevels({Level(Unit('a', "BrickFace_1")), "<level><unit>"});
+    for (int level : {0, 1, 5}) {
+        SCOPED_TRACE(level);
+        hge_test::ClearLog();
+        CBricksScreen* screen = Open(level);
+        EXPECT_TRUE(Logged("-ERROR: Bricks level"));
+        auto* window = Find<CWinMiniGameScreen>("WinScreen");
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->text->text, "unread");
+        Seconds(0.5f);
+        EXPECT_EQ(Find<CWinMiniGameScreen>("WinScreen"), window);  // neither won nor closed
+        window->OnButtonPressed("OK");
+        Seconds(1.0f);
+        EXPECT_EQ(Live<CStartBrickScreen>().size(), 1u);
+        EXPECT_EQ(Progress()->level_cur, 0);
+        (void)screen;
+        for (auto* s : Live<CStartBrickScreen>()) s->Kill();
+        Frame();
+    }
+}
+
+TEST_F(BricksTest, LevelSelectMarksTheNextLevelAndShowsWonPictures) {
+    WriteLevels({kPairs, kPairs, kPairs, kPairs, kPairs});
+    const struct {
+        const char* what;
+        int current;
+        bool complete;
+        std::string states;  // M marked, p picture, - neither
+    } cases[] = {
+        {"new profile", 0, false, "M----"},
+        {"two won", 2, false, "ppM--"},
+        {"complete", 5, true, "ppppB"},
+        {"beyond the list", 9, false, "ppppB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Progress()->level_cur = c.current;
+        Progress()->complete = c.complete;
+        auto* select = new CStartBrickScreen;
+        select->SetLayer(47.0f);
+        Manager()->Add(select);
+        Frame();
+        std::string states;
+        for (CBrickMapIcon* icon : select->icons)
+            states += icon->marked && icon->picture ? 'B' : icon->marked ? 'M' : icon->picture ? 'p' : '-';
+        EXPECT_EQ(states, c.states);
+        select->OnButtonPressed("Back");
+        Seconds(1.0f);
+        EXPECT_FALSE(GetResourceGroupCounter()->IsInUse(345));
+    }
+}
+
+TEST_F(BricksTest, EmptyListPlayDoesNothing) {
+    WriteLevels({});
+    auto* select = new CStartBrickScreen;
+    Manager()->Add(select);
+    Frame();
+    select->OnButtonPressed("Play");
+    Frame();
+    EXPECT_FALSE(select->closeWhenFaded);
+}
+
+}  // namespace
+}  // namespace bricks_test
