@@ -27,6 +27,15 @@
 #include "frontend/CPlayersScreen.h"
 #include "frontend/CQuestionContScreen.h"
 #include "frontend/CZeltLogoScreen.h"
+#include "app/ObjectType.h"
+#include "app/SPlayerProfile.h"
+#include "minigames/bricks/BricksLevelStart.h"
+#include "minigames/bricks/CBrickEntity.h"
+#include "minigames/bricks/CBricksField.h"
+#include "minigames/bricks/CBricksParser.h"
+#include "minigames/bricks/CStartBrickScreen.h"
+#include "minigames/sprout/CStartSproutScreen.h"
+#include "minigames/sprout/SproutSolver.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
 #include "support/ScratchFolder.h"
@@ -227,6 +236,45 @@ inline std::vector<Screen> BuiltScreens() {
              s.Menu();
              s.Settle();
              message(s, "TEXT_PLAYER_EXIST", -90.0f, 46.0f);
+         }},
+        // Sprout and bricks, opened without a play root.
+        {"sprout_select_intro",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             s.Add(new CStartSproutScreen("terrain"), 47.0f);
+         }},
+        {"sprout_level_growing",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             OpenSproutLevel(3);
+             s.Settle();
+             auto* game = dynamic_cast<CMiniGame_1_Screen*>(s.Manager()->screens.back());
+             sprout_test::OrientSproutPath(*game, sprout_test::FindSproutPath(*game));
+             hge_test::PushKey(HGEK_LBUTTON, true);
+             s.Frame(0.05f, 5, 590);
+             // The shoot past the first wood bonus, the second corner growing.
+             for (int i = 0; i < 150; ++i) s.Frame(0.05f);
+         }},
+        {"bricks_select_two_won",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_BRICK);
+             progress->hint = false;
+             progress->level_cur = 2;
+             s.Add(new CStartBrickScreen, 47.0f);
+         }},
+        {"bricks_three_heights_pair_up",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             CBricksField* field = BricksFieldOf(OpenBricksLevel(4));
+             s.Settle();
+             // A first pick stays face up while the stage settles.
+             for (CBrickEntity* brick : field->bricks)
+                 if (brick->IsFree() && brick->content.empty()) {
+                     field->OnBrickSelected(brick);
+                     break;
+                 }
+             s.Frame(0.1f);
          }},
     };
 }

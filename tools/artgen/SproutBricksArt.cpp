@@ -235,14 +235,18 @@ void Butterfly(cairo_t* cr, const ArtEntry& e, int frame, int frames) {
 void Brick(cairo_t* cr, const ArtEntry& e) {
     const double w = e.w, h = e.h;
     const bool up = e.Arg("face") == "up";
-    RoundRect(cr, 1.5, 1.5, w - 3, h - 3, 6);
+    // A shadow to the lower right, so a brick on a heap reads as lying higher.
+    RoundRect(cr, 5, 5, w - 6, h - 6, 6);
+    Set(cr, kOutline, 0.45);
+    cairo_fill(cr);
+    RoundRect(cr, 1.5, 1.5, w - 6, h - 6, 6);
     FillStroke(cr, up ? Hex(0xf4eee0) : Hex(0xe6dcc4), 2);
     if (!up) {
-        RoundRect(cr, 6, 6, w - 12, h - 12, 4);
+        RoundRect(cr, 6, 6, w - 15, h - 15, 4);
         Set(cr, Hex(0xb89c70));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        symbols::Draw(cr, "star", w / 2, h / 2, w * 0.35);
+        symbols::Draw(cr, "star", w / 2 - 2, h / 2 - 2, w * 0.35);
     }
 }
 
@@ -300,7 +304,7 @@ void BrickTable(cairo_t* cr, const ArtEntry& e) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    RoundRect(cr, 330, 538, 180, 46, 12);
+    RoundRect(cr, 330, 552, 180, 44, 12);
     FillStroke(cr, Mix(kDarkWood, kOutline, 0.3), 2.5);
 }
 
