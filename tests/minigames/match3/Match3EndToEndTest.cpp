@@ -97,6 +97,21 @@ protected:
         Player()->SetTask(TaskIndex("task_4.xml"));
         GetTaskManager()->DeleteCurrentTask();
         ASSERT_TRUE(StepUntil([world] { return world->GetAbsoluteAlpha() >= 1.0f; }, 400));
+        KeepStoreForARealWindow();
+    }
+
+    // With TARVELO_STORE_AT_MATCH3_TASK set, a copy of the storage folder
+    // standing at the match-3 task (island saved, profile stored by the game's
+    // own code) is left there for a run in a real window.
+    void KeepStoreForARealWindow() {
+        const char* target = std::getenv("TARVELO_STORE_AT_MATCH3_TASK");
+        if (!target || !*target) return;
+        Player()->SetSave(true);
+        root->gameScreen->world->Save(Player()->GetSaveFile());
+        ASSERT_TRUE(GetGameData()->SaveProfiles());
+        std::filesystem::copy(folder.Path(), target,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        Player()->SetSave(false);
     }
 
     static int TaskIndex(const std::string& file) {
