@@ -3,6 +3,7 @@
 #include "app/CGameData.h"
 #include "app/XmlChildText.h"
 #include "framework/hge/Conversions.h"
+#include "platform/os/StdRandom.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -104,7 +105,8 @@ FoodType SFood::PickAvailableType() const {
     for (FoodType t : order)
         if (HasType(t)) available.push_back(t);
     if (available.empty()) return WANT_EAT_NONE;
-    unsigned r = static_cast<unsigned>(std::rand());
+    // The process-wide generator the application seeds.
+    unsigned r = static_cast<unsigned>(StdRand());
     return available[r % available.size()];
 }
 

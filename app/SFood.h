@@ -39,7 +39,7 @@ struct SFood {
     bool HasType(int type) const;
     bool HasAny() const;
     void SetWantEat(int type, bool flag);
-    // A type in stock picked with rand(); WANT_EAT_NONE when none is.
+    // A type in stock picked with StdRand(); WANT_EAT_NONE when none is.
     FoodType PickAvailableType() const;
     void ClampTo(const SFood& limit);
     void WriteXml(TiXmlElement* parent) const;

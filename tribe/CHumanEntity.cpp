@@ -124,12 +124,9 @@ void CHumanEntity::Update(float dt) {
     if (selected) ShowSelectedHints();
 }
 
-void CHumanEntity::UpdateWork(float) {}
-void CHumanEntity::UpdateStartedCommand(float) {}
 void CHumanEntity::UpdateChild(float) {}
 void CHumanEntity::UpdateNeeds(float) {}
 void CHumanEntity::UpdateDeathEnd() {}
-void CHumanEntity::UpdateActivityEffects() {}
 void CHumanEntity::ShowSelectedHints() {}
 void CHumanEntity::OnTimer(int, int) {}
 

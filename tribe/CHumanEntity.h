@@ -141,6 +141,11 @@ public:
         return false;
     }
 
+    // Work (tribe/CHumanEntityWork.cpp). What is carried goes into the
+    // player's stock, held to the island's capacity of that kind; the
+    // order that follows depends on what was carried.
+    void DeliverGather();
+
     // Orders and ideas (tribe/CHumanEntityOrders.cpp).
     // Replaces the bubble over the head; it closes once its time has run.
     void ShowIdea(const std::string& key, float seconds);

@@ -321,8 +321,7 @@ void Intercourse(Human& h, SCommand& r) {
 
 void TakeGather(Human& h, SCommand& r) {
     if (AtCell(h, r)) {
-        // Delivery comes with the work step; until then the order ends here.
-        h.FinishCommand();
+        h.DeliverGather();
         return;
     }
     if (ApproachSearch(h, r) && PathTo(h, r.cell)) {

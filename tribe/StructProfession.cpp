@@ -1,5 +1,6 @@
 #include "tribe/StructProfession.h"
 
+#include "app/HumanState.h"
 #include "framework/hge/Conversions.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 namespace OrbinFramework {
 
 namespace {
+
+constexpr float kSkillPerSecond = 0.001f;
 
 float Cap(float v) {
     return std::min(v, StructProfession::kMaxSkill);
@@ -37,6 +40,20 @@ void StructProfession::SetBuilder(float v) { builder = Cap(v); }
 void StructProfession::SetGatherer(float v) { gatherer = Cap(v); }
 void StructProfession::SetFisherman(float v) { fisherman = Cap(v); }
 void StructProfession::SetGetter(float v) { getter = Cap(v); }
+
+void StructProfession::AddSkill(int activity, float dt) {
+    const float step = kSkillPerSecond * dt;
+    switch (activity) {
+        case CHOP_STATE: SetLumberer(lumberer + step); break;
+        case GATHER_FRUITS_BANANAS:
+        case GATHER_FRUITS_COCO:
+        case PLANT_COLLECT_STATE: SetGatherer(gatherer + step); break;
+        case QUARRY_STONE: SetGetter(getter + step); break;
+        case BUILD_STATE: SetBuilder(builder + step); break;
+        case FISH_STATE: SetFisherman(fisherman + step); break;
+        default: break;
+    }
+}
 
 int StructProfession::Level(float skill) {
     return static_cast<int>(skill);

@@ -16,6 +16,10 @@ struct StructProfession {
     void SetFisherman(float v);
     void SetGetter(float v);
     void SetShaman(bool flag) { shaman = flag; }
+    // The skill of the activity (a HumanState) grows by 0.001 per second of
+    // it through its capping setter: a level takes 1000 s. Other activities
+    // teach nothing.
+    void AddSkill(int activity, float dt);
     bool IsShaman() const { return shaman; }
 
     int GetLumbererLevel() const { return Level(lumberer); }

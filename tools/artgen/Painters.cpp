@@ -3,6 +3,7 @@
 #include "IslandLand.h"
 #include "Match3Art.h"
 #include "SproutBricksArt.h"
+#include "DepotArt.h"
 #include "MenuArt.h"
 
 #include "Canvas.h"
@@ -1516,6 +1517,12 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"menubg", [](Frame& f) { menuart::MenuBackdrop(f.cr, f.e, f.w, f.h); }},
         {"cloud", [](Frame& f) { menuart::Cloud(f.cr, f.e, f.w, f.h); }},
         {"medallion", [](Frame& f) { menuart::Medallion(f.cr, f.e, f.w, f.h); }},
+        // Work effects and the depots' contents.
+        {"chip", [](Frame& f) { depotart::Chip(f.cr, f.e, f.w, f.h); }},
+        {"quarrydust", [](Frame& f) { depotart::QuarryDust(f.cr, f.e, f.w, f.h, f.frame, f.frames); }},
+        {"basket", [](Frame& f) { depotart::Basket(f.cr, f.e, f.w, f.h); }},
+        {"heap", [](Frame& f) { depotart::Heap(f.cr, f.e, f.w, f.h); }},
+        {"stack", [](Frame& f) { depotart::Stack(f.cr, f.e, f.w, f.h); }},
     };
     std::string draw = e.Arg("draw");
     if (draw == "pose")  // the members' layers report their own bad keys

@@ -1,0 +1,216 @@
+// Started orders: the chains of body animations after the executor has
+// brought the member to its place (building, picking up, eating grass, the
+// child's thinking pause).
+#include "WorkTestSupport.h"
+
+#include "app/SBuildState.h"
+#include "app/ToolType.h"
+#include "hud/story/CHintGlobalScreen.h"
+#include "world/CToolsEntity.h"
+
+using namespace tribe_test;
+
+namespace {
+
+constexpr int kSite = 930;
+constexpr int kSecondStage = 931;
+constexpr int kHut = 932;
+
+class BuildChainTest : public WorkTest {
+protected:
+    void SetUp() override {
+        WorkTest::SetUp();
+        Describe(kSite, HUT_1_BASIS_1, {"TX", "TG"});
+        Describe(kSecondStage, HUT_1_BASIS_2, {"TX", "TG"});
+        Describe(kHut, HUT_1, {"TX", "TG"});
+        // Each stage takes 2 wood and a short while of a beginner's work.
+        for (int id : {kSecondStage, kHut}) {
+            SObjectDescription* d = GetGameData()->GetObjectDescriptionById(id);
+            d->buildCost.Wood = 2;
+            d->max_build = 0.02f;
+        }
+        StartGameWithScreen();
+        ASSERT_NE(world->CreateObject(kSite, hgeVector(10, 6), true), nullptr);
+        h = Human(4, 7);
+    }
+
+    void SendToBuild() {
+        auto order = Order(1, BUILD_STATE, hgeVector(10, 6));
+        ASSERT_TRUE(h->GiveCommand(order));
+    }
+
+    int Stage() const {
+        CObject* o = world->cells.At(10, 6).owner;
+        return o ? o->GetType() : -1;
+    }
+
+    CHumanEntity* h = nullptr;
+};
+
+TEST_F(BuildChainTest, ABuilderBuildsStageByStageIntoTheBuildingThenStraightensUp) {
+    player->Cargo.Wood = 10;
+    SendToBuild();
+    for (int n = 0; n < 6000 && Stage() != HUT_1; ++n) Frames(1, kStep);
+    EXPECT_EQ(Stage(), HUT_1);
+    EXPECT_EQ(player->Cargo.Wood, 6) << "two stages of 2 wood each";
+    EXPECT_EQ(world->cells.At(10, 6).owner->buildState, nullptr);
+    EXPECT_GT(h->builder, 0.0f) << "a builder learns too";
+    EXPECT_GE(RunUntilIdle(h, 500), 0) << "straightens up and finishes";
+}
+
+TEST_F(BuildChainTest, WhileAHintPanelIsOpenTheBuilderWorksWithoutProgress) {
+    player->Cargo.Wood = 10;
+    SendToBuild();
+    for (int n = 0; n < 2000 && h->activity != BUILD_STATE; ++n) Frames(1, kStep);
+    ASSERT_EQ(h->activity, BUILD_STATE);
+    CObject* site = world->cells.At(10, 6).owner;
+    const float before = site->buildState->Building;
+    const int wood = player->Cargo.Wood;
+    CHintGlobalScreen::OpenCount = 1;
+    Frames(200, kStep);
+    CHintGlobalScreen::OpenCount = 0;
+    EXPECT_EQ(world->cells.At(10, 6).owner, site);
+    EXPECT_FLOAT_EQ(site->buildState->Building, before);
+    EXPECT_EQ(player->Cargo.Wood, wood) << "nothing owed changes";
+    EXPECT_EQ(h->activity, BUILD_STATE);
+}
+
+TEST_F(BuildChainTest, AMissingMaterialStopsTheBuilderWhoTriesAgainFifteenSecondsLaterAtMostThreeTimes) {
+    const struct {
+        const char* what;
+        int retries;
+        bool again;
+    } cases[] = {
+        {"first failure", 0, true},
+        {"third retry still waits", 2, true},
+        {"retries used up", 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->Cargo.Wood = 0;
+        SendToBuild();
+        h->commands.front()->retries = c.retries;
+        for (int n = 0; n < 2000 && h->idea == nullptr; ++n) Frames(1, kStep);
+        EXPECT_EQ(IdeaOf(h), "IdeasNoWood");
+        EXPECT_EQ(h->activity, CURTSEY_UP);
+        if (c.again) {
+            ASSERT_FALSE(h->commands.empty());
+            EXPECT_EQ(h->commands.front()->state, BUILD_STATE);
+            EXPECT_EQ(h->commands.front()->retries, c.retries);
+            EXPECT_FLOAT_EQ(h->commands.front()->countdown, 15.0f);
+            EXPECT_FALSE(h->commands.front()->started);
+            // The failed order does not stay behind to start the retries afresh.
+            int builds = 0;
+            for (const auto& o : h->commands) builds += o->state == BUILD_STATE;
+            EXPECT_EQ(builds, 1);
+        } else {
+            EXPECT_GE(RunUntilIdle(h, 500), 0);
+        }
+        h->ClearCommands();
+        h->idea->Kill();
+        h->idea = nullptr;
+        Frames(1, 0.0f);
+    }
+}
+
+TEST_F(BuildChainTest, GivesUpAfterThreeRetries) {
+    player->Cargo.Wood = 0;
+    SendToBuild();
+    int alarms = 0;
+    const CIdeasEntity* seen = nullptr;
+    for (int n = 0; n < 20000 && !h->commands.empty(); ++n) {
+        Frames(1, kStep);
+        if (h->idea && h->idea != seen && h->idea->key == "IdeasNoWood") ++alarms;
+        seen = h->idea;
+    }
+    EXPECT_TRUE(h->commands.empty());
+    EXPECT_EQ(alarms, 4) << "the first try and three more";
+}
+
+class PickUpTest : public WorkTest {
+protected:
+    void SetUp() override {
+        WorkTest::SetUp();
+        StartGame();
+        h = Human(4, 7);
+    }
+
+    CToolsEntity* LayTool(int type, const hgeVector& at) {
+        CToolsEntity* tool = world->FindOrAddTool(type);
+        tool->ShowAt(at);
+        return tool;
+    }
+
+    void PickUpAt(int state, const hgeVector& at) {
+        auto order = Order(1, state, at);
+        ASSERT_TRUE(h->GiveCommand(order));
+    }
+
+    CHumanEntity* h = nullptr;
+};
+
+TEST_F(PickUpTest, ATakenToolIsOwnedRemovedAndEndsTheOrderWithoutADelivery) {
+    const struct {
+        const char* what;
+        int tool;
+        std::vector<int> pending;
+        std::vector<int> pendingAfter;
+    } cases[] = {
+        {"the axe", TOOLS_AX, {}, {}},
+        {"the basket closes its hint", TOOLS_BASKET, {HINT_FAST_BASKET}, {HINT_FAST_BASKET}},
+        {"the hammer drops its pending hint without a panel", TOOLS_MOLOT, {HINT_FAST_RIGHT_BUTTON, 5},
+         {5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->pendingHints = c.pending;
+        LayTool(c.tool, hgeVector(8, 7));
+        PickUpAt(CURTSEY_TOOLS, hgeVector(8, 7));
+        for (int n = 0; n < 3000 && h->activity != CURTSEY_UP; ++n) Frames(1, kStep);
+        EXPECT_TRUE(player->HasTool(c.tool));
+        EXPECT_EQ(world->FindTool(c.tool), nullptr);
+        EXPECT_EQ(h->StructGather::state, CURTSEY_TOOLS);
+        EXPECT_EQ(world->pendingHints, c.pendingAfter);
+        EXPECT_GE(RunUntilIdle(h, 500), 0);
+        EXPECT_FALSE(h->HasCommand(TAKE_GATHER_STATE));
+    }
+}
+
+TEST_F(PickUpTest, NothingOnTheCellAsksAQuestionAndDropsTheOrders) {
+    PickUpAt(CURTSEY, hgeVector(8, 7));
+    for (int n = 0; n < 3000 && !h->commands.empty(); ++n) Frames(1, kStep);
+    EXPECT_TRUE(h->commands.empty());
+    EXPECT_EQ(IdeaOf(h), "IdeasQuestion");
+    EXPECT_EQ(h->activity, CURTSEY_UP);
+}
+
+TEST_F(PickUpTest, HealthGrassCuresOnlyWithGrassInStock) {
+    for (int grass : {1, 0}) {
+        SCOPED_TRACE(grass);
+        player->Cargo.Grass = grass;
+        h->SetIll(true);
+        auto order = Order(1, EAT_HEALTH_GRASS, hgeVector(8, 7));
+        // An ill member obeys a grass order.
+        ASSERT_TRUE(h->GiveCommand(order));
+        h->commands.front()->cell = h->cell;
+        EXPECT_GE(RunUntilIdle(h, 3000), 0);
+        EXPECT_EQ(h->IsIll(), grass == 0);
+        EXPECT_EQ(player->Cargo.Grass, 0);
+    }
+}
+
+TEST_F(PickUpTest, AChildThinksForThreeSecondsAndThenFinishes) {
+    CHumanEntity* child = Human(10, 10, true, 5);
+    auto order = Order(1, CHILD_THINK, child->cell);
+    ASSERT_TRUE(child->GiveCommand(order));
+    Frames(1, kStep);
+    ASSERT_EQ(child->activity, CHILD_THINK);
+    // 3 s at 1.55/60 s a frame is 116.1 frames, counted from the frame that
+    // started the pause: it falls below 0 on the 117th.
+    Frames(115, kStep);
+    EXPECT_FALSE(child->commands.empty());
+    Frames(1, kStep);
+    EXPECT_TRUE(child->commands.empty());
+}
+
+}  // namespace
