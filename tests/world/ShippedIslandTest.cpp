@@ -128,13 +128,16 @@ TEST_F(ShippedIslandTest, HoldsWhatANewGameNeeds) {
         types.insert(o->GetType());
         // Hint anchors and everything else stay left of cell x 133.
         EXPECT_LT(o->cell.x, 133.0f);
-        const bool site = o->GetType() != PTERODACTYL_NEST && o->GetType() != STONE && o->GetType() > PALM_3_COCO;
+        // The two depots stand finished from the start.
+        const bool finished = o->GetType() == HUT_DEPOT_EAT || o->GetType() == HUT_DEPOT_WOOD;
+        const bool site = o->GetType() != PTERODACTYL_NEST && o->GetType() != STONE && o->GetType() > PALM_3_COCO &&
+                          !finished;
         if (site) {
             EXPECT_NE(nullptr, o->buildState) << o->GetType();
         }
     }
     for (int palm = PALM_1_EMPTY; palm <= PALM_3_COCO; ++palm) EXPECT_TRUE(types.count(palm)) << palm;
-    for (int t : {STONE, HUT_SHAMAN_BASIS_2, CAMP_BASIS_1, KINDER_GARTEN_BASIS_1, STABLE_BASIS_1, GARTEN_BASIS_1,
+    for (int t : {STONE, HUT_DEPOT_EAT, HUT_DEPOT_WOOD, HUT_SHAMAN_BASIS_2, CAMP_BASIS_1, KINDER_GARTEN_BASIS_1, STABLE_BASIS_1, GARTEN_BASIS_1,
                   MILL_BASIS_1, OVEN_BASIS_1, TOTEM_1_BASIS_1, TOTEM_2_BASIS_1, TOTEM_3_BASIS_1, SHIPYARD_BASIS_1,
                   WATER_TOWER_BASIS_1, BRIDGE_BASIS_1})
         EXPECT_TRUE(types.count(t)) << t;
