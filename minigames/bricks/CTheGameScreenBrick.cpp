@@ -26,6 +26,7 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kResultLayer = 42.0f;
+constexpr float kLabelTop = 545.0f;
 
 void AddToManager(CEngine* engine, CEntity* e) {
     if (engine && engine->entityManager) engine->entityManager->Add(e);
@@ -70,7 +71,9 @@ void CTheGameScreenBrick::Render() {
     if (!font) return;
     font->scale = 1.0f;
     font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
-    font->Printf(420.0f, 560.0f, 2, "%s %d", Text(engine, "TEXT_MATCH3_LEVEL").c_str(),
+    // Drawn from its top: 15 px higher than the label's point keeps the
+    // letters off the screen's lower edge.
+    font->Printf(420.0f, kLabelTop, 2, "%s %d", Text(engine, "TEXT_MATCH3_LEVEL").c_str(),
                  (field ? field->levelIndex : 0) + 1);
 }
 

@@ -252,8 +252,9 @@ inline std::vector<Screen> BuiltScreens() {
              sprout_test::OrientSproutPath(*game, sprout_test::FindSproutPath(*game));
              hge_test::PushKey(HGEK_LBUTTON, true);
              s.Frame(0.05f, 5, 590);
-             // The shoot past the first wood bonus, the second corner growing.
-             for (int i = 0; i < 150; ++i) s.Frame(0.05f);
+             // Mid-growth past the first wood bonus, whose text has gone: a
+             // floating text over the cells is no framed text.
+             for (int i = 0; i < 200; ++i) s.Frame(0.05f);
          }},
         {"bricks_select_two_won",
          [](Stage& s) {
