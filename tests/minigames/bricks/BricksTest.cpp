@@ -3,7 +3,9 @@
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "minigames/bricks/CBrickMapIcon.h"
+#include "minigames/bricks/BricksLauncher.h"
 #include "minigames/bricks/SBrickUnit.h"
+#include "world/CPlayScreen.h"
 
 namespace bricks_test {
 namespace {
@@ -269,6 +271,50 @@ TEST_F(BricksTest, EmptyListPlayDoesNothing) {
     select->OnButtonPressed("Play");
     Frame();
     EXPECT_FALSE(select->closeWhenFaded);
+}
+
+}  // namespace
+}  // namespace bricks_test
+
+namespace bricks_test {
+namespace {
+
+TEST_F(BricksTest, PlayRootOpensTheSelectAndAWonLevelPaysIntoTheStock) {
+    WriteLevels({kPairs, kPairs});
+    RegisterBricksLauncher();
+    auto* root = new CPlayScreen;
+    Manager()->Add(root);
+    root->StartMiniGame(MAGIC_PLACE_BRICK);
+    Frame();
+    auto selects = Live<CStartBrickScreen>();
+    ASSERT_EQ(selects.size(), 1u);
+    EXPECT_EQ(selects[0]->parent, root);
+    EXPECT_EQ(selects[0]->layer, 47.0f);
+    selects[0]->OnButtonPressed("Play");
+    Frame();
+    EXPECT_EQ(root->placeId, MAGIC_PLACE_BRICK);
+    EXPECT_FALSE(root->IsMiniGameRunning());
+    auto screens = Live<CBricksScreen>();
+    ASSERT_EQ(screens.size(), 1u);
+    CBricksField* field = FieldOf(screens[0]);
+    Seconds(1.1f);
+    std::vector<CBrickEntity*> bricks = field->bricks;
+    Click(bricks[0]);
+    Click(bricks[2]);
+    Seconds(0.8f);
+    Click(bricks[1]);
+    Click(bricks[3]);
+    Seconds(1.6f);
+    ASSERT_FALSE(field->active);
+    EXPECT_EQ(GetGameData()->GetCurrentPlayer()->Cargo.Wood, 2);
+    EXPECT_EQ(Progress()->level_cur, 1);
+    Find<CWinMiniGameScreen>("WinScreen")->OnButtonPressed("OK");
+    Seconds(1.5f);
+    selects = Live<CStartBrickScreen>();
+    ASSERT_EQ(selects.size(), 1u);
+    EXPECT_EQ(selects[0]->parent, root);
+    root->Kill();
+    Frame();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "minigames/kit/CFieldScreen.h"
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/sprout/CMiniGame_1_Parser.h"
+#include "minigames/sprout/SproutLauncher.h"
+#include "world/CPlayScreen.h"
 
 namespace sprout_test {
 namespace {
@@ -367,6 +369,51 @@ TEST_F(SproutTest, IntroShowsOnceWhenFadedIn) {
     Seconds(0.5f);
     EXPECT_FALSE(Progress()->hint);
     EXPECT_EQ(Live<CStartHintMiniGameScreen>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace sprout_test
+
+namespace sprout_test {
+namespace {
+
+TEST_F(SproutTest, PlayRootOpensTheSelectAndStartsLevelsThroughItsTable) {
+    WriteLevels({kColumn});
+    RegisterSproutLauncher();
+    auto* root = new CPlayScreen;
+    Manager()->Add(root);
+    root->StartMiniGame(MAGIC_PLACE_SPROUT);
+    Frame();
+    auto* select = Find<CStartSproutScreen>("terrain");
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->parent, root);
+    EXPECT_EQ(select->layer, 47.0f);
+
+    select->OnButtonPressed("Play");
+    Frame();
+    EXPECT_EQ(root->placeId, MAGIC_PLACE_SPROUT);
+    EXPECT_FALSE(root->IsMiniGameRunning());
+    CMiniGame_1_Screen* screen = Find<CMiniGame_1_Screen>("sprout");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->layer, 40.0f);
+
+    // In a game the growing time is scored and paid as experience.
+    for (auto* piece : screen->grid[0])
+        if (piece && piece->role == CPieceEntity::ROLE_PATH && piece->kind == 1) piece->Turn(false);
+    const int experience = GetGameData()->GetCurrentPlayer()->experience;
+    ClickAt(5, 590);
+    Seconds(16.6f);
+    ASSERT_TRUE(screen->won);
+    EXPECT_NEAR(screen->score, 33.0f, 0.2f);
+    EXPECT_EQ(GetGameData()->GetCurrentPlayer()->experience, experience + static_cast<int>(screen->score));
+    // Its OK goes back through the root: a new select under it.
+    Find<CWinMiniGameScreen>("WinScreen")->OnButtonPressed("OK");
+    Seconds(1.0f);
+    auto selects = Live<CStartSproutScreen>();
+    ASSERT_EQ(selects.size(), 1u);
+    EXPECT_EQ(selects[0]->parent, root);
+    root->Kill();
+    Frame();
 }
 
 }  // namespace
