@@ -1,10 +1,13 @@
 #include "tribe/CSymbolEntity.h"
 
+#include "app/CGameData.h"
 #include "app/SAppearance.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/DrawSprite.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
+#include "tribe/CHumanEntity.h"
+#include "world/CTerrainEntity.h"
 
 #include <cstdio>
 #include <string>
@@ -18,6 +21,15 @@ constexpr int kAppearanceAge = 43;
 constexpr float kAdultOffsetX = -5.0f;
 constexpr float kBabyOffsetX = 0.0f;
 constexpr float kOffsetY = 9.0f;
+constexpr float kBabyAge = 10.0f;
+// A hand-edited save can hold any float; outside this range the integer
+// conversion would be undefined.
+constexpr float kMaxYears = 10000.0f;
+
+int WholeYears(float years) {
+    if (!(years > 0.0f)) return 0;
+    return static_cast<int>(years < kMaxYears ? years : kMaxYears);
+}
 
 // Entries 17 and 18 share a point on purpose: the ring has 35 entries.
 const CSymbolEntity::SSegment kSegments[kSegmentCount] = {
@@ -94,7 +106,28 @@ CSymbolEntity::CSymbolEntity(const SAppearance& look) : appearance(new SAppearan
     updatable = false;
 }
 
+CSymbolEntity::CSymbolEntity(int humanId) : memberId(humanId) {
+    Ring();
+    if (const CHumanEntity* member = FindMember()) {
+        if (member->age > kBabyAge)
+            ChooseAdultSprites(member->appearance);
+        else
+            ChooseBabySprites(member->appearance.sex);
+    }
+}
+
 CSymbolEntity::~CSymbolEntity() = default;
+
+CHumanEntity* CSymbolEntity::FindMember() const {
+    if (memberId < 0) return nullptr;
+    CTerrainEntity* world = GetGameData()->GetTerrain();
+    return world ? world->FindHumanById(memberId) : nullptr;
+}
+
+void CSymbolEntity::ChooseBabySprites(bool boy) {
+    faceSprite = FindSprite("PortraitBabyFace");
+    frontHairSprite = FindSprite(boy ? "PortraitBabyForelock" : "PortraitBabyBow");
+}
 
 void CSymbolEntity::Update(float) {}
 
@@ -145,7 +178,13 @@ void CSymbolEntity::Render() {
     if (appearance) {
         DrawRing(appearance->sex, 0, 0);
         DrawLayers(*appearance, kAppearanceAge);
+        return;
     }
+    const CHumanEntity* member = FindMember();
+    if (!member) return;
+    const int age = WholeYears(member->age);
+    DrawRing(member->appearance.sex, age, WholeYears(member->endYear));
+    DrawLayers(member->appearance, age);
 }
 
 void CSymbolEntity::DrawRing(bool man, int age, int endYear) {

@@ -20,6 +20,10 @@ class CSymbolEntity : public CEntity {
 public:
     // A portrait of a bare look (always the adult look); not updatable.
     explicit CSymbolEntity(const SAppearance& look);
+    // A portrait of the current world's member of that id; the look is
+    // chosen now (baby up to age 10), the ring follows the member at every
+    // drawing. Draws nothing while the member is not on the island.
+    explicit CSymbolEntity(int humanId);
     ~CSymbolEntity() override;
 
     void Update(float dt) override;
@@ -38,8 +42,9 @@ public:
     // Segments to colour for an owner of this age and end year.
     static int CountColouredSegments(int age, int endYear);
 
-    // Shown member, for member portraits; not owned.
-    CHumanEntity* member = nullptr;
+    // Id of the member shown, looked up again at each drawing so that a
+    // member removed meanwhile is never read; -1 for a look portrait.
+    int memberId = -1;
     std::unique_ptr<SAppearance> appearance;
     hgeSprite* faceSprite = nullptr;
     hgeSprite* backHairSprite = nullptr;
@@ -48,6 +53,9 @@ public:
 
 private:
     void ChooseAdultSprites(const SAppearance& look);
+    void ChooseBabySprites(bool boy);
+    // The current world's member of the id, or null.
+    CHumanEntity* FindMember() const;
     hgeSprite* FindSprite(const char* spriteName) const;
     void DrawRing(bool man, int age, int endYear);
     void DrawLayers(const SAppearance& look, int age);

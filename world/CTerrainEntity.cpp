@@ -455,7 +455,9 @@ bool CTerrainEntity::RemoveObjectAt(const hgeVector& at) {
     CObject* object = GetObjectAt(i, j);
     if (!object) return false;
     if (SCargo* contents = object->GetResources()) storageCapacity.Subtract(*contents);
-    // The island screen closes its object panel here once it exists.
+    // No panel may show an object that is about to die.
+    CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+    if (screen && screen->world == this && screen->GetPanelObject() == object) screen->CloseObjectPanel();
     for (STerrainCell& cell : cells.cells) {
         if (cell.owner != object) continue;
         cell.type = NONE;

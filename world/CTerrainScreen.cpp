@@ -10,6 +10,8 @@
 #include "framework/entity/CTimer.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "frontend/CPlayMenuScreen.h"
+#include "hud/info/CStatusObjectEntity.h"
+#include "hud/member/CInfoHumanScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "hud/tasks/CNewTaskScreen.h"
@@ -228,7 +230,7 @@ void CTerrainScreen::Update(float dt) {
 
     CHumanEntity* selected = world->FindSelectedHuman();
     if (selected) {
-        if (!HasHumanPanel() || panelHumanId != selected->id) OpenHumanPanel(selected);
+        if (!HasHumanPanel() || humanPanel->GetHumanId() != selected->id) OpenHumanPanel(selected);
     } else if (HasHumanPanel()) {
         CloseHumanPanel();
     }
@@ -240,7 +242,7 @@ void CTerrainScreen::Update(float dt) {
             break;
         }
     if (selectedObject) {
-        if (!HasObjectPanel() || panelObject != selectedObject) OpenObjectPanel(selectedObject);
+        if (!HasObjectPanel() || objectPanel->object != selectedObject) OpenObjectPanel(selectedObject);
     } else if (HasObjectPanel()) {
         CloseObjectPanel();
     }
@@ -248,14 +250,20 @@ void CTerrainScreen::Update(float dt) {
 
 // ---- Panels -----------------------------------------------------------------
 
+int CTerrainScreen::GetPanelHumanId() const { return humanPanel ? humanPanel->GetHumanId() : -1; }
+
+CObject* CTerrainScreen::GetPanelObject() const { return objectPanel ? objectPanel->object : nullptr; }
+
 CHumanEntity* CTerrainScreen::PanelHuman() const {
-    return world && HasHumanPanel() ? world->FindHumanById(panelHumanId) : nullptr;
+    return world && HasHumanPanel() ? world->FindHumanById(GetPanelHumanId()) : nullptr;
 }
 
 void CTerrainScreen::OpenHumanPanel(CHumanEntity* human) {
     if (HasHumanPanel()) CloseHumanPanel();
-    SkipWindow("member panel");
-    panelHumanId = human->id;
+    humanPanel = new CInfoHumanScreen(*human);
+    humanPanel->AttachTo(this);
+    humanPanel->SetLayer(32.0f);
+    AddToManager(humanPanel);
     SetShown(infoButton, true);
     SetShown(locateButton, true);
     SetShown(nextHumanButton, true);
@@ -263,7 +271,8 @@ void CTerrainScreen::OpenHumanPanel(CHumanEntity* human) {
 }
 
 void CTerrainScreen::CloseHumanPanel() {
-    panelHumanId = -1;
+    if (humanPanel) humanPanel->Close();
+    humanPanel = nullptr;
     SetShown(infoButton, false);
     SetShown(locateButton, false);
     SetShown(nextHumanButton, false);
@@ -272,8 +281,14 @@ void CTerrainScreen::CloseHumanPanel() {
 
 void CTerrainScreen::OpenObjectPanel(CObject* object) {
     if (HasObjectPanel()) CloseObjectPanel();
-    SkipWindow("object panel");
-    panelObject = object;
+    objectPanel = new CStatusObjectEntity(object);
+    objectPanel->AttachTo(this);
+    objectPanel->SetLayer(32.0f);
+    AddToManager(objectPanel);
+    if (!objectPanel->object) {
+        CloseObjectPanel();
+        return;
+    }
     if (!object->CanBeDestroyed()) return;
     destroyButton =
         MakeButton("DestroyObject", "ButtonWhite", 0xFFFF0000, "DESTROY", 524, 554, 70, 26, 0.55f, 0.47f, 0.47f, 0, 11,
@@ -281,7 +296,8 @@ void CTerrainScreen::OpenObjectPanel(CObject* object) {
 }
 
 void CTerrainScreen::CloseObjectPanel() {
-    panelObject = nullptr;
+    if (objectPanel) objectPanel->Close();
+    objectPanel = nullptr;
     if (destroyButton) destroyButton->Remove();
     destroyButton = nullptr;
 }
@@ -292,6 +308,11 @@ void CTerrainScreen::HideHud() {
                        static_cast<CEntity*>(mapButton), static_cast<CEntity*>(buildButton),
                        static_cast<CEntity*>(toolsButton), static_cast<CEntity*>(locateButton)})
         if (e) e->Hide();
+    if (humanPanel) humanPanel->Hide();
+    if (objectPanel) {
+        objectPanel->Hide();
+        objectPanel->Pause();
+    }
     if (destroyButton) {
         destroyButton->Hide();
         destroyButton->Pause();
@@ -307,6 +328,8 @@ void CTerrainScreen::ShowHud() {
     SetShown(infoButton, member);
     SetShown(locateButton, member);
     SetShown(nextHumanButton, member);
+    if (humanPanel) humanPanel->Show();
+    if (objectPanel) SetShown(objectPanel, true);
     if (destroyButton) SetShown(destroyButton, true);
 }
 
@@ -334,7 +357,7 @@ CHumanEntity* CTerrainScreen::FindNextHuman() const {
     for (CHumanEntity* h : world->humans)
         if (!h->inHut) outside.push_back(h);
     for (size_t n = 0; n < outside.size(); ++n)
-        if (outside[n]->id == panelHumanId) return outside[(n + 1) % outside.size()];
+        if (outside[n]->id == GetPanelHumanId()) return outside[(n + 1) % outside.size()];
     return nullptr;
 }
 
@@ -359,7 +382,7 @@ void CTerrainScreen::OnButtonPressed(const std::string& name) {
     CHintGlobalScreen* h = world->GetActiveHint();
 
     if (destroyButton && name == destroyButton->name && HasObjectPanel()) {
-        panelObject->AskDelete();
+        objectPanel->object->AskDelete();
     } else if (name == "Menu") {
         OpenPauseMenu();
     } else if (name == "Map") {

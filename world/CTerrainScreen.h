@@ -21,9 +21,11 @@
 namespace OrbinFramework {
 
 class CHumanEntity;
+class CInfoHumanScreen;
 class CMovePointerEntity;
 class CMyButtonEntity;
 class CObject;
+class CStatusObjectEntity;
 class CTaskButtonEntity;
 class CTerrainEntity;
 class CTimer;
@@ -62,11 +64,12 @@ public:
     void AddEdgeArrow(const SPointerRect& rect, float px, float py, float angle, std::function<void()> action,
                       std::function<bool()> condition = nullptr);
 
-    // The member panel and the object panel are windows of later work; until
-    // they come the screen keeps what they would show, so the HUD buttons
-    // follow the selection as they will. -1 / null: no panel.
-    bool HasHumanPanel() const { return panelHumanId >= 0; }
-    bool HasObjectPanel() const { return panelObject != nullptr; }
+    bool HasHumanPanel() const { return humanPanel != nullptr; }
+    bool HasObjectPanel() const { return objectPanel != nullptr; }
+    // The panel's member id, -1 without a panel.
+    int GetPanelHumanId() const;
+    // The object the object panel shows, null without a panel.
+    CObject* GetPanelObject() const;
 
     // Child of the screen, layer 1.
     CTerrainEntity* world = nullptr;
@@ -80,10 +83,10 @@ public:
     CMyButtonEntity* toolsButton = nullptr;
     // Null unless the object panel shows an object the player may destroy.
     CMyButtonEntity* destroyButton = nullptr;
-    // Id of the member the member panel shows.
-    int panelHumanId = -1;
-    // The object the object panel shows (one of the world's objects).
-    CObject* panelObject = nullptr;
+    // The needs window of the first selected member, a child; null when none.
+    CInfoHumanScreen* humanPanel = nullptr;
+    // The selected object's panel, a child; null when none.
+    CStatusObjectEntity* objectPanel = nullptr;
     CMyButtonEntity* locateButton = nullptr;
     // Child of the play root, not of the island screen.
     CMyButtonEntity* skipButton = nullptr;

@@ -19,6 +19,12 @@ class IslandGameTest : public world_test::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
+        // A fixture's own resources, before anything holds one of them.
+        if (const std::string extra = ExtraResources(); !extra.empty()) {
+            folder.Write("extra.res", "Include \"" + folder.File("main.res") + "\"\n" + extra);
+            delete engine->resources;
+            engine->resources = new hgeResourceManager(folder.File("extra.res").c_str());
+        }
         ASSERT_TRUE(GetGameData()->CreateProfile("ANA", SAppearance()));
         ASSERT_TRUE(GetGameData()->SelectProfile("ANA"));
         root = new CPlayScreen;
@@ -34,6 +40,9 @@ protected:
         Player()->use_hint = true;
         Run(1.0f, 0.1f);
     }
+
+    // Resource script lines added to the world's own.
+    virtual std::string ExtraResources() const { return {}; }
 
     void Run(float seconds, float dt = 0.1f) {
         for (float t = 0; t < seconds - 1e-4f; t += dt) Frame(400, 300, {}, dt);

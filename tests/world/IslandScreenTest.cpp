@@ -213,7 +213,7 @@ TEST_F(IslandScreenTest, MemberButtonsFollowTheSelectionAndNextHumanSkipsHuts) {
     ASSERT_FLOAT_EQ(world->GetAbsoluteAlpha(), 1.0f);
     a->SetSelected(true);
     Frame(400, 300);
-    EXPECT_EQ(screen->panelHumanId, 1);
+    EXPECT_EQ(screen->GetPanelHumanId(), 1);
     EXPECT_FALSE(screen->infoButton->hidden);
     EXPECT_FALSE(screen->nextHumanButton->hidden);
 
@@ -225,12 +225,12 @@ TEST_F(IslandScreenTest, MemberButtonsFollowTheSelectionAndNextHumanSkipsHuts) {
         SCOPED_TRACE(s.what);
         screen->OnButtonPressed("NextHuman");
         Frame(400, 300);
-        EXPECT_EQ(screen->panelHumanId, s.expected);
+        EXPECT_EQ(screen->GetPanelHumanId(), s.expected);
         EXPECT_TRUE(world->FindHumanById(s.expected)->selected);
     }
     for (CHumanEntity* h : world->humans) h->SetSelected(false);
     Frame(400, 300);
-    EXPECT_EQ(screen->panelHumanId, -1);
+    EXPECT_EQ(screen->GetPanelHumanId(), -1);
     EXPECT_TRUE(screen->infoButton->hidden);
     EXPECT_TRUE(screen->locateButton->hidden);
 }
@@ -368,7 +368,7 @@ TEST_F(IslandScreenTest, DestroyOnASelectedHutAsksAndRemovesOnYes) {
     ASSERT_FLOAT_EQ(world->GetAbsoluteAlpha(), 1.0f);
     hut->selected = true;
     Frame(400, 300);
-    ASSERT_EQ(screen->panelObject, hut);
+    ASSERT_EQ(screen->GetPanelObject(), hut);
     ASSERT_NE(screen->destroyButton, nullptr);
 
     const struct {

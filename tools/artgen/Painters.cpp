@@ -4,6 +4,7 @@
 #include "Match3Art.h"
 #include "SproutBricksArt.h"
 #include "DepotArt.h"
+#include "MemberArt.h"
 #include "MenuArt.h"
 
 #include "Canvas.h"
@@ -1531,6 +1532,8 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         return match3art::Paint(cr, e, frame, frames, error);
     if (sproutbricksart::Handles(draw))
         return sproutbricksart::Paint(cr, e, frame, frames, error);
+    if (memberart::Handles(draw))
+        return memberart::Paint(cr, e, frame, frames, error);
     auto it = kPainters.find(draw);
     if (it == kPainters.end()) {
         error = "unknown painter '" + draw + "'";
