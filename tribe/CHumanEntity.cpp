@@ -127,7 +127,6 @@ void CHumanEntity::Update(float dt) {
 void CHumanEntity::UpdateChild(float) {}
 void CHumanEntity::UpdateNeeds(float) {}
 void CHumanEntity::UpdateDeathEnd() {}
-void CHumanEntity::ShowSelectedHints() {}
 void CHumanEntity::OnTimer(int, int) {}
 
 void CHumanEntity::UpdateWalk() {

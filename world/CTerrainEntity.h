@@ -174,8 +174,13 @@ public:
     CHintGlobalScreen* ShowFastHintWithPointer(int id, const std::string& textKey, const hgeVector& textOffset,
                                                bool clickToContinue, const hgeVector& screenPosition,
                                                const hgeVector& pointerPosition, float pointerAngle);
-    // The driver, every frame: the damaged-save message, the hint question.
+    // The driver, every frame: the damaged-save message, the hint question,
+    // then the tutorial's chain.
     void UpdateFastHints(float dt);
+    // The chain (world/CTerrainEntityFastHints.cpp): takes the frame's first
+    // input event, then shows the first step whose gate holds and whose
+    // panel opens; at most one panel per frame.
+    void UpdateFastHintChain(SPlayerProfile* current, CHumanEntity* shaman, CObject* site);
     // The precious stones of a totem; nothing to open until they exist.
     void OpenPreciousStones(int totem);
 

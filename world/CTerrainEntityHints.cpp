@@ -2,6 +2,7 @@
 #include "world/CTerrainEntity.h"
 
 #include "app/CGameData.h"
+#include "app/ObjectType.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
@@ -72,8 +73,9 @@ CHintGlobalScreen* CTerrainEntity::ShowFastHintWithPointer(int id, const std::st
 void CTerrainEntity::UpdateFastHints(float) {
     CPlayScreen* root = GetGameData()->playScreen;
     if (!root || !root->gameScreen) return;
-    // The look-ups of the current player, the shaman and the hut site feed
-    // the hint chain, which comes with the tutorial.
+    SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
+    CHumanEntity* shaman = FindShaman();
+    CObject* site = FindObjectOfType(HUT_SHAMAN_BASIS_2);
     if (loadFailed && GetAbsoluteAlpha() == 1.0f) {
         auto* message = new CWinMiniGameScreen("SaveFileIsCorrupted", nullptr);
         const char* said = LookupText(engine, "M_SAVE_FILE_IS_CORRUPTED");
@@ -90,6 +92,7 @@ void CTerrainEntity::UpdateFastHints(float) {
         }
         return;
     }
+    UpdateFastHintChain(current, shaman, site);
 }
 
 void CTerrainEntity::OpenPreciousStones(int) {}

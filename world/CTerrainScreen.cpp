@@ -12,6 +12,7 @@
 #include "frontend/CPlayMenuScreen.h"
 #include "hud/info/CStatusObjectEntity.h"
 #include "hud/member/CInfoHumanScreen.h"
+#include "hud/member/CInfoMainHumanScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "hud/tasks/CNewTaskScreen.h"
@@ -340,7 +341,10 @@ bool CTerrainScreen::IsMouseOverTaskButton() const {
 }
 
 void CTerrainScreen::OpenHumanInfo() {
-    if (HasHumanPanel()) SkipWindow("member window");
+    if (!HasHumanPanel()) return;
+    auto* window = new CInfoMainHumanScreen(humanPanel->GetHumanId());
+    window->SetLayer(35.0f);
+    AddToManager(window);
 }
 
 bool CTerrainScreen::OpenPauseMenu() {

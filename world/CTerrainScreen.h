@@ -66,6 +66,9 @@ public:
 
     bool HasHumanPanel() const { return humanPanel != nullptr; }
     bool HasObjectPanel() const { return objectPanel != nullptr; }
+    // The resource panel's status line exists and is not sliding
+    // (world/CTerrainScreenStatusLine.cpp).
+    bool IsStatusLineSettled() const;
     // The panel's member id, -1 without a panel.
     int GetPanelHumanId() const;
     // The object the object panel shows, null without a panel.

@@ -27,6 +27,9 @@ public:
     // The task list and files and the task window's resource group (also
     // part of DataFiles).
     std::vector<std::string> TaskFiles() const;
+    // The names held in the tables of the member windows, the object panel
+    // and the hint chain (also part of DataFiles).
+    std::vector<std::string> MemberWindows() const;
 
     // A game path ("data\\x\\y.png") relative to the root exists as a file.
     bool Exists(const std::string& gamePath) const;
