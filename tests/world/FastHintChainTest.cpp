@@ -6,6 +6,7 @@
 #include "app/ObjectType.h"
 #include "app/ToolType.h"
 #include "framework/entity/CSpriteEntity.h"
+#include "framework/entity/CTimer.h"
 #include "framework/gui/CBestTextEntity.h"
 #include "hud/member/CInfoHumanScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -30,6 +31,9 @@ protected:
         other = world->AddHuman(hgeVector(25, 20), 2, 30, false, SAppearance(), "Other", 2);
         shaman->SetShaman(true);
         site = Make(HUT_SHAMAN_BASIS_2, 40, 40);
+        // No new-task window may cover the island while the steps are driven.
+        if (screen->taskTimer) screen->taskTimer->Kill();
+        screen->taskTimer = nullptr;
         Run(1.0f);
     }
 
@@ -54,10 +58,14 @@ protected:
     CHintGlobalScreen* Drive(std::initializer_list<int> pending, bool mouseMove = false) {
         world->pendingHints.assign(pending);
         if (mouseMove) hge_test::PushMouseMove(300, 200);
-        const int before = CHintGlobalScreen::OpenCount;
         Frame(400, 300, {}, 0.001f);
-        if (CHintGlobalScreen::OpenCount == before) return nullptr;
-        return Find<CHintGlobalScreen>();
+        // A live panel for one of the pending hints.
+        for (auto* list : {&Manager()->entities, &Manager()->pending})
+            for (CEntity* e : *list)
+                if (auto* panel = dynamic_cast<CHintGlobalScreen*>(e); panel && !e->dead)
+                    for (int id : pending)
+                        if (panel->hintId == id) return panel;
+        return nullptr;
     }
 
     void CloseAll() {
@@ -132,7 +140,8 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
          [&] { return (CEntity*)palm; }, {1400, 600}, true},
         {HINT_FAST_COCONUT_TREE, false, {0, -70}, -35, false, [&] { coco = Make(PALM_3_COCO, 80, 30); },
          [&] { return (CEntity*)coco; }, {1615, 580}, true},
-        {HINT_FAST_BTTN_BUILD, true, {631, 586}, -25, false, [] {}, [] { return (CEntity*)nullptr; }, none, true},
+        {HINT_FAST_BTTN_BUILD, true, {631, 586}, -25, false, [&] { Player()->PermissionBuild[SWING] = true; },
+         [] { return (CEntity*)nullptr; }, none, true},
         {HINT_TOTEM_1_RETURN_TO_GAME, false, {0, -100}, -65, true,
          [&] {
              Player()->task = 4;

@@ -335,7 +335,8 @@ TEST_F(RenameDialogTest, NamesOfOthersAreRefused) {
         CRenameHumanScreen* d = Dialog(c.old);
         d->editedName = c.typed;
         d->OnButtonPressed("OK");
-        d->OnButtonPressed("OK");
+        // A second press while it fades out answers nothing more.
+        if (c.accepted) d->OnButtonPressed("OK");
         auto* message = Find<CWinMiniGameScreen>("exist_user");
         EXPECT_EQ(message == nullptr, c.accepted);
         if (c.accepted) {
