@@ -25,14 +25,15 @@ void BonePath(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 // part=frame: a hollow bone 80 x 10 whose channel from y 4 to 9, x 4 to 76
-// takes the filling drawn at (5, 5). part=fill: the filling, hot spot at its
-// top-left corner (the meter reveals it from its left edge).
+// takes the filling drawn at (5, 5). part=fill: the filling in all rows but
+// the last, which stays clear; hot spot at its top-left corner (the meter
+// reveals it from its left edge).
 void BoneMeter(cairo_t* cr, const ArtEntry& e, double w, double h) {
     if (e.Arg("part") == "fill") {
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
         cairo_pattern_add_color_stop_rgb(p, 0, 0.72, 0.93, 0.36);
         cairo_pattern_add_color_stop_rgb(p, 1, 0.28, 0.6, 0.16);
-        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_rectangle(cr, 0, 0, w, h - 1);
         cairo_set_source(cr, p);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
