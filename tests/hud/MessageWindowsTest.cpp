@@ -87,6 +87,8 @@ TEST_F(MessageWindowsTest, NewCoupleMessageClosesOnItsOkOnlyAndMayQueueTheFoodHi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         world->pendingHints = c.pending;
+        // Without hints in use the island's chain leaves the queued hints pending.
+        Player()->use_hint = false;
         auto* message = new CNewPairHumanScreen;
         Manager()->Add(message);
         EXPECT_FLOAT_EQ(message->layer, 39.0f);

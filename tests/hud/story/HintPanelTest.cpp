@@ -11,6 +11,8 @@
 namespace hud_test {
 namespace {
 
+// The cases use hint 22, which the island's own chain of hints never shows,
+// so the world's hint driver leaves their panels to the test.
 class HintPanelTest : public IslandGameTest {
 protected:
     CHintGlobalScreen* Scrolled(int id, float worldX, bool click = false) {
@@ -41,19 +43,19 @@ TEST_F(HintPanelTest, ShowsOnlyWhenEveryConditionHolds) {
         for (bool withPointer : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (withPointer ? ", with pointer" : ", scrolled"));
             world->pendingHints.clear();
-            if (c.pending) world->pendingHints.push_back(HINT_FAST_BTTN_TOOL);
+            if (c.pending) world->pendingHints.push_back(HINT_FAST_BTTN_DUSTBIN);
             Player()->use_hint = c.hints;
             CHintGlobalScreen* other = c.otherPanel ? new CHintGlobalScreen : nullptr;
             if (other) Manager()->Add(other);
             CHintGlobalScreen* panel =
-                withPointer ? world->ShowFastHintWithPointer(HINT_FAST_BTTN_TOOL, "T", hgeVector(), false,
+                withPointer ? world->ShowFastHintWithPointer(HINT_FAST_BTTN_DUSTBIN, "T", hgeVector(), false,
                                                              hgeVector(400, 300), hgeVector(0, 50), 0)
-                            : world->ShowFastHint(HINT_FAST_BTTN_TOOL, "T", hgeVector(), false, hgeVector(c.x, 500),
+                            : world->ShowFastHint(HINT_FAST_BTTN_DUSTBIN, "T", hgeVector(), false, hgeVector(c.x, 500),
                                                   hgeVector());
             EXPECT_EQ(panel != nullptr, withPointer ? c.placed : c.scrolled);
             if (panel) {
                 EXPECT_FLOAT_EQ(panel->layer, withPointer ? 35.0f : 24.0f);
-                EXPECT_EQ(panel->hintId, HINT_FAST_BTTN_TOOL);
+                EXPECT_EQ(panel->hintId, HINT_FAST_BTTN_DUSTBIN);
                 EXPECT_EQ(world->GetActiveHint(), panel);
                 panel->CloseImmediately();
             }
@@ -67,11 +69,11 @@ TEST_F(HintPanelTest, ShowsOnlyWhenEveryConditionHolds) {
 }
 
 TEST_F(HintPanelTest, WithoutAGameNoPanel) {
-    world->pendingHints.push_back(HINT_FAST_BTTN_TOOL);
+    world->pendingHints.push_back(HINT_FAST_BTTN_DUSTBIN);
     CTerrainEntity* loose = MakeWorld();
-    loose->pendingHints.push_back(HINT_FAST_BTTN_TOOL);
+    loose->pendingHints.push_back(HINT_FAST_BTTN_DUSTBIN);
     root->gameScreen = nullptr;
-    EXPECT_EQ(loose->ShowFastHintWithPointer(HINT_FAST_BTTN_TOOL, "T", hgeVector(), false, hgeVector(), hgeVector(), 0),
+    EXPECT_EQ(loose->ShowFastHintWithPointer(HINT_FAST_BTTN_DUSTBIN, "T", hgeVector(), false, hgeVector(), hgeVector(), 0),
               nullptr);
     root->gameScreen = screen;
 }
@@ -98,33 +100,33 @@ TEST_F(HintPanelTest, ClickToContinueClosesOnEitherButtonOnlyOnceFullyShown) {
 }
 
 TEST_F(HintPanelTest, AHintPendingTwiceIsShownTwice) {
-    world->pendingHints = {HINT_FAST_BTTN_TOOL, HINT_FAST_BTTN_TOOL};
+    world->pendingHints = {HINT_FAST_BTTN_DUSTBIN, HINT_FAST_BTTN_DUSTBIN};
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_NE(Placed(HINT_FAST_BTTN_TOOL), nullptr);
-        EXPECT_TRUE(world->CloseFastHint(HINT_FAST_BTTN_TOOL));
+        ASSERT_NE(Placed(HINT_FAST_BTTN_DUSTBIN), nullptr);
+        EXPECT_TRUE(world->CloseFastHint(HINT_FAST_BTTN_DUSTBIN));
         Settle();
     }
-    EXPECT_FALSE(world->IsHintPending(HINT_FAST_BTTN_TOOL));
-    EXPECT_EQ(Placed(HINT_FAST_BTTN_TOOL), nullptr);
+    EXPECT_FALSE(world->IsHintPending(HINT_FAST_BTTN_DUSTBIN));
+    EXPECT_EQ(Placed(HINT_FAST_BTTN_DUSTBIN), nullptr);
 }
 
 TEST_F(HintPanelTest, CloseFastHintFadesAVisiblePanelAndDeletesATransparentOne) {
-    world->pendingHints = {HINT_FAST_BTTN_TOOL, HINT_FAST_BTTN_TOOL};
-    CHintGlobalScreen* panel = Placed(HINT_FAST_BTTN_TOOL);
+    world->pendingHints = {HINT_FAST_BTTN_DUSTBIN, HINT_FAST_BTTN_DUSTBIN};
+    CHintGlobalScreen* panel = Placed(HINT_FAST_BTTN_DUSTBIN);
     Settle();
     ASSERT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 1.0f);
-    EXPECT_TRUE(world->CloseFastHint(HINT_FAST_BTTN_TOOL));
+    EXPECT_TRUE(world->CloseFastHint(HINT_FAST_BTTN_DUSTBIN));
     EXPECT_FALSE(panel->dead);
     EXPECT_TRUE(panel->closeWhenFaded);
     Settle();
     EXPECT_EQ(CHintGlobalScreen::OpenCount, 0);
 
-    panel = Placed(HINT_FAST_BTTN_TOOL);
+    panel = Placed(HINT_FAST_BTTN_DUSTBIN);
     ASSERT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 0.0f);
-    EXPECT_TRUE(world->CloseFastHint(HINT_FAST_BTTN_TOOL));
+    EXPECT_TRUE(world->CloseFastHint(HINT_FAST_BTTN_DUSTBIN));
     EXPECT_TRUE(panel->dead);
-    EXPECT_FALSE(world->CloseFastHint(HINT_FAST_BTTN_TOOL));
+    EXPECT_FALSE(world->CloseFastHint(HINT_FAST_BTTN_DUSTBIN));
 }
 
 TEST_F(HintPanelTest, ScrollsTheViewThenFadesIn) {
@@ -222,8 +224,8 @@ TEST_F(HintPanelTest, DefaultPointerAndItsReplacement) {
 
 TEST_F(HintPanelTest, SkipTutorialIsShownWhilePanelsLive) {
     ASSERT_TRUE(screen->skipButton->IsHidden());
-    world->pendingHints = {HINT_FAST_BTTN_TOOL};
-    CHintGlobalScreen* panel = Placed(HINT_FAST_BTTN_TOOL);
+    world->pendingHints = {HINT_FAST_BTTN_DUSTBIN};
+    CHintGlobalScreen* panel = Placed(HINT_FAST_BTTN_DUSTBIN);
     EXPECT_FALSE(screen->skipButton->IsHidden());
     EXPECT_FALSE(screen->skipButton->paused);
     panel->CloseImmediately();
