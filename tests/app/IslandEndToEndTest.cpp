@@ -3,193 +3,20 @@
 // keys through the engine's own loop. A new player plays, selects a member,
 // sends it walking, takes every tool with the debug key, orders a palm
 // chopped, leaves through the pause menu (the island is saved) and continues.
-#include "app/CGameApp.h"
-#include "app/CGameData.h"
-#include "app/HumanState.h"
-#include "app/ObjectType.h"
-#include "app/SPlayerProfile.h"
-#include "app/ToolType.h"
-#include "framework/engine/CEngine.h"
-#include "framework/entity/CEntityManager.h"
-#include "framework/gui/CMyButtonEntity.h"
-#include "frontend/CMenuScreen.h"
-#include "frontend/CPNameScreen.h"
-#include "frontend/CQuestionContScreen.h"
-#include "hud/CQuestionHintScreen.h"
-#include "hud/tasks/CNewTaskScreen.h"
-#include "platform/audio/AudioTest.h"
-#include "platform/hge/HgeTest.h"
-#include "support/ScratchFolder.h"
-#include "tribe/CHumanEntity.h"
-#include "world/CObject.h"
-#include "world/CPlayScreen.h"
-#include "world/CTerrainEntity.h"
-#include "world/CTerrainScreen.h"
-#include "world/SCommand.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <functional>
-#include <string>
+#include "app/IslandSessionTest.h"
 
 namespace {
 
-using namespace OrbinFramework;
+using namespace island_session;
 
-// The game's own frame: 1.55 / 60 s.
-constexpr float kDt = 1.55f / 60.0f;
-
-class IslandEndToEndTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        hge_test::Reset();
-        hge_test::UseNullBackend();
-        audio_test::UseNullDevice();
-        ::setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
-        hge_test::SetFrameDelta(kDt);
-        app = new CGameApp;
-        ASSERT_TRUE(app->Init());
-        app->hge->Random_Seed(0);
-    }
-    void TearDown() override {
-        delete app;
-        audio_test::UseEnvironment();
-        ::unsetenv("XDG_DATA_HOME");
-        g_startupFinished = true;
-    }
-
-    CEntityManager* Manager() const { return app->entityManager; }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) ASSERT_TRUE(hge_test::StepFrame());
-    }
-    // Frames until the condition holds, at most the given game time.
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += kDt) {
-            if (done()) return true;
-            if (!hge_test::StepFrame()) return false;
-        }
-        return done();
-    }
-
-    // A live entity of type T with the name, when one is given.
-    template <typename T>
-    T* Find(const std::string& entityName = {}) const {
-        for (auto* list : {&Manager()->entities, &Manager()->pending})
-            for (CEntity* e : *list)
-                if (T* t = dynamic_cast<T*>(e); t && !e->dead && (entityName.empty() || e->name == entityName))
-                    return t;
-        return nullptr;
-    }
-    // The live button of that name under the given parent entity.
-    CMyButtonEntity* ButtonOf(const CEntity* owner, const std::string& buttonName) const {
-        for (CEntity* e : Manager()->entities) {
-            auto* b = dynamic_cast<CMyButtonEntity*>(e);
-            if (!b || b->dead || b->name != buttonName) continue;
-            for (const CEntity* p = b->parent; p; p = p->parent)
-                if (p == owner) return b;
-        }
-        return nullptr;
-    }
-
-    void Press(int key) {
-        hge_test::PushKey(key, true);
-        Frames(1);
-        hge_test::PushKey(key, false);
-        Frames(1);
-    }
-    void ClickAt(float x, float y) {
-        hge_test::SetMouse(x, y);
-        Frames(1);
-        Press(HGEK_LBUTTON);
-    }
-    void Click(const CEntity* e) {
-        ASSERT_NE(e, nullptr);
-        ClickAt(e->GetAbsoluteX(), e->GetAbsoluteY());
-    }
-
-    CTerrainEntity* World() const { return GetGameData()->GetTerrain(); }
-    // The screen point of a cell's middle.
-    float ScreenX(const CTerrainEntity* w, float i) const { return w->GetAbsoluteX() + i * 20 + 10; }
-    float ScreenY(const CTerrainEntity* w, float j) const { return w->GetAbsoluteY() + j * 20 + 10; }
-    bool OnScreen(const CTerrainEntity* w, const hgeVector& cell) const {
-        const float x = ScreenX(w, cell.x), y = ScreenY(w, cell.y);
-        return x > 40 && x < 760 && y > 40 && y < 440;
-    }
-
-    // No object's picture and no member's body at the cell's middle: a click
-    // there is on the ground.
-    bool NothingUnderTheMouseAt(CTerrainEntity* w, const hgeVector& cell) {
-        hge_test::SetMouse(ScreenX(w, cell.x), ScreenY(w, cell.y));
-        Frames(1);
-        for (CObject* o : w->objects)
-            if (o->IsMouseOver()) return false;
-        for (CHumanEntity* h : w->humans)
-            if (h->IsMouseOverBody()) return false;
-        return true;
-    }
-
-    // From the start-up screens through the new player's name to the menu.
-    void StartAsNewPlayer() {
-        ASSERT_TRUE(RunUntil([&] { return Find<CPNameScreen>() && Find<CPNameScreen>()->GetAbsoluteAlpha() == 1.0f; },
-                             40.0f))
-            << "the name screen opens for a first player";
-        for (char c : std::string("TESTER")) {
-            hge_test::PushChar(c);
-            Frames(1);
-        }
-        Press(HGEK_ENTER);
-        ASSERT_TRUE(RunUntil([&] { return !Find<CPNameScreen>() && GetGameData()->GetCurrentPlayer(); }, 5.0f));
-        ASSERT_EQ(GetGameData()->GetCurrentPlayer()->name, "TESTER");
-    }
-
-    // "Play" from the menu once it is fully shown.
-    void PressPlay() {
-        CMenuScreen* menu = nullptr;
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                menu = Find<CMenuScreen>();
-                return menu && !Manager()->screens.empty() && Manager()->screens.back() == menu &&
-                       menu->GetAbsoluteAlpha() == 1.0f;
-            },
-            10.0f));
-        Click(ButtonOf(menu, "Play"));
-    }
-
-    // The island on top and faded in, its question and windows answered.
-    void WaitForIsland() {
-        ASSERT_TRUE(RunUntil([&] { return World() && World()->GetAbsoluteAlpha() == 1.0f; }, 10.0f));
-    }
-
-    ScratchFolder folder;
-    CGameApp* app = nullptr;
-};
+using IslandEndToEndTest = IslandSessionTest;
 
 TEST_F(IslandEndToEndTest, PlaySelectWalkTakeToolsOrderAChopSaveAndContinue) {
-    StartAsNewPlayer();
-    PressPlay();
-    WaitForIsland();
-
-    // A new game asks about the tutorial hints, then shows the first task.
-    ASSERT_TRUE(RunUntil([&] { return Find<CQuestionHintScreen>() != nullptr; }, 5.0f));
-    Frames(30);
-    Click(ButtonOf(Find<CQuestionHintScreen>(), "NO"));
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
     EXPECT_FALSE(GetGameData()->GetCurrentPlayer()->use_hint);
-    ASSERT_TRUE(RunUntil([&] { return Find<CNewTaskScreen>() && Find<CNewTaskScreen>()->GetAbsoluteAlpha() == 1.0f; },
-                         10.0f));
-    Click(ButtonOf(Find<CNewTaskScreen>(), "OK"));
-    ASSERT_TRUE(RunUntil([&] { return !Find<CNewTaskScreen>(); }, 5.0f));
-    Frames(10);
 
     CTerrainEntity* world = World();
-    ASSERT_NE(world, nullptr);
-    ASSERT_FALSE(world->humans.empty());
-    // The first member the player can see (its feet stand lower, by the HUD).
-    CHumanEntity* member = nullptr;
-    for (CHumanEntity* h : world->humans)
-        if (!member && OnScreen(world, h->GetCell() - hgeVector(0, 3))) member = h;
+    CHumanEntity* member = MemberInView();
     ASSERT_NE(member, nullptr) << "the tribe stands in the starting view";
     const int memberId = member->GetId();
 
@@ -198,14 +25,7 @@ TEST_F(IslandEndToEndTest, PlaySelectWalkTakeToolsOrderAChopSaveAndContinue) {
     ASSERT_TRUE(member->selected);
 
     // Walk: open ground a few cells away, in view, clear of every member's body.
-    hgeVector goal(-1, -1);
-    for (int d = 6; d < 14 && goal.x < 0; ++d)
-        for (const hgeVector& o : {hgeVector(-d, -d), hgeVector(d, -d), hgeVector(-d, -d / 2)}) {
-            const hgeVector c = member->GetCell() + o;
-            if (goal.x < 0 && world->IsCellPassable(int(c.x), int(c.y)) && world->IsCellFree(int(c.x), int(c.y)) &&
-                OnScreen(world, c) && NothingUnderTheMouseAt(world, c))
-                goal = c;
-        }
+    const hgeVector goal = OpenGroundNear(member);
     ASSERT_GE(goal.x, 0) << "open ground near the member";
     ClickAt(ScreenX(world, goal.x), ScreenY(world, goal.y));
     ASSERT_FALSE(member->commands.empty());
@@ -221,20 +41,9 @@ TEST_F(IslandEndToEndTest, PlaySelectWalkTakeToolsOrderAChopSaveAndContinue) {
     for (int tool = TOOLS_AX; tool <= TOOLS_LASSO; ++tool) EXPECT_TRUE(player->HasTool(tool)) << tool;
 
     // Chop: the nearest bare palm in view.
-    CObject* palm = nullptr;
-    float best = 1e9f;
-    for (CObject* o : world->objects) {
-        const int type = o->GetType();
-        if (type != PALM_1_EMPTY && type != PALM_2_EMPTY && type != PALM_3_EMPTY) continue;
-        const hgeVector d = o->cell - member->GetCell();
-        if (OnScreen(world, o->cell) && std::fabs(d.x) + std::fabs(d.y) < best) {
-            best = std::fabs(d.x) + std::fabs(d.y);
-            palm = o;
-        }
-    }
+    CObject* palm = BarePalmInView(member);
     ASSERT_NE(palm, nullptr) << "a bare palm in view";
-    // The palm's picture stands above its anchor cell: click its trunk.
-    ClickAt(palm->GetAbsoluteX() + 10, palm->GetAbsoluteY() - 20);
+    ClickOnTrunk(palm);
     ASSERT_FALSE(member->commands.empty());
     EXPECT_EQ(member->commands.front()->state, CHOP_STATE);
 
