@@ -135,6 +135,8 @@ void CPlayScreen::StartMiniGame(int id) {
     if (launcher->openFirstScreen) launcher->openFirstScreen(*this);
 }
 
+bool CPlayScreen::IsMiniGameAvailable(int id) const { return FindMiniGameLauncher(id) != nullptr; }
+
 void CPlayScreen::StartMiniGameLevel(int id, int level) {
     const SMiniGameLauncher* launcher = FindMiniGameLauncher(id);
     if (!launcher) {

@@ -24,6 +24,8 @@ public:
     void CreateGameScreen();
     void CloseGameScreen();
     void StartMiniGame(int placeId);
+    // The game is out of the guard: false for ids not built yet or unknown.
+    bool IsMiniGameAvailable(int placeId) const;
     void StartMiniGameLevel(int placeId, int level);
     void ReturnToMenu();
     bool IsMiniGameRunning() const;

@@ -183,6 +183,10 @@ public:
     void UpdateFastHintChain(SPlayerProfile* current, CHumanEntity* shaman, CObject* site);
     // The precious stones of a totem; nothing to open until they exist.
     void OpenPreciousStones(int totem);
+    // Totem 1..3: every stone of it found; removes them from the map
+    // (world/CTerrainEntityTotemStones.cpp).
+    bool AreTotemStonesFound(int totem) const;
+    void RemovePreciousStonesOfTotem(int totem);
 
     // Tribe members (world/CTerrainEntityTribe.cpp).
     // Made at the cell, attached, layer 10, a random end year; a voice set

@@ -2,9 +2,12 @@
 
 #include "app/ObjectType.h"
 #include "app/SObjectDescription.h"
+#include "objects/CBridgeEntity.h"
 #include "objects/CHutEntity.h"
 #include "objects/CHutShamanEntity.h"
 #include "objects/CPalmEntity.h"
+#include "objects/CShipyardEntity.h"
+#include "objects/CTotemEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
 
@@ -42,6 +45,10 @@ const SObjectClassRow kRows[] = {
     {HUT_3, HUT_3, Make<CHutEntity>, HutSteps},
     {HUT_SHAMAN, HUT_SHAMAN_BASIS_2, Make<CHutShamanEntity>, ShamanHutSteps},
     {HUT_DEPOT_EAT, HUT_DEPOT_WOOD_BASIS_2, nullptr, AddContentsToCapacity},
+    // Totems, bridge and shipyard.
+    {BRIDGE, BRIDGE_BASIS_2, Make<CBridgeEntity>, nullptr},
+    {TOTEM_1, TOTEM_3_BASIS_2, Make<CTotemEntity>, nullptr},
+    {SHIPYARD, SHIPYARD, Make<CShipyardEntity>, nullptr},
 };
 
 }  // namespace
