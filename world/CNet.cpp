@@ -134,16 +134,20 @@ void CNet::MarkForWalker() {
     }
 }
 
-// The dinosaur's own 3 x 3 is opened while marking, so it does not block
-// itself, and marked DINO again afterwards.
+// The dinosaur's own 3 x 3 does not block itself.
 void CNet::MarkForDinosaur(int startX, int startY) {
-    world->SetCellTypeAround(startX, startY, NONE);
     const STerrainCell* cells = world->cells.cells.data();
     for (int row = 0; row < height; ++row) {
         const STerrainCell* src = cells + static_cast<size_t>(row) * width;
         unsigned char* dst = &walkable[Index(0, row)];
         for (int col = 0; col < width; ++col) dst[col] = IsWalkableType(src[col].type) ? 1 : 0;
     }
+    // The dinosaur's own marks count as free, read only: writing NONE and
+    // DINO back over its area would open barrier cells closed on part of it.
+    for (int row = startY - 1; row <= startY + 1; ++row)
+        for (int col = startX - 1; col <= startX + 1; ++col)
+            if (InGrid(col, row) && cells[static_cast<size_t>(row) * width + col].type == DINO)
+                walkable[Index(col, row)] = 1;
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < width; ++col) {
             const int i = Index(col, row);
@@ -153,7 +157,6 @@ void CNet::MarkForDinosaur(int startX, int startY) {
             nodes[i].distance = -1;
         }
     }
-    world->SetCellTypeAround(startX, startY, DINO);
 }
 
 bool CNet::RunWave(int startX, int startY, int targetX, int targetY, bool startAtZero) {

@@ -294,10 +294,9 @@ void CTerrainEntity::Reset() {
     }
     for (CHumanEntity* human : humans) human->Kill();
     humans.clear();
-    // The dinosaurs, precious stones, grass, skins, gophers and
-    // pterodactyls are killed here as their classes arrive; the lists stay
-    // empty until then.
-    dinosaurs.clear();
+    // The precious stones, grass and gophers are killed here as their
+    // classes arrive; the lists stay empty until then.
+    KillWildlife();
     for (CWaveEntity* wave : waves) wave->Kill();
     waves.clear();
     preciousStones.clear();
@@ -542,16 +541,24 @@ void CTerrainEntity::WriteMapLine(TiXmlElement* parent, int y1, int y2, int x, i
     parent->LinkEndChild(line);
 }
 
+// The type an object was made with: a stable answers GetType by the mouse,
+// and these searches must see it as a stable wherever the mouse is.
+namespace {
+int MadeType(const CObject& object) {
+    return object.description ? object.description->type : object.GetType();
+}
+}  // namespace
+
 int CTerrainEntity::CountObjectsOfType(int type) const {
     int count = 0;
     for (CObject* object : objects)
-        if (object->GetType() == type) ++count;
+        if (MadeType(*object) == type) ++count;
     return count;
 }
 
 CObject* CTerrainEntity::FindObjectOfType(int type) const {
     for (CObject* object : objects)
-        if (object->GetType() == type) return object;
+        if (MadeType(*object) == type) return object;
     return nullptr;
 }
 

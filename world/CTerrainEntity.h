@@ -223,6 +223,16 @@ public:
     // not build gets its no-build marker) and the answer is false.
     bool CheckToolsForTarget(CHumanEntity* human, int type, CObject* target);
 
+    // Wildlife (world/CTerrainEntityWildlife.cpp).
+    // A dinosaur of the kind on the cell: attached, layer 10, in the list;
+    // null off the grid.
+    CDinoEntity* AddDinosaur(const hgeVector& cell, int kind);
+    // The first dinosaur whose 3 x 3 area holds the cell frees its area,
+    // leaves the list and its sound groups and dies.
+    bool RemoveDinosaurAt(const hgeVector& cell);
+    // Kills the dinosaurs, skins and pterodactyls and empties their lists.
+    void KillWildlife();
+
     // Clicks and orders (world/CTerrainEntityInput.cpp; the dispatcher's rows
     // are world/ClickOrderTable.cpp).
     // False while a hint panel outside the world's list is open, a building

@@ -12,6 +12,7 @@
 #include "framework/hge/Conversions.h"
 #include "framework/xml/ComputeXmlChecksum.h"
 #include "framework/xml/LoadXmlDocument.h"
+#include "objects/CDinoEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
@@ -92,7 +93,7 @@ public:
         SkipList(main, "GrassHealth", "grass");
         ReadTools(main->FirstChildElement("Tools"));
         ReadHumans(main->FirstChildElement("Humans"));
-        SkipList(main, "Dinosaur", nullptr);
+        ReadDinosaurs(main->FirstChildElement("Dinosaur"));
         SkipList(main, "PreciousStone", "stone");
         SkipList(main, "Skines", "skin");
         SkipList(main, "Gopher", "gopher");
@@ -267,6 +268,19 @@ private:
     }
 
     // The classes of these lists come later; their entries are skipped.
+    // A dinosaur off the grid would start its searches off the grid.
+    void ReadDinosaurs(const TiXmlElement* list) {
+        if (!list) return;
+        for (const TiXmlElement* e = list->FirstChildElement("dino"); e; e = e->NextSiblingElement("dino")) {
+            const float x = RequireNumber(e, "x");
+            const float y = RequireNumber(e, "y");
+            const int kind = static_cast<int>(RequireNumber(e, "type"));
+            if (!world.IsCellInGrid(static_cast<int>(x), static_cast<int>(y)) || x < 0 || y < 0)
+                throw Rejected{"\"dino\" off the grid"};
+            if (CDinoEntity* dino = world.AddDinosaur(hgeVector(x, y), kind)) dino->Load(e);
+        }
+    }
+
     void SkipList(const TiXmlElement* main, const char* listName, const char* entry) {
         const int count = CountEntries(main->FirstChildElement(listName), entry);
         if (count > 0)

@@ -7,6 +7,7 @@
 #include "app/SafeFileWriter.h"
 #include "framework/hge/Conversions.h"
 #include "framework/xml/ComputeXmlChecksum.h"
+#include "objects/CDinoEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
@@ -70,7 +71,7 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
 
     WriteTerrainMapRuns(*this, Append(main, "Map"));
 
-    // Grass, dinosaurs, precious stones, skins, gophers and pterodactyls
+    // Grass, precious stones, skins, gophers and pterodactyls
     // write themselves here once their classes exist; until then their lists
     // are always empty.
     Append(main, "GrassHealth");
@@ -78,7 +79,8 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
     for (CToolsEntity* tool : tools) tool->Save(Append(toolList, "tools"));
     TiXmlElement* humanList = Append(main, "Humans");
     for (const CHumanEntity* human : humans) WriteHuman(*human, humanList);
-    Append(main, "Dinosaur");
+    TiXmlElement* dinoList = Append(main, "Dinosaur");
+    for (CDinoEntity* dino : dinosaurs) dino->Save(Append(dinoList, "dino"));
     Append(main, "PreciousStone");
     Append(main, "Skines");
     TiXmlElement* positions = Append(Append(main, "Gopher"), "VecPositionTools");

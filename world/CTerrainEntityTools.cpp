@@ -6,6 +6,8 @@
 #include "app/ToolType.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
+#include "objects/CLassoEntity.h"
+#include "objects/CStableEntity.h"
 #include "world/CToolsEntity.h"
 #include "world/CWaveEntity.h"
 
@@ -74,8 +76,8 @@ void CTerrainEntity::RemoveToolAt(const hgeVector& at) {
 }
 
 void CTerrainEntity::OnToolOpened(int toolType) {
-    // The lasso shows the stable's decoy once the stable exists.
-    (void)toolType;
+    if (toolType != TOOLS_LASSO) return;
+    if (auto* stable = dynamic_cast<CStableEntity*>(FindObjectOfType(STABLE))) stable->GetLasso()->Show();
 }
 
 }  // namespace OrbinFramework

@@ -7,6 +7,7 @@
 #include "objects/CHutShamanEntity.h"
 #include "objects/CPalmEntity.h"
 #include "objects/CShipyardEntity.h"
+#include "objects/CStableEntity.h"
 #include "objects/CTotemEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
@@ -33,6 +34,15 @@ void ShamanHutSteps(CTerrainEntity& world, CObject& object) {
     AddContentsToCapacity(world, object);
 }
 
+// The finished stable becomes the world's stable; made outside a game it
+// learns its world here (its footprint scan needs the grid).
+void BecomeWorldStable(CTerrainEntity& world, CObject& object) {
+    auto& stable = static_cast<CStableEntity&>(object);
+    stable.BindStableToWorld(world);
+    stable.SetBarrier(stable.IsBarrierOpen());
+    world.stable = &stable;
+}
+
 template <class T>
 CObject* Make(SObjectDescription* description, float order, const hgeVector& position) {
     return new T(description, order, position);
@@ -49,6 +59,8 @@ const SObjectClassRow kRows[] = {
     {BRIDGE, BRIDGE_BASIS_2, Make<CBridgeEntity>, nullptr},
     {TOTEM_1, TOTEM_3_BASIS_2, Make<CTotemEntity>, nullptr},
     {SHIPYARD, SHIPYARD, Make<CShipyardEntity>, nullptr},
+    // The stable, with its decoy and egg nest.
+    {STABLE, STABLE, Make<CStableEntity>, BecomeWorldStable},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/hge/Conversions.h"
 #include "framework/hge/hgeSprite.h"
 #include "hud/CNewPairHumanScreen.h"
+#include "hud/tasks/CHintScreenTotem.h"
 #include "hud/tasks/CTaskManager.h"
 #include "hud/tasks/TaskWorldCommands.h"
 #include "platform/hge/hge.h"
@@ -23,14 +24,6 @@ namespace {
 std::string ChildText(const TiXmlElement* e) {
     const char* text = e ? e->GetText() : nullptr;
     return text ? text : "";
-}
-
-void LogSkipOnce(CEngine* engine, const char* what) {
-    static std::vector<std::string> logged;
-    for (const std::string& s : logged)
-        if (s == what) return;
-    logged.push_back(what);
-    if (engine && engine->hge) engine->hge->System_Log("-WARNING: Task: %s is not available yet.", what);
 }
 
 }  // namespace
@@ -138,7 +131,8 @@ void CTask::RunCommands(const std::vector<STaskCommand>& list) {
         } else if (c.command == "FAST_HINT") {
             if (CTerrainEntity* island = GetGameData()->GetTerrain()) island->pendingHints.push_back(c.hint);
         } else if (c.command == "MINI_GAME") {
-            LogSkipOnce(engine, "the totem's mini-game window");
+            if (engine && engine->entityManager)
+                engine->entityManager->Add(new CHintScreenTotem(c.cell, c.offset_x, c.offset_y));
         } else if (c.command == "FAST_MINI_GAME") {
             if (root) root->StartMiniGame(c.cell);
         } else if (c.command == "END_GAME") {

@@ -1,0 +1,242 @@
+#include "hud/IslandGameFixture.h"
+
+#include "app/HumanState.h"
+#include "app/ObjectType.h"
+#include "app/ToolType.h"
+#include "framework/entity/CAnimEntity.h"
+#include "framework/entity/CSpriteEntity.h"
+#include "framework/entity/CTMovEffector.h"
+#include "framework/hge/hgeAnimation.h"
+#include "framework/hge/hgeResourceManager.h"
+#include "objects/CDinoEntity.h"
+#include "objects/CLassoEntity.h"
+#include "objects/CNestEntity.h"
+#include "objects/CStableEntity.h"
+#include "tribe/body/CBodyDinoEntity.h"
+#include "world/CNet.h"
+#include "world/SCommand.h"
+
+#include <tinyxml.h>
+
+using namespace hud_test;
+
+namespace {
+
+// The stable's footprint as the data holds it: lines along x, one per row.
+const char* const kStableRows[] = {
+    "---------------------XTT", "---------------------TTT", "---TTTTTTTTTTTTTTT---TTT", "---TPPPPPPPPPPPPPT---GGG",
+    "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------",
+    "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------",
+    "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------", "---TTTTTBBBTTTTTTT------"};
+
+class StableDinoTest : public IslandGameTest {
+protected:
+    void SetUp() override {
+        IslandGameTest::SetUp();
+        // Kind 1's dinosaur animations: 11 frames each, played once.
+        std::string script = ResourceScript();
+        const char* activities[] = {"WalkBody", "FeedTreeBody", "FeedGroundBody", "LayEggBody"};
+        const char* directions[] = {"Left", "Up", "Down", "LeftUp", "LeftDown"};
+        for (const char* a : activities)
+            for (const char* d : directions)
+                script += std::string("Animation \"Dino1_") + a + d +
+                          "\" { texture = \"sheet\" rect = 16, 0, 1, 1 frames = 11 fps = 10 mode = FORWARD,NOLOOP }\n";
+        folder.Write("dino.res", script);
+        delete engine->resources;
+        engine->resources = new hgeResourceManager(folder.File("dino.res").c_str());
+
+        SObjectDescription* d = Describe(STABLE, STABLE, {});
+        d->field.assign(24, std::string(16, '-'));
+        for (int row = 0; row < 16; ++row)
+            for (int col = 0; col < 24; ++col) d->field[col][row] = kStableRows[row][col];
+        d->fieldRows = 24;
+        d->fieldRowLength = 16;
+    }
+
+    CStableEntity* MakeStable(const hgeVector& anchor = hgeVector(40, 20)) {
+        auto* stable = dynamic_cast<CStableEntity*>(world->CreateObject(STABLE, anchor, false));
+        EXPECT_NE(stable, nullptr);
+        return stable;
+    }
+
+    int CellType(const hgeVector& c) const { return world->GetCellType(int(c.x), int(c.y)); }
+};
+
+}  // namespace
+
+TEST_F(StableDinoTest, TheStableScansItsPenAndGateAndIsTheWorldsStable) {
+    CStableEntity* stable = MakeStable();
+    EXPECT_EQ(world->stable, stable);
+    EXPECT_EQ(stable->barrierCells.size(), 3u);
+    EXPECT_EQ(stable->penCells.size(), 13u * 12u);
+    // Anchor (40, 20) at footprint (21, 0): the gate runs (27..29, 35).
+    EXPECT_EQ(stable->barrierCells.front(), hgeVector(27, 35));
+    EXPECT_TRUE(stable->IsInside(hgeVector(23, 23)));
+    EXPECT_FALSE(stable->IsInside(hgeVector(22, 23))) << "the wall";
+    EXPECT_EQ(stable->GetLasso()->GetDecoyCell(), hgeVector(26, 33));
+    EXPECT_EQ(stable->GetNest()->GetApproachCell(), hgeVector(30, 25));
+    EXPECT_EQ(world->FindObjectOfType(STABLE), stable);
+    EXPECT_TRUE(Player()->GetLevelProgress(MAGIC_PLACE_ANIMALS)->open);
+
+    struct Case {
+        bool open;
+        int type;
+    };
+    for (const Case& c : {Case{false, IMPASSABILITY}, Case{true, NONE}}) {
+        SCOPED_TRACE(c.open);
+        stable->SetBarrier(c.open);
+        for (const hgeVector& cell : stable->barrierCells) EXPECT_EQ(CellType(cell), c.type);
+        EXPECT_EQ(stable->IsBarrierOpen(), c.open);
+    }
+    world->RemoveObjectAt(hgeVector(40, 20));
+    EXPECT_EQ(world->stable, nullptr);
+}
+
+TEST_F(StableDinoTest, TheBarSwingsOpenAndShutOverTwoSecondsAfterTheFlag) {
+    CStableEntity* stable = MakeStable();
+    Run(0.3f);
+    EXPECT_LT(stable->barrier->angle, 0.0f) << "a new stable swings open";
+    Run(2.0f);
+    EXPECT_FLOAT_EQ(stable->barrier->angle, -1.0f) << "ends exactly on its last key";
+    stable->SetBarrier(false);
+    Run(1.0f);
+    EXPECT_GT(stable->barrier->angle, -1.0f);
+    stable->SetBarrier(true);  // during the swing: waits for its end
+    Run(1.2f);
+    EXPECT_FLOAT_EQ(stable->barrier->angle, 0.0f);
+    Run(2.2f);
+    EXPECT_FLOAT_EQ(stable->barrier->angle, -1.0f);
+}
+
+TEST_F(StableDinoTest, SaveAndLoadKeepBarrierBaitAndEgg) {
+    struct Case {
+        const char* what;
+        const char* attributes;
+        bool open, bait, egg;
+    };
+    const Case cases[] = {
+        {"all set", "state_barrier='0' decoy='1' eggs='1'", false, true, true},
+        {"open and empty", "state_barrier='1' decoy='0' eggs='0'", true, false, false},
+        {"missing attributes: open, unbaited, empty", "", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->Reset();
+        CStableEntity* stable = MakeStable();
+        TiXmlDocument doc;
+        doc.Parse((std::string("<object i='40' j='20' id='35'><stable ") + c.attributes + "/></object>").c_str());
+        stable->Load(doc.RootElement());
+        EXPECT_EQ(stable->IsBarrierOpen(), c.open);
+        EXPECT_EQ(CellType(stable->barrierCells[0]), c.open ? NONE : IMPASSABILITY);
+        EXPECT_EQ(stable->GetLasso()->HasBait(), c.bait);
+        EXPECT_EQ(stable->GetNest()->HasEgg(), c.egg);
+        Run(0.5f);
+        EXPECT_EQ(stable->barrier->angle < 0.0f, c.open) << "a closed stable does not swing";
+
+        TiXmlElement saved("object");
+        stable->Save(&saved);
+        const TiXmlElement* own = saved.FirstChildElement("stable");
+        ASSERT_NE(own, nullptr);
+        EXPECT_STREQ(own->Attribute("state_barrier"), c.open ? "1" : "0");
+        EXPECT_STREQ(own->Attribute("decoy"), c.bait ? "1" : "0");
+        EXPECT_STREQ(own->Attribute("eggs"), c.egg ? "1" : "0");
+    }
+}
+
+TEST_F(StableDinoTest, TheDecoyShowsOnlyForTheLasso) {
+    Player()->SetTool(TOOLS_LASSO, false);
+    CStableEntity* stable = MakeStable();
+    EXPECT_TRUE(stable->GetLasso()->IsHidden());
+    world->OnToolOpened(TOOLS_LASSO);
+    EXPECT_FALSE(stable->GetLasso()->IsHidden());
+}
+
+TEST_F(StableDinoTest, FacingFollowsTheStep) {
+    CDinoEntity* dino = world->AddDinosaur(hgeVector(10, 10), 1);
+    ASSERT_NE(dino, nullptr);
+    struct Case {
+        int dx, dy, facing;
+    };
+    const Case cases[] = {{1, 1, 7}, {1, 0, 1}, {1, -1, 5}, {-1, 1, 6}, {-1, 0, 0},
+                          {-1, -1, 4}, {0, 1, 3}, {0, -1, 2}, {0, 0, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+        EXPECT_EQ(dino->GetDirection(hgeVector(5, 5), hgeVector(5.0f + c.dx, 5.0f + c.dy)), c.facing);
+    }
+    EXPECT_EQ(dino->GetCellScreenPosition(), hgeVector(210, 220));
+    EXPECT_EQ(world->GetCellType(9, 9), DINO);
+    EXPECT_EQ(world->GetCellType(11, 11), DINO);
+    EXPECT_FALSE(dino->visible);
+}
+
+TEST_F(StableDinoTest, MovingClearsOnlyItsOwnMarks) {
+    CDinoEntity* dino = world->AddDinosaur(hgeVector(10, 10), 1);
+    // A barrier shut over a corner of the area stays shut after the step.
+    world->cells.At(9, 9).type = IMPASSABILITY;
+    dino->MoveToCell(hgeVector(11, 10));
+    EXPECT_EQ(world->GetCellType(9, 9), IMPASSABILITY);
+    EXPECT_EQ(world->GetCellType(9, 10), NONE);
+    EXPECT_EQ(world->GetCellType(12, 11), DINO);
+    // The path search counts its own marks free and writes nothing.
+    SPathBuffer path;
+    world->cells.At(10, 9).type = IMPASSABILITY;
+    EXPECT_TRUE(world->net->FindDinoPath(hgeVector(11, 10), hgeVector(11, 20), path));
+    EXPECT_EQ(world->GetCellType(10, 9), IMPASSABILITY);
+    EXPECT_EQ(world->GetCellType(11, 10), DINO);
+
+    EXPECT_TRUE(dino->CanStepTo(hgeVector(11, 11)));
+    world->cells.At(12, 13).type = IMPASSABILITY;
+    EXPECT_FALSE(dino->CanStepTo(hgeVector(11, 12)));
+    EXPECT_TRUE(world->RemoveDinosaurAt(hgeVector(12, 11)));
+    EXPECT_EQ(world->GetCellType(11, 10), NONE);
+    EXPECT_TRUE(world->dinosaurs.empty());
+}
+
+TEST_F(StableDinoTest, SpeedByKind) {
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        world->Reset();
+        CDinoEntity* dino = world->AddDinosaur(hgeVector(10, 10), kind);
+        dino->AddCommand(SCommand(1, WALK_STATE, hgeVector(20, 10)));
+        Run(0.3f);
+        EXPECT_FLOAT_EQ(dino->mover->speed, kind == 2 ? 35.0f : 75.0f);
+    }
+}
+
+TEST_F(StableDinoTest, ALoadedDinoKeepsItsLastOrder) {
+    CDinoEntity* dino = world->AddDinosaur(hgeVector(10, 10), 1);
+    TiXmlDocument doc;
+    doc.Parse("<dino x='10' y='10' type='1'><commands><com HumanState='6'/><com HumanState='0' "
+              "pos_x='30' pos_y='12'/></commands></dino>");
+    dino->Load(doc.RootElement());
+    ASSERT_EQ(dino->commands.size(), 1u);
+    EXPECT_EQ(dino->commands[0]->state, WALK_STATE);
+    EXPECT_EQ(dino->commands[0]->target, hgeVector(30, 12));
+    TiXmlElement saved("dino");
+    dino->Save(&saved);
+    EXPECT_STREQ(saved.Attribute("x"), "10");
+    EXPECT_STREQ(saved.Attribute("type"), "1");
+    EXPECT_NE(saved.FirstChildElement("commands")->FirstChildElement("com"), nullptr);
+}
+
+TEST_F(StableDinoTest, ABaitedDecoyLuresADinoThatShutsTheGateLaysAndLeaves) {
+    Player()->SetTool(TOOLS_LASSO, true);
+    CStableEntity* stable = MakeStable();
+    // Below the gate, outside the pen.
+    CDinoEntity* dino = world->AddDinosaur(hgeVector(28, 40), 1);
+    stable->GetLasso()->PutBait();
+    bool closedDuringMeal = false;
+    bool egg = false;
+    for (int step = 0; step < 3000 && !egg; ++step) {
+        Run(0.05f, 0.05f);
+        if (dino->activity == FEED_GROUND && dino->HasCommand(GO_IN_DECOY_STATE) && !stable->IsBarrierOpen())
+            closedDuringMeal = true;
+        egg = stable->GetNest()->HasEgg();
+    }
+    ASSERT_TRUE(egg);
+    EXPECT_TRUE(closedDuringMeal);
+    EXPECT_FALSE(stable->GetLasso()->HasBait()) << "eaten";
+    EXPECT_TRUE(stable->IsBarrierOpen()) << "opened after laying";
+    EXPECT_EQ(dino->GetCell(), stable->GetNest()->GetApproachCell());
+    EXPECT_TRUE(dino->HasCommand(WALK_STATE)) << "walks away";
+}

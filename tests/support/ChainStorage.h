@@ -1,0 +1,167 @@
+// Prepares a storage folder at a later point of the task chain, through the
+// game's own calls: a new game on the starting island, the victory commands
+// of every task before the point run in order (as winning them would), the
+// island edited to the point's state, then the island saved and the profile
+// store written. Tests and a person playing start the game on that folder
+// (XDG_DATA_HOME) to begin at the point instead of playing an hour to it.
+//
+// Needs what the application sets up: the engine with its entity manager and
+// resources, the object descriptions, the task list and the game data's
+// storage folder (a started CGameApp gives all of them), and no game running.
+#pragma once
+
+#include "app/CGameData.h"
+#include "app/ObjectType.h"
+#include "app/SObjectDescription.h"
+#include "app/SPlayerProfile.h"
+#include "app/ToolType.h"
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CEntityManager.h"
+#include "hud/tasks/CTask.h"
+#include "hud/tasks/CTaskManager.h"
+#include "world/CObject.h"
+#include "world/CPlayScreen.h"
+#include "world/CTerrainEntity.h"
+#include "world/CTerrainScreen.h"
+#include "world/CToolsEntity.h"
+
+#include <string>
+#include <vector>
+
+namespace chain_storage {
+
+using namespace OrbinFramework;
+
+enum class ChainPoint {
+    // The first-totem task; the totem's site at its second stage.
+    FirstTotem,
+    // The eggs task; the stable finished, the lasso owned, 40 bananas.
+    Eggs,
+    // The third-totem task; the first two totems finished.
+    ThirdTotem,
+};
+
+inline const char* TaskFileOf(ChainPoint point) {
+    switch (point) {
+        case ChainPoint::FirstTotem: return "task_9.xml";
+        case ChainPoint::Eggs: return "task_10.xml";
+        case ChainPoint::ThirdTotem: return "task_13.xml";
+    }
+    return "";
+}
+
+// The task number of the file in the loaded list (numbers follow the list,
+// which names only the files landed so far); -1 when it is not listed.
+inline int TaskNumberOf(const std::string& fileName) {
+    const std::vector<std::string>& paths = GetTaskManager()->taskPaths;
+    for (size_t n = 0; n < paths.size(); ++n) {
+        const std::string& p = paths[n];
+        if (p.size() >= fileName.size() && p.compare(p.size() - fileName.size(), fileName.size(), fileName) == 0 &&
+            (p.size() == fileName.size() || p[p.size() - fileName.size() - 1] == '\\' ||
+             p[p.size() - fileName.size() - 1] == '/'))
+            return static_cast<int>(n);
+    }
+    return -1;
+}
+
+// The first object of any of the types becomes the given stage (a finished
+// building when startConstruction is false). False when none stands.
+inline bool ReplaceFirst(CTerrainEntity& world, std::vector<int> types, int newType, bool startConstruction) {
+    SObjectDescription* description = GetGameData()->GetObjectDescriptionByType(newType);
+    if (!description) return false;
+    for (CObject* object : world.objects) {
+        if (object->dead) continue;
+        bool match = false;
+        for (int type : types) match = match || object->descriptionId == GetGameData()->GetObjectDescriptionByType(type)->id;
+        if (!match) continue;
+        const hgeVector anchor = object->GetCell();
+        world.RemoveObjectAt(anchor);
+        return world.CreateObject(description->id, anchor, startConstruction) != nullptr;
+    }
+    return false;
+}
+
+// What a finished task leaves behind without opening windows or games: the
+// mini-game marker, a direct mini-game start and the end story stay out;
+// an opened tool is owned at once.
+inline void RunVictoryOf(int taskNumber, CTerrainEntity& world, SPlayerProfile& player) {
+    CTaskManager* tasks = GetTaskManager();
+    if (!tasks->LoadTask(taskNumber) || !tasks->currentTask) return;
+    CTask* task = tasks->currentTask;
+    task->world = &world;
+    std::vector<STaskCommand> kept;
+    for (const STaskCommand& c : task->victoryCommands) {
+        if (c.command == "MINI_GAME" || c.command == "FAST_MINI_GAME" || c.command == "END_GAME") continue;
+        if (c.command == "OPEN_TOOLS") {
+            // As if a member had picked the tool up at once.
+            player.SetTool(c.tools, true);
+            if (CToolsEntity* tool = world.FindTool(c.tools)) world.RemoveToolAt(tool->GetCell());
+            world.OnToolOpened(c.tools);
+            continue;
+        }
+        kept.push_back(c);
+    }
+    task->RunCommands(kept);
+    player.AddExperience(50);
+    tasks->DeleteCurrentTask();
+}
+
+// Empty on success, else why it failed. The profile is created (or reused)
+// under the name, selected, and left with a saved island to continue.
+inline std::string Prepare(ChainPoint point, const std::string& playerName, bool useHints = false) {
+    CGameData* data = GetGameData();
+    CEngine* engine = GetEngine();
+    if (!engine || !engine->entityManager) return "no engine";
+    const int number = TaskNumberOf(TaskFileOf(point));
+    if (number < 0) return std::string("the task list lacks ") + TaskFileOf(point);
+    if (!data->SelectProfile(playerName)) {
+        if (!data->CreateProfile(playerName, SAppearance()) || !data->SelectProfile(playerName))
+            return "no profile " + playerName;
+    }
+    SPlayerProfile* player = data->GetCurrentPlayer();
+    player->SetSave(false);
+    auto* root = new CPlayScreen;
+    root->name = "PlayScreen";
+    engine->entityManager->Add(root);
+    root->CreateGameScreen();
+    if (!root->gameScreen) {
+        root->Kill();
+        return "the starting island did not load";
+    }
+    CTerrainEntity& world = *root->gameScreen->world;
+    player->use_hint = useHints;
+    world.newGame = false;
+    world.pendingHints.clear();
+
+    for (int n = 0; n < number; ++n) RunVictoryOf(n, world, *player);
+    player->SetTask(number);
+    player->SetShowTask(false);
+
+    std::string failure;
+    switch (point) {
+        case ChainPoint::FirstTotem:
+            // The stones of totem 1 are marked found here once they lie on the island.
+            if (!ReplaceFirst(world, {TOTEM_1_BASIS_1, TOTEM_1_BASIS_2}, TOTEM_1_BASIS_2, true))
+                failure = "no site of totem 1";
+            break;
+        case ChainPoint::Eggs:
+            if (!ReplaceFirst(world, {STABLE_BASIS_1, STABLE_BASIS_2}, STABLE, false)) failure = "no stable site";
+            player->SetTool(TOOLS_LASSO, true);
+            player->Cargo.Banans = 40;
+            break;
+        case ChainPoint::ThirdTotem:
+            if (!ReplaceFirst(world, {TOTEM_1_BASIS_1, TOTEM_1_BASIS_2}, TOTEM_1, false) ||
+                !ReplaceFirst(world, {TOTEM_2_BASIS_1, TOTEM_2_BASIS_2}, TOTEM_2, false))
+                failure = "no sites of totems 1 and 2";
+            player->SetTotem(3);
+            break;
+    }
+    root->CloseGameScreen();
+    root->Kill();
+    if (!failure.empty()) return failure;
+    if (!player->save) return "the island was not saved";
+    if (!data->SaveProfiles()) return "the profile store was not written";
+    return "";
+}
+
+}  // namespace chain_storage

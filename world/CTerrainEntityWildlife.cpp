@@ -1,0 +1,50 @@
+// The creatures of the island that are not members: making and removing
+// them, and emptying them with the world.
+#include "world/CTerrainEntity.h"
+
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CEntityManager.h"
+#include "objects/CDinoEntity.h"
+
+#include <cmath>
+
+namespace OrbinFramework {
+
+CDinoEntity* CTerrainEntity::AddDinosaur(const hgeVector& cell, int kind) {
+    if (!IsCellInGrid(int(cell.x), int(cell.y))) return nullptr;
+    auto* dino = new CDinoEntity(net, cell, kind);
+    dino->AttachTo(this);
+    dino->SetLayer(10.0f);
+    dino->UpdateOrder();
+    dinosaurs.push_back(dino);
+    AddToManager(dino);
+    return dino;
+}
+
+bool CTerrainEntity::RemoveDinosaurAt(const hgeVector& cell) {
+    // Any cell of a dinosaur's 3 x 3 area finds it.
+    for (auto it = dinosaurs.begin(); it != dinosaurs.end(); ++it) {
+        CDinoEntity* dino = *it;
+        const hgeVector at = dino->GetCell();
+        if (std::fabs(at.x - cell.x) > 1.0f || std::fabs(at.y - cell.y) > 1.0f) continue;
+        SetCellTypeAround(int(at.x), int(at.y), NONE);
+        RemoveObjectFromSoundGroups(dino);
+        dinosaurs.erase(it);
+        dino->Kill();
+        return true;
+    }
+    return false;
+}
+
+void CTerrainEntity::KillWildlife() {
+    for (CDinoEntity* dino : dinosaurs) {
+        RemoveObjectFromSoundGroups(dino);
+        dino->Kill();
+    }
+    dinosaurs.clear();
+    skins.clear();
+    pterodactyls.clear();
+    stable = nullptr;
+}
+
+}  // namespace OrbinFramework
