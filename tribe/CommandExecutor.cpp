@@ -7,7 +7,10 @@
 #include "framework/entity/CAnimEntity.h"
 #include "framework/hge/hgeAnimation.h"
 #include "objects/CHutEntity.h"
+#include "objects/CLassoEntity.h"
 #include "objects/CPalmEntity.h"
+#include "objects/CStableEntity.h"
+#include "objects/CTotemEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CLoveEntity.h"
 #include "tribe/CarriedItem.h"
@@ -421,8 +424,12 @@ void FireCamp(Human& h, SCommand& r) {
 // The totem's mini-game comes with the totem class.
 void PlayTotem(Human& h, SCommand& r) {
     if (Near(h, r)) {
+        const hgeVector target = r.target;
         h.ClearCommands();
         h.WalkRandomly(30, 30);
+        CTerrainEntity* world = h.GetWorld();
+        auto* totem = world ? dynamic_cast<CTotemEntity*>(world->GetObjectAt(int(target.x), int(target.y))) : nullptr;
+        if (totem && GetGameData()->GetTerrainScreen()) CTotemEntity::StartMiniGame(totem->GetType());
         return;
     }
     if (ApproachSearch(h, r) && PathTo(h, r.approach)) {
@@ -432,7 +439,11 @@ void PlayTotem(Human& h, SCommand& r) {
     h.WalkRandomly(10, 10);
 }
 
-// The stable comes with its own class: until then the world has none.
+CStableEntity* WorldStable(Human& h) {
+    CTerrainEntity* world = h.GetWorld();
+    return world ? world->stable : nullptr;
+}
+
 void GatherBananForDecoy(Human& h, SCommand& r) {
     const SPlayerProfile* player = Player();
     if (!player || player->Cargo.Banans < kDecoyBananas) {
@@ -442,7 +453,13 @@ void GatherBananForDecoy(Human& h, SCommand& r) {
         return;
     }
     if (Near(h, r)) {
-        h.ClearCommands();
+        CStableEntity* stable = WorldStable(h);
+        if (stable && stable->GetLasso()) {
+            BowDown(h);
+            r.started = true;
+        } else {
+            h.ClearCommands();
+        }
         return;
     }
     hgeVector depot(0.0f, 0.0f);
@@ -457,6 +474,7 @@ void GatherBananForDecoy(Human& h, SCommand& r) {
 
 void CreateDecoy(Human& h, SCommand& r) {
     if (h.DistanceTo(r.target) <= 2) {
+        if (CStableEntity* stable = WorldStable(h)) stable->GetLasso()->PutBait();
         h.WalkRandomly(40, 40);
         return;
     }

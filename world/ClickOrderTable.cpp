@@ -6,7 +6,10 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "objects/CLassoEntity.h"
+#include "objects/CNestEntity.h"
 #include "objects/CPalmEntity.h"
+#include "objects/CStableEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
@@ -188,6 +191,25 @@ void PreciousStone(const SClick& c) {
 
 void Skins(const SClick& c) { OrderWithIdea(c, CURTSEY_SKINS, "IdeasTake"); }
 
+// The egg is taken standing on the egg cell, where it lies.
+void StableNest(const SClick& c) {
+    CStableEntity* stable = c.world.stable;
+    if (!stable || !stable->GetNest()->HasEggs()) {
+        Ask(c);
+        return;
+    }
+    if (Order(c, CURTSEY_EGGS, stable->GetNest()->GetApproachCell())) Idea(c, "IdeasCollectEgg");
+}
+
+// Baiting only an empty decoy of a stable whose nest holds no egg.
+void StableLasso(const SClick& c) {
+    auto* stable = dynamic_cast<CStableEntity*>(c.at.target);
+    if (!stable || stable->GetLasso()->HasBait() || stable->GetNest()->HasEggs())
+        Ask(c);
+    else
+        OrderWithIdea(c, GATHER_BANAN_FOR_DECOY, "IdeasTake");
+}
+
 // The fire is the camp's own state, which comes with the camp: until then
 // no fire burns. A click on the camp's footprint off its picture finds no
 // camp to light.
@@ -266,7 +288,8 @@ const SClickRow kRows[] = {
     {KINDER_GARTEN_BASIS_1, KINDER_GARTEN_BASIS_2, BuildSite},
     {STABLE, STABLE, AskRow},
     {STABLE_BASIS_1, STABLE_BASIS_2, BuildSite},
-    {STABLE_NEST, STABLE_LASSO, AskRow},
+    {STABLE_NEST, STABLE_NEST, StableNest},
+    {STABLE_LASSO, STABLE_LASSO, StableLasso},
     {GARTEN, GARTEN, AskRow},
     {GARTEN_BASIS_1, GARTEN_BASIS_2, BuildSite},
     {MILL, MILL, Mill},

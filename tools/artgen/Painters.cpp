@@ -895,6 +895,111 @@ void Nest(Frame& f) {
     FillStroke(cr, Hex(0x5e3e1e), f.line());
 }
 
+// A long-necked grazer, facing left (the right-hand facings are mirrors).
+// The feet stand on the hot spot 10 px above the frame's bottom; view= is the
+// direction word, pose= walk, feedtree (the head in a palm crown 170 px up and
+// 60 px ahead), feedground (the head down to the grass) or layegg (squatting).
+void Dino(Frame& f) {
+    cairo_t* cr = f.cr;
+    const int kind = f.e.IntArg("kind", 1);
+    const std::string pose = f.e.Arg("pose");
+    const std::string view = f.e.Arg("view");
+    const double k = kind == 2 ? 1.15 : 1.0;
+    const Rgb skin = kind == 2 ? Hex(0x6f8a5c) : Hex(0x93a85a);
+    const Rgb belly = kind == 2 ? Hex(0xb8c49a) : Hex(0xd6d49a);
+    const double fx = f.w / 2, fy = f.h - 10;
+    const double phase = f.t() * 2 * M_PI;
+    // Side views are wide, front and back narrow, the three-quarter ones between.
+    const double wide = view == "Left" ? 1.0 : (view == "Up" || view == "Down") ? 0.45 : 0.75;
+    const bool back = view == "Up" || view == "LeftUp";
+    const double squat = pose == "layegg" ? 10 * std::sin(f.t() * M_PI) : 0.0;
+    const double bodyY = fy - 38 * k + squat;
+    Shadow(cr, fx, fy, 48 * k * (0.6 + 0.4 * wide), 8);
+    // Tail behind, to the right.
+    cairo_move_to(cr, fx + 20 * k * wide, bodyY - 6);
+    cairo_curve_to(cr, fx + 50 * k * wide, bodyY, fx + 70 * k * wide, bodyY + 12 + 4 * std::sin(phase),
+                   fx + 78 * k * wide, bodyY + 20);
+    OutlinedStroke(cr, kOutline, 9 * k, skin, 6 * k);
+    // Legs: pairs swing against each other while walking.
+    const double swing = pose == "walk" ? 8 * std::sin(phase) : 0.0;
+    const double legX[4] = {-26, -14, 14, 26};
+    for (int i = 0; i < 4; ++i) {
+        const double lx = fx + legX[i] * k * wide;
+        const double s = (i % 2 ? -swing : swing) * wide;
+        cairo_move_to(cr, lx, bodyY + 6);
+        cairo_line_to(cr, lx + s, fy);
+        OutlinedStroke(cr, kOutline, 11 * k, i < 2 ? skin : Mix(skin, kOutline, 0.15), 8 * k);
+    }
+    // Body.
+    Ellipse(cr, fx, bodyY - 6, 42 * k * wide + 12, 22 * k);
+    FillStroke(cr, skin, f.line());
+    if (!back) {
+        Ellipse(cr, fx - 4 * wide, bodyY + 4, 30 * k * wide + 6, 9 * k);
+        FillStroke(cr, belly, 1.0);
+    }
+    // Neck from the shoulder to the head.
+    double hx = -50, hy = -110;
+    if (pose == "feedtree") {
+        const double reach = 0.5 - 0.5 * std::cos(phase);
+        hx = -50 - 10 * reach;
+        hy = -150 - 20 * reach;
+    } else if (pose == "feedground") {
+        const double down = std::sin(f.t() * M_PI);
+        hx = -60;
+        hy = -100 + 90 * down;
+    } else if (pose == "layegg") {
+        hy = -100 + squat;
+    } else {
+        hy += 3 * std::sin(phase);
+    }
+    hx *= wide;
+    const double sx = fx - 24 * k * wide, sy = bodyY - 18 * k;
+    const double headX = fx + hx * k, headY = fy + hy * k - (fy - bodyY) * 0.1;
+    cairo_move_to(cr, sx, sy);
+    cairo_curve_to(cr, sx - 10 * wide, sy - 40, headX + 10 * wide, headY + 30, headX, headY);
+    OutlinedStroke(cr, kOutline, 14 * k, skin, 10 * k);
+    // Head; the eye on the visible side.
+    Ellipse(cr, headX - 6 * wide, headY, 10 * k * (0.5 + 0.5 * wide) + 2, 7 * k);
+    FillStroke(cr, skin, f.line());
+    if (!back) {
+        Ellipse(cr, headX - 8 * wide, headY - 2, 1.8, 1.8);
+        Set(cr, kOutline);
+        cairo_fill(cr);
+    }
+}
+
+// The stable's gate bar, drawn shut along x; its hinge peg is the left end.
+void GateBar(Frame& f) {
+    cairo_t* cr = f.cr;
+    RoundRect(cr, 1, f.h * 0.2, f.w - 2, f.h * 0.6, f.h * 0.25);
+    FillStroke(cr, Hex(0xa87848), f.line());
+    Set(cr, kDarkWood);
+    cairo_set_line_width(cr, 1.0);
+    for (double x = f.w * 0.3; x < f.w - 4; x += f.w * 0.22) {
+        cairo_move_to(cr, x, f.h * 0.25);
+        cairo_line_to(cr, x, f.h * 0.75);
+    }
+    cairo_stroke(cr);
+    Ellipse(cr, f.h * 0.5, f.h * 0.5, f.h * 0.4, f.h * 0.4);
+    FillStroke(cr, Hex(0x6a4a2a), f.line());
+}
+
+// The stable's decoy: a post with a lasso loop hung on it; its foot is the
+// bottom middle.
+void DecoyPost(Frame& f) {
+    cairo_t* cr = f.cr;
+    Shadow(cr, f.w / 2, f.h - 4, f.w * 0.3, 3);
+    RoundRect(cr, f.w * 0.42, f.h * 0.12, f.w * 0.16, f.h * 0.86, 2);
+    FillStroke(cr, Hex(0x9a6a3a), f.line());
+    Set(cr, Hex(0xd8c08a));
+    cairo_set_line_width(cr, 2.0);
+    cairo_arc(cr, f.w * 0.5, f.h * 0.3, f.w * 0.3, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_move_to(cr, f.w * 0.5, f.h * 0.45);
+    cairo_curve_to(cr, f.w * 0.7, f.h * 0.6, f.w * 0.3, f.h * 0.7, f.w * 0.55, f.h * 0.85);
+    cairo_stroke(cr);
+}
+
 // Door curtain: a hide swaying in the wind.
 void Curtain(Frame& f) {
     cairo_t* cr = f.cr;
@@ -1503,7 +1608,7 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"bar", Bar},             {"arrow", Arrow},       {"panel", Panel},
         {"island", IslandTile},   {"water", Water},       {"twig", Twig},
         {"ripple", Ripple},       {"spark", Spark},       {"building", Building},
-        {"palm", Palm},           {"rock", Rock},         {"nest", Nest},
+        {"palm", Palm},           {"rock", Rock},         {"nest", Nest},         {"gatebar", GateBar},   {"dino", Dino},   {"decoypost", DecoyPost},
         {"curtain", Curtain},     {"wave", Wave},         {"figure", Figure},
         {"indicator", Indicator}, {"slide", Slide},       {"logo", Logo},
         {"loadbg", LoadBackground}, {"loadpart", LoadPart}, {"title", Title},
