@@ -7,6 +7,7 @@
 #include "app/SObjectDescription.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CHumanEntity.h"
+#include "tribe/CSkinesEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
 #include "world/CToolsEntity.h"
@@ -103,6 +104,18 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
                 at.StopTimer();
             }
             if (!ok) error = "wave not on water";
+        } else if (words[0] == "dino" && words.size() == 4) {
+            // A dinosaur stands on open land with its whole 3 x 3 area free.
+            int kind = 0, i = 0, j = 0;
+            ok = ToInt(words[1], kind) && ToInt(words[2], i) && ToInt(words[3], j) && world.IsCellInGrid(i, j) &&
+                 world.IsAreaFree(i, j) && world.AddDinosaur(hgeVector(float(i), float(j)), kind) != nullptr;
+            if (!ok) error = "dinosaur not on free land";
+        } else if (words[0] == "skin" && words.size() == 3) {
+            // Without a shaman the random placement does nothing: the skin is put on its cell.
+            int i = 0, j = 0;
+            ok = ToInt(words[1], i) && ToInt(words[2], j) && world.IsCellInGrid(i, j) && world.IsAreaFree(i, j);
+            if (ok) world.AddSkins()->SetCell(hgeVector(float(i), float(j)));
+            if (!ok) error = "skin not on free land";
         } else if (words[0] == "gopher" && words.size() == 3) {
             int i = 0, j = 0;
             ok = ToInt(words[1], i) && ToInt(words[2], j) && world.IsCellInGrid(i, j) && !IsWater(i, j);

@@ -230,6 +230,11 @@ public:
     // The first dinosaur whose 3 x 3 area holds the cell frees its area,
     // leaves the list and its sound groups and dies.
     bool RemoveDinosaurAt(const hgeVector& cell);
+    // A skin on a random hidden place (parked when none is found); attached,
+    // in the list.
+    CSkinesEntity* AddSkins();
+    // Null when no skin lies on the cell.
+    CSkinesEntity* FindSkinsAt(const hgeVector& cell) const;
     // Kills the dinosaurs, skins and pterodactyls and empties their lists.
     void KillWildlife();
 

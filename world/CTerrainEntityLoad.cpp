@@ -14,6 +14,7 @@
 #include "framework/xml/LoadXmlDocument.h"
 #include "objects/CDinoEntity.h"
 #include "objects/GopherPositions.h"
+#include "tribe/CSkinesEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
 #include "world/IslandLog.h"
@@ -95,7 +96,7 @@ public:
         ReadHumans(main->FirstChildElement("Humans"));
         ReadDinosaurs(main->FirstChildElement("Dinosaur"));
         SkipList(main, "PreciousStone", "stone");
-        SkipList(main, "Skines", "skin");
+        ReadSkins(main->FirstChildElement("Skines"));
         SkipList(main, "Gopher", "gopher");
         ReadGopherPositions(main->FirstChildElement("Gopher"));
         SkipList(main, "Pterodactyl", "ptero");
@@ -279,6 +280,13 @@ private:
                 throw Rejected{"\"dino\" off the grid"};
             if (CDinoEntity* dino = world.AddDinosaur(hgeVector(x, y), kind)) dino->Load(e);
         }
+    }
+
+    // Each skin first tries a random place, then goes back to its saved cell.
+    void ReadSkins(const TiXmlElement* list) {
+        if (!list) return;
+        for (const TiXmlElement* e = list->FirstChildElement("skin"); e; e = e->NextSiblingElement("skin"))
+            world.AddSkins()->Load(e);
     }
 
     void SkipList(const TiXmlElement* main, const char* listName, const char* entry) {

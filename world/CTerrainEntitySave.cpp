@@ -9,6 +9,7 @@
 #include "framework/xml/ComputeXmlChecksum.h"
 #include "objects/CDinoEntity.h"
 #include "objects/GopherPositions.h"
+#include "tribe/CSkinesEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
 #include "world/IslandLog.h"
@@ -71,7 +72,7 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
 
     WriteTerrainMapRuns(*this, Append(main, "Map"));
 
-    // Grass, precious stones, skins, gophers and pterodactyls
+    // Grass, precious stones, gophers and pterodactyls
     // write themselves here once their classes exist; until then their lists
     // are always empty.
     Append(main, "GrassHealth");
@@ -82,7 +83,8 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
     TiXmlElement* dinoList = Append(main, "Dinosaur");
     for (CDinoEntity* dino : dinosaurs) dino->Save(Append(dinoList, "dino"));
     Append(main, "PreciousStone");
-    Append(main, "Skines");
+    TiXmlElement* skinList = Append(main, "Skines");
+    for (CSkinesEntity* skin : skins) skin->Save(skinList);
     TiXmlElement* positions = Append(Append(main, "Gopher"), "VecPositionTools");
     for (const hgeVector& p : GopherPositions()) {
         TiXmlElement* pos = Append(positions, "pos");

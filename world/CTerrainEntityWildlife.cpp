@@ -5,6 +5,7 @@
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "objects/CDinoEntity.h"
+#include "tribe/CSkinesEntity.h"
 
 #include <cmath>
 
@@ -36,12 +37,32 @@ bool CTerrainEntity::RemoveDinosaurAt(const hgeVector& cell) {
     return false;
 }
 
+CSkinesEntity* CTerrainEntity::AddSkins() {
+    auto* skin = new CSkinesEntity;
+    skin->AttachTo(this);
+    skin->world = this;
+    skin->MoveToRandomCell();
+    skins.push_back(skin);
+    AddToManager(skin);
+    return skin;
+}
+
+CSkinesEntity* CTerrainEntity::FindSkinsAt(const hgeVector& cell) const {
+    for (CSkinesEntity* skin : skins)
+        if (skin->GetCell().x == cell.x && skin->GetCell().y == cell.y) return skin;
+    return nullptr;
+}
+
 void CTerrainEntity::KillWildlife() {
     for (CDinoEntity* dino : dinosaurs) {
         RemoveObjectFromSoundGroups(dino);
         dino->Kill();
     }
     dinosaurs.clear();
+    for (CSkinesEntity* skin : skins) {
+        RemoveObjectFromSoundGroups(skin);
+        skin->Kill();
+    }
     skins.clear();
     pterodactyls.clear();
     stable = nullptr;

@@ -968,6 +968,26 @@ void Dino(Frame& f) {
     }
 }
 
+// An animal hide lying flat: a lobed outline with a darker spotted middle.
+void Hide(Frame& f) {
+    cairo_t* cr = f.cr;
+    const double cx = f.w / 2, cy = f.h / 2, rx = f.w / 2 - 2, ry = f.h / 2 - 2;
+    for (int i = 0; i <= 16; ++i) {
+        const double a = i * M_PI / 8;
+        const double r = (i % 4 == 0) ? 1.0 : (i % 2 ? 0.82 : 0.9);
+        const double x = cx + rx * r * std::cos(a), y = cy + ry * r * std::sin(a);
+        if (i == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    FillStroke(cr, Hex(0xb07a48), f.line());
+    Set(cr, Hex(0x7a4e2a), 0.8);
+    for (int i = 0; i < 5; ++i) {
+        Ellipse(cr, cx - rx * 0.5 + i * rx * 0.25, cy + ((i % 2) ? -ry * 0.25 : ry * 0.2), 2.5, 2);
+        cairo_fill(cr);
+    }
+}
+
 // The stable's gate bar, drawn shut along x; its hinge peg is the left end.
 void GateBar(Frame& f) {
     cairo_t* cr = f.cr;
@@ -1608,7 +1628,7 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"bar", Bar},             {"arrow", Arrow},       {"panel", Panel},
         {"island", IslandTile},   {"water", Water},       {"twig", Twig},
         {"ripple", Ripple},       {"spark", Spark},       {"building", Building},
-        {"palm", Palm},           {"rock", Rock},         {"nest", Nest},         {"gatebar", GateBar},   {"dino", Dino},   {"decoypost", DecoyPost},
+        {"palm", Palm},           {"rock", Rock},         {"nest", Nest},         {"gatebar", GateBar},   {"dino", Dino},         {"hide", Hide},   {"decoypost", DecoyPost},
         {"curtain", Curtain},     {"wave", Wave},         {"figure", Figure},
         {"indicator", Indicator}, {"slide", Slide},       {"logo", Logo},
         {"loadbg", LoadBackground}, {"loadpart", LoadPart}, {"title", Title},
