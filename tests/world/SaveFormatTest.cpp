@@ -11,8 +11,10 @@
 #include "app/SPlayerProfile.h"
 #include "framework/hge/Conversions.h"
 #include "framework/xml/ComputeXmlChecksum.h"
+#include "objects/CDinoEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CHumanEntity.h"
+#include "tribe/CSkinesEntity.h"
 #include "world/CNet.h"
 #include "world/CToolsEntity.h"
 
@@ -359,7 +361,11 @@ TEST_F(SaveFormatTest, OddButReadableEntriesLoad) {
         objects->LinkEndChild(second);
         main->FirstChildElement("Tools")->LinkEndChild(new TiXmlElement("tools"));
         main->FirstChildElement("Dinosaur")->LinkEndChild(new TiXmlElement("anything"));
-        main->FirstChildElement("Dinosaur")->LinkEndChild(new TiXmlElement("dino"));
+        // A parked skin comes back parked.
+        TiXmlElement* skin = new TiXmlElement("skin");
+        skin->SetAttribute("x", "-100");
+        skin->SetAttribute("y", "-100");
+        main->FirstChildElement("Skines")->LinkEndChild(skin);
     });
     CTerrainEntity* other = MakeWorld();
     hge_test::ClearLog();
@@ -374,7 +380,43 @@ TEST_F(SaveFormatTest, OddButReadableEntriesLoad) {
     EXPECT_EQ(7, other->tools[0]->GetToolType());
     EXPECT_TRUE(other->tools[0]->IsHidden());
     EXPECT_NE(std::string::npos, log.find("without a readable \"Pos\""));
-    EXPECT_NE(std::string::npos, log.find("2 entries of \"Dinosaur\" skipped"));
+    EXPECT_TRUE(other->dinosaurs.empty()) << "only \"dino\" entries make dinosaurs";
+    ASSERT_EQ(1u, other->skins.size());
+    EXPECT_EQ(hgeVector(-100, -100), other->skins[0]->GetCell());
+}
+
+TEST_F(SaveFormatTest, ADinosaurOffTheGridOrWithoutItsValuesIsRefused) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> attributes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"on the grid", {{"x", "5"}, {"y", "2"}, {"type", "2"}}, true},
+        {"a kind without art is kept", {{"x", "5"}, {"y", "2"}, {"type", "7"}}, true},
+        {"off the grid", {{"x", "500"}, {"y", "2"}, {"type", "1"}}, false},
+        {"negative", {{"x", "-1"}, {"y", "2"}, {"type", "1"}}, false},
+        {"no x", {{"y", "2"}, {"type", "1"}}, false},
+        {"no type", {{"x", "5"}, {"y", "2"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTerrainEntity* w = Fixture();
+        SaveEdited(w, [&c](TiXmlElement* main) {
+            TiXmlElement* dino = new TiXmlElement("dino");
+            for (const auto& a : c.attributes) dino->SetAttribute(a.first, a.second);
+            main->FirstChildElement("Dinosaur")->LinkEndChild(dino);
+        });
+        CTerrainEntity* other = MakeWorld();
+        EXPECT_EQ(other->Load(Path()), c.loads);
+        if (c.loads) {
+            ASSERT_EQ(1u, other->dinosaurs.size());
+            EXPECT_EQ(hgeVector(5, 2), other->dinosaurs[0]->GetCell());
+            EXPECT_EQ(DINO, other->cells.At(6, 3).type);
+        }
+        other->Kill();
+        w->Kill();
+    }
 }
 
 TEST_F(SaveFormatTest, SavedOrdersAreGivenBackLastToFirst) {
