@@ -1,7 +1,7 @@
 // The storage folders at later points of the task chain, made and read back
 // through the real application. With TARVELO_CHAIN_STORAGE set to a folder,
-// the test also leaves one storage folder per point there (first_totem,
-// eggs, third_totem), to start the game on by hand:
+// the test makes the storage folders there instead (first_totem, eggs,
+// third_totem) and leaves them, to start the game on by hand:
 //   XDG_DATA_HOME=<folder>/eggs ./run.sh
 // (the game sets [DEBUG] DebugInfo to 0 at start; set it to 1 in the
 // folder's app.ini while the game runs for F11 and NumLock).
@@ -84,7 +84,11 @@ const PointCase kPoints[] = {
 TEST_F(ChainStorageTest, EachPointIsSavedAndContinuesThere) {
     for (const PointCase& c : kPoints) {
         SCOPED_TRACE(c.dir);
-        const std::string xdg = folder.File(c.dir);
+        // The profile store keeps the save's full path, so a folder for hand
+        // play is made where it stays.
+        const char* out = std::getenv("TARVELO_CHAIN_STORAGE");
+        const std::string xdg = out ? std::string(out) + "/" + c.dir : folder.File(c.dir);
+        if (out) std::filesystem::remove_all(xdg);
         std::filesystem::create_directories(xdg);
         Start(xdg);
         ASSERT_EQ(chain_storage::Prepare(c.point, "CHAIN"), "");
@@ -115,12 +119,5 @@ TEST_F(ChainStorageTest, EachPointIsSavedAndContinuesThere) {
         root->CloseGameScreen();
         root->Kill();
         Stop();
-
-        if (const char* out = std::getenv("TARVELO_CHAIN_STORAGE")) {
-            const std::string target = std::string(out) + "/" + c.dir;
-            std::filesystem::remove_all(target);
-            std::filesystem::create_directories(target);
-            std::filesystem::copy(xdg, target, std::filesystem::copy_options::recursive);
-        }
     }
 }
