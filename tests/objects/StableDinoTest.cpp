@@ -45,6 +45,8 @@ protected:
         delete engine->resources;
         engine->resources = new hgeResourceManager(folder.File("dino.res").c_str());
 
+        // Only the creatures a test makes.
+        world->KillWildlife();
         SObjectDescription* d = Describe(STABLE, STABLE, {});
         d->field.assign(24, std::string(16, '-'));
         for (int row = 0; row < 16; ++row)

@@ -107,8 +107,8 @@ TEST_F(ShippedIslandTest, LoadsWithItsChecksumAndItsWaterIsThePicturesWater) {
                 ASSERT_EQ(DEEP_WATER, cell.type);
             } else {
                 ASSERT_NE(DEEP_WATER, cell.type);
-                // Only NONE ground, or what an object owns.
-                if (!cell.owner && cell.type != HUMAN) {
+                // Only NONE ground, or what an object owns, a member or a dinosaur marks.
+                if (!cell.owner && cell.type != HUMAN && cell.type != DINO) {
                     ASSERT_EQ(NONE, cell.type);
                 }
             }
