@@ -46,13 +46,12 @@ hgeVector CLassoEntity::GetDecoyCell() const { return hgeVector(cell.x - 14.0f, 
 void CLassoEntity::PutBait() {
     ClearBait();
     bait = new CSpriteEntity;
-    // The food depot's basket and heap sprites replace the palm's bananas here
-    // once the depots bring them.
-    if (hgeSprite* s = LookupSprite(engine, "Banan")) bait->SetSpriteCopy(*s);
+    if (hgeSprite* s = LookupSprite(engine, "BasketInDepotEat")) bait->SetSpriteCopy(*s);
     bait->AttachTo(this);
     bait->SetPosition(10.0f, -20.0f);
     bait->SetOrder(0.00001f);
     baitFruit = new CSpriteEntity;
+    if (hgeSprite* s = LookupSprite(engine, "GasipaesInDepotEat")) baitFruit->SetSpriteCopy(*s);
     baitFruit->AttachTo(bait);
     baitFruit->SetOrder(0.0001f);
     if (engine && engine->entityManager) {
