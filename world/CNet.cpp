@@ -210,11 +210,20 @@ int CNet::Search(int sx, int sy, int tx, int ty, bool dinosaur, bool startAtZero
     if (onColumns) {
         nodesShowLastSearch = false;
         if (dinosaur) {
-            // The dinosaur's own 3 x 3 is opened while marking, so it does
-            // not block itself, and marked DINO again afterwards.
-            world->SetCellTypeAround(sx, sy, NONE);
-            columns.MarkForDinosaur(world->cells.cells.data());
-            world->SetCellTypeAround(sx, sy, DINO);
+            // Only the dinosaur's own DINO marks are opened for the marking and
+            // put back, so a barrier closed over part of its area stays closed.
+            STerrainCell* cells = world->cells.cells.data();
+            int own[9];
+            int ownCount = 0;
+            for (int row = sy - 1; row <= sy + 1; ++row)
+                for (int col = sx - 1; col <= sx + 1; ++col) {
+                    const int i = row * width + col;
+                    if (!InGrid(col, row) || cells[i].type != DINO) continue;
+                    cells[i].type = NONE;
+                    own[ownCount++] = i;
+                }
+            columns.MarkForDinosaur(cells);
+            for (int k = 0; k < ownCount; ++k) cells[own[k]].type = DINO;
         } else {
             columns.MarkForWalker(world->cells.cells.data());
         }
