@@ -10,6 +10,10 @@
 #include "app/ToolType.h"
 #include "framework/hge/hgeAnimation.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "objects/CLassoEntity.h"
+#include "objects/CNestEntity.h"
+#include "objects/CStableEntity.h"
+#include "tribe/CSkinesEntity.h"
 #include "tribe/body/CPartBodyEntity.h"
 #include "world/CNet.h"
 #include "world/CObject.h"
@@ -59,12 +63,40 @@ CObject* OwnerOf(const Human& h, const hgeVector& p) {
 
 bool TakePreciousStone(Human&) { return false; }
 bool TakeFern(Human&) { return false; }
-bool TakeSkins(Human&) { return false; }
-bool TakeNestEgg(Human&) { return false; }
+
+// The skin turns up at once somewhere else out of view.
+bool TakeSkins(Human& h) {
+    CTerrainEntity* world = h.GetWorld();
+    CSkinesEntity* skin = world ? world->FindSkinsAt(h.cell) : nullptr;
+    if (!skin) return false;
+    h.StructGather::Set(CURTSEY_SKINS, 5.0f);
+    skin->MoveToRandomCell();
+    return true;
+}
+
+// Only on the egg cell: a member bowing anywhere else never takes the egg.
+bool TakeNestEgg(Human& h) {
+    CTerrainEntity* world = h.GetWorld();
+    CNestEntity* nest = world && world->stable ? world->stable->GetNest() : nullptr;
+    if (!nest || !nest->HasEgg()) return false;
+    const hgeVector at = nest->GetApproachCell();
+    if (at.x != h.cell.x || at.y != h.cell.y) return false;
+    h.StructGather::Set(CURTSEY_EGGS, 20.0f);
+    nest->TakeEgg();
+    return true;
+}
+
 // The fern eaten for a long life moves away; it comes with the fern class.
 void RelocateEatenFern(Human&) {}
-// The stable's lasso and its decoy cell; none until the stable exists.
-bool FindDecoyCell(Human&, hgeVector&) { return false; }
+
+// The decoy cell of the world's stable; false when the stable is gone.
+bool FindDecoyCell(Human& h, hgeVector& cell) {
+    CTerrainEntity* world = h.GetWorld();
+    CLassoEntity* decoy = world && world->stable ? world->stable->GetLasso() : nullptr;
+    if (!decoy) return false;
+    cell = decoy->GetDecoyCell();
+    return true;
+}
 
 bool TakeTool(Human& h) {
     CTerrainEntity* world = h.GetWorld();

@@ -17,6 +17,7 @@
 #include "objects/GopherPositions.h"
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
+#include "tribe/CSkinesEntity.h"
 #include "world/CChooseRegionEntity.h"
 #include "world/CNet.h"
 #include "world/CObject.h"
@@ -227,6 +228,7 @@ void CTerrainEntity::Pause() {
     KillRegionDrag();
     for (CHumanEntity* human : humans) human->Pause();
     for (CWaveEntity* wave : waves) wave->Pause();
+    for (CSkinesEntity* skin : skins) skin->Pause();
     // Precious stones, skins and grass follow here, in that order, as their
     // classes arrive.
     StopAllObjectSounds();
@@ -236,6 +238,7 @@ void CTerrainEntity::Resume() {
     paused = false;
     for (CHumanEntity* human : humans) human->Resume();
     for (CWaveEntity* wave : waves) wave->Resume();
+    for (CSkinesEntity* skin : skins) skin->Resume();
     // Precious stones, skins and grass follow here as their classes arrive.
 }
 

@@ -12,10 +12,13 @@
 #include "objects/CLassoEntity.h"
 #include "objects/CNestEntity.h"
 #include "objects/CStableEntity.h"
+#include "tribe/CHumanEntity.h"
+#include "tribe/CSkinesEntity.h"
 #include "tribe/body/CBodyDinoEntity.h"
 #include "world/CNet.h"
 #include "world/SCommand.h"
 
+#include <memory>
 #include <tinyxml.h>
 
 using namespace hud_test;
@@ -242,3 +245,108 @@ TEST_F(StableDinoTest, ABaitedDecoyLuresADinoThatShutsTheGateLaysAndLeaves) {
     EXPECT_EQ(dino->GetCell(), stable->GetNest()->GetApproachCell());
     EXPECT_TRUE(dino->HasCommand(WALK_STATE)) << "walks away";
 }
+
+namespace {
+
+// A member (the shaman, so a taken skin finds a new place) next to the stable.
+class StablePickUpTest : public StableDinoTest {
+protected:
+    void SetUp() override {
+        StableDinoTest::SetUp();
+        Describe(kFoodDepot, HUT_DEPOT_EAT, {"XG"});
+        stable = MakeStable();
+        Run(2.5f);  // the new stable's bar has swung open
+    }
+
+    CHumanEntity* Member(const hgeVector& cell) {
+        CHumanEntity* h = world->AddHuman(cell, 1, 20, false, SAppearance(), "A", -1);
+        h->SetShaman(true);
+        return h;
+    }
+
+    bool Order(CHumanEntity* h, int state, const hgeVector& target) {
+        auto order = std::make_unique<SCommand>(1, state, target);
+        return h->GiveCommand(order);
+    }
+
+    // Steps until the member straightens up or drops its orders.
+    void UntilPickedUp(CHumanEntity* h) {
+        for (int n = 0; n < 600 && h->activity != CURTSEY_UP && !h->commands.empty(); ++n) Run(0.05f, 0.05f);
+    }
+
+    static constexpr int kFoodDepot = 960;
+    CStableEntity* stable = nullptr;
+};
+
+TEST_F(StablePickUpTest, SkinsAndTheEggAreTakenOnlyWhereTheyLie) {
+    struct Case {
+        const char* what;
+        int state;
+        hgeVector skin, egg, target;
+        int gathered;
+        float amount;
+    };
+    const hgeVector eggCell = hgeVector(30, 25);
+    const Case cases[] = {
+        {"skins on the cell", CURTSEY_SKINS, hgeVector(60, 60), hgeVector(-1, -1), hgeVector(60, 60), CURTSEY_SKINS,
+         5.0f},
+        {"the egg on the egg cell", CURTSEY_EGGS, hgeVector(-1, -1), eggCell, eggCell, CURTSEY_EGGS, 20.0f},
+        {"next to the egg cell: nothing", CURTSEY_EGGS, hgeVector(-1, -1), eggCell, hgeVector(31, 26), NONE_STATE,
+         0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSkinesEntity* skin = nullptr;
+        if (c.skin.x >= 0) {
+            skin = world->AddSkins();
+            skin->SetCell(c.skin);
+        }
+        if (c.egg.x >= 0) stable->GetNest()->PutEgg();
+        CHumanEntity* h = Member(c.target + hgeVector(0, 2));
+        ASSERT_TRUE(Order(h, c.state, c.target));
+        UntilPickedUp(h);
+        EXPECT_EQ(h->StructGather::state, c.gathered);
+        EXPECT_FLOAT_EQ(h->StructGather::amount, c.amount);
+        if (skin) {
+            EXPECT_NE(skin->GetCell(), c.skin) << "turned up elsewhere at once";
+        }
+        if (c.egg.x >= 0) {
+            EXPECT_EQ(stable->GetNest()->HasEgg(), c.gathered == NONE_STATE);
+        }
+        if (c.gathered == NONE_STATE) {
+            EXPECT_TRUE(h->commands.empty()) << "the question";
+        }
+        world->RemoveHuman(1);
+        stable->GetNest()->TakeEgg();
+        Run(0.1f);
+    }
+}
+
+TEST_F(StablePickUpTest, TheBaitChainTakesTwentyBananasAndBaitsTheDecoy) {
+    for (bool stableStays : {true, false}) {
+        SCOPED_TRACE(stableStays ? "the stable stays" : "the stable goes while the member bows");
+        Player()->Cargo.Banans = 40;
+        ASSERT_NE(world->CreateObject(kFoodDepot, hgeVector(20, 44), false), nullptr);
+        CHumanEntity* h = Member(hgeVector(22, 46));
+        ASSERT_TRUE(Order(h, GATHER_BANAN_FOR_DECOY, stable->GetCell()));
+        for (int n = 0; n < 600 && h->activity != CURTSEY_UP; ++n) Run(0.05f, 0.05f);
+        ASSERT_EQ(h->activity, CURTSEY_UP);
+        if (!stableStays) {
+            world->RemoveObjectAt(hgeVector(40, 20));
+            stable = nullptr;
+        }
+        for (int n = 0; n < 1200 && !h->commands.empty() && !(stable && stable->GetLasso()->HasBait()); ++n)
+            Run(0.05f, 0.05f);
+        EXPECT_FLOAT_EQ(Player()->Cargo.Banans, stableStays ? 20.0f : 40.0f);
+        if (stableStays) {
+            EXPECT_TRUE(stable->GetLasso()->HasBait());
+            EXPECT_FALSE(h->HasCommand(CREATE_DECOY_STATE));
+        } else {
+            EXPECT_TRUE(h->commands.empty());
+        }
+        world->RemoveHuman(1);
+        world->RemoveObjectAt(hgeVector(20, 44));
+    }
+}
+
+}  // namespace
