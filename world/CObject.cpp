@@ -90,6 +90,12 @@ void CObject::Update(float dt) {
 
 void CObject::Render() {
     if (!sprite) return;
+    RenderSprite();
+    RenderHighlight(sprite);
+}
+
+void CObject::RenderSprite() {
+    if (!sprite) return;
     const SAbsTransform t = GetAbsoluteTransform();
     const int alphaByte = static_cast<int>(t.alpha * 255.0f);
     if (!blinkTimer) {
@@ -103,7 +109,6 @@ void CObject::Render() {
         sprite->RenderEx(t.x, t.y, t.angle, t.sx, t.sy);
         sprite->SetBlendMode(oldBlend);
     }
-    RenderHighlight(sprite);
 }
 
 void CObject::RenderHighlight(hgeSprite* s) {

@@ -49,6 +49,8 @@ public:
     void Update(float dt) override;
     void Render() override;
 
+    // The own sprite as Render draws it (the flash included), no outline.
+    void RenderSprite();
     virtual void RenderHighlight(hgeSprite* s);
     virtual void SetCell(const hgeVector& c);
     virtual void SetSelected(bool s);

@@ -3,6 +3,8 @@
 #include "app/ObjectType.h"
 #include "app/SObjectDescription.h"
 #include "objects/CBridgeEntity.h"
+#include "objects/CDepotEatEntity.h"
+#include "objects/CDepotWoodEntity.h"
 #include "objects/CHutEntity.h"
 #include "objects/CHutShamanEntity.h"
 #include "objects/CPalmEntity.h"
@@ -43,6 +45,20 @@ void BecomeWorldStable(CTerrainEntity& world, CObject& object) {
     world.stable = &stable;
 }
 
+// Depots: their capacity, and the food depot's roof (the finished one has no
+// sprite of its own, only the roof).
+void DepotSteps(CTerrainEntity& world, CObject& object) {
+    AddContentsToCapacity(world, object);
+    auto* depot = dynamic_cast<CDepotEatEntity*>(&object);
+    if (!depot) return;
+    if (object.GetType() == HUT_DEPOT_EAT) {
+        object.DeleteSprite();
+        depot->SetRoof("Hut_Depot_Eat");
+    } else if (object.GetType() == HUT_DEPOT_EAT_BASIS_2) {
+        depot->SetRoof("Hut_Depot_Eat_Basis_2_Roof");
+    }
+}
+
 template <class T>
 CObject* Make(SObjectDescription* description, float order, const hgeVector& position) {
     return new T(description, order, position);
@@ -54,7 +70,8 @@ const SObjectClassRow kRows[] = {
     {HUT_2, HUT_2, Make<CHutEntity>, HutSteps},
     {HUT_3, HUT_3, Make<CHutEntity>, HutSteps},
     {HUT_SHAMAN, HUT_SHAMAN_BASIS_2, Make<CHutShamanEntity>, ShamanHutSteps},
-    {HUT_DEPOT_EAT, HUT_DEPOT_WOOD_BASIS_2, nullptr, AddContentsToCapacity},
+    {HUT_DEPOT_EAT, HUT_DEPOT_EAT_BASIS_2, Make<CDepotEatEntity>, DepotSteps},
+    {HUT_DEPOT_WOOD, HUT_DEPOT_WOOD_BASIS_2, Make<CDepotWoodEntity>, DepotSteps},
     // Totems, bridge and shipyard.
     {BRIDGE, BRIDGE_BASIS_2, Make<CBridgeEntity>, nullptr},
     {TOTEM_1, TOTEM_3_BASIS_2, Make<CTotemEntity>, nullptr},

@@ -30,6 +30,9 @@ public:
     // The names held in the tables of the member windows, the object panel
     // and the hint chain (also part of DataFiles).
     std::vector<std::string> MemberWindows() const;
+    // The work effects' particle file and animation, the starting island's
+    // depots and the task goals its capacity must hold (also part of DataFiles).
+    std::vector<std::string> WorkFiles() const;
 
     // A game path ("data\\x\\y.png") relative to the root exists as a file.
     bool Exists(const std::string& gamePath) const;
