@@ -35,6 +35,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 namespace island_session {
 
@@ -77,10 +78,23 @@ protected:
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         for (float t = 0; t < seconds; t += kDt) {
             if (done()) return true;
-            if (!hge_test::StepFrame()) return false;
+            if (!hge_test::StepFrame()) {
+                stepRefused = true;
+                return false;
+            }
         }
         return done();
     }
+
+    // What a failed wait saw: the screen stack with each screen's alpha.
+    std::string ScreensNow() const {
+        std::string s = stepRefused ? "the engine stopped stepping; screens:" : "screens:";
+        for (const CEntity* e : Manager()->screens)
+            s += " " + (e->name.empty() ? std::string(typeid(*e).name()) : e->name) + "@" +
+                 std::to_string(e->GetAbsoluteAlpha());
+        return s;
+    }
+    bool stepRefused = false;
 
     // A live entity of type T with the name, when one is given.
     template <typename T>
@@ -143,7 +157,7 @@ protected:
     void StartAsNewPlayer() {
         ASSERT_TRUE(RunUntil([&] { return Find<CPNameScreen>() && Find<CPNameScreen>()->GetAbsoluteAlpha() == 1.0f; },
                              40.0f))
-            << "the name screen opens for a first player";
+            << "the name screen opens for a first player; " << ScreensNow();
         for (char c : std::string("TESTER")) {
             hge_test::PushChar(c);
             Frames(1);
@@ -162,13 +176,14 @@ protected:
                 return menu && !Manager()->screens.empty() && Manager()->screens.back() == menu &&
                        menu->GetAbsoluteAlpha() == 1.0f;
             },
-            10.0f));
+            10.0f))
+            << ScreensNow();
         Click(ButtonOf(menu, "Play"));
     }
 
     // The island on top and faded in, its question and windows answered.
     void WaitForIsland() {
-        ASSERT_TRUE(RunUntil([&] { return World() && World()->GetAbsoluteAlpha() == 1.0f; }, 10.0f));
+        ASSERT_TRUE(RunUntil([&] { return World() && World()->GetAbsoluteAlpha() == 1.0f; }, 10.0f)) << ScreensNow();
     }
 
     // From the start: a new player, "Play", no tutorial hints, the first
