@@ -4,6 +4,8 @@
 // available (the test command provides one with Xvfb).
 #include "app/IslandSessionTest.h"
 
+#include "hud/tasks/CTaskButtonEntity.h"
+
 #include <stb/stb_image.h>
 
 #include <filesystem>
@@ -110,12 +112,24 @@ TEST_F(IslandShotsTest, ANewGameInTheRealWindow) {
     CObject* palm = BarePalmInView(member);
     if (!palm) return;
     ClickOnTrunk(palm);
+    // The mouse rests mid-screen, away from the edges that scroll the view.
+    hge_test::SetMouse(400, 300);
     Frames(20);
     Shoot("chop_order");
-    // At the palm: chopping once the work step is there, else standing.
-    RunUntil([&] { return !member->commands.empty() && member->GetCell() == member->commands.front()->cell; }, 10.0f);
-    Frames(60);
-    Shoot("at_the_palm");
+    ASSERT_TRUE(RunUntil([&] { return member->activity == CHOP_STATE; }, 15.0f)) << "the member chops";
+    Frames(40);
+    Shoot("chopping");
+}
+
+// The task window reopened with the task button, over the island.
+TEST_F(IslandShotsTest, TheTaskWindowOverTheIsland) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    ASSERT_NO_FATAL_FAILURE(Click(Find<CTaskButtonEntity>()));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Find<CNewTaskScreen>() && Find<CNewTaskScreen>()->GetAbsoluteAlpha() == 1.0f; }, 5.0f));
+    hge_test::SetMouse(400, 300);
+    Frames(30);
+    Shoot("task_window");
 }
 
 }  // namespace
