@@ -5,6 +5,7 @@
 #include "app/IslandSessionTest.h"
 
 #include "hud/tasks/CTaskButtonEntity.h"
+#include "tribe/CNoBuildEntity.h"
 
 #include <stb/stb_image.h>
 
@@ -101,9 +102,15 @@ TEST_F(IslandShotsTest, ANewGameInTheRealWindow) {
         Frames(30);
         if (!o->IsMouseOver()) break;
         Shoot("site_progress");
+        // The sign shows only while the site may not be built: the first
+        // task's start has allowed it, so take the permission back a moment.
+        SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+        player->SetBuildPermission(HUT_SHAMAN_BASIS_2, false);
         ClickAt(ScreenX(world, o->cell.x), ScreenY(world, o->cell.y));
-        Frames(15);
+        EXPECT_TRUE(RunUntil([&] { return o->noBuildMarker && o->noBuildMarker->GetAbsoluteAlpha() > 0.8f; }, 3.0f))
+            << "the no-build sign blinks";
         Shoot("no_build");
+        player->SetBuildPermission(HUT_SHAMAN_BASIS_2, true);
         ASSERT_TRUE(RunUntil([&] { return !world->GetScrollEffector(); }, 5.0f));
     }
 
