@@ -2,6 +2,7 @@
 
 #include "IslandLand.h"
 #include "Match3Art.h"
+#include "GomokuArt.h"
 #include "SproutBricksArt.h"
 #include "DepotArt.h"
 #include "MemberArt.h"
@@ -1657,6 +1658,8 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         return match3art::Paint(cr, e, frame, frames, error);
     if (sproutbricksart::Handles(draw))
         return sproutbricksart::Paint(cr, e, frame, frames, error);
+    if (gomokuart::Handles(draw))
+        return gomokuart::Paint(cr, e, frame, frames, error);
     if (memberart::Handles(draw))
         return memberart::Paint(cr, e, frame, frames, error);
     auto it = kPainters.find(draw);
