@@ -13,6 +13,7 @@
 #include "minigames/match3/Match3Launcher.h"
 #include "minigames/sprout/SproutLauncher.h"
 #include "minigames/bricks/BricksLauncher.h"
+#include "minigames/gomoku/GomokuLauncher.h"
 #include "hud/tasks/CTaskManager.h"
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
@@ -188,6 +189,7 @@ bool CGameApp::Init()
     RegisterMatch3Launcher();
     RegisterSproutLauncher();
     RegisterBricksLauncher();
+    RegisterGomokuLauncher();
     entityManager->Add(new CCorvaneScreen());
 
     hge->Ini_SetInt("DEBUG", "DebugInfo", 0);

@@ -149,6 +149,7 @@ void CPlayScreen::StartMiniGameLevel(int id, int level) {
     CEntity* started = launcher->startLevel ? launcher->startLevel(*this, level) : nullptr;
     // Only match-3 and gomoku are remembered; the others run unnoticed.
     if (id == MAGIC_PLACE_REPLACE) match3Screen = started;
+    if (id == MAGIC_PLACE_GOMOKU) gomokuScreen = started;
 }
 
 void CPlayScreen::ReturnToMenu() {
