@@ -120,14 +120,12 @@ void CHumanEntity::Update(float dt) {
     UpdateIdea();
     CheckDeath(dt);
     UpdateDeathEnd();
+    // The death's end removed the member: it is killed and out of the list.
+    if (dead) return;
     UpdateActivityEffects();
     if (selected) ShowSelectedHints();
 }
 
-void CHumanEntity::UpdateChild(float) {}
-void CHumanEntity::UpdateNeeds(float) {}
-void CHumanEntity::UpdateDeathEnd() {}
-void CHumanEntity::OnTimer(int, int) {}
 
 void CHumanEntity::UpdateWalk() {
     if (mover && mover->active) return;
@@ -251,35 +249,6 @@ void CHumanEntity::PickIdleStatus() {
 
 void CHumanEntity::RestartIdleTimer() {
     if (idleTimer) idleTimer->Resume();
-}
-
-void CHumanEntity::SetAge(float years) {
-    const float old = age;
-    if (IsShaman()) {
-        SetIll(old > 43.0f);
-    } else if (endYear < years) {
-        StartDying();
-        age = endYear;
-        return;
-    }
-    // The growth hints come with the hint panel; the body follows the age.
-    const bool grewUp = old <= kChildAge && years > kChildAge;
-    const bool cameOfAge = old <= kAdultAge && years > kAdultAge;
-    if (cameOfAge) {
-        if (CTerrainEntity* world = GetWorld())
-            for (CHumanEntity* h : world->humans) h->RemoveMember(id);
-        StructFamily::Clear();
-    }
-    age = years;
-    if (grewUp || cameOfAge) RebuildBody();
-}
-
-void CHumanEntity::Marry(CHumanEntity* other, bool withLoveEffect) {
-    if (!other) return;
-    AddMember(SFamilyMember(other->IsMan() ? HUSBAND : WIFE, other->id));
-    other->AddMember(SFamilyMember(IsMan() ? HUSBAND : WIFE, id));
-    // The hearts of a couple come with the love effect.
-    (void)withLoveEffect;
 }
 
 void CHumanEntity::KillLayers() {

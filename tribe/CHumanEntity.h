@@ -97,8 +97,9 @@ public:
     void SetIllnessCounter(float value) { illnessCounter = value; }
     // Records the pair in both families.
     void Marry(CHumanEntity* other, bool withLoveEffect);
-    // Comes with the dying rules.
-    void StartDying() {}
+    // Starts the death fade, the angel and the notice; refused while any
+    // member dies or a need order is queued (tribe/CHumanEntityLife.cpp).
+    void StartDying();
     // Voices (tribe/CHumanEntityVoice.cpp). Every sound of a member plays at
     // its place through the world's sound groups; a null track plays nothing.
     void PlaySound(CSoundTrack* track);
@@ -135,6 +136,22 @@ public:
     int GetWorkCommand() const;
     bool IsSoughtForLove() const;
     bool HasOrderAtTarget(const hgeVector& point) const;
+
+    // Need orders (tribe/CHumanEntityNeeds.cpp), all queued with mode 0.
+    // Without a target each looks for its nearest building.
+    bool GoEat(const hgeVector* target = nullptr);
+    bool GoDrink(const hgeVector* target = nullptr);
+    // The queued order, or null.
+    SCommand* GoLove(CHumanEntity* partner = nullptr);
+    bool GoSleep(const hgeVector* target = nullptr);
+    SCommand* GoSex(CHumanEntity* partner, const hgeVector* point = nullptr);
+    // The world's kindergarten holds the member's cell as a play cell.
+    bool IsInKindergarten() const;
+
+    // Pairing (tribe/CHumanEntityLife.cpp).
+    bool IsSpouseWithoutChild(const CHumanEntity& other) const;
+    // The hearts over the member and its IN_LOVE_STATE order; the order or null.
+    SCommand* StartInLove(float opacity, CHumanEntity* partner);
     bool HasOrderAtApproach(const hgeVector& point) const {
         for (const auto& c : commands)
             if (c->approach == point) return true;
@@ -160,6 +177,8 @@ public:
     bool WalkIntoKindergarten();
     // Asked of an adult by a child who wants to play.
     bool CanBeDiverted() const;
+    // The child asks the first member that can be diverted (tribe/CHumanEntityPlay.cpp).
+    void DivertAdult();
     bool CanPair(const CHumanEntity& other) const;
     // The family first, then a match, then the nearest free member; or null.
     CHumanEntity* FindLovePartner() const;
@@ -222,6 +241,11 @@ protected:
     void UpdateNeeds(float dt);
     void UpdateIdea();
     void CheckDeath(float dt);
+    void ServeNeed(int need, float dt);
+    void CheckNeeds();
+    // The first queued need order's state, curtsey or not.
+    int FirstNeedOrder() const;
+    void GoEatForHunger();
     void UpdateDeathEnd();
     void UpdateActivityEffects();
     void ShowSelectedHints();

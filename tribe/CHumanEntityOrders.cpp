@@ -8,6 +8,7 @@
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/hgeAnimation.h"
+#include "objects/CKinderGartenEntity.h"
 #include "tribe/CIdeasEntity.h"
 #include "tribe/CommandExecutor.h"
 #include "world/CNet.h"
@@ -139,8 +140,21 @@ bool CHumanEntity::WalkRandomly(int w, int h) {
 }
 
 bool CHumanEntity::WalkIntoKindergarten() {
-    // Without a kindergarten nothing happens. The world has none until that
-    // building comes, which brings its play cells to walk into.
+    // The swing sends its child here without asking: no kindergarten, no walk.
+    CTerrainEntity* world = GetWorld();
+    if (!world || !world->kinderGarten || !net) return false;
+    std::vector<hgeVector> cells = world->kinderGarten->playCells;
+    while (!cells.empty()) {
+        const int pick = RandomInt(engine, 0, static_cast<int>(cells.size()) - 1);
+        const hgeVector target = cells[static_cast<size_t>(pick)];
+        if (net->IsReachable(cell, target)) {
+            auto walk = std::make_unique<SCommand>(1, WALK_KINDERGARTEN_STATE, target);
+            GiveCommand(walk);
+            ShowIdea("IdeasWalkKindergarten", kIdeaSeconds);
+            return true;
+        }
+        cells.erase(cells.begin() + pick);
+    }
     return false;
 }
 

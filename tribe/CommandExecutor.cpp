@@ -6,10 +6,12 @@
 #include "app/SPlayerProfile.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/hge/hgeAnimation.h"
+#include "objects/CCampEntity.h"
 #include "objects/CHutEntity.h"
 #include "objects/CLassoEntity.h"
 #include "objects/CPalmEntity.h"
 #include "objects/CStableEntity.h"
+#include "objects/CSwingEntity.h"
 #include "objects/CTotemEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CLoveEntity.h"
@@ -365,10 +367,27 @@ void InLove(Human& h, SCommand&) {
     h.FinishCommand();
 }
 
-// The swing comes with its own class: until then no swing is free.
-void Swing(Human& h, SCommand&) {
-    h.FinishCommand();
-    h.ShowQuestion();
+void Swing(Human& h, SCommand& r) {
+    CSwingEntity* swing = dynamic_cast<CSwingEntity*>(ObjectAt(h, r.target));
+    if (!swing || !swing->IsFree()) {
+        h.FinishCommand();
+        h.ShowQuestion();
+        return;
+    }
+    if (Near(h, r)) {
+        r.started = true;
+        h.FaceCell(r.target);
+        h.SetAnimation(SWING_STATE, HGEANIM_NOLOOP);
+        h.SetSelected(false);
+        h.SetInHut(true);
+        swing->StartSwinging(h.id);
+        return;
+    }
+    if (ApproachSearch(h, r) && PathTo(h, r.approach)) {
+        h.StartWalking(r);
+        return;
+    }
+    h.WalkRandomly(10, 10);
 }
 
 void Fish(Human& h, SCommand& r) {
@@ -411,9 +430,10 @@ void CarryFromBuilding(Human& h, SCommand&) {
     h.FinishCommand();
 }
 
-// The camp comes with its own class: no fire burns until then.
 void FireCamp(Human& h, SCommand& r) {
     if (Near(h, r)) {
+        auto* camp = dynamic_cast<CCampEntity*>(ObjectAt(h, r.target));
+        if (camp && !camp->HasFire()) camp->StartFire();
         h.ClearCommands();
         h.WalkRandomly(30, 30);
         return;

@@ -116,6 +116,20 @@ void StructNeeds::SetThirst(float v) { thirst = ClampNeed(v); }
 void StructNeeds::SetVivacity(float v) { vivacity = ClampNeed(v); }
 void StructNeeds::SetTiredness(float v) { tiredness = ClampNeed(v); }
 
+void StructNeeds::Decay(float dt, int workState, int needState, bool hutBuilt) {
+    // Per second of game time: idle, then working.
+    const bool working = workState != NONE_STATE;
+    const float hungerRate = working ? 0.0031f : 0.0015f;
+    const float thirstRate = working ? 0.0051f : 0.0015f;
+    const float vivacityRate = working ? 0.0031f : 0.0015f;
+    const float tirednessRate = working ? 0.0024f : 0.0015f;
+    if (needState != EAT_STATE && hutBuilt) SetHunger(hunger - hungerRate * dt);
+    if (needState != DRINK_STATE && needState != DRINK_FROM_RIVER) SetThirst(thirst - thirstRate * dt);
+    if (needState != SLEEPING_STATE && hutBuilt) SetTiredness(tiredness - tirednessRate * dt);
+    if (needState != INTERCOURSE_STATE) SetVivacity(vivacity - vivacityRate * dt);
+    if (needState == NONE_STATE) needCountdown -= dt;
+}
+
 void StructNeeds::Reset() {
     SetHunger(kFull);
     SetThirst(kFull);

@@ -35,6 +35,10 @@ struct StructNeeds {
     void SetThirst(float v);
     void SetVivacity(float v);
     void SetTiredness(float v);
+    // The needs fall by the idle or working rates, except those whose order
+    // is queued, and hunger and tiredness only once a hut stands; the
+    // countdown runs only without a need order.
+    void Decay(float dt, int workState, int needState, bool hutBuilt);
     // All four needs full.
     void Reset();
     // Sum of the needs over 28: 0..1.

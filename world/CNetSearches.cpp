@@ -3,6 +3,7 @@
 
 #include "app/ObjectType.h"
 #include "objects/CHutEntity.h"
+#include "objects/CSwingEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
@@ -27,7 +28,10 @@ bool IsEmptyHut(const CObject* object) {
     const auto* hut = dynamic_cast<const CHutEntity*>(object);
     return hut && !hut->HasOccupants();
 }
-bool IsFreeSwing(const CObject*) { return false; }
+bool IsFreeSwing(const CObject* object) {
+    const auto* swing = dynamic_cast<const CSwingEntity*>(object);
+    return swing && swing->IsFree();
+}
 bool IsRipeGarden(const CObject*) { return false; }
 bool IsNestWithoutGold(const CObject*) { return false; }
 

@@ -14,6 +14,7 @@
 #include "hud/tasks/CNewTaskScreen.h"
 #include "hud/tasks/CTask.h"
 #include "hud/tasks/CTaskManager.h"
+#include "objects/CGrassEntity.h"
 #include "objects/GopherPositions.h"
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
@@ -229,8 +230,9 @@ void CTerrainEntity::Pause() {
     for (CHumanEntity* human : humans) human->Pause();
     for (CWaveEntity* wave : waves) wave->Pause();
     for (CSkinesEntity* skin : skins) skin->Pause();
-    // Precious stones, skins and grass follow here, in that order, as their
-    // classes arrive.
+    // Precious stones follow here, before the grass, as their class
+    // arrives.
+    for (CGrassEntity* fern : grass) fern->Pause();
     StopAllObjectSounds();
 }
 
@@ -239,7 +241,8 @@ void CTerrainEntity::Resume() {
     for (CHumanEntity* human : humans) human->Resume();
     for (CWaveEntity* wave : waves) wave->Resume();
     for (CSkinesEntity* skin : skins) skin->Resume();
-    // Precious stones, skins and grass follow here as their classes arrive.
+    // Precious stones follow here, before the grass, as their class arrives.
+    for (CGrassEntity* fern : grass) fern->Resume();
 }
 
 void CTerrainEntity::RunDebugKeys(float dt) {
@@ -303,6 +306,8 @@ void CTerrainEntity::Reset() {
     for (CWaveEntity* wave : waves) wave->Kill();
     waves.clear();
     preciousStones.clear();
+    for (CGrassEntity* fern : grass)
+        if (fern) fern->Kill();
     grass.clear();
     for (CToolsEntity* tool : tools)
         if (tool) tool->Kill();
@@ -587,9 +592,9 @@ bool CTerrainEntity::IsCellFree(int i, int j) const {
     const hgeVector at(static_cast<float>(i), static_cast<float>(j));
     for (const CToolsEntity* tool : tools)
         if (tool->GetCell() == at && tool->GetAbsoluteAlpha() == 1.0f) return false;
-    // Precious stones, skins and grass lying on the cell block it as their
-    // classes arrive; their lists stay empty until then.
-    return true;
+    // Precious stones and skins lying on the cell block it as their classes
+    // arrive; their lists stay empty until then. Any fern blocks.
+    return FindGrassAt(at) == nullptr;
 }
 
 bool CTerrainEntity::IsAreaFree(int i, int j) const {

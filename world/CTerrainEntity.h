@@ -132,6 +132,12 @@ public:
     // Each passable left and right neighbour of deep water, column by column.
     void RebuildFishingSpots();
 
+    // Ferns (world/CTerrainEntityGrass.cpp): made, attached, added and listed.
+    CGrassEntity* AddGrass();
+    // Null when no fern stands exactly on the cell.
+    CGrassEntity* FindGrassAt(const hgeVector& cell) const;
+    void RemoveGrassAt(const hgeVector& cell);
+
     // Tools and waves (world/CTerrainEntityTools.cpp).
     // A new wave at the template's absolute position and angle, order 0.1.
     CWaveEntity* AddWave(const CWaveEntity& templateWave);

@@ -11,6 +11,7 @@
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "objects/CGrassEntity.h"
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/body/CPartBodyEntity.h"
@@ -77,8 +78,16 @@ bool CTerrainEntity::PickClickTarget(hgeVector& cell, int& type, CObject*& targe
         type = tool->GetType();
         return true;
     }
-    // Precious stones, skins and grass follow here, in that order, as their
+    // Precious stones and skins follow here, before the grass, as their
     // classes arrive; their lists stay empty until then.
+    for (CGrassEntity* fern : grass) {
+        if (!fern->IsMouseOver()) continue;
+        if (target && target->order > fern->order) continue;
+        target = fern;
+        cell = fern->GetCell();
+        type = fern->GetType();
+        return true;
+    }
     if (type != NONE) return true;
     cell = GetMouseCell();
     const int i = static_cast<int>(cell.x);

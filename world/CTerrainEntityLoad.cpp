@@ -13,6 +13,7 @@
 #include "framework/xml/ComputeXmlChecksum.h"
 #include "framework/xml/LoadXmlDocument.h"
 #include "objects/CDinoEntity.h"
+#include "objects/CGrassEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CSkinesEntity.h"
 #include "tribe/CHumanEntity.h"
@@ -91,7 +92,7 @@ public:
         ReadObjects(main->FirstChildElement("Objects"));
         ReadMap(main->FirstChildElement("Map"));
         world.RebuildFishingSpots();
-        SkipList(main, "GrassHealth", "grass");
+        ReadGrass(main->FirstChildElement("GrassHealth"));
         ReadTools(main->FirstChildElement("Tools"));
         ReadHumans(main->FirstChildElement("Humans"));
         ReadDinosaurs(main->FirstChildElement("Dinosaur"));
@@ -231,11 +232,15 @@ private:
             switch (it->state) {
             case DIVERT_STATE:
                 continue;
+            // Need orders are given afresh, with a new partner search for love.
             case EAT_STATE:
+                human.GoEat(&it->target);
+                continue;
             case DRINK_STATE:
+                human.GoDrink(&it->target);
+                continue;
             case INTERCOURSE_STATE:
-                // Need orders are made afresh by the needs rules, which come later.
-                ++skippedNeedOrders;
+                human.GoLove();
                 continue;
             case SLEEPING_STATE:
                 order = std::make_unique<SCommand>(0, SLEEPING_STATE, it->target);
@@ -247,6 +252,17 @@ private:
             // A refused order stays in `order` and is freed here.
             human.GiveCommand(order);
         }
+    }
+
+    // The first fern becomes the shaman fern when none is marked.
+    void ReadGrass(const TiXmlElement* list) {
+        if (!list) return;
+        for (const TiXmlElement* g = list->FirstChildElement("grass"); g; g = g->NextSiblingElement("grass"))
+            world.AddGrass()->Load(g);
+        if (world.grass.empty()) return;
+        for (const CGrassEntity* fern : world.grass)
+            if (fern->longevity) return;
+        world.grass.front()->MakeShamanFern();
     }
 
     void ReadGopherPositions(const TiXmlElement* gopher) {
@@ -296,9 +312,6 @@ private:
                           "\" skipped; the game cannot hold them yet");
     }
 
-public:
-    int skippedNeedOrders = 0;
-
 private:
     CTerrainEntity& world;
     const std::string& path;
@@ -344,9 +357,6 @@ bool CTerrainEntity::Load(const std::string& path) {
         LogIslandError("Island " + path + " not loaded: " + r.reason);
         return false;
     }
-    if (reader.skippedNeedOrders > 0)
-        LogIslandNote("Island " + path + ": " + IntToString(reader.skippedNeedOrders) +
-                      " need orders dropped; the members choose them again");
 
     const TiXmlElement* crc = base->FirstChildElement("crc");
     if (!crc || !crc->GetText()) {

@@ -8,6 +8,7 @@
 #include "framework/hge/Conversions.h"
 #include "framework/xml/ComputeXmlChecksum.h"
 #include "objects/CDinoEntity.h"
+#include "objects/CGrassEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CSkinesEntity.h"
 #include "tribe/CHumanEntity.h"
@@ -72,10 +73,10 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
 
     WriteTerrainMapRuns(*this, Append(main, "Map"));
 
-    // Grass, precious stones, gophers and pterodactyls
-    // write themselves here once their classes exist; until then their lists
-    // are always empty.
-    Append(main, "GrassHealth");
+    // Precious stones, gophers and pterodactyls write themselves here once
+    // their classes exist; until then their lists are always empty.
+    TiXmlElement* grassList = Append(main, "GrassHealth");
+    for (CGrassEntity* fern : grass) fern->Save(Append(grassList, "grass"));
     TiXmlElement* toolList = Append(main, "Tools");
     for (CToolsEntity* tool : tools) tool->Save(Append(toolList, "tools"));
     TiXmlElement* humanList = Append(main, "Humans");

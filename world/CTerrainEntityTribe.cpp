@@ -3,10 +3,12 @@
 #include "world/CTerrainEntity.h"
 
 #include "app/CGameData.h"
+#include "app/HumanState.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/Conversions.h"
+#include "framework/hge/hgeAnimation.h"
 #include "tribe/CHumanEntity.h"
 
 #include <algorithm>
@@ -64,7 +66,18 @@ CHumanEntity* CTerrainEntity::AddHuman(const hgeVector& cell, int id, float age,
 void CTerrainEntity::RemoveHuman(int id) {
     CHumanEntity* human = FindHumanById(id);
     if (!human) return;
-    for (CHumanEntity* h : humans) h->RemoveMember(id);
+    for (CHumanEntity* h : humans) {
+        h->RemoveMember(id);
+        // Orders naming the removed member would keep a dangling partner.
+        if (h == human) continue;
+        const bool frontNamed = !h->commands.empty() && h->commands.front()->partner == human;
+        while (h->RemoveCommandWithPartner(human)) {
+        }
+        if (frontNamed) {
+            h->path.count = 0;
+            h->SetAnimation(NONE_STATE, HGEANIM_LOOP);
+        }
+    }
     RemoveObjectFromSoundGroups(human);
     human->Kill();
     humans.erase(std::find(humans.begin(), humans.end(), human));

@@ -6,6 +6,10 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "objects/CCampEntity.h"
+#include "objects/CGrassEntity.h"
+#include "objects/CHutEntity.h"
+#include "objects/CKinderGartenEntity.h"
 #include "objects/CLassoEntity.h"
 #include "objects/CNestEntity.h"
 #include "objects/CPalmEntity.h"
@@ -98,10 +102,28 @@ void GatherCoconuts(const SClick& c) {
         OrderWithIdea(c, GATHER_FRUITS_COCO, "IdeasCollectCoconut", HINT_FAST_COCONUT_TREE);
 }
 
-// Sleeping in a hut comes with the need orders; until then a hut answers
-// with the question, and a hut's footprint off its picture with nothing.
+// A hut's footprint off its picture: nothing.
 void Hut(const SClick& c) {
-    if (c.at.target) Ask(c);
+    if (!c.at.target) return;
+    const auto* hut = dynamic_cast<const CHutEntity*>(c.at.target);
+    if (hut && !hut->HasOccupants() && !IsChild(c))
+        c.human.GoSleep(&c.at.cell);
+    else
+        Ask(c);
+}
+
+void EatDepot(const SClick& c) {
+    if (IsChild(c))
+        Ask(c);
+    else
+        c.human.GoEat(&c.at.cell);
+}
+
+void Well(const SClick& c) {
+    if (IsChild(c))
+        Ask(c);
+    else
+        c.human.GoDrink(&c.at.cell);
 }
 
 void ShamanHutSite(const SClick& c) {
@@ -210,12 +232,11 @@ void StableLasso(const SClick& c) {
         OrderWithIdea(c, GATHER_BANAN_FOR_DECOY, "IdeasTake");
 }
 
-// The fire is the camp's own state, which comes with the camp: until then
-// no fire burns. A click on the camp's footprint off its picture finds no
-// camp to light.
+// A click on the camp's footprint off its picture finds no camp to light.
 void Camp(const SClick& c) {
     if (c.human.IsShaman()) {
-        if (!c.at.target) {
+        const auto* camp = dynamic_cast<const CCampEntity*>(c.at.target);
+        if (!camp || camp->HasFire()) {
             Ask(c);
             return;
         }
@@ -236,13 +257,31 @@ void Tools(const SClick& c) {
         Ask(c);
 }
 
-// The ferns and the camp's fire come with their classes: until then no fern
-// is the shaman's and no fire burns, so a fern answers with the question.
-void Fern(const SClick& c) { Ask(c); }
+void Fern(const SClick& c) {
+    const CGrassEntity* fern = c.world.FindGrassAt(c.at.cell);
+    if (fern && fern->longevity) {
+        c.world.ShowFastHint(HINT_FAST_MAGIC_FLOWER, "TEXT_HINT_FAST_MAGIC_FLOWER", hgeVector(0, -60), true,
+                             fern->GetCell() * CTerrainEntity::kCellSize, hgeVector(12, 12));
+        if (c.human.IsShaman())
+            OrderWithIdea(c, EAT_LONGEVITY_GRASS, "IdeasTake");
+        else
+            Ask(c);
+        return;
+    }
+    const auto* camp = dynamic_cast<const CCampEntity*>(c.world.FindObjectOfType(CAMP));
+    if (camp && camp->HasFire() && c.world.player && c.world.player->Cargo.GetGrass() < 5)
+        OrderWithIdea(c, CURTSEY_GRASS, "IdeasTake");
+    else
+        Ask(c);
+}
 
-// Open ground and everything without a row of its own. A child's walk into
-// the kindergarten's play cells comes with the kindergarten.
+// Open ground and everything without a row of its own; a child on a play
+// cell walks into the kindergarten instead.
 void Walk(const SClick& c) {
+    if (IsChild(c) && c.world.kinderGarten && c.world.kinderGarten->IsPlayCell(c.at.cell)) {
+        c.human.WalkIntoKindergarten();
+        return;
+    }
     if (!c.world.IsCellInGrid(static_cast<int>(c.at.cell.x), static_cast<int>(c.at.cell.y))) return;
     Order(c, WALK_STATE);
     Idea(c, "IdeasWalk");
@@ -276,12 +315,12 @@ const SClickRow kRows[] = {
     {HUT_SHAMAN, HUT_SHAMAN, Hut},
     {HUT_SHAMAN_BASIS_1, HUT_SHAMAN_BASIS_1, BuildSite},
     {HUT_SHAMAN_BASIS_2, HUT_SHAMAN_BASIS_2, ShamanHutSite},
-    {HUT_DEPOT_EAT, HUT_DEPOT_EAT, AskRow},
+    {HUT_DEPOT_EAT, HUT_DEPOT_EAT, EatDepot},
     {HUT_DEPOT_EAT_BASIS_1, HUT_DEPOT_EAT_BASIS_2, BuildSite},
     {HUT_DEPOT_WOOD, HUT_DEPOT_WOOD, Walk},
     {HUT_DEPOT_WOOD_BASIS_1, HUT_DEPOT_WOOD_BASIS_2, BuildSite},
     {27, 27, Walk},
-    {WELL, WELL, AskRow},
+    {WELL, WELL, Well},
     {WELL_BASIS_1, WELL_BASIS_2, BuildSite},
     {31, 31, Walk},
     {KINDER_GARTEN, KINDER_GARTEN, KinderGarten},

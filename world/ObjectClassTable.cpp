@@ -3,13 +3,16 @@
 #include "app/ObjectType.h"
 #include "app/SObjectDescription.h"
 #include "objects/CBridgeEntity.h"
+#include "objects/CCampEntity.h"
 #include "objects/CDepotEatEntity.h"
 #include "objects/CDepotWoodEntity.h"
 #include "objects/CHutEntity.h"
 #include "objects/CHutShamanEntity.h"
+#include "objects/CKinderGartenEntity.h"
 #include "objects/CPalmEntity.h"
 #include "objects/CShipyardEntity.h"
 #include "objects/CStableEntity.h"
+#include "objects/CSwingEntity.h"
 #include "objects/CTotemEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
@@ -59,6 +62,13 @@ void DepotSteps(CTerrainEntity& world, CObject& object) {
     }
 }
 
+// The last kindergarten made is the world's; its play cells need the world.
+void KinderGartenSteps(CTerrainEntity& world, CObject& object) {
+    auto& kinderGarten = static_cast<CKinderGartenEntity&>(object);
+    kinderGarten.CollectPlayCells(world);
+    world.kinderGarten = &kinderGarten;
+}
+
 template <class T>
 CObject* Make(SObjectDescription* description, float order, const hgeVector& position) {
     return new T(description, order, position);
@@ -78,6 +88,9 @@ const SObjectClassRow kRows[] = {
     {SHIPYARD, SHIPYARD, Make<CShipyardEntity>, nullptr},
     // The stable, with its decoy and egg nest.
     {STABLE, STABLE, Make<CStableEntity>, BecomeWorldStable},
+    {KINDER_GARTEN, KINDER_GARTEN, Make<CKinderGartenEntity>, KinderGartenSteps},
+    {SWING, SWING, Make<CSwingEntity>, nullptr},
+    {CAMP, CAMP, Make<CCampEntity>, nullptr},
 };
 
 }  // namespace

@@ -66,6 +66,8 @@ void SourceLookups::ScanText(const std::string& text, const std::string& path) {
          Texture},
         {std::regex(R"(\b(?:GetFont|SetFont|SetFontName)\s*\(\s*)" + kLit), Font},
         {std::regex(R"(\b(?:GetString|SetCaption)\s*\(\s*)" + kLit), String},
+        // A hint panel's text key follows the hint id.
+        {std::regex(R"(\bShowFastHint(?:WithPointer)?\s*\([^,()]*,\s*)" + kLit), String},
         // Text setters take a key when the literal is written like one.
         {std::regex(R"re(\bSetText\s*\(\s*"([A-Z][A-Z0-9_]*_[A-Z0-9_]+|[A-Z]{2,})")re"), String},
         {std::regex(R"(\b(?:PlaySound|GetSound)\s*\(\s*)" + kLit), Sound},
@@ -90,8 +92,11 @@ void SourceLookups::ScanText(const std::string& text, const std::string& path) {
             continue;
         const std::string where = path + ":" + std::to_string(lineNo);
         for (const Rule& r : rules)
-            for (std::sregex_iterator it(line.begin(), line.end(), r.re), end; it != end; ++it)
+            for (std::sregex_iterator it(line.begin(), line.end(), r.re), end; it != end; ++it) {
+                // An empty texture name makes the untextured 1 x 1 sprite: nothing to look up.
+                if (r.kind == Texture && (*it)[1].length() == 0) continue;
                 lookups_[r.kind].push_back({Unescape((*it)[1]), where});
+            }
         std::smatch m;
         if (std::regex_search(line, m, loadFont))
             fonts_[Unescape(m[1])] = Unescape(m[2]);

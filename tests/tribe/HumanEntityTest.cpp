@@ -314,7 +314,8 @@ TEST_F(HumanEntityTest, GrowingUpRebuildsTheBodyAndComingOfAgeDropsTheFamily) {
 
 TEST_F(HumanEntityTest, IllnessGrowsWhileIllExceptForTheShaman) {
     CHumanEntity* ill = Human(2, 2);
-    CHumanEntity* shaman = Human(4, 2);
+    // Above 43 the shaman counts as ill anew each frame; its counter never grows.
+    CHumanEntity* shaman = Human(4, 2, true, 45);
     CHumanEntity* healthy = Human(6, 2);
     ill->SetIll(true);
     shaman->SetIll(true);

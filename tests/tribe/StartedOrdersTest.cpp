@@ -208,9 +208,11 @@ TEST_F(PickUpTest, AChildThinksForThreeSecondsAndThenFinishes) {
     // 3 s at 1.55/60 s a frame is 116.1 frames, counted from the frame that
     // started the pause: it falls below 0 on the 117th.
     Frames(115, kStep);
-    EXPECT_FALSE(child->commands.empty());
+    ASSERT_FALSE(child->commands.empty());
+    EXPECT_TRUE(child->commands.front()->started);
     Frames(1, kStep);
-    EXPECT_TRUE(child->commands.empty());
+    // Over; the idle child may already have rolled its next play, not yet begun.
+    EXPECT_TRUE(child->commands.empty() || !child->commands.front()->started);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "app/HintId.h"
 #include "app/HumanState.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "objects/CCampEntity.h"
+#include "objects/CGrassEntity.h"
+#include "objects/CHutEntity.h"
 #include "objects/CPalmEntity.h"
 #include "world/ClickOrderTable.h"
 
@@ -154,10 +157,26 @@ TEST_F(ClickOrderTableTest, EachRowGivesItsOrderIdeaQuestionAndClosedHints) {
          "IdeasCollectBanan", false, {HINT_FAST_FRUIT_TREE}, at},
         {"coconut palms are picked", {2, 5, 8}, nullptr, true, GATHER_FRUITS_COCO, "IdeasCollectCoconut", false,
          {HINT_FAST_COCONUT_TREE}, at},
-        {"huts ask until sleeping exists", {9, 12, 15, 18}, nullptr, true, -1, "IdeasQuestion", true, {}, at},
+        {"an adult goes to sleep in an empty hut", {9, 12, 15, 18}, nullptr, true, SLEEPING_STATE, "IdeasSleep",
+         false, {}, at},
+        {"an occupied hut asks", {9, 12, 15, 18},
+         [this](CTerrainEntity& w, CHumanEntity&, SPlayerProfile&) {
+             auto* hut = dynamic_cast<CHutEntity*>(w.GetObjectAt(5, 5));
+             ASSERT_NE(hut, nullptr);
+             CHumanEntity* sleeper = Human(8, 8);
+             sleeper->SetTiredness(1);
+             auto sleep = std::make_unique<SCommand>(0, SLEEPING_STATE, hgeVector(5, 5));
+             sleeper->GiveCommand(sleep);
+             hut->AddOccupant(sleeper);
+             sleeper->SetInHut(true);
+         },
+         true, -1, "IdeasQuestion", true, {}, at},
+        {"a child at a hut asks", {9, 12, 15, 18}, Age(9.5f), true, -1, "IdeasQuestion", true, {}, at},
         {"a hut's footprint off its picture: nothing", {9, 12, 15, 18}, nullptr, false, -1, "", false, {}, at},
-        {"food depot and well ask until the need orders exist", {21, 28}, nullptr, true, -1, "IdeasQuestion", true,
-         {}, at},
+        {"an adult goes to eat at the food depot with its wish", {21},
+         [](CTerrainEntity&, CHumanEntity& h, SPlayerProfile&) { h.wantEat = WANT_EAT_FISH; }, true, EAT_STATE,
+         "IdeasEatFish", false, {}, at},
+        {"an adult goes to drink at the well", {28}, nullptr, true, DRINK_STATE, "IdeasDrink", false, {}, at},
         {"a child at the food depot and the well asks", {21, 28}, Age(9.5f), true, -1, "IdeasQuestion", true, {},
          at},
         {"shaman hut site, permitted", {20}, Permit(true), true, BUILD_STATE, "IdeasBuild", false,
@@ -197,7 +216,13 @@ TEST_F(ClickOrderTableTest, EachRowGivesItsOrderIdeaQuestionAndClosedHints) {
         {"precious stone with the shaman's hut", {77}, Standing(HUT_SHAMAN), false, CURTSEY_PRECIOUS_STONE,
          "IdeasTake", false, {}, at},
         {"skins", {78}, nullptr, false, CURTSEY_SKINS, "IdeasTake", false, {}, at},
-        {"the shaman lights the camp: no fire burns yet", {79},
+        {"the shaman at a burning camp asks", {79},
+         [](CTerrainEntity& w, CHumanEntity& h, SPlayerProfile&) {
+             h.SetShaman(true);
+             dynamic_cast<CCampEntity*>(w.GetObjectAt(5, 5))->StartFire();
+         },
+         true, -1, "IdeasQuestion", true, {}, at},
+        {"the shaman lights an unlit camp", {79},
          [](CTerrainEntity&, CHumanEntity& h, SPlayerProfile&) { h.SetShaman(true); }, true, FIRE_CAMP, "IdeasFire",
          false, {}, at},
         {"the shaman at the camp's footprint off its picture asks", {79},
@@ -215,7 +240,36 @@ TEST_F(ClickOrderTableTest, EachRowGivesItsOrderIdeaQuestionAndClosedHints) {
          true, -1, "IdeasQuestion", true, {}, at},
         {"a healthy member at the camp asks", {79}, nullptr, true, -1, "IdeasQuestion", true, {}, at},
         {"a tool is picked up", {82}, nullptr, false, CURTSEY_TOOLS, "IdeasTake", false, {}, at},
-        {"a fern asks until ferns and fires exist", {83}, nullptr, false, -1, "IdeasQuestion", true, {}, at},
+        {"an ordinary fern without a burning camp asks", {83}, nullptr, false, -1, "IdeasQuestion", true, {}, at},
+        {"an ordinary fern with the camp burning is picked", {83},
+         [this](CTerrainEntity& w, CHumanEntity&, SPlayerProfile& p) {
+             dynamic_cast<CCampEntity*>(Object(CAMP, 15, 2))->StartFire();
+             w.AddGrass()->SetCell(hgeVector(5, 5));
+             p.Cargo.Grass = 4;
+         },
+         false, CURTSEY_GRASS, "IdeasTake", false, {}, at},
+        {"with five grass in stock a fern asks", {83},
+         [this](CTerrainEntity& w, CHumanEntity&, SPlayerProfile& p) {
+             dynamic_cast<CCampEntity*>(Object(CAMP, 15, 2))->StartFire();
+             w.AddGrass()->SetCell(hgeVector(5, 5));
+             p.Cargo.Grass = 5;
+         },
+         false, -1, "IdeasQuestion", true, {}, at},
+        {"the shaman eats the shaman fern", {83},
+         [](CTerrainEntity& w, CHumanEntity& h, SPlayerProfile&) {
+             h.SetShaman(true);
+             CGrassEntity* fern = w.AddGrass();
+             fern->SetCell(hgeVector(5, 5));
+             fern->MakeShamanFern();
+         },
+         false, EAT_LONGEVITY_GRASS, "IdeasTake", false, {}, at},
+        {"anybody else at the shaman fern asks", {83},
+         [](CTerrainEntity& w, CHumanEntity&, SPlayerProfile&) {
+             CGrassEntity* fern = w.AddGrass();
+             fern->SetCell(hgeVector(5, 5));
+             fern->MakeShamanFern();
+         },
+         false, -1, "IdeasQuestion", true, {}, at},
         {"pterodactyl nest: nothing", {89}, nullptr, true, -1, "", false, {}, at},
         {"open ground and everything else: walk", kWalkTypes, nullptr, false, WALK_STATE, "IdeasWalk", false, {}, at},
         // A refused order shows only the refusal, unless its row says otherwise.
@@ -239,7 +293,9 @@ TEST_F(ClickOrderTableTest, EachRowGivesItsOrderIdeaQuestionAndClosedHints) {
             const SOutcome out = Run(c, type);
             EXPECT_EQ(out.state, c.state);
             if (c.state >= 0) {
-                EXPECT_EQ(out.mode, 1);
+                // Need orders are the member's own (mode 0); every other a player order.
+                const bool need = c.state == SLEEPING_STATE || c.state == EAT_STATE || c.state == DRINK_STATE;
+                EXPECT_EQ(out.mode, need ? 0 : 1);
                 EXPECT_EQ(out.target, c.orderTarget);
             }
             EXPECT_EQ(out.idea, c.idea);

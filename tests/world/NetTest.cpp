@@ -1,7 +1,9 @@
 // The navigation grid: node layout, the wave and its paths, and the cell
 // searches, on small worlds drawn as text.
 #include "app/ObjectType.h"
+#include "app/SAppearance.h"
 #include "app/SPathBuffer.h"
+#include "objects/CSwingEntity.h"
 #include "platform/hge/HgeTest.h"
 #include "world/CNet.h"
 #include "world/SCommand.h"
@@ -469,14 +471,20 @@ TEST_F(NetTest, ApproachCellFromAPointTakesTheNearestOffsetFirstOnATie) {
     EXPECT_FALSE(w->net->ChooseApproachCellFrom(hgeVector(0, 2), offsets, order));
 }
 
-TEST_F(NetTest, ObjectsOfClassesNotBuiltYetNeverQualify) {
+TEST_F(NetTest, OnlyFreeSwingsQualifyAndNestsOfClassesNotBuiltYetNever) {
     Describe(49, SWING, {"X"});
     Describe(89, PTERODACTYL_NEST, {"X"});
     CTerrainEntity* w = MakeWorld(10, 10);
-    ASSERT_NE(w->CreateObject(49, hgeVector(2, 2), false), nullptr);
+    auto* swing = dynamic_cast<CSwingEntity*>(w->CreateObject(49, hgeVector(2, 2), false));
+    ASSERT_NE(swing, nullptr);
     ASSERT_NE(w->CreateObject(89, hgeVector(5, 5), false), nullptr);
     hgeVector cell(-1, -1);
-    EXPECT_FALSE(w->net->FindRandomSwing(cell));
+    EXPECT_TRUE(w->net->FindRandomSwing(cell));
+    EXPECT_EQ(cell, hgeVector(2, 2));
+    ASSERT_NE(w->AddHuman(hgeVector(4, 4), 7, 5, false, SAppearance(), "Kid", -1), nullptr);
+    ASSERT_TRUE(swing->StartSwinging(7));
+    cell = hgeVector(-1, -1);
+    EXPECT_FALSE(w->net->FindRandomSwing(cell)) << "a busy swing does not";
     EXPECT_FALSE(w->net->FindNearestPterodactylNest(hgeVector(5, 4), cell));
     EXPECT_EQ(cell, hgeVector(-1, -1));
 }

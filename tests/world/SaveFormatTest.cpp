@@ -437,7 +437,9 @@ TEST_F(SaveFormatTest, SavedOrdersAreGivenBackLastToFirst) {
          {{CHOP_STATE, 0}, {BUILD_STATE, 1}}},
         {"sleeping comes back as a simulation order", {{SLEEPING_STATE, 1}}, {{SLEEPING_STATE, 0}, {WALK_STATE, 1}}},
         {"divert does not come back", {{DIVERT_STATE, 0}, {CHOP_STATE, 1}}, {{CHOP_STATE, 1}}},
-        {"need orders are chosen again", {{EAT_STATE, 0}, {DRINK_STATE, 0}, {INTERCOURSE_STATE, 0}}, {}},
+        {"need orders come back through the need orders; love finds nobody here",
+         {{EAT_STATE, 0}, {DRINK_STATE, 0}, {INTERCOURSE_STATE, 0}},
+         {{EAT_STATE, 0}, {DRINK_STATE, 0}, {WALK_STATE, 1}}},
         {"nothing saved", {}, {}},
     };
     for (const Row& row : rows) {

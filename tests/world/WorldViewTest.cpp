@@ -303,14 +303,15 @@ TEST_F(WorldTest, DebugKeysChangeOnlySelectedMembers) {
         SCOPED_TRACE(c.what);
         Frame(0, 0, {{c.key, true}});
         Frame(0, 0, {{c.key, false}});
-        EXPECT_FLOAT_EQ(chosen->hunger, c.hunger);
-        EXPECT_FLOAT_EQ(chosen->tiredness, c.tiredness);
-        EXPECT_FLOAT_EQ(chosen->vivacity, c.vivacity);
-        EXPECT_FLOAT_EQ(chosen->thirst, c.thirst);
-        EXPECT_FLOAT_EQ(chosen->GetAge(), c.age);
+        // The needs step runs between the frames: needs fall and age grows a little.
+        EXPECT_NEAR(chosen->hunger, c.hunger, 1e-3f);
+        EXPECT_NEAR(chosen->tiredness, c.tiredness, 1e-3f);
+        EXPECT_NEAR(chosen->vivacity, c.vivacity, 1e-3f);
+        EXPECT_NEAR(chosen->thirst, c.thirst, 1e-3f);
+        EXPECT_NEAR(chosen->GetAge(), c.age, 1e-3f);
     }
     EXPECT_FLOAT_EQ(other->hunger, 7.0f);
-    EXPECT_FLOAT_EQ(other->GetAge(), 20.0f);
+    EXPECT_NEAR(other->GetAge(), 20.0f, 1e-3f);
     for (int i = 0; i < 8; ++i) {
         Frame(0, 0, {{HGEK_F7, true}});
         Frame(0, 0, {{HGEK_F7, false}});
