@@ -11,6 +11,7 @@
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/LookupText.h"
 #include "hud/info/ObjectPanelTable.h"
+#include "objects/CGrassEntity.h"
 #include "world/CObject.h"
 
 #include <set>
@@ -39,8 +40,11 @@ std::string TextOf(const char* key) {
     return std::string();
 }
 
-// A fern is a shaman fern by its longevity flag; the fern class brings it.
-bool IsShamanFern(const CObject*) { return false; }
+// A fern is a shaman fern by its longevity flag.
+bool IsShamanFern(const CObject* o) {
+    const auto* fern = dynamic_cast<const CGrassEntity*>(o);
+    return fern && fern->longevity;
+}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "framework/hge/hgeSprite.h"
 #include "hud/info/CStatusObjectEntity.h"
 #include "hud/info/ObjectPanelTable.h"
+#include "objects/CGrassEntity.h"
 
 #include <map>
 #include <set>
@@ -125,6 +126,23 @@ TEST_F(ObjectPanelTest, IrregularRowsShowTheirIconTextsAndPlace) {
         EXPECT_FLOAT_EQ(panel->y, 530);
         panel->Kill();
         world->RemoveObjectAt(hgeVector(30, 30));
+        Frame(400, 300);
+    }
+}
+
+// The world's ferns pick their row by the longevity flag.
+TEST_F(ObjectPanelTest, FernsOfTheWorldShowTheirOwnRow) {
+    for (bool shaman : {false, true}) {
+        SCOPED_TRACE(shaman ? "shaman fern" : "fern");
+        CGrassEntity* fern = world->AddGrass();
+        ASSERT_NE(fern, nullptr);
+        fern->SetCell(hgeVector(30, 30));
+        if (shaman) fern->MakeShamanFern();
+        auto* panel = new CStatusObjectEntity(fern);
+        Manager()->Add(panel);
+        EXPECT_EQ(panel->name->text, Text(shaman ? "TEXT_NAME_FERN_LONGEVITY" : "TEXT_NAME_FERN"));
+        panel->Kill();
+        world->RemoveGrassAt(hgeVector(30, 30));
         Frame(400, 300);
     }
 }
