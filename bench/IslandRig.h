@@ -53,7 +53,8 @@ constexpr float kAges[] = {30.0f, 45.0f, 20.0f, 13.0f, 7.0f, 2.0f};
 
 class IslandRig {
 public:
-    explicit IslandRig(int members) {
+    // adultsOnly: every added member is a working adult (30 or 45 years).
+    explicit IslandRig(int members, bool adultsOnly = false) : adultsOnly_(adultsOnly) {
         hge_test::Reset();
         hge_test::UseNullBackend();
         FindData();
@@ -122,7 +123,7 @@ private:
         int k = 0;
         while (static_cast<int>(world_->humans.size()) < count && k < count * 4) {
             const bool man = (k % 2) == 0;
-            const float age = kAges[(k / 2) % 6];
+            const float age = kAges[(k / 2) % (adultsOnly_ ? 2 : 6)];
             // Spread over the middle of the island, as a tribe stands.
             const hgeVector near(static_cast<float>(50 + (k * 7) % 50), static_cast<float>(30 + (k * 5) % 40));
             ++k;
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<CEngine> engine_;
     // Owned by the entity manager.
     CTerrainEntity* world_ = nullptr;
+    bool adultsOnly_ = false;
 };
 
 }  // namespace island_bench
