@@ -319,9 +319,24 @@ void Intercourse(Human& h, SCommand& r) {
         return;
     }
     if (ApproachPartner(h, r, *p)) return;
-    // The partner's answer comes with the needs; until then nothing comes
-    // back and the order ends here.
-    h.FinishCommand();
+    if (p->HasNeedCommand()) {
+        h.FinishCommand();
+        return;
+    }
+    // The partner answers with a love order of its own naming this member.
+    SCommand* answer = p->GoLove(&h);
+    if (!answer) {
+        h.FinishCommand();
+        return;
+    }
+    h.FaceCell(p->cell);
+    h.SetAnimation(INTERCOURSE_STATE, HGEANIM_NOLOOP);
+    h.ShowIdea("SmileIntercourse", kIdeaSeconds);
+    h.PlayDialogVoice();
+    r.started = true;
+    p->FaceCell(h.cell);
+    p->SetAnimation(STAMP, HGEANIM_LOOP);
+    answer->started = true;
 }
 
 void TakeGather(Human& h, SCommand& r) {

@@ -315,7 +315,6 @@ TEST_F(ExecutorTest, PartnerOrdersWalkToTalkingDistance) {
     } cases[] = {
         {"far: the path stops two cells short", hgeVector(12, 6), true, hgeVector(9, 6), false},
         {"close: a cell three away from the partner", hgeVector(4, 6), true, hgeVector(1, 6), false},
-        {"talking distance: nobody answers yet", hgeVector(6, 8), false, hgeVector(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -338,6 +337,38 @@ TEST_F(ExecutorTest, PartnerOrdersWalkToTalkingDistance) {
         world->RemoveHuman(h->GetId());
         for (int i = 0; i < kColumns; ++i)
             for (int j = 0; j < kRows; ++j) SetType(i, j, NONE);
+    }
+}
+
+TEST_F(ExecutorTest, AtTalkingDistanceThePartnerAnswersUnlessANeedKeepsIt) {
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "the partner is on its way to drink" : "the partner is free");
+        CHumanEntity* h = Human(3, 6);
+        CHumanEntity* p = Human(6, 8, false);
+        if (busy) {
+            auto drink = std::make_unique<SCommand>(0, DRINK_STATE, hgeVector(20, 20));
+            ASSERT_TRUE(p->GiveCommand(drink));
+        }
+        auto order = std::make_unique<SCommand>(0, INTERCOURSE_STATE, p);
+        order->target = h->cell;
+        ASSERT_TRUE(h->GiveCommand(order));
+        RunCommandCase(*h, *h->commands.front());
+        if (busy) {
+            EXPECT_FALSE(h->HasCommand(INTERCOURSE_STATE));
+            EXPECT_FALSE(p->HasCommand(INTERCOURSE_STATE));
+        } else {
+            ASSERT_TRUE(h->HasCommand(INTERCOURSE_STATE));
+            EXPECT_TRUE(h->commands.front()->started);
+            EXPECT_EQ(h->activity, INTERCOURSE_STATE);
+            EXPECT_EQ(IdeaOf(h), "SmileIntercourse");
+            ASSERT_FALSE(p->commands.empty());
+            EXPECT_EQ(p->commands.front()->state, INTERCOURSE_STATE);
+            EXPECT_EQ(p->commands.front()->partner, h);
+            EXPECT_TRUE(p->commands.front()->started);
+            EXPECT_EQ(p->activity, STAMP);
+        }
+        world->RemoveHuman(p->GetId());
+        world->RemoveHuman(h->GetId());
     }
 }
 
