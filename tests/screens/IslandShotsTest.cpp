@@ -4,7 +4,10 @@
 // available (the test command provides one with Xvfb).
 #include "app/IslandSessionTest.h"
 
+#include "hud/CNewPairHumanScreen.h"
+#include "hud/story/CHintGlobalScreen.h"
 #include "hud/tasks/CTaskButtonEntity.h"
+#include "hud/tasks/CVictoryTaskScreen.h"
 #include "tribe/CNoBuildEntity.h"
 
 #include <stb/stb_image.h>
@@ -137,6 +140,89 @@ TEST_F(IslandShotsTest, TheTaskWindowOverTheIsland) {
     hge_test::SetMouse(400, 300);
     Frames(30);
     Shoot("task_window");
+}
+
+// The first task's windows as a player without hints meets them: the hint
+// question, the victory window (the debug key wins the task), the two
+// depots with a stock in them, and the new-couple message.
+TEST_F(IslandShotsTest, TaskWindowsAndDepots) {
+    ASSERT_NO_FATAL_FAILURE(StartAsNewPlayer());
+    ASSERT_NO_FATAL_FAILURE(PressPlay());
+    ASSERT_NO_FATAL_FAILURE(WaitForIsland());
+    ASSERT_TRUE(RunUntil(
+        [&] { return Find<CQuestionHintScreen>() && Find<CQuestionHintScreen>()->GetAbsoluteAlpha() == 1.0f; }, 5.0f));
+    hge_test::SetMouse(400, 300);
+    Frames(5);
+    Shoot("hint_question");
+    Click(ButtonOf(Find<CQuestionHintScreen>(), "NO"));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Find<CNewTaskScreen>() && Find<CNewTaskScreen>()->GetAbsoluteAlpha() == 1.0f; }, 10.0f));
+    Press(HGEK_ENTER);
+    ASSERT_TRUE(RunUntil([&] { return !Find<CNewTaskScreen>(); }, 5.0f));
+
+    app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
+    Press(HGEK_NUMLOCK);
+    ASSERT_TRUE(RunUntil([&] { return Find<CVictoryTaskScreen>() != nullptr; }, 5.0f)) << "NumLock wins the task";
+    Frames(90);  // its slide down
+    Shoot("victory");
+    Press(HGEK_ENTER);
+    ASSERT_TRUE(RunUntil([&] { return !Find<CVictoryTaskScreen>(); }, 5.0f));
+    app->hge->Ini_SetInt("DEBUG", "DebugInfo", 0);
+
+    // A stock for the depots to show: stacks of wood, stones and skins, a
+    // basket of each fruit.
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    player->Cargo.Wood = 90;
+    player->Cargo.Stones = 60;
+    player->Cargo.Skines = 20;
+    player->Cargo.AddBananas(5);
+    player->Cargo.AddCoco(5);
+    World()->CenterViewOn(hgeVector(72 * 20.0f, 50 * 20.0f));
+    Frames(30);
+    Shoot("depots");
+
+    Manager()->Add(new CNewPairHumanScreen);
+    ASSERT_TRUE(RunUntil(
+        [&] { return Find<CNewPairHumanScreen>() && Find<CNewPairHumanScreen>()->GetAbsoluteAlpha() == 1.0f; },
+        5.0f));
+    Shoot("new_couple");
+}
+
+// With tutorial hints: a bare palm clicked without the axe opens the
+// no-tools hint panel with its pointer, and "Skip tutorial" shows.
+TEST_F(IslandShotsTest, NoToolsHintWithSkipTutorial) {
+    ASSERT_NO_FATAL_FAILURE(StartAsNewPlayer());
+    ASSERT_NO_FATAL_FAILURE(PressPlay());
+    ASSERT_NO_FATAL_FAILURE(WaitForIsland());
+    ASSERT_TRUE(RunUntil(
+        [&] { return Find<CQuestionHintScreen>() && Find<CQuestionHintScreen>()->GetAbsoluteAlpha() == 1.0f; }, 5.0f));
+    Click(ButtonOf(Find<CQuestionHintScreen>(), "YES"));
+    // The tutorial's own first panels come and are clicked away.
+    CTerrainEntity* world = World();
+    for (int i = 0; i < 10; ++i) {
+        if (!RunUntil([&] { return Find<CHintGlobalScreen>() && Find<CHintGlobalScreen>()->GetAbsoluteAlpha() == 1.0f; },
+                      4.0f))
+            break;
+        ClickAt(400, 300);
+        Frames(30);
+    }
+    CHumanEntity* member = MemberInView();
+    ASSERT_NE(member, nullptr);
+    ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
+    CObject* palm = BarePalmInView(member);
+    ASSERT_NE(palm, nullptr);
+    ClickOnTrunk(palm);
+    hge_test::SetMouse(400, 300);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CHintGlobalScreen* hint = Find<CHintGlobalScreen>();
+            return hint && hint->GetHintId() == 46 && hint->GetAbsoluteAlpha() == 1.0f;
+        },
+        8.0f))
+        << "the no-tools hint; " << ScreensNow();
+    ASSERT_TRUE(RunUntil([&] { return !world->GetScrollEffector(); }, 5.0f));
+    Frames(10);
+    Shoot("no_tools_hint");
 }
 
 }  // namespace
