@@ -34,6 +34,10 @@
 #include "minigames/bricks/CBricksField.h"
 #include "minigames/bricks/CBricksParser.h"
 #include "minigames/bricks/CStartBrickScreen.h"
+#include "minigames/gomoku/CChoiceGomokuScreen.h"
+#include "minigames/gomoku/CField.h"
+#include "minigames/gomoku/CGomokuField.h"
+#include "minigames/gomoku/CGomokuScreen.h"
 #include "minigames/sprout/CStartSproutScreen.h"
 #include "minigames/sprout/SproutSolver.h"
 #include "platform/audio/AudioTest.h"
@@ -114,6 +118,45 @@ public:
     CGameApp* app = nullptr;
     bool ok = false;
 };
+
+// The gomoku screen past its intro: the choice window, or with play the
+// board mid-game holding both sides' chips, a player's five with its line
+// and a computer's five.
+inline CGomokuScreen* GomokuBoard(Stage& s, bool play) {
+    GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_GOMOKU)->hint = false;
+    auto* screen = s.Add(new CGomokuScreen("gomoku"), 40.0f);
+    s.Settle();
+    if (!play) return screen;
+    for (CEntity* e : s.Manager()->entities)
+        if (auto* choice = dynamic_cast<CChoiceGomokuScreen*>(e)) choice->OnButtonPressed("PLAY");
+    s.Settle();
+    CGomokuField* board = screen->board;
+    if (!board) return screen;
+    auto put = [board](int side, int x, int y) {
+        board->model->SetCell(x, y, side);
+        board->PlaceChip(x, y, side);
+    };
+    std::vector<std::pair<int, int>> five;
+    for (int x = 2; x <= 6; ++x) {
+        put(CField::kPlayer, x, 4);
+        five.push_back({x, 4});
+    }
+    board->MarkCells(five);
+    board->DrawLine(five, 1);
+    std::vector<std::pair<int, int>> theirs;
+    for (int k = 0; k < 5; ++k) {
+        put(CField::kComputer, 1 + k, 5 + k);
+        theirs.push_back({1 + k, 5 + k});
+    }
+    board->MarkCells(theirs);
+    for (auto at : {std::make_pair(7, 2), std::make_pair(8, 3), std::make_pair(3, 1)})
+        put(CField::kPlayer, at.first, at.second);
+    for (auto at : {std::make_pair(6, 6), std::make_pair(0, 0), std::make_pair(9, 2)})
+        put(CField::kComputer, at.first, at.second);
+    board->ShowAllLines();
+    s.Settle();
+    return screen;
+}
 
 // A built screen: how to put it up from an empty stage.
 struct Screen {
@@ -276,6 +319,22 @@ inline std::vector<Screen> BuiltScreens() {
                      break;
                  }
              s.Frame(0.1f);
+         }},
+        // Gomoku, opened without a play root.
+        {"gomoku_intro",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_GOMOKU)->hint = true;
+             s.Add(new CGomokuScreen("gomoku"), 40.0f);
+             s.Settle();
+         }},
+        {"gomoku_choice", [](Stage& s) { s.Profiles({"KAI"}); GomokuBoard(s, false); }},
+        {"gomoku_board_lines", [](Stage& s) { s.Profiles({"KAI"}); GomokuBoard(s, true); }},
+        {"gomoku_result",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             GomokuBoard(s, true)->OnAnswer("win", false);
+             s.Settle();
          }},
     };
 }

@@ -215,4 +215,66 @@ TEST_F(BoardTest, FadeOutEndsWithOneDestroyAndAPausedBoard) {
     EXPECT_EQ(1u, log.messages.size());
 }
 
+// A scripted player (its own five when it can, else the cell that makes its
+// longest line, first in scan order) plays seeded games to the full board:
+// every computer chip comes in the first update after the 0.6 s pause, and
+// the eggs counted are exactly the player's cells in runs of five or more.
+TEST_F(BoardTest, ScriptedGamesRunToTheFullBoardWithTheComputerOnTime) {
+    for (unsigned seed : {3u, 11u}) {
+        SCOPED_TRACE(seed);
+        StdSrand(seed);
+        board->Kill();
+        log.messages.clear();
+        board = new CGomokuField(&log);
+        board->SetPosition(195, 80);
+        board->Build(10, "Dinosaur_1_win", "Dinosaur_2_win", "Dinosaur_1_egg_up", "Dinosaur_2_egg_up");
+        Manager()->Add(board);
+        Frame(0.0f);
+        CField& model = *board->model;
+        constexpr float dt = 0.02f;
+        for (int guard = 0; guard < 20000 && board->state != CGomokuField::STATE_OVER; ++guard) {
+            if (board->state != CGomokuField::STATE_PLAYER || board->busy) {
+                Frame(dt);
+                continue;
+            }
+            int bx = -1, by = -1, best = -1;
+            for (int x = 0; x < 10; ++x)
+                for (int y = 0; y < 10; ++y) {
+                    if (model.board[x][y] != CField::kEmpty) continue;
+                    const int v = model.IsFive(x, y, CField::kPlayer) ? 100 : model.GetLineLength(x, y, CField::kPlayer);
+                    if (v > best) best = v, bx = x, by = y;
+                }
+            const int before = Stones();
+            mouseX = 195.0f + 48.0f * bx;
+            mouseY = 80.0f + 54.0f * by;
+            Frame(dt, {{HGEK_LBUTTON, true}});
+            ASSERT_EQ(CField::kPlayer, model.board[bx][by]);
+            if (board->state == CGomokuField::STATE_OVER) break;
+            float waited = 0;
+            while (Stones() == before + 1 && waited < 2.0f) {
+                Frame(dt, {{HGEK_LBUTTON, false}});
+                waited += dt;
+            }
+            ASSERT_EQ(before + 2, Stones());
+            EXPECT_GE(waited, 0.6f - dt / 2);
+            EXPECT_LE(waited, 0.6f + 2.5f * dt);
+        }
+        ASSERT_TRUE(model.IsFull());
+        int expected = 0;
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y) {
+                bool inFive = false;
+                if (model.board[x][y] == CField::kPlayer)
+                    for (int d = 1; d <= 4 && !inFive; ++d) {
+                        std::vector<std::pair<int, int>> list;
+                        inFive = model.FindLine(CField::kPlayer, x, y, list, d) != 0;
+                    }
+                expected += inFive;
+            }
+        EXPECT_EQ(expected, board->CountLineCells());
+        RunFor(5.1f, dt);
+        EXPECT_EQ((std::vector<std::string>{"SkipDisable", "win"}), log.messages);
+    }
+}
+
 }  // namespace
