@@ -17,6 +17,7 @@
 #include "platform/hge/hge.h"
 #include "world/BuildWork.h"
 #include "world/CTerrainEntity.h"
+#include "world/DescriptionSprite.h"
 
 #include <tinyxml.h>
 
@@ -51,15 +52,7 @@ CObject::CObject(SObjectDescription* objectDescription, float objectOrder, const
     if (description) {
         resourceGroup = description->res_group;
         AcquireResourceGroup();
-        if (hgeSprite* source = LookupSprite(engine, description->texture)) {
-            if (description->HasTextureRect()) {
-                const hgeRect& r = description->textureRect;
-                sprite = new hgeSprite(source->GetTexture(), r.x1, r.y1, r.x2, r.y2);
-                sprite->SetHotSpot(description->hot_x, description->hot_y);
-            } else {
-                sprite = new hgeSprite(*source);
-            }
-        }
+        sprite = MakeDescriptionSprite(engine, *description);
     }
     SetLayer(10.0f);
     SetOrder(objectOrder);

@@ -19,7 +19,9 @@
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CSkinesEntity.h"
+#include "tribe/CPuzzlePartEntity.h"
 #include "world/CChooseRegionEntity.h"
+#include "world/CMouseBuildObject.h"
 #include "world/CNet.h"
 #include "world/CObject.h"
 #include "world/ObjectClassTable.h"
@@ -143,8 +145,11 @@ CTerrainEntity::CTerrainEntity() {
 CTerrainEntity::~CTerrainEntity() {
     // Drags may outlive us in the manager for a moment, the live one and
     // those a release killed this frame: none may look back.
-    for (CEntity* child : children)
+    // So may build cursors, the current one and those already killed.
+    for (CEntity* child : children) {
         if (auto* drag = dynamic_cast<CChooseRegionEntity*>(child)) drag->world = nullptr;
+        if (auto* cursor = dynamic_cast<CMouseBuildObject*>(child)) cursor->world = nullptr;
+    }
     KillRegionDrag();
     // Windows dying later in the same purge reach the world through the screen.
     if (auto* screen = dynamic_cast<CTerrainScreen*>(parent))
@@ -168,8 +173,9 @@ void CTerrainEntity::AddToManager(CEntity* e) {
 
 void CTerrainEntity::Update(float dt) {
     ScopedHge hge;
-    // 1: a left press on the island starts a drag.
-    if (hge->Input_KeyDown(HGEK_LBUTTON) && engine && engine->mouseY < kHudTop) {
+    // 1: a left press on the island starts a drag; the press that a build
+    // cursor takes is no click.
+    if (hge->Input_KeyDown(HGEK_LBUTTON) && engine && engine->mouseY < kHudTop && !buildCursor) {
         KillRegionDrag();
         regionDrag = new CChooseRegionEntity(this);
         regionDrag->AttachTo(this);
@@ -229,9 +235,9 @@ void CTerrainEntity::Pause() {
     KillRegionDrag();
     for (CHumanEntity* human : humans) human->Pause();
     for (CWaveEntity* wave : waves) wave->Pause();
+    // The stones themselves, never their timers: a resumed timer restarts.
+    for (CPuzzlePartEntity* stone : preciousStones) stone->CEntity::Pause();
     for (CSkinesEntity* skin : skins) skin->Pause();
-    // Precious stones follow here, before the grass, as their class
-    // arrives.
     for (CGrassEntity* fern : grass) fern->Pause();
     StopAllObjectSounds();
 }
@@ -240,8 +246,8 @@ void CTerrainEntity::Resume() {
     paused = false;
     for (CHumanEntity* human : humans) human->Resume();
     for (CWaveEntity* wave : waves) wave->Resume();
+    for (CPuzzlePartEntity* stone : preciousStones) stone->CEntity::Resume();
     for (CSkinesEntity* skin : skins) skin->Resume();
-    // Precious stones follow here, before the grass, as their class arrives.
     for (CGrassEntity* fern : grass) fern->Resume();
 }
 
@@ -300,11 +306,12 @@ void CTerrainEntity::Reset() {
     }
     for (CHumanEntity* human : humans) human->Kill();
     humans.clear();
-    // The precious stones, grass and gophers are killed here as their
-    // classes arrive; the lists stay empty until then.
+    // Grass and gophers are killed here as their classes arrive; their
+    // lists stay empty until then.
     KillWildlife();
     for (CWaveEntity* wave : waves) wave->Kill();
     waves.clear();
+    for (CPuzzlePartEntity* stone : preciousStones) stone->Kill();
     preciousStones.clear();
     for (CGrassEntity* fern : grass)
         if (fern) fern->Kill();
@@ -592,8 +599,9 @@ bool CTerrainEntity::IsCellFree(int i, int j) const {
     const hgeVector at(static_cast<float>(i), static_cast<float>(j));
     for (const CToolsEntity* tool : tools)
         if (tool->GetCell() == at && tool->GetAbsoluteAlpha() == 1.0f) return false;
-    // Precious stones and skins lying on the cell block it as their classes
-    // arrive; their lists stay empty until then. Any fern blocks.
+    for (const CPuzzlePartEntity* stone : preciousStones)
+        if (stone->GetCell() == at && !stone->IsHidden()) return false;
+    // Skins lying on the cell block it as their class arrives; any fern blocks.
     return FindGrassAt(at) == nullptr;
 }
 

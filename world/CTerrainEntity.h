@@ -187,12 +187,20 @@ public:
     // input event, then shows the first step whose gate holds and whose
     // panel opens; at most one panel per frame.
     void UpdateFastHintChain(SPlayerProfile* current, CHumanEntity* shaman, CObject* site);
-    // The precious stones of a totem; nothing to open until they exist.
-    void OpenPreciousStones(int totem);
-    // Totem 1..3: every stone of it found; removes them from the map
-    // (world/CTerrainEntityTotemStones.cpp).
-    bool AreTotemStonesFound(int totem) const;
+
+    // Precious stones (world/CTerrainEntityStones.cpp).
+    // Null when a totem above 0 already has a stone of that picture.
+    CPuzzlePartEntity* AddPreciousStone(const std::string& texture, const hgeVector& centre, bool found, bool taken,
+                                        int totem);
+    // The lying stone on the cell, or null.
+    CPuzzlePartEntity* FindPreciousStoneAt(const hgeVector& cell) const;
+    CPuzzlePartEntity* FindTakenPreciousStone() const;
+    void RemovePreciousStoneAt(const hgeVector& centre);
     void RemovePreciousStonesOfTotem(int totem);
+    // True for a totem without stones.
+    bool AreTotemStonesFound(int totem) const;
+    // The stones of the totem not found yet appear 100, 200, 300 ... s from now.
+    void OpenPreciousStones(int totem);
 
     // Tribe members (world/CTerrainEntityTribe.cpp).
     // Made at the cell, attached, layer 10, a random end year; a voice set

@@ -95,6 +95,5 @@ void CTerrainEntity::UpdateFastHints(float) {
     UpdateFastHintChain(current, shaman, site);
 }
 
-void CTerrainEntity::OpenPreciousStones(int) {}
 
 }  // namespace OrbinFramework

@@ -17,6 +17,7 @@
 #include "objects/GopherPositions.h"
 #include "tribe/CSkinesEntity.h"
 #include "tribe/CHumanEntity.h"
+#include "tribe/CPuzzlePartEntity.h"
 #include "world/CObject.h"
 #include "world/IslandLog.h"
 #include "world/SCommand.h"
@@ -96,7 +97,7 @@ public:
         ReadTools(main->FirstChildElement("Tools"));
         ReadHumans(main->FirstChildElement("Humans"));
         ReadDinosaurs(main->FirstChildElement("Dinosaur"));
-        SkipList(main, "PreciousStone", "stone");
+        ReadStones(main->FirstChildElement("PreciousStone"));
         ReadSkins(main->FirstChildElement("Skines"));
         SkipList(main, "Gopher", "gopher");
         ReadGopherPositions(main->FirstChildElement("Gopher"));
@@ -303,6 +304,13 @@ private:
         if (!list) return;
         for (const TiXmlElement* e = list->FirstChildElement("skin"); e; e = e->NextSiblingElement("skin"))
             world.AddSkins()->Load(e);
+    }
+
+    void ReadStones(const TiXmlElement* list) {
+        if (!list) return;
+        for (const TiXmlElement* e = list->FirstChildElement("stone"); e; e = e->NextSiblingElement("stone"))
+            if (CPuzzlePartEntity* stone = world.AddPreciousStone("", hgeVector(0.0f, 0.0f), false, false, 0))
+                stone->Load(e);
     }
 
     void SkipList(const TiXmlElement* main, const char* listName, const char* entry) {

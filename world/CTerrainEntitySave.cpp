@@ -12,6 +12,7 @@
 #include "objects/GopherPositions.h"
 #include "tribe/CSkinesEntity.h"
 #include "tribe/CHumanEntity.h"
+#include "tribe/CPuzzlePartEntity.h"
 #include "world/CObject.h"
 #include "world/IslandLog.h"
 #include "world/TerrainMapRuns.h"
@@ -83,7 +84,8 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
     for (const CHumanEntity* human : humans) WriteHuman(*human, humanList);
     TiXmlElement* dinoList = Append(main, "Dinosaur");
     for (CDinoEntity* dino : dinosaurs) dino->Save(Append(dinoList, "dino"));
-    Append(main, "PreciousStone");
+    TiXmlElement* stoneList = Append(main, "PreciousStone");
+    for (CPuzzlePartEntity* stone : preciousStones) stone->Save(stoneList);
     TiXmlElement* skinList = Append(main, "Skines");
     for (CSkinesEntity* skin : skins) skin->Save(skinList);
     TiXmlElement* positions = Append(Append(main, "Gopher"), "VecPositionTools");

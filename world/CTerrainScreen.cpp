@@ -9,18 +9,25 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTimer.h"
 #include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/LookupText.h"
+#include "framework/hge/hgeRect.h"
 #include "frontend/CPlayMenuScreen.h"
 #include "hud/info/CStatusObjectEntity.h"
 #include "hud/member/CInfoHumanScreen.h"
 #include "hud/member/CInfoMainHumanScreen.h"
+#include "hud/CStatusHumanEntity.h"
+#include "hud/panel/CPanelScreen.h"
+#include "hud/panel/CPanelSmileEntity.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "hud/tasks/CNewTaskScreen.h"
 #include "hud/tasks/CTaskManager.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
+#include "objects/CBuildScreen.h"
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CChooseRegionEntity.h"
+#include "world/CMouseBuildObject.h"
 #include "world/CMovePointerEntity.h"
 #include "world/CObject.h"
 #include "world/CPlayScreen.h"
@@ -82,11 +89,12 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     toolsButton =
         MakeButton("Tools", "ButtonWhite", 0xFFBF4899, "TOOLS", 737, 586, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, this);
     infoButton = MakeButton("Info", "ButtonInfo", kWhite, nullptr, 543, 517, 30, 30, 1, 1, 1, 0, 0, this);
+    AddHoverTip(infoButton, 528, 502, 558, 532, "CHARACTER_INFO");
     SetShown(infoButton, false);
-    SkipWindow("hover tips");
     // Half size and mirrored both ways: the corner points the other way.
     nextHumanButton =
         MakeButton("NextHuman", "ButtonCorner", kWhite, nullptr, 340, 547, 18, 18, -0.5f, -0.5f, 1, 0, 0, this);
+    AddHoverTip(nextHumanButton, 331, 536, 349, 558, "TEXT_NEXT_HUMAN");
     SetShown(nextHumanButton, false);
     currentHumanButton = MakeButton("CurrHuman", nullptr, kWhite, nullptr, 284, 547, 54, 70, 1, 1, 1, 0, 0, this);
 
@@ -114,9 +122,13 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     skipButton->SetLayer(47.0f);
     SetShown(skipButton, false);
     locateButton = MakeButton("Locate", "ButtonLocate", kWhite, nullptr, 543, 547, 30, 30, 1, 1, 1, 0, 0, this);
+    AddHoverTip(locateButton, 528, 532, 558, 562, "LOCATE");
     SetShown(locateButton, false);
 
-    SkipWindow("resource panel");
+    panel = new CPanelScreen(world);
+    panel->AttachTo(this);
+    panel->SetLayer(25.0f);
+    AddToManager(panel);
     StartTaskTimer();
     autosaveTimer = MakeTimer(kAutosaveTimerId, kAutosaveSeconds, this);
 
@@ -187,6 +199,16 @@ CMyButtonEntity* CTerrainScreen::MakeButton(const std::string& name, const char*
 void CTerrainScreen::SkipWindow(const std::string& kind) {
     if (!skippedWindows.insert(kind).second) return;
     if (engine && engine->hge) engine->hge->System_Log("-WARNING: Island screen: the %s is not available yet.", kind.c_str());
+}
+
+void CTerrainScreen::AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom,
+                                 const char* key) {
+    auto* tip = new CPanelSmileEntity(hgeRect(left, top, right, bottom));
+    tip->AttachTo(button);
+    tip->SetLayer(32.1f);
+    const char* text = LookupText(engine, key);
+    tip->ShowDetail(text ? text : "");
+    AddToManager(tip);
 }
 
 void CTerrainScreen::AddEdgeArrow(const SPointerRect& rect, float px, float py, float angleRad,
@@ -265,6 +287,7 @@ void CTerrainScreen::OpenHumanPanel(CHumanEntity* human) {
     humanPanel->AttachTo(this);
     humanPanel->SetLayer(32.0f);
     AddToManager(humanPanel);
+    if (panel && panel->statusLine) panel->statusLine->SetHuman(human);
     SetShown(infoButton, true);
     SetShown(locateButton, true);
     SetShown(nextHumanButton, true);
@@ -274,6 +297,7 @@ void CTerrainScreen::OpenHumanPanel(CHumanEntity* human) {
 void CTerrainScreen::CloseHumanPanel() {
     if (humanPanel) humanPanel->Close();
     humanPanel = nullptr;
+    if (panel && panel->statusLine) panel->statusLine->SetHuman(nullptr);
     SetShown(infoButton, false);
     SetShown(locateButton, false);
     SetShown(nextHumanButton, false);
@@ -307,7 +331,8 @@ void CTerrainScreen::HideHud() {
     for (CEntity* e : {static_cast<CEntity*>(infoButton), static_cast<CEntity*>(nextHumanButton),
                        static_cast<CEntity*>(taskButton), static_cast<CEntity*>(menuButton),
                        static_cast<CEntity*>(mapButton), static_cast<CEntity*>(buildButton),
-                       static_cast<CEntity*>(toolsButton), static_cast<CEntity*>(locateButton)})
+                       static_cast<CEntity*>(toolsButton), static_cast<CEntity*>(locateButton),
+                       static_cast<CEntity*>(panel)})
         if (e) e->Hide();
     if (humanPanel) humanPanel->Hide();
     if (objectPanel) {
@@ -323,8 +348,9 @@ void CTerrainScreen::HideHud() {
 void CTerrainScreen::ShowHud() {
     if (world && world->IsTaskButtonAllowed()) SetShown(taskButton, true);
     for (CEntity* e : {static_cast<CEntity*>(menuButton), static_cast<CEntity*>(mapButton),
-                       static_cast<CEntity*>(buildButton), static_cast<CEntity*>(toolsButton)})
-        e->Show();
+                       static_cast<CEntity*>(buildButton), static_cast<CEntity*>(toolsButton),
+                       static_cast<CEntity*>(panel)})
+        if (e) e->Show();
     const bool member = HasHumanPanel();
     SetShown(infoButton, member);
     SetShown(locateButton, member);
@@ -376,8 +402,9 @@ void CTerrainScreen::ScrollToHuman(CHumanEntity* human) {
 void CTerrainScreen::OnButtonPressed(const std::string& name) {
     if (engine && engine->audio) engine->audio->PlaySound("ButtonPress", false);
     if (!world) return;
+    // Any HUD press drops the building being placed.
     if (world->buildCursor) {
-        // The build cursor's class is later work; any HUD press drops it.
+        world->buildCursor->Kill();
         world->buildCursor = nullptr;
     }
     if (world->GetAbsoluteAlpha() != 1.0f) return;
@@ -397,7 +424,9 @@ void CTerrainScreen::OnButtonPressed(const std::string& name) {
         if (hints && h && h->hintId != HINT_FAST_BTTN_BUILD) return;
         if (CHintGlobalScreen::OpenCount != 0 && !h) return;
         world->CloseFastHint(HINT_FAST_BTTN_BUILD);
-        SkipWindow("build menu");
+        auto* menu = new CBuildScreen;
+        menu->SetLayer(35.0f);
+        AddToManager(menu);
     } else if (name == "Tools") {
         if (hints && world->IsHintPending(HINT_FAST_BTTN_TOOL) && h && h->hintId != HINT_FAST_BTTN_TOOL) return;
         if (CHintGlobalScreen::OpenCount != 0 && !h) return;

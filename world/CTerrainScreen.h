@@ -26,6 +26,7 @@ class CMovePointerEntity;
 class CMyButtonEntity;
 class CObject;
 class CStatusObjectEntity;
+class CPanelScreen;
 class CTaskButtonEntity;
 class CTerrainEntity;
 class CTimer;
@@ -96,6 +97,8 @@ public:
     // Null when stopped.
     CTimer* taskTimer = nullptr;
     CTimer* autosaveTimer = nullptr;
+    // The bottom bar with the status line, a child at layer 25.
+    CPanelScreen* panel = nullptr;
     // The ten edge arrows in creation order; they die as children.
     std::vector<CMovePointerEntity*> arrows;
 
@@ -106,6 +109,8 @@ private:
     void AddToManager(CEntity* e);
     // Windows of later work: the press does everything else and logs once.
     void SkipWindow(const std::string& kind);
+    // A hover tip over a HUD button, following it when it hides or pauses.
+    void AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom, const char* key);
     void ScrollToHuman(CHumanEntity* human);
     CHumanEntity* PanelHuman() const;
 

@@ -1,5 +1,6 @@
 #include "Painters.h"
 
+#include "HudArt.h"
 #include "IslandLand.h"
 #include "Match3Art.h"
 #include "GomokuArt.h"
@@ -1650,6 +1651,12 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"basket", [](Frame& f) { depotart::Basket(f.cr, f.e, f.w, f.h); }},
         {"heap", [](Frame& f) { depotart::Heap(f.cr, f.e, f.w, f.h); }},
         {"stack", [](Frame& f) { depotart::Stack(f.cr, f.e, f.w, f.h); }},
+        // The island screen's bar, hover panels and status strip.
+        {"hudbar", [](Frame& f) { hudart::ResourceBar(f.cr, f.e, f.w, f.h); }},
+        {"strip", [](Frame& f) { hudart::Strip(f.cr, f.e, f.w, f.h); }},
+        {"detail", [](Frame& f) { hudart::DetailPlate(f.cr, f.e, f.w, f.h); }},
+        {"gem", [](Frame& f) { hudart::Gem(f.cr, f.e, f.w, f.h); }},
+        {"buildplate", [](Frame& f) { hudart::BuildPlate(f.cr, f.e, f.w, f.h); }},
     };
     std::string draw = e.Arg("draw");
     if (draw == "pose")  // the members' layers report their own bad keys

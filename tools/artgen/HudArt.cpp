@@ -1,0 +1,124 @@
+#include "HudArt.h"
+
+#include "Canvas.h"
+#include "Symbols.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace canvas;
+
+namespace hudart {
+
+namespace {
+
+// The bar's picture starts at screen row 468.
+constexpr double kTop = 468;
+
+void Slot(cairo_t* cr, double cx, double cy, double w, double h) {
+    RoundRect(cr, cx - w / 2, cy - h / 2, w, h, h / 2.5);
+    Set(cr, Hex(0x3b2a1c), 0.55);
+    cairo_fill(cr);
+}
+
+void Wood(cairo_t* cr, double x, double y, double w, double h, double r) {
+    RoundRect(cr, x, y, w, h, r);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.62, 0.45, 0.27);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.42, 0.29, 0.17);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+} // namespace
+
+void ResourceBar(cairo_t* cr, const ArtEntry&, double w, double h) {
+    Wood(cr, 1, 1, w - 2, h - 2, 10);
+    // Grain: a few darker lines along the plank.
+    for (int k = 1; k < 6; ++k) {
+        double y = h * k / 6 + std::sin(k * 1.7) * 3;
+        cairo_move_to(cr, 12, y);
+        cairo_curve_to(cr, w * 0.3, y + 3, w * 0.6, y - 3, w - 12, y + 1);
+        Set(cr, Hex(0x3b2a1c), 0.18);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    // Food on the left, stone, wood, gems and skins on the right: icons at
+    // the hover centres, number slots beside them.
+    struct Icon {
+        double x, y;
+        const char* sym;
+    };
+    const Icon icons[] = {{41, 510, "banana"}, {41, 538, "coconut"}, {41, 565, "fish"},  {138, 511, "egg"},
+                          {138, 538, "bread"}, {138, 565, "grass"},  {605, 517, "stones"}, {605, 552, "wood"},
+                          {702, 518, "star"},  {703, 551, "skins"}};
+    for (const Icon& i : icons) symbols::Draw(cr, i.sym, i.x, i.y - kTop, 22);
+    const double slots[][2] = {{81, 501}, {81, 528}, {81, 552}, {177, 501}, {177, 528}, {177, 552},
+                               {645, 507}, {645, 540}, {742, 507}, {742, 540}, {428, 562}, {530, 562}};
+    for (const auto& s : slots) Slot(cr, s[0], s[1] - kTop + 7, 46, 20);
+    // The portrait frame and the pit for the member buttons.
+    RoundRect(cr, 284 - 30, 547 - kTop - 38, 60, 76, 6);
+    Set(cr, Hex(0x2a1d12), 0.6);
+    cairo_fill_preserve(cr);
+    Set(cr, kThatch);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void Strip(cairo_t* cr, const ArtEntry&, double w, double h) { Wood(cr, 1, 1, w - 2, h - 2, h / 2.2); }
+
+void DetailPlate(cairo_t* cr, const ArtEntry&, double w, double h) {
+    RoundRect(cr, 1, 1, w - 2, h - 2, 8);
+    Set(cr, Hex(0x2b1e14), 0.82);
+    cairo_fill_preserve(cr);
+    Set(cr, kThatch);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+void BuildPlate(cairo_t* cr, const ArtEntry&, double w, double h) {
+    RoundRect(cr, 2, 2, w - 4, h - 4, 14);
+    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w * 0.6);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.95, 0.84);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.86, 0.74, 0.52);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    Set(cr, kWood);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    const double cx = w / 2, cy = h / 2;
+    const char* marks[] = {"wood", "stones", "skins"};
+    const double rows[] = {-67, -36, -7};
+    for (int k = 0; k < 3; ++k) symbols::Draw(cr, marks[k], cx + 44, cy + rows[k], 20);
+    RoundRect(cr, 14, cy + 35 - 13, w - 28, 26, 10);
+    Set(cr, kWood, 0.85);
+    cairo_fill(cr);
+}
+
+void Gem(cairo_t* cr, const ArtEntry& e, double w, double h) {
+    const Rgb colours[] = {Hex(0xd8304a), Hex(0x2f8be0), Hex(0x3fc25a)};
+    const int totem = std::max(0, std::min(2, e.IntArg("totem", 0)));
+    const int cut = std::max(1, std::min(6, e.IntArg("cut", 1)));
+    // Centred on (12, 12): the hot spot (2, 2) plus the sparkle's (10, 10).
+    const double cx = 12, cy = 12, r = std::fmin(w, h) * 0.42;
+    const int sides = 3 + cut;
+    for (int k = 0; k < sides; ++k) {
+        const double a = -M_PI / 2 + k * 2 * M_PI / sides;
+        const double rr = (cut % 2 == 0 && k % 2) ? r * 0.8 : r;
+        if (k == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    }
+    cairo_close_path(cr);
+    FillStroke(cr, colours[totem], 1.5);
+    // A highlight facet so the stone reads as cut.
+    Ellipse(cr, cx - r * 0.3, cy - r * 0.3, r * 0.25, r * 0.18);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    cairo_fill(cr);
+}
+
+} // namespace hudart
