@@ -2,6 +2,7 @@
 #include "world/CNet.h"
 
 #include "app/ObjectType.h"
+#include "objects/CGardenEntity.h"
 #include "objects/CHutEntity.h"
 #include "objects/CSwingEntity.h"
 #include "tribe/CHumanEntity.h"
@@ -32,7 +33,10 @@ bool IsFreeSwing(const CObject* object) {
     const auto* swing = dynamic_cast<const CSwingEntity*>(object);
     return swing && swing->IsFree();
 }
-bool IsRipeGarden(const CObject*) { return false; }
+bool IsRipeGarden(const CObject* o) {
+    const auto* garden = dynamic_cast<const CGardenEntity*>(o);
+    return garden && garden->IsRipe();
+}
 bool IsNestWithoutGold(const CObject*) { return false; }
 
 bool IsHutType(int type) { return type == HUT_1 || type == HUT_2 || type == HUT_3 || type == HUT_SHAMAN; }

@@ -12,6 +12,8 @@
 #include "objects/CKinderGartenEntity.h"
 #include "objects/CLassoEntity.h"
 #include "objects/CNestEntity.h"
+#include "objects/CGardenEntity.h"
+#include "objects/COvenEntity.h"
 #include "objects/CPalmEntity.h"
 #include "objects/CStableEntity.h"
 #include "tribe/CHumanEntity.h"
@@ -169,6 +171,23 @@ void KinderGarten(const SClick& c) {
         Ask(c);
 }
 
+// Only a clicked ripe field, and only while a mill takes the corn.
+void Garden(const SClick& c) {
+    const auto* garden = dynamic_cast<const CGardenEntity*>(c.at.target);
+    if (garden && garden->IsRipe() && Stands(c, MILL))
+        OrderWithIdea(c, PLANT_COLLECT_STATE, "IdeasCollectCorn");
+    else
+        Ask(c);
+}
+// The oven is clicked for its bread: an oven with meal only would refuse the
+// order at once, and one that baked its last meal could never be emptied.
+void Oven(const SClick& c) {
+    const auto* oven = dynamic_cast<const COvenEntity*>(c.at.target);
+    if (oven && oven->bread >= 1)
+        OrderWithIdea(c, CARRY_BAKE_STATE, "IdeasGivePutBread");
+    else
+        Ask(c);
+}
 void Mill(const SClick& c) {
     if (Stands(c, OVEN))
         OrderWithIdea(c, CARRY_MEAL_STATE, "IdeasGivePutMeal");
@@ -329,11 +348,11 @@ const SClickRow kRows[] = {
     {STABLE_BASIS_1, STABLE_BASIS_2, BuildSite},
     {STABLE_NEST, STABLE_NEST, StableNest},
     {STABLE_LASSO, STABLE_LASSO, StableLasso},
-    {GARTEN, GARTEN, AskRow},
+    {GARTEN, GARTEN, Garden},
     {GARTEN_BASIS_1, GARTEN_BASIS_2, BuildSite},
     {MILL, MILL, Mill},
     {MILL_BASIS_1, MILL_BASIS_2, BuildSite},
-    {OVEN, OVEN, AskRow},
+    {OVEN, OVEN, Oven},
     {OVEN_BASIS_1, OVEN_BASIS_2, BuildSite},
     {SWING, SWING, Swing},
     {SWING_BASIS_1, SWING_BASIS_2, BuildSite},

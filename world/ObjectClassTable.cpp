@@ -6,14 +6,19 @@
 #include "objects/CCampEntity.h"
 #include "objects/CDepotEatEntity.h"
 #include "objects/CDepotWoodEntity.h"
+#include "objects/CGardenEntity.h"
 #include "objects/CHutEntity.h"
 #include "objects/CHutShamanEntity.h"
 #include "objects/CKinderGartenEntity.h"
+#include "objects/CMillEntity.h"
+#include "objects/COvenEntity.h"
 #include "objects/CPalmEntity.h"
 #include "objects/CShipyardEntity.h"
 #include "objects/CStableEntity.h"
 #include "objects/CSwingEntity.h"
 #include "objects/CTotemEntity.h"
+#include "objects/CWaterTowerEntity.h"
+#include "objects/CWellEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
 
@@ -91,6 +96,12 @@ const SObjectClassRow kRows[] = {
     {KINDER_GARTEN, KINDER_GARTEN, Make<CKinderGartenEntity>, KinderGartenSteps},
     {SWING, SWING, Make<CSwingEntity>, nullptr},
     {CAMP, CAMP, Make<CCampEntity>, nullptr},
+    // Well, water tower, field, mill and oven: their stages stay plain objects.
+    {WELL, WELL, Make<CWellEntity>, nullptr},
+    {GARTEN, GARTEN, Make<CGardenEntity>, nullptr},
+    {MILL, MILL, Make<CMillEntity>, nullptr},
+    {OVEN, OVEN, Make<COvenEntity>, nullptr},
+    {WATER_TOWER, WATER_TOWER, Make<CWaterTowerEntity>, nullptr},
 };
 
 }  // namespace

@@ -100,6 +100,60 @@ void BuildPlate(cairo_t* cr, const ArtEntry&, double w, double h) {
     cairo_fill(cr);
 }
 
+void Maize(cairo_t* cr, const ArtEntry& e, double w, double h, double t) {
+    const int stage = std::max(1, std::min(3, e.IntArg("stage", 1)));
+    const double sway = stage == 3 ? std::sin(t * 2 * M_PI) * 3 : 0;
+    const double height = stage == 1 ? h * 0.12 : stage == 2 ? h * 0.32 : h * 0.5;
+    for (int row = 0; row < 4; ++row) {
+        const double y = h * (0.45 + row * 0.15);
+        for (int k = 0; k < 7; ++k) {
+            const double x = w * (0.12 + k * 0.12) + (row % 2) * w * 0.05;
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x, y - height * 0.5, x + sway, y - height * 0.8, x + sway * 1.5, y - height);
+            OutlinedStroke(cr, kOutline, 4, stage == 3 ? Hex(0x9bbf3a) : kLeaf, 2.5);
+            if (stage >= 2) {
+                Ellipse(cr, x + sway * 1.5 + 2, y - height * 0.7, 2.5, stage == 3 ? 6 : 4);
+                FillStroke(cr, stage == 3 ? kGold : Hex(0xb8d070), 1);
+            }
+        }
+    }
+}
+
+void MillPart(cairo_t* cr, const ArtEntry& e, double w, double h, double t) {
+    const std::string part = e.Arg("part");
+    if (part == "blades") {
+        const double cx = w * 0.5, cy = h * 0.22, r = std::fmin(w, h) * 0.3;
+        for (int k = 0; k < 4; ++k) {
+            const double a = t * M_PI / 2 + k * M_PI / 2;
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + r * std::cos(a) - 6 * std::sin(a), cy + r * std::sin(a) + 6 * std::cos(a));
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+            cairo_close_path(cr);
+            FillStroke(cr, kCream, 1.5);
+        }
+        Ellipse(cr, cx, cy, 5, 5);
+        FillStroke(cr, kDarkWood, 1.5);
+    } else if (part == "wheel") {
+        const double cx = w * 0.12, cy = h * 0.72, r = w * 0.1;
+        Ellipse(cr, cx, cy, r, r);
+        Set(cr, kDarkWood);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        for (int k = 0; k < 6; ++k) {
+            const double a = t * M_PI / 3 + k * M_PI / 3;
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+            Set(cr, kWood);
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+        }
+    } else {
+        Ellipse(cr, w * 0.5, h * 0.75, w * 0.07, h * 0.05);
+        cairo_set_source_rgba(cr, 1, 0.8, 0.3, 0.35 + 0.25 * std::sin(t * 2 * M_PI));
+        cairo_fill(cr);
+    }
+}
+
 void Gem(cairo_t* cr, const ArtEntry& e, double w, double h) {
     const Rgb colours[] = {Hex(0xd8304a), Hex(0x2f8be0), Hex(0x3fc25a)};
     const int totem = std::max(0, std::min(2, e.IntArg("totem", 0)));

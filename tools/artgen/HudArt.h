@@ -21,6 +21,13 @@ void DetailPlate(cairo_t* cr, const ArtEntry& e, double w, double h);
 // marks (wood, stones, skins) just left of x + 58 on rows y - 67, y - 36 and
 // y - 7 from the centre, a caption strip at y + 35.
 void BuildPlate(cairo_t* cr, const ArtEntry& e, double w, double h);
+// The maize field's growth: stage=1 shoots, 2 half grown, 3 ripe (swaying
+// with the frame), over furrows filling the frame like the bare field.
+void Maize(cairo_t* cr, const ArtEntry& e, double w, double h, double t);
+// The mill's moving parts over a transparent frame of the mill's size:
+// part=blades (turning over the roof), wheel (the water wheel at the left),
+// interior (a glow in the door).
+void MillPart(cairo_t* cr, const ArtEntry& e, double w, double h, double t);
 // A precious stone: totem=0..2 picks the colour, cut=1..6 the shape.
 void Gem(cairo_t* cr, const ArtEntry& e, double w, double h);
 

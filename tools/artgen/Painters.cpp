@@ -1657,6 +1657,8 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"detail", [](Frame& f) { hudart::DetailPlate(f.cr, f.e, f.w, f.h); }},
         {"gem", [](Frame& f) { hudart::Gem(f.cr, f.e, f.w, f.h); }},
         {"buildplate", [](Frame& f) { hudart::BuildPlate(f.cr, f.e, f.w, f.h); }},
+        {"maize", [](Frame& f) { hudart::Maize(f.cr, f.e, f.w, f.h, f.t()); }},
+        {"millpart", [](Frame& f) { hudart::MillPart(f.cr, f.e, f.w, f.h, f.t()); }},
     };
     std::string draw = e.Arg("draw");
     if (draw == "pose")  // the members' layers report their own bad keys
