@@ -98,7 +98,9 @@ void CStatusHumanEntity::Render() {
     font->SetColor(ScaleAlpha(0x9BFFFFFF, t.alpha));
     font->scale = 0.62f;
     const std::string text = GetStatusText();
-    font->Render(t.x, t.y - 4.0f, HGETEXT_CENTER, text.c_str());
+    // The font draws down from y; only the strip's upper half shows above
+    // the bar, so the line's middle (not its top) sits 4 px above the hot spot.
+    font->Render(t.x, TextTop(t.y, font->height * font->scale), HGETEXT_CENTER, text.c_str());
     font->scale = 1.0f;
 }
 

@@ -26,7 +26,8 @@ protected:
         folder.Write("strings.txt",
                      "[HGESTRINGTABLE]\nTEXT_GASIPAES=\"Bananas\"\nTEXT_DIAMOND=\"Gems\"\nTEXT_WOOD=\"Wood\"\n"
                      "TAKE_GATHER_STATE=\"Carrying \"\nBACKET_WOOD=\"wood\"\nBACKET_MEAL=\"meal\"\n"
-                     "BACKET_BANANA=\"bananas\"\nCHOP_STATE=\"Chopping\"\nNOTNING_STATE_3=\"Resting\"\n");
+                     "BACKET_BANANA=\"bananas\"\nCHOP_STATE=\"Chopping\"\nNOTNING_STATE_3=\"Resting\"\n"
+                     "NOTNING_STATE_1=\"10\"\n");
         engine->strings = new CStringManager;
         engine->strings->Load(folder.File("strings.txt"));
     }

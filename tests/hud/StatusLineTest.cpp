@@ -3,6 +3,7 @@
 
 #include "app/HumanState.h"
 #include "framework/entity/CAnimationEffector.h"
+#include "framework/gui/CFontRegistry.h"
 #include "framework/hge/hgeSprite.h"
 #include "hud/CStatusHumanEntity.h"
 #include "hud/panel/CPanelScreen.h"
@@ -136,6 +137,34 @@ TEST_F(StatusLineTest, StripDrawsWithoutAMemberAndARemovedMemberIsNeverRead) {
     Step(0.2f, 0.1f);
     EXPECT_EQ(line->human, nullptr);
     EXPECT_EQ(line->GetStatusText(), "");
+}
+
+TEST_F(StatusLineTest, TextOfTheShownStripStandsAboveTheBarsTopEdge) {
+    // Letters as tall as the shipped font's cells: drawn from the top at
+    // y - 4 they would fall behind the bar, whose top edge is row 468.
+    std::string fnt = "[HGEFONT]\r\nBitmap=font.tga\r\n";
+    for (const char* code : {"30", "31", "32"}) fnt += std::string("Char=") + code + ",0,0,4,48,0,0\r\n";
+    folder.Write("tall.fnt", fnt);
+    GetFontRegistry()->LoadFont("Doriv_0", folder.File("tall.fnt"));
+    line->background = nullptr;
+    member->SetSelected(true);
+    Step(1.0f, 1.0f / 60.0f);
+    ASSERT_EQ(line->y, CStatusHumanEntity::kShownY);
+    member->commands.clear();
+    member->idleStatus = "NOTNING_STATE_1";
+    const float top = 535.0f + CStatusHumanEntity::kShownY - 20.0f;
+    hge_test::ClearDraws();
+    line->Render();
+    int glyphs = 0;
+    for (const auto& d : hge_test::Draws()) {
+        if (d.kind != hge_test::DrawRecord::Quad) continue;
+        ++glyphs;
+        const float middle = (d.quad.v[0].y + d.quad.v[2].y) * 0.5f;
+        EXPECT_NEAR(middle, 535.0f + CStatusHumanEntity::kShownY - 4.0f, 0.01f);
+        EXPECT_GT(middle, top);
+        EXPECT_LT(middle, 468.0f);
+    }
+    EXPECT_EQ(glyphs, 2);
 }
 
 }  // namespace
