@@ -192,7 +192,9 @@ void CMiniGame_1_Screen::ShowLevelNotRead(const std::string& path, const std::st
     if (engine && engine->hge) engine->hge->System_Log("-ERROR: %s", line.c_str());
     GetHtmlLog()->Error(line);
     over = true;
-    if (backButton) backButton->FadeOut();
+    // The window pauses this screen, so a fade would never run: the button
+    // goes at once instead of staying drawn under the window.
+    if (backButton) backButton->Remove();
     backButton = nullptr;
     auto* window = new CWinMiniGameScreen("WinScreen", this);
     window->SetText(Text(engine, "TEXT_MATCH3_LEVEL_NOT_READ"), hgeVector(0.0f, -110.0f));
@@ -310,7 +312,9 @@ void CMiniGame_1_Screen::EndLevel(bool levelWon) {
     window->SetLayer(kResultLayer);
     AddToManager(engine, window);
     PlayDialogSound(engine, levelWon ? "LevelComplete" : "GameOver");
-    if (backButton) backButton->FadeOut();
+    // The window pauses this screen, so a fade would never run: the button
+    // goes at once instead of staying drawn under the window.
+    if (backButton) backButton->Remove();
     backButton = nullptr;
 }
 

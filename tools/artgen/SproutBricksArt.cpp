@@ -17,6 +17,9 @@ namespace {
 
 const Rgb kSoil = Hex(0x8a6440);
 const Rgb kFurrow = Hex(0x5e3f24);
+// Pieces lie on the soil bed: a pale tilled tile with a dark rim reads
+// against it at a glance.
+const Rgb kTile = Hex(0xdcc08a);
 const Rgb kShoot = Hex(0x58b840);
 
 Rgb ColourArg(const ArtEntry& e, Rgb def) {
@@ -53,8 +56,8 @@ bool Piece(cairo_t* cr, const ArtEntry& e, std::string& error) {
     const std::string kind = e.Arg("kind");
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     if (kind == "line" || kind == "turn") {
-        RoundRect(cr, 1.5, 1.5, w - 3, h - 3, 6);
-        FillStroke(cr, kSoil, 1.5);
+        RoundRect(cr, 2, 2, w - 4, h - 4, 6);
+        FillStroke(cr, kTile, 3);
         if (kind == "line") {
             cairo_move_to(cr, 0, h / 2);
             cairo_line_to(cr, w, h / 2);
@@ -80,8 +83,8 @@ bool Piece(cairo_t* cr, const ArtEntry& e, std::string& error) {
         return true;
     }
     if (kind == "stone") {
-        RoundRect(cr, 1.5, 1.5, w - 3, h - 3, 6);
-        FillStroke(cr, kSoil, 1.5);
+        RoundRect(cr, 2, 2, w - 4, h - 4, 6);
+        FillStroke(cr, Mix(kTile, kSoil, 0.5), 3);
         Ellipse(cr, w / 2, h * 0.55, w * 0.38, h * 0.3);
         FillStroke(cr, kStone, 2);
         Ellipse(cr, w * 0.4, h * 0.45, w * 0.1, h * 0.06);

@@ -187,6 +187,10 @@ TEST_F(SproutTest, FourStraightsAtSpeedTenAreWonSixteenAndAHalfSecondsAfterTheCl
     EXPECT_NE(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
     // Outside a game: no score.
     EXPECT_EQ(screen->score, 0.0f);
+    // The paused screen under the window would never fade its button.
+    Seconds(1.0f);
+    EXPECT_EQ(screen->backButton, nullptr);
+    EXPECT_EQ(Find<CMyButtonEntity>("Menu"), nullptr);
 }
 
 TEST_F(SproutTest, SproutDiesAtTheFirstCellThatDoesNotTakeIt) {

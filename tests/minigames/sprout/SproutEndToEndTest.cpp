@@ -1,0 +1,148 @@
+// The second totem's game as a player meets it, headless: the second-totem
+// task is won, its window's OK glides the view to the totem and opens the
+// sprout select; a level is won with the mouse, another left by "BACK",
+// and "EXIT" brings the island back with the experience.
+#include "minigames/kit/TotemGameSession.h"
+#include "minigames/sprout/SproutSolver.h"
+
+#include "app/SLevelProgress.h"
+#include "framework/gui/CBestTextEntity.h"
+#include "hud/tasks/CHintScreenTotem.h"
+#include "minigames/sprout/CFlowerIcon.h"
+#include "minigames/sprout/CStartSproutScreen.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace totem_games;
+using namespace sprout_test;
+
+class SproutEndToEndTest : public TotemGameSession {
+protected:
+    // The open select, not one fading out.
+    CStartSproutScreen* Select() const {
+        for (auto* list : {&Manager()->entities, &Manager()->pending})
+            for (CEntity* e : *list)
+                if (auto* m = dynamic_cast<CStartSproutScreen*>(e); m && !e->dead && !m->closeWhenFaded) return m;
+        return nullptr;
+    }
+    // The path's pieces clicked in order, one click per 0.8 s of game time,
+    // never a turning piece; the first click also starts the growth.
+    void PlayTheWay(CMiniGame_1_Screen* screen, int& clicks) {
+        const std::vector<SStep> path = FindSproutPath(*screen);
+        ASSERT_FALSE(path.empty());
+        const int gap = static_cast<int>(0.8f / kDt) + 1;
+        for (int frame = 0; frame < 20000 && !screen->won && !screen->over; ++frame) {
+            if (frame % gap) {
+                Frames(1);
+                continue;
+            }
+            const CPieceEntity* target = nullptr;
+            for (const SStep& s : path) {
+                const CPieceEntity* p = screen->grid[s.x][s.y];
+                if (p->growth == 0.0f && !Shows(*p, s)) {
+                    target = p;
+                    break;
+                }
+            }
+            if (target && target->turnEffector) target = nullptr;
+            if (target) {
+                ClickAt(target->GetAbsoluteX(), target->GetAbsoluteY());
+                ++clicks;
+            } else if (!screen->started) {
+                ClickAt(780, 590);
+                ++clicks;
+            } else {
+                Frames(1);
+            }
+        }
+    }
+};
+
+TEST_F(SproutEndToEndTest, TheTotemTaskOpensTheSelectALevelIsWonAndTheIslandComesBack) {
+    ASSERT_NO_FATAL_FAILURE(ContinueAtTheThirdTotem([](SPlayerProfile& p) {
+        p.SetTask(chain_storage::TaskNumberOf("task_12.xml"));
+        p.GetLevelProgress(MAGIC_PLACE_SPROUT)->hint = true;
+    }));
+    CPlayScreen* root = GetGameData()->playScreen;
+    ASSERT_NE(root, nullptr);
+
+    // The task's window comes up; once read, the finished second totem wins
+    // the task within seconds.
+    ASSERT_TRUE(RunUntil([&] { return Find<CNewTaskScreen>() != nullptr; }, 20.0f));
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(Find<CNewTaskScreen>(), ButtonOf(Find<CNewTaskScreen>(), "OK")));
+    ASSERT_TRUE(RunUntil([&] { return Find<CVictoryTaskScreen>() != nullptr; }, 10.0f));
+    CVictoryTaskScreen* victory = Find<CVictoryTaskScreen>();
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(victory, victory->closeButton));
+    ASSERT_TRUE(RunUntil([&] { return Find<CHintScreenTotem>() != nullptr; }, 10.0f)) << "the marker";
+    // The glide, the 7.5 s burst, the island saved and closed.
+    ASSERT_TRUE(RunUntil([&] { return Select() != nullptr; }, 30.0f));
+    EXPECT_EQ(root->gameScreen, nullptr);
+    EXPECT_FALSE(root->IsMiniGameRunning());
+    EXPECT_TRUE(std::filesystem::exists(Player()->save_file));
+    // The task's own experience is paid by now.
+    const int experience = Player()->experience;
+    CStartSproutScreen* select = Select();
+    EXPECT_EQ(select->name, "terrain");
+    EXPECT_FLOAT_EQ(select->GetAbsoluteLayer(), 47.0f);
+    EXPECT_LT(select->GetAbsoluteAlpha(), 1.0f) << "fades in";
+    ASSERT_EQ(select->flowers.size(), 10u);
+    EXPECT_TRUE(select->flowers[0]->selected);
+    EXPECT_NE(select->flowers[0]->butterfly, nullptr);
+    EXPECT_FALSE(select->flowers[1]->enabled);
+    ASSERT_NO_FATAL_FAILURE(AnswerTheIntro());
+
+    // "PLAY": level 1; the player turns the way and the flower is reached.
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(select, select->playButton));
+    ASSERT_TRUE(RunUntil([&] { return Find<CMiniGame_1_Screen>("sprout") != nullptr; }, 5.0f));
+    CMiniGame_1_Screen* screen = Find<CMiniGame_1_Screen>("sprout");
+    EXPECT_NE(screen->startText, nullptr);
+    int clicks = 0;
+    ASSERT_NO_FATAL_FAILURE(PlayTheWay(screen, clicks));
+    ASSERT_TRUE(screen->won);
+    const int points = static_cast<int>(screen->score);
+    // Two points a second of growth: three pieces and the flower at speed 10.
+    EXPECT_GE(points, 24);
+    EXPECT_LE(points, 30);
+    EXPECT_EQ(Player()->experience, experience + points);
+    CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
+    ASSERT_NE(win, nullptr);
+    EXPECT_NE(win->text->text.find(std::to_string(points)), std::string::npos) << win->text->text;
+    EXPECT_EQ(ButtonOf(screen, "Menu"), nullptr) << "no back button under the window";
+
+    // OK: flower 2 open, the butterfly flying in from flower 1; no second intro.
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(win, win->okButton));
+    ASSERT_TRUE(RunUntil([&] { return Select() != nullptr && !Find<CMiniGame_1_Screen>("sprout"); }, 5.0f));
+    select = Select();
+    EXPECT_TRUE(select->flowers[1]->enabled);
+    EXPECT_TRUE(select->flowers[1]->selected);
+    EXPECT_NE(select->flowers[1]->butterflyFlight, nullptr);
+    EXPECT_EQ(Player()->GetLevelProgress(MAGIC_PLACE_SPROUT)->level_cur, 1);
+    Frames(120);
+    EXPECT_EQ(Find<CStartHintMiniGameScreen>(), nullptr);
+
+    // "BACK" in the middle of level 2 leaves at once, nothing paid or recorded.
+    const int wonExperience = Player()->experience;
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(select, select->playButton));
+    ASSERT_TRUE(RunUntil([&] { return Find<CMiniGame_1_Screen>("sprout") != nullptr; }, 5.0f));
+    screen = Find<CMiniGame_1_Screen>("sprout");
+    ClickAt(780, 590);
+    Frames(60);
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(screen, screen->backButton));
+    ASSERT_TRUE(RunUntil([&] { return Select() != nullptr && !Find<CMiniGame_1_Screen>("sprout"); }, 5.0f));
+    EXPECT_EQ(Player()->experience, wonExperience);
+    EXPECT_EQ(Player()->GetLevelProgress(MAGIC_PLACE_SPROUT)->level_cur, 1);
+
+    // "EXIT": the island from its save; the store on disk holds the progress.
+    select = Select();
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(select, select->backButton));
+    ASSERT_TRUE(RunUntil([&] { return root->gameScreen != nullptr; }, 5.0f));
+    ASSERT_NO_FATAL_FAILURE(WaitForIsland());
+    EXPECT_EQ(Player()->experience, wonExperience);
+    const std::string users = folder.Read("Zeltworks/Tarvelo/users.xml");
+    EXPECT_NE(users.find("<level_cur>1</level_cur>"), std::string::npos);
+    EXPECT_FALSE(LogHasMissingLine());
+}
+
+}  // namespace
