@@ -161,6 +161,40 @@ TEST_F(BricksTest, LastPairWinsAndRecordsProgressWithoutPayingOutsideAGame) {
     EXPECT_EQ(selects[0]->parent, nullptr);
 }
 
+TEST_F(BricksTest, TheTopmostOfTwoOverlappingBricksTakesThePress) {
+    WriteLevels({Level(Unit('a', "BrickFace_1") + "<field x='200' y='300'>" + Brick('a', 0, 0, 0) +
+                       Brick('a', 20, 10, 1) + Brick('a', 200, 0, 0) + Brick('a', 260, 0, 0) + "</field>")});
+    CBricksField* field = FieldOf(Open(0));
+    Seconds(1.1f);
+    CBrickEntity* lower = field->bricks[0];
+    CBrickEntity* upper = field->bricks[1];
+    ASSERT_FALSE(lower->IsFree());
+    ClickAt(lower->GetAbsoluteX() + 5, lower->GetAbsoluteY());  // over both
+    EXPECT_TRUE(upper->selected);
+    EXPECT_FALSE(lower->selected);
+    EXPECT_EQ(field->firstPick, upper);
+}
+
+TEST_F(BricksTest, BackMidLevelClearsTheHeapAndRecordsNothing) {
+    WriteLevels({kPairs});
+    CBricksScreen* screen = Open(0);
+    CBricksField* field = FieldOf(screen);
+    Seconds(1.1f);
+    Click(field->bricks[0]);
+    ASSERT_NE(field->firstPick, nullptr);
+    screen->OnButtonPressed("Back");
+    EXPECT_EQ(field->firstPick, nullptr) << "no pick outlives the clearing";
+    Seconds(0.5f);
+    EXPECT_TRUE(Live<CStartBrickScreen>().empty()) << "the bricks still vanish";
+    Seconds(0.3f);
+    EXPECT_EQ(Live<CStartBrickScreen>().size(), 1u);
+    EXPECT_EQ(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
+    EXPECT_EQ(Progress()->level_cur, 0);
+    EXPECT_EQ(GetGameData()->GetCurrentPlayer()->Cargo.Wood, 0);
+    for (auto* s : Live<CStartBrickScreen>()) s->Kill();
+    Frame();
+}
+
 TEST_F(BricksTest, NoFreePairLosesAtOnceButALoneBonusBrickKeepsTheLevelAlive) {
     WriteLevels({Level(Unit('a', "BrickFace_1") + Unit('b', "BrickFace_2") + "<field x='200' y='300'>" +
                        Brick('a', 0, 0, 0) + Brick('b', 60, 0, 0) + "</field>"),

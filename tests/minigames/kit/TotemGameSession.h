@@ -12,6 +12,7 @@
 #include "hud/tasks/CVictoryTaskScreen.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,14 @@ using namespace island_session;
 
 class TotemGameSession : public IslandSessionTest {
 protected:
+    // With TARVELO_E2E_WINDOW set the session runs in the real window, for a
+    // person to watch or take pictures of.
+    bool RealWindow() const override { return std::getenv("TARVELO_E2E_WINDOW") != nullptr; }
+    void SetUp() override {
+        IslandSessionTest::SetUp();
+        // Other windows on the display may take the focus: never pause.
+        if (RealWindow() && app) app->hge->System_SetState(HGE_DONTSUSPEND, true);
+    }
     static SPlayerProfile* Player() { return GetGameData()->GetCurrentPlayer(); }
 
     // The first totems finished and the third task current, saved; `edit`

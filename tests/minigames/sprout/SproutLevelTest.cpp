@@ -6,6 +6,7 @@
 #include "minigames/kit/CFieldScreen.h"
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/sprout/CMiniGame_1_Parser.h"
+#include "minigames/sprout/FlowerSprite.h"
 #include "minigames/sprout/SproutLauncher.h"
 #include "world/CPlayScreen.h"
 
@@ -417,6 +418,49 @@ TEST_F(SproutTest, PlayRootOpensTheSelectAndStartsLevelsThroughItsTable) {
     ASSERT_EQ(selects.size(), 1u);
     EXPECT_EQ(selects[0]->parent, root);
     root->Kill();
+    Frame();
+}
+
+}  // namespace
+}  // namespace sprout_test
+
+namespace sprout_test {
+namespace {
+
+TEST(SproutFlowers, SevenLevelsShareAFlowerAndATier) {
+    const struct {
+        int level;
+        const char* sprite;
+        float ground;
+    } cases[] = {{0, "StartFlower_1", 500}, {6, "StartFlower_1", 500},  {7, "StartFlower_2", 490},
+                 {13, "StartFlower_2", 490}, {48, "StartFlower_7", 137}, {49, "StartFlower_1", 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        const SFlowerSprite f = GetFlowerSprite(c.level);
+        EXPECT_EQ(f.sprite, c.sprite);
+        EXPECT_EQ(f.ground, c.ground);
+    }
+}
+
+TEST_F(SproutTest, EscapeUnderTheResultWindowLeavesNothing) {
+    WriteLevels({kColumn});
+    CMiniGame_1_Screen* screen = OpenLevel(0);
+    ASSERT_NE(screen, nullptr);
+    for (auto* piece : screen->grid[0])
+        if (piece && piece->role == CPieceEntity::ROLE_PATH && piece->kind == 1) piece->Turn(false);
+    ClickAt(5, 590);
+    Seconds(17.0f);
+    auto* window = Find<CWinMiniGameScreen>("WinScreen");
+    ASSERT_NE(window, nullptr);
+    Key(HGEK_ESCAPE);
+    Seconds(1.0f);
+    EXPECT_FALSE(screen->closeWhenFaded);
+    EXPECT_EQ(Find<CStartSproutScreen>("terrain"), nullptr);
+    // The window's own OK leaves.
+    window->OnButtonPressed("OK");
+    Seconds(1.0f);
+    EXPECT_NE(Find<CStartSproutScreen>("terrain"), nullptr);
+    for (auto* s : Live<CStartSproutScreen>()) s->Kill();
     Frame();
 }
 
