@@ -14,6 +14,9 @@
 #include "minigames/sprout/SproutLauncher.h"
 #include "minigames/bricks/BricksLauncher.h"
 #include "minigames/gomoku/GomokuLauncher.h"
+#include "minigames/compare/CompareLauncher.h"
+#include "minigames/animals/AnimalsLauncher.h"
+#include "minigames/tails/TailsLauncher.h"
 #include "hud/tasks/CTaskManager.h"
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
@@ -190,6 +193,9 @@ bool CGameApp::Init()
     RegisterSproutLauncher();
     RegisterBricksLauncher();
     RegisterGomokuLauncher();
+    RegisterCompareLauncher();
+    RegisterAnimalsLauncher();
+    RegisterTailsLauncher();
     entityManager->Add(new CCorvaneScreen());
 
     hge->Ini_SetInt("DEBUG", "DebugInfo", 0);

@@ -16,6 +16,7 @@
 #include "framework/hge/hgeSprite.h"
 #include "platform/hge/hge.h"
 #include "world/BuildWork.h"
+#include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
 #include "world/DescriptionSprite.h"
 
@@ -215,7 +216,9 @@ CObject* CObject::BuildStep(float work, std::string& message) {
         SLevelProgress* progress = game ? player->GetLevelProgress(game) : nullptr;
         if (progress && !progress->open) {
             buildState->AddProgress(work);
-            // The play root starts the mini-game here once it exists.
+            // The launch save then holds the site with its first progress,
+            // so the rebuilt island never opens the game again.
+            if (data->playScreen->IsMiniGameAvailable(game)) data->playScreen->StartMiniGame(game);
         }
     }
     // The construction bar shows fully while someone works; it comes later.

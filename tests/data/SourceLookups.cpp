@@ -53,7 +53,7 @@ void SourceLookups::ScanText(const std::string& text, const std::string& path) {
         Kind kind;
     };
     static const std::vector<Rule> rules = {
-        {std::regex(R"(\b(?:GetSprite|SetSprite|SetSpriteCopy|FindSprite|AddFruitSprite|SetSpriteName|SetCursorSprite)\s*\(\s*)" + kLit),
+        {std::regex(R"(\b(?:GetSprite|SetSprite|SetSpriteCopy|FindSprite|AddFruitSprite|SetSpriteName|SetCursorSprite|SetBackground)\s*\(\s*)" + kLit),
          Sprite},
         // Helpers that take the engine or an entity before the name.
         {std::regex(R"(\b(?:LookupSprite|DrawNamedSprite)\s*\([^,()]*,\s*)" + kLit), Sprite},

@@ -4,6 +4,7 @@
 #include "IslandLand.h"
 #include "Match3Art.h"
 #include "GomokuArt.h"
+#include "OneLevelArt.h"
 #include "SproutBricksArt.h"
 #include "DepotArt.h"
 #include "MemberArt.h"
@@ -1669,6 +1670,10 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         return sproutbricksart::Paint(cr, e, frame, frames, error);
     if (gomokuart::Handles(draw))
         return gomokuart::Paint(cr, e, frame, frames, error);
+    if (onelevelart::Handles(draw)) {
+        onelevelart::Paint(cr, e, frame, frames);
+        return true;
+    }
     if (memberart::Handles(draw))
         return memberart::Paint(cr, e, frame, frames, error);
     auto it = kPainters.find(draw);

@@ -226,7 +226,8 @@ TEST(GeneratedArtTest, SpritesHaveRealAlpha) {
         // Full-screen pictures are opaque everywhere.
         if (rel.rfind("island/", 0) == 0 || rel.rfind("story/", 0) == 0 || rel == "startup/load_background.png" ||
             rel == "match3/background.png" || rel == "menu/bg_main_menu.png" || rel == "bricks/background.png" ||
-            rel == "bricks/select.png" || rel == "gomoku/background.png")
+            rel == "bricks/select.png" || rel == "gomoku/background.png" || rel == "animals/background.png" ||
+            rel == "tails/tray.png" || rel == "compare/background.png")
             continue;
         int w, h, n;
         unsigned char* px = stbi_load(e.path().string().c_str(), &w, &h, &n, 4);

@@ -1,0 +1,19 @@
+// Where the six differences of the compare picture lie, in screen
+// coordinates; the game and the picture's painter both read this table.
+#pragma once
+
+namespace OrbinFramework {
+
+struct SCompareSpot {
+    float leftX, leftY;
+    float rightX, rightY;
+};
+
+constexpr int kCompareSpotCount = 6;
+
+constexpr SCompareSpot kCompareSpots[kCompareSpotCount] = {
+    {300, 332, 682, 200}, {126, 508, 471, 320}, {123, 303, 524, 128},
+    {188, 366, 566, 205}, {250, 420, 624, 282}, {261, 510, 583, 383},
+};
+
+}  // namespace OrbinFramework

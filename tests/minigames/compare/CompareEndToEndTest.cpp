@@ -1,0 +1,103 @@
+// The water tower's game as a player meets it, headless: a member sent to
+// the water-tower site starts building, the island is saved and closes and
+// compare opens; the six differences are ringed with the mouse, the win pays
+// 50 experience and the island comes back with the site's first progress,
+// never opening the game again.
+#include "minigames/kit/TotemGameSession.h"
+
+#include "app/SBuildState.h"
+#include "app/SLevelProgress.h"
+#include "app/ToolType.h"
+#include "minigames/compare/CCompareScreen.h"
+#include "minigames/compare/CompareSpots.h"
+
+namespace {
+
+using namespace totem_games;
+
+using CompareEndToEndTest = TotemGameSession;
+
+TEST_F(CompareEndToEndTest, TheFirstWorkOnTheWaterTowerSiteOpensCompareAndTheWinPaysExperience) {
+    ASSERT_NO_FATAL_FAILURE(ContinueAtTheThirdTotem([](SPlayerProfile& p) {
+        p.SetTask(static_cast<int>(GetTaskManager()->taskPaths.size()));  // no task window
+        p.SetTool(TOOLS_MOLOT, true);
+        p.SetBuildPermission(WATER_TOWER_BASIS_1, true);
+        p.GetLevelProgress(MAGIC_PLACE_COMPARE)->open = false;
+        p.GetLevelProgress(MAGIC_PLACE_COMPARE)->hint = false;
+        p.Cargo.Wood = 200;
+        p.Cargo.Stones = 200;
+    }));
+    CPlayScreen* root = GetGameData()->playScreen;
+    CTerrainEntity* world = World();
+    CObject* site = nullptr;
+    for (CObject* o : world->objects)
+        if (!o->dead && o->GetType() == WATER_TOWER_BASIS_1) site = o;
+    ASSERT_NE(site, nullptr) << "the starting island has the water-tower site";
+    const hgeVector siteCell = site->cell;
+    EXPECT_EQ(site->buildState->Building, 0.0f);
+
+    // The nearest grown member is selected, then the site clicked.
+    CHumanEntity* member = nullptr;
+    for (CHumanEntity* h : world->humans)
+        if (h->GetAge() >= CHumanEntity::kChildAge &&
+            (!member || (h->GetCell() - siteCell).Length() < (member->GetCell() - siteCell).Length()))
+            member = h;
+    ASSERT_NE(member, nullptr);
+    world->CenterViewOn(member->GetCell() * CTerrainEntity::kCellSize);
+    Frames(2);
+    ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
+    ASSERT_TRUE(member->selected);
+    world->CenterViewOn(siteCell * CTerrainEntity::kCellSize);
+    Frames(2);
+    bool over = false;
+    float px = 0, py = 0;
+    for (float dy = 0; dy <= 100 && !over; dy += 10)
+        for (float dx : {0.0f, -15.0f, 15.0f})
+            if (!over) {
+                px = site->GetAbsoluteX() + dx, py = site->GetAbsoluteY() - dy;
+                hge_test::SetMouse(px, py);
+                Frames(1);
+                over = site->IsMouseOver();
+            }
+    ASSERT_TRUE(over) << "the site's picture under the mouse";
+    ClickAt(px, py);
+    ASSERT_FALSE(member->commands.empty());
+
+    // It walks there; its first work saves and closes the island.
+    auto compare = [&] { return Find<CCompareScreen>(); };
+    ASSERT_TRUE(RunUntil([&] { return compare() != nullptr; }, 240.0f)) << "the builder's first work";
+    EXPECT_EQ(root->gameScreen, nullptr);
+    CCompareScreen* screen = compare();
+    EXPECT_EQ(screen->parent, root);
+    EXPECT_FLOAT_EQ(screen->GetAbsoluteLayer(), 47.0f);
+    EXPECT_TRUE(Player()->GetLevelProgress(MAGIC_PLACE_COMPARE)->open);
+    const int experience = Player()->experience;
+    ASSERT_TRUE(RunUntil([&] { return screen->GetAbsoluteAlpha() >= 1.0f; }, 5.0f));
+
+    // The six differences by the mouse, one on each side in turn.
+    for (int n = 0; n < OrbinFramework::kCompareSpotCount; ++n) {
+        const auto& s = OrbinFramework::kCompareSpots[n];
+        if (n % 2)
+            ClickAt(s.rightX, s.rightY);
+        else
+            ClickAt(s.leftX, s.leftY);
+        EXPECT_EQ(screen->FoundCount(), n + 1);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Find<CWinMiniGameScreen>("WinScreen") != nullptr; }, 3.0f));
+    EXPECT_EQ(Player()->experience, experience + 50);
+    CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(win, win->okButton));
+
+    // The island from the launch save: the site holds its first progress.
+    ASSERT_TRUE(RunUntil([&] { return root->gameScreen != nullptr; }, 5.0f));
+    ASSERT_NO_FATAL_FAILURE(WaitForIsland());
+    CObject* rebuilt = World()->GetObjectAt(static_cast<int>(siteCell.x), static_cast<int>(siteCell.y));
+    ASSERT_NE(rebuilt, nullptr);
+    ASSERT_NE(rebuilt->buildState, nullptr);
+    EXPECT_GT(rebuilt->buildState->Building, 0.0f);
+    Frames(600);
+    EXPECT_EQ(compare(), nullptr) << "no second launch";
+    EXPECT_FALSE(LogHasMissingLine());
+}
+
+}  // namespace
