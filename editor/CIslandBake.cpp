@@ -5,14 +5,17 @@
 #include "app/SAppearance.h"
 #include "app/SDressItem.h"
 #include "app/SObjectDescription.h"
+#include "objects/CGrassEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CSkinesEntity.h"
+#include "world/CNet.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
 #include "world/CToolsEntity.h"
 #include "world/CWaveEntity.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -116,6 +119,14 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
             ok = ToInt(words[1], i) && ToInt(words[2], j) && world.IsCellInGrid(i, j) && world.IsAreaFree(i, j);
             if (ok) world.AddSkins()->SetCell(hgeVector(float(i), float(j)));
             if (!ok) error = "skin not on free land";
+        } else if (words[0] == "grass" && (words.size() == 3 || (words.size() == 4 && words[3] == "shaman"))) {
+            // Ferns are checked once everything else stands.
+            SFern fern;
+            fern.shaman = words.size() == 4;
+            fern.line = lineNumber;
+            ok = ToInt(words[1], fern.i) && ToInt(words[2], fern.j);
+            if (ok) ferns.push_back(fern);
+            if (!ok) error = "grass needs <i> <j> [shaman]";
         } else if (words[0] == "gopher" && words.size() == 3) {
             int i = 0, j = 0;
             ok = ToInt(words[1], i) && ToInt(words[2], j) && world.IsCellInGrid(i, j) && !IsWater(i, j);
@@ -129,7 +140,62 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
             return false;
         }
     }
-    return CheckGatherCells(world, error) && CheckFixedPoints(world, error) && CheckTools(world, error);
+    return CheckGatherCells(world, error) && CheckFixedPoints(world, error) && CheckTools(world, error) &&
+           CheckMembers(world, error) && AddFerns(world, error);
+}
+
+// The love after the shaman's hut must be able to end in a marriage, and a
+// child present then could not refill its love for an hour of play.
+bool CIslandBake::CheckMembers(CTerrainEntity& world, std::string& error) const {
+    const CHumanEntity* man = nullptr;
+    const CHumanEntity* woman = nullptr;
+    for (const CHumanEntity* h : world.humans) {
+        if (h->GetAge() < 10.0f) {
+            error = "member " + std::to_string(h->id) + " is a child";
+            return false;
+        }
+        const CHumanEntity*& first = h->IsMan() ? man : woman;
+        if (!first) first = h;
+    }
+    if (man && woman && std::fabs(man->GetAge() - woman->GetAge()) >= 12.0f) {
+        error = "the first man and the first woman are 12 or more years apart";
+        return false;
+    }
+    return true;
+}
+
+// Each fern on free land off every footprint and away from the tools'
+// appearance areas, reachable from the members; at most one shaman fern.
+bool CIslandBake::AddFerns(CTerrainEntity& world, std::string& error) {
+    int shamanFerns = 0;
+    for (const SFern& f : ferns) {
+        const std::string where = "line " + std::to_string(f.line) + ": grass at " + At(f.i, f.j);
+        bool free = world.IsCellInGrid(f.i, f.j) && !IsWater(f.i, f.j) && world.IsCellFree(f.i, f.j) &&
+                    !world.cells.At(f.i, f.j).owner && !claimed.count({f.i, f.j});
+        if (!free) {
+            error = where + " is not on free land";
+            return false;
+        }
+        for (int type = 0; type <= 6; ++type)
+            for (const hgeVector& c : world.FindTool(type)->candidateCells)
+                if (std::abs(int(c.x) - f.i) <= 1 && std::abs(int(c.y) - f.j) <= 1) {
+                    error = where + " lies in the appearance area of tool " + std::to_string(type);
+                    return false;
+                }
+        const hgeVector cell(float(f.i), float(f.j));
+        if (!world.humans.empty() && !world.net->IsReachable(world.humans.front()->cell, cell)) {
+            error = where + " cannot be reached from the members";
+            return false;
+        }
+        if (f.shaman && ++shamanFerns > 1) {
+            error = where + " is a second shaman fern";
+            return false;
+        }
+        CGrassEntity* fern = world.AddGrass();
+        fern->SetCell(cell);
+        if (f.shaman) fern->MakeShamanFern();
+    }
+    return true;
 }
 
 bool CIslandBake::AddTool(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error) {

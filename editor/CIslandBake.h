@@ -10,6 +10,7 @@
 //   gopher <i> <j>
 //   tool <tool type 0-6> <i> <j> [<i> <j> ...]   hidden, with its candidate cells
 //   wave <i> <j>                                 a wave at the water cell's centre
+//   grass <i> <j> [shaman]                       a fern; "shaman" marks the shaman fern
 // dress, hair and body colour are positions in the sex's catalogues (from 0).
 #pragma once
 
@@ -38,6 +39,16 @@ private:
     bool CheckFixedPoints(CTerrainEntity& world, std::string& error) const;
     bool AddTool(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
     bool CheckTools(CTerrainEntity& world, std::string& error) const;
+    bool CheckMembers(CTerrainEntity& world, std::string& error) const;
+    bool AddFerns(CTerrainEntity& world, std::string& error);
+
+    struct SFern {
+        int i = 0;
+        int j = 0;
+        bool shaman = false;
+        int line = 0;
+    };
+    std::vector<SFern> ferns;
 
     int columns = 0;
     int rows = 0;

@@ -10,6 +10,7 @@
 #include "app/ToolType.h"
 #include "framework/hge/hgeAnimation.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "objects/CGrassEntity.h"
 #include "objects/CLassoEntity.h"
 #include "objects/CNestEntity.h"
 #include "objects/CStableEntity.h"
@@ -62,7 +63,16 @@ CObject* OwnerOf(const Human& h, const hgeVector& p) {
 // their own classes' code here once they exist; until then none lies there.
 
 bool TakePreciousStone(Human&) { return false; }
-bool TakeFern(Human&) { return false; }
+
+// A picked fern grows again elsewhere; the member carries one grass.
+bool TakeFern(Human& h) {
+    CTerrainEntity* world = h.GetWorld();
+    CGrassEntity* fern = world ? world->FindGrassAt(h.cell) : nullptr;
+    if (!fern) return false;
+    h.StructGather::Set(CURTSEY_GRASS, 1.0f);
+    fern->Relocate();
+    return true;
+}
 
 // The skin turns up at once somewhere else out of view.
 bool TakeSkins(Human& h) {
@@ -86,8 +96,11 @@ bool TakeNestEgg(Human& h) {
     return true;
 }
 
-// The fern eaten for a long life moves away; it comes with the fern class.
-void RelocateEatenFern(Human&) {}
+// The fern eaten for a long life moves away.
+void RelocateEatenFern(Human& h) {
+    CTerrainEntity* world = h.GetWorld();
+    if (CGrassEntity* fern = world ? world->FindGrassAt(h.cell) : nullptr) fern->Relocate();
+}
 
 // The decoy cell of the world's stable; false when the stable is gone.
 bool FindDecoyCell(Human& h, hgeVector& cell) {

@@ -6,6 +6,7 @@
 #include "app/SBuildState.h"
 #include "app/ToolType.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "objects/CGrassEntity.h"
 #include "world/CToolsEntity.h"
 
 using namespace tribe_test;
@@ -197,6 +198,39 @@ TEST_F(PickUpTest, HealthGrassCuresOnlyWithGrassInStock) {
         EXPECT_EQ(h->IsIll(), grass == 0);
         EXPECT_EQ(player->Cargo.Grass, 0);
     }
+}
+
+// A fern and a tool on one cell: the fern is taken, grows again elsewhere
+// (nowhere while there is no shaman) and the tool stays.
+TEST_F(PickUpTest, AFernIsTakenBeforeAToolAndMovesAway) {
+    CGrassEntity* fern = world->AddGrass();
+    fern->SetCell(hgeVector(8, 7));
+    LayTool(TOOLS_AX, hgeVector(8, 7));
+    PickUpAt(CURTSEY_GRASS, hgeVector(8, 7));
+    for (int n = 0; n < 3000 && h->activity != CURTSEY_UP; ++n) Frames(1, kStep);
+    EXPECT_EQ(h->StructGather::state, CURTSEY_GRASS);
+    EXPECT_FLOAT_EQ(h->StructGather::amount, 1.0f);
+    EXPECT_EQ(world->FindGrassAt(hgeVector(8, 7)), nullptr);
+    EXPECT_EQ(fern->GetCell(), CGrassEntity::kNowhere);
+    EXPECT_NE(world->FindToolAt(hgeVector(8, 7)), nullptr);
+    EXPECT_FALSE(player->HasTool(TOOLS_AX));
+}
+
+// The shaman fern eaten: cured, aged 16.2, and the fern moves on.
+TEST_F(PickUpTest, TheLongevityGrassMakesAYouthAndMovesTheFern) {
+    CHumanEntity* youth = Human(12, 10, true, 12);
+    youth->SetIll(true);
+    CGrassEntity* fern = world->AddGrass();
+    fern->SetCell(youth->cell);
+    fern->MakeShamanFern();
+    auto order = Order(1, EAT_LONGEVITY_GRASS, youth->cell);
+    ASSERT_TRUE(youth->GiveCommand(order));
+    youth->commands.front()->cell = youth->cell;
+    EXPECT_GE(RunUntilIdle(youth, 3000), 0);
+    EXPECT_FLOAT_EQ(youth->GetAge(), 16.2f);
+    EXPECT_FALSE(youth->IsIll());
+    EXPECT_EQ(world->FindGrassAt(hgeVector(12, 10)), nullptr);
+    EXPECT_TRUE(fern->longevity);
 }
 
 TEST_F(PickUpTest, AChildThinksForThreeSecondsAndThenFinishes) {

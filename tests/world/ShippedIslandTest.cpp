@@ -6,6 +6,7 @@
 
 #include "app/ObjectType.h"
 #include "framework/xml/ComputeXmlChecksum.h"
+#include "objects/CGrassEntity.h"
 #include "objects/CPalmEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CHumanEntity.h"
@@ -176,6 +177,11 @@ TEST_F(ShippedIslandTest, HoldsWhatANewGameNeeds) {
     }
     EXPECT_TRUE(w->pendingHints.empty());
     EXPECT_LE(w->x, 0.0f);
+    // About six ferns, one of them the shaman fern.
+    EXPECT_GE(w->grass.size(), 5u);
+    int shamanFerns = 0;
+    for (const CGrassEntity* fern : w->grass) shamanFerns += fern->longevity ? 1 : 0;
+    EXPECT_EQ(shamanFerns, 1);
 }
 
 TEST_F(ShippedIslandTest, ToolsCanAppearWavesLieOnWaterAndWorkersHaveStandCells) {
@@ -267,6 +273,17 @@ std::string ToolOnWater() {
     return text.substr(0, line) + "\ntool 0 2 2" + text.substr(end);
 }
 
+// The shipped description with lines added at its end, or one text replaced.
+std::string Shipped(const std::string& added, const std::string& from = "", const std::string& to = "") {
+    std::string text = Slurp(std::string(TARVELO_SOURCE_DIR) + "/editor/bake/island_1.txt");
+    if (!from.empty()) {
+        const size_t at = text.find(from);
+        if (at == std::string::npos) return "";
+        text.replace(at, from.size(), to);
+    }
+    return text + "\n" + added;
+}
+
 TEST_F(ShippedIslandTest, BadEntriesAreRefusedWithTheirLine) {
     struct Row {
         const char* name;
@@ -285,6 +302,16 @@ TEST_F(ShippedIslandTest, BadEntriesAreRefusedWithTheirLine) {
         {"wave on land", "wave 72 58\n", "line 1: wave not on water"},
         {"tool twice", "tool 0 60 46\ntool 0 61 46\n", "line 2: tool 0 given twice"},
         {"tool without a free candidate", ToolOnWater(), "tool 0 has no candidate with a free 3 x 3 area"},
+        {"fern on a rock", Shipped("grass 88 34\n"), "grass at (88, 34) is not on free land"},
+        {"fern on water", Shipped("grass 2 2\n"), "grass at (2, 2) is not on free land"},
+        {"fern on a fern", Shipped("grass 40 20\ngrass 40 20\n"), "grass at (40, 20) is not on free land"},
+        {"fern by a tool", Shipped("grass 61 45\n"), "grass at (61, 45) lies in the appearance area of tool 0"},
+        {"fern out of reach", Shipped("grass 114 15\n"), "grass at (114, 15) cannot be reached from the members"},
+        {"second shaman fern", Shipped("grass 40 20 shaman\n"), "grass at (40, 20) is a second shaman fern"},
+        {"fern line", Shipped("grass 40\n"), "grass needs <i> <j> [shaman]"},
+        {"child", Shipped("", "member woman 74 58 2 22", "member woman 74 58 2 8"), "member 2 is a child"},
+        {"adults far apart", Shipped("", "member woman 74 58 2 22", "member woman 74 58 2 36"),
+         "the first man and the first woman are 12 or more years apart"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
