@@ -119,6 +119,8 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
             ok = ToInt(words[1], i) && ToInt(words[2], j) && world.IsCellInGrid(i, j) && world.IsAreaFree(i, j);
             if (ok) world.AddSkins()->SetCell(hgeVector(float(i), float(j)));
             if (!ok) error = "skin not on free land";
+        } else if (words[0] == "couple" && words.size() == 3) {
+            ok = AddCouple(words, world, error);
         } else if (words[0] == "grass" && (words.size() == 3 || (words.size() == 4 && words[3] == "shaman"))) {
             // Ferns are checked once everything else stands.
             SFern fern;
@@ -142,6 +144,19 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
     }
     return CheckGatherCells(world, error) && CheckFixedPoints(world, error) && CheckTools(world, error) &&
            CheckMembers(world, error) && AddFerns(world, error);
+}
+
+// A married couple without children, both members given before.
+bool CIslandBake::AddCouple(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error) {
+    int manId = 0, womanId = 0;
+    CHumanEntity* man = ToInt(words[1], manId) ? world.FindHumanById(manId) : nullptr;
+    CHumanEntity* woman = ToInt(words[2], womanId) ? world.FindHumanById(womanId) : nullptr;
+    if (!man || !woman || !man->IsMan() || woman->IsMan() || !man->members.empty() || !woman->members.empty()) {
+        error = "couple needs a single man and a single woman given before";
+        return false;
+    }
+    man->Marry(woman, false);
+    return true;
 }
 
 // The love after the shaman's hut must be able to end in a marriage, and a

@@ -11,6 +11,7 @@
 //   tool <tool type 0-6> <i> <j> [<i> <j> ...]   hidden, with its candidate cells
 //   wave <i> <j>                                 a wave at the water cell's centre
 //   grass <i> <j> [shaman]                       a fern; "shaman" marks the shaman fern
+//   couple <man id> <woman id>                   married, without children
 // dress, hair and body colour are positions in the sex's catalogues (from 0).
 #pragma once
 
@@ -39,6 +40,7 @@ private:
     bool CheckFixedPoints(CTerrainEntity& world, std::string& error) const;
     bool AddTool(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
     bool CheckTools(CTerrainEntity& world, std::string& error) const;
+    bool AddCouple(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
     bool CheckMembers(CTerrainEntity& world, std::string& error) const;
     bool AddFerns(CTerrainEntity& world, std::string& error);
 

@@ -4,6 +4,7 @@
 // bake itself: same bytes twice, bad entries refused with their line.
 #include "WorldTestSupport.h"
 
+#include "app/FamilyRole.h"
 #include "app/ObjectType.h"
 #include "framework/xml/ComputeXmlChecksum.h"
 #include "objects/CGrassEntity.h"
@@ -172,7 +173,14 @@ TEST_F(ShippedIslandTest, HoldsWhatANewGameNeeds) {
         EXPECT_LE(h->age, 35.0f);
         EXPECT_FALSE(h->inHut);
         EXPECT_TRUE(h->commands.empty());
-        EXPECT_TRUE(h->members.empty());
+        // The last two are the starting couple, without children.
+        if (n < 2) {
+            EXPECT_TRUE(h->members.empty());
+        } else {
+            ASSERT_EQ(h->members.size(), 1u);
+            EXPECT_EQ(h->members[0].role, h->IsMan() ? WIFE : HUSBAND);
+            EXPECT_EQ(h->members[0].id, n == 2 ? 4 : 3);
+        }
         EXPECT_LT(h->cell.x, 133.0f);
     }
     EXPECT_TRUE(w->pendingHints.empty());
@@ -309,6 +317,8 @@ TEST_F(ShippedIslandTest, BadEntriesAreRefusedWithTheirLine) {
         {"fern out of reach", Shipped("grass 114 15\n"), "grass at (114, 15) cannot be reached from the members"},
         {"second shaman fern", Shipped("grass 40 20 shaman\n"), "grass at (40, 20) is a second shaman fern"},
         {"fern line", Shipped("grass 40\n"), "grass needs <i> <j> [shaman]"},
+        {"couple married twice", Shipped("couple 3 4\n"), "couple needs a single man and a single woman given before"},
+        {"couple of two men", Shipped("couple 1 3\n"), "couple needs a single man and a single woman"},
         {"child", Shipped("", "member woman 74 58 2 22", "member woman 74 58 2 8"), "member 2 is a child"},
         {"adults far apart", Shipped("", "member woman 74 58 2 22", "member woman 74 58 2 36"),
          "the first man and the first woman are 12 or more years apart"},
