@@ -121,12 +121,13 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
             if (!ok) error = "skin not on free land";
         } else if (words[0] == "couple" && words.size() == 3) {
             ok = AddCouple(words, world, error);
-        } else if (words[0] == "grass" && (words.size() == 3 || (words.size() == 4 && words[3] == "shaman"))) {
+        } else if (words[0] == "grass") {
             // Ferns are checked once everything else stands.
             SFern fern;
             fern.shaman = words.size() == 4;
             fern.line = lineNumber;
-            ok = ToInt(words[1], fern.i) && ToInt(words[2], fern.j);
+            ok = (words.size() == 3 || (words.size() == 4 && words[3] == "shaman")) && ToInt(words[1], fern.i) &&
+                 ToInt(words[2], fern.j);
             if (ok) ferns.push_back(fern);
             if (!ok) error = "grass needs <i> <j> [shaman]";
         } else if (words[0] == "gopher" && words.size() == 3) {

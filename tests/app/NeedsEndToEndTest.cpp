@@ -7,6 +7,8 @@
 
 #include "app/FamilyRole.h"
 #include "hud/CDeadHumanScreen.h"
+#include "tribe/CIdeasEntity.h"
+#include "hud/tasks/CVictoryTaskScreen.h"
 #include "tribe/CAngelEntity.h"
 
 #include <algorithm>
@@ -17,11 +19,17 @@ using namespace island_session;
 
 class NeedsEndToEndTest : public IslandSessionTest {
 protected:
-    // Confirms every task window that shows fully, for the given game time.
+    // Confirms a victory or task window that shows fully; the island
+    // pauses under it.
+    void ConfirmTaskWindow() {
+        if (auto* victory = Find<CVictoryTaskScreen>(); victory && !victory->slideIn && !victory->slideOut)
+            Click(ButtonOf(victory, "OK"));
+        CNewTaskScreen* window = Find<CNewTaskScreen>();
+        if (window && window->GetAbsoluteAlpha() == 1.0f) Click(ButtonOf(window, "OK"));
+    }
     void ConfirmTaskWindows(float seconds) {
         for (float t = 0; t < seconds; t += kDt) {
-            CNewTaskScreen* window = Find<CNewTaskScreen>();
-            if (window && window->GetAbsoluteAlpha() == 1.0f) Click(ButtonOf(window, "OK"));
+            ConfirmTaskWindow();
             ASSERT_TRUE(hge_test::StepFrame());
         }
     }
@@ -31,11 +39,20 @@ protected:
             if (m.role == HUSBAND || m.role == WIFE) return true;
         return false;
     }
+    // The members who were single when the game began.
+    bool SinglesMarried() const {
+        for (const CHumanEntity* h : World()->humans)
+            if ((h->GetId() == 1 || h->GetId() == 2) && Married(h)) return true;
+        return false;
+    }
 
     // A member selected by a click on its body, then aged with F6 past its
     // end year: its death starts.
     CHumanEntity* AgeToDeath() {
-        CHumanEntity* member = MemberInView();
+        // The shaman never dies.
+        CHumanEntity* member = nullptr;
+        for (CHumanEntity* h : World()->humans)
+            if (!h->IsShaman() && OnScreen(World(), h->GetCell() - hgeVector(0, 3))) member = h;
         if (!member) return nullptr;
         ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
         if (!member->selected) return nullptr;
@@ -87,14 +104,23 @@ TEST_F(NeedsEndToEndTest, TheShamanHutBringsLoveAMarriageAndABirth) {
     const bool married = RunUntil(
         [&] {
             waited += kDt;
-            for (const CHumanEntity* h : world->humans)
-                if (Married(h)) return true;
-            return false;
+            ConfirmTaskWindow();
+            return SinglesMarried();
         },
         300.0f);
     EXPECT_TRUE(married);
-    const bool born = RunUntil([&] { return world->humans.size() > before; }, 300.0f - waited);
-    EXPECT_TRUE(born) << "members: " << world->humans.size();
+    const bool born = RunUntil(
+        [&] {
+            ConfirmTaskWindow();
+            return world->humans.size() > before;
+        },
+        300.0f - waited);
+    std::string state;
+    for (const CHumanEntity* h : world->humans)
+        state += " [" + std::to_string(h->GetId()) + " v" + std::to_string(h->vivacity) + " h" +
+                 std::to_string(h->hunger) + " c" + std::to_string(h->needCountdown) + (h->love ? " L" : "") + (h->idea ? " I" + h->idea->key : "") + " q" + (h->commands.empty() ? "-" : std::to_string(h->commands.front()->state)) +
+                 (h->inHut ? " in" : "") + "]";
+    EXPECT_TRUE(born) << "members:" << state << " " << ScreensNow();
     if (born) EXPECT_LT(world->humans.back()->GetAge(), 1.0f);
     // Hunger falls from now on.
     float lowest = 7.0f;
@@ -107,17 +133,18 @@ TEST_F(NeedsEndToEndTest, ADeathUnderTheNoticeThenANewCoupleWalksIn) {
     CTerrainEntity* world = World();
     CHumanEntity* member = AgeToDeath();
     ASSERT_NE(member, nullptr);
-    const int id = member->GetId();
+    // Removed once the death ends (a newcomer may take over the free id).
+    auto present = [&] { return std::find(world->humans.begin(), world->humans.end(), member) != world->humans.end(); };
     ASSERT_NE(Find<CDeadHumanScreen>(), nullptr);
     EXPECT_NE(Find<CAngelEntity>(), nullptr);
     EXPECT_FLOAT_EQ(member->GetAge(), member->endYear);
     // The notice holds the island: the member stays while it is open.
     Frames(300);
-    ASSERT_NE(world->FindHumanById(id), nullptr);
+    ASSERT_TRUE(present());
     ASSERT_TRUE(RunUntil([&] { return Find<CDeadHumanScreen>()->slideIn == nullptr; }, 3.0f));
     Press(HGEK_ENTER);
     ASSERT_TRUE(RunUntil([&] { return !Find<CDeadHumanScreen>(); }, 5.0f));
-    ASSERT_TRUE(RunUntil([&] { return world->FindHumanById(id) == nullptr; }, 10.0f));
+    ASSERT_TRUE(RunUntil([&] { return !present(); }, 10.0f)) << ScreensNow();
     // Three left, below ten: a new couple.
     EXPECT_EQ(world->humans.size(), 5u);
 }

@@ -227,7 +227,8 @@ TEST_F(PickUpTest, TheLongevityGrassMakesAYouthAndMovesTheFern) {
     ASSERT_TRUE(youth->GiveCommand(order));
     youth->commands.front()->cell = youth->cell;
     EXPECT_GE(RunUntilIdle(youth, 3000), 0);
-    EXPECT_FLOAT_EQ(youth->GetAge(), 16.2f);
+    // Ageing goes on over the frames after the bow.
+    EXPECT_NEAR(youth->GetAge(), 16.2f, 0.01f);
     EXPECT_FALSE(youth->IsIll());
     EXPECT_EQ(world->FindGrassAt(hgeVector(12, 10)), nullptr);
     EXPECT_TRUE(fern->longevity);
