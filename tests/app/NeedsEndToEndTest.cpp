@@ -121,7 +121,9 @@ TEST_F(NeedsEndToEndTest, TheShamanHutBringsLoveAMarriageAndABirth) {
                  std::to_string(h->hunger) + " c" + std::to_string(h->needCountdown) + (h->love ? " L" : "") + (h->idea ? " I" + h->idea->key : "") + " q" + (h->commands.empty() ? "-" : std::to_string(h->commands.front()->state)) +
                  (h->inHut ? " in" : "") + "]";
     EXPECT_TRUE(born) << "members:" << state << " " << ScreensNow();
-    if (born) EXPECT_LT(world->humans.back()->GetAge(), 1.0f);
+    if (born) {
+        EXPECT_LT(world->humans.back()->GetAge(), 1.0f);
+    }
     // Hunger falls from now on.
     float lowest = 7.0f;
     for (const CHumanEntity* h : world->humans) lowest = std::min(lowest, h->hunger);
