@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -75,13 +76,16 @@ protected:
         for (int i = 0; i < n; ++i) ASSERT_TRUE(hge_test::StepFrame());
     }
     // Frames until the condition holds, at most the given game time.
+    // In a real window a frame lasts what the clock says: a quiet machine
+    // draws many short frames, so the wait counts the clock, not frames.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += kDt) {
+        for (float t = 0; t < seconds;) {
             if (done()) return true;
             if (!hge_test::StepFrame()) {
                 stepRefused = true;
                 return false;
             }
+            t += RealWindow() ? std::max(app->hge->Timer_GetDelta(), 1e-4f) : kDt;
         }
         return done();
     }
