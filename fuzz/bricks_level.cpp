@@ -1,7 +1,7 @@
 // A bricks level file through the one level start: presses on every free
 // brick, "BACK", frames until the field has closed, everything dropped; no
 // brick may outlive it.
-#include "FuzzSupport.h"
+#include "LevelGameShell.h"
 
 #include "app/ObjectType.h"
 #include "framework/engine/CEngine.h"
@@ -17,36 +17,15 @@
 
 namespace {
 
-OrbinFramework::CEngine* BricksEngine() {
-    static OrbinFramework::CEngine* shell = [] {
-        auto* e = new OrbinFramework::CEngine;
-        e->hge = fuzz::Engine();
-        e->entityManager = new OrbinFramework::CEntityManager;
-        fuzz::CleanGameData();
-        const std::string list = "<levels><level><path>" + fuzz::ScratchFolder() +
-                                 "level.xml</path><x>100</x><y>300</y></level></levels>";
-        fuzz::WriteInput("list.xml", reinterpret_cast<const uint8_t*>(list.data()), list.size());
-        OrbinFramework::GetGameData()->LoadLevelList(fuzz::ScratchFolder() + "list.xml",
-                                                     OrbinFramework::MAGIC_PLACE_BRICK);
-        return e;
-    }();
-    return shell;
-}
-
 void Frame(OrbinFramework::CEngine* shell, float x, float y, bool press) {
-    if (press) hge_test::PushKey(HGEK_LBUTTON, true);
-    shell->mouseX = x;
-    shell->mouseY = y;
-    shell->entityManager->Update(0.2f);
-    hge_test::EndFrame();
-    if (press) hge_test::PushKey(HGEK_LBUTTON, false);
+    fuzz::ShellFrame(shell, x, y, press ? HGEK_LBUTTON : 0, 0.2f);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace OrbinFramework;
-    CEngine* shell = BricksEngine();
+    CEngine* shell = fuzz::LevelGameShell(MAGIC_PLACE_BRICK);
     fuzz::Engine();
     fuzz::WriteInput("level.xml", data, size);
     CBricksScreen* screen = OpenBricksLevel(0);
@@ -59,12 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     screen->OnButtonPressed("Back");
     for (int i = 0; i < 8; ++i) Frame(shell, -100, -100, false);
-    for (int pass = 0; pass < 3; ++pass) {
-        for (auto* list : {&shell->entityManager->entities, &shell->entityManager->pending})
-            for (CEntity* e : *list) e->Kill();
-        shell->entityManager->Update(0.0f);
-    }
-    shell->entityManager->screens.clear();
+    fuzz::DropAllEntities(shell);
     if (!shell->entityManager->entities.empty() || !CBrickEntity::AllBricks.empty()) std::abort();
     return 0;
 }

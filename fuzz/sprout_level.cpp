@@ -1,7 +1,7 @@
 // A sprout level file read as a list entry and played a little: the game
 // screen built without a play root, clicks over its grid while the sprout
 // grows, Escape, and everything dropped again.
-#include "FuzzSupport.h"
+#include "LevelGameShell.h"
 
 #include "app/ObjectType.h"
 #include "framework/engine/CEngine.h"
@@ -15,36 +15,13 @@
 
 namespace {
 
-OrbinFramework::CEngine* SproutEngine() {
-    static OrbinFramework::CEngine* shell = [] {
-        auto* e = new OrbinFramework::CEngine;
-        e->hge = fuzz::Engine();
-        e->entityManager = new OrbinFramework::CEntityManager;
-        fuzz::CleanGameData();
-        const std::string list = "<levels><level><path>" + fuzz::ScratchFolder() +
-                                 "level.xml</path><x>100</x><y>300</y></level></levels>";
-        fuzz::WriteInput("list.xml", reinterpret_cast<const uint8_t*>(list.data()), list.size());
-        OrbinFramework::GetGameData()->LoadLevelList(fuzz::ScratchFolder() + "list.xml",
-                                                     OrbinFramework::MAGIC_PLACE_SPROUT);
-        return e;
-    }();
-    return shell;
-}
-
-void Frame(OrbinFramework::CEngine* shell, float x, float y, int key) {
-    if (key) hge_test::PushKey(key, true);
-    shell->mouseX = x;
-    shell->mouseY = y;
-    shell->entityManager->Update(0.25f);
-    hge_test::EndFrame();
-    if (key) hge_test::PushKey(key, false);
-}
+void Frame(OrbinFramework::CEngine* shell, float x, float y, int key) { fuzz::ShellFrame(shell, x, y, key, 0.25f); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace OrbinFramework;
-    CEngine* shell = SproutEngine();
+    CEngine* shell = fuzz::LevelGameShell(MAGIC_PLACE_SPROUT);
     fuzz::Engine();
     fuzz::WriteInput("level.xml", data, size);
     OpenSproutLevel(0);
@@ -62,12 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < 8; ++i) Frame(shell, -100, -100, 0);
         Frame(shell, -100, -100, HGEK_ESCAPE);
     }
-    for (int pass = 0; pass < 3; ++pass) {
-        for (auto* list : {&shell->entityManager->entities, &shell->entityManager->pending})
-            for (CEntity* e : *list) e->Kill();
-        shell->entityManager->Update(0.0f);
-    }
-    shell->entityManager->screens.clear();
+    fuzz::DropAllEntities(shell);
     if (!shell->entityManager->entities.empty()) std::abort();
     return 0;
 }
