@@ -456,6 +456,12 @@ std::vector<std::string> DataCheck::TaskFiles() const {
     static const std::set<std::string> keywords = {"OPEN_TOOLS",    "OPEN_BUILD",     "CLOSE_BUILD",
                                                    "CREATE_FAMILY", "OPEN_PRECIOUS_STONE", "OPEN_WANT_EAT",
                                                    "FAST_HINT",     "MINI_GAME",      "FAST_MINI_GAME", "END_GAME"};
+    std::set<std::string> opened;  // OPEN_BUILD cells of the tasks so far
+    auto open = [&](const TiXmlElement* list) {
+        for (const TiXmlElement* c = list ? list->FirstChildElement("cell") : nullptr; c; c = c->NextSiblingElement("cell"))
+            if (c->Attribute("command") && std::strcmp(c->Attribute("command"), "OPEN_BUILD") == 0 && c->Attribute("cell"))
+                opened.insert(c->Attribute("cell"));
+    };
     for (const TiXmlElement* t = root ? root->FirstChildElement("task") : nullptr; t; t = t->NextSiblingElement("task")) {
         const std::string path = t->GetText() ? t->GetText() : "";
         TiXmlDocument task;
@@ -465,6 +471,11 @@ std::vector<std::string> DataCheck::TaskFiles() const {
             continue;
         }
         const TiXmlElement* file = task.RootElement();
+        // A fire task whose camp cannot be built yet is never won: the chain stops there.
+        open(file->FirstChildElement("start"));
+        if (file->Attribute("type") && std::strcmp(file->Attribute("type"), "fire") == 0 && !opened.count("CAMP_BASIS_1"))
+            problems.push_back(path + ": fire task before the chain opens CAMP_BASIS_1");
+        open(file->FirstChildElement("victory"));
         for (const char* key : {"text_task", "text_win", "text_task_hint", "text_win_hint"}) {
             const TiXmlElement* k = file->FirstChildElement(key);
             if (k && k->GetText() && !strings.GetString(k->GetText()))

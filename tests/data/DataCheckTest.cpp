@@ -294,6 +294,8 @@ TEST_F(DataCheckTest, ReportsEachTaskFileFaultWhenItIsBroken) {
         {"text key missing", "a", "<text_task>T</text_task>", "<text_task>U</text_task>", "missing string key \"U\""},
         {"stock of another column", "b", "\"skines\"", "\"grass\"", "\"grass\" is no gather_all stock"},
         {"types starting with a comment", "b", "<types>", "<types><!-- x -->", "<types> must start with an element"},
+        {"fire task before its camp opens", "b", "type=\"gather_all\"><types><t type=\"skines\" value=\"3\"/></types>",
+         "type=\"fire\">", "fire task before the chain opens CAMP_BASIS_1"},
         {"foreign art in the window group", "res", "Sprite \"Pic\" { texture = \"Sheet\" rect = 0,0,4,4 }",
          "Sprite \"Pic\" { texture = \"Sheet\" rect = 0,0,4,4 resgroup = 109 }", "group 109 holds \"Pic\""},
     };
