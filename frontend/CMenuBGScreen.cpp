@@ -55,7 +55,7 @@ CMenuBGScreen::CMenuBGScreen() {
 
     AddWholeTexture("CircleLogo", 50.0f, 110.0f, 102.0f);
 
-    AddPalms(0.0f, 68.0f);
+    AddPalms(kPalmBaseX, kPalmBaseY);
     SortPalms();
 
     auto* sea = new CDynamicWaterEntity;

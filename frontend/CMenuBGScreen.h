@@ -8,6 +8,8 @@
 #include "framework/gui/CTimerListener.h"
 
 #include <list>
+#include <utility>
+#include <vector>
 
 namespace OrbinFramework {
 
@@ -34,6 +36,12 @@ public:
     void AddPalm(float px, float py, int objectType, float scale);
     // The palm table at the base point plus each offset.
     void AddPalms(float baseX, float baseY);
+    // Where the table's palms stand on the screen: the painted island must
+    // carry every one of them.
+    static std::vector<std::pair<float, float>> PalmFeet();
+
+    static constexpr float kPalmBaseX = 0.0f;
+    static constexpr float kPalmBaseY = 68.0f;
 
     // Entities owned by the manager; the lists only point at them.
     std::list<CTwigEntity*> twigs;

@@ -60,6 +60,12 @@ void CMenuBGScreen::AddPalms(float baseX, float baseY) {
     }
 }
 
+std::vector<std::pair<float, float>> CMenuBGScreen::PalmFeet() {
+    std::vector<std::pair<float, float>> feet;
+    for (const SPalmPlace& p : kPalms) feet.push_back({kPalmBaseX + p.x, kPalmBaseY + p.y});
+    return feet;
+}
+
 void CMenuBGScreen::SortPalms() {
     palms.sort([](const CPalmEntity* a, const CPalmEntity* b) { return CompareEntityY(a, b); });
     int k = 0;

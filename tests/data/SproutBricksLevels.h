@@ -17,6 +17,8 @@ struct SScriptPicture {
 };
 struct SScriptArt {
     std::map<std::string, std::string> textures;  // name -> file
+    // Resource groups by name, 0 when none is given.
+    std::map<std::string, int> textureGroups, spriteGroups;
     std::map<std::string, SScriptPicture> sprites;
     std::map<std::string, SScriptPicture> animations;
 };

@@ -1,5 +1,7 @@
 #include "DialogTestSupport.h"
 
+#include "app/ObjectType.h"
+#include "app/SObjectDescription.h"
 #include "app/SPlayerProfile.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CCloudsEntity.h"
@@ -11,9 +13,13 @@
 #include "frontend/CMenuScreen.h"
 #include "frontend/COptionsScreen.h"
 #include "frontend/CTotemMenuEntity.h"
+#include "objects/CPalmEntity.h"
+#include "world/CPlayScreen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <map>
 
 namespace frontend_test {
 namespace {
@@ -46,6 +52,15 @@ protected:
         return {pictures, sparkling};
     }
     CDynamicWaterEntity* Water() const { return menu->background->water.front(); }
+    // Bare descriptions of the given palm types: no art, so the palms draw nothing.
+    static void DescribePalms(std::initializer_list<int> types) {
+        for (int type : types) {
+            auto* d = new SObjectDescription;
+            d->id = 100 + type;
+            d->type = type;
+            GetGameData()->objectDescriptions.push_back(d);
+        }
+    }
 
     CMenuScreen* menu = nullptr;
 };
@@ -91,6 +106,55 @@ TEST_F(MenuBackdropTest, DrawsBackToFrontAsLaidOut) {
     EXPECT_EQ(kinds, (std::vector<std::string>{"water", "picture", "cloud", "twig", "picture"}));
     EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](const auto& p) { return p.second == "cloud"; }), 5);
     EXPECT_FLOAT_EQ(Water()->GetAbsoluteX(), 0.0f) << "placed at -400, then scrolling from 0";
+}
+
+TEST_F(MenuBackdropTest, PalmsStandSortedByHeightOnTheMenusLayerOutsideAnyWorld) {
+    struct Case {
+        const char* what;
+        std::vector<int> described;
+        bool playRoot;
+        std::map<int, int> countByType;
+    };
+    // The first 24 palms cycle through the three types; the other 34 are
+    // the first type.
+    const Case cases[] = {
+        {"all three kinds", {PALM_1_EMPTY, PALM_2_EMPTY, PALM_3_EMPTY}, false,
+         {{PALM_1_EMPTY, 42}, {PALM_2_EMPTY, 8}, {PALM_3_EMPTY, 8}}},
+        {"the second kind undescribed", {PALM_1_EMPTY, PALM_3_EMPTY}, false, {{PALM_1_EMPTY, 42}, {PALM_3_EMPTY, 8}}},
+        // As after leaving the island: the root lives on without its island screen.
+        {"a play root without island", {PALM_1_EMPTY, PALM_2_EMPTY, PALM_3_EMPTY}, true,
+         {{PALM_1_EMPTY, 42}, {PALM_2_EMPTY, 8}, {PALM_3_EMPTY, 8}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GetGameData()->ClearProfiles();
+        AddProfiles({"ANA"}, "ANA");
+        for (int type : c.described) DescribePalms({type});
+        CPlayScreen* root = nullptr;
+        if (c.playRoot) {
+            root = Add(new CPlayScreen, 40.0f);
+            ASSERT_EQ(GetGameData()->GetTerrainScreen(), nullptr);
+        }
+        Open();
+        const std::list<CPalmEntity*>& palms = menu->background->palms;
+        std::map<int, int> countByType;
+        int k = 0;
+        float lastY = -1e9f;
+        for (CPalmEntity* palm : palms) {
+            ++countByType[palm->description->type];
+            EXPECT_FLOAT_EQ(palm->order, 0.01f + 0.001f * static_cast<float>(k++)) << "orders by sorted index, no gaps";
+            EXPECT_GE(palm->y, lastY) << "sorted by height, highest on screen first";
+            lastY = palm->y;
+            EXPECT_FLOAT_EQ(palm->layer, 0.0f) << "not the world objects' layer above the signs";
+            EXPECT_EQ(palm->world, nullptr);
+            EXPECT_LT(palm->GetAbsoluteOrder(), menu->background->GetAbsoluteOrder() + 0.6f) << "under the clouds";
+        }
+        EXPECT_EQ(countByType, c.countByType);
+        menu->Kill();
+        if (root) root->Kill();
+        Frames(2);
+        apptest::ResetGameData(folder.Path());
+    }
 }
 
 TEST_F(MenuBackdropTest, WaterDriftsAndStartsOverAfterItsRun) {

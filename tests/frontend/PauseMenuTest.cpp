@@ -1,12 +1,16 @@
 #include "DialogTestSupport.h"
 
+#include "app/ObjectType.h"
+#include "app/SObjectDescription.h"
 #include "app/SPlayerProfile.h"
 #include "framework/entity/CTimer.h"
 #include "framework/gui/CWindowEntity.h"
 #include "frontend/CHelpBookScreen.h"
+#include "frontend/CMenuBGScreen.h"
 #include "frontend/CMenuScreen.h"
 #include "frontend/COptionsScreen.h"
 #include "frontend/CPlayMenuScreen.h"
+#include "objects/CPalmEntity.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
@@ -118,6 +122,10 @@ TEST_F(PauseMenuTest, OptionsAndHelpOpenAboveAndHandBackTheMusic) {
 
 TEST_F(PauseMenuTest, ExitSavesTheIslandAndOpensTheMainMenu) {
     StartIsland();
+    // The backdrop's palms, described only now so that the island has none.
+    auto* palmKind = new SObjectDescription;
+    palmKind->type = PALM_1_EMPTY;
+    GetGameData()->objectDescriptions.push_back(palmKind);
     SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
     Key(HGEK_ESCAPE);
     Frames(12);
@@ -130,6 +138,9 @@ TEST_F(PauseMenuTest, ExitSavesTheIslandAndOpensTheMainMenu) {
     CMenuScreen* mainMenu = Find<CMenuScreen>("MenuScreen");
     ASSERT_NE(mainMenu, nullptr);
     EXPECT_FLOAT_EQ(mainMenu->GetAbsoluteLayer(), 1.0f);
+    ASSERT_FALSE(mainMenu->background->palms.empty());
+    for (CPalmEntity* palm : mainMenu->background->palms)
+        EXPECT_EQ(palm->world, nullptr) << "the root lives on, but the island it had is gone";
     EXPECT_EQ(Top(), mainMenu);
     EXPECT_TRUE(menu->closeWhenFaded);
     Frames(12);
