@@ -122,7 +122,11 @@ SScriptArt ScriptArt(const std::string& scriptText) {
         if (std::regex_search(body, m, rect)) p.w = std::stof(m[3]), p.h = std::stof(m[4]);
         if (std::regex_search(body, m, hot)) p.hotX = std::stof(m[1]), p.hotY = std::stof(m[2]);
         if (std::regex_search(body, m, frames)) p.frames = std::stoi(m[1]);
-        if (kind == "Sprite") art.spriteGroups[name] = std::regex_search(body, m, group) ? std::stoi(m[1]) : 0;
+        if (kind == "Sprite") {
+            art.spriteGroups[name] = std::regex_search(body, m, group) ? std::stoi(m[1]) : 0;
+            static const std::regex texture(R"re(texture\s*=\s*"([^"]*)")re");
+            if (std::regex_search(body, m, texture)) art.spriteTextures[name] = m[1];
+        }
         p.loops = body.find("LOOP") != std::string::npos && body.find("NOLOOP") == std::string::npos;
         (kind == "Sprite" ? art.sprites : art.animations)[name] = p;
     }

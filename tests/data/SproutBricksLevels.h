@@ -19,6 +19,8 @@ struct SScriptArt {
     std::map<std::string, std::string> textures;  // name -> file
     // Resource groups by name, 0 when none is given.
     std::map<std::string, int> textureGroups, spriteGroups;
+    // Sprite name -> texture name.
+    std::map<std::string, std::string> spriteTextures;
     std::map<std::string, SScriptPicture> sprites;
     std::map<std::string, SScriptPicture> animations;
 };
