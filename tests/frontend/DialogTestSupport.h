@@ -20,6 +20,10 @@ protected:
                                    "HelpInfo_1", "HelpInfo_2", "HelpInfo_3", "HelpInfo_4", "HelpInfo_5", "TwigMenu",
                                    "BGMainMenu", "DynamicWater", "MenuStar", "MenuTotem_1", "MenuTotem_2", "MenuTotem_3"})
             script += std::string("Sprite \"") + sprite + "\" { texture = \"button\" rect = 0, 0, 32, 32 }\n";
+        // Palm crowns: four frames at 5 per second.
+        for (const char* crown : {"TwigAnim_1", "TwigAnim_2", "TwigAnim_3"})
+            script += std::string("Animation \"") + crown +
+                      "\" { texture = \"button\" rect = 0, 0, 8, 8 frames = 4 fps = 5 mode = FORWARD,LOOP }\n";
         folder.Write("main.res", script);
         delete engine->resources;
         engine->resources = new hgeResourceManager(folder.File("main.res").c_str());

@@ -3,11 +3,13 @@
 #include "app/ObjectType.h"
 #include "app/SObjectDescription.h"
 #include "app/SPlayerProfile.h"
+#include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CCloudsEntity.h"
 #include "framework/entity/CDynamicWaterEntity.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CTwigEntity.h"
+#include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeSprite.h"
 #include "frontend/CMenuBGScreen.h"
 #include "frontend/CMenuScreen.h"
@@ -169,11 +171,15 @@ TEST_F(MenuBackdropTest, WaterDriftsAndStartsOverAfterItsRun) {
 
 TEST_F(MenuBackdropTest, CoveredMenuStandsStillAndMovesOnFromThere) {
     AddProfiles({"ANA"}, "ANA");
+    DescribePalms({PALM_1_EMPTY});
     Open();
     Run(1.0f);
     CMenuBGScreen* bg = menu->background;
+    ASSERT_FALSE(bg->palms.empty());
+    ASSERT_NE(bg->palms.front()->leaves, nullptr);
     auto snapshot = [&] {
         std::vector<float> v;
+        for (CPalmEntity* p : bg->palms) v.push_back(static_cast<float>(p->leaves->animation->GetFrame()));
         for (CTwigEntity* t : bg->twigs) v.push_back(t->angle);
         for (CCloudsEntity* c : Live<CCloudsEntity>()) v.push_back(c->x);
         v.push_back(Water()->x);
@@ -188,8 +194,10 @@ TEST_F(MenuBackdropTest, CoveredMenuStandsStillAndMovesOnFromThere) {
     Run(2.0f);
     EXPECT_EQ(snapshot(), covered);
     Key(HGEK_ESCAPE);
+    const int crownAtCover = bg->palms.front()->leaves->animation->GetFrame();
     Run(1.0f);
     EXPECT_NE(snapshot(), covered);
+    EXPECT_NE(bg->palms.front()->leaves->animation->GetFrame(), crownAtCover) << "the crowns sway on";
     EXPECT_NEAR(Water()->x - waterAtCover, 11.0f, 2.0f) << "on from where it stood";
 }
 
