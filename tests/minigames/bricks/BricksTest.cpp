@@ -244,6 +244,44 @@ TEST_F(BricksTest, HintShakesAFreePairAtSixteenSecondsAndCalmsAtTwenty) {
     EXPECT_EQ(shaking(), 0);
 }
 
+TEST_F(BricksTest, TheHintRepeatsAndOnlyASecondPickOrAComparisonStartsItOver) {
+    struct Case {
+        const char* what;
+        std::vector<int> picksAtTen;  // brick indices picked 10 s in
+        std::vector<std::pair<float, bool>> shakingAt;
+    };
+    // Picks 0 and 1 are a wood and a picture brick: compared 0.7 s later,
+    // they turn back and the level goes on.
+    const Case cases[] = {
+        {"untouched", {}, {{15.9f, false}, {16.1f, true}, {20.1f, false}, {35.9f, false}, {36.1f, true}}},
+        {"a first pick", {0}, {{15.9f, false}, {16.1f, true}}},
+        {"a second pick and its comparison", {0, 1}, {{16.1f, false}, {26.5f, false}, {26.9f, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteLevels({kPairs});
+        CBricksScreen* screen = Open(0);
+        CBricksField* field = FieldOf(screen);
+        float t = 0.0f;
+        auto runTo = [&](float until) {
+            Seconds(until - t);
+            t = until;
+        };
+        runTo(10.0f);
+        for (int i : c.picksAtTen) Click(field->bricks[i]);
+        for (const auto& [at, shaking] : c.shakingAt) {
+            runTo(at);
+            int n = 0;
+            for (CBrickEntity* b : field->bricks) n += b->shaking;
+            EXPECT_EQ(n > 0, shaking) << "at " << at << " s";
+        }
+        screen->OnButtonPressed("Back");
+        Seconds(1.0f);
+        for (auto* s : Live<CStartBrickScreen>()) s->Kill();
+        Frame();
+    }
+}
+
 TEST_F(BricksTest, EmptyOrMissingLevelShowsTheNotReadWindowAndRecordsNothing) {
     WriteLevels({Level(Unit('a', "BrickFace_1")), "<level><unit>"});
     for (int level : {0, 1, 5}) {

@@ -1,14 +1,20 @@
 #include "minigames/sprout/SproutTestSupport.h"
 
+#include "framework/entity/CAnimationEffector.h"
+#include "framework/entity/CTimer.h"
+#include "framework/entity/STimerEvent.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/CBestTextEntity.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "minigames/kit/CFieldScreen.h"
+#include "minigames/sprout/CButterfly.h"
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/sprout/CMiniGame_1_Parser.h"
 #include "minigames/sprout/FlowerSprite.h"
 #include "minigames/sprout/SproutLauncher.h"
 #include "world/CPlayScreen.h"
+
+#include <cmath>
 
 namespace sprout_test {
 namespace {
@@ -192,6 +198,24 @@ TEST_F(SproutTest, FourStraightsAtSpeedTenAreWonSixteenAndAHalfSecondsAfterTheCl
     Seconds(1.0f);
     EXPECT_EQ(screen->backButton, nullptr);
     EXPECT_EQ(Find<CMyButtonEntity>("Menu"), nullptr);
+}
+
+TEST_F(SproutTest, F1WinsTheLevelOnlyWithTheDebugSetting) {
+    for (int debug : {0, 1}) {
+        SCOPED_TRACE(debug);
+        engine->hge->Ini_SetInt("DEBUG", "DebugInfo", debug);
+        WriteLevels({kColumn});
+        CMiniGame_1_Screen* screen = OpenLevel(0);
+        ASSERT_NE(screen, nullptr);
+        Seconds(1.0f);
+        Frame(-100, -100, {{HGEK_F1, true}}, 0, 0.05f);
+        Frame(-100, -100, {{HGEK_F1, false}}, 0, 0.05f);
+        EXPECT_EQ(screen->won, debug == 1);
+        EXPECT_EQ(Find<CWinMiniGameScreen>("WinScreen") != nullptr, debug == 1);
+        screen->Kill();
+        if (auto* window = Find<CWinMiniGameScreen>("WinScreen")) window->Kill();
+        Seconds(0.2f);
+    }
 }
 
 TEST_F(SproutTest, SproutDiesAtTheFirstCellThatDoesNotTakeIt) {
@@ -439,6 +463,49 @@ TEST(SproutFlowers, SevenLevelsShareAFlowerAndATier) {
         const SFlowerSprite f = GetFlowerSprite(c.level);
         EXPECT_EQ(f.sprite, c.sprite);
         EXPECT_EQ(f.ground, c.ground);
+    }
+}
+
+TEST_F(SproutTest, AButterflyHeadsForItsTargetFliesAtItsSpeedAndRestsTenToTwentySeconds) {
+    struct Case {
+        const char* what;
+        float tx, ty;
+        float heading;
+    };
+    // From (400, 100); a heading of 0 is up the screen, as the art faces.
+    const Case cases[] = {
+        {"up", 400, 50, 0.0f},
+        {"down", 400, 150, 0.0f},
+        {"right", 500, 100, kPi / 2},
+        {"left", 300, 100, -kPi / 2},
+        {"up and right", 500, 0, 3 * kPi / 4},
+        {"down and right", 500, 200, kPi / 4},
+        {"up and left", 300, 0, -3 * kPi / 4},
+        {"down and left", 300, 200, -kPi / 4},
+        {"on the spot keeps the last heading", 400, 100, 0.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* butterfly = new CButterfly(0);
+        Manager()->Add(butterfly);
+        butterfly->SetPosition(400, 100);
+        butterfly->SetAngle(0.7f);
+        butterfly->FlyTo(c.tx, c.ty);
+        EXPECT_NEAR(butterfly->angle, c.heading, 1e-5f);
+        // Time = distance / a speed of 60 to 90 px a second.
+        const float distance = std::hypot(c.tx - 400, c.ty - 100);
+        ASSERT_NE(butterfly->flight, nullptr);
+        const float t = butterfly->flight->tracks[CAnimationEffector::TRACK_X].back()->time;
+        EXPECT_GE(t, distance / 90 - 1e-3f);
+        EXPECT_LE(t, distance / 60 + 1e-3f);
+        butterfly->flight->GoToEnd();
+        Seconds(0.1f);
+        ASSERT_NE(butterfly->rest, nullptr) << "resting after the flight";
+        const float rest = butterfly->rest->events.front()->time;
+        EXPECT_GE(rest, 10.0f);
+        EXPECT_LE(rest, 20.0f);
+        butterfly->Kill();
+        Seconds(0.1f);
     }
 }
 
