@@ -3,6 +3,7 @@
 #include "app/CGameData.h"
 #include "app/CrashHandling.h"
 #include "app/SPlayerProfile.h"
+#include "editor/CMapEditorScreen.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/StorageFolder.h"
 #include "framework/entity/CEntityManager.h"
@@ -272,6 +273,10 @@ void CGameApp::Quit()
     quit = true;
     hge->Ini_SetInt("SYSTEM", "Windowed", hge->System_GetState(HGE_WINDOWED) ? 1 : 0);
     CGameData* data = GetGameData();
+    // The editor keeps unsaved work and gives the player back first.
+    for (CEntity* screen : entityManager->screens)
+        if (auto* editor = dynamic_cast<CMapEditorScreen*>(screen))
+            editor->OnQuit();
     if (SPlayerProfile* player = data->GetCurrentPlayer())
         player->options.LoadFromIni();
     // Closing the window with a game open saves the island.

@@ -315,6 +315,7 @@ int CGameData::GetHintId(const std::string& n) const { return EnumNameToValue(hi
 // ---- Profile store -------------------------------------------------------
 
 SPlayerProfile* CGameData::GetCurrentPlayer() const {
+    if (playerSuspended) return nullptr;
     for (SPlayerProfile* p : profiles)
         if (p->active) return p;
     return nullptr;

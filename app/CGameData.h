@@ -79,6 +79,7 @@ public:
     int GetHintId(const std::string& name) const;
 
     // The profile store (users.xml in the storage folder).
+    // Null while the player is suspended.
     SPlayerProfile* GetCurrentPlayer() const;
     bool HasProfiles() const { return !profiles.empty(); }
     unsigned GetProfileCount() const { return static_cast<unsigned>(profiles.size()); }
@@ -110,6 +111,9 @@ public:
     EnumNameTable toolTypeNames;
     EnumNameTable familyRoleNames;
     EnumNameTable hintNames;
+    // The map editor sets it while it lives: nothing placed there may mark a
+    // profile, and the store itself stays as it is.
+    bool playerSuspended = false;
     // Set and cleared by the play root itself; not owned.
     CPlayScreen* playScreen = nullptr;
     // Ends in a separator; file names are appended directly.

@@ -15,8 +15,11 @@ namespace OrbinFramework {
 
 namespace {
 
+std::string s_lastFailure;
+
 void LogFailure(const std::string& path, const char* what, int error) {
     std::string reason = std::string(what) + ": " + std::strerror(error);
+    s_lastFailure = reason;
     HGE* hge = hgeCreate(HGE_VERSION);
     hge->System_Log("ERORR: Can't write file (%s): %s", path.c_str(), reason.c_str());
     hge->Release();
@@ -34,6 +37,8 @@ void SyncFolder(const std::string& file) {
 }
 
 }  // namespace
+
+const std::string& SafeFileWriter::LastFailure() { return s_lastFailure; }
 
 bool SafeFileWriter::Write(const std::string& path, const Filler& fill) {
     std::string target = PathResolver::ResolveForWrite(path);

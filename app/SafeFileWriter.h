@@ -21,6 +21,8 @@ public:
     static bool WriteBytes(const std::string& path, const std::string& bytes);
     // The document in TinyXML's own file layout.
     static bool WriteDocument(const std::string& path, const TiXmlDocument& document);
+    // Why the last failed write failed, for a message to the user.
+    static const std::string& LastFailure();
 };
 
 }  // namespace OrbinFramework

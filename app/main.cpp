@@ -2,6 +2,7 @@
 // application object's start-up, main loop and shutdown.
 #include "app/CGameApp.h"
 #include "app/CrashHandling.h"
+#include "app/LaunchOptions.h"
 #include "platform/crash/DumpLock.h"
 #include "platform/os/PathResolver.h"
 
@@ -35,8 +36,19 @@ bool TimedFrameFunc()
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    std::string message;
+    SLaunchOptions& options = GetLaunchOptions();
+    if (!ParseLaunchOptions(argc, argv, options, message)) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(LaunchUsage().c_str(), stdout);
+        return 0;
+    }
+
     // The data and app.ini sit beside the executable, whatever folder the
     // game was started from; the storage folder is absolute.
     const std::string exeFolder = PathResolver::ExeFolder();

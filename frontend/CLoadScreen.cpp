@@ -1,5 +1,7 @@
 #include "frontend/CLoadScreen.h"
 
+#include "app/LaunchOptions.h"
+#include "editor/CMapEditorScreen.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CAnimEntity.h"
@@ -129,6 +131,13 @@ void CLoadScreen::OnTimer(int timerId, int eventId)
 
 void CLoadScreen::OpenMainMenu()
 {
+    if (GetLaunchOptions().editor) {
+        auto* editor = new CMapEditorScreen("MapEditor");
+        editor->SetLayer(1.0f);
+        engine->entityManager->Add(editor);
+        Kill();
+        return;
+    }
     CMenuScreen* menu = new CMenuScreen("MenuScreen");
     menu->SetLayer(1.2f);
     engine->entityManager->Add(menu);

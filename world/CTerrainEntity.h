@@ -280,6 +280,10 @@ public:
     bool Load(const std::string& path);
     // The document Save writes.
     void BuildSaveDocument(TiXmlDocument& document) const;
+    // Why the last Load failed, "" after a success; the editor shows it.
+    std::string loadError;
+    // The last Load read the whole file, but its checksum did not match.
+    bool loadChecksumMismatch = false;
 
     // Navigation grid: a child of the world, deleted with it by the entity manager.
     CNet* net = nullptr;

@@ -350,32 +350,35 @@ void RepairHints(std::vector<int>& pending) {
 
 bool CTerrainEntity::Load(const std::string& path) {
     Reset();
+    loadError.clear();
+    loadChecksumMismatch = false;
+    auto refuse = [this, &path](const std::string& reason) {
+        loadError = reason;
+        LogIslandError("Island " + path + " not loaded: " + reason);
+        return false;
+    };
     TiXmlDocument document;
-    if (!LoadXmlDocument(path, document)) return false;
-    const TiXmlElement* base = document.FirstChildElement("Base");
-    const TiXmlElement* main = base ? base->FirstChildElement("Main") : nullptr;
-    if (!main) {
-        LogIslandError("Island " + path + " not loaded: no \"Base\" > \"Main\"");
+    if (!LoadXmlDocument(path, document)) {
+        loadError = document.ErrorDesc() && *document.ErrorDesc() ? document.ErrorDesc() : "cannot be read";
         return false;
     }
+    const TiXmlElement* base = document.FirstChildElement("Base");
+    const TiXmlElement* main = base ? base->FirstChildElement("Main") : nullptr;
+    if (!main) return refuse("no \"Base\" > \"Main\"");
     IslandReader reader(*this, path);
     try {
         reader.ReadMain(main);
     } catch (const Rejected& r) {
-        LogIslandError("Island " + path + " not loaded: " + r.reason);
-        return false;
+        return refuse(r.reason);
     }
 
     const TiXmlElement* crc = base->FirstChildElement("crc");
-    if (!crc || !crc->GetText()) {
-        LogIslandError("Island " + path + " not loaded: no checksum");
-        return false;
-    }
+    if (!crc || !crc->GetText()) return refuse("no checksum");
     const int stored = StringToInt(crc->GetText()) & 0xFF;
     const int computed = static_cast<int>(ComputeXmlChecksum(*main)) & 0xFF;
     if (stored != computed) {
-        LogIslandError("Island " + path + " not loaded: checksum mismatch");
-        return false;
+        loadChecksumMismatch = true;
+        return refuse("checksum mismatch");
     }
 
     SPlayerProfile* current = GetGameData()->GetCurrentPlayer();

@@ -65,6 +65,7 @@ inline void ResetGameData(const std::string& storage) {
     d->menNames.clear();
     d->womenNames.clear();
     d->storageFolder = storage;
+    d->playerSuspended = false;
 }
 
 // The element as one line of XML text.

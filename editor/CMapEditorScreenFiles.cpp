@@ -1,0 +1,96 @@
+// The editor's files: saving and opening island files in the data folder,
+// the messages for a failed save or open, the copy kept aside before a
+// repaired file is replaced, and unsaved work kept in the storage folder.
+#include "editor/CMapEditorScreen.h"
+
+#include "app/CGameData.h"
+#include "app/KeepFileAside.h"
+#include "app/SafeFileWriter.h"
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/gui/CWinMiniGameScreen.h"
+#include "framework/gui/LookupText.h"
+#include "framework/hge/hgeVector.h"
+#include "platform/hge/hge.h"
+#include "platform/os/PathResolver.h"
+#include "world/CTerrainEntity.h"
+
+#include <string>
+#include <tinyxml.h>
+#include <unistd.h>
+
+namespace OrbinFramework {
+
+namespace {
+
+const char* const kMapFolder = "data\\Map\\";
+const char* const kUnsavedName = "editor_unsaved.xml";
+
+bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+}  // namespace
+
+void CMapEditorScreen::ShowFileMessage(const std::string& key, const std::string& file, const std::string& reason) {
+    if (!engine || !engine->entityManager) return;
+    const char* intro = LookupText(engine, key);
+    std::string text = std::string(intro ? intro : key.c_str()) + "\n" + file;
+    if (!reason.empty()) text += "\n" + reason;
+    auto* message = new CWinMiniGameScreen("EditorFileMessage", nullptr);
+    message->SetText(text, hgeVector(0.0f, -60.0f));
+    message->SetLayer(55.0f);
+    engine->entityManager->Add(message);
+}
+
+bool CMapEditorScreen::SaveIsland(const std::string& fileName) {
+    const std::string path = kMapFolder + fileName;
+    // A file that did not load stays on disk as it was.
+    if (damagedFiles.count(path) && Exists(PathResolver::Resolve(path)))
+        KeepFileAside(PathResolver::Resolve(path));
+    if (!world->Save(path)) {
+        ShowFileMessage("M_EDITOR_SAVE_FAILED", path, SafeFileWriter::LastFailure());
+        return false;
+    }
+    damagedFiles.erase(path);
+    unsavedEdits = false;
+    return true;
+}
+
+bool CMapEditorScreen::OpenIsland(const std::string& fileName) {
+    KeepUnsavedWork();
+    const std::string path = kMapFolder + fileName;
+    const bool loaded = world->Load(path);
+    unsavedEdits = false;
+    if (loaded) {
+        damagedFiles.erase(path);
+        return true;
+    }
+    damagedFiles.insert(path);
+    if (world->loadChecksumMismatch)
+        ShowFileMessage("M_EDITOR_CHECKSUM", path, "");
+    else
+        ShowFileMessage("M_EDITOR_OPEN_FAILED", path, world->loadError);
+    return false;
+}
+
+std::string CMapEditorScreen::KeepUnsavedWork() {
+    if (!unsavedEdits || !world) return "";
+    const std::string first = GetGameData()->storageFolder + kUnsavedName;
+    std::string path = first;
+    for (int n = 1; Exists(PathResolver::ResolveForWrite(path)); ++n) path = first + "." + std::to_string(n);
+    TiXmlDocument document;
+    world->BuildSaveDocument(document);
+    if (!SafeFileWriter::WriteDocument(path, document)) return "";
+    unsavedEdits = false;
+    if (engine && engine->hge) engine->hge->System_Log("Editor: unsaved island kept in %s", path.c_str());
+    return path;
+}
+
+void CMapEditorScreen::OnQuit() {
+    KeepUnsavedWork();
+    if (suspendedPlayer) {
+        GetGameData()->playerSuspended = false;
+        suspendedPlayer = false;
+    }
+}
+
+}  // namespace OrbinFramework

@@ -1,0 +1,96 @@
+#include "editor/CMapListScreen.h"
+
+#include "editor/CMapEditorScreen.h"
+#include "editor/EditorButton.h"
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/entity/CSpriteEntity.h"
+#include "framework/gui/CListboxEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/CWindowEntity.h"
+#include "framework/hge/hgeFont.h"
+#include "framework/hge/hgeResourceManager.h"
+
+namespace OrbinFramework {
+
+namespace {
+
+void AddToManager(CEntity* e) {
+    CEngine* engine = GetEngine();
+    if (engine && engine->entityManager) engine->entityManager->Add(e);
+}
+
+}  // namespace
+
+CMapListScreen::CMapListScreen(CMapEditorScreen* owner, const std::vector<std::string>& items,
+                               const std::string& listName)
+    : CScreenEntity(listName), editor(owner) {
+    window = new CWindowEntity;
+    window->AttachTo(this);
+    window->SetPosition(400.0f, 280.0f);
+    window->SetOrder(-1.0f);
+    window->SetHitSize(480.0f, 480.0f);
+    AddToManager(window);
+
+    background = new CSpriteEntity;
+    background->AttachTo(window);
+    background->CreateSprite("WindowOptimal");
+    background->SetOrder(-0.1f);
+    background->SetScaleX(0.7f);
+    background->SetScaleY(1.1f);
+    AddToManager(background);
+
+    listBox = new CListboxEntity("listik", this);
+    listBox->AttachTo(window);
+    listBox->SetOrder(1.0f);
+    listBox->SetHitSize(400.0f, 300.0f);
+    listBox->SetPosition(0.0f, 0.0f);
+    listBox->SetSelectionColor(0x96823C14);
+    for (const std::string& item : items) listBox->AddItem(item, 0);
+    if (!listBox->items.empty()) listBox->selected = 0;
+    AddToManager(listBox);
+
+    okButton = MakeEditorButton(window, this, "OK", "OK", 0.0f, 170.0f, 130.0f, 120.0f);
+
+    if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
+    SetAlpha(0.0f);
+    FadeIn();
+}
+
+CMapListScreen::~CMapListScreen() {
+    if (editor && editor->openList == this) editor->openList = nullptr;
+}
+
+void CMapListScreen::Render() {
+    if (!engine || !engine->resources) return;
+    hgeFont* font = engine->resources->GetFont("Main");
+    if (!font) return;
+    const DWORD alpha = static_cast<DWORD>(GetAbsoluteAlpha() * 255.0f);
+    font->SetColor((alpha << 24) | 0x00FFFFFF);
+    font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - 235.0f, HGETEXT_CENTER, name.c_str());
+}
+
+void CMapListScreen::OnActivate() {
+    window->Resume();
+    okButton->Resume();
+    listBox->Resume();
+}
+
+void CMapListScreen::OnDeactivate() {
+    window->Pause();
+    okButton->Pause();
+    listBox->Pause();
+}
+
+void CMapListScreen::OnButtonPressed(const std::string& buttonName) {
+    if (buttonName != "OK" || !listBox) return;
+    const int index = listBox->selected;
+    if (index < 0 || index >= static_cast<int>(listBox->items.size())) return;
+    const std::string item = listBox->items[index]->text;
+    // The editor may push a message of its own; this dialog then leaves from under it.
+    if (editor) editor->OnListChoice(name, item);
+    Kill();
+    if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
+}
+
+}  // namespace OrbinFramework
