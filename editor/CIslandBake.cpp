@@ -42,6 +42,15 @@ bool ToFloat(const std::string& text, float& value) {
 
 std::string At(int i, int j) { return "(" + std::to_string(i) + ", " + std::to_string(j) + ")"; }
 
+// The precious-stone pictures: three, six and five for the three totems.
+bool IsStoneTexture(const std::string& name) {
+    static const int kCounts[] = {3, 6, 5};
+    for (int t = 0; t < 3; ++t)
+        for (int n = 1; n <= kCounts[t]; ++n)
+            if (name == "Totem_" + std::to_string(t) + "_PreciousStone_" + std::to_string(n)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool CIslandBake::LoadLand(const std::string& path, std::string& error) {
@@ -130,6 +139,8 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
                  ToInt(words[2], fern.j);
             if (ok) ferns.push_back(fern);
             if (!ok) error = "grass needs <i> <j> [shaman]";
+        } else if (words[0] == "stone") {
+            ok = AddStone(words, world, error);
         } else if (words[0] == "gopher" && words.size() == 3) {
             int i = 0, j = 0;
             ok = ToInt(words[1], i) && ToInt(words[2], j) && world.IsCellInGrid(i, j) && !IsWater(i, j);
@@ -306,6 +317,33 @@ bool CIslandBake::AddObject(const std::vector<std::string>& words, CTerrainEntit
         claimed[c] = lineNumber;
     }
     placed.emplace_back(object, lineNumber);
+    return true;
+}
+
+// A hidden stone: its centre must be open land, since a stone with nowhere
+// better to go lies there.
+bool CIslandBake::AddStone(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error) {
+    int totem = 0, i = 0, j = 0;
+    if (words.size() != 5 || !ToInt(words[1], totem) || !ToInt(words[3], i) || !ToInt(words[4], j)) {
+        error = "stone needs <totem 1-3> <texture> <i> <j>";
+        return false;
+    }
+    if (totem < 1 || totem > 3) {
+        error = "stone totem " + words[1] + " is not 1, 2 or 3";
+        return false;
+    }
+    if (!IsStoneTexture(words[2])) {
+        error = "stone texture " + words[2] + " is not a precious-stone sprite";
+        return false;
+    }
+    if (!world.IsCellInGrid(i, j) || IsWater(i, j) || !world.IsAreaFree(i, j)) {
+        error = "stone at " + At(i, j) + " is not on free land";
+        return false;
+    }
+    if (!world.AddPreciousStone(words[2], hgeVector(float(i), float(j)), false, false, totem)) {
+        error = "stone texture " + words[2] + " used twice";
+        return false;
+    }
     return true;
 }
 

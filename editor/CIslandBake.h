@@ -12,6 +12,7 @@
 //   wave <i> <j>                                 a wave at the water cell's centre
 //   grass <i> <j> [shaman]                       a fern; "shaman" marks the shaman fern
 //   couple <man id> <woman id>                   married, without children
+//   stone <totem 1-3> <texture> <i> <j>          a hidden precious stone and its centre
 // dress, hair and body colour are positions in the sex's catalogues (from 0).
 #pragma once
 
@@ -35,6 +36,7 @@ public:
 private:
     bool IsWater(int i, int j) const { return land[j][i] == '~'; }
     bool AddObject(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
+    bool AddStone(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
     bool AddMember(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
     bool CheckGatherCells(CTerrainEntity& world, std::string& error) const;
     bool CheckFixedPoints(CTerrainEntity& world, std::string& error) const;

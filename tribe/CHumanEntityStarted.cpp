@@ -15,6 +15,7 @@
 #include "objects/CNestEntity.h"
 #include "objects/CStableEntity.h"
 #include "tribe/CSkinesEntity.h"
+#include "tribe/CPuzzlePartEntity.h"
 #include "tribe/body/CPartBodyEntity.h"
 #include "world/CNet.h"
 #include "world/CObject.h"
@@ -62,7 +63,14 @@ CObject* OwnerOf(const Human& h, const hgeVector& p) {
 // took it. Precious stones, ferns, skins and the nest's egg are taken by
 // their own classes' code here once they exist; until then none lies there.
 
-bool TakePreciousStone(Human&) { return false; }
+bool TakePreciousStone(Human& h) {
+    CTerrainEntity* world = h.GetWorld();
+    CPuzzlePartEntity* stone = world ? world->FindPreciousStoneAt(h.cell) : nullptr;
+    if (!stone) return false;
+    h.StructGather::Set(CURTSEY_PRECIOUS_STONE, 1.0f);
+    stone->StartCarry();
+    return true;
+}
 
 // A picked fern grows again elsewhere; the member carries one grass.
 bool TakeFern(Human& h) {

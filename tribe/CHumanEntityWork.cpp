@@ -11,8 +11,12 @@
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/hgeAnimation.h"
+#include "objects/CGardenEntity.h"
+#include "objects/CMillEntity.h"
+#include "objects/COvenEntity.h"
 #include "objects/CPalmEntity.h"
 #include "platform/os/StdRandom.h"
+#include "tribe/CPuzzlePartEntity.h"
 #include "tribe/body/CPartBodyEntity.h"
 #include "tribe/effects/CParticalChopEntity.h"
 #include "tribe/effects/CParticalMineStoneEntity.h"
@@ -79,12 +83,35 @@ bool FindBuildingCell(const CHumanEntity& h, int type, hgeVector& cell) {
     return true;
 }
 
-// Hooks of the buildings that take corn, meal and gems; each class fills its
-// own when it lands. Until then no member carries these.
-void HarvestGarden(CHumanEntity&) {}
-void MarkPreciousStoneFound(CHumanEntity&) {}
-void AddCornToMill(CHumanEntity&) {}
-void AddMealToOven(CHumanEntity&) {}
+// The building whose footprint holds the front order's target (a gather or
+// delivery cell is rarely the anchor), else the one anchored there.
+CObject* FrontTargetBuilding(const CHumanEntity& h) {
+    CTerrainEntity* world = h.GetWorld();
+    if (!world || h.commands.empty()) return nullptr;
+    const hgeVector& t = h.commands.front()->target;
+    const int i = static_cast<int>(t.x);
+    const int j = static_cast<int>(t.y);
+    if (!world->IsCellInGrid(i, j)) return nullptr;
+    if (CObject* owner = world->cells.At(i, j).owner) return owner;
+    return world->GetObjectAt(i, j);
+}
+
+// Every harvester of a field harvests it, restarting its growth.
+void HarvestGarden(CHumanEntity& h) {
+    if (auto* field = dynamic_cast<CGardenEntity*>(FrontTargetBuilding(h))) field->Harvest();
+}
+// The first taken stone, whichever the member carried.
+void MarkPreciousStoneFound(CHumanEntity& h) {
+    CTerrainEntity* world = h.GetWorld();
+    if (CPuzzlePartEntity* stone = world ? world->FindTakenPreciousStone() : nullptr) stone->MarkFound();
+}
+// One corn whatever was carried.
+void AddCornToMill(CHumanEntity& h) {
+    if (auto* mill = dynamic_cast<CMillEntity*>(FrontTargetBuilding(h))) mill->SetWheat(mill->corn + 1);
+}
+void AddMealToOven(CHumanEntity& h) {
+    if (auto* oven = dynamic_cast<COvenEntity*>(FrontTargetBuilding(h))) oven->SetMeal(oven->meal + 1);
+}
 
 // The first frame of the activity's body animation, where a delivery may
 // leave without cutting a swing; no animation counts as there.

@@ -7,8 +7,11 @@
 #include "framework/entity/CAnimEntity.h"
 #include "framework/hge/hgeAnimation.h"
 #include "objects/CCampEntity.h"
+#include "objects/CGardenEntity.h"
 #include "objects/CHutEntity.h"
 #include "objects/CLassoEntity.h"
+#include "objects/CMillEntity.h"
+#include "objects/COvenEntity.h"
 #include "objects/CPalmEntity.h"
 #include "objects/CStableEntity.h"
 #include "objects/CSwingEntity.h"
@@ -424,7 +427,18 @@ void Fish(Human& h, SCommand& r) {
     Stand(h);
 }
 
-// Gardens come with their own class: until then none is ripe.
+// The building whose footprint holds the cell (orders name a building by any
+// of its cells), else the one anchored there.
+CObject* BuildingAt(const Human& h, const hgeVector& p) {
+    CTerrainEntity* world = h.GetWorld();
+    const int i = static_cast<int>(p.x);
+    const int j = static_cast<int>(p.y);
+    if (!world || !world->IsCellInGrid(i, j)) return nullptr;
+    if (CObject* owner = world->cells.At(i, j).owner) return owner;
+    return world->GetObjectAt(i, j);
+}
+
+// Harvesters stand right of a gather cell, facing the field.
 void PlantCollect(Human& h, SCommand& r) {
     if (AtCell(h, r)) {
         h.SetDirection(0);
@@ -434,15 +448,71 @@ void PlantCollect(Human& h, SCommand& r) {
         return;
     }
     static const std::vector<hgeVector> kRight = {hgeVector(1, 0)};
+    const auto* field = dynamic_cast<const CGardenEntity*>(BuildingAt(h, r.target));
+    if (field && field->IsRipe() && h.net && h.net->ChooseApproachCellFrom(h.cell, kRight, r) && PathTo(h, r.cell)) {
+        h.StartWalking(r);
+        return;
+    }
     if (h.net && h.net->FindGardenCell(&h, kRight, r)) return;
     h.ClearCommands();
     h.WalkRandomly(40, 40);
 }
 
-// Mill and oven come with their own classes: until then they hold nothing.
-void CarryFromBuilding(Human& h, SCommand&) {
+// Meal from the mill to the nearest oven; the delivery sends the carrier back.
+void CarryMeal(Human& h, SCommand& r) {
+    auto* mill = dynamic_cast<CMillEntity*>(BuildingAt(h, r.target));
+    if (!mill || mill->meal == 0) {
+        h.ShowQuestion();
+        h.FinishCommand();
+        return;
+    }
+    if (AtCell(h, r)) {
+        hgeVector oven;
+        if (h.net && h.net->FindNearestCellOfType(&h, OVEN, oven) && mill->meal > 0) {
+            h.StructGather::Set(CARRY_MEAL_STATE, 1.0f);
+            mill->SetMeal(mill->meal - 1);
+            auto carry = std::make_unique<SCommand>(1, TAKE_GATHER_STATE, oven);
+            h.GiveCommand(carry);
+        } else {
+            h.WalkRandomly(30, 30);
+        }
+        return;
+    }
+    if (ApproachSearch(h, r) && PathTo(h, r.cell)) {
+        h.StartWalking(r);
+        return;
+    }
     h.ShowQuestion();
     h.FinishCommand();
+}
+
+// Bread from the oven to the nearest food depot, and back.
+void CarryBake(Human& h, SCommand& r) {
+    auto* oven = dynamic_cast<COvenEntity*>(BuildingAt(h, r.target));
+    if (!oven || oven->bread == 0) {
+        h.ShowQuestion();
+        h.FinishCommand();
+        return;
+    }
+    if (AtCell(h, r)) {
+        hgeVector depot;
+        if (h.net && h.net->FindNearestCellOfTypes(&h, {HUT_DEPOT_EAT, HUT_DEPOT_EAT_BASIS_1, HUT_DEPOT_EAT_BASIS_2},
+                                                   depot)) {
+            h.StructGather::Set(CARRY_BAKE_STATE, 1.0f);
+            oven->SetBread(oven->bread - 1);
+            auto carry = std::make_unique<SCommand>(1, TAKE_GATHER_STATE, depot);
+            h.GiveCommand(carry);
+        } else {
+            h.WalkRandomly(30, 30);
+        }
+        return;
+    }
+    if (ApproachSearch(h, r) && PathTo(h, r.cell)) {
+        h.StartWalking(r);
+        return;
+    }
+    h.ShowQuestion();
+    h.WalkRandomly(20, 20);
 }
 
 void FireCamp(Human& h, SCommand& r) {
@@ -557,8 +627,8 @@ const CaseRow kCases[] = {
     {SWING_STATE, Swing},
     {FISH_STATE, Fish},
     {PLANT_COLLECT_STATE, PlantCollect},
-    {CARRY_MEAL_STATE, CarryFromBuilding},
-    {CARRY_BAKE_STATE, CarryFromBuilding},
+    {CARRY_MEAL_STATE, CarryMeal},
+    {CARRY_BAKE_STATE, CarryBake},
     {FIRE_CAMP, FireCamp},
     {PLAY_TOTEM_STATE, PlayTotem},
     {GATHER_BANAN_FOR_DECOY, GatherBananForDecoy},

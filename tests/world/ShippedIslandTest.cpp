@@ -11,6 +11,8 @@
 #include "objects/CPalmEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CHumanEntity.h"
+#include "tribe/CPuzzlePartEntity.h"
+#include "world/CNet.h"
 #include "world/CToolsEntity.h"
 #include "world/CWaveEntity.h"
 
@@ -18,6 +20,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -192,6 +195,37 @@ TEST_F(ShippedIslandTest, HoldsWhatANewGameNeeds) {
     EXPECT_EQ(shamanFerns, 1);
 }
 
+TEST_F(ShippedIslandTest, FourteenHiddenStonesWithRoomAndAWayToTheTribe) {
+    CTerrainEntity* w = MakeWorld();
+    ASSERT_TRUE(w->Load(kIsland));
+    ASSERT_FALSE(w->humans.empty());
+    const hgeVector tribe = w->humans.front()->cell;
+    std::set<std::string> textures;
+    int perTotem[4] = {0, 0, 0, 0};
+    for (const CPuzzlePartEntity* stone : w->preciousStones) {
+        SCOPED_TRACE(stone->texture);
+        EXPECT_TRUE(textures.insert(stone->texture).second);
+        ASSERT_GE(stone->totem, 1);
+        ASSERT_LE(stone->totem, 3);
+        ++perTotem[stone->totem];
+        EXPECT_EQ(0u, stone->texture.find("Totem_" + std::to_string(stone->totem - 1) + "_PreciousStone_"));
+        EXPECT_TRUE(stone->IsHidden());
+        EXPECT_FALSE(stone->found || stone->taken);
+        EXPECT_EQ(nullptr, stone->releaseTimer) << "waits for its task";
+        const int i = int(stone->centre.x), j = int(stone->centre.y);
+        EXPECT_TRUE(w->IsAreaFree(i, j));
+        EXPECT_TRUE(w->net->IsReachable(stone->centre, tribe));
+        // Totem 1's are found while the tribe is still small.
+        if (stone->totem == 1) {
+            EXPECT_LE(std::fabs(stone->centre.x - tribe.x) + std::fabs(stone->centre.y - tribe.y), 30.0f);
+        }
+    }
+    EXPECT_EQ(14u, w->preciousStones.size());
+    EXPECT_EQ(3, perTotem[1]);
+    EXPECT_EQ(6, perTotem[2]);
+    EXPECT_EQ(5, perTotem[3]);
+}
+
 TEST_F(ShippedIslandTest, ToolsCanAppearWavesLieOnWaterAndWorkersHaveStandCells) {
     CTerrainEntity* w = MakeWorld();
     ASSERT_TRUE(w->Load(kIsland));
@@ -322,6 +356,13 @@ TEST_F(ShippedIslandTest, BadEntriesAreRefusedWithTheirLine) {
         {"child", Shipped("", "member woman 74 58 2 22", "member woman 74 58 2 8"), "member 2 is a child"},
         {"adults far apart", Shipped("", "member woman 74 58 2 22", "member woman 74 58 2 36"),
          "the first man and the first woman are 12 or more years apart"},
+        {"stone picture no sprite", "stone 1 Totem_0_Gem_1 72 50\n",
+         "line 1: stone texture Totem_0_Gem_1 is not a precious-stone sprite"},
+        {"stone picture twice",
+         "stone 1 Totem_0_PreciousStone_1 72 50\nstone 2 Totem_0_PreciousStone_1 80 40\n",
+         "line 2: stone texture Totem_0_PreciousStone_1 used twice"},
+        {"stone of a fourth totem", "stone 4 Totem_2_PreciousStone_1 72 50\n", "line 1: stone totem 4 is not 1, 2 or 3"},
+        {"stone on water", "stone 1 Totem_0_PreciousStone_1 2 2\n", "line 1: stone at (2, 2) is not on free land"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
