@@ -88,6 +88,14 @@ bool FoundByCellType(int type) {
 
 } // namespace
 
+std::vector<ResourceDeclaration> ResourceDeclarations(const DataCheck& check) {
+    std::vector<ResourceDeclaration> out;
+    for (const Declaration& d : Declarations(check)) out.push_back({d.type, d.name, d.body, d.script});
+    return out;
+}
+
+std::string ResourceParam(const std::string& body, const std::string& key) { return Param(body, key); }
+
 DataCheck::DataCheck(const std::string& root) : previousRoot_(PathResolver::DataRoot()) {
     PathResolver::SetDataRoot(root);
 }
@@ -373,6 +381,8 @@ std::vector<std::string> DataCheck::DataFiles() const {
     for (const std::string& p : TaskFiles())
         problems.push_back(p);
     for (const std::string& p : MemberWindows())
+        problems.push_back(p);
+    for (const std::string& p : Buildings())
         problems.push_back(p);
     for (const std::string& p : WorkFiles())
         problems.push_back(p);

@@ -12,6 +12,16 @@
 #include <string>
 #include <vector>
 
+class DataCheck;
+
+// (type, name, parameter text, script) of every declaration in the scripts.
+struct ResourceDeclaration {
+    std::string type, name, body, script;
+};
+std::vector<ResourceDeclaration> ResourceDeclarations(const DataCheck& check);
+// A quoted parameter of a declaration's text, or "".
+std::string ResourceParam(const std::string& body, const std::string& key);
+
 class DataCheck {
 public:
     // root: the folder that holds data/ and app.ini (the build folder).
@@ -30,6 +40,10 @@ public:
     // The names held in the tables of the member windows, the object panel
     // and the hint chain (also part of DataFiles).
     std::vector<std::string> MemberWindows() const;
+    // The bar, status line, badges, build menu and precious stones: table
+    // keys, their particle files, the menu's group, first stages, the chain's
+    // depots and skins, the shipped island's stones (also part of DataFiles).
+    std::vector<std::string> Buildings() const;
     // The work effects' particle file and animation, the starting island's
     // depots and the task goals its capacity must hold (also part of DataFiles).
     std::vector<std::string> WorkFiles() const;

@@ -4,12 +4,16 @@
 #include "DataCheck.h"
 #include "SourceLookups.h"
 
+#include "app/CGameData.h"
+#include "app/HumanState.h"
+#include "app/SObjectDescription.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -311,6 +315,142 @@ TEST_F(DataCheckTest, ReportsEachTaskFileFaultWhenItIsBroken) {
         ASSERT_EQ(problems.size(), 1u) << Lines(problems);
         EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
     }
+}
+
+// A tiny data folder whose bar, status line, badges, menu, chain and island
+// keep every rule; each case breaks one of them.
+TEST_F(DataCheckTest, ReportsEachBuildingsFaultWhenItIsBroken) {
+    using namespace OrbinFramework;
+    ScratchFolder dir;
+    namespace fs = std::filesystem;
+    for (const char* d : {"data/Resource", "data/Text", "data/Task", "data/Map", "data/Particle"})
+        fs::create_directories(dir.File(d));
+    std::string tga(18 + 4 * 4 * 4, '\xff');
+    std::fill(tga.begin(), tga.begin() + 18, '\0');
+    tga[2] = 2, tga[12] = 4, tga[14] = 4, tga[16] = 32;
+    dir.Write("data/Resource/sheet.png", tga);
+
+    std::vector<std::string> stones;
+    for (int t = 0; t < 3; ++t)
+        for (int n = 1; n <= (t == 0 ? 3 : t == 1 ? 6 : 5); ++n)
+            stones.push_back("Totem_" + std::to_string(t) + "_PreciousStone_" + std::to_string(n));
+    std::string script = "Texture \"Sheet\" { filename = \"data\\Resource\\sheet.png\" }\n"
+                         "Texture \"Menu\" { filename = \"data\\Resource\\sheet.png\" resgroup = 108 }\n"
+                         "Sprite \"ButtonBuildScreen\" { texture = \"Menu\" rect = 0,0,4,4 resgroup = 108 }\n"
+                         "Sprite \"CastleButtonBuild\" { texture = \"Menu\" rect = 0,0,4,4 resgroup = 108 }\n";
+    std::vector<std::string> sprites = {"ToolsBagMini", "InterfaceBread", "InterfaceDetail", "InterfaceDetailEx",
+                                        "PanelInfo",    "PanelStatus",    "Hut"};
+    sprites.insert(sprites.end(), stones.begin(), stones.end());
+    for (const std::string& s : sprites)
+        script += "Sprite \"" + s + "\" { texture = \"Sheet\" rect = 0,0,4,4 }\n";
+
+    std::string table = "[HGESTRINGTABLE]\n";
+    for (const char* k : {"TEXT_GASIPAES", "TEXT_COCO", "TEXT_FISH", "TEXT_EGGS", "TEXT_BREAD", "TEXT_GRASS",
+                          "TEXT_STONES", "TEXT_WOOD", "TEXT_DIAMOND", "TEXT_SKINES_2", "TEXT_PEOPLES", "TEXT_SCORE",
+                          "TAKE_GATHER_STATE", "BACKET_BANANA", "BACKET_COCO", "BACKET_WOOD", "BACKET_STONE",
+                          "BACKET_FISH", "BACKET_BREAD", "BACKET_CORN", "BACKET_GRASS", "BACKET_SKINES",
+                          "BACKET_PRECIOUS_STONE", "BACKET_EGGS", "BACKET_MEAL", "TEXT_MEAL", "NOTNING_STATE_1",
+                          "NOTNING_STATE_2", "NOTNING_STATE_3", "NOTNING_STATE_4", "NOTNING_STATE_5"})
+        table += std::string(k) + "=\"x\"\n";
+    for (int s = NONE_STATE + 1; s <= DEATH; ++s)
+        table += GetGameData()->GetHumanStateName(s) + "=\"x\"\n";
+
+    std::string psi(128, '\0');
+    const float burst = 0.3f;
+    std::memcpy(&psi[8], &burst, 4);
+
+    auto unit = [](const char* id, const char* type, const char* field, int skins) {
+        return std::string("<unit><id>") + id + "</id><type>" + type + "</type><texture>Hut</texture>" +
+               "<skines_build>" + std::to_string(skins) + "</skines_build><field w=\"2\" h=\"2\">" + field +
+               "</field></unit>";
+    };
+    std::string huts = "<units>";
+    const char* const menu[][3] = {{"1", "HUT_1", "2"},           {"2", "HUT_1_BASIS_1", "0"},
+                                   {"3", "HUT_1_BASIS_2", "2"},   {"4", "HUT_DEPOT_EAT", "0"},
+                                   {"5", "HUT_DEPOT_EAT_BASIS_1", "0"}, {"6", "HUT_DEPOT_WOOD", "0"},
+                                   {"7", "HUT_DEPOT_WOOD_BASIS_1", "0"}, {"8", "SWING", "0"},
+                                   {"9", "SWING_BASIS_1", "0"},   {"10", "MILL", "4"},
+                                   {"11", "MILL_BASIS_2", "4"}};
+    for (const auto& m : menu) huts += unit(m[0], m[1], "XX\nGG", std::atoi(m[2]));
+    huts += "</units>";
+
+    const std::string list = "<locations><task>data\\Task\\a.xml</task><task>data\\Task\\b.xml</task></locations>";
+    const std::string a = "<task type=\"build\"><types><t>HUT_1</t></types><value>1</value><victory>"
+                          "<cell command=\"OPEN_BUILD\" cell=\"HUT_DEPOT_WOOD\"/>"
+                          "<cell command=\"OPEN_BUILD\" cell=\"HUT_DEPOT_WOOD_BASIS_1\"/></victory></task>";
+    const std::string b = "<task type=\"clear_maize\"></task>";
+
+    std::string island = "<main><PreciousStone>";
+    for (size_t i = 0; i < stones.size(); ++i)
+        island += "<stone totem=\"" + std::to_string(i < 3 ? 1 : i < 9 ? 2 : 3) + "\" texture=\"" + stones[i] +
+                  "\"/>";
+    island += "</PreciousStone></main>";
+
+    struct Files {
+        std::string res, strings, huts, taskA, stoneIsland, sparkle;
+    };
+    auto write = [&](const Files& f) {
+        dir.Write("data/Resource/main.res", f.res);
+        dir.Write("data/Text/English.txt", f.strings);
+        dir.Write("data/Map/map_hut.xml", f.huts);
+        dir.Write("data/Task/locations_task.xml", list);
+        dir.Write("data/Task/a.xml", f.taskA);
+        dir.Write("data/Task/b.xml", b);
+        dir.Write("data/Map/island_1.xml", f.stoneIsland);
+        dir.Write("data/Particle/puzzle.psi", f.sparkle);
+        for (const char* p : {"part_spray_mill", "smoke_oven", "fire_oven"})
+            dir.Write(std::string("data/Particle/") + p + ".psi", psi);
+    };
+    const Files good{script, table, huts, a, island, psi};
+    write(good);
+    DataCheck check(dir.Path());
+    ASSERT_TRUE(check.Buildings().empty()) << Lines(check.Buildings());
+
+    std::string endless = psi;
+    const float forever = -1.0f;
+    std::memcpy(&endless[8], &forever, 4);
+    const struct {
+        const char* what;
+        std::string Files::*file;
+        std::string from, to;
+        const char* expected;
+    } cases[] = {
+        {"a state without its status text", &Files::strings, "\nCHOP_STATE=", "\nCHOP=", "\"CHOP_STATE\""},
+        {"a carried item without its text", &Files::strings, "BACKET_MEAL=", "BACKET_FLOUR=", "\"BACKET_MEAL\""},
+        {"a sparkle that never ends", &Files::sparkle, psi, endless, "the sparkle never ends"},
+        {"foreign art in the menu's group", &Files::res, "\"Hut\" { texture = \"Sheet\" rect = 0,0,4,4 }",
+         "\"Hut\" { texture = \"Sheet\" rect = 0,0,4,4 resgroup = 108 }", "group 108 holds \"Hut\""},
+        {"a first stage with another footprint", &Files::huts, "HUT_1_BASIS_1</type><texture>Hut</texture>"
+         "<skines_build>0</skines_build><field w=\"2\" h=\"2\">XX", "HUT_1_BASIS_1</type><texture>Hut</texture>"
+         "<skines_build>0</skines_build><field w=\"2\" h=\"2\">XG", "HUT_1_BASIS_1 has another footprint"},
+        {"a depot opened without its first stage", &Files::taskA,
+         "<cell command=\"OPEN_BUILD\" cell=\"HUT_DEPOT_WOOD_BASIS_1\"/>", "",
+         "without HUT_DEPOT_WOOD_BASIS_1"},
+        {"skins beyond the new game's", &Files::huts, "<type>HUT_1</type><texture>Hut</texture><skines_build>2",
+         "<type>HUT_1</type><texture>Hut</texture><skines_build>3", "need 13 skins"},
+        {"a stone picture used twice", &Files::stoneIsland, "Totem_0_PreciousStone_2", "Totem_0_PreciousStone_1",
+         "\"Totem_0_PreciousStone_1\" twice"},
+        {"a stone of a fourth totem", &Files::stoneIsland, "totem=\"3\"", "totem=\"4\"", "of totem 4"},
+        {"a stone missing", &Files::stoneIsland, "<stone totem=\"1\" texture=\"Totem_0_PreciousStone_3\"/>", "",
+         "holds 13 precious stones"},
+        {"a stone picture that is no sprite", &Files::stoneIsland, "Totem_2_PreciousStone_5", "Totem_2_Gem_5",
+         "missing sprite \"Totem_2_Gem_5\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Files broken = good;
+        std::string& text = broken.*(c.file);
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        write(broken);
+        const std::vector<std::string> problems = check.Buildings();
+        ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+    }
+    auto& described = GetGameData()->objectDescriptions;
+    for (auto* d : described) delete d;
+    described.clear();
 }
 
 TEST(SourceLookupsTest, FindsLiteralNamesByKindAndSkipsComments) {
