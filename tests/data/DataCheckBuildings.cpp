@@ -180,7 +180,8 @@ std::vector<std::string> DataCheck::Buildings() const {
 
     // The shipped island: the fourteen stones, distinct pictures, totems 1..3.
     TiXmlDocument island;
-    const TiXmlElement* main = LoadXmlDocument("data\\Map\\island_1.xml", island) ? island.RootElement() : nullptr;
+    const TiXmlElement* base = LoadXmlDocument("data\\Map\\island_1.xml", island) ? island.RootElement() : nullptr;
+    const TiXmlElement* main = base ? base->FirstChildElement("Main") : nullptr;
     const TiXmlElement* stones = main ? main->FirstChildElement("PreciousStone") : nullptr;
     std::set<std::string> textures;
     int count = 0;

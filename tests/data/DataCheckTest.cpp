@@ -380,11 +380,11 @@ TEST_F(DataCheckTest, ReportsEachBuildingsFaultWhenItIsBroken) {
                           "<cell command=\"OPEN_BUILD\" cell=\"HUT_DEPOT_WOOD_BASIS_1\"/></victory></task>";
     const std::string b = "<task type=\"clear_maize\"></task>";
 
-    std::string island = "<main><PreciousStone>";
+    std::string island = "<Base><Main><PreciousStone>";
     for (size_t i = 0; i < stones.size(); ++i)
         island += "<stone totem=\"" + std::to_string(i < 3 ? 1 : i < 9 ? 2 : 3) + "\" texture=\"" + stones[i] +
                   "\"/>";
-    island += "</PreciousStone></main>";
+    island += "</PreciousStone></Main></Base>";
 
     struct Files {
         std::string res, strings, huts, taskA, stoneIsland, sparkle;
