@@ -58,6 +58,14 @@ TEST_F(BuildingsEndToEndTest, HarvestIntoTheMillCarryAStoneToTheShamanSaveAndCon
     Press(HGEK_F11);
     ASSERT_TRUE(player->HasTool(TOOLS_BAG));
 
+    // A member selected in the starting view, before the finished shaman's
+    // hut stands over the tribe.
+    CHumanEntity* member = MemberInView();
+    ASSERT_NE(member, nullptr);
+    const int memberId = member->GetId();
+    ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
+    ASSERT_TRUE(member->selected);
+
     // The field, the mill and the shaman's hut finished on their sites.
     const hgeVector fieldSite(56, 70), millSite(90, 62);
     auto* field = dynamic_cast<CGardenEntity*>(Finish(fieldSite, 40));
@@ -66,12 +74,7 @@ TEST_F(BuildingsEndToEndTest, HarvestIntoTheMillCarryAStoneToTheShamanSaveAndCon
     ASSERT_TRUE(field && mill);
     field->SetStage(CGardenEntity::kRipe);
 
-    // A member selected in the starting view, then sent to the ripe field.
-    CHumanEntity* member = MemberInView();
-    ASSERT_NE(member, nullptr);
-    const int memberId = member->GetId();
-    ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
-    ASSERT_TRUE(member->selected);
+    // Sent to the ripe field.
     Look(fieldSite);
     ClickAt(field->GetAbsoluteX(), field->GetAbsoluteY() - 10);
     ASSERT_FALSE(member->commands.empty());

@@ -83,7 +83,8 @@ std::vector<std::string> DataCheck::Buildings() const {
         key(k, "status line");
     for (int n = 1; n <= 5; ++n) key("NOTNING_STATE_" + std::to_string(n), "status line");
     // The status line shows a state by its name.
-    for (int s = NONE_STATE + 1; s <= DEATH; ++s) {
+    for (int s = WALK_STATE; s <= DEATH; ++s) {
+        if (s == NONE_STATE) continue;
         const std::string name = data.GetHumanStateName(s);
         if (name.empty())
             problems.push_back("human state " + std::to_string(s) + " has no name");

@@ -352,8 +352,8 @@ TEST_F(DataCheckTest, ReportsEachBuildingsFaultWhenItIsBroken) {
                           "BACKET_PRECIOUS_STONE", "BACKET_EGGS", "BACKET_MEAL", "TEXT_MEAL", "NOTNING_STATE_1",
                           "NOTNING_STATE_2", "NOTNING_STATE_3", "NOTNING_STATE_4", "NOTNING_STATE_5"})
         table += std::string(k) + "=\"x\"\n";
-    for (int s = NONE_STATE + 1; s <= DEATH; ++s)
-        table += GetGameData()->GetHumanStateName(s) + "=\"x\"\n";
+    for (int s = WALK_STATE; s <= DEATH; ++s)
+        if (s != NONE_STATE) table += GetGameData()->GetHumanStateName(s) + "=\"x\"\n";
 
     std::string psi(128, '\0');
     const float burst = 0.3f;
