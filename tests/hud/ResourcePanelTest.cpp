@@ -149,6 +149,8 @@ TEST_F(ResourcePanelTest, DetailWithoutWorldShowsOnlyItsText) {
 }
 
 TEST_F(ResourcePanelTest, CountsTheStonesOfThePlayersTotem) {
+    // Without the starting island's own stones.
+    for (int totem = 1; totem <= 3; ++totem) world->RemovePreciousStonesOfTotem(totem);
     CPanelScreen* panel = NewPanel();
     int total = -1, found = -1;
     panel->CountTotemStones(total, found);

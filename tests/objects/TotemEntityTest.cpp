@@ -72,6 +72,8 @@ TEST_F(TotemTest, FinishingATotemRaisesTheCountAndOpensItsGame) {
     const Case cases[] = {{TOTEM_1_BASIS_2, TOTEM_1, 2, MAGIC_PLACE_REPLACE},
                           {TOTEM_2_BASIS_2, TOTEM_2, 3, MAGIC_PLACE_SPROUT},
                           {TOTEM_3_BASIS_2, TOTEM_3, 4, MAGIC_PLACE_BRICK}};
+    // The starting island's stones would hold the last stages back.
+    for (int totem = 1; totem <= 3; ++totem) world->RemovePreciousStonesOfTotem(totem);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.finished);
         Player()->Cargo.Wood = 10;

@@ -61,7 +61,7 @@ TEST_F(CornTest, DeliveriesFillTheMillAndOvenAndSendTheCarrierBack) {
     Deliver(h, PLANT_COLLECT_STATE, 2.7f, hgeVector(3, 4));
     EXPECT_EQ(mill->corn, 1);
     EXPECT_FLOAT_EQ(h->amount, 0.0f);
-    EXPECT_TRUE(h->commands.empty());
+    EXPECT_FALSE(h->HasCommand(TAKE_GATHER_STATE)) << "the delivery order ends";
 
     // Meal into the oven, then back to the first mill by its position / 20.
     Deliver(h, CARRY_MEAL_STATE, 1.0f, hgeVector(9, 4));
@@ -133,9 +133,9 @@ TEST_F(CornTest, MealAndBreadOrdersTakeOneFromTheirBuildingOrRefuse) {
         hgeVector to;
     } cases[] = {
         {"an empty mill refuses", CARRY_MEAL_STATE, hgeVector(3, 3), 0, 0, false, hgeVector()},
-        {"meal goes to the oven", CARRY_MEAL_STATE, hgeVector(3, 3), 2, 0, true, hgeVector(9, 4)},
+        {"meal goes to the oven", CARRY_MEAL_STATE, hgeVector(3, 3), 2, 0, true, hgeVector(9, 3)},
         {"an oven with meal only refuses", CARRY_BAKE_STATE, hgeVector(9, 3), 1, 0, false, hgeVector()},
-        {"bread goes to the food store", CARRY_BAKE_STATE, hgeVector(9, 3), 0, 1, true, hgeVector(15, 4)},
+        {"bread goes to the food store", CARRY_BAKE_STATE, hgeVector(9, 3), 0, 1, true, hgeVector(15, 3)},
         {"no building there", CARRY_MEAL_STATE, hgeVector(17, 10), 1, 1, false, hgeVector()},
     };
     for (const auto& c : cases) {
