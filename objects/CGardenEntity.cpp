@@ -67,6 +67,12 @@ void CGardenEntity::Render() {
     sprite = own;
 }
 
+bool CGardenEntity::IsMouseOver() {
+    if (IsRipe() && ripe->animation && HitTestSprite(ripe->animation)) return true;
+    hgeSprite* drawn = stage == 1 ? shoots : stage == 2 ? halfGrown : sprite;
+    return drawn && HitTestSprite(drawn);
+}
+
 bool CGardenEntity::Save(TiXmlElement* element) {
     if (!CObject::Save(element)) return false;
     auto* garden = new TiXmlElement("garden");

@@ -23,6 +23,8 @@ public:
     CGardenEntity(SObjectDescription* d, float objectOrder, const hgeVector& position);
 
     void Render() override;
+    // The picture of the stage as drawn, so the ripe maize answers clicks.
+    bool IsMouseOver() override;
     bool Save(TiXmlElement* element) override;
     bool Load(const TiXmlElement* element) override;
     void OnTimer(int timerId, int eventId) override;

@@ -12,6 +12,8 @@
 #include "framework/engine/CEngine.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CGrassEntity.h"
+#include "tribe/CPuzzlePartEntity.h"
+#include "tribe/CSkinesEntity.h"
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/body/CPartBodyEntity.h"
@@ -31,6 +33,17 @@ float BodyOrder(const CHumanEntity* human) {
 }
 
 bool KeyWentDown(CEngine* engine, int key) { return engine && engine->hge && engine->hge->Input_KeyDown(key); }
+
+// The first entity of the list that qualifies, passed over while the
+// incoming target lies above it.
+template <typename T, typename Qualifies>
+T* FirstUnderMouse(const std::vector<T*>& list, const CObject* target, Qualifies qualifies) {
+    for (T* e : list)
+        if (qualifies(e) && !(target && target->order > e->order)) return e;
+    return nullptr;
+}
+
+bool ShownUnderMouse(CObject* o) { return !o->IsHidden() && o->IsMouseOver(); }
 
 }  // namespace
 
@@ -69,23 +82,28 @@ void CTerrainEntity::HandleLeftClick(float dt) {
 }
 
 bool CTerrainEntity::PickClickTarget(hgeVector& cell, int& type, CObject*& target) {
-    for (CToolsEntity* tool : tools) {
-        // A hidden tool still lies fully opaque at (0, 0): only shown tools count.
-        if (tool->IsHidden() || !tool->IsMouseOver() || tool->GetAbsoluteAlpha() != 1.0f) continue;
-        if (target && target->order > tool->order) continue;
-        target = tool;
-        cell = tool->GetCell();
-        type = tool->GetType();
-        return true;
+    CObject* found = nullptr;
+    int foundType = NONE;
+    // A hidden tool still lies fully opaque at (0, 0): only shown tools count.
+    if (CToolsEntity* tool = FirstUnderMouse(tools, target, [](CToolsEntity* t) {
+            return !t->IsHidden() && t->IsMouseOver() && t->GetAbsoluteAlpha() == 1.0f;
+        })) {
+        found = tool;
+        foundType = tool->GetType();
+    } else if (CPuzzlePartEntity* stone = FirstUnderMouse(preciousStones, target, ShownUnderMouse)) {
+        found = stone;
+        foundType = PRECIOUS_STONE;
+    } else if (CSkinesEntity* skin = FirstUnderMouse(skins, target, ShownUnderMouse)) {
+        found = skin;
+        foundType = skin->GetType();
+    } else if (CGrassEntity* fern = FirstUnderMouse(grass, target, [](CGrassEntity* g) { return g->IsMouseOver(); })) {
+        found = fern;
+        foundType = fern->GetType();
     }
-    // Precious stones and skins follow here, before the grass, as their
-    // classes arrive; their lists stay empty until then.
-    for (CGrassEntity* fern : grass) {
-        if (!fern->IsMouseOver()) continue;
-        if (target && target->order > fern->order) continue;
-        target = fern;
-        cell = fern->GetCell();
-        type = fern->GetType();
+    if (found) {
+        target = found;
+        cell = found->GetCell();
+        type = foundType;
         return true;
     }
     if (type != NONE) return true;

@@ -28,6 +28,29 @@ protected:
         World()->SetViewPosition(hgeVector(400.0f - cell.x * 20.0f, 300.0f - cell.y * 20.0f));
         Frames(2);
     }
+    // Game time with every window that opens over the island (victories, new
+    // tasks, the new couple) closed with Enter as it comes.
+    bool RunClosingWindows(const std::function<bool()>& done, float seconds) {
+        int wait = 0;
+        return RunUntil(
+            [&] {
+                // Pressed once the window stands, then given a second to go.
+                const auto& screens = Manager()->screens;
+                if (screens.size() > 1 && ++wait > 60 && screens.back()->GetAbsoluteAlpha() == 1.0f) {
+                    Press(HGEK_ENTER);
+                    wait = 0;
+                }
+                return screens.size() == 1 && done();
+            },
+            seconds);
+    }
+    void CloseWindowsFor(float seconds) {
+        RunClosingWindows([] { return false; }, seconds);
+        for (int i = 0; i < 10 && Manager()->screens.size() > 1; ++i) {
+            Press(HGEK_ENTER);
+            Frames(90);
+        }
+    }
     CHumanEntity* Member(int id) const {
         for (CHumanEntity* h : World()->humans)
             if (h->GetId() == id) return h;
@@ -58,14 +81,6 @@ TEST_F(BuildingsEndToEndTest, HarvestIntoTheMillCarryAStoneToTheShamanSaveAndCon
     Press(HGEK_F11);
     ASSERT_TRUE(player->HasTool(TOOLS_BAG));
 
-    // A member selected in the starting view, before the finished shaman's
-    // hut stands over the tribe.
-    CHumanEntity* member = MemberInView();
-    ASSERT_NE(member, nullptr);
-    const int memberId = member->GetId();
-    ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
-    ASSERT_TRUE(member->selected);
-
     // The field, the mill and the shaman's hut finished on their sites.
     const hgeVector fieldSite(56, 70), millSite(90, 62);
     auto* field = dynamic_cast<CGardenEntity*>(Finish(fieldSite, 40));
@@ -73,13 +88,29 @@ TEST_F(BuildingsEndToEndTest, HarvestIntoTheMillCarryAStoneToTheShamanSaveAndCon
     ASSERT_NE(Finish(hgeVector(70, 52), 18), nullptr);
     ASSERT_TRUE(field && mill);
     field->SetStage(CGardenEntity::kRipe);
+    // The hut wins the first task: its victory window, and the windows that
+    // follow it, closed with Enter.
+    CloseWindowsFor(30.0f);
+    // The finished shaman's hut leaves the tribe without vivacity until it has
+    // paired off; this test skips the courtship.
+    for (CHumanEntity* h : World()->humans) h->SetVivacity(StructNeeds::kFull);
+    Frames(2);
+
+    // A member of the starting view selected; the new hut's picture covers
+    // the tribe there, so not by a click.
+    CHumanEntity* member = MemberInView();
+    ASSERT_NE(member, nullptr);
+    const int memberId = member->GetId();
+    member->SetSelected(true);
 
     // Sent to the ripe field.
+    CloseWindowsFor(2.0f);
     Look(fieldSite);
-    ClickAt(field->GetAbsoluteX(), field->GetAbsoluteY() - 10);
+    // The field's picture lies below and right of its anchor.
+    ClickAt(field->GetAbsoluteX() + 20.0f, field->GetAbsoluteY() + 30.0f);
     ASSERT_FALSE(member->commands.empty());
     EXPECT_EQ(member->commands.front()->state, PLANT_COLLECT_STATE);
-    ASSERT_TRUE(RunUntil([&] { return mill->corn > 0 || mill->meal > 0; }, 240.0f))
+    ASSERT_TRUE(RunClosingWindows([&] { return mill->corn > 0 || mill->meal > 0; }, 240.0f))
         << "the corn reaches the mill";
     EXPECT_FALSE(field->IsRipe()) << "harvested before the corn left";
 
@@ -94,6 +125,7 @@ TEST_F(BuildingsEndToEndTest, HarvestIntoTheMillCarryAStoneToTheShamanSaveAndCon
         },
         110.0f));
     const std::string texture = stone->texture;
+    CloseWindowsFor(2.0f);
     Look(stone->cell);
     member = Member(memberId);
     ASSERT_NE(member, nullptr);
@@ -105,7 +137,7 @@ TEST_F(BuildingsEndToEndTest, HarvestIntoTheMillCarryAStoneToTheShamanSaveAndCon
     ClickAt(stone->GetAbsoluteX() + 10, stone->GetAbsoluteY() + 10);
     ASSERT_FALSE(member->commands.empty());
     EXPECT_EQ(member->commands.front()->state, CURTSEY_PRECIOUS_STONE);
-    ASSERT_TRUE(RunUntil([&] { return stone->found; }, 120.0f)) << "carried to the shaman's hut";
+    ASSERT_TRUE(RunClosingWindows([&] { return stone->found; }, 120.0f)) << "carried to the shaman's hut";
     Found(total, found);
     EXPECT_EQ(found, 1);
     const int corn = mill->corn, meal = mill->meal;
