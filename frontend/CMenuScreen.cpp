@@ -16,6 +16,7 @@
 #include "framework/gui/CResourceGroupCounter.h"
 #include "framework/hge/hgeRect.h"
 #include "frontend/CMenuBGScreen.h"
+#include "frontend/CMiniGameScreen.h"
 #include "frontend/COptionsScreen.h"
 #include "frontend/CTotemMenuEntity.h"
 #include "frontend/CPNameScreen.h"
@@ -244,14 +245,6 @@ void CMenuScreen::OnDeactivate()
     covered = true;
 }
 
-void CMenuScreen::LogSkippedOnce(bool& logged, const char* what)
-{
-    if (logged)
-        return;
-    logged = true;
-    engine->hge->System_Log("-WARNING: Main menu: %s is not available yet.", what);
-}
-
 void CMenuScreen::OnButtonPressed(const std::string& buttonName)
 {
     if (closeWhenFaded)
@@ -289,7 +282,12 @@ void CMenuScreen::OnButtonPressed(const std::string& buttonName)
         options->SetLayer(15.0f);
         engine->entityManager->Add(options);
     } else if (buttonName == "MiniGame") {
-        LogSkippedOnce(miniGameSkipLogged, "the mini-game menu");
+        if (!player)
+            return;
+        // Reports to nobody: only the profile list's answer rebuilds the totems.
+        CMiniGameScreen* games = new CMiniGameScreen("PlayersScreen");
+        games->SetLayer(10.0f);
+        engine->entityManager->Add(games);
     }
 }
 

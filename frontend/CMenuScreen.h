@@ -55,9 +55,6 @@ private:
     void SetControlsPaused(bool pause);
     void SetGreetingAlpha(float a);
     void SetDecorPaused(bool pause);
-    void LogSkippedOnce(bool& logged, const char* what);
-
-    bool miniGameSkipLogged = false;
 };
 
 }  // namespace OrbinFramework

@@ -4,7 +4,7 @@
 #include "app/ObjectType.h"
 #include "app/SPlayerProfile.h"
 #include "world/CTerrainEntity.h"
-#include "world/IslandMiniGameStart.h"
+#include "world/CPlayScreen.h"
 
 namespace OrbinFramework {
 
@@ -59,7 +59,8 @@ CObject* CTotemEntity::BuildStep(float work, std::string& message) {
 }
 
 void CTotemEntity::StartMiniGame(int type) {
-    if (const int game = MiniGameOf(type)) StartIslandMiniGame(game);
+    CPlayScreen* root = GetGameData()->playScreen;
+    if (const int game = MiniGameOf(type); game && root) root->StartMiniGame(game);
 }
 
 }  // namespace OrbinFramework

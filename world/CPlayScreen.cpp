@@ -124,8 +124,8 @@ void CPlayScreen::CloseGameScreen() {
 }
 
 void CPlayScreen::StartMiniGame(int id) {
-    // Until a mini-game is built, and for ids outside the table, the island
-    // stays open and unsaved rather than closing onto an empty screen.
+    // An id outside the table leaves the island open and unsaved rather than
+    // closing it onto an empty screen.
     const SMiniGameLauncher* launcher = FindMiniGameLauncher(id);
     if (!launcher) {
         Log("-WARNING: Play: mini-game " + std::to_string(id) + " is not available; the island stays open.");

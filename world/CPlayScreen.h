@@ -24,7 +24,7 @@ public:
     void CreateGameScreen();
     void CloseGameScreen();
     void StartMiniGame(int placeId);
-    // The game is out of the guard: false for ids not built yet or unknown.
+    // False for an id without a launcher: the island does not close for it.
     bool IsMiniGameAvailable(int placeId) const;
     void StartMiniGameLevel(int placeId, int level);
     void ReturnToMenu();

@@ -9,7 +9,7 @@
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
 #include "world/IslandLog.h"
-#include "world/IslandMiniGameStart.h"
+#include "world/CPlayScreen.h"
 
 namespace OrbinFramework {
 
@@ -96,11 +96,13 @@ void CHintScreenTotem::OnActivate() { paused = false; }
 void CHintScreenTotem::OnDeactivate() { paused = true; }
 
 void CHintScreenTotem::StartMiniGameFor(int objectType) {
+    CPlayScreen* root = GetGameData()->playScreen;
+    if (!root) return;
     switch (objectType) {
-        case STABLE: StartIslandMiniGame(MAGIC_PLACE_GOMOKU); break;
-        case TOTEM_1: StartIslandMiniGame(MAGIC_PLACE_REPLACE); break;
-        case TOTEM_2: StartIslandMiniGame(MAGIC_PLACE_SPROUT); break;
-        case TOTEM_3: StartIslandMiniGame(MAGIC_PLACE_BRICK); break;
+        case STABLE: root->StartMiniGame(MAGIC_PLACE_GOMOKU); break;
+        case TOTEM_1: root->StartMiniGame(MAGIC_PLACE_REPLACE); break;
+        case TOTEM_2: root->StartMiniGame(MAGIC_PLACE_SPROUT); break;
+        case TOTEM_3: root->StartMiniGame(MAGIC_PLACE_BRICK); break;
         default: break;
     }
 }

@@ -6,6 +6,7 @@
 #include "framework/gui/CRefTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/CMenuScreen.h"
+#include "frontend/CMiniGameScreen.h"
 #include "frontend/COptionsScreen.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
@@ -35,12 +36,6 @@ protected:
         for (int i = 0; i < 20 && menu->GetAbsoluteAlpha() < 1.0f; ++i) Frame();
     }
     CGameApp* App() const { return static_cast<CGameApp*>(engine.get()); }
-    int LogCount(const std::string& part) const {
-        int n = 0;
-        for (const auto& line : hge_test::LogLines())
-            if (line.find(part) != std::string::npos) ++n;
-        return n;
-    }
 
     CMenuScreen* menu = nullptr;
 };
@@ -301,12 +296,14 @@ TEST_F(MenuScreenTest, PlayersHidesAndRestoresTheLinkAndWelcome) {
     EXPECT_EQ(menu->welcomeText->text, "Hello, BOB");
 }
 
-TEST_F(MenuScreenTest, OptionsOpenWithAProfileAndMiniGamesLogTheirAbsenceOnce) {
+TEST_F(MenuScreenTest, OptionsAndMiniGamesOpenWithAProfileOnly) {
     // Before the fade-in ends, so that no new-profile screen comes up.
     Open();
     const size_t before = Live<CEntity>().size();
     Click(menu->optionsButton);
     EXPECT_TRUE(Live<COptionsScreen>().empty()) << "without a profile only the press sound";
+    Click(menu->miniGameButton);
+    EXPECT_TRUE(Live<CMiniGameScreen>().empty()) << "without a profile only the press sound";
     EXPECT_EQ(Live<CEntity>().size(), before);
 
     AddProfiles({"ANA"}, "ANA");
@@ -324,8 +321,25 @@ TEST_F(MenuScreenTest, OptionsOpenWithAProfileAndMiniGamesLogTheirAbsenceOnce) {
     EXPECT_TRUE(Live<COptionsScreen>().empty());
     EXPECT_FALSE(Logged("options screen is not available"));
 
+    // The mini-game menu reports to nobody; a second press while it covers
+    // the menu reaches no paused button.
     for (int i = 0; i < 2; ++i) Click(menu->miniGameButton);
-    EXPECT_EQ(LogCount("mini-game menu is not available"), 1);
+    auto games = Live<CMiniGameScreen>();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0]->name, "PlayersScreen");
+    EXPECT_FLOAT_EQ(games[0]->GetAbsoluteLayer(), 10.0f);
+    EXPECT_EQ(games[0]->parent, nullptr);
+    EXPECT_EQ(Top(), games[0]);
+    EXPECT_TRUE(menu->covered);
+    EXPECT_FALSE(Active(menu->playButton));
+    Frames(10);
+    Key(HGEK_ENTER);  // the reminder of the locked games
+    Frames(12);
+    Key(HGEK_ENTER);  // the mini-game menu's OK
+    Frames(12);
+    EXPECT_EQ(Top(), menu);
+    EXPECT_TRUE(Active(menu->playButton));
+    EXPECT_FALSE(Logged("not available"));
 }
 
 TEST_F(MenuScreenTest, EscapeAsksToExitAndNoLeavesTheMenu) {

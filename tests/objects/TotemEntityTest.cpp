@@ -122,41 +122,38 @@ TEST_F(TotemTest, ATotemMadeOrLoadedMarksItsGameOpenOnlyWithAPlayer) {
     EXPECT_FALSE(Player()->GetLevelProgress(MAGIC_PLACE_BRICK)->open);
 }
 
-TEST_F(TotemTest, AVisitStartsTheBuiltGameOrSaysItIsNotReady) {
+TEST_F(TotemTest, AVisitStartsTheTotemsGame) {
     std::vector<int> opened;
-    SMiniGameLauncher launcher;
-    launcher.openFirstScreen = [&opened](CPlayScreen&) { opened.push_back(61); };
-    SetMiniGameLauncher(MAGIC_PLACE_REPLACE, launcher);
-    EXPECT_TRUE(root->IsMiniGameAvailable(MAGIC_PLACE_REPLACE));
-    for (int id : {int(MAGIC_PLACE_GOMOKU), int(MAGIC_PLACE_SPROUT), int(MAGIC_PLACE_BRICK), 12345}) {
-        SCOPED_TRACE(id);
-        EXPECT_FALSE(root->IsMiniGameAvailable(id));
+    for (int id : {int(MAGIC_PLACE_REPLACE), int(MAGIC_PLACE_GOMOKU), int(MAGIC_PLACE_SPROUT), int(MAGIC_PLACE_BRICK)}) {
+        SMiniGameLauncher launcher;
+        launcher.openFirstScreen = [&opened, id](CPlayScreen&) { opened.push_back(id); };
+        SetMiniGameLauncher(id, launcher);
     }
+    EXPECT_FALSE(root->IsMiniGameAvailable(12345));
 
-    struct Case {
-        int type;
-        bool message;
-    };
-    const Case cases[] = {{TOTEM_1_BASIS_2, false}, {SHIPYARD, false}, {TOTEM_2, true}, {TOTEM_3, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        CTotemEntity::StartMiniGame(c.type);
+    // Types without a game leave the island open.
+    for (int type : {int(TOTEM_1_BASIS_2), int(SHIPYARD)}) {
+        SCOPED_TRACE(type);
+        CTotemEntity::StartMiniGame(type);
         Run(0.2f);
-        auto* message = Find<CWinMiniGameScreen>("MiniGameNotReady");
-        EXPECT_EQ(message != nullptr, c.message);
         EXPECT_EQ(root->gameScreen, screen) << "the island stays open";
-        if (message) {
-            message->OnButtonPressed("ok");
-            message->Kill();
-            Run(2.0f);
-        }
     }
     EXPECT_TRUE(opened.empty());
 
-    CTotemEntity::StartMiniGame(TOTEM_1);
-    EXPECT_EQ(opened, std::vector<int>{61});
-    EXPECT_EQ(root->gameScreen, nullptr) << "match-3 leaves the island";
-    EXPECT_EQ(Find<CWinMiniGameScreen>("MiniGameNotReady"), nullptr);
+    // Each finished totem opens its game; the first one closes the island.
+    struct Case {
+        int type;
+        int game;
+    };
+    const Case cases[] = {{TOTEM_2, MAGIC_PLACE_SPROUT}, {TOTEM_3, MAGIC_PLACE_BRICK}, {TOTEM_1, MAGIC_PLACE_REPLACE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        opened.clear();
+        CTotemEntity::StartMiniGame(c.type);
+        EXPECT_EQ(opened, std::vector<int>{c.game});
+        EXPECT_EQ(root->gameScreen, nullptr) << "the game leaves the island";
+    }
+    EXPECT_EQ(Count<CWinMiniGameScreen>(), 0) << "no message comes with a game";
 }
 
 TEST_F(TotemTest, BurstZigZagsDownForSevenAndAHalfSeconds) {

@@ -9,6 +9,7 @@
 #include "DepotArt.h"
 #include "MemberArt.h"
 #include "MenuArt.h"
+#include "MiniMenuArt.h"
 
 #include "Canvas.h"
 #include "Poses.h"
@@ -1646,6 +1647,7 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"menubg", [](Frame& f) { menuart::MenuBackdrop(f.cr, f.e, f.w, f.h); }},
         {"cloud", [](Frame& f) { menuart::Cloud(f.cr, f.e, f.w, f.h); }},
         {"medallion", [](Frame& f) { menuart::Medallion(f.cr, f.e, f.w, f.h); }},
+        {"minigame", [](Frame& f) { minimenuart::GameButton(f.cr, f.e, f.w, f.h); }},
         // Work effects and the depots' contents.
         {"chip", [](Frame& f) { depotart::Chip(f.cr, f.e, f.w, f.h); }},
         {"quarrydust", [](Frame& f) { depotart::QuarryDust(f.cr, f.e, f.w, f.h, f.frame, f.frames); }},

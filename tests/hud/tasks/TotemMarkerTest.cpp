@@ -21,9 +21,12 @@ protected:
         ClearMiniGameLaunchers();
         for (int type : {int(TOTEM_1), int(TOTEM_2), int(STABLE), int(WELL), int(WELL_BASIS_2), int(HUT_1)})
             Describe(type, type, {"X"});
-        SMiniGameLauncher launcher;
-        launcher.openFirstScreen = [this](CPlayScreen&) { opened.push_back(61); };
-        SetMiniGameLauncher(MAGIC_PLACE_REPLACE, launcher);
+        for (int id : {int(MAGIC_PLACE_REPLACE), int(MAGIC_PLACE_GOMOKU), int(MAGIC_PLACE_SPROUT),
+                       int(MAGIC_PLACE_BRICK)}) {
+            SMiniGameLauncher launcher;
+            launcher.openFirstScreen = [this, id](CPlayScreen&) { opened.push_back(id); };
+            SetMiniGameLauncher(id, launcher);
+        }
     }
 
     void TearDown() override {
@@ -78,27 +81,26 @@ TEST_F(TotemMarkerTest, GlidesPlaysTheBurstOverTheTargetThenOpensItsGame) {
     EXPECT_FALSE(OnStack(marker));
 }
 
-TEST_F(TotemMarkerTest, GamesNotBuiltYetShowTheMessageAndKeepTheIsland) {
+TEST_F(TotemMarkerTest, EachMarkedTypeOpensItsGameDirectly) {
     struct Case {
         int type;
-        bool message;
+        int game;  // 0: none, the island stays
     };
-    const Case cases[] = {{STABLE, true}, {TOTEM_2, true}, {HUT_1, false}};
-    int column = 20;
+    const Case cases[] = {{STABLE, MAGIC_PLACE_GOMOKU}, {TOTEM_2, MAGIC_PLACE_SPROUT}, {HUT_1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        world->CreateObject(c.type, hgeVector(float(column += 5), 30), false);
+        TearDown();
+        SetUp();
+        opened.clear();
+        world->CreateObject(c.type, hgeVector(25, 30), false);
         AddMarker(c.type, 0, 0);
         RunGlide();
         Run(8.0f);
         EXPECT_EQ(Count<CHintScreenTotem>(), 0);
-        auto* message = Find<CWinMiniGameScreen>("MiniGameNotReady");
-        EXPECT_EQ(message != nullptr, c.message);
-        EXPECT_EQ(root->gameScreen, screen);
-        if (message) message->Kill();
-        Run(0.5f);
+        EXPECT_EQ(opened, c.game ? std::vector<int>{c.game} : std::vector<int>{});
+        EXPECT_EQ(root->gameScreen != nullptr, c.game == 0);
+        EXPECT_EQ(Count<CWinMiniGameScreen>(), 0) << "no message either way";
     }
-    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(TotemMarkerTest, WaitsOrDiesWhenThereIsNothingToPointAt) {
