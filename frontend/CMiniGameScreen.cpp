@@ -14,6 +14,7 @@
 #include "framework/gui/DialogParts.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeVector.h"
+#include "frontend/MiniGameButtons.h"
 #include "minigames/animals/CAnimalsScreen.h"
 #include "minigames/bricks/CStartBrickScreen.h"
 #include "minigames/compare/CCompareScreen.h"
@@ -50,23 +51,20 @@ CMiniGameScreen::CMiniGameScreen(const std::string& entityName) : CScreenEntity(
     okButton->SetHitSize(130.0f, 50.0f);
 
     SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
-    const hgeVector noOffset(0.0f, 0.0f);
-    match3Button = AddGameButton("ButtonMiniGameMatch3", hgeVector(0, -100), 100, 100,
-                                 IsOpen(player, MAGIC_PLACE_REPLACE), noOffset);
-    tailsButton = AddGameButton("ButtonMiniGameTails", hgeVector(0, 20), 100, 100,
-                                IsOpen(player, MAGIC_PLACE_TAILS), noOffset);
-    puzzleButton = AddGameButton("ButtonMiniGamePuzzle", hgeVector(-120, -120), 110, 100,
-                                 IsOpen(player, MAGIC_PLACE_PUZZLE), noOffset);
-    sproutButton = AddGameButton("ButtonMiniGameSprout", hgeVector(-120, -24), 120, 80,
-                                 IsOpen(player, MAGIC_PLACE_SPROUT), noOffset);
-    compareButton = AddGameButton("ButtonMiniGameCompare", hgeVector(-120, 64), 90, 80,
-                                  IsOpen(player, MAGIC_PLACE_COMPARE), noOffset);
-    gomokuButton = AddGameButton("ButtonMiniGameGomoku", hgeVector(120, -115), 100, 100,
-                                 IsOpen(player, MAGIC_PLACE_GOMOKU), noOffset);
-    animalsButton = AddGameButton("ButtonMiniGameAnimals", hgeVector(120, -20), 100, 90,
-                                  IsOpen(player, MAGIC_PLACE_ANIMALS), noOffset);
-    bricksButton = AddGameButton("ButtonMiniGameBrick", hgeVector(120, 70), 100, 100,
-                                 IsOpen(player, MAGIC_PLACE_BRICK), noOffset);
+    for (const SMiniGameButton& b : kMiniGameButtons) {
+        CButtonMiniGameEntity* button = AddGameButton(b.name, hgeVector(b.x, b.y), b.hitW, b.hitH,
+                                                      IsOpen(player, b.gameId), hgeVector(0.0f, 0.0f));
+        switch (b.gameId) {
+            case MAGIC_PLACE_REPLACE: match3Button = button; break;
+            case MAGIC_PLACE_TAILS: tailsButton = button; break;
+            case MAGIC_PLACE_PUZZLE: puzzleButton = button; break;
+            case MAGIC_PLACE_SPROUT: sproutButton = button; break;
+            case MAGIC_PLACE_COMPARE: compareButton = button; break;
+            case MAGIC_PLACE_GOMOKU: gomokuButton = button; break;
+            case MAGIC_PLACE_ANIMALS: animalsButton = button; break;
+            default: bricksButton = button; break;
+        }
+    }
 
     // A won game opens everything and needs no reminder.
     if (player && player->win) {

@@ -6,6 +6,7 @@
 
 #include "app/FamilyRole.h"
 #include "app/ObjectType.h"
+#include "app/SBuildState.h"
 #include "framework/xml/ComputeXmlChecksum.h"
 #include "objects/CGrassEntity.h"
 #include "objects/CPalmEntity.h"
@@ -139,6 +140,11 @@ TEST_F(ShippedIslandTest, HoldsWhatANewGameNeeds) {
                           !finished;
         if (site) {
             EXPECT_NE(nullptr, o->buildState) << o->GetType();
+        }
+        // A first work step opens these sites' games only on a site not begun.
+        const int type = o->GetType();
+        if ((type == STABLE_BASIS_1 || type == MILL_BASIS_1 || type == WATER_TOWER_BASIS_1) && o->buildState) {
+            EXPECT_EQ(o->buildState->Building, 0.0f) << type;
         }
     }
     for (int palm = PALM_1_EMPTY; palm <= PALM_3_COCO; ++palm) EXPECT_TRUE(types.count(palm)) << palm;

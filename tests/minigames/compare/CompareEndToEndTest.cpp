@@ -28,40 +28,10 @@ TEST_F(CompareEndToEndTest, TheFirstWorkOnTheWaterTowerSiteOpensCompareAndTheWin
         p.Cargo.Stones = 200;
     }));
     CPlayScreen* root = GetGameData()->playScreen;
-    CTerrainEntity* world = World();
-    CObject* site = nullptr;
-    for (CObject* o : world->objects)
-        if (!o->dead && o->GetType() == WATER_TOWER_BASIS_1) site = o;
-    ASSERT_NE(site, nullptr) << "the starting island has the water-tower site";
+    CObject* site = SendBuilderTo(WATER_TOWER_BASIS_1);
+    ASSERT_NE(site, nullptr);
     const hgeVector siteCell = site->cell;
     EXPECT_EQ(site->buildState->Building, 0.0f);
-
-    // The nearest grown member is selected, then the site clicked.
-    CHumanEntity* member = nullptr;
-    for (CHumanEntity* h : world->humans)
-        if (h->GetAge() >= CHumanEntity::kChildAge &&
-            (!member || (h->GetCell() - siteCell).Length() < (member->GetCell() - siteCell).Length()))
-            member = h;
-    ASSERT_NE(member, nullptr);
-    world->CenterViewOn(member->GetCell() * CTerrainEntity::kCellSize);
-    Frames(2);
-    ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
-    ASSERT_TRUE(member->selected);
-    world->CenterViewOn(siteCell * CTerrainEntity::kCellSize);
-    Frames(2);
-    bool over = false;
-    float px = 0, py = 0;
-    for (float dy = 0; dy <= 100 && !over; dy += 10)
-        for (float dx : {0.0f, -15.0f, 15.0f})
-            if (!over) {
-                px = site->GetAbsoluteX() + dx, py = site->GetAbsoluteY() - dy;
-                hge_test::SetMouse(px, py);
-                Frames(1);
-                over = site->IsMouseOver();
-            }
-    ASSERT_TRUE(over) << "the site's picture under the mouse";
-    ClickAt(px, py);
-    ASSERT_FALSE(member->commands.empty());
 
     // It walks there; its first work saves and closes the island.
     auto compare = [&] { return Find<CCompareScreen>(); };

@@ -12,9 +12,14 @@
 #include "hud/tasks/CVictoryTaskScreen.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 
+#include "framework/hge/hgeRect.h"
+#include "framework/hge/hgeSprite.h"
+
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace totem_games {
 
@@ -65,6 +70,67 @@ protected:
         CStartHintMiniGameScreen* intro = Find<CStartHintMiniGameScreen>();
         ClickWhenShown(intro, intro->okButton);
         ASSERT_TRUE(RunUntil([&] { return !Find<CStartHintMiniGameScreen>(); }, 5.0f));
+    }
+
+    // The starting island's site of that type; the nearest grown member is
+    // selected and sent there by the mouse. Null when there is no such site.
+    CObject* SendBuilderTo(int siteType) {
+        CTerrainEntity* world = World();
+        CObject* site = nullptr;
+        for (CObject* o : world->objects)
+            if (!o->dead && o->GetType() == siteType) site = o;
+        if (!site) {
+            ADD_FAILURE() << "the starting island has no site " << siteType;
+            return nullptr;
+        }
+        const hgeVector siteCell = site->cell;
+        CHumanEntity* member = nullptr;
+        for (CHumanEntity* h : world->humans)
+            if (h->GetAge() >= CHumanEntity::kChildAge &&
+                (!member || (h->GetCell() - siteCell).Length() < (member->GetCell() - siteCell).Length()))
+                member = h;
+        if (!member) {
+            ADD_FAILURE() << "no grown member";
+            return nullptr;
+        }
+        world->CenterViewOn(member->GetCell() * CTerrainEntity::kCellSize);
+        Frames(2);
+        ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
+        EXPECT_TRUE(member->selected);
+        world->CenterViewOn(siteCell * CTerrainEntity::kCellSize);
+        Frames(2);
+        // A point of the site's own picture, searched over its box.
+        hgeRect box;
+        site->sprite->GetBoundingBoxEx(site->GetAbsoluteX(), site->GetAbsoluteY(), site->GetAbsoluteAngle(),
+                                       site->hscale, site->vscale, &box);
+        bool over = false;
+        float px = 0, py = 0;
+        // Above the anchor first (where most sites are drawn), then over the
+        // whole box: a mirrored picture lies beside its anchor.
+        std::vector<std::pair<float, float>> points;
+        for (float dy = 0; dy <= 100; dy += 10)
+            for (float dx : {0.0f, -15.0f, 15.0f}) points.emplace_back(site->GetAbsoluteX() + dx, site->GetAbsoluteY() - dy);
+        for (float y = box.y2 - 10; y > box.y1; y -= 15)
+            for (float x = box.x1 + 10; x < box.x2; x += 15)
+                if (x > 0 && x < 800 && y > 0 && y < 560) points.emplace_back(x, y);
+        for (const auto& [x, y] : points) {
+            if (over) break;
+            px = x, py = y;
+            hge_test::SetMouse(px, py);
+            Frames(1);
+            over = site->IsMouseOver();
+        }
+        EXPECT_TRUE(over) << "the site's picture under the mouse, box " << box.x1 << ", " << box.y1 << " - "
+                          << box.x2 << ", " << box.y2;
+        ClickAt(px, py);
+        EXPECT_FALSE(member->commands.empty());
+        return site;
+    }
+
+    // Frames for this much game time: the application scales the engine's
+    // frame time by its time scale.
+    void RunGameTime(float seconds) {
+        RunUntil([] { return false; }, seconds / app->timeScale);
     }
 
     // No missing resource, sound or string line in the log so far.

@@ -1,0 +1,141 @@
+// The play root's launch of every mini-game from the island: the island is
+// saved and closed and the game's first screen opens with its layer and
+// parent; an id outside the tables leaves the island open and unsaved.
+#include "hud/IslandGameFixture.h"
+
+#include "app/ObjectType.h"
+#include "hud/tasks/CTask.h"
+#include "minigames/animals/AnimalsLauncher.h"
+#include "minigames/animals/CAnimalsScreen.h"
+#include "minigames/bricks/BricksLauncher.h"
+#include "minigames/bricks/CStartBrickScreen.h"
+#include "minigames/compare/CCompareScreen.h"
+#include "minigames/compare/CompareLauncher.h"
+#include "minigames/gomoku/CGomokuScreen.h"
+#include "minigames/gomoku/GomokuLauncher.h"
+#include "minigames/match3/CStartMiniGameScreen.h"
+#include "minigames/match3/Match3Launcher.h"
+#include "minigames/sprout/CStartSproutScreen.h"
+#include "minigames/sprout/SproutLauncher.h"
+#include "minigames/tails/CTailsScreen.h"
+#include "minigames/tails/TailsLauncher.h"
+#include "world/MiniGameLaunchers.h"
+
+#include <filesystem>
+#include <functional>
+
+#include <tinyxml.h>
+
+namespace {
+
+using namespace hud_test;
+
+class MiniGameLaunchTest : public IslandGameTest {
+protected:
+    void SetUp() override {
+        IslandGameTest::SetUp();
+        ClearMiniGameLaunchers();
+        // As the application registers them at start-up.
+        RegisterMatch3Launcher();
+        RegisterSproutLauncher();
+        RegisterBricksLauncher();
+        RegisterGomokuLauncher();
+        RegisterCompareLauncher();
+        RegisterAnimalsLauncher();
+        RegisterTailsLauncher();
+    }
+    void TearDown() override {
+        ClearMiniGameLaunchers();
+        IslandGameTest::TearDown();
+    }
+public:
+    template <typename T>
+    CEntity* First() const {
+        return Find<T>();
+    }
+};
+
+TEST_F(MiniGameLaunchTest, EachIdOpensItsFirstScreenAndAnUnknownIdKeepsTheIsland) {
+    const struct {
+        int id;
+        std::function<CEntity*(MiniGameLaunchTest&)> first;
+        float layer;
+        bool underRoot;
+    } cases[] = {
+        {MAGIC_PLACE_REPLACE, [](MiniGameLaunchTest& t) { return t.First<CStartMiniGameScreen>(); }, 47, true},
+        {MAGIC_PLACE_GOMOKU, [](MiniGameLaunchTest& t) { return t.First<CGomokuScreen>(); }, 40, false},
+        {MAGIC_PLACE_SPROUT, [](MiniGameLaunchTest& t) { return t.First<CStartSproutScreen>(); }, 47, true},
+        {MAGIC_PLACE_ANIMALS, [](MiniGameLaunchTest& t) { return t.First<CAnimalsScreen>(); }, 47, false},
+        {MAGIC_PLACE_TAILS, [](MiniGameLaunchTest& t) { return t.First<CTailsScreen>(); }, 47, true},
+        {MAGIC_PLACE_COMPARE, [](MiniGameLaunchTest& t) { return t.First<CCompareScreen>(); }, 47, true},
+        {MAGIC_PLACE_BRICK, [](MiniGameLaunchTest& t) { return t.First<CStartBrickScreen>(); }, 47, true},
+        {12345, nullptr, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        TearDown();
+        SetUp();
+        const std::string save = Player()->save_file;
+        std::filesystem::remove(save);
+        Player()->SetSave(false);
+        root->StartMiniGame(c.id);
+        Frame(400, 300, {}, 0.05f);
+        if (!c.first) {
+            EXPECT_EQ(root->gameScreen, screen) << "the island stays open";
+            EXPECT_FALSE(Player()->save);
+            EXPECT_FALSE(std::filesystem::exists(save)) << "and unsaved";
+            continue;
+        }
+        EXPECT_NE(FindMiniGameLauncher(c.id), nullptr);
+        EXPECT_EQ(root->gameScreen, nullptr) << "the island closes";
+        EXPECT_TRUE(Player()->save);
+        EXPECT_TRUE(std::filesystem::exists(save)) << "after saving";
+        CEntity* first = c.first(*this);
+        ASSERT_NE(first, nullptr);
+        EXPECT_FLOAT_EQ(first->GetAbsoluteLayer(), c.layer);
+        EXPECT_EQ(first->parent, c.underRoot ? static_cast<CEntity*>(root) : nullptr);
+    }
+}
+
+TEST_F(MiniGameLaunchTest, ALevelStartOfAOneLevelGameOpensNothing) {
+    for (int id : {int(MAGIC_PLACE_ANIMALS), int(MAGIC_PLACE_TAILS), int(MAGIC_PLACE_COMPARE)}) {
+        SCOPED_TRACE(id);
+        const size_t before = Manager()->screens.size();
+        root->StartMiniGameLevel(id, 0);
+        Frame(400, 300, {}, 0.05f);
+        EXPECT_EQ(root->placeId, id);
+        EXPECT_EQ(root->gameScreen, screen);
+        EXPECT_EQ(Manager()->screens.size(), before);
+    }
+    EXPECT_EQ(Find<CAnimalsScreen>(), nullptr);
+    EXPECT_EQ(Find<CTailsScreen>(), nullptr);
+    EXPECT_EQ(Find<CCompareScreen>(), nullptr);
+}
+
+TEST_F(MiniGameLaunchTest, AFastMiniGameCommandOpensTheOneLevelGames) {
+    const struct {
+        const char* cell;
+        std::function<CEntity*(MiniGameLaunchTest&)> first;
+    } cases[] = {
+        {"MAGIC_PLACE_ANIMALS", [](MiniGameLaunchTest& t) { return t.First<CAnimalsScreen>(); }},
+        {"MAGIC_PLACE_TAILS", [](MiniGameLaunchTest& t) { return t.First<CTailsScreen>(); }},
+        {"MAGIC_PLACE_COMPARE", [](MiniGameLaunchTest& t) { return t.First<CCompareScreen>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        TearDown();
+        SetUp();
+        TiXmlDocument doc;
+        doc.Parse(("<task type='build'><victory><cell command='FAST_MINI_GAME' cell='" + std::string(c.cell) +
+                   "'/></victory></task>")
+                      .c_str());
+        CTask task;
+        task.Load(doc.RootElement());
+        task.RunVictoryCommands();
+        Frame(400, 300, {}, 0.05f);
+        EXPECT_EQ(root->gameScreen, nullptr);
+        EXPECT_NE(c.first(*this), nullptr);
+    }
+}
+
+}  // namespace
