@@ -82,6 +82,16 @@ std::vector<std::string> CheckMenuArt(const SMenuArt& art) {
     }
     Sprite("WindowMenuGame", 205);
 
+    // The palms stand at a fifth to an eighth of their size: without smaller
+    // levels their outlines shimmer as the crowns sway.
+    for (int n = 1; n <= 3; ++n)
+        for (const std::string& picture : {"Palm_" + std::to_string(n), "TwigAnim_" + std::to_string(n)}) {
+            const auto it = s.spriteTextures.find(picture);
+            if (it == s.spriteTextures.end()) problems.push_back("no picture \"" + picture + "\"");
+            else if (!s.mipmapped.count(it->second))
+                problems.push_back("the texture of \"" + picture + "\" is not mipmapped");
+        }
+
     for (int type : {PALM_1_EMPTY, PALM_2_EMPTY, PALM_3_EMPTY})
         if (!art.describedTypes.count(type))
             problems.push_back("no description of palm type " + std::to_string(type) +

@@ -114,6 +114,8 @@ SScriptArt ScriptArt(const std::string& scriptText) {
         if (kind == "Texture") {
             std::smatch f;
             art.textureGroups[name] = std::regex_search(body, f, group) ? std::stoi(f[1]) : 0;
+            static const std::regex mipmap(R"(mipmap\s*=\s*[tT])");
+            if (std::regex_search(body, mipmap)) art.mipmapped.insert(name);
             art.textures[name] = std::regex_search(body, f, std::regex(R"re(filename\s*=\s*"([^"]*)")re")) ? f[1].str() : "";
             continue;
         }
@@ -122,11 +124,9 @@ SScriptArt ScriptArt(const std::string& scriptText) {
         if (std::regex_search(body, m, rect)) p.w = std::stof(m[3]), p.h = std::stof(m[4]);
         if (std::regex_search(body, m, hot)) p.hotX = std::stof(m[1]), p.hotY = std::stof(m[2]);
         if (std::regex_search(body, m, frames)) p.frames = std::stoi(m[1]);
-        if (kind == "Sprite") {
-            art.spriteGroups[name] = std::regex_search(body, m, group) ? std::stoi(m[1]) : 0;
-            static const std::regex texture(R"re(texture\s*=\s*"([^"]*)")re");
-            if (std::regex_search(body, m, texture)) art.spriteTextures[name] = m[1];
-        }
+        if (kind == "Sprite") art.spriteGroups[name] = std::regex_search(body, m, group) ? std::stoi(m[1]) : 0;
+        static const std::regex texture(R"re(texture\s*=\s*"([^"]*)")re");
+        if (std::regex_search(body, m, texture)) art.spriteTextures[name] = m[1];
         p.loops = body.find("LOOP") != std::string::npos && body.find("NOLOOP") == std::string::npos;
         (kind == "Sprite" ? art.sprites : art.animations)[name] = p;
     }

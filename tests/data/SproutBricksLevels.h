@@ -19,8 +19,10 @@ struct SScriptArt {
     std::map<std::string, std::string> textures;  // name -> file
     // Resource groups by name, 0 when none is given.
     std::map<std::string, int> textureGroups, spriteGroups;
-    // Sprite name -> texture name.
+    // Sprite or animation name -> texture name.
     std::map<std::string, std::string> spriteTextures;
+    // Textures declared with mipmap = true.
+    std::set<std::string> mipmapped;
     std::map<std::string, SScriptPicture> sprites;
     std::map<std::string, SScriptPicture> animations;
 };

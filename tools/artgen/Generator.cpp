@@ -134,7 +134,9 @@ bool Generator::Run(const Description& d, std::string& error) {
         if (!textures.count(key)) {
             std::string texName = group == drawn[e.file]->IntArg("group", 0) ? path : path + "#" + std::to_string(group);
             textures[key] = texName;
-            res << "Texture \"" << texName << "\" { filename = \"" << path << "\" resgroup = " << group << " }\n";
+            // Pictures drawn far below their size need the smaller levels.
+            res << "Texture \"" << texName << "\" { filename = \"" << path << "\""
+                << (drawn[e.file]->IntArg("mipmap", 0) ? " mipmap = true" : "") << " resgroup = " << group << " }\n";
         }
         const std::string& tex = textures[key];
         std::string type = e.kind == "anim" ? "Animation" : e.kind == "texture" ? "Texture" : "Sprite";
