@@ -386,6 +386,8 @@ std::vector<std::string> DataCheck::DataFiles() const {
         problems.push_back(p);
     for (const std::string& p : WorkFiles())
         problems.push_back(p);
+    for (const std::string& p : LifeArt())
+        problems.push_back(p);
 
     // The string table: its header starts the file (no byte-order mark).
     const std::string table = ReadAll(PathResolver::Resolve(kStrings));

@@ -47,6 +47,9 @@ public:
     // The work effects' particle file and animation, the starting island's
     // depots and the task goals its capacity must hold (also part of DataFiles).
     std::vector<std::string> WorkFiles() const;
+    // The curtains on their huts, the camp's fire cell, the swing child's
+    // layers and a swing's place on the play cells (also part of DataFiles).
+    std::vector<std::string> LifeArt() const;
 
     // A game path ("data\\x\\y.png") relative to the root exists as a file.
     bool Exists(const std::string& gamePath) const;

@@ -7,6 +7,7 @@
 #include "OneLevelArt.h"
 #include "SproutBricksArt.h"
 #include "DepotArt.h"
+#include "LifeArt.h"
 #include "MemberArt.h"
 #include "MenuArt.h"
 #include "MiniMenuArt.h"
@@ -458,8 +459,15 @@ struct Shape {
     Rgb wall, roof;
 };
 
+// Where a world picture's anchor lies (anchored = false for icons and task
+// pictures, which have no footprint).
+struct Anchor {
+    bool anchored;
+    double x, y;
+};
+
 // The finished (stage 3) or framed (stage 2) body of a building.
-void Body(cairo_t* cr, const Shape& s, double w, double h, double lw, bool framed) {
+void Body(cairo_t* cr, const Shape& s, double w, double h, double lw, bool framed, const Anchor& anchor) {
     double gy = h * 0.8, left = w * 0.12, right = w * 0.88, top = h * 0.12;
     auto fill = [&](Rgb c) {
         if (framed) {
@@ -603,6 +611,10 @@ void Body(cairo_t* cr, const Shape& s, double w, double h, double lw, bool frame
         }
         if (!framed) {
             Pole(cr, w * 0.15, top + h * 0.1, w * 0.85, top + h * 0.1, w * 0.05);
+        }
+        // On the island the ropes are a child object of their own, which a
+        // riding child replaces.
+        if (!framed && !anchor.anchored) {
             Set(cr, kDarkWood);
             cairo_set_line_width(cr, 1.5);
             cairo_move_to(cr, w * 0.4, top + h * 0.1);
@@ -674,15 +686,27 @@ void Body(cairo_t* cr, const Shape& s, double w, double h, double lw, bool frame
             cairo_stroke(cr);
         }
     } else if (s.form == "camp") {
-        for (int i = 0; i < 7; ++i) {
-            double an = i * 2 * M_PI / 7;
-            Ellipse(cr, w / 2 + std::cos(an) * w * 0.3, gy - h * 0.15 + std::sin(an) * h * 0.1,
-                    w * 0.07, h * 0.05);
+        // The fire burns 77 px right of and 2 px below the anchor: the pit's
+        // ring of stones lies round that point.
+        const double px = anchor.anchored ? anchor.x + 77 : w / 2;
+        const double py = anchor.anchored ? anchor.y + 6 : gy - h * 0.15;
+        const double rx = anchor.anchored ? 26 : w * 0.3, ry = anchor.anchored ? 10 : h * 0.1;
+        if (anchor.anchored && !framed) {
+            // A log to sit on and a stack of firewood on the camp's left.
+            Pole(cr, anchor.x + 4, anchor.y + 16, anchor.x + 40, anchor.y + 12, 7, kDarkWood);
+            for (int i = 0; i < 3; ++i)
+                Pole(cr, anchor.x + 8 + i * 4, anchor.y - 4 - i * 5, anchor.x + 34 - i * 4, anchor.y - 4 - i * 5, 4);
+        }
+        Ellipse(cr, px, py, rx * 0.85, ry * 0.8);
+        FillStroke(cr, Hex(0x4a3a2e), lw);
+        for (int i = 0; i < 9; ++i) {
+            double an = i * 2 * M_PI / 9;
+            Ellipse(cr, px + std::cos(an) * rx, py + std::sin(an) * ry, rx * 0.22, ry * 0.45);
             FillStroke(cr, kStone, lw);
         }
         if (!framed) {
-            Pole(cr, w * 0.35, gy - h * 0.1, w * 0.65, gy - h * 0.22, w * 0.05);
-            Pole(cr, w * 0.35, gy - h * 0.22, w * 0.65, gy - h * 0.1, w * 0.05);
+            Pole(cr, px - rx * 0.5, py + ry * 0.3, px + rx * 0.5, py - ry * 0.5, rx * 0.14);
+            Pole(cr, px - rx * 0.5, py - ry * 0.5, px + rx * 0.5, py + ry * 0.3, rx * 0.14);
         }
     }
     if (framed) {
@@ -750,7 +774,14 @@ void Building(Frame& f) {
             symbols::Draw(cr, sign->second, sx, top + size * 0.5, size * 0.85);
         }
     } else {
-        Body(cr, s, f.w, f.h, f.line(), stage == 2);
+        Anchor anchor{false, 0, 0};
+        if (!f.e.Arg("foot").empty()) {
+            // As the generator places a world object's hot spot.
+            auto foot = f.e.ListArg("foot", 4, 0);
+            anchor = {true, double((f.e.w - int(foot[0]) * 20) / 2 + int(foot[2]) * 20),
+                      double(f.e.h - 10 - int(foot[1]) * 20 + int(foot[3]) * 20)};
+        }
+        Body(cr, s, f.w, f.h, f.line(), stage == 2, anchor);
         if (stage >= 3 && (s.form == "dome" || s.form == "cone" || s.form == "box")) {
             // Door.
             cairo_move_to(cr, f.w * 0.42, f.h * 0.8);
@@ -1678,6 +1709,10 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
     }
     if (memberart::Handles(draw))
         return memberart::Paint(cr, e, frame, frames, error);
+    if (lifeart::Handles(draw)) {
+        lifeart::Paint(cr, e, frame, frames);
+        return true;
+    }
     auto it = kPainters.find(draw);
     if (it == kPainters.end()) {
         error = "unknown painter '" + draw + "'";
