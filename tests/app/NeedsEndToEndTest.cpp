@@ -1,17 +1,27 @@
 // The living tribe as a player meets it, headless through the application
 // object on the shipped island: the love that follows the shaman's hut ends
-// in a marriage and a birth, and a member aged past its end year with the
-// debug key dies under the death notice, which may be closed or left open
-// when the game quits.
+// in a marriage and a birth; a member aged past its end year with the debug
+// key dies under the death notice, which may be closed or left open when the
+// game quits; the debug keys send a member to eat, drink and sleep; the fire
+// task is won at the camp, which makes members ill; and a save keeps the
+// sleeper, the swinging child, the camp and the ferns.
 #include "app/IslandSessionTest.h"
 
 #include "app/FamilyRole.h"
+#include "framework/entity/CTimer.h"
 #include "hud/CDeadHumanScreen.h"
-#include "tribe/CIdeasEntity.h"
+#include "hud/tasks/CFireTask.h"
+#include "hud/tasks/CTaskManager.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
+#include "objects/CCampEntity.h"
+#include "objects/CGrassEntity.h"
+#include "objects/CHutEntity.h"
+#include "objects/CSwingEntity.h"
 #include "tribe/CAngelEntity.h"
+#include "tribe/CIdeasEntity.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -44,6 +54,64 @@ protected:
         for (const CHumanEntity* h : World()->humans)
             if ((h->GetId() == 1 || h->GetId() == 2) && Married(h)) return true;
         return false;
+    }
+
+    // A finished building of the type on the first free place near the
+    // cell, as if built there.
+    CObject* PlaceBuilt(int type, const hgeVector& near) {
+        const SObjectDescription* d = GetGameData()->GetObjectDescriptionByType(type);
+        if (!d) return nullptr;
+        for (int r = 0; r < 12; ++r)
+            for (int dj = -r; dj <= r; ++dj)
+                for (int di = -r; di <= r; ++di)
+                    if (World()->CanPlaceObject(d->id, near + hgeVector(di, dj)))
+                        return World()->CreateObject(d->id, near + hgeVector(di, dj), false);
+        return nullptr;
+    }
+    // The site at the cell replaced by the finished building.
+    CObject* FinishSite(const hgeVector& cell, int type) {
+        if (!World()->RemoveObjectAt(cell)) return nullptr;
+        return World()->CreateObject(GetGameData()->GetObjectDescriptionByType(type)->id, cell, false);
+    }
+    // Selected by a click on its body, the view centred on it first.
+    bool Select(CHumanEntity* h) {
+        if (!OnScreen(World(), h->GetCell() - hgeVector(0, 3))) {
+            World()->CenterViewOn(h->GetCell() * 20.0f);
+            Frames(2);
+        }
+        ClickAt(h->GetAbsoluteX(), h->GetAbsoluteY());
+        return h->selected;
+    }
+    CHumanEntity* FirstMember(const std::function<bool(const CHumanEntity*)>& wanted) const {
+        for (CHumanEntity* h : World()->humans)
+            if (wanted(h)) return h;
+        return nullptr;
+    }
+    CHumanEntity* MemberById(int id) const {
+        return FirstMember([&](const CHumanEntity* h) { return h->GetId() == id; });
+    }
+    static bool HasOrder(const CHumanEntity* h, int state) {
+        for (const auto& c : h->commands)
+            if (c->state == state) return true;
+        return false;
+    }
+    static float Food(const SFood& f) { return f.Banans + f.Coco + f.Eggs + f.Fish + f.Bake; }
+    // The camp's fire pit on screen: a click there is on the camp's picture.
+    void ClickOnPit(const CObject* camp) { ClickAt(camp->GetAbsoluteX() + 77, camp->GetAbsoluteY() + 6); }
+
+    // Saved through the pause menu's way back to the main menu, then
+    // continued from "Play".
+    void SaveAndContinue() {
+        Press(HGEK_ESCAPE);
+        ASSERT_TRUE(RunUntil([&] { return Find<CEntity>("MENU") && Find<CEntity>("MENU")->GetAbsoluteAlpha() == 1.0f; },
+                             5.0f));
+        Click(ButtonOf(Find<CEntity>("MENU"), "4"));
+        ASSERT_TRUE(RunUntil([&] { return !World(); }, 5.0f)) << "back at the menu";
+        ASSERT_NO_FATAL_FAILURE(PressPlay());
+        ASSERT_TRUE(RunUntil([&] { return Find<CQuestionContScreen>() != nullptr; }, 5.0f));
+        Frames(30);
+        Click(ButtonOf(Find<CQuestionContScreen>(), "YES"));
+        ASSERT_NO_FATAL_FAILURE(WaitForIsland());
     }
 
     // A member selected by a click on its body, then aged with F6 past its
@@ -157,6 +225,251 @@ TEST_F(NeedsEndToEndTest, QuittingWithTheDeathNoticeOpenEndsCleanly) {
     ASSERT_NE(Find<CDeadHumanScreen>(), nullptr);
     Frames(60);
     // The application is deleted by the fixture with the notice open.
+}
+
+TEST_F(NeedsEndToEndTest, DebugKeysSendASelectedMemberToEatDrinkAndSleep) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    player->Cargo.AddBananas(20);
+    player->Cargo.AddCoco(20);
+    auto* hut = dynamic_cast<CHutEntity*>(PlaceBuilt(HUT_1, hgeVector(66, 60)));
+    ASSERT_NE(hut, nullptr);
+    CHumanEntity* member = FirstMember([&](const CHumanEntity* h) { return !h->IsShaman(); });
+    ASSERT_NE(member, nullptr);
+    ASSERT_TRUE(Select(member));
+    app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
+
+    // Hungry: to the food depot with the wanted food's bubble, fed from the stock.
+    const float food = Food(player->Cargo);
+    for (int n = 0; n < 10 && member->hunger >= 2.0f; ++n) Press(HGEK_F7);
+    ASSERT_LT(member->hunger, 2.0f);
+    ASSERT_TRUE(RunUntil([&] { return member->GetNeedCommand() == EAT_STATE; }, 5.5f));
+    ASSERT_NE(member->idea, nullptr);
+    EXPECT_EQ(member->idea->key.rfind("IdeasEat", 0), 0u) << member->idea->key;
+    EXPECT_TRUE(RunUntil([&] { return member->hunger == 7.0f && member->GetNeedCommand() == NONE_STATE; }, 120.0f))
+        << "hunger " << member->hunger;
+    EXPECT_LT(Food(player->Cargo), food);
+
+    // Thirsty: to the river (no well stands) until full.
+    for (int n = 0; n < 10 && member->thirst >= 2.0f; ++n) Press(HGEK_F10);
+    ASSERT_TRUE(RunUntil(
+        [&] { return member->GetNeedCommand() == DRINK_FROM_RIVER || member->GetNeedCommand() == DRINK_STATE; }, 5.0f));
+    EXPECT_TRUE(RunUntil([&] { return member->thirst == 7.0f && member->GetNeedCommand() == NONE_STATE; }, 120.0f))
+        << "thirst " << member->thirst;
+
+    // Tired: into the free hut, "Z"s over it, out again when rested.
+    for (int n = 0; n < 10 && member->tiredness >= 2.0f; ++n) Press(HGEK_F8);
+    ASSERT_TRUE(RunUntil([&] { return member->inHut; }, 60.0f)) << "need " << member->GetNeedCommand();
+    EXPECT_TRUE(hut->Lists(member));
+    EXPECT_NE(hut->sleepParticle, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return !member->inHut; }, 200.0f)) << "tiredness " << member->tiredness;
+    EXPECT_FLOAT_EQ(member->tiredness, 7.0f);
+    EXPECT_FALSE(hut->HasOccupants());
+}
+
+TEST_F(NeedsEndToEndTest, TheFireTaskIsWonByBuildingAndLightingTheCamp) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    CTerrainEntity* world = World();
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    CTaskManager* tasks = GetTaskManager();
+    int fire = -1;
+    for (size_t n = 0; n < tasks->taskPaths.size(); ++n)
+        if (tasks->taskPaths[n].find("task_7.xml") != std::string::npos) fire = static_cast<int>(n);
+    ASSERT_GE(fire, 0);
+    player->SetTask(fire);
+    ASSERT_TRUE(tasks->LoadTask(fire));
+    ASSERT_NE(dynamic_cast<CFireTask*>(tasks->currentTask), nullptr);
+
+    // The camp built on its site, stock given, the work done in steps.
+    player->Cargo.AddWood(100);
+    player->Cargo.AddStones(100);
+    CObject* camp = world->GetObjectAt(80, 52);
+    ASSERT_NE(camp, nullptr);
+    ASSERT_EQ(camp->GetType(), CAMP_BASIS_1);
+    std::string missing;
+    for (int n = 0; n < 2000 && camp && camp->GetType() != CAMP; ++n)
+        if (CObject* next = camp->BuildStep(1.0f, missing)) camp = next;
+    ASSERT_NE(camp, nullptr);
+    ASSERT_EQ(camp->GetType(), CAMP) << missing;
+    Frames(2);
+
+    // The shaman sent to it lights the fire; the victory window opens.
+    CHumanEntity* shaman = FirstMember([](const CHumanEntity* h) { return h->IsShaman(); });
+    ASSERT_NE(shaman, nullptr);
+    ASSERT_TRUE(Select(shaman));
+    ClickOnPit(camp);
+    ASSERT_TRUE(HasOrder(shaman, FIRE_CAMP)) << "idea " << (shaman->idea ? shaman->idea->key : "none");
+    auto* lit = dynamic_cast<CCampEntity*>(camp);
+    ASSERT_NE(lit, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return lit->HasFire(); }, 60.0f));
+    ASSERT_TRUE(RunUntil([&] { return Find<CVictoryTaskScreen>() != nullptr; }, 5.0f)) << ScreensNow();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            auto* victory = Find<CVictoryTaskScreen>();
+            return victory && !victory->slideIn && !victory->slideOut;
+        },
+        5.0f));
+    Click(ButtonOf(Find<CVictoryTaskScreen>(), "OK"));
+    ASSERT_TRUE(RunUntil([&] { return !Find<CVictoryTaskScreen>(); }, 5.0f));
+    Frames(5);
+    EXPECT_EQ(player->task, fire + 1);
+}
+
+TEST_F(NeedsEndToEndTest, TheCampMakesAMemberIllWhomGrassCuresOrWhoDies) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    auto* camp = dynamic_cast<CCampEntity*>(FinishSite(hgeVector(80, 52), CAMP));
+    ASSERT_NE(camp, nullptr);
+    camp->StartFire();
+    // The generator seeded so that the first roll (15 in 101) succeeds.
+    auto fallIll = [&]() -> CHumanEntity* {
+        int seed = 0;
+        for (; seed < 1000; ++seed) {
+            app->hge->Random_Seed(seed);
+            if (app->hge->Random_Int(0, 100) > 85) break;
+        }
+        app->hge->Random_Seed(seed);
+        camp->OnTimer(CCampEntity::kIllnessTimerId, CCampEntity::kIllnessEvent);
+        return FirstMember([](const CHumanEntity* h) { return h->IsIll(); });
+    };
+    CHumanEntity* ill = fallIll();
+    ASSERT_NE(ill, nullptr);
+    EXPECT_FALSE(ill->IsShaman());
+    ASSERT_FALSE(ill->commands.empty());
+    EXPECT_EQ(ill->commands.front()->state, WALK_STATE) << "walks off";
+    ASSERT_TRUE(RunUntil([&] { return ill->commands.empty(); }, 20.0f));
+
+    // It refuses work with the illness bubble (every tool owned).
+    app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
+    Press(HGEK_F11);
+    ASSERT_TRUE(Select(ill));
+    World()->CenterViewOn(hgeVector(70, 42) * 20.0f);
+    Frames(2);
+    CObject* palm = BarePalmInView(ill);
+    ASSERT_NE(palm, nullptr);
+    ClickOnTrunk(palm);
+    EXPECT_TRUE(ill->commands.empty());
+    ASSERT_NE(ill->idea, nullptr);
+    EXPECT_EQ(ill->idea->key, "IdeasIll");
+
+    // Sent to the camp with grass in stock, it eats one and is cured.
+    player->Cargo.AddGrass(2);
+    World()->CenterViewOn(camp->cell * 20.0f);
+    Frames(2);
+    ClickOnPit(camp);
+    ASSERT_TRUE(HasOrder(ill, EAT_HEALTH_GRASS))
+        << "selected " << ill->selected << " idea " << (ill->idea ? ill->idea->key : "none");
+    EXPECT_TRUE(RunUntil([&] { return !ill->IsIll(); }, 60.0f));
+    EXPECT_EQ(player->Cargo.GetGrass(), 1);
+
+    // Uncured, a member dies once 1000 s have passed since it fell ill.
+    ill = fallIll();
+    ASSERT_NE(ill, nullptr);
+    ill->SetIllnessCounter(999.5f);
+    Frames(1);
+    EXPECT_EQ(Find<CDeadHumanScreen>(), nullptr);
+    EXPECT_TRUE(RunUntil([&] { return Find<CDeadHumanScreen>() != nullptr; }, 2.0f));
+    EXPECT_NE(Find<CAngelEntity>(), nullptr);
+}
+
+TEST_F(NeedsEndToEndTest, ASaveKeepsTheSleeperTheSwingingChildTheCampAndTheFerns) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    CTerrainEntity* world = World();
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    player->Cargo.AddBananas(20);
+    player->Cargo.AddCoco(20);
+
+    // A sleeper in a hut.
+    ASSERT_NE(PlaceBuilt(HUT_1, hgeVector(66, 60)), nullptr);
+    CHumanEntity* sleeper = FirstMember([](const CHumanEntity* h) { return !h->IsShaman(); });
+    ASSERT_NE(sleeper, nullptr);
+    sleeper->SetTiredness(1.0f);
+    ASSERT_TRUE(RunUntil([&] { return sleeper->inHut; }, 60.0f));
+    const int sleeperId = sleeper->GetId();
+    // A hungry member on its way to eat.
+    CHumanEntity* eater = FirstMember([&](const CHumanEntity* h) { return !h->IsShaman() && h != sleeper; });
+    ASSERT_NE(eater, nullptr);
+    eater->SetHunger(1.0f);
+    ASSERT_TRUE(RunUntil([&] { return eater->GetNeedCommand() == EAT_STATE; }, 6.0f));
+    const int eaterId = eater->GetId();
+    // A child riding a swing in the kindergarten, 7 s into its ride.
+    ASSERT_NE(FinishSite(hgeVector(40, 66), KINDER_GARTEN), nullptr);
+    auto* swing = dynamic_cast<CSwingEntity*>(
+        world->CreateObject(GetGameData()->GetObjectDescriptionByType(SWING)->id, hgeVector(25, 67), false));
+    ASSERT_NE(swing, nullptr);
+    CHumanEntity* baby = world->BirthBaby(MemberById(3), MemberById(4));
+    ASSERT_NE(baby, nullptr);
+    baby->SetAge(5.0f);
+    baby->ClearCommands();
+    ASSERT_TRUE(swing->StartSwinging(baby->GetId()));
+    baby->SetInHut(true);
+    swing->rideTimer->SetTime(7.0f);
+    const int childId = baby->GetId();
+    // The camp lit, 100 s into its illness period.
+    auto* camp = dynamic_cast<CCampEntity*>(FinishSite(hgeVector(80, 52), CAMP));
+    ASSERT_NE(camp, nullptr);
+    camp->StartFire();
+    camp->illnessTimer->SetTime(100.0f);
+    std::vector<std::pair<hgeVector, bool>> ferns;
+    for (const CGrassEntity* g : world->grass) ferns.emplace_back(g->GetCell(), g->longevity);
+    ASSERT_EQ(ferns.size(), 6u);
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndContinue());
+    world = World();
+    // The sleeper sleeps on in its hut and comes out rested.
+    sleeper = MemberById(sleeperId);
+    ASSERT_NE(sleeper, nullptr);
+    EXPECT_TRUE(sleeper->inHut);
+    auto* hut = dynamic_cast<CHutEntity*>(world->FindObjectOfType(HUT_1));
+    ASSERT_NE(hut, nullptr);
+    // What a failed wait saw of the sleeper.
+    auto dbg = [&] {
+        std::string q;
+        for (const auto& c : sleeper->commands) q += " " + std::to_string(c->state) + (c->started ? "s" : "");
+        return "tiredness " + std::to_string(sleeper->tiredness) + " activity " + std::to_string(sleeper->activity) +
+               " orders" + q + " occupants " + std::to_string(hut->occupants.size()) + "; ";
+    };
+    EXPECT_TRUE(RunUntil([&] { return hut->Lists(sleeper); }, 1.0f)) << dbg();
+    // The eater's order goes on as a fresh one.
+    eater = MemberById(eaterId);
+    ASSERT_NE(eater, nullptr);
+    EXPECT_EQ(eater->GetNeedCommand(), EAT_STATE);
+    // The child rides on for the rest of its 10 s, then walks into the play area.
+    swing = dynamic_cast<CSwingEntity*>(world->FindObjectOfType(SWING));
+    ASSERT_NE(swing, nullptr);
+    EXPECT_FALSE(swing->IsFree());
+    EXPECT_EQ(swing->childId, childId);
+    float rode = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            rode += kDt;
+            return swing->IsFree();
+        },
+        5.0f));
+    // The save came a moment after 7 s: the rest is below 3 s.
+    EXPECT_GT(rode, 0.5f);
+    EXPECT_LT(rode, 3.1f);
+    CHumanEntity* child = MemberById(childId);
+    ASSERT_NE(child, nullptr);
+    EXPECT_FALSE(child->inHut);
+    // The camp burns, its illness timer where it was; the ferns lie where they lay.
+    camp = dynamic_cast<CCampEntity*>(world->FindObjectOfType(CAMP));
+    ASSERT_NE(camp, nullptr);
+    EXPECT_TRUE(camp->HasFire());
+    ASSERT_NE(camp->illnessTimer, nullptr);
+    EXPECT_GT(camp->illnessTimer->time, 100.0f);
+    EXPECT_LT(camp->illnessTimer->time, 110.0f);
+    std::vector<std::pair<hgeVector, bool>> loaded;
+    for (const CGrassEntity* g : world->grass) loaded.emplace_back(g->GetCell(), g->longevity);
+    EXPECT_EQ(loaded, ferns);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            ConfirmTaskWindow();
+            return !sleeper->inHut;
+        },
+        300.0f))
+        << dbg() << ScreensNow();
+    EXPECT_GT(sleeper->tiredness, 6.99f);
 }
 
 }  // namespace
