@@ -311,7 +311,9 @@ std::vector<std::string> DataCheck::DataFiles() const {
             problems.push_back(what + ": footprint has no 'X'");
         if (FoundByCellType(d->type) && anchors != 1)
             problems.push_back(what + ": needs exactly one 'X' anchor, has " + std::to_string(anchors));
-        if (d->type != PTERODACTYL_NEST && d->type > PALM_3_COCO && gathers == 0)
+        // Nobody works at a totem sign: it only marks its totem.
+        const bool sign = d->type == TOTEM_ICON_SPROUT || d->type == TOTEM_ICON_REPLACE || d->type == TOTEM_ICON_BRICK;
+        if (d->type != PTERODACTYL_NEST && !sign && d->type > PALM_3_COCO && gathers == 0)
             problems.push_back(what + ": footprint has no 'G' cell");
         if (d->type >= KINDER_GARTEN && d->type <= STABLE_BASIS_2 && (firstX != 21 || firstY != 0))
             problems.push_back(what + ": first 'X' must be at (21, 0)");
@@ -387,6 +389,8 @@ std::vector<std::string> DataCheck::DataFiles() const {
     for (const std::string& p : WorkFiles())
         problems.push_back(p);
     for (const std::string& p : LifeArt())
+        problems.push_back(p);
+    for (const std::string& p : EditorTables())
         problems.push_back(p);
 
     // The string table: its header starts the file (no byte-order mark).

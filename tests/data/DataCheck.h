@@ -50,6 +50,9 @@ public:
     // The curtains on their huts, the camp's fire cell, the swing child's
     // layers and a swing's place on the play cells (also part of DataFiles).
     std::vector<std::string> LifeArt() const;
+    // The map editor's palette captions and the names its lists offer (also
+    // part of DataFiles).
+    std::vector<std::string> EditorTables() const;
 
     // A game path ("data\\x\\y.png") relative to the root exists as a file.
     bool Exists(const std::string& gamePath) const;

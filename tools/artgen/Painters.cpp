@@ -11,6 +11,7 @@
 #include "MemberArt.h"
 #include "MenuArt.h"
 #include "MiniMenuArt.h"
+#include "SignArt.h"
 
 #include "Canvas.h"
 #include "Poses.h"
@@ -1693,6 +1694,8 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"buildplate", [](Frame& f) { hudart::BuildPlate(f.cr, f.e, f.w, f.h); }},
         {"maize", [](Frame& f) { hudart::Maize(f.cr, f.e, f.w, f.h, f.t()); }},
         {"millpart", [](Frame& f) { hudart::MillPart(f.cr, f.e, f.w, f.h, f.t()); }},
+        // The totem signs the map editor places.
+        {"signpost", [](Frame& f) { signart::SignPost(f.cr, f.e, f.w, f.h); }},
     };
     std::string draw = e.Arg("draw");
     if (draw == "pose")  // the members' layers report their own bad keys

@@ -1,0 +1,118 @@
+// The editor's island in the game: one of everything placed, saved, and
+// loaded into a world with a player; the editor left running with it.
+#include "EditorTestSupport.h"
+
+#include "app/ObjectType.h"
+#include "objects/CDinoEntity.h"
+#include "objects/CGrassEntity.h"
+#include "tribe/CHumanEntity.h"
+#include "tribe/CPuzzlePartEntity.h"
+#include "tribe/CSkinesEntity.h"
+#include "world/CToolsEntity.h"
+#include "world/CWaveEntity.h"
+
+namespace editor_test {
+namespace {
+
+class EditorAndGameTest : public EditorTest {
+protected:
+    // One of everything on the open land of an empty world, each through
+    // the palette and a click, as a designer places them.
+    void PlaceOneOfEverything(CMapEditorScreen* editor) {
+        struct Step {
+            const char* entry;
+            int item;
+            float i, j;
+        };
+        const Step steps[] = {
+            {"Hut_1", 1, 10, 10},    // a finished food depot
+            {"Build", 0, 20, 10},    // the shaman hut's first stage
+            {"Tree_1", 2, 30, 10},   // a coconut palm
+            {"Man", 0, 12, 20},      {"Kinder", 1, 14, 20}, {"Dino", 0, 25, 22},
+            {"Grass", 0, 30, 20},    {"Tools", 5, 32, 20},  {"Skins", 0, 34, 20},
+            {"PreciousStone_1", 0, 36, 20}, {"IconSprout", 0, 38, 12},
+        };
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.entry);
+            Choose(editor, s.entry, s.item);
+            ASSERT_TRUE(editor->HoldsMode());
+            Press(HGEK_LBUTTON, s.i * 20 + 10, s.j * 20 + 10);
+            Press(HGEK_RBUTTON, 400, 300);
+        }
+        // A wave on the sea.
+        editor->world->cells.At(5, 25).type = DEEP_WATER;
+        Press(HGEK_U);
+        editor->openList->OnButtonPressed("OK");
+        Press(HGEK_LBUTTON, 110, 510);
+        Press(HGEK_RBUTTON, 400, 300);
+        // An impassable block.
+        editor->OnListChoice("maska", "IMPASSABILITY");
+        hge_test::PushKey(HGEK_SHIFT, true);
+        Press(HGEK_LBUTTON, 30 * 20 + 10, 5 * 20 + 10);
+        hge_test::PushKey(HGEK_SHIFT, false);
+        Press(HGEK_RBUTTON, 400, 300);
+    }
+};
+
+TEST_F(EditorAndGameTest, TheEditorsIslandLoadsInAGameWorldWithAPlayer) {
+    CMapEditorScreen* editor = OpenEditor();
+    PlaceOneOfEverything(editor);
+    CTerrainEntity* made = editor->world;
+    ASSERT_EQ(made->objects.size(), 4u);
+    ASSERT_EQ(made->humans.size(), 2u);
+    ASSERT_EQ(made->dinosaurs.size(), 1u);
+    ASSERT_EQ(made->grass.size(), 1u);
+    ASSERT_EQ(made->skins.size(), 1u);
+    ASSERT_EQ(made->preciousStones.size(), 1u);
+    ASSERT_EQ(made->waves.size(), 1u);
+    ASSERT_NE(made->FindToolAt(hgeVector(32, 20)), nullptr);
+    editor->OnListChoice("save", "island_2.xml");
+    ASSERT_EQ(Top<CMapEditorScreen>(), editor);
+    editor->Kill();
+    Settle(2);
+
+    ASSERT_TRUE(GetGameData()->CreateProfile("Ana", SAppearance()));
+    ASSERT_TRUE(GetGameData()->SelectProfile("Ana"));
+    auto* game = new CTerrainEntity;
+    Manager()->Add(game);
+    ASSERT_NE(game->player, nullptr);
+    ASSERT_TRUE(game->Load("data\\Map\\island_2.xml")) << game->loadError;
+    EXPECT_EQ(game->GetColumns(), CMapEditorScreen::kWorldWidth / 20);
+    EXPECT_EQ(game->GetRows(), CMapEditorScreen::kWorldHeight / 20);
+    EXPECT_EQ(game->objects.size(), 4u);
+    EXPECT_EQ(game->objects[3]->GetType(), TOTEM_ICON_SPROUT);
+    EXPECT_NE(game->objects[1]->buildState, nullptr) << "the site keeps its construction";
+    EXPECT_EQ(game->humans.size(), 2u);
+    EXPECT_EQ(game->dinosaurs.size(), 1u);
+    EXPECT_EQ(game->grass.size(), 1u);
+    EXPECT_EQ(game->skins.size(), 1u);
+    EXPECT_EQ(game->preciousStones.size(), 1u);
+    EXPECT_EQ(game->waves.size(), 1u);
+    ASSERT_NE(game->FindTool(5), nullptr);
+    EXPECT_EQ(game->GetCellType(30, 5), IMPASSABILITY);
+    EXPECT_EQ(game->GetCellType(31, 6), IMPASSABILITY);
+}
+
+TEST_F(EditorAndGameTest, SixtySecondsWithOneOfEverythingEndCleanly) {
+    CMapEditorScreen* editor = OpenEditor();
+    PlaceOneOfEverything(editor);
+    // Each kind of preview held for a while, the palette and a list open.
+    for (const char* entry : {"Hut_1", "Man", "Dino", "Grass", "Tools", "Skins", "PreciousStone_2", "Tree_2"}) {
+        Choose(editor, entry);
+        for (int k = 0; k < 20; ++k) {
+            Frame(300 + k, 300, {}, 0.05f);
+            Manager()->Render();
+        }
+    }
+    for (int k = 0; k < 1000; ++k) {
+        Frame(400, 300, {}, 0.05f);
+        if (k % 50 == 0) Manager()->Render();
+    }
+    EXPECT_EQ(Top<CMapEditorScreen>(), editor);
+    // The program ends with the palette open.
+    editor->OnButtonPressed("Create");
+    Frame(400, 300);
+}
+
+}  // namespace
+}  // namespace editor_test
