@@ -1,0 +1,55 @@
+// One puzzle piece: a whole texture with its cell in the picture's grid and
+// its home, the place of its centre in the finished picture. Pieces that
+// have joined keep their home offsets and move as one group.
+#pragma once
+
+#include "framework/entity/CEntity.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class hgeSprite;
+
+namespace OrbinFramework {
+
+class CAnimationEffector;
+class CPuzzleField;
+
+class CPuzzleEntity : public CEntity {
+public:
+    CPuzzleEntity(CPuzzleField* owner, const std::string& textureName, int cellX, int cellY);
+    ~CPuzzleEntity() override;
+
+    // Joins the first unturned neighbour lying at its home distance.
+    void Update(float dt) override;
+    // Follows the mouse while grabbed, then draws.
+    void Render() override;
+    // Raises this piece and every lower-ordered piece of its group.
+    virtual void SetGroupOrder(float newOrder);
+
+    void SetHome(float hx, float hy);
+    void AddNeighbour(CPuzzleEntity* piece);
+    void SetGrabbed(bool flag);
+    // Top-left corner of the box drawn at the absolute transform.
+    void GetCorner(float& cx, float& cy) const;
+    bool IsUnderCursor() const;
+    void Rotate();
+    void Join(CPuzzleEntity* piece);
+    void MoveGroup();
+    void FadeOut();
+
+    bool grabbed = false;
+    std::unique_ptr<hgeSprite> sprite;
+    int kx;
+    int ky;
+    float homeX = 0.0f;
+    float homeY = 0.0f;
+    CAnimationEffector* fadeEffector = nullptr;
+    CPuzzleField* field;
+    std::vector<CPuzzleEntity*> neighbours;
+    std::vector<CPuzzleEntity*> joined;
+    bool moved = false;
+};
+
+}  // namespace OrbinFramework

@@ -1,0 +1,165 @@
+#include "minigames/puzzle/CPuzzleField.h"
+
+#include "framework/engine/CEngine.h"
+#include "framework/entity/CAnimationEffector.h"
+#include "framework/entity/CEntityManager.h"
+#include "framework/entity/CTimer.h"
+#include "framework/hge/hgeRect.h"
+#include "framework/hge/hgeSprite.h"
+#include "minigames/kit/CFieldListener.h"
+#include "minigames/puzzle/CPuzzleEntity.h"
+#include "platform/hge/hge.h"
+
+#include <cmath>
+
+namespace OrbinFramework {
+
+namespace {
+
+constexpr float kHalfPi = 1.5707963f;
+
+void AddToManager(CEntity* e) {
+    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
+}
+
+}  // namespace
+
+CPuzzleField::CPuzzleField(CFieldListener* fieldListener) : listener(fieldListener) {}
+
+CPuzzleField::~CPuzzleField() = default;
+
+CPuzzleEntity* CPuzzleField::AddPiece(const std::string& textureName, int kx, int ky) {
+    auto* piece = new CPuzzleEntity(this, textureName, kx, ky);
+    piece->AttachTo(this);
+    AddToManager(piece);
+    pieces.push_back(piece);
+    return piece;
+}
+
+CPuzzleEntity* CPuzzleField::FindPiece(int kx, int ky) const {
+    for (CPuzzleEntity* piece : pieces)
+        if (piece->kx == kx && piece->ky == ky) return piece;
+    return nullptr;
+}
+
+void CPuzzleField::Shuffle() {
+    for (CPuzzleEntity* piece : pieces) {
+        piece->AddNeighbour(FindPiece(piece->kx + 1, piece->ky));
+        piece->AddNeighbour(FindPiece(piece->kx - 1, piece->ky));
+        piece->AddNeighbour(FindPiece(piece->kx, piece->ky - 1));
+        piece->AddNeighbour(FindPiece(piece->kx, piece->ky + 1));
+    }
+    HGE* hge = engine ? engine->hge : nullptr;
+    for (CPuzzleEntity* piece : pieces) {
+        if (!hge) break;
+        const float px = hge->Random_Float(0.0f, 700.0f);
+        const float py = hge->Random_Float(0.0f, 500.0f);
+        piece->SetAbsolutePosition(px, py);
+        const int turns = hge->Random_Int(0, 2);
+        for (int i = 0; i < turns; ++i) piece->Rotate();
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) pieces[i]->SetGroupOrder(12.0f + 0.01f * static_cast<float>(i));
+}
+
+bool CPuzzleField::IsComplete() const {
+    for (const CPuzzleEntity* piece : pieces)
+        if (!piece->neighbours.empty()) return false;
+    return true;
+}
+
+void CPuzzleField::FadeOutAll() {
+    for (CPuzzleEntity* piece : pieces) piece->FadeOut();
+    finishing = true;
+}
+
+CPuzzleEntity* CPuzzleField::GetTopPieceUnderCursor() const {
+    CPuzzleEntity* top = nullptr;
+    for (CPuzzleEntity* piece : pieces)
+        if (piece->IsUnderCursor() && (!top || piece->order > top->order)) top = piece;
+    return top;
+}
+
+CPuzzleEntity* CPuzzleField::GetGrabbedPiece() const {
+    for (CPuzzleEntity* piece : pieces)
+        if (piece->grabbed) return piece;
+    return nullptr;
+}
+
+float CPuzzleField::GetMaxOrder() const {
+    float top = pieces.empty() ? 0.0f : pieces.front()->order;
+    for (const CPuzzleEntity* piece : pieces) top = std::fmax(top, piece->order);
+    return top;
+}
+
+void CPuzzleField::Grab(CPuzzleEntity* piece) {
+    const float top = GetMaxOrder();
+    piece->SetGrabbed(true);
+    piece->SetGroupOrder(top + 0.01f);
+    piece->SetGrabbed(true);
+
+    const CEntity::SAbsTransform t = piece->GetAbsoluteTransform();
+    hgeRect box;
+    piece->sprite->GetBoundingBoxEx(t.x, t.y, t.angle, t.sx, t.sy, &box);
+    // The angles Rotate writes only approximate the quarter turns: take the
+    // nearest one, with exact sines, so that the piece does not creep.
+    const int quarter = ((static_cast<int>(std::lround(t.angle / kHalfPi)) % 4) + 4) % 4;
+    static const float kCos[4] = {1.0f, 0.0f, -1.0f, 0.0f};
+    static const float kSin[4] = {0.0f, 1.0f, 0.0f, -1.0f};
+    const float cornerX[4] = {box.x1, box.x2, box.x2, box.x1};
+    const float cornerY[4] = {box.y1, box.y1, box.y2, box.y2};
+    float mx = 0.0f, my = 0.0f;
+    if (engine && engine->hge) engine->hge->Input_GetMousePos(&mx, &my);
+    const float dx = mx - cornerX[quarter];
+    const float dy = my - cornerY[quarter];
+    const float c = kCos[quarter], s = kSin[quarter];
+    piece->sprite->SetHotSpot(dx * c + dy * s, -dx * s + dy * c);
+}
+
+void CPuzzleField::CheckComplete() {
+    if (!IsComplete() || winTimer) return;
+    for (CPuzzleEntity* piece : pieces) piece->SetGrabbed(false);
+    for (CPuzzleEntity* piece : pieces) piece->moved = false;
+    for (CPuzzleEntity* piece : pieces) piece->MoveGroup();
+    winTimer = new CTimer(kWinTimerId, this);
+    winTimer->AttachTo(this);
+    winTimer->playMode = 0;
+    winTimer->AddEvent(kWinEvent, kWinDelay);
+    winTimer->Resume();
+    AddToManager(winTimer);
+}
+
+void CPuzzleField::GrabTop(bool turn) {
+    CPuzzleEntity* piece = GetTopPieceUnderCursor();
+    if (!piece) return;
+    piece->SetGrabbed(false);
+    Grab(piece);
+    if (turn) piece->Rotate();
+}
+
+void CPuzzleField::Drop() {
+    if (CPuzzleEntity* piece = GetGrabbedPiece()) piece->SetGrabbed(false);
+}
+
+void CPuzzleField::OnTimer(int timerId, int eventId) {
+    if (timerId == kWinTimerId && eventId == kWinEvent && listener) listener->OnLevelComplete();
+}
+
+void CPuzzleField::Update(float dt) {
+    CEntity::Update(dt);
+    size_t faded = 0;
+    for (const CPuzzleEntity* piece : pieces)
+        if (piece->fadeEffector && piece->fadeEffector->paused) ++faded;
+    if (faded == pieces.size()) {
+        // Also at once for a field without pieces.
+        if (listener) listener->OnFieldClosed();
+        return;
+    }
+    if (winTimer || !engine || !engine->hge) return;
+    HGE* hge = engine->hge;
+    if (hge->Input_KeyDown(HGEK_LBUTTON)) GrabTop(false);
+    if (hge->Input_KeyUp(HGEK_LBUTTON)) Drop();
+    if (hge->Input_KeyDown(HGEK_RBUTTON)) GrabTop(true);
+    if (hge->Input_KeyUp(HGEK_RBUTTON)) Drop();
+}
+
+}  // namespace OrbinFramework

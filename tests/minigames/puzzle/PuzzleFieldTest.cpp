@@ -1,0 +1,328 @@
+// The puzzle field and its pieces: joining, turning, grabbing and dragging
+// groups, the shuffle, completion and the fade-out, driven by the mouse
+// through real frames.
+#include "PuzzleTestSupport.h"
+
+#include "framework/hge/hgeRect.h"
+#include "framework/hge/hgeSprite.h"
+#include "minigames/puzzle/CPuzzleEntity.h"
+#include "minigames/puzzle/CPuzzleField.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using namespace puzzle_test;
+
+constexpr float kQuarter = 1.5707964f;
+
+class PuzzleFieldTest : public PuzzleTest {
+protected:
+    // A field whose pieces lie at the given places, unturned, with their
+    // grid neighbours linked; homes tile 80 x 80 from (100, 100).
+    struct SPlace {
+        int kx, ky;
+        float x, y;
+    };
+    CPuzzleField* MakeField(std::initializer_list<SPlace> places) {
+        if (field) field->Kill();
+        Frame();
+        field = new CPuzzleField(&reports);
+        Manager()->Add(field);
+        for (const SPlace& p : places) {
+            CPuzzleEntity* piece = field->AddPiece("Piece", p.kx, p.ky);
+            piece->SetHome(100.0f + 80.0f * static_cast<float>(p.kx), 100.0f + 80.0f * static_cast<float>(p.ky));
+        }
+        engine->hge->Random_Seed(3);
+        field->Shuffle();
+        size_t i = 0;
+        for (const SPlace& p : places) {
+            field->pieces[i]->SetAngle(0.0f);
+            field->pieces[i]->SetAbsolutePosition(p.x, p.y);
+            ++i;
+        }
+        // Entities added outside a frame start updating in the next one.
+        Manager()->Update(0.0f);
+        EndSounds();
+        return field;
+    }
+    CPuzzleEntity* Piece(size_t i) const { return field->pieces[i]; }
+    static hgeRect Box(const CPuzzleEntity* piece) {
+        const CEntity::SAbsTransform t = piece->GetAbsoluteTransform();
+        hgeRect box;
+        piece->sprite->GetBoundingBoxEx(t.x, t.y, t.angle, t.sx, t.sy, &box);
+        return box;
+    }
+    static bool Joined(const CPuzzleEntity* a, const CPuzzleEntity* b) {
+        for (const CPuzzleEntity* p : a->joined)
+            if (p == b) return true;
+        return false;
+    }
+    void ExpectCornerOffset(const CPuzzleEntity* a, const CPuzzleEntity* b, float dx, float dy) {
+        float ax, ay, bx, by;
+        a->GetCorner(ax, ay);
+        b->GetCorner(bx, by);
+        EXPECT_NEAR(dx, bx - ax, 1e-3f);
+        EXPECT_NEAR(dy, by - ay, 1e-3f);
+    }
+
+    ReportCount reports;
+    CPuzzleField* field = nullptr;
+};
+
+TEST_F(PuzzleFieldTest, NeighboursJoinWithinFourPixelsOfTheirHomeDistanceWhenUnturned) {
+    const struct {
+        const char* what;
+        float dx, dy;
+        int turnsOfSecond;
+        bool joins;
+    } cases[] = {
+        {"80 + 1 apart across, 2 down: error 3", 81.0f, 2.0f, 0, true},
+        {"82 across, 1 down: error 3", 82.0f, 1.0f, 0, true},
+        {"83 across, 1 down: error 4", 83.0f, 1.0f, 0, false},
+        {"mirror side, exact distance", -80.0f, 0.0f, 0, true},
+        {"turned neighbour at its exact offset", 80.0f, 0.0f, 1, false},
+        {"turned twice at its exact offset", 80.0f, 0.0f, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A third piece far away keeps the field from completing.
+        MakeField({{0, 0, 300.0f, 300.0f}, {1, 0, 300.0f + c.dx, 300.0f + c.dy}, {2, 0, 700.0f, 100.0f}});
+        for (int i = 0; i < c.turnsOfSecond; ++i) Piece(1)->Rotate();
+        const int couplings = Played("PuzzleCoupling");
+        Frame();
+        EXPECT_EQ(c.joins, Joined(Piece(0), Piece(1)));
+        EXPECT_EQ(c.joins, Joined(Piece(1), Piece(0)));
+        EXPECT_EQ(c.joins, Piece(0)->neighbours.empty());
+        if (c.joins) {
+            // Both pieces play it in one frame: one stream, started once.
+            EXPECT_EQ(couplings + 1, Played("PuzzleCoupling"));
+        }
+        // Joining moves nothing.
+        EXPECT_FLOAT_EQ(300.0f + c.dx, Piece(1)->GetAbsoluteX());
+    }
+}
+
+TEST_F(PuzzleFieldTest, TheNextGroupMovePutsAMirroredPieceOnItsHomeSide) {
+    // Three in a row: the middle one joined on the wrong side of the first.
+    MakeField({{0, 0, 300.0f, 300.0f}, {1, 0, 220.0f, 300.0f}, {2, 0, 600.0f, 500.0f}});
+    Frame();
+    ASSERT_TRUE(Joined(Piece(0), Piece(1)));
+    Press(HGEK_LBUTTON, 300.0f, 300.0f);
+    ExpectCornerOffset(Piece(0), Piece(1), 80.0f, 0.0f);
+    MoveMouse(350.0f, 320.0f);
+    Frame();
+    ExpectCornerOffset(Piece(0), Piece(1), 80.0f, 0.0f);
+    float ax, ay;
+    Piece(0)->GetCorner(ax, ay);
+    EXPECT_FLOAT_EQ(310.0f, ax);
+    EXPECT_FLOAT_EQ(280.0f, ay);
+}
+
+TEST_F(PuzzleFieldTest, AGroupKeepsItsHomeOffsetsWhateverTheJoinOrder) {
+    for (bool fromTheLeft : {true, false}) {
+        SCOPED_TRACE(fromTheLeft ? "left pair first" : "right pair first");
+        // The first pair lies within the error, the third piece far away.
+        if (fromTheLeft)
+            MakeField({{0, 0, 300.0f, 300.0f}, {1, 0, 381.0f, 302.0f}, {2, 0, 700.0f, 100.0f}});
+        else
+            MakeField({{0, 0, 100.0f, 500.0f}, {1, 0, 381.0f, 302.0f}, {2, 0, 461.0f, 301.0f}});
+        Frame();
+        // Drag the pair so that the third piece comes within reach.
+        CPuzzleEntity* held = fromTheLeft ? Piece(1) : Piece(2);
+        Press(HGEK_LBUTTON, held->GetAbsoluteX(), held->GetAbsoluteY());
+        if (fromTheLeft) {
+            MoveMouse(Piece(2)->GetAbsoluteX() - 79.0f, Piece(2)->GetAbsoluteY() + 1.0f);
+        } else {
+            MoveMouse(Piece(0)->GetAbsoluteX() + 160.5f, Piece(0)->GetAbsoluteY() - 1.5f);
+        }
+        Frame();
+        Frame();
+        Release(HGEK_LBUTTON);
+        ASSERT_TRUE(field->IsComplete());
+        // Completion aligned the picture at the first piece's corner.
+        ExpectCornerOffset(Piece(0), Piece(1), 80.0f, 0.0f);
+        ExpectCornerOffset(Piece(0), Piece(2), 160.0f, 0.0f);
+    }
+}
+
+TEST_F(PuzzleFieldTest, FourTurnsComeBackToExactlyZeroAndAJoinedPieceDoesNotTurn) {
+    MakeField({{0, 0, 300.0f, 300.0f}, {1, 0, 500.0f, 300.0f}, {2, 0, 600.0f, 500.0f}});
+    const float expected[] = {kQuarter, kQuarter + kQuarter, kQuarter + kQuarter + kQuarter, 0.0f};
+    for (int i = 0; i < 4; ++i) {
+        const int sounds = Played("PuzzleRotate");
+        Press(HGEK_RBUTTON, 500.0f, 300.0f);
+        Release(HGEK_RBUTTON);
+        EXPECT_EQ(expected[i], Piece(1)->GetAbsoluteAngle()) << "turn " << i + 1;
+        EXPECT_EQ(sounds + 1, Played("PuzzleRotate"));
+    }
+    EXPECT_EQ(0.0f, Piece(1)->angle);
+    // Join the two, then the right button drags the group without a turn.
+    Piece(1)->SetAbsolutePosition(380.0f, 300.0f);
+    Frame();
+    ASSERT_TRUE(Joined(Piece(0), Piece(1)));
+    const int sounds = Played("PuzzleRotate");
+    Press(HGEK_RBUTTON, 380.0f, 300.0f);
+    MoveMouse(420.0f, 340.0f);
+    Frame();
+    EXPECT_EQ(0.0f, Piece(1)->GetAbsoluteAngle());
+    EXPECT_EQ(sounds, Played("PuzzleRotate"));
+    ExpectCornerOffset(Piece(0), Piece(1), 80.0f, 0.0f);
+    float cx, cy;
+    Piece(1)->GetCorner(cx, cy);
+    EXPECT_NEAR(380.0f, cx, 1e-3f);
+    EXPECT_NEAR(300.0f, cy, 1e-3f);
+}
+
+TEST_F(PuzzleFieldTest, AGrabbedPieceDoesNotJumpAtAnyQuarterTurnAndFollowsTheMouse) {
+    for (int turns = 0; turns < 4; ++turns) {
+        SCOPED_TRACE(turns);
+        MakeField({{0, 0, 400.0f, 300.0f}});
+        for (int i = 0; i < turns; ++i) Piece(0)->Rotate();
+        const hgeRect before = Box(Piece(0));
+        // Off-centre in both axes.
+        Press(HGEK_LBUTTON, 423.0f, 289.0f);
+        ASSERT_TRUE(Piece(0)->grabbed);
+        hgeRect after = Box(Piece(0));
+        EXPECT_NEAR(before.x1, after.x1, 1e-3f);
+        EXPECT_NEAR(before.y1, after.y1, 1e-3f);
+        EXPECT_NEAR(before.x2, after.x2, 1e-3f);
+        EXPECT_NEAR(before.y2, after.y2, 1e-3f);
+        MoveMouse(433.0f, 294.0f);
+        Frame();
+        after = Box(Piece(0));
+        EXPECT_NEAR(before.x1 + 10.0f, after.x1, 1e-3f);
+        EXPECT_NEAR(before.y1 + 5.0f, after.y1, 1e-3f);
+        // Drawn brightened while dragged, plain once dropped.
+        EXPECT_EQ(BLEND_COLORADD | BLEND_ALPHABLEND, Piece(0)->sprite->GetBlendMode());
+        EXPECT_EQ(0xff161616u, Piece(0)->sprite->GetColor());
+        Release(HGEK_LBUTTON);
+        EXPECT_FALSE(Piece(0)->grabbed);
+        EXPECT_EQ(BLEND_COLORMUL | BLEND_ALPHABLEND, Piece(0)->sprite->GetBlendMode());
+        EXPECT_EQ(0xffffffffu, Piece(0)->sprite->GetColor());
+    }
+}
+
+TEST_F(PuzzleFieldTest, TheDraggedPieceStaysInsideTheBorderRectangle) {
+    const struct {
+        float mx, my, x, y;
+    } cases[] = {{900.0f, -40.0f, 770.0f, 30.0f}, {-5.0f, 650.0f, 30.0f, 570.0f}, {500.0f, 200.0f, 500.0f, 200.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mx) + "," + std::to_string(c.my));
+        MakeField({{0, 0, 400.0f, 300.0f}});
+        Press(HGEK_LBUTTON, 400.0f, 300.0f);
+        MoveMouse(c.mx, c.my);
+        Frame();
+        EXPECT_FLOAT_EQ(c.x, Piece(0)->GetAbsoluteX());
+        EXPECT_FLOAT_EQ(c.y, Piece(0)->GetAbsoluteY());
+    }
+}
+
+TEST_F(PuzzleFieldTest, ThePieceOnTopIsTakenAndComesUpWithItsGroup) {
+    MakeField({{0, 0, 400.0f, 300.0f}, {3, 0, 410.0f, 300.0f}, {4, 0, 400.0f, 300.0f}, {1, 0, 480.0f, 300.0f}});
+    Frame();
+    ASSERT_TRUE(Joined(Piece(0), Piece(3)));
+    Piece(0)->SetGroupOrder(12.5f);
+    Piece(1)->SetOrder(12.2f);
+    Piece(2)->SetOrder(12.5f);
+    Piece(3)->SetOrder(12.0f);
+    Press(HGEK_LBUTTON, 405.0f, 300.0f);
+    // Equal orders: the first in the list.
+    EXPECT_TRUE(Piece(0)->grabbed);
+    EXPECT_FALSE(Piece(2)->grabbed);
+    EXPECT_FLOAT_EQ(12.51f, Piece(0)->order);
+    EXPECT_FLOAT_EQ(12.51f, Piece(3)->order);
+    Release(HGEK_LBUTTON);
+    Press(HGEK_LBUTTON, 405.0f, 300.0f);
+    EXPECT_TRUE(Piece(0)->grabbed) << "still on top";
+    EXPECT_FLOAT_EQ(12.52f, Piece(3)->order);
+}
+
+TEST_F(PuzzleFieldTest, TheShuffleLinksScattersTurnsAndOrdersFromTheEnginesGenerator) {
+    field = new CPuzzleField(&reports);
+    Manager()->Add(field);
+    for (int ky = 0; ky < 2; ++ky)
+        for (int kx = 0; kx < 3; ++kx) field->AddPiece("Piece", kx, ky);
+    engine->hge->Random_Seed(12345);
+    const int rotations = Played("PuzzleRotate");
+    field->Shuffle();
+    // Neighbours: right, left, up, down.
+    const struct {
+        int piece;
+        std::vector<int> neighbours;
+    } links[] = {{0, {1, 3}}, {1, {2, 0, 4}}, {4, {5, 3, 1}}, {5, {4, 2}}};
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.piece);
+        ASSERT_EQ(link.neighbours.size(), Piece(link.piece)->neighbours.size());
+        for (size_t i = 0; i < link.neighbours.size(); ++i)
+            EXPECT_EQ(Piece(link.neighbours[i]), Piece(link.piece)->neighbours[i]);
+    }
+    // The same draws replayed: position, then the number of turns.
+    engine->hge->Random_Seed(12345);
+    int turnsSeen[3] = {};
+    int totalTurns = 0;
+    for (size_t i = 0; i < field->pieces.size(); ++i) {
+        SCOPED_TRACE(i);
+        const float x = engine->hge->Random_Float(0.0f, 700.0f);
+        const float y = engine->hge->Random_Float(0.0f, 500.0f);
+        const int turns = engine->hge->Random_Int(0, 2);
+        ++turnsSeen[turns];
+        totalTurns += turns;
+        EXPECT_FLOAT_EQ(x, Piece(i)->GetAbsoluteX());
+        EXPECT_FLOAT_EQ(y, Piece(i)->GetAbsoluteY());
+        const float angles[3] = {0.0f, kQuarter, kQuarter + kQuarter};
+        EXPECT_EQ(angles[turns], Piece(i)->angle);
+        EXPECT_FLOAT_EQ(12.0f + 0.01f * static_cast<float>(i), Piece(i)->order);
+    }
+    EXPECT_GT(totalTurns, 0) << "the seed turns something";
+    EXPECT_LT(rotations, Played("PuzzleRotate"));
+}
+
+TEST_F(PuzzleFieldTest, TheLastJoinAlignsDropsStopsInputAndReportsThreeSecondsLater) {
+    MakeField({{0, 0, 300.0f, 300.0f}, {1, 0, 600.0f, 400.0f}});
+    Press(HGEK_LBUTTON, 310.0f, 290.0f);
+    ASSERT_TRUE(Piece(0)->grabbed);
+    Piece(1)->SetAbsolutePosition(381.5f, 301.0f);
+    Frame();
+    ASSERT_TRUE(field->IsComplete());
+    ASSERT_NE(nullptr, field->winTimer);
+    EXPECT_FALSE(Piece(0)->grabbed);
+    ExpectCornerOffset(Piece(0), Piece(1), 80.0f, 0.0f);
+    // No more input: neither grab nor turn.
+    Release(HGEK_LBUTTON);
+    Press(HGEK_RBUTTON, 381.0f, 301.0f);
+    Release(HGEK_RBUTTON);
+    EXPECT_EQ(nullptr, field->GetGrabbedPiece());
+    EXPECT_EQ(0.0f, Piece(1)->angle);
+    RunFor(2.9f);
+    EXPECT_EQ(0, reports.complete);
+    RunFor(0.15f);
+    EXPECT_EQ(1, reports.complete);
+    RunFor(1.0f);
+    EXPECT_EQ(1, reports.complete);
+    EXPECT_EQ(0, reports.closed);
+}
+
+TEST_F(PuzzleFieldTest, AFieldClosesAtOnceWithoutPiecesAndAfterItsPiecesFadedOut) {
+    MakeField({});
+    Frame();
+    EXPECT_GE(reports.closed, 1);
+    field->Kill();
+    field = nullptr;
+    reports.closed = 0;
+    MakeField({{0, 0, 300.0f, 300.0f}, {4, 4, 500.0f, 300.0f}});
+    Frame();
+    EXPECT_EQ(0, reports.closed);
+    field->FadeOutAll();
+    field->FadeOutAll();
+    EXPECT_TRUE(field->finishing);
+    RunFor(0.5f);
+    EXPECT_EQ(0, reports.closed);
+    EXPECT_GT(Piece(0)->GetAbsoluteAlpha(), 0.3f);
+    RunFor(0.6f);
+    EXPECT_GE(reports.closed, 1);
+    EXPECT_EQ(0.0f, Piece(1)->GetAbsoluteAlpha());
+}
+
+}  // namespace
