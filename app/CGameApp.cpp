@@ -15,6 +15,7 @@
 #include "minigames/sprout/SproutLauncher.h"
 #include "minigames/bricks/BricksLauncher.h"
 #include "minigames/gomoku/GomokuLauncher.h"
+#include "minigames/puzzle/PuzzleLauncher.h"
 #include "minigames/compare/CompareLauncher.h"
 #include "minigames/animals/AnimalsLauncher.h"
 #include "minigames/tails/TailsLauncher.h"
@@ -194,6 +195,7 @@ bool CGameApp::Init()
     RegisterSproutLauncher();
     RegisterBricksLauncher();
     RegisterGomokuLauncher();
+    RegisterPuzzleLauncher();
     RegisterCompareLauncher();
     RegisterAnimalsLauncher();
     RegisterTailsLauncher();

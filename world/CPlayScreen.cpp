@@ -131,11 +131,15 @@ void CPlayScreen::StartMiniGame(int id) {
         Log("-WARNING: Play: mini-game " + std::to_string(id) + " is not available; the island stays open.");
         return;
     }
+    if (launcher->ready && !launcher->ready()) return;
     CloseGameScreen();
     if (launcher->openFirstScreen) launcher->openFirstScreen(*this);
 }
 
-bool CPlayScreen::IsMiniGameAvailable(int id) const { return FindMiniGameLauncher(id) != nullptr; }
+bool CPlayScreen::IsMiniGameAvailable(int id) const {
+    const SMiniGameLauncher* launcher = FindMiniGameLauncher(id);
+    return launcher && (!launcher->ready || launcher->ready());
+}
 
 void CPlayScreen::StartMiniGameLevel(int id, int level) {
     const SMiniGameLauncher* launcher = FindMiniGameLauncher(id);

@@ -12,6 +12,9 @@ class CEntity;
 class CPlayScreen;
 
 struct SMiniGameLauncher {
+    // Null: always ready. Else false, after logging why, while the game
+    // cannot start; the island then stays open and unsaved.
+    std::function<bool()> ready;
     // Opens the game's first screen (the island is already closed).
     std::function<void(CPlayScreen& root)> openFirstScreen;
     // Starts level n; the game screen the root remembers, or null.

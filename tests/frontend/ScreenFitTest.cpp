@@ -181,11 +181,14 @@ protected:
         texH[tex] = static_cast<float>(hge->Texture_GetHeight(tex, false));
     }
 
-    // The menu's backdrop and totem places: pictures behind the texts, not
+    // The menu's backdrop and totem places, and the puzzle's pieces (they
+    // lie scattered anywhere, under Skip too): pictures behind the texts, not
     // frames that texts stand on.
     static bool Decor(CEntity* e) {
         for (; e; e = e->parent)
-            if (dynamic_cast<CMenuBGScreen*>(e) || dynamic_cast<CTotemMenuEntity*>(e)) return true;
+            if (dynamic_cast<CMenuBGScreen*>(e) || dynamic_cast<CTotemMenuEntity*>(e) ||
+                dynamic_cast<CPuzzleEntity*>(e))
+                return true;
         return false;
     }
 

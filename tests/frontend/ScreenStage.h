@@ -28,6 +28,7 @@
 #include "frontend/CQuestionContScreen.h"
 #include "frontend/CZeltLogoScreen.h"
 #include "app/ObjectType.h"
+#include "app/SLevelInfo.h"
 #include "app/SPlayerProfile.h"
 #include "minigames/bricks/BricksLevelStart.h"
 #include "minigames/bricks/CBrickEntity.h"
@@ -38,6 +39,9 @@
 #include "minigames/gomoku/CField.h"
 #include "minigames/gomoku/CGomokuField.h"
 #include "minigames/gomoku/CGomokuScreen.h"
+#include "minigames/puzzle/CPuzzleEntity.h"
+#include "minigames/puzzle/CPuzzleField.h"
+#include "minigames/puzzle/CTheGameScreenPuzzle.h"
 #include "minigames/sprout/CStartSproutScreen.h"
 #include "minigames/sprout/SproutSolver.h"
 #include "platform/audio/AudioTest.h"
@@ -118,6 +122,25 @@ public:
     CGameApp* app = nullptr;
     bool ok = false;
 };
+
+// The puzzle screen over the shipped level, opened without a play root.
+inline CTheGameScreenPuzzle* PuzzleScreen(Stage& s, bool intro) {
+    GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_PUZZLE)->hint = intro;
+    auto* screen = new CTheGameScreenPuzzle;
+    if (const SLevelInfo* level = GetGameData()->GetLevelPath(MAGIC_PLACE_PUZZLE, 0)) screen->LoadLevel(level->path);
+    s.Manager()->Add(screen);
+    s.Settle();
+    return screen;
+}
+
+// Pieces laid upright at their homes join over the next frames.
+inline void LayPiecesHome(CPuzzleField* field, size_t count) {
+    for (size_t i = 0; i < count && i < field->pieces.size(); ++i) {
+        CPuzzleEntity* p = field->pieces[i];
+        p->SetAngle(0.0f);
+        p->SetAbsolutePosition(p->homeX, p->homeY);
+    }
+}
 
 // The gomoku screen past its intro: the choice window, or with play the
 // board mid-game holding both sides' chips, a player's five with its line
@@ -335,6 +358,33 @@ inline std::vector<Screen> BuiltScreens() {
              s.Profiles({"KAI"});
              GomokuBoard(s, true)->OnAnswer("win", false);
              s.Settle();
+         }},
+        // The puzzle, opened without a play root.
+        {"puzzle_intro",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             PuzzleScreen(s, true);
+         }},
+        {"puzzle_scattered_dragged_group",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             CTheGameScreenPuzzle* screen = PuzzleScreen(s, false);
+             if (!screen->field) return;
+             // The first three pieces of the top row joined, then held.
+             LayPiecesHome(screen->field, 3);
+             for (int i = 0; i < 5; ++i) s.Frame(0.05f);
+             CPuzzleEntity* held = screen->field->pieces[0];
+             hge_test::SetMouse(held->GetAbsoluteX(), held->GetAbsoluteY());
+             hge_test::PushKey(HGEK_LBUTTON, true);
+             s.Frame(0.05f);
+         }},
+        {"puzzle_complete_win",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             CTheGameScreenPuzzle* screen = PuzzleScreen(s, false);
+             if (!screen->field) return;
+             LayPiecesHome(screen->field, screen->field->pieces.size());
+             for (int i = 0; i < 100; ++i) s.Frame(0.05f);
          }},
     };
 }

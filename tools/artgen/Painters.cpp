@@ -4,6 +4,7 @@
 #include "IslandLand.h"
 #include "Match3Art.h"
 #include "GomokuArt.h"
+#include "PuzzleArt.h"
 #include "OneLevelArt.h"
 #include "SproutBricksArt.h"
 #include "DepotArt.h"
@@ -1706,6 +1707,8 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         return sproutbricksart::Paint(cr, e, frame, frames, error);
     if (gomokuart::Handles(draw))
         return gomokuart::Paint(cr, e, frame, frames, error);
+    if (puzzleart::Handles(draw))
+        return puzzleart::Paint(cr, e, error);
     if (onelevelart::Handles(draw)) {
         onelevelart::Paint(cr, e, frame, frames);
         return true;

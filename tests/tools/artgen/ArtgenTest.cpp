@@ -227,7 +227,9 @@ TEST(GeneratedArtTest, SpritesHaveRealAlpha) {
         if (rel.rfind("island/", 0) == 0 || rel.rfind("story/", 0) == 0 || rel == "startup/load_background.png" ||
             rel == "match3/background.png" || rel == "menu/bg_main_menu.png" || rel == "bricks/background.png" ||
             rel == "bricks/select.png" || rel == "gomoku/background.png" || rel == "animals/background.png" ||
-            rel == "tails/tray.png" || rel == "compare/background.png")
+            rel == "tails/tray.png" || rel == "compare/background.png" ||
+            // Puzzle pieces are square tiles of one picture: their whole box is the piece.
+            rel.rfind("puzzle/", 0) == 0)
             continue;
         int w, h, n;
         unsigned char* px = stbi_load(e.path().string().c_str(), &w, &h, &n, 4);
