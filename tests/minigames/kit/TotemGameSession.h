@@ -40,8 +40,12 @@ protected:
     // The first totems finished and the third task current, saved; `edit`
     // changes the profile before the game continues from the menu.
     void ContinueAtTheThirdTotem(const std::function<void(SPlayerProfile&)>& edit) {
+        ContinueAt(chain_storage::ChainPoint::ThirdTotem, edit);
+    }
+    // The same at another point of the chain.
+    void ContinueAt(chain_storage::ChainPoint point, const std::function<void(SPlayerProfile&)>& edit) {
         ASSERT_NO_FATAL_FAILURE(StartAsNewPlayer());
-        ASSERT_EQ(chain_storage::Prepare(chain_storage::ChainPoint::ThirdTotem, "TESTER"), "");
+        ASSERT_EQ(chain_storage::Prepare(point, "TESTER"), "");
         edit(*Player());
         ASSERT_TRUE(GetGameData()->SaveProfiles());
         // The earlier victories' new-couple message was meant for an island
