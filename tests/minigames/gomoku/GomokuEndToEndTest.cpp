@@ -44,9 +44,8 @@ protected:
             }
         return best >= 0;
     }
-    void ClickCell(const CGomokuField& board, int x, int y) {
-        ClickAt(board.GetAbsoluteX() + 48.0f * x, board.GetAbsoluteY() + 54.0f * y);
-    }
+    // Game time of the frame just run: in a real window the clock's.
+    float FrameGameTime() const { return RealWindow() ? app->hge->Timer_GetDelta() * 1.55f : kGameDt; }
 };
 
 TEST_F(GomokuEndToEndTest, TheEggsTaskOpensGomokuAndTheFullBoardPaysItsEggs) {
@@ -109,27 +108,34 @@ TEST_F(GomokuEndToEndTest, TheEggsTaskOpensGomokuAndTheFullBoardPaysItsEggs) {
         Frames(1);
         ASSERT_EQ(Stones(model), before + 1) << "the player's chip at " << x << "," << y;
         ++moves;
-        int frames = 0;
+        // Game time since the player's chip, and the longest frame in it.
+        float waited = 0.0f, longest = 0.0f;
+        auto frame = [&] {
+            Frames(1);
+            waited += FrameGameTime();
+            longest = std::max(longest, FrameGameTime());
+        };
         hge_test::PushKey(HGEK_LBUTTON, false);
-        Frames(1);
-        ++frames;
+        frame();
         if (moves == 1) {
             // Clicks during the pause, on a taken cell and on an empty one, change nothing.
-            ClickCell(*board, x, y);
-            ClickCell(*board, (x + 5) % 10, (y + 5) % 10);
-            frames += 6;
+            for (int cell : {0, 1}) {
+                hge_test::SetMouse(board->GetAbsoluteX() + 48.0f * ((x + 5 * cell) % 10),
+                                   board->GetAbsoluteY() + 54.0f * ((y + 5 * cell) % 10));
+                frame();
+                hge_test::PushKey(HGEK_LBUTTON, true);
+                frame();
+                hge_test::PushKey(HGEK_LBUTTON, false);
+                frame();
+            }
             EXPECT_EQ(Stones(model), before + 1);
         }
         if (model.IsFull()) break;
-        while (Stones(model) == before + 1 && frames < 200) {
-            Frames(1);
-            ++frames;
-        }
-        const float waited = static_cast<float>(frames) * kGameDt;
+        for (int guard = 0; Stones(model) == before + 1 && guard < 2000; ++guard) frame();
         slowest = std::max(slowest, waited);
         quickest = std::min(quickest, waited);
         // The first update after 0.6 s: the timer's frame, then the board's.
-        if (waited < 0.6f || waited > 0.6f + 2.5f * kGameDt) ++late;
+        if (waited < 0.6f - 1e-3f || waited > 0.6f + 2.5f * longest) ++late;
     }
     std::printf("gomoku: %d player moves, the computer answered after %.3f..%.3f s\n", moves, quickest, slowest);
     EXPECT_EQ(late, 0);

@@ -10,6 +10,7 @@
 #include "app/SLevelInfo.h"
 #include "app/SLevelProgress.h"
 #include "app/ToolType.h"
+#include "framework/gui/CQuestionScreen.h"
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeSprite.h"
@@ -229,6 +230,40 @@ TEST_F(PuzzleEndToEndTest, WithAnUnreadableLevelTheIslandStaysOpenAndTheBuildGoe
     // The work goes on: the site keeps gaining.
     const float building = site->buildState->Building;
     ASSERT_TRUE(RunUntil([&] { return site->dead || site->buildState->Building > building; }, 60.0f));
+}
+
+
+TEST_F(PuzzleEndToEndTest, EscapeWaitsForSkipThenAsksAndYesLeavesWithNothingPaid) {
+    ASSERT_NO_FATAL_FAILURE(ContinueWithTheShipyardOpen());
+    Player()->GetLevelProgress(MAGIC_PLACE_PUZZLE)->hint = false;
+    CPlayScreen* root = GetGameData()->playScreen;
+    ASSERT_NO_FATAL_FAILURE(SendABuilder());
+    ASSERT_TRUE(RunUntil([&] { return Find<CTheGameScreenPuzzle>() != nullptr; }, 240.0f));
+    CTheGameScreenPuzzle* screen = Find<CTheGameScreenPuzzle>();
+    const int experience = Player()->experience;
+    // Skip charges first: Escape does nothing yet.
+    Frames(30);
+    Press(HGEK_ESCAPE);
+    Frames(2);
+    EXPECT_EQ(Find<CQuestionScreen>(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return screen->skipButton->updatable; }, 100.0f)) << "Skip charged";
+    Frames(2);
+    Press(HGEK_ESCAPE);
+    ASSERT_TRUE(RunUntil([&] { return Find<CQuestionScreen>() != nullptr; }, 2.0f));
+    CQuestionScreen* question = Find<CQuestionScreen>();
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(question, question->noButton));
+    ASSERT_TRUE(RunUntil([&] { return !Find<CQuestionScreen>(); }, 3.0f));
+    EXPECT_FALSE(screen->field->finishing) << "no keeps the puzzle";
+    Frames(30);
+    Press(HGEK_ESCAPE);
+    ASSERT_TRUE(RunUntil([&] { return Find<CQuestionScreen>() != nullptr; }, 2.0f));
+    question = Find<CQuestionScreen>();
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(question, question->yesButton));
+    ASSERT_TRUE(RunUntil([&] { return root->gameScreen != nullptr; }, 5.0f)) << ScreensNow();
+    ASSERT_NO_FATAL_FAILURE(WaitForIsland());
+    EXPECT_EQ(Player()->experience, experience) << "nothing paid";
+    Frames(300);
+    EXPECT_EQ(Find<CTheGameScreenPuzzle>(), nullptr) << "no second launch";
 }
 
 }  // namespace
