@@ -55,6 +55,12 @@ void RegisterPuzzleLauncher() {
         if (CEngine* engine = GetEngine(); engine && engine->entityManager) engine->entityManager->Add(screen);
         return nullptr;
     };
+    // Free play from the mini-game menu: no play root, nothing paid.
+    launcher.openLevelFile = [](const std::string& path) {
+        auto* screen = new CTheGameScreenPuzzle;
+        screen->LoadLevel(path);
+        if (CEngine* engine = GetEngine(); engine && engine->entityManager) engine->entityManager->Add(screen);
+    };
     SetMiniGameLauncher(MAGIC_PLACE_PUZZLE, launcher);
 }
 
