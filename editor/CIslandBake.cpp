@@ -6,6 +6,7 @@
 #include "app/SDressItem.h"
 #include "app/SObjectDescription.h"
 #include "objects/CGrassEntity.h"
+#include "objects/CPterodactylEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CSkinesEntity.h"
@@ -14,6 +15,7 @@
 #include "world/CTerrainEntity.h"
 #include "world/CToolsEntity.h"
 #include "world/CWaveEntity.h"
+#include "world/SCommand.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -141,6 +143,19 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
             if (!ok) error = "grass needs <i> <j> [shaman]";
         } else if (words[0] == "stone") {
             ok = AddStone(words, world, error);
+        } else if (words[0] == "ptero" && words.size() == 4) {
+            // On a pass at its cell's pixel point, facing the end it flies to.
+            int i = 0, j = 0, to = 0;
+            ok = ToInt(words[1], i) && ToInt(words[2], j) && ToInt(words[3], to) && j >= 0 && j < rows &&
+                 (to == int(CPterodactylEntity::kWestEnd) || to == int(CPterodactylEntity::kEastEnd));
+            if (ok) {
+                CPterodactylEntity* pterodactyl = world.AddPterodactyl();
+                pterodactyl->SetPosition(float(i) * 20.0f, float(j) * 20.0f);
+                pterodactyl->SetCell(hgeVector(float(i), float(j)));
+                pterodactyl->SetScaleX(to < i ? 1.0f : -1.0f);
+                pterodactyl->AddCommand(SCommand(0, WALK_STATE, hgeVector(float(to), float(j))));
+            }
+            if (!ok) error = "ptero needs <i> <j> <-10 or 170>";
         } else if (words[0] == "gopher" && words.size() == 3) {
             int i = 0, j = 0;
             ok = ToInt(words[1], i) && ToInt(words[2], j) && world.IsCellInGrid(i, j) && !IsWater(i, j);

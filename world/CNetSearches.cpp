@@ -5,6 +5,7 @@
 #include "objects/CGardenEntity.h"
 #include "objects/CHutEntity.h"
 #include "objects/CSwingEntity.h"
+#include "objects/CNestPterodactlyEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
@@ -37,7 +38,10 @@ bool IsRipeGarden(const CObject* o) {
     const auto* garden = dynamic_cast<const CGardenEntity*>(o);
     return garden && garden->IsRipe();
 }
-bool IsNestWithoutGold(const CObject*) { return false; }
+bool IsNestWithoutGold(const CObject* o) {
+    const auto* nest = dynamic_cast<const CNestPterodactlyEntity*>(o);
+    return nest && !nest->HasGold();
+}
 
 bool IsHutType(int type) { return type == HUT_1 || type == HUT_2 || type == HUT_3 || type == HUT_SHAMAN; }
 

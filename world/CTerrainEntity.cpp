@@ -601,7 +601,8 @@ bool CTerrainEntity::IsCellFree(int i, int j) const {
         if (tool->GetCell() == at && tool->GetAbsoluteAlpha() == 1.0f) return false;
     for (const CPuzzlePartEntity* stone : preciousStones)
         if (stone->GetCell() == at && !stone->IsHidden()) return false;
-    // Skins lying on the cell block it as their class arrives; any fern blocks.
+    for (const CSkinesEntity* skin : skins)
+        if (skin->GetCell() == at && !skin->IsHidden()) return false;
     return FindGrassAt(at) == nullptr;
 }
 

@@ -249,6 +249,8 @@ public:
     CSkinesEntity* AddSkins();
     // Null when no skin lies on the cell.
     CSkinesEntity* FindSkinsAt(const hgeVector& cell) const;
+    // A pterodactyl without an order at (0, 0): attached, in the list.
+    CPterodactylEntity* AddPterodactyl();
     // Kills the dinosaurs, skins and pterodactyls and empties their lists.
     void KillWildlife();
 

@@ -14,6 +14,7 @@
 #include "framework/xml/LoadXmlDocument.h"
 #include "objects/CDinoEntity.h"
 #include "objects/CGrassEntity.h"
+#include "objects/CPterodactylEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CSkinesEntity.h"
 #include "tribe/CHumanEntity.h"
@@ -101,7 +102,7 @@ public:
         ReadSkins(main->FirstChildElement("Skines"));
         SkipList(main, "Gopher", "gopher");
         ReadGopherPositions(main->FirstChildElement("Gopher"));
-        SkipList(main, "Pterodactyl", "ptero");
+        ReadPterodactyls(main->FirstChildElement("Pterodactyl"));
         ReadWaves(main->FirstChildElement("Wave"));
         ReadHints(main->FirstChildElement("FastHints"));
     }
@@ -311,6 +312,18 @@ private:
         for (const TiXmlElement* e = list->FirstChildElement("stone"); e; e = e->NextSiblingElement("stone"))
             if (CPuzzlePartEntity* stone = world.AddPreciousStone("", hgeVector(0.0f, 0.0f), false, false, 0))
                 stone->Load(e);
+    }
+
+    // One the game could not have written is removed again.
+    void ReadPterodactyls(const TiXmlElement* list) {
+        if (!list) return;
+        for (const TiXmlElement* e = list->FirstChildElement("ptero"); e; e = e->NextSiblingElement("ptero")) {
+            CPterodactylEntity* pterodactyl = world.AddPterodactyl();
+            if (pterodactyl->Load(e)) continue;
+            world.pterodactyls.pop_back();
+            pterodactyl->Kill();
+            LogIslandNote("Island " + path + ": a \"ptero\" without a usable position, cell or facing is left out");
+        }
     }
 
     void SkipList(const TiXmlElement* main, const char* listName, const char* entry) {

@@ -9,6 +9,7 @@
 #include "framework/xml/ComputeXmlChecksum.h"
 #include "objects/CDinoEntity.h"
 #include "objects/CGrassEntity.h"
+#include "objects/CPterodactylEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CSkinesEntity.h"
 #include "tribe/CHumanEntity.h"
@@ -74,8 +75,6 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
 
     WriteTerrainMapRuns(*this, Append(main, "Map"));
 
-    // Precious stones, gophers and pterodactyls write themselves here once
-    // their classes exist; until then their lists are always empty.
     TiXmlElement* grassList = Append(main, "GrassHealth");
     for (CGrassEntity* fern : grass) fern->Save(Append(grassList, "grass"));
     TiXmlElement* toolList = Append(main, "Tools");
@@ -94,7 +93,8 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
         pos->SetAttribute("x", FloatToString(p.x));
         pos->SetAttribute("y", FloatToString(p.y));
     }
-    Append(main, "Pterodactyl");
+    TiXmlElement* pterodactylList = Append(main, "Pterodactyl");
+    for (CPterodactylEntity* pterodactyl : pterodactyls) pterodactyl->Save(pterodactylList);
     TiXmlElement* waveList = Append(main, "Wave");
     for (const CWaveEntity* wave : waves) wave->Save(waveList);
 

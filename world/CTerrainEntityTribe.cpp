@@ -9,6 +9,7 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/Conversions.h"
 #include "framework/hge/hgeAnimation.h"
+#include "objects/CNestPterodactlyEntity.h"
 #include "tribe/CHumanEntity.h"
 
 #include <algorithm>
@@ -110,7 +111,8 @@ void CTerrainEntity::SetupNewGame() {
         current->Cargo.AddSkins(12);
         current->SetExperience(50);
     }
-    // The nests get their gold once the nest's class exists.
+    for (CObject* object : objects)
+        if (auto* nest = dynamic_cast<CNestPterodactlyEntity*>(object)) nest->PutGold(false);
     CHumanEntity* shaman = nullptr;
     if (player) {
         for (CHumanEntity* h : humans) {

@@ -5,6 +5,7 @@
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "objects/CDinoEntity.h"
+#include "objects/CPterodactylEntity.h"
 #include "tribe/CSkinesEntity.h"
 
 #include <cmath>
@@ -53,6 +54,15 @@ CSkinesEntity* CTerrainEntity::FindSkinsAt(const hgeVector& cell) const {
     return nullptr;
 }
 
+CPterodactylEntity* CTerrainEntity::AddPterodactyl() {
+    auto* pterodactyl = new CPterodactylEntity;
+    pterodactyl->AttachTo(this);
+    pterodactyl->world = this;
+    pterodactyls.push_back(pterodactyl);
+    AddToManager(pterodactyl);
+    return pterodactyl;
+}
+
 void CTerrainEntity::KillWildlife() {
     for (CDinoEntity* dino : dinosaurs) {
         RemoveObjectFromSoundGroups(dino);
@@ -64,6 +74,10 @@ void CTerrainEntity::KillWildlife() {
         skin->Kill();
     }
     skins.clear();
+    for (CPterodactylEntity* pterodactyl : pterodactyls) {
+        RemoveObjectFromSoundGroups(pterodactyl);
+        pterodactyl->Kill();
+    }
     pterodactyls.clear();
     stable = nullptr;
 }

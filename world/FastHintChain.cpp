@@ -5,12 +5,12 @@
 #include "app/SPlayerProfile.h"
 #include "app/ToolType.h"
 #include "hud/tasks/CTaskManager.h"
+#include "objects/CNestPterodactlyEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CNet.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
 #include "world/CToolsEntity.h"
-#include "world/ObjectClassTable.h"
 
 namespace OrbinFramework {
 
@@ -80,12 +80,11 @@ bool Drag(const SFastHintFrame& f, SFastHintTarget& t) {
 bool AfterDrag(const SFastHintFrame& f, SFastHintTarget&) { return Done(f, HINT_FAST_HOLD_LEFT_CLICK); }
 bool AfterEdge(const SFastHintFrame& f, SFastHintTarget&) { return Done(f, HINT_FAST_EDGE_SCREEN); }
 bool AfterMoveAround(const SFastHintFrame& f, SFastHintTarget&) { return Done(f, HINT_FAST_MOVE_AROUND); }
-// The nest counts once the nest class is registered with the factory; a
-// plain object of its type is no nest yet.
+// Only a real nest counts, not a plain object of its type.
 bool Nest(const SFastHintFrame& f, SFastHintTarget& t) {
     if (!Done(f, HINT_FAST_MAP_QUICKLY_GO)) return false;
     CObject* nest = f.world->GetObjectAt(35, 58);
-    if (!nest || nest->GetType() != PTERODACTYL_NEST || !FindObjectClass(PTERODACTYL_NEST).make) return false;
+    if (!dynamic_cast<CNestPterodactlyEntity*>(nest)) return false;
     return AtObject(nest, t);
 }
 bool Score(const SFastHintFrame& f, SFastHintTarget&) {

@@ -11,6 +11,7 @@
 #include "objects/CHutShamanEntity.h"
 #include "objects/CKinderGartenEntity.h"
 #include "objects/CMillEntity.h"
+#include "objects/CNestPterodactlyEntity.h"
 #include "objects/COvenEntity.h"
 #include "objects/CPalmEntity.h"
 #include "objects/CShipyardEntity.h"
@@ -102,6 +103,7 @@ const SObjectClassRow kRows[] = {
     {MILL, MILL, Make<CMillEntity>, nullptr},
     {OVEN, OVEN, Make<COvenEntity>, nullptr},
     {WATER_TOWER, WATER_TOWER, Make<CWaterTowerEntity>, nullptr},
+    {PTERODACTYL_NEST, PTERODACTYL_NEST, Make<CNestPterodactlyEntity>, nullptr},
 };
 
 }  // namespace

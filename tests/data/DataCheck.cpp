@@ -391,6 +391,7 @@ std::vector<std::string> DataCheck::DataFiles() const {
     for (const std::string& p : LifeArt())
         problems.push_back(p);
     for (const std::string& p : EditorTables())
+    for (const std::string& p : Wildlife())
         problems.push_back(p);
 
     // The string table: its header starts the file (no byte-order mark).

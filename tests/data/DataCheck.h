@@ -53,6 +53,9 @@ public:
     // The map editor's palette captions and the names its lists offer (also
     // part of DataFiles).
     std::vector<std::string> EditorTables() const;
+    // The wildlife's art, the stable's footprint and the chain's end (also
+    // part of DataFiles).
+    std::vector<std::string> Wildlife() const;
 
     // A game path ("data\\x\\y.png") relative to the root exists as a file.
     bool Exists(const std::string& gamePath) const;

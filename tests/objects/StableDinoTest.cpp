@@ -1,4 +1,5 @@
 #include "hud/IslandGameFixture.h"
+#include "objects/StableFootprint.h"
 
 #include "app/HumanState.h"
 #include "app/ObjectType.h"
@@ -25,13 +26,6 @@ using namespace hud_test;
 
 namespace {
 
-// The stable's footprint as the data holds it: lines along x, one per row.
-const char* const kStableRows[] = {
-    "---------------------XTT", "---------------------TTT", "---TTTTTTTTTTTTTTT---TTT", "---TPPPPPPPPPPPPPT---GGG",
-    "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------",
-    "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------",
-    "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------", "---TPPPPPPPPPPPPPT------", "---TTTTTBBBTTTTTTT------"};
-
 class StableDinoTest : public IslandGameTest {
 protected:
     void SetUp() override {
@@ -50,12 +44,7 @@ protected:
 
         // Only the creatures a test makes.
         world->KillWildlife();
-        SObjectDescription* d = Describe(STABLE, STABLE, {});
-        d->field.assign(24, std::string(16, '-'));
-        for (int row = 0; row < 16; ++row)
-            for (int col = 0; col < 24; ++col) d->field[col][row] = kStableRows[row][col];
-        d->fieldRows = 24;
-        d->fieldRowLength = 16;
+        objects_test::DescribeStable();
     }
 
     CStableEntity* MakeStable(const hgeVector& anchor = hgeVector(40, 20)) {

@@ -206,9 +206,13 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
         }
         CloseAll();
     }
-    // The nest step waits while the nest is a plain object.
-    Make(PTERODACTYL_NEST, 35, 58);
-    EXPECT_EQ(Drive({HINT_NEST_GOLD}), nullptr);
+    // The nest step opens over the nest at (35, 58), anchored to it.
+    CObject* nest = Make(PTERODACTYL_NEST, 35, 58);
+    CHintGlobalScreen* panel = Drive({HINT_NEST_GOLD});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->hintId, HINT_NEST_GOLD);
+    Run(8.0f);
+    EXPECT_EQ(panel->parent, nest);
 }
 
 TEST_F(FastHintChainTest, StepOneTakesOneEventEveryFrameAndOnlyAMoveOpensHintSeven) {

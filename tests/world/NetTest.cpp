@@ -5,6 +5,7 @@
 #include "app/SPathBuffer.h"
 #include "objects/CSwingEntity.h"
 #include "platform/hge/HgeTest.h"
+#include "objects/CNestPterodactlyEntity.h"
 #include "world/CNet.h"
 #include "world/SCommand.h"
 #include "world/WorldTestSupport.h"
@@ -471,13 +472,14 @@ TEST_F(NetTest, ApproachCellFromAPointTakesTheNearestOffsetFirstOnATie) {
     EXPECT_FALSE(w->net->ChooseApproachCellFrom(hgeVector(0, 2), offsets, order));
 }
 
-TEST_F(NetTest, OnlyFreeSwingsQualifyAndNestsOfClassesNotBuiltYetNever) {
+TEST_F(NetTest, OnlyFreeSwingsQualifyAndANestQualifiesWithoutGold) {
     Describe(49, SWING, {"X"});
     Describe(89, PTERODACTYL_NEST, {"X"});
     CTerrainEntity* w = MakeWorld(10, 10);
     auto* swing = dynamic_cast<CSwingEntity*>(w->CreateObject(49, hgeVector(2, 2), false));
     ASSERT_NE(swing, nullptr);
-    ASSERT_NE(w->CreateObject(89, hgeVector(5, 5), false), nullptr);
+    auto* nest = dynamic_cast<CNestPterodactlyEntity*>(w->CreateObject(89, hgeVector(5, 5), false));
+    ASSERT_NE(nest, nullptr);
     hgeVector cell(-1, -1);
     EXPECT_TRUE(w->net->FindRandomSwing(cell));
     EXPECT_EQ(cell, hgeVector(2, 2));
@@ -485,8 +487,11 @@ TEST_F(NetTest, OnlyFreeSwingsQualifyAndNestsOfClassesNotBuiltYetNever) {
     ASSERT_TRUE(swing->StartSwinging(7));
     cell = hgeVector(-1, -1);
     EXPECT_FALSE(w->net->FindRandomSwing(cell)) << "a busy swing does not";
-    EXPECT_FALSE(w->net->FindNearestPterodactylNest(hgeVector(5, 4), cell));
     EXPECT_EQ(cell, hgeVector(-1, -1));
+    EXPECT_TRUE(w->net->FindNearestPterodactylNest(hgeVector(5, 4), cell));
+    EXPECT_EQ(cell, hgeVector(5, 5));
+    nest->PutGold(false);
+    EXPECT_FALSE(w->net->FindNearestPterodactylNest(hgeVector(5, 4), cell));
 }
 
 TEST_F(NetTest, DrawsTheOutlineInsetByOnePixel) {

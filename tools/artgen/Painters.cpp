@@ -9,6 +9,7 @@
 #include "SproutBricksArt.h"
 #include "DepotArt.h"
 #include "LifeArt.h"
+#include "WildlifeArt.h"
 #include "MemberArt.h"
 #include "MenuArt.h"
 #include "MiniMenuArt.h"
@@ -915,20 +916,24 @@ void Rock(Frame& f) {
     cairo_stroke(cr);
 }
 
+// cx= and size= place and scale the nest across the picture; bowlx=, bowly=
+// and bowlw= its hollow, where something lies in it (fractions of the picture).
 void Nest(Frame& f) {
     cairo_t* cr = f.cr;
-    Shadow(cr, f.w / 2, f.h * 0.75, f.w * 0.45, f.h * 0.15);
-    Ellipse(cr, f.w / 2, f.h * 0.6, f.w * 0.44, f.h * 0.25);
+    const double cx = f.w * f.e.NumArg("cx", 0.5), k = f.e.NumArg("size", 1.0);
+    Shadow(cr, cx, f.h * 0.75, f.w * 0.45 * k, f.h * 0.15);
+    Ellipse(cr, cx, f.h * 0.6, f.w * 0.44 * k, f.h * 0.25);
     FillStroke(cr, Hex(0x9a7040), f.line());
     Set(cr, kDarkWood);
     cairo_set_line_width(cr, 1.5);
     for (int i = 0; i < 12; ++i) {
-        double x = f.w * (0.1 + 0.07 * i);
+        double x = cx + f.w * k * (0.07 * i - 0.4);
         cairo_move_to(cr, x, f.h * 0.45 + (i % 3) * 4);
-        cairo_line_to(cr, x + 14, f.h * 0.75 - (i % 2) * 5);
+        cairo_line_to(cr, x + 14 * k, f.h * 0.75 - (i % 2) * 5);
     }
     cairo_stroke(cr);
-    Ellipse(cr, f.w / 2, f.h * 0.52, f.w * 0.3, f.h * 0.1);
+    Ellipse(cr, f.w * f.e.NumArg("bowlx", 0.5), f.h * f.e.NumArg("bowly", 0.52), f.w * f.e.NumArg("bowlw", 0.3),
+            f.h * 0.1);
     FillStroke(cr, Hex(0x5e3e1e), f.line());
 }
 
@@ -1697,6 +1702,9 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"millpart", [](Frame& f) { hudart::MillPart(f.cr, f.e, f.w, f.h, f.t()); }},
         // The totem signs the map editor places.
         {"signpost", [](Frame& f) { signart::SignPost(f.cr, f.e, f.w, f.h); }},
+        // Pterodactyls and their gold.
+        {"pterodactyl", [](Frame& f) { wildlifeart::Pterodactyl(f.cr, f.e, f.w, f.h, f.frame, f.frames); }},
+        {"nugget", [](Frame& f) { wildlifeart::Nugget(f.cr, f.e, f.w, f.h); }},
     };
     std::string draw = e.Arg("draw");
     if (draw == "pose")  // the members' layers report their own bad keys
