@@ -8,6 +8,7 @@
 #include "framework/entity/CParticleEntity.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/ResourceLookup.h"
+#include "hud/panel/CPanelScreen.h"
 
 namespace OrbinFramework {
 
@@ -20,7 +21,7 @@ void AddToManager(CEngine* engine, CEntity* e) {
 }  // namespace
 
 hgeVector CGoldPterodactylEntity::Target() {
-    return hgeVector(530.0f, 562.0f + 10.0f);
+    return hgeVector(CPanelScreen::kScoreX, CPanelScreen::kScoreY + 10.0f);
 }
 
 CGoldPterodactylEntity::CGoldPterodactylEntity(const hgeVector& start) {

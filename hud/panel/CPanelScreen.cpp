@@ -114,7 +114,7 @@ void CPanelScreen::Render() {
     font->Render(405, 562, HGETEXT_RIGHT, people ? people : "");
     font->Render(500, 562, HGETEXT_RIGHT, score ? score : "");
     font->Printf(428, 562, HGETEXT_CENTER, "%d", static_cast<int>(world->humans.size()));
-    font->Printf(530, 562, HGETEXT_CENTER, "%d", player ? player->experience : 0);
+    font->Printf(kScoreX, kScoreY, HGETEXT_CENTER, "%d", player ? player->experience : 0);
 
     DrawStockNumber(font, 81, 501, stock.Banans, stock.Banans >= capacity.Banans);
     DrawStockNumber(font, 81, 528, stock.Coco, stock.Coco >= capacity.Coco);

@@ -9,6 +9,7 @@
 #include "objects/CShipyardEntity.h"
 #include "objects/CTotemEntity.h"
 #include "objects/CTotemParticleMiniGame.h"
+#include "tribe/CPuzzlePartEntity.h"
 #include "world/MiniGameLaunchers.h"
 
 using namespace hud_test;
@@ -93,6 +94,26 @@ TEST_F(TotemTest, FinishingATotemRaisesTheCountAndOpensItsGame) {
         EXPECT_FLOAT_EQ(Player()->Cargo.Wood, 8.0f);
         Player()->SetTotem(1);
     }
+}
+
+TEST_F(TotemTest, TheLastStageWaitsForItsStonesAndTheFinishedTotemTakesThemOff) {
+    Player()->Cargo.Wood = 10;
+    world->AddPreciousStone("a", hgeVector(5, 5), true, false, 1);
+    CPuzzlePartEntity* missing = world->AddPreciousStone("b", hgeVector(6, 5), false, false, 1);
+    world->AddPreciousStone("c", hgeVector(7, 5), false, false, 2);
+    CObject* site = world->CreateObject(TOTEM_1_BASIS_2, hgeVector(20, 10), true);
+    std::string message;
+    EXPECT_EQ(site->BuildStep(1.0f, message), nullptr);
+    EXPECT_EQ(message, "IdeasNoJewel");
+    EXPECT_FLOAT_EQ(Player()->Cargo.Wood, 10.0f) << "nothing taken";
+    EXPECT_FLOAT_EQ(site->buildState->Building, 0.0f) << "no progress";
+    missing->found = true;
+    message.clear();
+    ASSERT_NE(site->BuildStep(1.0f, message), nullptr);
+    EXPECT_TRUE(message.empty());
+    ASSERT_EQ(world->preciousStones.size(), 1u) << "the first totem's stones leave the map";
+    EXPECT_EQ(world->preciousStones[0]->totem, 2);
+    EXPECT_EQ(Player()->totem, 2);
 }
 
 TEST_F(TotemTest, FirstStageBuildsLikeAnyObject) {

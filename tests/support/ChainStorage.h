@@ -19,6 +19,7 @@
 #include "framework/entity/CEntityManager.h"
 #include "hud/tasks/CTask.h"
 #include "hud/tasks/CTaskManager.h"
+#include "tribe/CPuzzlePartEntity.h"
 #include "world/CObject.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
@@ -84,6 +85,12 @@ inline bool ReplaceFirst(CTerrainEntity& world, std::vector<int> types, int newT
 // What a finished task leaves behind without opening windows or games: the
 // mini-game marker, a direct mini-game start and the end story stay out;
 // an opened tool is owned at once.
+// Every precious stone of the totem counts as found.
+inline void MarkStonesFound(CTerrainEntity& world, int totem) {
+    for (CPuzzlePartEntity* stone : world.preciousStones)
+        if (stone->totem == totem) stone->MarkFound();
+}
+
 inline void RunVictoryOf(int taskNumber, CTerrainEntity& world, SPlayerProfile& player) {
     CTaskManager* tasks = GetTaskManager();
     if (!tasks->LoadTask(taskNumber) || !tasks->currentTask) return;
@@ -140,7 +147,7 @@ inline std::string Prepare(ChainPoint point, const std::string& playerName, bool
     std::string failure;
     switch (point) {
         case ChainPoint::FirstTotem:
-            // The stones of totem 1 are marked found here once they lie on the island.
+            MarkStonesFound(world, 1);
             if (!ReplaceFirst(world, {TOTEM_1_BASIS_1, TOTEM_1_BASIS_2}, TOTEM_1_BASIS_2, true))
                 failure = "no site of totem 1";
             break;
@@ -153,6 +160,10 @@ inline std::string Prepare(ChainPoint point, const std::string& playerName, bool
             if (!ReplaceFirst(world, {TOTEM_1_BASIS_1, TOTEM_1_BASIS_2}, TOTEM_1, false) ||
                 !ReplaceFirst(world, {TOTEM_2_BASIS_1, TOTEM_2_BASIS_2}, TOTEM_2, false))
                 failure = "no sites of totems 1 and 2";
+            // The finished totems took their stones; the third's are found.
+            world.RemovePreciousStonesOfTotem(1);
+            world.RemovePreciousStonesOfTotem(2);
+            MarkStonesFound(world, 3);
             player->SetTotem(3);
             break;
     }
