@@ -7,6 +7,7 @@
 #include "app/SObjectDescription.h"
 #include "objects/CGrassEntity.h"
 #include "objects/CPterodactylEntity.h"
+#include "objects/CGopherEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CSkinesEntity.h"
@@ -157,10 +158,21 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
             }
             if (!ok) error = "ptero needs <i> <j> <-10 or 170>";
         } else if (words[0] == "gopher" && words.size() == 3) {
+            // The cell and its left neighbour, which a gopher there blocks.
             int i = 0, j = 0;
-            ok = ToInt(words[1], i) && ToInt(words[2], j) && world.IsCellInGrid(i, j) && !IsWater(i, j);
-            if (ok) AddGopherPosition(hgeVector(float(i), float(j)));
+            ok = ToInt(words[1], i) && ToInt(words[2], j) && world.IsCellInGrid(i, j) &&
+                 world.IsCellInGrid(i - 1, j) && !IsWater(i, j) && !IsWater(i - 1, j);
+            if (ok) {
+                AddGopherPosition(hgeVector(float(i), float(j)));
+                gopherLines[{i, j}] = lineNumber;
+            }
             if (!ok) error = "gopher position not on land";
+        } else if (words[0] == "gopher" && words.size() == 4) {
+            int i = 0, j = 0, facing = 0;
+            ok = ToInt(words[1], i) && ToInt(words[2], j) && ToInt(words[3], facing) &&
+                 (facing == 1 || facing == -1) && gopherLines.count({i, j});
+            if (ok) world.AddGopher(hgeVector(float(i), float(j)))->SetFacing(float(facing));
+            if (!ok) error = "a gopher needs a listed position and a facing of 1 or -1";
         } else {
             error = "not understood: " + text;
         }
@@ -170,7 +182,7 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
         }
     }
     return CheckGatherCells(world, error) && CheckFixedPoints(world, error) && CheckTools(world, error) &&
-           CheckMembers(world, error) && AddFerns(world, error);
+           CheckMembers(world, error) && AddFerns(world, error) && CheckGopherPositions(world, error);
 }
 
 // A married couple without children, both members given before.
@@ -236,6 +248,26 @@ bool CIslandBake::AddFerns(CTerrainEntity& world, std::string& error) {
         CGrassEntity* fern = world.AddGrass();
         fern->SetCell(cell);
         if (f.shaman) fern->MakeShamanFern();
+    }
+    return true;
+}
+
+// A gopher place keeps clear of every footprint and its ring and of the
+// fixed points, with its 3 x 3 area free once everything stands.
+bool CIslandBake::CheckGopherPositions(CTerrainEntity& world, std::string& error) const {
+    static const std::pair<int, int> kFixed[] = {{44, 27}, {35, 58}, {151, 80}, {110, 80},
+                                                 {108, 80}, {101, 76}, {96, 57}};
+    for (const auto& [cell, line] : gopherLines) {
+        const auto [i, j] = cell;
+        bool clear = world.IsAreaFree(i, j) && world.IsAreaFree(i - 1, j);
+        for (int dj = -1; dj <= 1; ++dj)
+            for (int di = -2; di <= 1; ++di) clear = clear && !claimed.count({i + di, j + dj});
+        for (const auto& [fi, fj] : kFixed) clear = clear && (std::abs(fi - i) > 3 || std::abs(fj - j) > 3);
+        if (!clear) {
+            error = "line " + std::to_string(line) + ": gopher position " + At(i, j) +
+                    " is not clear of footprints, fixed points or other entries";
+            return false;
+        }
     }
     return true;
 }

@@ -7,7 +7,8 @@
 //   view <x> <y>
 //   object <description id> <i> <j> [site]
 //   member <man|woman> <i> <j> <id> <age> <end year> <dress> <hair> <body colour> <face> <name> <voice> <facing>
-//   gopher <i> <j>
+//   gopher <i> <j>                               a place where gophers may appear
+//   gopher <i> <j> <1|-1>                        a gopher, facing right or left, on a listed place
 //   tool <tool type 0-6> <i> <j> [<i> <j> ...]   hidden, with its candidate cells
 //   wave <i> <j>                                 a wave at the water cell's centre
 //   grass <i> <j> [shaman]                       a fern; "shaman" marks the shaman fern
@@ -53,6 +54,7 @@ private:
         int line = 0;
     };
     std::vector<SFern> ferns;
+    bool CheckGopherPositions(CTerrainEntity& world, std::string& error) const;
 
     int columns = 0;
     int rows = 0;
@@ -63,6 +65,8 @@ private:
     int lineNumber = 0;
     // The description line of each tool type.
     std::map<int, int> toolLines;
+    // The description line of each gopher place.
+    std::map<std::pair<int, int>, int> gopherLines;
 };
 
 }  // namespace OrbinFramework

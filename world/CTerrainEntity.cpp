@@ -320,7 +320,7 @@ void CTerrainEntity::Reset() {
         if (tool) tool->Kill();
     tools.clear();
     skins.clear();
-    gophers.clear();
+    KillGophers();
     pterodactyls.clear();
     storageCapacity.Clear();
     storageCapacity.Grass = 5;

@@ -253,6 +253,10 @@ public:
     CPterodactylEntity* AddPterodactyl();
     // Kills the dinosaurs, skins and pterodactyls and empties their lists.
     void KillWildlife();
+    // A gopher on the cell: attached, in the manager and the list
+    // (world/CTerrainEntityGophers.cpp).
+    CGopherEntity* AddGopher(const hgeVector& cell);
+    void KillGophers();
 
     // Clicks and orders (world/CTerrainEntityInput.cpp; the dispatcher's rows
     // are world/ClickOrderTable.cpp).

@@ -15,6 +15,7 @@
 #include "objects/CDinoEntity.h"
 #include "objects/CGrassEntity.h"
 #include "objects/CPterodactylEntity.h"
+#include "objects/CGopherEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CSkinesEntity.h"
 #include "tribe/CHumanEntity.h"
@@ -100,7 +101,7 @@ public:
         ReadDinosaurs(main->FirstChildElement("Dinosaur"));
         ReadStones(main->FirstChildElement("PreciousStone"));
         ReadSkins(main->FirstChildElement("Skines"));
-        SkipList(main, "Gopher", "gopher");
+        ReadGophers(main->FirstChildElement("Gopher"));
         ReadGopherPositions(main->FirstChildElement("Gopher"));
         ReadPterodactyls(main->FirstChildElement("Pterodactyl"));
         ReadWaves(main->FirstChildElement("Wave"));
@@ -265,6 +266,22 @@ private:
         for (const CGrassEntity* fern : world.grass)
             if (fern->longevity) return;
         world.grass.front()->MakeShamanFern();
+    }
+
+    // Each gopher is made at its saved cell, so no other cell takes its mark.
+    void ReadGophers(const TiXmlElement* list) {
+        if (!list) return;
+        for (const TiXmlElement* e = list->FirstChildElement("gopher"); e; e = e->NextSiblingElement("gopher")) {
+            const char* x = e->Attribute("x");
+            const char* y = e->Attribute("y");
+            const float gx = x ? StringToFloat(x) : 0.0f;
+            const float gy = y ? StringToFloat(y) : 0.0f;
+            if (!x || !y || !Sane(gx) || !Sane(gy)) {
+                LogIslandNote("Island " + path + ": a \"gopher\" without a usable \"x\" or \"y\" skipped");
+                continue;
+            }
+            world.AddGopher(hgeVector(gx, gy))->Load(e);
+        }
     }
 
     void ReadGopherPositions(const TiXmlElement* gopher) {

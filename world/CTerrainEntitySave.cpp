@@ -10,6 +10,7 @@
 #include "objects/CDinoEntity.h"
 #include "objects/CGrassEntity.h"
 #include "objects/CPterodactylEntity.h"
+#include "objects/CGopherEntity.h"
 #include "objects/GopherPositions.h"
 #include "tribe/CSkinesEntity.h"
 #include "tribe/CHumanEntity.h"
@@ -87,7 +88,9 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
     for (CPuzzlePartEntity* stone : preciousStones) stone->Save(stoneList);
     TiXmlElement* skinList = Append(main, "Skines");
     for (CSkinesEntity* skin : skins) skin->Save(skinList);
-    TiXmlElement* positions = Append(Append(main, "Gopher"), "VecPositionTools");
+    TiXmlElement* gopherList = Append(main, "Gopher");
+    for (CGopherEntity* gopher : gophers) gopher->Save(gopherList);
+    TiXmlElement* positions = Append(gopherList, "VecPositionTools");
     for (const hgeVector& p : GopherPositions()) {
         TiXmlElement* pos = Append(positions, "pos");
         pos->SetAttribute("x", FloatToString(p.x));

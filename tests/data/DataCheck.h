@@ -56,6 +56,9 @@ public:
     // The wildlife's art, the stable's footprint and the chain's end (also
     // part of DataFiles).
     std::vector<std::string> Wildlife() const;
+    // The gophers' animations: declared, played once, one frame size, the
+    // hot spot at the horizontal centre (also part of DataFiles).
+    std::vector<std::string> GopherArt() const;
 
     // A game path ("data\\x\\y.png") relative to the root exists as a file.
     bool Exists(const std::string& gamePath) const;

@@ -14,6 +14,7 @@
 #include "MenuArt.h"
 #include "MiniMenuArt.h"
 #include "SignArt.h"
+#include "PeripheryArt.h"
 
 #include "Canvas.h"
 #include "Poses.h"
@@ -1727,6 +1728,8 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         lifeart::Paint(cr, e, frame, frames);
         return true;
     }
+    if (peripheryart::Handles(draw))
+        return peripheryart::Paint(cr, e, frame, frames, error);
     auto it = kPainters.find(draw);
     if (it == kPainters.end()) {
         error = "unknown painter '" + draw + "'";

@@ -1,0 +1,114 @@
+#include "PeripheryArt.h"
+
+#include "Canvas.h"
+#include "Symbols.h"
+
+#include <cmath>
+
+using namespace canvas;
+
+namespace peripheryart {
+
+namespace {
+
+const Rgb kFur = Hex(0xb07a45);
+const Rgb kBelly = Hex(0xe8c9a0);
+const Rgb kEarth = Hex(0x5a3a1e);
+
+// 0 at the first frame, 1 at the last.
+double Phase(int frame, int frames) { return frames > 1 ? double(frame) / (frames - 1) : 1.0; }
+
+// The hole lies centred 10 px below the hot spot (w / 2, h - 15); the
+// animal rises out of it by `rise` (0: only the head's top, 1: sitting up).
+// `look` turns the head (-1 left .. 1 right); `chew` lifts the paws.
+void Gopher(cairo_t* cr, double w, double h, double rise, double look, double chew) {
+    const double cx = w / 2, holeY = h - 5;
+    const double line = 1.0;
+    // Heap of earth behind and the hole.
+    Ellipse(cr, cx, holeY, w * 0.42, h * 0.08);
+    FillStroke(cr, Hex(0x8a6238), line);
+    Ellipse(cr, cx, holeY, w * 0.3, h * 0.065);
+    Set(cr, kEarth);
+    cairo_fill(cr);
+    // The animal, clipped at the hole's rim so it comes out of the ground.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, w, holeY);
+    Ellipse(cr, cx, holeY, w * 0.3, h * 0.065);
+    cairo_clip(cr);
+    const double bodyH = h * 0.55;
+    const double top = holeY - 3 - bodyH * rise;
+    Ellipse(cr, cx, top + bodyH * 0.55, w * 0.2, bodyH * 0.45);
+    FillStroke(cr, kFur, line);
+    Ellipse(cr, cx, top + bodyH * 0.62, w * 0.11, bodyH * 0.3);
+    Set(cr, kBelly);
+    cairo_fill(cr);
+    // Head with ears, eyes and nose, turned by `look`.
+    const double hx = cx + look * w * 0.05, hy = top + h * 0.06;
+    for (int side = -1; side <= 1; side += 2) {
+        Ellipse(cr, hx + side * w * 0.12, hy - h * 0.08, w * 0.04, h * 0.04);
+        FillStroke(cr, kFur, line);
+    }
+    Ellipse(cr, hx, hy, w * 0.16, h * 0.11);
+    FillStroke(cr, kFur, line);
+    for (int side = -1; side <= 1; side += 2) {
+        Ellipse(cr, hx + look * w * 0.04 + side * w * 0.06, hy - h * 0.02, w * 0.022, h * 0.025);
+        Set(cr, Hex(0x1a1008));
+        cairo_fill(cr);
+    }
+    Ellipse(cr, hx + look * w * 0.08, hy + h * 0.04, w * 0.03, h * 0.02);
+    Set(cr, Hex(0x3a2010));
+    cairo_fill(cr);
+    if (chew >= 0) {
+        // Paws holding a seed at the mouth.
+        const double py = hy + h * 0.1 - chew * h * 0.03;
+        Ellipse(cr, cx, py, w * 0.05, h * 0.035);
+        FillStroke(cr, Hex(0xd9b44a), line * 0.8);
+        for (int side = -1; side <= 1; side += 2) {
+            Ellipse(cr, cx + side * w * 0.07, py + h * 0.015, w * 0.035, h * 0.03);
+            FillStroke(cr, kFur, line * 0.8);
+        }
+    }
+    cairo_restore(cr);
+    // Front lip of the hole over the animal's foot.
+    cairo_move_to(cr, cx - w * 0.3, holeY);
+    cairo_curve_to(cr, cx - w * 0.15, holeY + h * 0.08, cx + w * 0.15, holeY + h * 0.08, cx + w * 0.3, holeY);
+    Set(cr, Hex(0x6e4a26));
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+}
+
+void PaintGopher(cairo_t* cr, const ArtEntry& e, int frame, int frames) {
+    const double t = Phase(frame, frames);
+    const std::string pose = e.Arg("pose");
+    const double w = e.w, h = e.h;
+    // Seek keeps GetUp's first pose, Eat its last.
+    const double low = 0.35;
+    if (pose == "getup") {
+        Gopher(cr, w, h, low + (1.0 - low) * t, 0.0, -1);
+    } else if (pose == "eat") {
+        Gopher(cr, w, h, 1.0, 0.0, std::fabs(std::sin(t * M_PI * 3)));
+    } else {
+        Gopher(cr, w, h, low, std::sin(t * 2 * M_PI), -1);
+    }
+}
+
+} // namespace
+
+bool Handles(const std::string& draw) { return draw == "gopher"; }
+
+bool Paint(cairo_t* cr, const ArtEntry& e, int frame, int frames, std::string& error) {
+    const std::string draw = e.Arg("draw");
+    if (draw == "gopher") {
+        const std::string pose = e.Arg("pose");
+        if (pose != "seek" && pose != "getup" && pose != "eat") {
+            error = "gopher pose must be seek, getup or eat";
+            return false;
+        }
+        PaintGopher(cr, e, frame, frames);
+        return true;
+    }
+    error = "unknown painter '" + draw + "'";
+    return false;
+}
+
+} // namespace peripheryart
