@@ -11,6 +11,8 @@
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/LookupText.h"
 #include "frontend/CMenuScreen.h"
+#include "hud/story/CHistoryScreen.h"
+#include "hud/story/StorySlides.h"
 #include "hud/CQuestionHintScreen.h"
 #include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
@@ -49,10 +51,6 @@ CPlayScreen::CPlayScreen() {
 
 CPlayScreen::~CPlayScreen() {
     if (GetGameData()->playScreen == this) GetGameData()->playScreen = nullptr;
-}
-
-void CPlayScreen::SkipOnce(const std::string& kind) {
-    if (skipped.insert(kind).second) Log("-WARNING: Play: " + kind + " is not available yet.");
 }
 
 void CPlayScreen::CreateGameScreen() {
@@ -180,9 +178,22 @@ void CPlayScreen::AskUseHints() {
     AddToManager(question);
 }
 
-void CPlayScreen::ShowStartStory() { SkipOnce("the story"); }
+void CPlayScreen::ShowStartStory() {
+    auto* story = new CHistoryScreen("start_history", this);
+    for (const StorySlide& slide : StartStorySlides()) story->AddSlide(slide);
+    AddToManager(story);
+}
 
-void CPlayScreen::ShowEndStory() { SkipOnce("the story"); }
+void CPlayScreen::ShowEndStory() {
+    // The win is on disk before the ending runs, so quitting during it keeps it.
+    if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer()) {
+        player->win = true;
+        GetGameData()->SaveProfiles();
+    }
+    auto* story = new CHistoryScreen("end_history", this);
+    for (const StorySlide& slide : EndStorySlides()) story->AddSlide(slide);
+    AddToManager(story);
+}
 
 void CPlayScreen::OnAnswer(const std::string& dialogName, bool answer) {
     SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
@@ -191,6 +202,8 @@ void CPlayScreen::OnAnswer(const std::string& dialogName, bool answer) {
         if (player) {
             player->SetSave(false);
             player->win = true;
+            // ReturnToMenu saved the profiles before these two changed.
+            GetGameData()->SaveProfiles();
         }
     } else if (dialogName == "USE_HINT") {
         if (player) player->use_hint = answer;

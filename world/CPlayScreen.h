@@ -8,7 +8,6 @@
 #include "framework/entity/CEntity.h"
 #include "framework/gui/CQuestionListener.h"
 
-#include <set>
 #include <string>
 
 namespace OrbinFramework {
@@ -45,8 +44,6 @@ public:
 private:
     // The starting island itself did not load: back to the menu, nothing saved.
     void AbandonBrokenIsland(const std::string& path);
-    void SkipOnce(const std::string& kind);
-    std::set<std::string> skipped;
 };
 
 }  // namespace OrbinFramework
