@@ -13,6 +13,7 @@
 #include "framework/hge/hgeRect.h"
 #include "frontend/CPlayMenuScreen.h"
 #include "hud/info/CStatusObjectEntity.h"
+#include "hud/map/CMapScreen.h"
 #include "hud/member/CInfoHumanScreen.h"
 #include "hud/member/CInfoMainHumanScreen.h"
 #include "hud/CStatusHumanEntity.h"
@@ -24,6 +25,8 @@
 #include "hud/tasks/CTaskManager.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
 #include "objects/CBuildScreen.h"
+#include "hud/tools/CTakeToolsScreen.h"
+#include "hud/tools/CToolsScreen.h"
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CChooseRegionEntity.h"
@@ -360,7 +363,11 @@ void CTerrainScreen::ShowHud() {
     if (destroyButton) SetShown(destroyButton, true);
 }
 
-void CTerrainScreen::OpenTakeToolsScreen(int) { SkipWindow("tool window"); }
+void CTerrainScreen::OpenTakeToolsScreen(int toolType) {
+    auto* message = new CTakeToolsScreen(toolType);
+    message->SetLayer(35.0f);
+    AddToManager(message);
+}
 
 bool CTerrainScreen::IsMouseOverTaskButton() const {
     return taskButton && engine && taskButton->IsShown() && taskButton->IsOverBackground(engine->mouseX, engine->mouseY);
@@ -418,7 +425,10 @@ void CTerrainScreen::OnButtonPressed(const std::string& name) {
         OpenPauseMenu();
     } else if (name == "Map") {
         if (world->IsHintPending(HINT_FAST_BTTN_MAP) && hints && !(h && h->hintId == HINT_FAST_BTTN_MAP)) return;
-        SkipWindow("island map");
+        // A root entity: attached here it would be paused with this screen.
+        auto* map = new CMapScreen;
+        map->SetLayer(35.0f);
+        AddToManager(map);
         world->CloseFastHint(HINT_FAST_BTTN_MAP);
     } else if (name == "Build") {
         if (hints && h && h->hintId != HINT_FAST_BTTN_BUILD) return;
@@ -431,7 +441,9 @@ void CTerrainScreen::OnButtonPressed(const std::string& name) {
         if (hints && world->IsHintPending(HINT_FAST_BTTN_TOOL) && h && h->hintId != HINT_FAST_BTTN_TOOL) return;
         if (CHintGlobalScreen::OpenCount != 0 && !h) return;
         world->CloseFastHint(HINT_FAST_BTTN_TOOL);
-        SkipWindow("tools window");
+        auto* tools = new CToolsScreen;
+        tools->SetLayer(35.0f);
+        AddToManager(tools);
     } else if (name == "Info") {
         world->CloseFastHint(HINT_FAST_INFORMATION_BUTTON);
         OpenHumanInfo();

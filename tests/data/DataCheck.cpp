@@ -394,6 +394,8 @@ std::vector<std::string> DataCheck::DataFiles() const {
     for (const std::string& p : Wildlife())
     for (const std::string& p : GopherArt())
         problems.push_back(p);
+    for (const std::string& p : WindowTables())
+        problems.push_back(p);
 
     // The string table: its header starts the file (no byte-order mark).
     const std::string table = ReadAll(PathResolver::Resolve(kStrings));

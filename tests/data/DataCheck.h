@@ -59,6 +59,10 @@ public:
     // The gophers' animations: declared, played once, one frame size, the
     // hot spot at the horizontal centre (also part of DataFiles).
     std::vector<std::string> GopherArt() const;
+    // The tool windows' table and the stories' slides: every icon a texture
+    // and a sprite, every picture a sprite, every text key a string (also
+    // part of DataFiles).
+    std::vector<std::string> WindowTables() const;
 
     // A game path ("data\\x\\y.png") relative to the root exists as a file.
     bool Exists(const std::string& gamePath) const;

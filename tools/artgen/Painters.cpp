@@ -1366,10 +1366,12 @@ void Slide(Frame& f) {
     // Scene-specific figures and objects.
     int people = scene == 1 ? 2 : scene == 2 ? 4 : scene == 3 ? 5 : scene == 5 ? 8 : 10;
     for (int i = 0; i < people; ++i) {
+        // Figures grow with the picture's height so they read at any size.
+        const double k = std::fmax(1.0, f.h / 110.0);
         double px = f.w * (0.3 + 0.4 * Noise(i * 1.7, scene, seed)), py = f.h * (0.55 + 0.02 * (i % 3));
-        Ellipse(cr, px, py - 16, 5, 5);
+        Ellipse(cr, px, py - 16 * k, 5 * k, 5 * k);
         FillStroke(cr, kSkin, 1.2);
-        RoundRect(cr, px - 4, py - 11, 8, 12, 3);
+        RoundRect(cr, px - 4 * k, py - 11 * k, 8 * k, 12 * k, 3 * k);
         FillStroke(cr, i % 2 ? Hex(0xb78552) : kSkin, 1.2);
     }
     if (scene == 1) {

@@ -92,9 +92,93 @@ void PaintGopher(cairo_t* cr, const ArtEntry& e, int frame, int frames) {
     }
 }
 
+// A wooden wall in a frame; on it a hook and a pale place for each tool at
+// the tools window's icon positions, and a ledge under "Done" at (400, 560).
+void ToolsWindow(cairo_t* cr, double w, double h) {
+    static const double kPlaces[][2] = {{323, 128}, {596, 281}, {599, 125}, {124, 281},
+                                        {332, 439}, {332, 282}, {601, 439}};
+    const double sx = w / 800.0, sy = h / 600.0;
+    RoundRect(cr, 8 * sx, 8 * sy, w - 16 * sx, h - 16 * sy, 24 * sx);
+    FillStroke(cr, Hex(0x6b4526), 3.0);
+    RoundRect(cr, 30 * sx, 30 * sy, w - 60 * sx, h - 60 * sy, 16 * sx);
+    FillStroke(cr, Hex(0xb88a55), 2.0);
+    // Planks.
+    Set(cr, Hex(0x8a6238), 0.6);
+    cairo_set_line_width(cr, 2.0);
+    for (double y = 30 + 54; y < 570; y += 54) {
+        cairo_move_to(cr, 32 * sx, y * sy);
+        cairo_line_to(cr, w - 32 * sx, y * sy);
+    }
+    cairo_stroke(cr);
+    for (int n = 0; n < 60; ++n) {
+        const double x = 40 + std::fmod(n * 137.0, 720.0), y = 40 + std::fmod(n * 71.0, 500.0);
+        Ellipse(cr, x * sx, y * sy, 6 * sx, 2 * sy);
+        Set(cr, Hex(0x9c7444), 0.5);
+        cairo_fill(cr);
+    }
+    for (const auto& p : kPlaces) {
+        const double cx = p[0] * sx, cy = p[1] * sy;
+        Ellipse(cr, cx, cy, 62 * sx, 62 * sy);
+        Set(cr, Hex(0xe8d2a6), 0.55);
+        cairo_fill_preserve(cr);
+        Set(cr, Hex(0x6b4526), 0.8);
+        cairo_set_line_width(cr, 2.0);
+        cairo_stroke(cr);
+        // Two pegs the tool hangs on.
+        for (int side = -1; side <= 1; side += 2) {
+            Ellipse(cr, cx + side * 34 * sx, cy - 40 * sy, 6 * sx, 6 * sy);
+            FillStroke(cr, Hex(0x5a3a1e), 1.5);
+        }
+    }
+    // The ledge "Done" stands on.
+    RoundRect(cr, 300 * sx, 522 * sy, 200 * sx, 56 * sy, 10 * sx);
+    FillStroke(cr, Hex(0x7a5028), 2.0);
+}
+
+// The overview map's window: a wooden frame round the map area (35, 40) to
+// (772, 540), a plain opaque centre under the shrunk island, a title plate
+// at the top for "MAP" and a ledge under "Done" at (400, 565).
+void MapWindow(cairo_t* cr, double w, double h) {
+    const double sx = w / 800.0, sy = h / 600.0;
+    cairo_rectangle(cr, 0, 0, w, h);
+    Set(cr, Hex(0x6b4526));
+    cairo_fill(cr);
+    for (int n = 0; n < 40; ++n) {
+        const double x = std::fmod(n * 173.0, 800.0), y = std::fmod(n * 97.0, 600.0);
+        Ellipse(cr, x * sx, y * sy, 10 * sx, 3 * sy);
+        Set(cr, Hex(0x7d5430), 0.6);
+        cairo_fill(cr);
+    }
+    RoundRect(cr, 29 * sx, 34 * sy, 749 * sx, 512 * sy, 6 * sx);
+    FillStroke(cr, Hex(0x3d2814), 3.0);
+    cairo_rectangle(cr, 35 * sx, 40 * sy, 737 * sx, 500 * sy);
+    Set(cr, Hex(0x2f6f9a));
+    cairo_fill(cr);
+    // Title plate, y 0 to 36.
+    RoundRect(cr, 300 * sx, 2 * sy, 200 * sx, 34 * sy, 10 * sx);
+    FillStroke(cr, Hex(0xb88a55), 2.0);
+    RoundRect(cr, 320 * sx, 546 * sy, 160 * sx, 50 * sy, 10 * sx);
+    FillStroke(cr, Hex(0x7a5028), 2.0);
+}
+
+// A tool lying on its side, as the tools window shows it; turn= turns the
+// picture (the lance lies flat, so the message can stand it upright).
+bool ToolIcon(cairo_t* cr, const ArtEntry& e, std::string& error) {
+    const double w = e.w, h = e.h;
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, e.NumArg("turn", 0.0));
+    const bool ok = symbols::Draw(cr, e.Arg("sym"), 0, 0, std::fmin(w, h) * 0.9);
+    cairo_restore(cr);
+    if (!ok) error = "unknown symbol '" + e.Arg("sym") + "'";
+    return ok;
+}
+
 } // namespace
 
-bool Handles(const std::string& draw) { return draw == "gopher"; }
+bool Handles(const std::string& draw) {
+    return draw == "gopher" || draw == "toolswindow" || draw == "toolicon" || draw == "mapwindow";
+}
 
 bool Paint(cairo_t* cr, const ArtEntry& e, int frame, int frames, std::string& error) {
     const std::string draw = e.Arg("draw");
@@ -105,6 +189,15 @@ bool Paint(cairo_t* cr, const ArtEntry& e, int frame, int frames, std::string& e
             return false;
         }
         PaintGopher(cr, e, frame, frames);
+        return true;
+    }
+    if (draw == "toolswindow") {
+        ToolsWindow(cr, e.w, e.h);
+        return true;
+    }
+    if (draw == "toolicon") return ToolIcon(cr, e, error);
+    if (draw == "mapwindow") {
+        MapWindow(cr, e.w, e.h);
         return true;
     }
     error = "unknown painter '" + draw + "'";

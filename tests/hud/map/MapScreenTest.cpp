@@ -1,0 +1,215 @@
+// The overview map over a running game: where a click takes the view, the
+// outline, the stages, the tutorial's two hints, and what it gives back.
+#include "hud/IslandGameFixture.h"
+
+#include "app/HintId.h"
+#include "framework/gui/CMyButtonEntity.h"
+#include "hud/map/CMapScreen.h"
+#include "hud/map/CRegionMapEntity.h"
+#include "hud/story/CHintGlobalScreen.h"
+
+namespace hud_test {
+namespace {
+
+class MapScreenTest : public IslandGameTest {
+protected:
+    void SetUp() override {
+        IslandGameTest::SetUp();
+        world->SetViewPosition(hgeVector(-1000, -700));
+    }
+
+    CMapScreen* OpenMap() {
+        screen->OnButtonPressed("Map");
+        return Find<CMapScreen>();
+    }
+
+    // Opened and shown: both fades over.
+    CMapScreen* ShownMap() {
+        CMapScreen* map = OpenMap();
+        if (map) Run(1.0f);
+        return map;
+    }
+
+    void Click(float mx, float my) {
+        Frame(mx, my, {{HGEK_LBUTTON, true}}, 0.05f);
+        Frame(mx, my, {{HGEK_LBUTTON, false}}, 0.05f);
+    }
+};
+
+TEST_F(MapScreenTest, AMapPointGivesItsViewAndOnlyTheClickAreaTakesClicks) {
+    float vx = 1, vy = 1;
+    CMapScreen::ViewFor(131, 112, vx, vy);
+    EXPECT_FLOAT_EQ(vx, 0.0f);
+    EXPECT_FLOAT_EQ(vy, 0.0f);
+    struct Case {
+        const char* name;
+        float mx, my;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"x 736", 736, 300, true}, {"x 737", 737, 300, false}, {"y 499", 300, 499, true},
+        {"y 500", 300, 500, false}, {"x 34", 34, 300, false},  {"far corner, clamped", 736, 499, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->SetViewPosition(hgeVector(-1000, -700));
+        CMapScreen* map = ShownMap();
+        ASSERT_NE(map, nullptr);
+        ASSERT_EQ(world->GetScaleX(), 0.24f);
+        Click(c.mx, c.my);
+        EXPECT_EQ(map->closingFade != nullptr, c.moves);
+        if (c.moves) {
+            CMapScreen::ViewFor(c.mx, c.my, vx, vy);
+            hgeVector expected(vx, vy);
+            CTerrainEntity::ClampViewPosition(expected);
+            EXPECT_EQ(world->x, expected.x);
+            EXPECT_EQ(world->y, expected.y);
+            EXPECT_EQ(world->GetScaleX(), 1.0f);
+        } else {
+            map->Close();
+        }
+        Run(1.0f);
+        EXPECT_EQ(Count<CMapScreen>(), 0);
+    }
+    // The far corner lies beyond the island: the view stops at its edge.
+    EXPECT_EQ(world->x, CTerrainEntity::kMinViewX);
+    EXPECT_EQ(world->y, CTerrainEntity::kMinViewY);
+}
+
+TEST_F(MapScreenTest, TheOutlineStaysInsideTheMapArea) {
+    struct Case {
+        float mx, my, x, y;
+    };
+    for (const Case& c : {Case{0, 0, 35, 40}, Case{400, 300, 304, 228}, Case{800, 600, 580, 396},
+                          Case{140, 120, 44, 48}}) {
+        SCOPED_TRACE(c.mx);
+        float x = 0, y = 0;
+        CRegionMapEntity::Place(c.mx, c.my, x, y);
+        EXPECT_FLOAT_EQ(x, c.x);
+        EXPECT_FLOAT_EQ(y, c.y);
+    }
+}
+
+TEST_F(MapScreenTest, TheStagesShrinkTheWorldIgnoreEarlyClicksAndGiveEverythingBack) {
+    CMapScreen* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->parent, nullptr) << "a root entity, not a child of the island screen";
+    EXPECT_FLOAT_EQ(map->layer, 35.0f);
+    EXPECT_TRUE(OnStack(map));
+    EXPECT_TRUE(screen->paused);
+    // Clicks within the first 0.8 s do nothing.
+    for (int n = 0; n < 7; ++n) {
+        Click(300, 300);
+        EXPECT_EQ(map->closingFade, nullptr) << n;
+    }
+    EXPECT_FLOAT_EQ(map->layer, 0.0f) << "under the shrunk world";
+    EXPECT_EQ(world->GetScaleX(), 0.24f);
+    EXPECT_EQ(world->GetAbsoluteX(), 35.0f);
+    EXPECT_EQ(world->GetAbsoluteY(), 40.0f);
+    EXPECT_TRUE(screen->mapButton->IsHidden()) << "the HUD hides";
+    Run(0.3f);
+    EXPECT_EQ(world->alpha, 1.0f);
+    EXPECT_EQ(map->worldFade, nullptr);
+    Frame(400, 300);
+    EXPECT_GT(map->outline->alpha, 0.0f) << "fading in under the cursor";
+    // "Done" twice makes one closing fade; the world comes back at once.
+    map->OnButtonPressed("Done");
+    auto* fade = map->closingFade;
+    ASSERT_NE(fade, nullptr);
+    map->OnButtonPressed("Done");
+    EXPECT_EQ(map->closingFade, fade);
+    EXPECT_EQ(world->GetScaleX(), 1.0f);
+    EXPECT_EQ(world->x, -1000.0f);
+    EXPECT_EQ(world->y, -700.0f);
+    EXPECT_EQ(world->alpha, 1.0f);
+    EXPECT_FALSE(screen->mapButton->IsHidden());
+    Run(1.0f);
+    EXPECT_EQ(Count<CMapScreen>(), 0);
+    EXPECT_FALSE(screen->paused);
+    // Enter is "Done" too.
+    map = ShownMap();
+    ASSERT_NE(map, nullptr);
+    Frame(400, 300, {{HGEK_ENTER, true}});
+    Frame(400, 300, {{HGEK_ENTER, false}});
+    EXPECT_NE(map->closingFade, nullptr);
+}
+
+TEST_F(MapScreenTest, TheTutorialExplainsTheMapThenLeadsToTheNest) {
+    world->pendingHints = {HINT_FAST_MAP_QUICKLY_MOVE, HINT_FAST_MAP_QUICKLY_GO};
+    CMapScreen* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    Run(0.5f);
+    EXPECT_EQ(Find<CHintGlobalScreen>(), nullptr) << "not before the world is fully shown";
+    Run(1.0f);
+    auto* panel = Find<CHintGlobalScreen>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->hintId, HINT_FAST_MAP_QUICKLY_MOVE);
+    EXPECT_FLOAT_EQ(panel->layer, 46.1f);
+    EXPECT_EQ(panel->pointer, nullptr);
+    EXPECT_FALSE(map->CanAcceptInput());
+    map->OnButtonPressed("Done");
+    Click(300, 300);
+    EXPECT_EQ(map->closingFade, nullptr) << "no closing while 42 or 43 is pending";
+    Run(1.0f);
+    Click(400, 400);  // read: the panel goes on a click
+    EXPECT_EQ(map->closingFade, nullptr) << "that click is the panel's";
+    Run(1.0f);
+    EXPECT_FALSE(world->IsHintPending(HINT_FAST_MAP_QUICKLY_MOVE));
+    Run(1.0f);
+    panel = world->GetActiveHint();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->hintId, HINT_FAST_MAP_QUICKLY_GO);
+    EXPECT_FLOAT_EQ(panel->layer, 46.1f);
+    EXPECT_NE(panel->pointer, nullptr);
+    Run(1.0f);
+    ASSERT_EQ(panel->GetAbsoluteAlpha(), 1.0f);
+    Click(205 + 50, 340);  // Manhattan distance 50: too far
+    EXPECT_EQ(map->closingFade, nullptr);
+    Click(205 + 20, 340 + 29);  // 49
+    EXPECT_NE(map->closingFade, nullptr);
+    float vx = 0, vy = 0;
+    CMapScreen::ViewFor(205, 330, vx, vy);
+    EXPECT_EQ(world->x, vx);
+    EXPECT_EQ(world->y, vy);
+    Run(1.0f);
+    EXPECT_FALSE(world->IsHintPending(HINT_FAST_MAP_QUICKLY_GO)) << "its panel closed";
+    EXPECT_EQ(Count<CMapScreen>(), 0);
+}
+
+TEST_F(MapScreenTest, AnOtherHintPanelWaitsHiddenUnderTheMap) {
+    world->pendingHints = {HINT_FAST_EAT_PANEL};
+    CHintGlobalScreen* panel = world->ShowFastHint(HINT_FAST_EAT_PANEL, "TEXT_HINT_FAST_EAT_PANEL", hgeVector(0, 0),
+                                                   false, hgeVector(400, 300), hgeVector(0, 0));
+    ASSERT_NE(panel, nullptr);
+    // The "Map" gate lets a player with hints through only without hint 20 pending.
+    CMapScreen* map = ShownMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(panel->hidden);
+    EXPECT_TRUE(panel->paused);
+    map->Close();
+    Run(1.0f);
+    EXPECT_FALSE(panel->hidden);
+    EXPECT_FALSE(panel->paused);
+}
+
+TEST_F(MapScreenTest, TheMapButtonWaitsForHintTwentysOwnPanel) {
+    world->pendingHints = {HINT_FAST_BTTN_MAP};
+    EXPECT_EQ(OpenMap(), nullptr) << "pending, and no panel of its own open";
+    Player()->use_hint = false;
+    EXPECT_NE(OpenMap(), nullptr);
+}
+
+TEST_F(MapScreenTest, AMapWhoseIslandScreenClosedTouchesNothing) {
+    CMapScreen* map = ShownMap();
+    ASSERT_NE(map, nullptr);
+    root->CloseGameScreen();
+    EXPECT_EQ(map->GetWorld(), nullptr);
+    EXPECT_TRUE(map->CanAcceptInput());
+    map->Close();
+    EXPECT_EQ(world->GetScaleX(), 0.24f) << "left as it was";
+    Run(1.0f);
+    EXPECT_EQ(Count<CMapScreen>(), 0);
+}
+
+}  // namespace
+}  // namespace hud_test
