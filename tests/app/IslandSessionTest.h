@@ -18,6 +18,7 @@
 #include "frontend/CPNameScreen.h"
 #include "frontend/CQuestionContScreen.h"
 #include "hud/CQuestionHintScreen.h"
+#include "hud/story/CHistoryScreen.h"
 #include "hud/tasks/CNewTaskScreen.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
@@ -185,6 +186,23 @@ protected:
         Click(ButtonOf(menu, "Play"));
     }
 
+    // A new game opens with the story: each of its three slides is left
+    // with Escape once "Continue" takes it.
+    void ThroughTheOpeningStory() {
+        ASSERT_TRUE(RunUntil([&] { return Find<CHistoryScreen>() != nullptr; }, 10.0f)) << ScreensNow();
+        for (size_t left = 3; left-- > 0;) {
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    CHistoryScreen* story = Find<CHistoryScreen>();
+                    return story && story->slide && story->slides.size() == left && !story->continueButton->paused;
+                },
+                10.0f))
+                << "slide " << 3 - left;
+            Press(HGEK_ESCAPE);
+        }
+        ASSERT_TRUE(RunUntil([&] { return !Find<CHistoryScreen>(); }, 5.0f));
+    }
+
     // The island on top and faded in, its question and windows answered.
     void WaitForIsland() {
         ASSERT_TRUE(RunUntil([&] { return World() && World()->GetAbsoluteAlpha() == 1.0f; }, 10.0f)) << ScreensNow();
@@ -195,6 +213,7 @@ protected:
     void StartNewGame() {
         ASSERT_NO_FATAL_FAILURE(StartAsNewPlayer());
         ASSERT_NO_FATAL_FAILURE(PressPlay());
+        ASSERT_NO_FATAL_FAILURE(ThroughTheOpeningStory());
         ASSERT_NO_FATAL_FAILURE(WaitForIsland());
         ASSERT_TRUE(RunUntil([&] { return Find<CQuestionHintScreen>() != nullptr; }, 5.0f));
         Frames(30);
@@ -218,7 +237,8 @@ protected:
     hgeVector OpenGroundNear(const CHumanEntity* member) {
         CTerrainEntity* world = World();
         for (int d = 6; d < 14; ++d)
-            for (const hgeVector& o : {hgeVector(-d, -d), hgeVector(d, -d), hgeVector(-d, -d / 2)}) {
+            for (const hgeVector& o : {hgeVector(-d, -d), hgeVector(d, -d), hgeVector(-d, -d / 2), hgeVector(d, -d / 2),
+                                       hgeVector(0, -d), hgeVector(-d, 0), hgeVector(d, 0)}) {
                 const hgeVector c = member->GetCell() + o;
                 if (world->IsCellPassable(int(c.x), int(c.y)) && world->IsCellFree(int(c.x), int(c.y)) &&
                     OnScreen(world, c) && NothingUnderTheMouseAt(world, c))

@@ -7,6 +7,7 @@
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/CMenuScreen.h"
 #include "frontend/CMiniGameScreen.h"
+#include "hud/story/CHistoryScreen.h"
 #include "frontend/COptionsScreen.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
@@ -17,6 +18,7 @@
 #include "frontend/CQuestionContScreen.h"
 
 #include <filesystem>
+#include <iterator>
 
 namespace frontend_test {
 namespace {
@@ -186,7 +188,12 @@ TEST_F(MenuScreenTest, PlayDependsOnTheProfileAndItsSavedGame) {
             EXPECT_FALSE(GetGameData()->GetCurrentPlayer()->show_task);
             EXPECT_EQ(Top(), menu);
         } else if (c.island) {
-            EXPECT_EQ(Top(), GetGameData()->GetTerrainScreen());
+            // The opening story over the island it waits on.
+            auto* story = Find<CHistoryScreen>("start_history");
+            ASSERT_NE(story, nullptr);
+            EXPECT_EQ(Top(), story);
+            ASSERT_GE(Manager()->screens.size(), 2u);
+            EXPECT_EQ(*std::prev(Manager()->screens.end(), 2), GetGameData()->GetTerrainScreen());
         }
         if (CPlayScreen* root = GetGameData()->playScreen) root->Kill();
         menu->Kill();
@@ -240,6 +247,18 @@ TEST_F(MenuScreenTest, ContinueAnswersLeaveTheIslandOnTopAndBothDialogsGone) {
         Frames(20);
         CTerrainScreen* island = GetGameData()->GetTerrainScreen();
         ASSERT_NE(island, nullptr);
+        // A new game shows the opening story over the waiting island first;
+        // the island is activated again when the story goes.
+        double since = 21 * 0.05;
+        if (!c.continued) {
+            auto* story = Find<CHistoryScreen>("start_history");
+            ASSERT_NE(story, nullptr);
+            EXPECT_EQ(Top(), story);
+            EXPECT_TRUE(island->paused);
+            story->Kill();
+            Frames(1);
+            since = 0.05;
+        }
         EXPECT_EQ(Top(), island);
         EXPECT_FALSE(island->paused);
         EXPECT_FALSE(island->world->loadFailed);
@@ -255,8 +274,8 @@ TEST_F(MenuScreenTest, ContinueAnswersLeaveTheIslandOnTopAndBothDialogsGone) {
         // Activated once, as it was pushed: every activation restarts the
         // autosave, so it comes 180 s after the answer and not later.
         std::filesystem::remove(player->save_file);
-        // Seconds since the answer: its frame, the release frame and 20 more.
-        double since = 21 * 0.05;
+        // Seconds since the answer (its frame, the release frame and 20 more),
+        // or since the story went.
         auto runUntil = [&](double t) {
             for (; since < t - 1e-6; since += 0.05) Frame(-100, -100, {}, 0, 0.05f);
         };

@@ -38,7 +38,8 @@ protected:
 
     void SetUp() override {
         IslandGameTest::SetUp();
-        GopherPositions().clear();
+        // Only the gophers and places a test makes, on open land.
+        world->Reset();
         world->SetViewPosition(hgeVector(0, 0));
     }
 

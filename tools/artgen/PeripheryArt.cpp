@@ -140,7 +140,8 @@ void ToolsWindow(cairo_t* cr, double w, double h) {
 // at the top for "MAP" and a ledge under "Done" at (400, 565).
 void MapWindow(cairo_t* cr, double w, double h) {
     const double sx = w / 800.0, sy = h / 600.0;
-    cairo_rectangle(cr, 0, 0, w, h);
+    // Rounded outer corners: the window is not a plain rectangle.
+    RoundRect(cr, 0, 0, w, h, 18 * sx);
     Set(cr, Hex(0x6b4526));
     cairo_fill(cr);
     for (int n = 0; n < 40; ++n) {
