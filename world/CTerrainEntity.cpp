@@ -306,8 +306,6 @@ void CTerrainEntity::Reset() {
     }
     for (CHumanEntity* human : humans) human->Kill();
     humans.clear();
-    // Grass and gophers are killed here as their classes arrive; their
-    // lists stay empty until then.
     KillWildlife();
     for (CWaveEntity* wave : waves) wave->Kill();
     waves.clear();
