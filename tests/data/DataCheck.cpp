@@ -392,6 +392,7 @@ std::vector<std::string> DataCheck::DataFiles() const {
         problems.push_back(p);
     for (const std::string& p : EditorTables())
     for (const std::string& p : Wildlife())
+        problems.push_back(p);
     for (const std::string& p : GopherArt())
         problems.push_back(p);
     for (const std::string& p : WindowTables())
