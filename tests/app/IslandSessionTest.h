@@ -204,7 +204,14 @@ protected:
     }
 
     // The island on top and faded in, its question and windows answered.
+    // A new game's opening story, when it comes first, is gone through.
     void WaitForIsland() {
+        ASSERT_TRUE(RunUntil(
+            [&] { return Find<CHistoryScreen>() || (World() && World()->GetAbsoluteAlpha() == 1.0f); }, 10.0f))
+            << ScreensNow();
+        if (Find<CHistoryScreen>()) {
+            ASSERT_NO_FATAL_FAILURE(ThroughTheOpeningStory());
+        }
         ASSERT_TRUE(RunUntil([&] { return World() && World()->GetAbsoluteAlpha() == 1.0f; }, 10.0f)) << ScreensNow();
     }
 

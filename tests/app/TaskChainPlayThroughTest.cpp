@@ -5,8 +5,10 @@
 // fetches the axe and the tribe chops until the wood task is won.
 #include "app/IslandSessionTest.h"
 
+
 #include "hud/tasks/CTaskManager.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
+#include "hud/tools/CTakeToolsScreen.h"
 #include "platform/os/StdRandom.h"
 #include "world/CToolsEntity.h"
 
@@ -50,6 +52,12 @@ protected:
             << h->activity << " orders " << h->commands.size() << " tool at " << t->GetCell().x << ","
             << t->GetCell().y;
         EXPECT_EQ(World()->FindTool(tool), nullptr);
+        // The new tool's message holds the island until its OK.
+        ASSERT_TRUE(RunUntil(
+            [&] { return Find<CTakeToolsScreen>() && Find<CTakeToolsScreen>()->GetAbsoluteAlpha() == 1.0f; }, 5.0f))
+            << ScreensNow();
+        Click(ButtonOf(Find<CTakeToolsScreen>(), "OK"));
+        ASSERT_TRUE(RunUntil([&] { return !Find<CTakeToolsScreen>(); }, 5.0f)) << ScreensNow();
     }
 
     // The next task's window opens on its timer; Enter closes it.

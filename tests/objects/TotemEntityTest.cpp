@@ -98,6 +98,8 @@ TEST_F(TotemTest, FinishingATotemRaisesTheCountAndOpensItsGame) {
 
 TEST_F(TotemTest, TheLastStageWaitsForItsStonesAndTheFinishedTotemTakesThemOff) {
     Player()->Cargo.Wood = 10;
+    // Only this test's stones: the starting island's would hold the stage back.
+    for (int totem = 1; totem <= 3; ++totem) world->RemovePreciousStonesOfTotem(totem);
     world->AddPreciousStone("a", hgeVector(5, 5), true, false, 1);
     CPuzzlePartEntity* missing = world->AddPreciousStone("b", hgeVector(6, 5), false, false, 1);
     world->AddPreciousStone("c", hgeVector(7, 5), false, false, 2);
