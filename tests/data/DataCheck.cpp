@@ -391,6 +391,7 @@ std::vector<std::string> DataCheck::DataFiles() const {
     for (const std::string& p : LifeArt())
         problems.push_back(p);
     for (const std::string& p : EditorTables())
+        problems.push_back(p);
     for (const std::string& p : Wildlife())
         problems.push_back(p);
     for (const std::string& p : GopherArt())
