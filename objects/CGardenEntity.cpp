@@ -57,9 +57,11 @@ void CGardenEntity::OnTimer(int timerId, int eventId) {
     if (timerId == kGrowthTimerId && eventId == kEvent) SetStage(static_cast<unsigned>(stage + 1));
 }
 
+hgeSprite* CGardenEntity::StagePicture() const { return stage == 1 ? shoots : stage == 2 ? halfGrown : sprite; }
+
 void CGardenEntity::Render() {
     hgeSprite* own = sprite;
-    hgeSprite* drawn = stage == 1 ? shoots : stage == 2 ? halfGrown : own;
+    hgeSprite* drawn = StagePicture();
     if (!drawn) return;
     // The stage's picture drawn and outlined as the object's own would be.
     sprite = drawn;
@@ -69,7 +71,7 @@ void CGardenEntity::Render() {
 
 bool CGardenEntity::IsMouseOver() {
     if (IsRipe() && ripe->animation && HitTestSprite(ripe->animation)) return true;
-    hgeSprite* drawn = stage == 1 ? shoots : stage == 2 ? halfGrown : sprite;
+    hgeSprite* drawn = StagePicture();
     return drawn && HitTestSprite(drawn);
 }
 

@@ -25,6 +25,8 @@ public:
     void Render() override;
     // The picture of the stage as drawn, so the ripe maize answers clicks.
     bool IsMouseOver() override;
+    // Shoots, half-grown maize, or the own picture (soil; under the ripe animation).
+    hgeSprite* StagePicture() const;
     bool Save(TiXmlElement* element) override;
     bool Load(const TiXmlElement* element) override;
     void OnTimer(int timerId, int eventId) override;
