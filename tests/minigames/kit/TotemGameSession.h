@@ -15,6 +15,8 @@
 #include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeSprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -109,14 +111,16 @@ protected:
                                        site->hscale, site->vscale, &box);
         bool over = false;
         float px = 0, py = 0;
-        // Above the anchor first (where most sites are drawn), then over the
-        // whole box: a mirrored picture lies beside its anchor.
+        // Nearest the anchor first: farther points of a large picture may lie
+        // under something standing in front of it.
         std::vector<std::pair<float, float>> points;
-        for (float dy = 0; dy <= 100; dy += 10)
-            for (float dx : {0.0f, -15.0f, 15.0f}) points.emplace_back(site->GetAbsoluteX() + dx, site->GetAbsoluteY() - dy);
-        for (float y = box.y2 - 10; y > box.y1; y -= 15)
-            for (float x = box.x1 + 10; x < box.x2; x += 15)
+        for (float y = box.y1 + 5; y < box.y2; y += 10)
+            for (float x = box.x1 + 5; x < box.x2; x += 10)
                 if (x > 0 && x < 800 && y > 0 && y < 560) points.emplace_back(x, y);
+        const float ax = site->GetAbsoluteX(), ay = site->GetAbsoluteY();
+        std::stable_sort(points.begin(), points.end(), [&](const auto& a, const auto& b) {
+            return std::hypot(a.first - ax, a.second - ay) < std::hypot(b.first - ax, b.second - ay);
+        });
         for (const auto& [x, y] : points) {
             if (over) break;
             px = x, py = y;
