@@ -103,7 +103,7 @@ void MemberWindow(cairo_t* cr, double w, double h) {
     Set(cr, kOutline);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    Plate(cr, 300, 8, 190, 40);       // header
+    Plate(cr, 275, 24, 240, 48);      // header, under the title
     Plate(cr, 95, 88, 180, 62);       // name and age line
     // The figure's column, a framed niche.
     RoundRect(cr, 90, 158, 174, 312, 14);
@@ -117,9 +117,7 @@ void MemberWindow(cairo_t* cr, double w, double h) {
     Ellipse(cr, 430, 164, 58, 58);
     FillStroke(cr, kPlate, 2, 0.8);
     Plate(cr, 330, 232, 182, 66);     // needs block
-    Plate(cr, 300, 334, 300, 60, 0.5);  // first card place
-    Plate(cr, 300, 450, 300, 60, 0.5);  // second card place
-    Plate(cr, 535, 80, 240, 40);      // skills header
+    Plate(cr, 535, 98, 240, 40);      // skills header, under its text
     for (double y : {174.0, 227.0, 281.0, 337.0, 395.0}) Plate(cr, 535, y - 32, 210, 60, 0.6);
     Plate(cr, 565, 440, 145, 90);     // score
 }
