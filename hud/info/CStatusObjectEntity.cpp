@@ -72,7 +72,9 @@ void CStatusObjectEntity::BuildContent(CObject* shown) {
     name->AttachTo(this);
     name->text = TextOf("TEXT_NAME_BUILDING");
     name->SetOrder(1.0f);
-    name->SetPosition(40.0f, -35.0f);
+    // The name font's cells leave room above the letters: set 15 px higher
+    // so the letters clear the description below.
+    name->SetPosition(40.0f, -50.0f);
     name->hscale = name->vscale = 1.1f;
     name->OnScaleChanged();
     name->font = GetFontRegistry()->GetFont("Zombi_1");
