@@ -15,8 +15,10 @@
 #include "framework/hge/hgeAnimation.h"
 #include "frontend/CMenuScreen.h"
 #include "objects/CDinoEntity.h"
+#include "objects/CGopherEntity.h"
 #include "objects/CGrassEntity.h"
 #include "objects/CPalmEntity.h"
+#include "objects/CPterodactylEntity.h"
 #include "platform/hge/hge.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "tribe/CSkinesEntity.h"
@@ -138,7 +140,8 @@ void CMapEditorScreen::Render() {
         toolsPreview->Render();
         if (CToolsEntity* placed = world->FindTool(toolsPreview->GetToolType())) placed->world = world;
     }
-    for (CEntity* preview : {static_cast<CEntity*>(skinsPreview), static_cast<CEntity*>(dinoPreview)})
+    for (CEntity* preview : {static_cast<CEntity*>(skinsPreview), static_cast<CEntity*>(gopherPreview),
+                             static_cast<CEntity*>(dinoPreview), static_cast<CEntity*>(pterodactylPreview)})
         if (preview) preview->SetAbsolutePosition(mouse.x, mouse.y);
     // Stones wait hidden in a game; the editor shows every one on its cell.
     for (CPuzzlePartEntity* stone : world->preciousStones) {
@@ -280,17 +283,25 @@ void CMapEditorScreen::OnListChoice(const std::string& listName, const std::stri
     }
 }
 
+// Both previews keep their own layer. They have no world (the editor has no
+// play root), so the gopher preview marks no cells.
 void CMapEditorScreen::SelectGopherMode() {
-    if (engine && engine->hge) engine->hge->System_Log("Editor: gophers cannot be placed yet");
+    DropMode();
+    gopherPreview = new CGopherEntity(hgeVector(0.0f, 0.0f));
+    gopherPreview->AttachTo(this);
+    if (engine && engine->entityManager) engine->entityManager->Add(gopherPreview);
 }
 
 void CMapEditorScreen::SelectPterodactylMode() {
-    if (engine && engine->hge) engine->hge->System_Log("Editor: pterodactyls cannot be placed yet");
+    DropMode();
+    pterodactylPreview = new CPterodactylEntity;
+    pterodactylPreview->AttachTo(this);
+    if (engine && engine->entityManager) engine->entityManager->Add(pterodactylPreview);
 }
 
 void CMapEditorScreen::DropMode() {
-    CEntity* previews[] = {objectPreview, maskBrush,   wavePreview, dinoPreview,
-                           fernPreview,   toolsPreview, skinsPreview, stonePreview};
+    CEntity* previews[] = {objectPreview, maskBrush,    wavePreview,   dinoPreview,        fernPreview,
+                           toolsPreview,  skinsPreview, gopherPreview, pterodactylPreview, stonePreview};
     for (CEntity* preview : previews)
         if (preview) preview->Kill();
     objectPreview = nullptr;

@@ -7,6 +7,7 @@
 #include "framework/engine/CEngine.h"
 #include "objects/CDinoEntity.h"
 #include "objects/CGrassEntity.h"
+#include "objects/CPterodactylEntity.h"
 #include "objects/GopherPositions.h"
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
@@ -71,6 +72,21 @@ void CMapEditorScreen::PlaceAtMouse() {
             skin->SetCell(cell);
             unsavedEdits = true;
         }
+    }
+    if (click && gopherPreview && MouseCellInGrid(cell, "gopher")) {
+        world->AddGopher(cell);
+        unsavedEdits = true;
+    }
+    if (gopherPreview && hge->Input_KeyDown(HGEK_MBUTTON) && MouseCellInGrid(cell, "gopher position")) {
+        AddGopherPosition(cell);
+        unsavedEdits = true;
+    }
+    if (click && pterodactylPreview && MouseCellInGrid(cell, "pterodactyl")) {
+        CPterodactylEntity* pterodactyl = world->AddPterodactyl();
+        pterodactyl->SetAbsolutePosition(engine->mouseX, engine->mouseY);
+        pterodactyl->SetCell(cell);
+        pterodactyl->StartNextPass();
+        unsavedEdits = true;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/ObjectType.h"
 #include "objects/CDinoEntity.h"
+#include "objects/CGopherEntity.h"
 #include "objects/CGrassEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
@@ -31,12 +32,18 @@ protected:
             {"Man", 0, 12, 20},      {"Kinder", 1, 14, 20}, {"Dino", 0, 25, 22},
             {"Grass", 0, 30, 20},    {"Tools", 5, 32, 20},  {"Skins", 0, 34, 20},
             {"PreciousStone_1", 0, 36, 20}, {"IconSprout", 0, 38, 12},
+            {"Gopher", 0, 30, 14},   {"Pterodactyl", 0, 20, 26},
         };
         for (const Step& s : steps) {
             SCOPED_TRACE(s.entry);
             Choose(editor, s.entry, s.item);
             ASSERT_TRUE(editor->HoldsMode());
             Press(HGEK_LBUTTON, s.i * 20 + 10, s.j * 20 + 10);
+            // The gopher's own cell and one more become its positions.
+            if (editor->gopherPreview) {
+                Press(HGEK_MBUTTON, s.i * 20 + 10, s.j * 20 + 10);
+                Press(HGEK_MBUTTON, (s.i + 4) * 20 + 10, s.j * 20 + 10);
+            }
             Press(HGEK_RBUTTON, 400, 300);
         }
         // A wave on the sea.
@@ -65,11 +72,15 @@ TEST_F(EditorAndGameTest, TheEditorsIslandLoadsInAGameWorldWithAPlayer) {
     ASSERT_EQ(made->skins.size(), 1u);
     ASSERT_EQ(made->preciousStones.size(), 1u);
     ASSERT_EQ(made->waves.size(), 1u);
+    ASSERT_EQ(made->gophers.size(), 1u);
+    ASSERT_EQ(made->pterodactyls.size(), 1u);
+    ASSERT_EQ(GopherPositions().size(), 2u);
     ASSERT_NE(made->FindToolAt(hgeVector(32, 20)), nullptr);
     editor->OnListChoice("save", "island_2.xml");
     ASSERT_EQ(Top<CMapEditorScreen>(), editor);
     editor->Kill();
     Settle(2);
+    GopherPositions().clear();
 
     ASSERT_TRUE(GetGameData()->CreateProfile("Ana", SAppearance()));
     ASSERT_TRUE(GetGameData()->SelectProfile("Ana"));
@@ -88,6 +99,11 @@ TEST_F(EditorAndGameTest, TheEditorsIslandLoadsInAGameWorldWithAPlayer) {
     EXPECT_EQ(game->skins.size(), 1u);
     EXPECT_EQ(game->preciousStones.size(), 1u);
     EXPECT_EQ(game->waves.size(), 1u);
+    ASSERT_EQ(game->gophers.size(), 1u);
+    EXPECT_EQ(game->gophers[0]->GetCell(), hgeVector(30, 14));
+    ASSERT_EQ(GopherPositions().size(), 2u);
+    EXPECT_EQ(GopherPositions()[1], hgeVector(34, 14));
+    EXPECT_EQ(game->pterodactyls.size(), 1u);
     ASSERT_NE(game->FindTool(5), nullptr);
     EXPECT_EQ(game->GetCellType(30, 5), IMPASSABILITY);
     EXPECT_EQ(game->GetCellType(31, 6), IMPASSABILITY);
@@ -97,7 +113,8 @@ TEST_F(EditorAndGameTest, SixtySecondsWithOneOfEverythingEndCleanly) {
     CMapEditorScreen* editor = OpenEditor();
     PlaceOneOfEverything(editor);
     // Each kind of preview held for a while, the palette and a list open.
-    for (const char* entry : {"Hut_1", "Man", "Dino", "Grass", "Tools", "Skins", "PreciousStone_2", "Tree_2"}) {
+    for (const char* entry : {"Hut_1", "Man", "Dino", "Grass", "Tools", "Skins", "PreciousStone_2", "Tree_2", "Gopher",
+                              "Pterodactyl"}) {
         Choose(editor, entry);
         for (int k = 0; k < 20; ++k) {
             Frame(300 + k, 300, {}, 0.05f);

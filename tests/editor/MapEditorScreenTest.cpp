@@ -9,7 +9,9 @@
 #include "frontend/CLoadScreen.h"
 #include "frontend/CMenuScreen.h"
 #include "objects/CDinoEntity.h"
+#include "objects/CGopherEntity.h"
 #include "objects/CGrassEntity.h"
+#include "objects/CPterodactylEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "tribe/CSkinesEntity.h"
@@ -77,6 +79,14 @@ TEST_F(MapEditorScreenTest, EachModePlacesWhatItMakesAndStaysHeld) {
          [](CTerrainEntity& w) {
              return w.preciousStones.back()->totem == 2 && w.preciousStones.back()->texture == "Totem_1_PreciousStone_2";
          }},
+        {"a gopher", "Gopher", 0, [](CTerrainEntity& w) { return int(w.gophers.size()); },
+         [](CTerrainEntity& w) { return w.gophers.back()->GetCell() == kCell; }},
+        {"a pterodactyl on its pass along the row", "Pterodactyl", 0,
+         [](CTerrainEntity& w) { return int(w.pterodactyls.size()); },
+         [](CTerrainEntity& w) {
+             const CPterodactylEntity* p = w.pterodactyls.back();
+             return p->GetCell().y == kCell.y && (p->flight || !p->commands.empty());
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,7 +111,7 @@ TEST_F(MapEditorScreenTest, EachModePlacesWhatItMakesAndStaysHeld) {
 TEST_F(MapEditorScreenTest, NothingIsPlacedOutsideTheGridOrWithoutAMode) {
     world->SetSize(400, 200);
     Click();
-    for (const char* entry : {"Hut_1", "Man", "Dino", "Grass", "Tools", "Skins"}) {
+    for (const char* entry : {"Hut_1", "Man", "Dino", "Grass", "Tools", "Skins", "Gopher", "Pterodactyl"}) {
         SCOPED_TRACE(entry);
         Choose(editor, entry);
         Click();
@@ -111,8 +121,48 @@ TEST_F(MapEditorScreenTest, NothingIsPlacedOutsideTheGridOrWithoutAMode) {
         EXPECT_TRUE(world->grass.empty());
         EXPECT_TRUE(world->tools.empty());
         EXPECT_TRUE(world->skins.empty());
+        EXPECT_TRUE(world->gophers.empty());
+        EXPECT_TRUE(world->pterodactyls.empty());
+        Press(HGEK_MBUTTON);
+        EXPECT_TRUE(GopherPositions().empty());
     }
     EXPECT_FALSE(editor->unsavedEdits);
+}
+
+TEST_F(MapEditorScreenTest, GopherAndPterodactylPreviewsFollowTheMouseAndTheMiddleButtonListsPositions) {
+    Press(HGEK_MBUTTON, kMx, kMy);
+    EXPECT_TRUE(GopherPositions().empty()) << "no gopher mode";
+    Choose(editor, "Gopher");
+    CGopherEntity* gopher = editor->gopherPreview;
+    ASSERT_NE(gopher, nullptr);
+    EXPECT_TRUE(world->gophers.empty()) << "a preview is in no world list";
+    EXPECT_EQ(world->GetCellType(0, 0), NONE) << "the preview marks nothing";
+    for (int k = 0; k < 2; ++k) Press(HGEK_MBUTTON, kMx, kMy);
+    Press(HGEK_MBUTTON, kMx + 40, kMy);
+    ASSERT_EQ(GopherPositions().size(), 2u) << "a listed cell is not added again";
+    EXPECT_EQ(GopherPositions()[0], kCell);
+    EXPECT_EQ(GopherPositions()[1], hgeVector(kCell.x + 2, kCell.y));
+    EXPECT_TRUE(world->gophers.empty()) << "the middle button places no gopher";
+    EXPECT_TRUE(editor->unsavedEdits);
+    Frame(kMx, kMy);
+    Manager()->Render();
+    EXPECT_EQ(gopher->GetAbsoluteX(), kMx);
+
+    Choose(editor, "Pterodactyl");
+    CPterodactylEntity* pterodactyl = editor->pterodactylPreview;
+    ASSERT_NE(pterodactyl, nullptr);
+    EXPECT_EQ(editor->gopherPreview, nullptr) << "one mode at most";
+    EXPECT_TRUE(world->pterodactyls.empty());
+    Frame(kMx + 100, kMy);
+    Manager()->Render();
+    EXPECT_EQ(pterodactyl->GetAbsoluteX(), kMx + 100);
+    Press(HGEK_MBUTTON, kMx + 80, kMy);
+    EXPECT_EQ(GopherPositions().size(), 2u) << "only in gopher mode";
+    Press(HGEK_RBUTTON);
+    Settle(2);
+    const auto& all = Manager()->entities;
+    for (CEntity* preview : {static_cast<CEntity*>(gopher), static_cast<CEntity*>(pterodactyl)})
+        EXPECT_EQ(std::find(all.begin(), all.end(), preview), all.end()) << "freed with the mode";
 }
 
 TEST_F(MapEditorScreenTest, PaintingCellsAndWhatStandsOnThem) {
