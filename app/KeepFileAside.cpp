@@ -26,8 +26,8 @@ void Log(const char* prefix, const std::string& text, bool error) {
         GetHtmlLog()->Warning(text);
 }
 
-std::string CopyName(const std::string& path, int n) {
-    return n == 0 ? path + ".bad" : path + ".bad." + std::to_string(n);
+std::string CopyName(const std::string& path, const std::string& suffix, int n) {
+    return n == 0 ? path + suffix : path + suffix + "." + std::to_string(n);
 }
 
 // Renames without ever replacing the target: EEXIST when it is taken.
@@ -42,10 +42,10 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-std::string KeepFileAside(const std::string& path) {
+std::string KeepFileAside(const std::string& path, const std::string& suffix) {
     int error = 0;
     for (int n = 0; n < kMaxCopies; ++n) {
-        const std::string aside = CopyName(path, n);
+        const std::string aside = CopyName(path, suffix, n);
         error = RenameNoReplace(path, aside);
         if (error == 0) {
             Log("-WARNING: ", "Kept " + path + " aside as " + aside, false);

@@ -9,7 +9,9 @@
 namespace OrbinFramework {
 
 // The name the file now has, or "" when it could not be moved (it stays
-// where it was). Either way one line goes to app.log and Log.html.
-std::string KeepFileAside(const std::string& path);
+// where it was). Either way one line goes to app.log and Log.html. Another
+// suffix names copies kept for another reason (".edited": path + ".edited",
+// ".edited.1", ...).
+std::string KeepFileAside(const std::string& path, const std::string& suffix = ".bad");
 
 }  // namespace OrbinFramework

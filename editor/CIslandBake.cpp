@@ -80,6 +80,12 @@ bool CIslandBake::LoadLand(const std::string& path, std::string& error) {
 }
 
 bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& world, std::string& error) {
+    // One bake may build several worlds.
+    claimed.clear();
+    placed.clear();
+    toolLines.clear();
+    gopherLines.clear();
+    ferns.clear();
     world.Reset();
     world.SetSize(columns * 20, rows * 20);
     for (int j = 0; j < rows; ++j)
@@ -173,6 +179,8 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
                  (facing == 1 || facing == -1) && gopherLines.count({i, j});
             if (ok) world.AddGopher(hgeVector(float(i), float(j)))->SetFacing(float(facing));
             if (!ok) error = "a gopher needs a listed position and a facing of 1 or -1";
+        } else if (words[0] == "impassable") {
+            ok = AddImpassable(words, world, error);
         } else {
             error = "not understood: " + text;
         }
@@ -183,6 +191,23 @@ bool CIslandBake::Build(const std::string& descriptionText, CTerrainEntity& worl
     }
     return CheckGatherCells(world, error) && CheckFixedPoints(world, error) && CheckTools(world, error) &&
            CheckMembers(world, error) && AddFerns(world, error) && CheckGopherPositions(world, error);
+}
+
+// Painted with the editor's brush: land only, and no footprint underneath.
+bool CIslandBake::AddImpassable(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error) {
+    int i = 0, from = 0, to = 0;
+    if (words.size() != 4 || !ToInt(words[1], i) || !ToInt(words[2], from) || !ToInt(words[3], to) || from > to) {
+        error = "impassable needs <i> <from j> <to j>";
+        return false;
+    }
+    for (int j = from; j <= to; ++j) {
+        if (!world.IsCellInGrid(i, j) || IsWater(i, j) || world.cells.At(i, j).owner || claimed.count({i, j})) {
+            error = "impassable cell " + At(i, j) + " is not free land";
+            return false;
+        }
+        world.SetCellType(hgeVector(float(i), float(j)), IMPASSABILITY);
+    }
+    return true;
 }
 
 // A married couple without children, both members given before.

@@ -14,6 +14,10 @@
 //   grass <i> <j> [shaman]                       a fern; "shaman" marks the shaman fern
 //   couple <man id> <woman id>                   married, without children
 //   stone <totem 1-3> <texture> <i> <j>          a hidden precious stone and its centre
+//   dino <kind> <i> <j>                          a dinosaur on free land
+//   skin <i> <j>                                 skins on free land
+//   ptero <i> <j> <-10|170>                      a pterodactyl on its pass towards that end
+//   impassable <i> <from j> <to j>               a painted impassable run of a column, on land
 // dress, hair and body colour are positions in the sex's catalogues (from 0).
 #pragma once
 
@@ -34,8 +38,12 @@ public:
     // Builds the island into the world (sized here); false with the reason.
     bool Build(const std::string& descriptionText, CTerrainEntity& world, std::string& error);
 
-private:
     bool IsWater(int i, int j) const { return land[j][i] == '~'; }
+    int Columns() const { return columns; }
+    int Rows() const { return rows; }
+
+private:
+    bool AddImpassable(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
     bool AddObject(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
     bool AddStone(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
     bool AddMember(const std::vector<std::string>& words, CTerrainEntity& world, std::string& error);
