@@ -28,6 +28,13 @@
 #include "frontend/CQuestionContScreen.h"
 #include "frontend/CZeltLogoScreen.h"
 #include "app/ObjectType.h"
+#include "app/ToolType.h"
+#include "editor/CBuildEditorScreen.h"
+#include "editor/CMapEditorScreen.h"
+#include "hud/story/CHistoryScreen.h"
+#include "hud/story/StorySlides.h"
+#include "hud/tools/CTakeToolsScreen.h"
+#include "hud/tools/CToolsScreen.h"
 #include "app/SLevelInfo.h"
 #include "app/SPlayerProfile.h"
 #include "minigames/bricks/BricksLevelStart.h"
@@ -179,6 +186,22 @@ inline CGomokuScreen* GomokuBoard(Stage& s, bool play) {
     board->ShowAllLines();
     s.Settle();
     return screen;
+}
+
+// A story of its slides, without a listener.
+inline void Story(Stage& s, const char* name, const std::vector<StorySlide>& slides) {
+    auto* story = new CHistoryScreen(name, nullptr);
+    for (const StorySlide& slide : slides) story->AddSlide(slide);
+    s.Add(story, 40.0f);
+}
+
+// The editor's palette turned to a page.
+inline void EditorPalette(Stage& s, int page) {
+    CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
+    s.Settle();
+    auto* palette = s.Add(new CBuildEditorScreen("BuildEditorScreen", editor), 20.0f);
+    s.Settle();
+    for (int k = 0; k < page; ++k) palette->OnButtonPressed("next");
 }
 
 // A built screen: how to put it up from an empty stage.
@@ -386,6 +409,22 @@ inline std::vector<Screen> BuiltScreens() {
              LayPiecesHome(screen->field, screen->field->pieces.size());
              for (int i = 0; i < 100; ++i) s.Frame(0.05f);
          }},
+        // Both stories at their first slide.
+        {"story_opening", [](Stage& s) { Story(s, "start_history", StartStorySlides()); }},
+        {"story_closing", [](Stage& s) { Story(s, "end_history", EndStorySlides()); }},
+        {"tools_all",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             for (int t = TOOLS_AX; t <= TOOLS_LASSO; ++t) GetGameData()->GetCurrentPlayer()->SetTool(t, true);
+             s.Add(new CToolsScreen, 35.0f);
+         }},
+        {"tool_message_hammer", [](Stage& s) { s.Add(new CTakeToolsScreen(TOOLS_MOLOT), 35.0f); }},
+        {"tool_message_lance", [](Stage& s) { s.Add(new CTakeToolsScreen(TOOLS_LANCE), 35.0f); }},
+        {"editor_palette_1", [](Stage& s) { EditorPalette(s, 0); }},
+        {"editor_palette_2", [](Stage& s) { EditorPalette(s, 1); }},
+        {"editor_palette_3", [](Stage& s) { EditorPalette(s, 2); }},
+        {"editor_palette_4", [](Stage& s) { EditorPalette(s, 3); }},
+        {"editor_palette_5", [](Stage& s) { EditorPalette(s, 4); }},
     };
 }
 

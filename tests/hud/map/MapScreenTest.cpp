@@ -2,6 +2,13 @@
 // outline, the stages, the tutorial's two hints, and what it gives back.
 #include "hud/IslandGameFixture.h"
 
+#include "app/ObjectType.h"
+#include "objects/CGopherEntity.h"
+#include "platform/hge/HgeTest.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "app/HintId.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "hud/map/CMapScreen.h"
@@ -13,6 +20,16 @@ namespace {
 
 class MapScreenTest : public IslandGameTest {
 protected:
+    // A gopher of 8 x 8 frames, so its body shows in the draws.
+    std::string ExtraResources() const override {
+        std::string script;
+        for (const char* name : {"MouseAnimSeek", "MouseAnimGetUp", "MouseAnimEat"})
+            script += std::string("Animation \"") + name +
+                      "\" { texture = \"sheet\" rect = 16, 0, 8, 8 frames = 2 fps = 10 mode = FORWARD,NOLOOP "
+                      "hotspot = 2, 3 }\n";
+        return script;
+    }
+
     void SetUp() override {
         IslandGameTest::SetUp();
         world->SetViewPosition(hgeVector(-1000, -700));
@@ -74,6 +91,36 @@ TEST_F(MapScreenTest, AMapPointGivesItsViewAndOnlyTheClickAreaTakesClicks) {
     // The far corner lies beyond the island: the view stops at its edge.
     EXPECT_EQ(world->x, CTerrainEntity::kMinViewX);
     EXPECT_EQ(world->y, CTerrainEntity::kMinViewY);
+}
+
+// A world point (x, y) lies at (35 + 0.24 x, 40 + 0.24 y) on the map.
+TEST_F(MapScreenTest, TheShrunkWorldIsDrawnAtItsMapPlaceAndScale) {
+    Describe(900, TOTEM_ICON_SPROUT, {"X"});
+    ASSERT_NE(world->CreateObject(900, hgeVector(50, 30), false), nullptr);
+    ASSERT_NE(world->AddGopher(hgeVector(60, 40)), nullptr);
+    ASSERT_NE(ShownMap(), nullptr);
+    hge_test::ClearDraws();
+    Manager()->Render();
+    // A drawn quad of the size holding the point.
+    auto drawn = [](float x, float y, float w, float h) {
+        const float px = 35 + 0.24f * x, py = 40 + 0.24f * y;
+        for (const hge_test::DrawRecord& d : hge_test::Draws()) {
+            if (d.kind != hge_test::DrawRecord::Quad) continue;
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const hgeVertex& v : d.quad.v) {
+                x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+            }
+            if (std::fabs(x1 - x0 - w) < 0.05f && std::fabs(y1 - y0 - h) < 0.05f && x0 <= px && px <= x1 &&
+                y0 <= py && py <= y1)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(drawn(0, 0, 1024 * 0.24f, 1024 * 0.24f)) << "the first background tile";
+    EXPECT_TRUE(drawn(1024 + 1, 0, 1024 * 0.24f, 1024 * 0.24f)) << "the second";
+    EXPECT_TRUE(drawn(50 * 20, 30 * 20, 32 * 0.24f, 16 * 0.24f)) << "the object's picture";
+    EXPECT_TRUE(drawn(60 * 20, 40 * 20, 8 * 0.24f, 8 * 0.24f)) << "the gopher's body";
+    EXPECT_FALSE(drawn(60 * 20, 40 * 20, 8, 8)) << "nothing at full size";
 }
 
 TEST_F(MapScreenTest, TheOutlineStaysInsideTheMapArea) {
