@@ -47,19 +47,23 @@ void ResourceBar(cairo_t* cr, const ArtEntry&, double w, double h) {
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
-    // Food on the left, stone, wood, gems and skins on the right: icons at
-    // the hover centres, number slots beside them.
+    // Food on the left, stone, wood, gems and skins on the right: icons on
+    // their hover areas, number slots beside them. The food rows sit level
+    // with their numbers and stay small: the Menu and Map buttons start
+    // about 569 px down, right under the third row.
     struct Icon {
-        double x, y;
+        double x, y, size;
         const char* sym;
     };
-    const Icon icons[] = {{41, 510, "banana"}, {41, 538, "coconut"}, {41, 565, "fish"},  {138, 511, "egg"},
-                          {138, 538, "bread"}, {138, 565, "grass"},  {605, 517, "stones"}, {605, 552, "wood"},
-                          {702, 518, "star"},  {703, 551, "skins"}};
-    for (const Icon& i : icons) symbols::Draw(cr, i.sym, i.x, i.y - kTop, 22);
+    const Icon icons[] = {{41, 510, 17, "banana"}, {41, 537, 17, "coconut"}, {41, 560, 16, "fish"},
+                          {138, 510, 17, "egg"},   {138, 537, 17, "bread"},   {138, 560, 16, "grass"},
+                          {605, 517, 22, "stones"}, {605, 552, 22, "wood"},   {702, 518, 22, "star"},
+                          {703, 551, 22, "skins"}};
+    for (const Icon& i : icons) symbols::Draw(cr, i.sym, i.x, i.y - kTop, i.size);
     const double slots[][2] = {{81, 501}, {81, 528}, {81, 552}, {177, 501}, {177, 528}, {177, 552},
                                {645, 507}, {645, 540}, {742, 507}, {742, 540}, {428, 562}, {530, 562}};
-    for (const auto& s : slots) Slot(cr, s[0], s[1] - kTop + 7, 46, 20);
+    // "Small" draws its digits from 4 to 14 px below the text's y.
+    for (const auto& s : slots) Slot(cr, s[0], s[1] - kTop + 9, 46, 16);
     // The portrait frame and the pit for the member buttons.
     RoundRect(cr, 284 - 30, 547 - kTop - 38, 60, 76, 6);
     Set(cr, Hex(0x2a1d12), 0.6);
@@ -95,7 +99,9 @@ void BuildPlate(cairo_t* cr, const ArtEntry&, double w, double h) {
     const char* marks[] = {"wood", "stones", "skins"};
     const double rows[] = {-67, -36, -7};
     for (int k = 0; k < 3; ++k) symbols::Draw(cr, marks[k], cx + 44, cy + rows[k], 20);
-    RoundRect(cr, 14, cy + 35 - 13, w - 28, 26, 10);
+    // The caption's strip: the button draws its name about 58 px below the
+    // plate's centre.
+    RoundRect(cr, 14, cy + 58 - 13, w - 28, 26, 10);
     Set(cr, kWood, 0.85);
     cairo_fill(cr);
 }

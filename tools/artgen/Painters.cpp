@@ -723,6 +723,82 @@ void Body(cairo_t* cr, const Shape& s, double w, double h, double lw, bool frame
     }
 }
 
+// The stable drawn on its footprint: the fence follows the ring of cells
+// given by "pen" (x0,y0,x1,y1), open at the "gate" cells (x0,x1) of its
+// front row, where the game hangs its own gate bar; a shed stands on the
+// "shed" cells. Cell (x, y) starts at the footprint's corner + 20 px steps.
+void StablePen(Frame& f, bool framed) {
+    cairo_t* cr = f.cr;
+    const auto foot = f.e.ListArg("foot", 4, 0);
+    const auto pen = f.e.ListArg("pen", 4, 0);
+    const auto gate = f.e.ListArg("gate", 2, 0);
+    const auto shed = f.e.ListArg("shed", 4, 0);
+    const double lw = f.line();
+    const double ox = (f.e.w - int(foot[0]) * 20) / 2, oy = f.e.h - 10 - int(foot[1]) * 20;
+    auto cx = [&](double cell) { return ox + cell * 20 + 10; };
+    auto cy = [&](double cell) { return oy + cell * 20 + 10; };
+    const double poleH = 30, poleW = framed ? 4 : 5;
+    // Trodden ground inside the ring.
+    RoundRect(cr, cx(pen[0]), cy(pen[1]), cx(pen[2]) - cx(pen[0]), cy(pen[3]) - cy(pen[1]), 16);
+    Set(cr, Hex(0xc9a46a), framed ? 0.45 : 0.8);
+    cairo_fill_preserve(cr);
+    Set(cr, Hex(0x8a6a3a), 0.6);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    if (!framed) {
+        // Straw on the floor.
+        Set(cr, Hex(0xe8cf7a), 0.9);
+        cairo_set_line_width(cr, 2);
+        for (int k = 0; k < 40; ++k) {
+            double x = cx(pen[0]) + 14 + std::fmod(k * 53.0, cx(pen[2]) - cx(pen[0]) - 28);
+            double y = cy(pen[1]) + 14 + std::fmod(k * 37.0, cy(pen[3]) - cy(pen[1]) - 28);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + 8, y + (k % 3 - 1) * 3);
+        }
+        cairo_stroke(cr);
+    }
+    // One fence side from cell a to cell b: posts on every second cell and,
+    // once finished, two rails between them; cells in [skip0, skip1] stay open.
+    auto side = [&](double ax, double ay, double bx, double by, double skip0, double skip1) {
+        const int n = int(std::max(std::fabs(bx - ax), std::fabs(by - ay)));
+        double px = -1, py = -1;
+        for (int i = 0; i <= n; ++i) {
+            const double x = ax + (bx - ax) * i / n, y = ay + (by - ay) * i / n;
+            const double along = ay == by ? x : y;
+            const bool open = along >= skip0 && along <= skip1;
+            if (open) {
+                px = -1;
+                continue;
+            }
+            if (i % 2 == 0 || i == n || along + 1 == skip0 || along - 1 == skip1) {
+                if (!framed && px >= 0) {
+                    for (double r : {10.0, 22.0}) Pole(cr, px, py - r, cx(x), cy(y) - r, 3, Hex(0x9a6a3a));
+                }
+                Pole(cr, cx(x), cy(y), cx(x), cy(y) - poleH, poleW, kDarkWood);
+                px = cx(x);
+                py = cy(y);
+            }
+        }
+    };
+    side(pen[0], pen[1], pen[2], pen[1], 1e9, 1e9);
+    side(pen[0], pen[1], pen[0], pen[3], 1e9, 1e9);
+    side(pen[2], pen[1], pen[2], pen[3], 1e9, 1e9);
+    side(pen[0], pen[3], pen[2], pen[3], gate[0], gate[1]);
+    // The shed: four posts and, once finished, a thatched roof.
+    const double sl = cx(shed[0]) - 8, sr = cx(shed[2]) + 8, st = cy(shed[1]) - 4, sb = cy(shed[3]) + 6;
+    for (double x : {sl, sr}) Pole(cr, x, sb, x, sb - 46, 5, kDarkWood);
+    if (!framed) {
+        RoundRect(cr, sl + 4, st + 8, sr - sl - 8, sb - st - 12, 4);
+        Set(cr, Hex(0x3a2a1a), 0.5);
+        cairo_fill(cr);
+        cairo_move_to(cr, sl - 6, sb - 40);
+        cairo_line_to(cr, (sl + sr) / 2, st - 30);
+        cairo_line_to(cr, sr + 6, sb - 40);
+        cairo_close_path(cr);
+        FillStroke(cr, kThatch, lw);
+    }
+}
+
 void Building(Frame& f) {
     static const std::map<std::string, Shape> kShapes = {
         {"hut1", {"dome", kWood, kThatch}},
@@ -758,6 +834,10 @@ void Building(Frame& f) {
     stage = f.e.IntArg("stage", stage);
     auto it = kShapes.find(kind);
     Shape s = it == kShapes.end() ? Shape{"box", kWood, kThatch} : it->second;
+    if (kind == "stable" && stage >= 2 && !f.e.Arg("pen").empty()) {
+        StablePen(f, stage == 2);
+        return;
+    }
     Shadow(cr, f.w / 2, f.h * 0.8, f.w * 0.42, f.h * 0.1);
     if (stage <= 1) {
         Site(cr, f.w, f.h, f.line());
