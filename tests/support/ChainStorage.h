@@ -36,7 +36,8 @@ using namespace OrbinFramework;
 enum class ChainPoint {
     // The first-totem task; the totem's site at its second stage.
     FirstTotem,
-    // The eggs task; the stable finished, the lasso owned, 40 bananas.
+    // The eggs task; the first totem and the stable finished, the lasso owned,
+    // 40 bananas.
     Eggs,
     // The third-totem task; the first two totems finished.
     ThirdTotem,
@@ -153,6 +154,10 @@ inline std::string Prepare(ChainPoint point, const std::string& playerName, bool
             break;
         case ChainPoint::Eggs:
             if (!ReplaceFirst(world, {STABLE_BASIS_1, STABLE_BASIS_2}, STABLE, false)) failure = "no stable site";
+            // The first-totem task before it was won: the totem stands and took its stones.
+            if (!ReplaceFirst(world, {TOTEM_1_BASIS_1, TOTEM_1_BASIS_2}, TOTEM_1, false)) failure = "no site of totem 1";
+            world.RemovePreciousStonesOfTotem(1);
+            player->SetTotem(2);
             player->SetTool(TOOLS_LASSO, true);
             player->Cargo.Banans = 40;
             break;

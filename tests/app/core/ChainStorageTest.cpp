@@ -75,7 +75,7 @@ struct PointCase {
 
 const PointCase kPoints[] = {
     {"first_totem", ChainPoint::FirstTotem, "task_9.xml", TOTEM_1_BASIS_2, 1, false},
-    {"eggs", ChainPoint::Eggs, "task_10.xml", STABLE, 1, true},
+    {"eggs", ChainPoint::Eggs, "task_10.xml", STABLE, 2, true},
     {"third_totem", ChainPoint::ThirdTotem, "task_13.xml", TOTEM_2, 3, true},
 };
 
@@ -113,7 +113,7 @@ TEST_F(ChainStorageTest, EachPointIsSavedAndContinuesThere) {
         CTerrainEntity* world = root->gameScreen->world;
         EXPECT_FALSE(world->newGame);
         EXPECT_EQ(world->CountObjectsOfType(c.stage), 1);
-        if (c.point == ChainPoint::ThirdTotem) {
+        if (c.point != ChainPoint::FirstTotem) {
             EXPECT_EQ(world->CountObjectsOfType(TOTEM_1), 1);
         }
         root->CloseGameScreen();
