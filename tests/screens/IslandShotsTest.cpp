@@ -2,7 +2,7 @@
 // look at: <build>/screens/island_<state>.png. The game is played as in the
 // end-to-end test, by scripted mouse and keys. Runs only where a display is
 // available (the test command provides one with Xvfb).
-#include "app/IslandSessionTest.h"
+#include "RealWindowTest.h"
 
 #include "hud/CNewPairHumanScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -10,70 +10,11 @@
 #include "hud/tasks/CVictoryTaskScreen.h"
 #include "tribe/CNoBuildEntity.h"
 
-#include <stb/stb_image.h>
-
-#include <filesystem>
-
-// Present only in sanitizer builds. Mesa's threads allocate from code
-// without frame pointers: leak checking pauses while the window is open.
-extern "C" void __lsan_disable() __attribute__((weak));
-extern "C" void __lsan_enable() __attribute__((weak));
 
 namespace {
 
 using namespace island_session;
-
-CGameApp* g_app = nullptr;
-std::string g_shot;
-
-// The engine's drawing, with the picture taken before the scene ends.
-bool RenderAndShoot() {
-    HGE* hge = g_app->hge;
-    hge->Gfx_BeginScene(0);
-    hge->Gfx_Clear(g_app->clearColour);
-    g_app->entityManager->Render();
-    if (!g_shot.empty()) hge->System_Snapshot(g_shot.c_str());
-    hge->Gfx_EndScene();
-    return false;
-}
-
-class IslandShotsTest : public IslandSessionTest {
-protected:
-    bool RealWindow() const override { return true; }
-
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        if (__lsan_disable) __lsan_disable();
-        IslandSessionTest::SetUp();
-        g_app = app;
-        app->hge->System_SetState(HGE_RENDERFUNC, RenderAndShoot);
-        // Other windows on the same display may take the focus: never pause.
-        app->hge->System_SetState(HGE_DONTSUSPEND, true);
-        std::filesystem::create_directories(Folder());
-    }
-    void TearDown() override {
-        if (!g_app) return;
-        IslandSessionTest::TearDown();
-        g_app = nullptr;
-        if (__lsan_enable) __lsan_enable();
-    }
-
-    static std::filesystem::path Folder() { return std::filesystem::path(TARVELO_BUILD_DIR) / "screens"; }
-
-    void Shoot(const std::string& state) {
-        const std::string file = (Folder() / ("island_" + state + ".png")).string();
-        std::filesystem::remove(file);
-        g_shot = file;
-        for (int tries = 0; tries < 50 && !std::filesystem::exists(file); ++tries) hge_test::StepFrame();
-        g_shot.clear();
-        int w = 0, h = 0, n = 0;
-        unsigned char* img = stbi_load(file.c_str(), &w, &h, &n, 4);
-        ASSERT_NE(img, nullptr) << "no picture written to " << file;
-        EXPECT_EQ(w, 800);
-        EXPECT_EQ(h, 600);
-        stbi_image_free(img);
-    }
-};
+using IslandShotsTest = island_shots::RealWindowTest;
 
 TEST_F(IslandShotsTest, ANewGameInTheRealWindow) {
     ASSERT_NO_FATAL_FAILURE(StartNewGame());

@@ -1,0 +1,178 @@
+// Pictures of the living tribe in the real window, for a person to look at:
+// <build>/screens/needs_<state>.png. A new game as in the end-to-end test;
+// the camp, the kindergarten with a swing and a child are put on the island
+// through the world's own calls, the shaman's hut is finished at once, and
+// the debug keys bring hunger, sleep and a death.
+#include "RealWindowTest.h"
+
+#include "hud/CDeadHumanScreen.h"
+#include "objects/CCampEntity.h"
+#include "objects/CHutEntity.h"
+#include "objects/CKinderGartenEntity.h"
+#include "objects/CSwingEntity.h"
+
+namespace {
+
+using namespace island_session;
+
+class NeedsShotsTest : public island_shots::RealWindowTest {
+protected:
+    std::string Prefix() const override { return "needs"; }
+
+    void ConfirmTaskWindows(float seconds) {
+        for (float t = 0; t < seconds; t += kDt) {
+            CNewTaskScreen* window = Find<CNewTaskScreen>();
+            if (window && window->GetAbsoluteAlpha() == 1.0f) Click(ButtonOf(window, "OK"));
+            ASSERT_TRUE(hge_test::StepFrame());
+        }
+    }
+
+    void ViewCell(const hgeVector& cell) {
+        World()->CenterViewOn(cell * 20.0f);
+        Frames(30);
+    }
+
+    CHumanEntity* Select(CHumanEntity* member) {
+        ViewCell(member->GetCell());
+        ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
+        return member->selected ? member : nullptr;
+    }
+};
+
+TEST_F(NeedsShotsTest, TheLivingTribe) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    CTerrainEntity* world = World();
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    player->Cargo.AddWood(500);
+    player->Cargo.AddStones(500);
+    player->Cargo.AddSkins(50);
+    player->Cargo.AddGrass(4);
+
+    // The shaman fern in bloom, by the tribe.
+    Frames(120);
+    Shoot("fern");
+
+    // The camp on its site, lit: the fire and a tuft per grass.
+    world->RemoveObjectAt(hgeVector(80, 52));
+    auto* camp = dynamic_cast<CCampEntity*>(world->CreateObject(CAMP, hgeVector(80, 52), false));
+    ASSERT_NE(camp, nullptr);
+    camp->StartFire();
+    ViewCell(hgeVector(78, 50));
+    Frames(60);
+    Shoot("camp");
+
+    // The kindergarten on its site with a swing and two children.
+    world->RemoveObjectAt(hgeVector(40, 66));
+    ASSERT_NE(world->CreateObject(KINDER_GARTEN, hgeVector(40, 66), false), nullptr);
+    ASSERT_NE(world->kinderGarten, nullptr);
+    const std::vector<hgeVector>& play = world->kinderGarten->playCells;
+    ASSERT_GT(play.size(), 20u);
+    CSwingEntity* swing = nullptr;
+    for (const hgeVector& c : play) {
+        bool fits = true;
+        for (int dj = 0; dj <= 1 && fits; ++dj)
+            for (int di = -1; di <= 1 && fits; ++di)
+                fits = world->kinderGarten->IsPlayCell(c + hgeVector(float(di), float(dj))) &&
+                       world->IsCellFree(int(c.x) + di, int(c.y) + dj);
+        if (fits && c.x > play.front().x + 8) {
+            swing = dynamic_cast<CSwingEntity*>(world->CreateObject(SWING, c, false));
+            break;
+        }
+    }
+    ASSERT_NE(swing, nullptr);
+    SAppearance look;
+    look.sex = true;
+    world->RandomizeAppearance(look);
+    CHumanEntity* rider = world->AddHuman(play[play.size() / 2], world->NextHumanId(), 6, false, look, "Kip", -1);
+    look.sex = false;
+    world->RandomizeAppearance(look);
+    world->AddHuman(play[play.size() / 3], world->NextHumanId(), 5, false, look, "Lia", -1);
+    ASSERT_TRUE(swing->StartSwinging(rider->GetId()));
+    rider->SetInHut(true);
+    ViewCell(swing->GetCell());
+    Frames(90);
+    Shoot("kindergarten_swing");
+
+    // The shaman's hut finished: the love follows.
+    ViewCell(hgeVector(72, 54));
+    CObject* site = world->GetObjectAt(70, 52);
+    ASSERT_NE(site, nullptr);
+    std::string missing;
+    CObject* hut = nullptr;
+    for (int n = 0; n < 1000 && !hut; ++n) hut = site->BuildStep(1.0f, missing);
+    ASSERT_NE(hut, nullptr) << missing;
+    ASSERT_NO_FATAL_FAILURE(ConfirmTaskWindows(8.0f));
+    auto marriedInLove = [&]() -> CHumanEntity* {
+        for (CHumanEntity* h : world->humans)
+            if (h->love && !h->members.empty() && h->GetAge() > 16 && h->love->GetAbsoluteAlpha() > 0.5f) return h;
+        return nullptr;
+    };
+    auto* shamanHut = dynamic_cast<CHutEntity*>(hut);
+    bool marriage = false;
+    bool hearts = false;
+    RunUntil(
+        [&] {
+            if (!marriage && marriedInLove()) {
+                ViewCell(marriedInLove()->GetCell());
+                Frames(40);
+                Shoot("marriage");
+                marriage = true;
+            }
+            if (!hearts && shamanHut && shamanHut->love) {
+                ViewCell(shamanHut->GetCell());
+                Frames(200);
+                Shoot("hut_hearts");
+                hearts = true;
+            }
+            return marriage && hearts;
+        },
+        300.0f);
+    EXPECT_TRUE(marriage);
+    EXPECT_TRUE(hearts);
+
+    // F7 until hungry: off to the food depot with its wish.
+    app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
+    CHumanEntity* hungry = nullptr;
+    for (CHumanEntity* h : world->humans)
+        if (!h->inHut && h->GetAge() > 16 && !h->IsShaman() && h->commands.empty()) hungry = h;
+    if (hungry && Select(hungry)) {
+        for (int n = 0; n < 6; ++n) Press(HGEK_F7);
+        RunUntil([&] { return hungry->HasNeedCommand() && hungry->idea; }, 8.0f);
+        Frames(20);
+        Shoot("hungry");
+    }
+
+    // F8 until tired: into a free hut, "Z"s rising.
+    CHumanEntity* sleeper = nullptr;
+    for (CHumanEntity* h : world->humans)
+        if (!h->inHut && h->GetAge() > 16 && h != hungry && h->commands.empty()) sleeper = h;
+    if (sleeper && Select(sleeper)) {
+        for (int n = 0; n < 6; ++n) Press(HGEK_F8);
+        CHutEntity* bed = nullptr;
+        RunUntil(
+            [&] {
+                for (CObject* o : world->objects)
+                    if (auto* h = dynamic_cast<CHutEntity*>(o); h && h->sleepParticle) bed = h;
+                return bed != nullptr;
+            },
+            60.0f);
+        if (bed) {
+            ViewCell(bed->GetCell());
+            Frames(240);
+            Shoot("sleeping");
+        }
+    }
+
+    // F6 until past the end year: the angel and the notice.
+    CHumanEntity* old = nullptr;
+    for (CHumanEntity* h : world->humans)
+        if (!h->inHut && h->GetAge() > 16 && !h->HasNeedCommand()) old = h;
+    ASSERT_NE(old, nullptr);
+    ASSERT_NE(Select(old), nullptr);
+    for (int n = 0; n < 20 && !Find<CDeadHumanScreen>(); ++n) Press(HGEK_F6);
+    ASSERT_NE(Find<CDeadHumanScreen>(), nullptr);
+    Frames(80);
+    Shoot("death");
+}
+
+}  // namespace
