@@ -20,6 +20,7 @@
 #include "hud/CQuestionHintScreen.h"
 #include "hud/story/CHistoryScreen.h"
 #include "hud/tasks/CNewTaskScreen.h"
+#include "hud/tasks/CVictoryTaskScreen.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
 #include "support/ScratchFolder.h"
@@ -230,6 +231,25 @@ protected:
         Click(ButtonOf(Find<CNewTaskScreen>(), "OK"));
         ASSERT_TRUE(RunUntil([&] { return !Find<CNewTaskScreen>(); }, 5.0f));
         Frames(10);
+    }
+
+    // Confirms a victory or task window that shows fully; the island
+    // pauses under it.
+    void ConfirmTaskWindow() {
+        if (auto* victory = Find<CVictoryTaskScreen>(); victory && !victory->slideIn && !victory->slideOut)
+            Click(ButtonOf(victory, "OK"));
+        CNewTaskScreen* window = Find<CNewTaskScreen>();
+        if (window && window->GetAbsoluteAlpha() == 1.0f) Click(ButtonOf(window, "OK"));
+    }
+    // The game runs on for that long, each window confirmed as it shows.
+    void ConfirmTaskWindows(float seconds) {
+        RunUntil(
+            [&] {
+                ConfirmTaskWindow();
+                return false;
+            },
+            seconds);
+        ASSERT_FALSE(stepRefused) << ScreensNow();
     }
 
     // The first member the player can see (its feet stand lower, by the HUD).

@@ -29,21 +29,6 @@ using namespace island_session;
 
 class NeedsEndToEndTest : public IslandSessionTest {
 protected:
-    // Confirms a victory or task window that shows fully; the island
-    // pauses under it.
-    void ConfirmTaskWindow() {
-        if (auto* victory = Find<CVictoryTaskScreen>(); victory && !victory->slideIn && !victory->slideOut)
-            Click(ButtonOf(victory, "OK"));
-        CNewTaskScreen* window = Find<CNewTaskScreen>();
-        if (window && window->GetAbsoluteAlpha() == 1.0f) Click(ButtonOf(window, "OK"));
-    }
-    void ConfirmTaskWindows(float seconds) {
-        for (float t = 0; t < seconds; t += kDt) {
-            ConfirmTaskWindow();
-            ASSERT_TRUE(hge_test::StepFrame());
-        }
-    }
-
     static bool Married(const CHumanEntity* h) {
         for (const SFamilyMember& m : h->members)
             if (m.role == HUSBAND || m.role == WIFE) return true;

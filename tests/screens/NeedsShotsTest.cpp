@@ -10,6 +10,7 @@
 #include "objects/CHutEntity.h"
 #include "objects/CKinderGartenEntity.h"
 #include "objects/CSwingEntity.h"
+#include "tribe/CLoveEntity.h"
 
 namespace {
 
@@ -19,17 +20,16 @@ class NeedsShotsTest : public island_shots::RealWindowTest {
 protected:
     std::string Prefix() const override { return "needs"; }
 
-    void ConfirmTaskWindows(float seconds) {
-        for (float t = 0; t < seconds; t += kDt) {
-            CNewTaskScreen* window = Find<CNewTaskScreen>();
-            if (window && window->GetAbsoluteAlpha() == 1.0f) Click(ButtonOf(window, "OK"));
-            ASSERT_TRUE(hge_test::StepFrame());
-        }
+    // The game runs on for that many seconds of the clock. Waits count the
+    // clock, not frames: a loaded machine draws few, long frames.
+    void Wait(float seconds) {
+        RunUntil([] { return false; }, seconds);
+        ASSERT_FALSE(stepRefused) << ScreensNow();
     }
 
     void ViewCell(const hgeVector& cell) {
         World()->CenterViewOn(cell * 20.0f);
-        Frames(30);
+        Wait(0.3f);
     }
 
     CHumanEntity* Select(CHumanEntity* member) {
@@ -49,7 +49,7 @@ TEST_F(NeedsShotsTest, TheLivingTribe) {
     player->Cargo.AddGrass(4);
 
     // The shaman fern in bloom, by the tribe.
-    Frames(120);
+    Wait(2.0f);
     Shoot("fern");
 
     // The camp on its site, lit: the fire and a tuft per grass.
@@ -58,7 +58,7 @@ TEST_F(NeedsShotsTest, TheLivingTribe) {
     ASSERT_NE(camp, nullptr);
     camp->StartFire();
     ViewCell(hgeVector(78, 50));
-    Frames(60);
+    Wait(1.0f);
     Shoot("camp");
 
     // The kindergarten on its site with a swing and two children.
@@ -90,7 +90,7 @@ TEST_F(NeedsShotsTest, TheLivingTribe) {
     ASSERT_TRUE(swing->StartSwinging(rider->GetId()));
     rider->SetInHut(true);
     ViewCell(swing->GetCell());
-    Frames(90);
+    Wait(1.0f);
     Shoot("kindergarten_swing");
 
     // The shaman's hut finished: the love follows.
@@ -102,9 +102,13 @@ TEST_F(NeedsShotsTest, TheLivingTribe) {
     for (int n = 0; n < 1000 && !hut; ++n) hut = site->BuildStep(1.0f, missing);
     ASSERT_NE(hut, nullptr) << missing;
     ASSERT_NO_FATAL_FAILURE(ConfirmTaskWindows(8.0f));
+    // One of the two who were single at the start, married, under the
+    // couple's visible hearts.
     auto marriedInLove = [&]() -> CHumanEntity* {
         for (CHumanEntity* h : world->humans)
-            if (h->love && !h->members.empty() && h->GetAge() > 16 && h->love->GetAbsoluteAlpha() > 0.5f) return h;
+            if ((h->GetId() == 1 || h->GetId() == 2) && h->love && !h->members.empty() &&
+                h->love->GetAbsoluteAlpha() > 0.5f)
+                return h;
         return nullptr;
     };
     auto* shamanHut = dynamic_cast<CHutEntity*>(hut);
@@ -112,15 +116,18 @@ TEST_F(NeedsShotsTest, TheLivingTribe) {
     bool hearts = false;
     RunUntil(
         [&] {
+            ConfirmTaskWindow();
             if (!marriage && marriedInLove()) {
                 ViewCell(marriedInLove()->GetCell());
-                Frames(40);
+                // Two of the four hearts in flight.
+                Wait(1.5f);
                 Shoot("marriage");
                 marriage = true;
             }
             if (!hearts && shamanHut && shamanHut->love) {
                 ViewCell(shamanHut->GetCell());
-                Frames(200);
+                // Two of the six hearts in flight.
+                Wait(2.5f);
                 Shoot("hut_hearts");
                 hearts = true;
             }
@@ -138,7 +145,7 @@ TEST_F(NeedsShotsTest, TheLivingTribe) {
     if (hungry && Select(hungry)) {
         for (int n = 0; n < 6; ++n) Press(HGEK_F7);
         RunUntil([&] { return hungry->HasNeedCommand() && hungry->idea; }, 8.0f);
-        Frames(20);
+        Wait(0.3f);
         Shoot("hungry");
     }
 
@@ -158,7 +165,8 @@ TEST_F(NeedsShotsTest, TheLivingTribe) {
             60.0f);
         if (bed) {
             ViewCell(bed->GetCell());
-            Frames(240);
+            // A few "Z"s risen, one a second.
+            Wait(3.0f);
             Shoot("sleeping");
         }
     }
@@ -171,7 +179,8 @@ TEST_F(NeedsShotsTest, TheLivingTribe) {
     ASSERT_NE(Select(old), nullptr);
     for (int n = 0; n < 20 && !Find<CDeadHumanScreen>(); ++n) Press(HGEK_F6);
     ASSERT_NE(Find<CDeadHumanScreen>(), nullptr);
-    Frames(80);
+    // The notice in, the angel risen a little.
+    Wait(1.5f);
     Shoot("death");
 }
 
