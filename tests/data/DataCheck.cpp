@@ -411,7 +411,7 @@ std::vector<std::string> DataCheck::DataFiles() const {
             problems.push_back("English.txt defines " + std::string((*it)[2]) + " twice");
 
     // Particle records are exactly 128 bytes; the tool burst must end by itself.
-    for (const char* psi : {"data\\Particle\\part_create_tool.psi", "data\\Particle\\fire_camp.psi"}) {
+    for (const char* psi : {"data\\Particle\\part_create_tool.psi"}) {
         std::string bytes = ReadAll(PathResolver::Resolve(psi));
         if (bytes.size() != 128) {
             problems.push_back(std::string(psi) + " is not 128 bytes");

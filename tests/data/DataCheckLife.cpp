@@ -1,6 +1,7 @@
 // The data rules of the living tribe's art and footprints: the curtains hang
 // on their huts, the camp's fire burns on one of its own cells, the swing
-// child's layers line up and a swing fits on the kindergarten's play cells.
+// child's layers line up, a swing fits on the kindergarten's play cells and
+// the sleep and fire particles never end.
 #include "DataCheck.h"
 
 #include "app/CGameData.h"
@@ -9,8 +10,12 @@
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
+#include "platform/os/PathResolver.h"
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 using namespace OrbinFramework;
@@ -110,6 +115,19 @@ std::vector<std::string> DataCheck::LifeArt() const {
                     }
             }
         if (!fits) problems.push_back("SWING fits nowhere on the kindergarten's play cells");
+    }
+
+    // The sleepers' "Z"s and the camp fire go on until the code kills them.
+    for (const char* psi : {"data\\Particle\\sleeping.psi", "data\\Particle\\fire_camp.psi"}) {
+        std::ifstream in(PathResolver::Resolve(psi), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (bytes.size() != 128) {
+            problems.push_back(std::string(psi) + " is not 128 bytes");
+            continue;
+        }
+        float lifetime;
+        std::memcpy(&lifetime, bytes.data() + 8, 4);
+        if (lifetime != -1.0f) problems.push_back(std::string(psi) + " ends by itself: its lifetime is not -1");
     }
     return problems;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -26,12 +27,19 @@ std::string Unit(int id, const char* type, const char* texture, int w, int h, co
            "</field></unit>";
 }
 
+// A particle record with the given lifetime (seconds, -1 endless).
+std::string Psi(float lifetime) {
+    std::string bytes(128, '\0');
+    std::memcpy(&bytes[8], &lifetime, 4);
+    return bytes;
+}
+
 TEST(DataCheckLifeTest, ReportsEachLifeArtRuleWhenItIsBroken) {
     hge_test::Reset();
     hge_test::UseNullBackend();
     HGE* hge = hgeCreate(HGE_VERSION);
     ScratchFolder dir;
-    for (const char* d : {"data/Resource", "data/Map"}) std::filesystem::create_directories(dir.File(d));
+    for (const char* d : {"data/Resource", "data/Map", "data/Particle"}) std::filesystem::create_directories(dir.File(d));
     std::string tga(18 + 64 * 64 * 4, '\xff');
     std::fill(tga.begin(), tga.begin() + 18, '\0');
     tga[2] = 2, tga[12] = 64, tga[14] = 64, tga[16] = 32;
@@ -54,6 +62,8 @@ TEST(DataCheckLifeTest, ReportsEachLifeArtRuleWhenItIsBroken) {
              Unit(32, "KINDER_GARTEN", "Hut", 5, 2, "KKKKX\nKKKKG") + "</units>"},
         {"data/Map/map_tree.xml", "<units/>"},
         {"data/Map/map_totem.xml", "<units/>"},
+        {"data/Particle/sleeping.psi", Psi(-1.0f)},
+        {"data/Particle/fire_camp.psi", Psi(-1.0f)},
     };
     auto write = [&](const std::map<std::string, std::string>& set) {
         for (const auto& [path, text] : set) dir.Write(path, text);
@@ -88,6 +98,11 @@ TEST(DataCheckLifeTest, ReportsEachLifeArtRuleWhenItIsBroken) {
          "WomanBaby12SwingHairDown does not line up"},
         {"no room for a swing", "data/Map/map_hut.xml", "KKKKX\nKKKKG", "KKKKX\nK-KKG",
          "SWING fits nowhere on the kindergarten's play cells"},
+        {"sleep particles that end", "data/Particle/sleeping.psi", Psi(-1.0f), Psi(3.0f),
+         "sleeping.psi ends by itself"},
+        {"a fire that goes out", "data/Particle/fire_camp.psi", Psi(-1.0f), Psi(0.0f), "fire_camp.psi ends by itself"},
+        {"a short sleep record", "data/Particle/sleeping.psi", Psi(-1.0f), Psi(-1.0f).substr(0, 120),
+         "sleeping.psi is not 128 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -54,7 +54,7 @@ std::vector<std::string> GameSoundStems() {
 
 // The sounds the game keeps playing over and over.
 const char* const kLoops[] = {"fire_camp", "mill_work", "flow_water", "roll_swing", "sleeping_man",
-                              "sleeping_woman"};
+                              "sleeping_woman", "kiss"};
 
 struct Audio {
     int channels = 0;
