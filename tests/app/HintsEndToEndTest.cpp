@@ -146,6 +146,15 @@ protected:
         ASSERT_TRUE(app->Init());
         app->hge->Random_Seed(0);
     }
+    // The fetched tool's message, once the member has it: its hint is gone
+    // and OK closes the message.
+    void AcceptToolMessage(int toolHint) {
+        ASSERT_TRUE(RunUntil([&] { return Find<CTakeToolsScreen>() != nullptr; }, 60.0f)) << ScreensNow();
+        ASSERT_NO_FATAL_FAILURE(WaitGone(toolHint));
+        ASSERT_TRUE(RunUntil([&] { return Find<CTakeToolsScreen>()->GetAbsoluteAlpha() == 1.0f; }, 5.0f));
+        PressButton(Find<CTakeToolsScreen>(), "OK");
+        ASSERT_TRUE(RunUntil([&] { return !Find<CTakeToolsScreen>(); }, 5.0f));
+    }
     CTerrainScreen* Hud() const { return GetGameData()->GetTerrainScreen(); }
 
     // A new player, "Play", the opening story and "Help".
@@ -233,11 +242,7 @@ TEST_F(HintsEndToEndTest, ANewPlayerFollowsTheTutorialUpToTheBuildButton) {
     ASSERT_NE(hammer, nullptr);
     ClickAt(hammer->GetAbsoluteX(), hammer->GetAbsoluteY());
     ASSERT_FALSE(renamed->commands.empty()) << "sent for the hammer";
-    ASSERT_TRUE(RunUntil([&] { return Find<CTakeToolsScreen>() != nullptr; }, 60.0f)) << ScreensNow();
-    ASSERT_NO_FATAL_FAILURE(WaitGone(HINT_FAST_RIGHT_BUTTON));
-    ASSERT_TRUE(RunUntil([&] { return Find<CTakeToolsScreen>()->GetAbsoluteAlpha() == 1.0f; }, 5.0f));
-    PressButton(Find<CTakeToolsScreen>(), "OK");
-    ASSERT_TRUE(RunUntil([&] { return !Find<CTakeToolsScreen>(); }, 5.0f));
+    ASSERT_NO_FATAL_FAILURE(AcceptToolMessage(HINT_FAST_RIGHT_BUTTON));
 
     // "Tools", then the task button and the first task window.
     ASSERT_NO_FATAL_FAILURE(WaitForHint(HINT_FAST_BTTN_TOOL));
@@ -353,11 +358,7 @@ TEST_F(HintsEndToEndTest, ANewPlayerFollowsTheTutorialUpToTheBuildButton) {
     World()->SetViewPosition(hgeVector(400.0f - basket->cell.x * 20.0f, 300.0f - basket->cell.y * 20.0f));
     Frames(2);
     ClickAt(basket->GetAbsoluteX(), basket->GetAbsoluteY());
-    ASSERT_TRUE(RunUntil([&] { return Find<CTakeToolsScreen>() != nullptr; }, 60.0f)) << ScreensNow();
-    ASSERT_NO_FATAL_FAILURE(WaitGone(HINT_FAST_BASKET));
-    ASSERT_TRUE(RunUntil([&] { return Find<CTakeToolsScreen>()->GetAbsoluteAlpha() == 1.0f; }, 5.0f));
-    PressButton(Find<CTakeToolsScreen>(), "OK");
-    ASSERT_TRUE(RunUntil([&] { return !Find<CTakeToolsScreen>(); }, 5.0f));
+    ASSERT_NO_FATAL_FAILURE(AcceptToolMessage(HINT_FAST_BASKET));
 
     // The fruit palms: the gatherer sent to each one the hints point at.
     for (int hint : {HINT_FAST_FRUIT_TREE, HINT_FAST_COCONUT_TREE}) {
