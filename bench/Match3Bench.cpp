@@ -1,14 +1,20 @@
 // The match-3 board's per-frame work on a full 9 x 9 board of idle pieces
 // with 7 unit types: the possible-move search (no move at all, and many),
 // the line search with every piece in a line, one frame of the entity
-// manager over a settled board, and a whole cascade from the all-lines
+// manager over a settled board (also on the shipped tiger_3 level, tiger,
+// path and chest included), and a whole cascade from the all-lines
 // board until it is full and idle again (frames, total, slowest frame).
+#include "GameRig.h"
+
+#include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "minigames/kit/CFieldListener.h"
 #include "minigames/match3/CCellEntity.h"
 #include "minigames/match3/CItemEntity.h"
+#include "minigames/match3/CMatch3Screen.h"
 #include "minigames/match3/CReplaceField.h"
+#include "minigames/match3/Match3LevelReading.h"
 #include "platform/hge/HgeTest.h"
 
 #include <benchmark/benchmark.h>
@@ -174,6 +180,38 @@ void BM_SettledFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(pattern);
 }
 BENCHMARK(BM_SettledFrame);
+
+// The last tiger level of the shipped list, its tiger waiting in front of a
+// piece; the path's trail runs every 20 s as in the game.
+void BM_SettledFrame_Tiger3(benchmark::State& state) {
+    game_bench::GameRig rig;
+    if (!rig.ok()) {
+        state.SkipWithError("no application");
+        return;
+    }
+    GetGameData()->GetCurrentPlayer()->use_hint = false;
+    constexpr int kTiger3 = 10;
+    CMatch3Screen* screen = ReadMatch3Level(kTiger3);
+    auto* field = dynamic_cast<CReplaceField*>(screen->field);
+    if (!field || field->tigerX < 0) {
+        state.SkipWithError("tiger_3 is not a tiger level at its place in the list");
+        return;
+    }
+    auto settled = [field] {
+        for (int y = 0; y < field->height; ++y)
+            for (int x = 0; x < field->width; ++x)
+                if (field->GetCell(x, y) && !field->GetItem(x, y)) return false;
+        return field->playing && field->AreAllPiecesIdle();
+    };
+    for (int i = 0; i < 3000 && !settled(); ++i) rig.Step(kGameStep);
+    if (!settled()) {
+        state.SkipWithError("the board did not settle");
+        return;
+    }
+    for (auto _ : state) rig.Step(kGameStep, 410.0f, 310.0f);
+    state.counters["settled"] = settled();
+}
+BENCHMARK(BM_SettledFrame_Tiger3)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeCascade(benchmark::State& state) {
     Match3Rig rig;

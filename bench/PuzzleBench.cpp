@@ -2,72 +2,23 @@
 // one frame (update and draw) of a 10 x 10 field of separate pieces, every
 // one testing its neighbours each frame; and the same field joined into one
 // group and dragged, every frame moving the whole group.
-#include "app/CGameApp.h"
-#include "app/CGameData.h"
-#include "app/SAppearance.h"
-#include "framework/entity/CEntityManager.h"
+#include "GameRig.h"
+
 #include "minigames/kit/CFieldListener.h"
 #include "minigames/puzzle/CPuzzleEntity.h"
 #include "minigames/puzzle/CPuzzleField.h"
-#include "platform/audio/AudioTest.h"
-#include "platform/hge/HgeTest.h"
-#include "platform/os/PathResolver.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
 using namespace OrbinFramework;
+using game_bench::kGameStep;
 
 namespace {
 
-constexpr float kGameStep = 1.55f / 60.0f;
 constexpr int kSide = 10;
 
-class PuzzleRig : public CFieldListener {
+class PuzzleRig : public game_bench::GameRig, public CFieldListener {
 public:
-    PuzzleRig() {
-        struct stat st;
-        // Benchmarks live one folder below the data.
-        if (::stat("data/Location/puzzle.xml", &st) != 0) {
-            const std::string up = PathResolver::ExeFolder() + "..";
-            if (::chdir(up.c_str()) != 0) return;
-        }
-        char pattern[] = "/tmp/puzzle_bench_XXXXXX";
-        if (!::mkdtemp(pattern)) return;
-        home_ = pattern;
-        hge_test::Reset();
-        hge_test::UseNullBackend();
-        audio_test::UseNullDevice();
-        ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
-        app_ = std::make_unique<CGameApp>();
-        ok_ = app_->Init();
-        if (!ok_) return;
-        for (int pass = 0; pass < 3; ++pass) {
-            for (CEntity* e : Manager()->entities) e->Kill();
-            Manager()->screens.clear();
-            Step(0.0f);
-        }
-        GetGameData()->CreateProfile("BENCH", SAppearance());
-        GetGameData()->SelectProfile("BENCH");
-    }
-    ~PuzzleRig() override {
-        app_.reset();
-        audio_test::UseEnvironment();
-        ::unsetenv("XDG_DATA_HOME");
-        std::error_code ignored;
-        if (!home_.empty()) std::filesystem::remove_all(home_, ignored);
-    }
-
-    bool ok() const { return ok_; }
-    CEntityManager* Manager() const { return app_->entityManager; }
-
     // 10 x 10 pieces of 80 x 80, upright, 60 px apart: none at its home
     // distance from a neighbour, so none joins.
     CPuzzleField* Field() {
@@ -87,25 +38,6 @@ public:
         Step(0.0f);
         return field;
     }
-
-    // One frame: update and draw to the null backend.
-    void Step(float dt, float mx = 790.0f, float my = 590.0f) {
-        hge_test::SetMouse(mx, my);
-        app_->mouseX = mx;
-        app_->mouseY = my;
-        Manager()->Update(dt);
-        HGE* hge = app_->hge;
-        hge->Gfx_BeginScene();
-        Manager()->Render();
-        hge->Gfx_EndScene();
-        hge_test::ClearDraws();
-        hge_test::EndFrame();
-    }
-
-private:
-    std::string home_;
-    std::unique_ptr<CGameApp> app_;
-    bool ok_ = false;
 };
 
 void BM_PuzzleFrame_HundredSeparatePieces(benchmark::State& state) {

@@ -4,10 +4,8 @@
 // bricks frame with a pick's trail running, one sprout frame of the largest
 // level mid-growth (every straight clipped), and loading the largest level
 // of each game.
-#include "app/CGameApp.h"
-#include "app/CGameData.h"
-#include "app/SAppearance.h"
-#include "framework/entity/CEntityManager.h"
+#include "GameRig.h"
+
 #include "minigames/bricks/BricksLevelStart.h"
 #include "minigames/bricks/CBrickEntity.h"
 #include "minigames/bricks/CBricksField.h"
@@ -15,97 +13,23 @@
 #include "minigames/sprout/CMiniGame_1_Screen.h"
 #include "minigames/sprout/CPieceEntity.h"
 #include "minigames/sprout/CStartSproutScreen.h"
-#include "platform/audio/AudioTest.h"
-#include "platform/hge/HgeTest.h"
-#include "platform/os/PathResolver.h"
 #include "platform/os/StdRandom.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 using namespace OrbinFramework;
 
 namespace {
 
-constexpr float kGameStep = 1.55f / 60.0f;
 constexpr int kLargestSprout = 9;
 constexpr int kLargestBricks = 5;
 
-// The application started on the build folder's data, its start-up screens
-// gone, one profile selected.
-class GamesRig {
-public:
-    GamesRig() {
-        struct stat st;
-        // Benchmarks live one folder below the data.
-        if (::stat("data/Location/brick.xml", &st) != 0) {
-            const std::string up = PathResolver::ExeFolder() + "..";
-            if (::chdir(up.c_str()) != 0) return;
-        }
-        char pattern[] = "/tmp/sproutbricks_bench_XXXXXX";
-        if (!::mkdtemp(pattern)) return;
-        home_ = pattern;
-        hge_test::Reset();
-        hge_test::UseNullBackend();
-        audio_test::UseNullDevice();
-        ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
-        app_ = std::make_unique<CGameApp>();
-        ok_ = app_->Init();
-        if (!ok_) return;
-        Clear();
-        GetGameData()->CreateProfile("BENCH", SAppearance());
-        GetGameData()->SelectProfile("BENCH");
-    }
-    ~GamesRig() {
-        app_.reset();
-        audio_test::UseEnvironment();
-        ::unsetenv("XDG_DATA_HOME");
-        std::error_code ignored;
-        if (!home_.empty()) std::filesystem::remove_all(home_, ignored);
-    }
+using game_bench::GameRig;
+using game_bench::kGameStep;
 
-    bool ok() const { return ok_; }
-    CEntityManager* Manager() const { return app_->entityManager; }
-
-    void Clear() {
-        for (int pass = 0; pass < 3; ++pass) {
-            for (CEntity* e : Manager()->entities) e->Kill();
-            Manager()->screens.clear();
-            Step(0.0f);
-        }
-    }
-
-    // One frame: update and draw to the null backend.
-    void Step(float dt) {
-        app_->mouseX = 790.0f;
-        app_->mouseY = 590.0f;
-        Manager()->Update(dt);
-        HGE* hge = app_->hge;
-        hge->Gfx_BeginScene();
-        Manager()->Render();
-        hge->Gfx_EndScene();
-        hge_test::ClearDraws();
-        hge_test::EndFrame();
-    }
-    void Settle() {
-        for (int i = 0; i < 80; ++i) Step(kGameStep);
-    }
-
-private:
-    std::string home_;
-    std::unique_ptr<CGameApp> app_;
-    bool ok_ = false;
-};
-
-CBricksField* OpenLargestBricks(GamesRig& rig) {
+CBricksField* OpenLargestBricks(GameRig& rig) {
     StdSrand(1);
     CBricksField* field = BricksFieldOf(OpenBricksLevel(kLargestBricks));
     rig.Settle();
@@ -113,7 +37,7 @@ CBricksField* OpenLargestBricks(GamesRig& rig) {
 }
 
 void BM_BricksHasMoves_LargestLevel(benchmark::State& state) {
-    GamesRig rig;
+    GameRig rig;
     CBricksField* field = rig.ok() ? OpenLargestBricks(rig) : nullptr;
     if (!field) {
         state.SkipWithError("no bricks level");
@@ -128,7 +52,7 @@ BENCHMARK(BM_BricksHasMoves_LargestLevel);
 // shipped heaps, every key different: no pair anywhere, the search runs
 // over every free brick.
 void BM_BricksHasMoves_FourHeightsNoPair(benchmark::State& state) {
-    GamesRig rig;
+    GameRig rig;
     CBricksField* field = rig.ok() ? OpenLargestBricks(rig) : nullptr;
     if (!field) {
         state.SkipWithError("no bricks level");
@@ -156,7 +80,7 @@ void BM_BricksHasMoves_FourHeightsNoPair(benchmark::State& state) {
 BENCHMARK(BM_BricksHasMoves_FourHeightsNoPair);
 
 void BM_BricksFrame_TrailRunning(benchmark::State& state) {
-    GamesRig rig;
+    GameRig rig;
     CBricksField* field = rig.ok() ? OpenLargestBricks(rig) : nullptr;
     if (!field) {
         state.SkipWithError("no bricks level");
@@ -179,7 +103,7 @@ void BM_BricksFrame_TrailRunning(benchmark::State& state) {
 BENCHMARK(BM_BricksFrame_TrailRunning);
 
 void BM_SproutFrame_MidGrowth(benchmark::State& state) {
-    GamesRig rig;
+    GameRig rig;
     if (!rig.ok()) {
         state.SkipWithError("no application");
         return;
@@ -206,7 +130,7 @@ void BM_SproutFrame_MidGrowth(benchmark::State& state) {
 BENCHMARK(BM_SproutFrame_MidGrowth);
 
 void BM_LoadLargestSproutLevel(benchmark::State& state) {
-    GamesRig rig;
+    GameRig rig;
     if (!rig.ok()) {
         state.SkipWithError("no application");
         return;
@@ -221,7 +145,7 @@ void BM_LoadLargestSproutLevel(benchmark::State& state) {
 BENCHMARK(BM_LoadLargestSproutLevel)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadLargestBricksLevel(benchmark::State& state) {
-    GamesRig rig;
+    GameRig rig;
     if (!rig.ok()) {
         state.SkipWithError("no application");
         return;

@@ -2,6 +2,8 @@
 // bricks are free and remembers the faces it has turned; it picks a known
 // free pair, else an unknown free brick and then its known partner or
 // another unknown one, and waits for each comparison.
+#include "BricksMemoryPlayer.h"
+
 #include "frontend/ScreenStage.h"
 
 #include "app/ObjectType.h"
@@ -10,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 
 namespace bricks_test {
 namespace {
@@ -51,65 +52,12 @@ TEST(ShippedBricksLevels, EachIsWonByAMemoryPlayer) {
                     ++resourcePairs;
             }
             resourcePairs /= 2;
-            std::map<CBrickEntity*, char> known;
-            int picks = 0;
-            auto freeBricks = [&] {
-                std::vector<CBrickEntity*> out;
-                for (CBrickEntity* b : field->bricks)
-                    if (!b->vanishing && b->IsFree()) out.push_back(b);
-                return out;
-            };
-            auto pick = [&](CBrickEntity* b) {
-                Click(stage, b);
-                ++picks;
-                known[b] = b->key;
-            };
-            while (field->active && picks < static_cast<int>(4 * total)) {
-                std::vector<CBrickEntity*> open = freeBricks();
-                CBrickEntity* a = nullptr;
-                CBrickEntity* b = nullptr;
-                for (CBrickEntity* x : open)
-                    for (CBrickEntity* y : open)
-                        if (!a && x != y && known.count(x) && known.count(y) && x->key == y->key) a = x, b = y;
-                if (!a) {
-                    for (CBrickEntity* x : open)
-                        if (!known.count(x)) {
-                            a = x;
-                            break;
-                        }
-                    if (!a && !open.empty()) a = open.front();
-                    if (!a) {
-                        stage.Frame(kStep);
-                        continue;
-                    }
-                    pick(a);
-                    for (int i = 0; i < 16; ++i) stage.Frame(kStep);  // a bonus shows itself at 0.7 s
-                    if (a->vanishing || !a->selected) continue;
-                    for (CBrickEntity* y : freeBricks())
-                        if (y != a && known.count(y) && y->key == a->key) b = y;
-                    if (!b)
-                        for (CBrickEntity* y : freeBricks())
-                            if (y != a && !known.count(y)) {
-                                b = y;
-                                break;
-                            }
-                    if (!b)
-                        for (CBrickEntity* y : freeBricks())
-                            if (y != a) b = y;
-                    if (!b) continue;
-                    pick(b);
-                } else {
-                    pick(a);
-                    pick(b);
-                }
-                for (int i = 0; i < 30; ++i) stage.Frame(kStep);
-                // Forget bricks that left the field (deleted ones are not touched).
-                for (auto it = known.begin(); it != known.end();) {
-                    const bool there =
-                        std::find(field->bricks.begin(), field->bricks.end(), it->first) != field->bricks.end();
-                    it = !there || it->first->vanishing ? known.erase(it) : std::next(it);
-                }
-            }
+            const int picks = PlayFromMemory(
+                *field, [&](CBrickEntity* b) { Click(stage, b); },
+                [&](float seconds) {
+                    for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) stage.Frame(kStep);
+                },
+                static_cast<int>(4 * total));
             for (int i = 0; i < 10; ++i) stage.Frame(kStep);
             std::string left;
             for (CBrickEntity* b : field->bricks)

@@ -158,6 +158,14 @@ TEST_F(GomokuEndToEndTest, TheEggsTaskOpensGomokuAndTheFullBoardPaysItsEggs) {
     ASSERT_NO_FATAL_FAILURE(WaitForIsland());
     EXPECT_FALSE(root->IsMiniGameRunning());
     EXPECT_FLOAT_EQ(Player()->Cargo.Eggs, static_cast<float>(eggs));
+
+    // The shipyard task follows, with its site open on the island.
+    EXPECT_EQ(Player()->task, chain_storage::TaskNumberOf("task_11.xml"));
+    ASSERT_TRUE(RunUntil([] { return GetTaskManager()->currentTask != nullptr; }, 20.0f));
+    EXPECT_EQ(GetTaskManager()->currentTask->textTask, "TASK_11_TEXT");
+    bool shipyardSite = false;
+    for (CObject* o : World()->objects) shipyardSite = shipyardSite || (!o->dead && o->GetType() == SHIPYARD_BASIS_1);
+    EXPECT_TRUE(shipyardSite);
     EXPECT_FALSE(LogHasMissingLine());
 }
 

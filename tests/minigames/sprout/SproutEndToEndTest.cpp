@@ -10,8 +10,13 @@
 #include "hud/tasks/CHintScreenTotem.h"
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/sprout/CStartSproutScreen.h"
+#include "minigames/sprout/CTextBonusEntity.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -29,11 +34,13 @@ protected:
     }
     // The path's pieces clicked in order, one click per 0.8 s of game time,
     // never a turning piece; the first click also starts the growth.
-    void PlayTheWay(CMiniGame_1_Screen* screen, int& clicks) {
+    // `eachFrame` looks at the game before every frame.
+    void PlayTheWay(CMiniGame_1_Screen* screen, int& clicks, const std::function<void()>& eachFrame = {}) {
         const std::vector<SStep> path = FindSproutPath(*screen);
         ASSERT_FALSE(path.empty());
         const int gap = static_cast<int>(0.8f / kDt) + 1;
         for (int frame = 0; frame < 20000 && !screen->won && !screen->over; ++frame) {
+            if (eachFrame) eachFrame();
             if (frame % gap) {
                 Frames(1);
                 continue;
@@ -58,26 +65,38 @@ protected:
             }
         }
     }
+
+    // The second-totem task loaded with the totem finished, sprout progress
+    // at `levelCur`; the task is won and its victory opens the select.
+    void ReachTheSelect(int levelCur, bool intro) {
+        ASSERT_NO_FATAL_FAILURE(ContinueAtTheThirdTotem([&](SPlayerProfile& p) {
+            p.SetTask(chain_storage::TaskNumberOf("task_12.xml"));
+            p.GetLevelProgress(MAGIC_PLACE_SPROUT)->hint = intro;
+            p.GetLevelProgress(MAGIC_PLACE_SPROUT)->level_cur = levelCur;
+        }));
+        ASSERT_NE(GetGameData()->playScreen, nullptr);
+        // The task's window comes up; once read, the finished second totem
+        // wins the task within seconds.
+        ASSERT_TRUE(RunUntil([&] { return Find<CNewTaskScreen>() != nullptr; }, 20.0f));
+        ASSERT_NO_FATAL_FAILURE(ClickWhenShown(Find<CNewTaskScreen>(), ButtonOf(Find<CNewTaskScreen>(), "OK")));
+        ASSERT_TRUE(RunUntil([&] { return Find<CVictoryTaskScreen>() != nullptr; }, 10.0f));
+        CVictoryTaskScreen* victory = Find<CVictoryTaskScreen>();
+        ASSERT_NO_FATAL_FAILURE(ClickWhenShown(victory, victory->closeButton));
+        ASSERT_TRUE(RunUntil([&] { return Find<CHintScreenTotem>() != nullptr; }, 10.0f)) << "the marker";
+        // The glide, the 7.5 s burst, the island saved and closed.
+        ASSERT_TRUE(RunUntil([&] { return Select() != nullptr; }, 30.0f));
+    }
+    // "PLAY" on the shown select; the level's screen once it is there.
+    CMiniGame_1_Screen* Play(CStartSproutScreen* select) {
+        ClickWhenShown(select, select->playButton);
+        RunUntil([&] { return Find<CMiniGame_1_Screen>("sprout") != nullptr; }, 5.0f);
+        return Find<CMiniGame_1_Screen>("sprout");
+    }
 };
 
 TEST_F(SproutEndToEndTest, TheTotemTaskOpensTheSelectALevelIsWonAndTheIslandComesBack) {
-    ASSERT_NO_FATAL_FAILURE(ContinueAtTheThirdTotem([](SPlayerProfile& p) {
-        p.SetTask(chain_storage::TaskNumberOf("task_12.xml"));
-        p.GetLevelProgress(MAGIC_PLACE_SPROUT)->hint = true;
-    }));
+    ASSERT_NO_FATAL_FAILURE(ReachTheSelect(0, true));
     CPlayScreen* root = GetGameData()->playScreen;
-    ASSERT_NE(root, nullptr);
-
-    // The task's window comes up; once read, the finished second totem wins
-    // the task within seconds.
-    ASSERT_TRUE(RunUntil([&] { return Find<CNewTaskScreen>() != nullptr; }, 20.0f));
-    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(Find<CNewTaskScreen>(), ButtonOf(Find<CNewTaskScreen>(), "OK")));
-    ASSERT_TRUE(RunUntil([&] { return Find<CVictoryTaskScreen>() != nullptr; }, 10.0f));
-    CVictoryTaskScreen* victory = Find<CVictoryTaskScreen>();
-    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(victory, victory->closeButton));
-    ASSERT_TRUE(RunUntil([&] { return Find<CHintScreenTotem>() != nullptr; }, 10.0f)) << "the marker";
-    // The glide, the 7.5 s burst, the island saved and closed.
-    ASSERT_TRUE(RunUntil([&] { return Select() != nullptr; }, 30.0f));
     EXPECT_EQ(root->gameScreen, nullptr);
     EXPECT_FALSE(root->IsMiniGameRunning());
     EXPECT_TRUE(std::filesystem::exists(Player()->save_file));
@@ -143,6 +162,87 @@ TEST_F(SproutEndToEndTest, TheTotemTaskOpensTheSelectALevelIsWonAndTheIslandCome
     const std::string users = folder.Read("Zeltworks/Tarvelo/users.xml");
     EXPECT_NE(users.find("<level_cur>1</level_cur>"), std::string::npos);
     EXPECT_FALSE(LogHasMissingLine());
+}
+
+// Level 4 (progress prepared at 3) carries two wood bonuses on its way: both
+// texts rise as the shoot passes and the stock holds 2 more wood after the
+// win. On level 5 a wrong turn in front of the shoot loses: "Game over",
+// OK back to the select, progress and experience unchanged.
+TEST_F(SproutEndToEndTest, LevelFourPaysItsWoodAndAWrongTurnLosesTheNext) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheSelect(3, false));
+    CStartSproutScreen* select = Select();
+    ASSERT_EQ(select->flowers.size(), 10u);
+    EXPECT_TRUE(select->flowers[3]->selected);
+    const int wood = Player()->Cargo.Wood;
+    CMiniGame_1_Screen* screen = Play(select);
+    ASSERT_NE(screen, nullptr);
+    // Bonus texts are counted as they appear, each once.
+    std::set<const CTextBonusEntity*> texts;
+    std::vector<std::string> keys;
+    auto watch = [&] {
+        for (CEntity* e : Manager()->entities)
+            if (auto* t = dynamic_cast<const CTextBonusEntity*>(e); t && texts.insert(t).second) keys.push_back(t->key);
+    };
+    int clicks = 0;
+    ASSERT_NO_FATAL_FAILURE(PlayTheWay(screen, clicks, watch));
+    ASSERT_TRUE(screen->won) << clicks << " clicks";
+    EXPECT_EQ(keys, (std::vector<std::string>{"TEXT_MATCH3_WOOD_BONUS", "TEXT_MATCH3_WOOD_BONUS"}));
+    EXPECT_EQ(Player()->Cargo.Wood, wood + 2);
+    std::printf("sprout level 4: %d clicks\n", clicks);
+    CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
+    ASSERT_NE(win, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(win, win->okButton));
+    ASSERT_TRUE(RunUntil([&] { return Select() != nullptr && !Find<CMiniGame_1_Screen>("sprout"); }, 5.0f));
+    EXPECT_EQ(Player()->GetLevelProgress(MAGIC_PLACE_SPROUT)->level_cur, 4);
+
+    // Level 5: the growth started, the piece after the first one is turned
+    // off the way before the shoot gets there.
+    const int experience = Player()->experience;
+    screen = Play(Select());
+    ASSERT_NE(screen, nullptr);
+    const std::vector<SStep> way = FindSproutPath(*screen);
+    ASSERT_GE(way.size(), 2u);
+    ClickAt(780, 590);
+    ASSERT_TRUE(screen->started);
+    CPieceEntity* second = screen->grid[way[1].x][way[1].y];
+    for (int turns = 0; turns < 4 && (turns == 0 || Shows(*second, way[1])); ++turns) {
+        ClickAt(second->GetAbsoluteX(), second->GetAbsoluteY());
+        ASSERT_TRUE(RunUntil([&] { return second->turnEffector == nullptr; }, 3.0f));
+    }
+    ASSERT_FALSE(Shows(*second, way[1]));
+    ASSERT_TRUE(RunUntil([&] { return screen->over; }, 20.0f));
+    EXPECT_FALSE(screen->won);
+    CWinMiniGameScreen* lost = Find<CWinMiniGameScreen>("WinScreen");
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->text->text, "Game over");
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(lost, lost->okButton));
+    ASSERT_TRUE(RunUntil([&] { return Select() != nullptr && !Find<CMiniGame_1_Screen>("sprout"); }, 5.0f));
+    EXPECT_EQ(Player()->GetLevelProgress(MAGIC_PLACE_SPROUT)->level_cur, 4);
+    EXPECT_EQ(Player()->experience, experience);
+    EXPECT_FALSE(LogHasMissingLine());
+}
+
+// A level file cut inside an element: "This level could not be read.", OK
+// goes back to the select, the log names the file, nothing is recorded.
+TEST_F(SproutEndToEndTest, AnUnreadableLevelSaysSoAndGoesBackToTheSelect) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheSelect(0, false));
+    const std::string broken = folder.File("broken_sprout.xml");
+    std::ofstream(broken) << "<level><size w='6' h=";
+    GetGameData()->GetLevelPath(MAGIC_PLACE_SPROUT, 0)->path = broken;
+    const int experience = Player()->experience;
+    CMiniGame_1_Screen* screen = Play(Select());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Find<CWinMiniGameScreen>("WinScreen") != nullptr; }, 2.0f));
+    CWinMiniGameScreen* window = Find<CWinMiniGameScreen>("WinScreen");
+    EXPECT_EQ(window->text->text, "This level could not be read.");
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(window, window->okButton));
+    ASSERT_TRUE(RunUntil([&] { return Select() != nullptr && !Find<CMiniGame_1_Screen>("sprout"); }, 5.0f));
+    EXPECT_EQ(Player()->GetLevelProgress(MAGIC_PLACE_SPROUT)->level_cur, 0);
+    EXPECT_EQ(Player()->experience, experience);
+    int named = 0;
+    for (const std::string& line : hge_test::LogLines())
+        named += line.find("-ERROR: ") == 0 && line.find("broken_sprout.xml") != std::string::npos;
+    EXPECT_EQ(named, 1);
 }
 
 }  // namespace
