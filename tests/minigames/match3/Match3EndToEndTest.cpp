@@ -18,10 +18,12 @@
 #include "hud/tasks/CTaskManager.h"
 #include "minigames/kit/CHintMiniGameScreen.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
+#include "minigames/match3/CCrabItem.h"
 #include "minigames/match3/CMatch3Screen.h"
 #include "minigames/match3/CMiniGameMapIcon.h"
 #include "minigames/match3/CReplaceField.h"
 #include "minigames/match3/CStartMiniGameScreen.h"
+#include "minigames/match3/CTextMatch3Entity.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/os/DesktopSize.h"
@@ -37,6 +39,7 @@
 #include <iostream>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 using namespace OrbinFramework;
@@ -375,6 +378,91 @@ TEST_F(Match3EndToEndTest, AnUnreadableLevelShowsTheMessageAndGoesBackToTheMap) 
     EXPECT_EQ(Player()->GetLevelProgress(MAGIC_PLACE_REPLACE)->level_cur, 0);
     EXPECT_EQ(Player()->Cargo.Wood, before.Wood);
     EXPECT_EQ(Player()->Cargo.Stones, before.Stones);
+    EXPECT_FALSE(LogHasMissingLine());
+}
+
+// The map at the first tiger level (tiger_1, the fifth on the map): the
+// bubble points at the tiger on the first visit; as the player clears the
+// pieces in front of it the tiger walks its path, opens the chest with
+// "+1 wood" (added to the winnings, not yet to the stock), and the chest's
+// wood is paid with the stones' winnings when the level completes.
+TEST_F(Match3EndToEndTest, TheTigerWalksToTheChestAndItsWoodIsPaidWithTheWin) {
+    StartAtTheMenu();
+    StartIslandAtTheMatch3Task();
+    Player()->GetLevelProgress(MAGIC_PLACE_REPLACE)->level_cur = 4;
+    Player()->GetLevelProgress(MAGIC_PLACE_REPLACE)->hint = false;
+    root->StartMiniGame(MAGIC_PLACE_REPLACE);
+    ASSERT_TRUE(StepUntil([this] { return Map() != nullptr; }, 300));
+    CStartMiniGameScreen* map = Map();
+    ASSERT_GE(map->icons.size(), 5u);
+    EXPECT_TRUE(map->icons[4]->selected);
+    StepUntil([map] { return map->GetAbsoluteAlpha() >= 1.0f; }, 200);
+    const SCargo before = Player()->Cargo;
+    Click(map->playButton);
+    ASSERT_TRUE(StepUntil([this] { return Find<CMatch3Screen>() != nullptr; }, 300));
+    auto* field = dynamic_cast<CReplaceField*>(Find<CMatch3Screen>()->field);
+    ASSERT_NE(field, nullptr);
+    ASSERT_GE(field->tigerX, 0) << "a tiger level";
+    auto tigerAt = [field] {
+        for (int y = 0; y < field->height; ++y)
+            for (int x = 0; x < field->width; ++x)
+                if (CItemEntity* p = field->GetItem(x, y); p && p->unitChar == CCrabItem::kUnitChar)
+                    return std::make_pair(x, y);
+        return std::make_pair(-1, -1);
+    };
+
+    // Bubbles are read and closed as they come; the first is the tiger's.
+    int bubbles = 0;
+    auto closeBubble = [&] {
+        CHintMiniGameScreen* bubble = Find<CHintMiniGameScreen>();
+        if (!bubble || bubble->GetAbsoluteAlpha() < 1.0f) return;
+        ++bubbles;
+        Click(400, 300);
+        StepUntil([this] { return !Find<CHintMiniGameScreen>(); }, 300);
+    };
+    ASSERT_TRUE(StepUntil([this] { return Find<CHintMiniGameScreen>() != nullptr; }, 600));
+    StepUntil([this] { return Find<CHintMiniGameScreen>()->GetAbsoluteAlpha() >= 1.0f; }, 200);
+    closeBubble();
+    EXPECT_EQ(bubbles, 1);
+
+    match3_test::Match3Solver solver(*field);
+    std::set<std::pair<int, int>> walked{tigerAt()};
+    int swaps = 0, woodAtOpening = -1, bubblesAtOpening = 0;
+    bool stonesAtOpening = false;
+    std::string chestText;
+    while (!Find<CWinMiniGameScreen>("WinScreen") && swaps < 400) {
+        WaitIdle(*field, 4000);
+        walked.insert(tigerAt());
+        if (field->tigerDone && woodAtOpening < 0) {
+            woodAtOpening = field->winnings.Wood;
+            bubblesAtOpening = bubbles;
+            stonesAtOpening = field->HasStones();
+            EXPECT_EQ(Player()->Cargo.Wood, before.Wood) << "the chest is paid with the win, not at the opening";
+            for (const CTextMatch3Entity* t : field->winningsTexts) chestText = t->text;
+        }
+        closeBubble();
+        if (Find<CWinMiniGameScreen>("WinScreen")) break;
+        int ax, ay, bx, by;
+        if (!solver.Choose(ax, ay, bx, by)) {
+            Step(10);
+            continue;
+        }
+        SwapByMouse(*field, ax, ay, bx, by);
+        ++swaps;
+    }
+    std::cout << "tiger_1: " << swaps << " swaps, the tiger stood on " << walked.size() << " cells, " << bubbles
+              << " bubbles\n";
+    ASSERT_TRUE(StepUntil([this] { return Find<CWinMiniGameScreen>("WinScreen") != nullptr; }, 600));
+    EXPECT_TRUE(field->tigerDone);
+    EXPECT_GE(walked.size(), 3u) << "the tiger walked its path";
+    EXPECT_GE(woodAtOpening, 1);
+    EXPECT_EQ(chestText, "+1 wood");
+    // The stone hint after the chest, when stones were left to break.
+    if (stonesAtOpening) {
+        EXPECT_EQ(bubbles, bubblesAtOpening + 1);
+    }
+    EXPECT_EQ(Player()->Cargo.Wood, before.Wood + field->winnings.Wood);
+    EXPECT_EQ(Player()->GetLevelProgress(MAGIC_PLACE_REPLACE)->level_cur, 5);
     EXPECT_FALSE(LogHasMissingLine());
 }
 
