@@ -17,6 +17,7 @@
 #include "app/ToolType.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
+#include "framework/entity/CTimer.h"
 #include "hud/tasks/CTask.h"
 #include "hud/tasks/CTaskManager.h"
 #include "tribe/CPuzzlePartEntity.h"
@@ -86,10 +87,15 @@ inline bool ReplaceFirst(CTerrainEntity& world, std::vector<int> types, int newT
 // What a finished task leaves behind without opening windows or games: the
 // mini-game marker, a direct mini-game start and the end story stay out;
 // an opened tool is owned at once.
-// Every precious stone of the totem counts as found.
+// Every precious stone of the totem counts as found. Played, a stone is found
+// only after it came out: its release timer must not show it again later.
 inline void MarkStonesFound(CTerrainEntity& world, int totem) {
-    for (CPuzzlePartEntity* stone : world.preciousStones)
-        if (stone->totem == totem) stone->MarkFound();
+    for (CPuzzlePartEntity* stone : world.preciousStones) {
+        if (stone->totem != totem) continue;
+        stone->MarkFound();
+        if (stone->releaseTimer) stone->releaseTimer->Kill();
+        stone->releaseTimer = nullptr;
+    }
 }
 
 inline void RunVictoryOf(int taskNumber, CTerrainEntity& world, SPlayerProfile& player) {

@@ -116,6 +116,15 @@ TEST_F(ChainStorageTest, EachPointIsSavedAndContinuesThere) {
         if (c.point != ChainPoint::FirstTotem) {
             EXPECT_EQ(world->CountObjectsOfType(TOTEM_1), 1);
         }
+        if (c.point == ChainPoint::FirstTotem) {
+            // Found and not waiting to come out again (the bar would count
+            // one fewer once its release fired).
+            for (const CPuzzlePartEntity* stone : world->preciousStones) {
+                if (stone->totem != 1) continue;
+                EXPECT_TRUE(stone->found) << stone->texture;
+                EXPECT_EQ(stone->releaseTimer, nullptr) << stone->texture;
+            }
+        }
         root->CloseGameScreen();
         root->Kill();
         Stop();
