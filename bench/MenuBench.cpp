@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -113,8 +114,16 @@ void BM_MenuFrame(benchmark::State& state) {
         // The null backend records every quad: keep the record short.
         if (++frames % 256 == 0) hge_test::ClearDraws();
     }
+    // One more frame outside the timing: the quads it submits.
+    hge_test::ClearDraws();
+    hge_test::StepFrame();
+    const auto& draws = hge_test::Draws();
+    const auto quads = std::count_if(draws.begin(), draws.end(), [](const hge_test::DrawRecord& d) {
+        return d.kind == hge_test::DrawRecord::Quad;
+    });
     state.counters["entities"] = entities;
     state.counters["batches_per_frame"] = frames ? static_cast<double>(batches) / frames : 0.0;
+    state.counters["quads_per_frame"] = static_cast<double>(quads);
     delete app;
 }
 BENCHMARK(BM_MenuFrame)->ArgName("menu")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -92,6 +92,17 @@ std::vector<std::string> CheckMenuArt(const SMenuArt& art) {
                 problems.push_back("the texture of \"" + picture + "\" is not mipmapped");
         }
 
+    // Palms stand sorted by height, trunks and crowns in turn: drawn from one
+    // texture they make one batch instead of one draw call each.
+    const auto first = s.spriteTextures.find("TwigAnim_1");
+    if (first != s.spriteTextures.end())
+        for (int n = 1; n <= 3; ++n)
+            for (const std::string& picture : {"Palm_" + std::to_string(n), "TwigAnim_" + std::to_string(n)}) {
+                const auto it = s.spriteTextures.find(picture);
+                if (it != s.spriteTextures.end() && it->second != first->second)
+                    problems.push_back("\"" + picture + "\" is drawn from another texture than \"TwigAnim_1\"");
+            }
+
     for (int type : {PALM_1_EMPTY, PALM_2_EMPTY, PALM_3_EMPTY})
         if (!art.describedTypes.count(type))
             problems.push_back("no description of palm type " + std::to_string(type) +

@@ -113,10 +113,9 @@ SMenuArt Good() {
     for (int n = 1; n <= 6; ++n) sprite("HelpInfo_" + std::to_string(n), 112, {720, 460, 360, 230, 0, false});
     sprite("WindowMenuGame", 205);
     for (int n = 1; n <= 3; ++n)
-        for (const std::string& picture : {"Palm_" + std::to_string(n), "TwigAnim_" + std::to_string(n)}) {
-            s.spriteTextures[picture] = picture + ".png";
-            s.mipmapped.insert(picture + ".png");
-        }
+        for (const std::string& picture : {"Palm_" + std::to_string(n), "TwigAnim_" + std::to_string(n)})
+            s.spriteTextures[picture] = "palms.png";
+    s.mipmapped.insert("palms.png");
     art.describedTypes = {PALM_1_EMPTY, PALM_2_EMPTY, PALM_3_EMPTY};
     art.palmFeet = {{331, 254}, {713, 287}, {498, 509}};
 
@@ -169,8 +168,14 @@ TEST(MenuArt, EachRuleFailsOnABrokenFixture) {
          "sprite \"WindowMenuGame\" is not in group 205"},
         {"emblem only a sprite", [](SMenuArt& a) { a.script.textures.erase("CircleLogo"); },
          "no texture \"CircleLogo\""},
-        {"a crown without smaller levels", [](SMenuArt& a) { a.script.mipmapped.erase("TwigAnim_2.png"); },
+        {"a crown without smaller levels", [](SMenuArt& a) { a.script.spriteTextures["TwigAnim_2"] = "crown.png"; },
          "the texture of \"TwigAnim_2\" is not mipmapped"},
+        {"a trunk in a texture of its own",
+         [](SMenuArt& a) {
+             a.script.spriteTextures["Palm_3"] = "trunk.png";
+             a.script.mipmapped.insert("trunk.png");
+         },
+         "\"Palm_3\" is drawn from another texture than \"TwigAnim_1\""},
         {"second palm kind undescribed", [](SMenuArt& a) { a.describedTypes.erase(PALM_2_EMPTY); },
          "no description of palm type 3"},
         {"a palm foot in the sea", [&](SMenuArt& a) { paint(a, "BGMainMenu_Maska", 713, 287, 0, 200); },

@@ -1,6 +1,7 @@
 #include "ContactSheet.h"
 
 #include "Canvas.h"
+#include "SheetPlan.h"
 
 #include <cairo.h>
 #include <algorithm>
@@ -13,6 +14,9 @@ namespace fs = std::filesystem;
 bool ContactSheet::Render(const Description& d, const std::string& dataDir, const std::string& outPng,
                           std::string& error) {
     const int cell = 150, label = 14, columns = 14;
+    SheetPlan plan;
+    if (!plan.Make(d, error))
+        return false;
     std::vector<const ArtEntry*> items;
     std::set<std::string> seen;
     for (const ArtEntry& e : d.Entries())
@@ -52,9 +56,13 @@ bool ContactSheet::Render(const Description& d, const std::string& dataDir, cons
         double fw = e.kind == "font" ? cairo_image_surface_get_width(img) : e.w;
         double fh = e.kind == "font" ? cairo_image_surface_get_height(img) : e.h;
         int frames = e.kind == "anim" ? std::max(1, e.IntArg("frames", 1)) : 1;
-        int columns = std::max(1, cairo_image_surface_get_width(img) / std::max(1, e.w));
         int frame = frames / 2;
-        double sx = e.kind == "font" ? 0 : (frame % columns) * fw, sy = e.kind == "font" ? 0 : (frame / columns) * fh;
+        double sx = 0, sy = 0;
+        if (e.kind != "font") {
+            const SheetPlace& p = plan.Place(e);
+            sx = p.x + (frame % p.columns) * p.cellW + p.pad;
+            sy = p.y + (frame / p.columns) * p.cellH + p.pad;
+        }
         double s = std::fmin(1.0, std::fmin((cell - 6) / fw, (cell - 6) / fh));
         cairo_save(cr);
         cairo_rectangle(cr, x, y, cell, cell);

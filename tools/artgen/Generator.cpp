@@ -4,6 +4,7 @@
 #include "IslandLand.h"
 #include "Painters.h"
 #include "ParticleFile.h"
+#include "SheetPlan.h"
 
 #include <cairo.h>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -29,24 +31,27 @@ std::string Generator::ScriptPath(const std::string& file) {
     return p;
 }
 
-bool Generator::DrawImage(const ArtEntry& e, std::string& error) {
-    int frames = std::max(1, e.IntArg("frames", 1));
-    int sheetW, sheetH;
-    SheetSize(e.w, e.h, frames, sheetW, sheetH);
+bool Generator::DrawImage(const std::vector<const ArtEntry*>& pictures, const SheetPlan& plan,
+                          std::string& error) {
+    const std::string& file = pictures.front()->file;
+    const auto [sheetW, sheetH] = plan.FileSize(file);
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheetW, sheetH);
     cairo_t* cr = cairo_create(surf);
-    int columns = sheetW / e.w;
     bool ok = true;
-    for (int i = 0; i < frames && ok; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, (i % columns) * e.w, (i / columns) * e.h);
-        cairo_rectangle(cr, 0, 0, e.w, e.h);
-        cairo_clip(cr);
-        ok = painters::Paint(surf, cr, e, i, frames, error);
-        cairo_restore(cr);
+    for (const ArtEntry* e : pictures) {
+        const SheetPlace& p = plan.Place(*e);
+        const int frames = std::max(1, e->IntArg("frames", 1));
+        for (int i = 0; i < frames && ok; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, p.x + (i % p.columns) * p.cellW + p.pad, p.y + (i / p.columns) * p.cellH + p.pad);
+            cairo_rectangle(cr, 0, 0, e->w, e->h);
+            cairo_clip(cr);
+            ok = painters::Paint(surf, cr, *e, i, frames, error);
+            cairo_restore(cr);
+        }
     }
     cairo_destroy(cr);
-    fs::path path = fs::path(outDir_) / "Resource" / e.file;
+    fs::path path = fs::path(outDir_) / "Resource" / file;
     fs::create_directories(path.parent_path());
     if (ok && cairo_surface_write_to_png(surf, path.string().c_str()) != CAIRO_STATUS_SUCCESS) {
         error = "cannot write " + path.string();
@@ -58,27 +63,31 @@ bool Generator::DrawImage(const ArtEntry& e, std::string& error) {
 
 namespace {
 
-std::string Hot(const ArtEntry& e) {
+// The hot spot within the frame's cell, padding included.
+std::string Hot(const ArtEntry& e, int pad) {
+    int x = 0, y = 0;
+    const std::string hot = e.Arg("hot", "0,0");
     if (!e.Arg("foot").empty()) {
         // World objects: the hot spot is the anchor cell's top-left corner,
         // with the footprint centred at the bottom of the picture.
         auto f = e.ListArg("foot", 4, 0);
-        std::ostringstream ss;
-        ss << (e.w - int(f[0]) * 20) / 2 + int(f[2]) * 20 << "," << e.h - 10 - int(f[1]) * 20 + int(f[3]) * 20;
-        return ss.str();
+        x = (e.w - int(f[0]) * 20) / 2 + int(f[2]) * 20;
+        y = e.h - 10 - int(f[1]) * 20 + int(f[3]) * 20;
+    } else if (hot == "c") {
+        x = e.w / 2;
+        y = e.h / 2;
+    } else if (hot == "cb") {
+        x = e.w / 2;
+        y = e.h;
+    } else {
+        if (pad == 0) return hot;
+        auto h = e.ListArg("hot", 2, 0);
+        x = int(h[0]);
+        y = int(h[1]);
     }
-    std::string hot = e.Arg("hot", "0,0");
-    if (hot == "c") {
-        std::ostringstream ss;
-        ss << e.w / 2 << "," << e.h / 2;
-        return ss.str();
-    }
-    if (hot == "cb") {
-        std::ostringstream ss;
-        ss << e.w / 2 << "," << e.h;
-        return ss.str();
-    }
-    return hot;
+    std::ostringstream ss;
+    ss << x + pad << "," << y + pad;
+    return ss.str();
 }
 
 std::string Modes(const std::string& mode) {
@@ -93,6 +102,9 @@ std::string Modes(const std::string& mode) {
 
 bool Generator::Run(const Description& d, std::string& error) {
     fs::create_directories(fs::path(outDir_) / "Resource");
+    SheetPlan plan;
+    if (!plan.Make(d, error))
+        return false;
     std::map<std::string, const ArtEntry*> drawn;           // file -> first entry
     std::map<std::pair<std::string, int>, std::string> textures;  // (file, group) -> texture name
     std::set<std::pair<std::string, std::string>> names;   // (type, name)
@@ -118,14 +130,23 @@ bool Generator::Run(const Description& d, std::string& error) {
             continue;
         }
         // Images: draw each file once; later users must agree on its layout.
+        // Packed pictures each have a place of their own in the shared file.
         auto it = drawn.find(e.file);
         if (it == drawn.end()) {
-            if (!DrawImage(e, error))
+            std::vector<const ArtEntry*> pictures{&e};
+            if (plan.IsPacked(e.file)) {
+                pictures.clear();
+                for (const ArtEntry& other : d.Entries())
+                    if (other.file == e.file && other.kind != "font" && other.kind != "psi")
+                        pictures.push_back(&other);
+            }
+            if (!DrawImage(pictures, plan, error))
                 return fail(e, error);
             drawn[e.file] = &e;
-        } else {
+        } else if (!plan.IsPacked(e.file)) {
             const ArtEntry& first = *it->second;
-            if (first.w != e.w || first.h != e.h || first.IntArg("frames", 1) != e.IntArg("frames", 1))
+            if (first.w != e.w || first.h != e.h || first.IntArg("frames", 1) != e.IntArg("frames", 1) ||
+                first.IntArg("pad", 0) != e.IntArg("pad", 0))
                 return fail(e, "file " + e.file + " already drawn with another frame layout");
         }
         int group = e.IntArg("group", 0);
@@ -149,8 +170,9 @@ bool Generator::Run(const Description& d, std::string& error) {
             if (e.kind == "texture")
                 continue;
         }
-        res << type << " \"" << e.name << "\" { texture = \"" << tex << "\" rect = 0,0," << e.w << "," << e.h
-            << " hotspot = " << Hot(e);
+        const SheetPlace& place = plan.Place(e);
+        res << type << " \"" << e.name << "\" { texture = \"" << tex << "\" rect = " << place.x << "," << place.y
+            << "," << place.cellW << "," << place.cellH << " hotspot = " << Hot(e, place.pad);
         if (e.kind == "anim")
             res << " frames = " << std::max(1, e.IntArg("frames", 1)) << " fps = " << e.NumArg("fps", 12)
                 << " mode = " << Modes(e.Arg("mode", "once"));

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "Description.h"
+#include "SheetPlan.h"
 
 #include <string>
+#include <vector>
 
 class Generator {
 public:
@@ -21,6 +23,7 @@ public:
     static std::string ScriptPath(const std::string& file);
 
 private:
-    bool DrawImage(const ArtEntry& e, std::string& error);
+    // One image file with every picture placed in it.
+    bool DrawImage(const std::vector<const ArtEntry*>& pictures, const SheetPlan& plan, std::string& error);
     std::string outDir_, fontDir_;
 };

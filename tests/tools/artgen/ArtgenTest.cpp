@@ -158,6 +158,70 @@ TEST(ArtGeneratorTest, MakesTheSameFilesEveryTime) {
     EXPECT_NE(script.find("frames = 4 fps = 10 mode = FORWARD,NOLOOP"), std::string::npos) << script;
 }
 
+// Packed pictures share one file (one texture, so the game batches them),
+// each with a place of its own; padding leaves clear pixels round every frame
+// so that smaller mipmap levels never mix a neighbour into a frame's edge.
+TEST(ArtGeneratorTest, PackedPicturesShareOneFileWithClearMargins) {
+    ScratchFolder dir;
+    dir.Write("art.txt",
+              "anim Leaf world/pack.png 40x20 frames=3 fps=5 hot=c pack=1 pad=4 draw=crown variant=1\n"
+              "sprite Trunk_{1,2} world/pack.png 30x50 foot=1,1,0,0 pack=1 pad=4 draw=palm variant=$1\n");
+    const std::string tool = std::string(TARVELO_BUILD_DIR) + "/tools/artgen/artgen";
+    const std::string fonts = " /usr/share/fonts/truetype/dejavu";
+    const std::string cmd = tool + " " + dir.File("art.txt") + " " + dir.File("out") + fonts;
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const std::string script = ReadFile(fs::path(dir.File("out")) / "Resource" / "art.res");
+    const struct {
+        const char* what;
+        std::string line;
+    } expected[] = {
+        {"the crown strip on the first shelf, hot spot in its padded cell",
+         "Animation \"Leaf\" { texture = \"data\\Resource\\world\\pack.png\" rect = 0,0,48,28 hotspot = 24,14"},
+        {"the trunks side by side on the next shelf",
+         "Sprite \"Trunk_1\" { texture = \"data\\Resource\\world\\pack.png\" rect = 0,28,38,58 hotspot = 9,24"},
+        {"the second trunk beside the first", "Sprite \"Trunk_2\" { texture = \"data\\Resource\\world\\pack.png\" "
+                                              "rect = 38,28,38,58 hotspot = 9,24"},
+    };
+    for (const auto& c : expected) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NE(script.find(c.line), std::string::npos) << script;
+    }
+    size_t textures = 0;
+    for (size_t at = script.find("Texture \""); at != std::string::npos; at = script.find("Texture \"", at + 1))
+        ++textures;
+    EXPECT_EQ(textures, 1u) << script;
+
+    int w, h, n;
+    unsigned char* px = stbi_load((fs::path(dir.File("out")) / "Resource" / "world" / "pack.png").string().c_str(),
+                                  &w, &h, &n, 4);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(w, 144);  // three crown frames of 48
+    EXPECT_EQ(h, 86);   // 28 + 58
+    // Each cell: nothing within 4 px of its edge, something inside.
+    const struct {
+        int x, y, w, h;
+    } cells[] = {{0, 0, 48, 28}, {48, 0, 48, 28}, {96, 0, 48, 28}, {0, 28, 38, 58}, {38, 28, 38, 58}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        bool inside = false, margin = false;
+        for (int y = c.y; y < c.y + c.h; ++y)
+            for (int x = c.x; x < c.x + c.w; ++x) {
+                const bool edge = x < c.x + 4 || y < c.y + 4 || x >= c.x + c.w - 4 || y >= c.y + c.h - 4;
+                const bool opaque = px[(y * w + x) * 4 + 3] > 0;
+                (edge ? margin : inside) |= opaque;
+            }
+        EXPECT_TRUE(inside);
+        EXPECT_FALSE(margin);
+    }
+    stbi_image_free(px);
+
+    // A file is either packed by all its pictures or by none.
+    dir.Write("mixed.txt", "sprite A world/m.png 30x50 pack=1 draw=palm variant=1\n"
+                           "sprite B world/m.png 30x50 draw=palm variant=1\n");
+    const std::string mixed = tool + " " + dir.File("mixed.txt") + " " + dir.File("out2") + fonts + " 2>/dev/null";
+    EXPECT_NE(std::system(mixed.c_str()), 0);
+}
+
 // cell= and baseline= fix a font's cell height and where its letters stand
 // in it (list rows draw from a cell's top and expect the letters low in it).
 TEST(ArtGeneratorTest, FontCellAndBaselinePlaceTheLetters) {
