@@ -130,6 +130,9 @@ void CPlayScreen::StartMiniGame(int id) {
         return;
     }
     if (launcher->ready && !launcher->ready()) return;
+    // The island fades out under the game, and some games draw on layers
+    // below its buttons: its bar would show over them until it is gone.
+    if (gameScreen) gameScreen->HideHud();
     CloseGameScreen();
     if (launcher->openFirstScreen) launcher->openFirstScreen(*this);
 }

@@ -252,7 +252,8 @@ void CTerrainScreen::Update(float dt) {
         if (hge->Input_GetKeyState(HGEK_LEFT)) world->ScrollBy(hgeVector(step, 0.0f));
     }
 
-    SetShown(taskButton, world->IsTaskButtonAllowed());
+    // A closing island keeps its bar hidden while it fades out under a game.
+    if (!closeWhenFaded) SetShown(taskButton, world->IsTaskButtonAllowed());
 
     CHumanEntity* selected = world->FindSelectedHuman();
     if (selected) {

@@ -4,6 +4,9 @@
 #include "hud/IslandGameFixture.h"
 
 #include "app/ObjectType.h"
+#include "framework/gui/CMyButtonEntity.h"
+#include "hud/panel/CPanelScreen.h"
+#include "hud/tasks/CTaskButtonEntity.h"
 #include "hud/tasks/CTask.h"
 #include "minigames/animals/AnimalsLauncher.h"
 #include "minigames/animals/CAnimalsScreen.h"
@@ -88,6 +91,13 @@ TEST_F(MiniGameLaunchTest, EachIdOpensItsFirstScreenAndAnUnknownIdKeepsTheIsland
         }
         EXPECT_NE(FindMiniGameLauncher(c.id), nullptr);
         EXPECT_EQ(root->gameScreen, nullptr) << "the island closes";
+        // Still fading out, but without its bar: the puzzle and the bricks
+        // game draw on layers below the island's buttons.
+        ASSERT_GT(screen->GetAbsoluteAlpha(), 0.0f);
+        for (CEntity* hud : {static_cast<CEntity*>(screen->menuButton), static_cast<CEntity*>(screen->mapButton),
+                             static_cast<CEntity*>(screen->buildButton), static_cast<CEntity*>(screen->toolsButton),
+                             static_cast<CEntity*>(screen->taskButton), static_cast<CEntity*>(screen->panel)})
+            EXPECT_FALSE(hud->inRenderList) << hud->name;
         EXPECT_TRUE(Player()->save);
         EXPECT_TRUE(std::filesystem::exists(save)) << "after saving";
         CEntity* first = c.first(*this);
