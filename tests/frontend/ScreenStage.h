@@ -23,6 +23,7 @@
 #include "frontend/CPlayMenuScreen.h"
 #include "frontend/CLoadScreen.h"
 #include "frontend/CMenuScreen.h"
+#include "frontend/CMiniGameScreen.h"
 #include "frontend/CPNameScreen.h"
 #include "frontend/CPlayersScreen.h"
 #include "frontend/CQuestionContScreen.h"
@@ -37,6 +38,9 @@
 #include "hud/tools/CToolsScreen.h"
 #include "app/SLevelInfo.h"
 #include "app/SPlayerProfile.h"
+#include "minigames/animals/AnimalsPlaces.h"
+#include "minigames/animals/CAnimalsScreen.h"
+#include "minigames/animals/CBttnFoot.h"
 #include "minigames/bricks/BricksLevelStart.h"
 #include "minigames/bricks/CBrickEntity.h"
 #include "minigames/bricks/CBricksField.h"
@@ -49,8 +53,12 @@
 #include "minigames/puzzle/CPuzzleEntity.h"
 #include "minigames/puzzle/CPuzzleField.h"
 #include "minigames/puzzle/CTheGameScreenPuzzle.h"
+#include "minigames/compare/CCompareScreen.h"
 #include "minigames/sprout/CStartSproutScreen.h"
 #include "minigames/sprout/SproutSolver.h"
+#include "minigames/tails/CBttnTail.h"
+#include "minigames/tails/CTailsScreen.h"
+#include "minigames/tails/TailsCells.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
 #include "support/ScratchFolder.h"
@@ -202,6 +210,66 @@ inline void EditorPalette(Stage& s, int page) {
     auto* palette = s.Add(new CBuildEditorScreen("BuildEditorScreen", editor), 20.0f);
     s.Settle();
     for (int k = 0; k < page; ++k) palette->OnButtonPressed("next");
+}
+
+// The mini-game menu over the main menu, for a profile whose records are
+// all open or all closed; the reminder is answered when `answered`.
+inline CMiniGameScreen* MiniGameMenu(Stage& s, bool open, bool answered) {
+    s.Profiles({"KAI"});
+    if (open)
+        for (int id : {MAGIC_PLACE_REPLACE, MAGIC_PLACE_PUZZLE, MAGIC_PLACE_GOMOKU, MAGIC_PLACE_SPROUT,
+                       MAGIC_PLACE_ANIMALS, MAGIC_PLACE_COMPARE, MAGIC_PLACE_TAILS, MAGIC_PLACE_BRICK})
+            GetGameData()->GetCurrentPlayer()->GetLevelProgress(id)->open = true;
+    s.Menu();
+    s.Settle();
+    CMiniGameScreen* screen = s.Add(new CMiniGameScreen("PlayersScreen"), 10.0f);
+    s.Settle();
+    if (answered)
+        for (CEntity* e : s.Manager()->entities)
+            if (auto* reminder = dynamic_cast<CWinMiniGameScreen*>(e)) reminder->OnButtonPressed("OK");
+    return screen;
+}
+
+// A one-level game opened without a play root, with or without its intro.
+template <typename T>
+T* OneLevelGame(Stage& s, int id, bool intro) {
+    s.Profiles({"KAI"});
+    GetGameData()->GetCurrentPlayer()->GetLevelProgress(id)->hint = intro;
+    T* screen = s.Add(new T, 47.0f);
+    s.Settle();
+    return screen;
+}
+
+// Track i at place order[i], standing still.
+inline void ArrangeTracks(CAnimalsScreen& screen, const std::vector<int>& order) {
+    for (size_t i = 0; i < order.size() && i < screen.buttons.size(); ++i) {
+        screen.buttons[i]->SetPlace(order[i]);
+        screen.buttons[i]->SetPosition(kAnimalPlaceX[order[i]], kAnimalPlaceY);
+    }
+}
+
+// Every stone home, the gap in the middle.
+inline void SolveTails(CTailsScreen& screen) {
+    std::vector<CBttnTail*> stones;
+    for (CBttnTail* t : screen.board.cells)
+        if (t) stones.push_back(t);
+    for (CBttnTail*& t : screen.board.cells) t = nullptr;
+    for (CBttnTail* t : stones) {
+        const int row = static_cast<int>(t->homeRow), column = static_cast<int>(t->homeColumn);
+        screen.board.At(row, column) = t;
+        const STailsCell& c = kTailsCells[row * 3 + column];
+        t->SetPosition(c.x, c.y);
+    }
+}
+
+// The win window of a one-level game as it opens with a play root: the
+// experience text.
+inline void WinWithExperience(Stage& s, CEntity* game) {
+    auto* window = new CWinMiniGameScreen("WinScreen", nullptr);
+    std::string text = LookupText(s.app, "LEVEL_COMPLETE_SKILL") ? LookupText(s.app, "LEVEL_COMPLETE_SKILL") : "";
+    if (const size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, "50");
+    window->SetText(text, hgeVector(0.0f, -110.0f));
+    s.Add(window, game->GetAbsoluteLayer() + 1.0f);
 }
 
 // A built screen: how to put it up from an empty stage.
@@ -425,6 +493,66 @@ inline std::vector<Screen> BuiltScreens() {
         {"editor_palette_3", [](Stage& s) { EditorPalette(s, 2); }},
         {"editor_palette_4", [](Stage& s) { EditorPalette(s, 3); }},
         {"editor_palette_5", [](Stage& s) { EditorPalette(s, 4); }},
+        // The mini-game menu, and the three one-level games opened from it
+        // (no play root) or, for the experience window and the escape
+        // question, as from the island.
+        {"minigames_locked_reminder", [](Stage& s) { MiniGameMenu(s, false, false); }},
+        {"minigames_locked", [](Stage& s) { MiniGameMenu(s, false, true); }},
+        {"minigames_open", [](Stage& s) { MiniGameMenu(s, true, false); }},
+        {"animals_intro", [](Stage& s) { OneLevelGame<CAnimalsScreen>(s, MAGIC_PLACE_ANIMALS, true); }},
+        {"animals_start", [](Stage& s) { OneLevelGame<CAnimalsScreen>(s, MAGIC_PLACE_ANIMALS, false); }},
+        // One track at home (glowing), another selected (grey).
+        {"animals_selected_and_home",
+         [](Stage& s) {
+             auto* game = OneLevelGame<CAnimalsScreen>(s, MAGIC_PLACE_ANIMALS, false);
+             ArrangeTracks(*game, {0, 2, 1, 4, 5, 3});
+             game->OnButtonPressed(game->buttons[3]->name);
+         }},
+        {"animals_solved",
+         [](Stage& s) {
+             auto* game = OneLevelGame<CAnimalsScreen>(s, MAGIC_PLACE_ANIMALS, false);
+             ArrangeTracks(*game, {0, 1, 2, 3, 4, 5});
+         }},
+        {"animals_win",
+         [](Stage& s) {
+             auto* game = OneLevelGame<CAnimalsScreen>(s, MAGIC_PLACE_ANIMALS, false);
+             ArrangeTracks(*game, {0, 1, 2, 3, 4, 5});
+             for (int i = 0; i < 80; ++i) s.Frame(0.05f);
+         }},
+        {"tails_intro", [](Stage& s) { OneLevelGame<CTailsScreen>(s, MAGIC_PLACE_TAILS, true); }},
+        {"tails_shuffled", [](Stage& s) { OneLevelGame<CTailsScreen>(s, MAGIC_PLACE_TAILS, false); }},
+        {"tails_solved_gem_whole",
+         [](Stage& s) { SolveTails(*OneLevelGame<CTailsScreen>(s, MAGIC_PLACE_TAILS, false)); }},
+        {"tails_win",
+         [](Stage& s) {
+             SolveTails(*OneLevelGame<CTailsScreen>(s, MAGIC_PLACE_TAILS, false));
+             for (int i = 0; i < 120; ++i) s.Frame(0.05f);
+         }},
+        {"compare_intro", [](Stage& s) { OneLevelGame<CCompareScreen>(s, MAGIC_PLACE_COMPARE, true); }},
+        {"compare_three_found",
+         [](Stage& s) {
+             auto* game = OneLevelGame<CCompareScreen>(s, MAGIC_PLACE_COMPARE, false);
+             for (const char* spot : {"Right_1", "Left_3", "Right_5"}) game->OnButtonPressed(spot);
+         }},
+        {"compare_win",
+         [](Stage& s) {
+             auto* game = OneLevelGame<CCompareScreen>(s, MAGIC_PLACE_COMPARE, false);
+             for (int n = 1; n <= 6; ++n) game->OnButtonPressed("Right_" + std::to_string(n));
+             for (int i = 0; i < 40; ++i) s.Frame(0.05f);
+         }},
+        {"win_with_experience",
+         [](Stage& s) {
+             auto* game = OneLevelGame<CTailsScreen>(s, MAGIC_PLACE_TAILS, false);
+             SolveTails(*game);
+             WinWithExperience(s, game);
+         }},
+        {"escape_question_over_a_game",
+         [](Stage& s) {
+             auto* game = OneLevelGame<CAnimalsScreen>(s, MAGIC_PLACE_ANIMALS, false);
+             auto* question = new CQuestionScreen("Q_ESCAPE_MINI_GAME", game);
+             question->SetText("Q_ESCAPE_MINI_GAME");
+             s.Add(question, game->GetAbsoluteLayer() + 1.0f);
+         }},
     };
 }
 

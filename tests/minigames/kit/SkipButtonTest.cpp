@@ -7,9 +7,14 @@
 #include "framework/gui/CQuestionScreen.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/hge/hgeSprite.h"
+#include "minigames/animals/CAnimalsScreen.h"
+#include "minigames/compare/CCompareScreen.h"
 #include "minigames/kit/COneLevelScreen.h"
 #include "minigames/kit/CSkipButtonEntity.h"
+#include "minigames/tails/CTailsScreen.h"
 #include "world/CPlayScreen.h"
+
+#include <functional>
 
 namespace kit_test {
 namespace {
@@ -200,6 +205,53 @@ TEST_F(SkipButtonTest, WinWindowTextAndExperienceDependOnThePlayRoot) {
             delete root;
             root = nullptr;
         }
+    }
+}
+
+// The three one-level games from the island: Skip answers only after about
+// 82 s of game time; "Yes" gives the island back and pays nothing.
+TEST_F(SkipButtonTest, EachOneLevelGameSkipsAfterAboutEightyTwoSecondsAndPaysNothing) {
+    const struct {
+        const char* what;
+        int id;
+        std::function<COneLevelScreen*()> make;
+    } cases[] = {
+        {"animals", MAGIC_PLACE_ANIMALS, [] { return new CAnimalsScreen; }},
+        {"tails", MAGIC_PLACE_TAILS, [] { return new CTailsScreen; }},
+        {"compare", MAGIC_PLACE_COMPARE, [] { return new CCompareScreen; }},
+    };
+    // A game in progress: a new island would set the starting experience.
+    WithPlayRoot();
+    root->CreateGameScreen();
+    Frames(3);
+    root->CloseGameScreen();
+    Frames(30);
+    delete root;
+    root = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WithPlayRoot();
+        SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+        player->GetLevelProgress(c.id)->hint = false;
+        const int experience = player->experience;
+        COneLevelScreen* screen = Add(c.make(), 47);
+        Seconds(80.0f);
+        Key(HGEK_ESCAPE);
+        EXPECT_EQ(nullptr, Find<CQuestionScreen>("Q_ESCAPE_MINI_GAME")) << "still charging at 80 s";
+        Seconds(7.0f);
+        EXPECT_EQ(kReady, screen->skipButton->colour) << "ready by 87 s";
+        Key(HGEK_ESCAPE);
+        ASSERT_NE(nullptr, Find<CQuestionScreen>("Q_ESCAPE_MINI_GAME"));
+        Frames(12);
+        Key(HGEK_ENTER);
+        Frames(30);
+        EXPECT_TRUE(Live<COneLevelScreen>().empty());
+        EXPECT_NE(nullptr, root->gameScreen) << "the island is back";
+        EXPECT_EQ(experience, player->experience);
+        root->CloseGameScreen();
+        Frames(30);
+        delete root;
+        root = nullptr;
     }
 }
 
