@@ -8,14 +8,19 @@
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/CWindowEntity.h"
 #include "frontend/CMiniGameScreen.h"
+#include "minigames/animals/AnimalsPlaces.h"
 #include "minigames/animals/CAnimalsScreen.h"
+#include "minigames/animals/CBttnFoot.h"
 #include "minigames/bricks/CStartBrickScreen.h"
 #include "minigames/compare/CCompareScreen.h"
 #include "minigames/gomoku/CGomokuScreen.h"
+#include "minigames/kit/COneLevelScreen.h"
 #include "minigames/kit/CSkipButtonEntity.h"
 #include "minigames/match3/CStartMiniGameScreen.h"
 #include "minigames/sprout/CStartSproutScreen.h"
+#include "minigames/tails/CBttnTail.h"
 #include "minigames/tails/CTailsScreen.h"
+#include "minigames/tails/TailsCells.h"
 #include "world/MiniGameLaunchers.h"
 
 #include <algorithm>
@@ -348,6 +353,69 @@ TEST_F(MiniGameScreenTest, ALeftOneLevelGameGivesBackTheMenuWithTheSameLocks) {
     EXPECT_TRUE(menu->animalsButton->IsLocked());
     EXPECT_FALSE(menu->tailsButton->IsLocked());
     EXPECT_TRUE(Reminders().empty()) << "the reminder came once for this opening";
+}
+
+// Free play pays nothing: each one-level game won from the menu leaves the
+// experience and the stock as they were, keeps the other records closed and
+// gives back the active menu with the same locks.
+TEST_F(MiniGameScreenTest, AOneLevelGameWonFromTheMenuPaysNothing) {
+    for (int id : {int(MAGIC_PLACE_ANIMALS), int(MAGIC_PLACE_TAILS), int(MAGIC_PLACE_COMPARE)}) {
+        SCOPED_TRACE(id);
+        TearDown();
+        SetUp();
+        SPlayerProfile* player = Player({id});
+        player->Cargo.Wood = 7;
+        player->Cargo.Stones = 9;
+        const int experience = player->experience;
+        menu = Add(new CMiniGameScreen("PlayersScreen"), 10.0f);
+        FadeIn();
+        Key(HGEK_ENTER);  // closes the reminder
+        Frames(12);
+        ASSERT_EQ(Top(), menu);
+        Click(Buttons()[id]);
+        Frames(12);
+        // Solved as a player would leave it.
+        if (id == MAGIC_PLACE_ANIMALS) {
+            ASSERT_EQ(Live<CAnimalsScreen>().size(), 1u);
+            CAnimalsScreen* game = Live<CAnimalsScreen>()[0];
+            for (size_t i = 0; i < game->buttons.size(); ++i) {
+                game->buttons[i]->SetPlace(static_cast<int>(i));
+                game->buttons[i]->SetPosition(kAnimalPlaceX[i], kAnimalPlaceY);
+            }
+        } else if (id == MAGIC_PLACE_TAILS) {
+            ASSERT_EQ(Live<CTailsScreen>().size(), 1u);
+            CTailsScreen* game = Live<CTailsScreen>()[0];
+            std::vector<CBttnTail*> stones;
+            for (CBttnTail*& t : game->board.cells) {
+                if (t) stones.push_back(t);
+                t = nullptr;
+            }
+            for (CBttnTail* t : stones) {
+                const int row = static_cast<int>(t->homeRow), column = static_cast<int>(t->homeColumn);
+                game->board.At(row, column) = t;
+                t->SetPosition(kTailsCells[row * 3 + column].x, kTailsCells[row * 3 + column].y);
+            }
+        } else {
+            ASSERT_EQ(Live<CCompareScreen>().size(), 1u);
+            for (int n = 1; n <= 6; ++n) Live<CCompareScreen>()[0]->OnButtonPressed("Right_" + std::to_string(n));
+        }
+        Frames(140);  // the longest wait is tails' 5 s
+        CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
+        ASSERT_NE(win, nullptr);
+        Frames(12);
+        Key(HGEK_ENTER);
+        Frames(30);
+        EXPECT_TRUE(Live<COneLevelScreen>().empty());
+        EXPECT_EQ(Top(), menu);
+        EXPECT_TRUE(Active(menu->okButton));
+        EXPECT_EQ(player->experience, experience);
+        EXPECT_EQ(player->Cargo.Wood, 7);
+        EXPECT_EQ(player->Cargo.Stones, 9);
+        for (const auto& [game, button] : Buttons()) {
+            EXPECT_EQ(player->GetLevelProgress(game)->open, game == id) << game;
+            EXPECT_EQ(button->IsLocked(), game != id) << game;
+        }
+    }
 }
 
 }  // namespace
