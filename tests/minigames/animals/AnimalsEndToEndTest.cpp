@@ -31,29 +31,12 @@ CBttnFoot* AtPlace(const CAnimalsScreen& screen, int place) {
 }
 
 TEST_F(AnimalsEndToEndTest, TheFirstWorkOnTheStableSiteOpensAnimalsAndTheWinPaysExperience) {
-    ASSERT_NO_FATAL_FAILURE(ContinueAtTheThirdTotem([](SPlayerProfile& p) {
-        p.SetTask(static_cast<int>(GetTaskManager()->taskPaths.size()));  // no task window
-        p.SetTool(TOOLS_MOLOT, true);
-        p.SetBuildPermission(STABLE_BASIS_1, true);
-        p.GetLevelProgress(MAGIC_PLACE_ANIMALS)->open = false;
-        p.GetLevelProgress(MAGIC_PLACE_ANIMALS)->hint = true;
-        p.Cargo.Wood = 200;
-        p.Cargo.Stones = 200;
-    }));
+    ASSERT_NO_FATAL_FAILURE(ContinueReadyToBuild(STABLE_BASIS_1, MAGIC_PLACE_ANIMALS, true));
     CPlayScreen* root = GetGameData()->playScreen;
-    CObject* site = SendBuilderTo(STABLE_BASIS_1);
-    ASSERT_NE(site, nullptr);
-    const hgeVector siteCell = site->cell;
-    EXPECT_EQ(site->buildState->Building, 0.0f);
-
-    // It walks there; its first work saves and closes the island.
-    auto animals = [&] { return Find<CAnimalsScreen>(); };
-    ASSERT_TRUE(RunUntil([&] { return animals() != nullptr; }, 240.0f)) << "the builder's first work";
-    EXPECT_EQ(root->gameScreen, nullptr);
-    CAnimalsScreen* screen = animals();
+    CAnimalsScreen* screen = nullptr;
+    hgeVector siteCell;
+    ASSERT_NO_FATAL_FAILURE(FirstWorkOpens(STABLE_BASIS_1, MAGIC_PLACE_ANIMALS, screen, siteCell));
     EXPECT_EQ(screen->parent, nullptr);
-    EXPECT_FLOAT_EQ(screen->GetAbsoluteLayer(), 47.0f);
-    EXPECT_TRUE(Player()->GetLevelProgress(MAGIC_PLACE_ANIMALS)->open);
     ASSERT_EQ(screen->buttons.size(), size_t(kAnimalPlaceCount));
     for (CBttnFoot* b : screen->buttons) EXPECT_FALSE(b->IsInPlace()) << b->name;
     EXPECT_EQ(screen->twigs.size(), 11u);
@@ -116,7 +99,7 @@ TEST_F(AnimalsEndToEndTest, TheFirstWorkOnTheStableSiteOpensAnimalsAndTheWinPays
         },
         60.0f))
         << "the builder's order came back with the save";
-    EXPECT_EQ(animals(), nullptr) << "no second launch";
+    EXPECT_EQ(Find<CAnimalsScreen>(), nullptr) << "no second launch";
     EXPECT_FALSE(LogHasMissingLine());
 }
 

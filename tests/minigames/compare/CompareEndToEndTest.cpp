@@ -18,29 +18,12 @@ using namespace totem_games;
 using CompareEndToEndTest = TotemGameSession;
 
 TEST_F(CompareEndToEndTest, TheFirstWorkOnTheWaterTowerSiteOpensCompareAndTheWinPaysExperience) {
-    ASSERT_NO_FATAL_FAILURE(ContinueAtTheThirdTotem([](SPlayerProfile& p) {
-        p.SetTask(static_cast<int>(GetTaskManager()->taskPaths.size()));  // no task window
-        p.SetTool(TOOLS_MOLOT, true);
-        p.SetBuildPermission(WATER_TOWER_BASIS_1, true);
-        p.GetLevelProgress(MAGIC_PLACE_COMPARE)->open = false;
-        p.GetLevelProgress(MAGIC_PLACE_COMPARE)->hint = false;
-        p.Cargo.Wood = 200;
-        p.Cargo.Stones = 200;
-    }));
+    ASSERT_NO_FATAL_FAILURE(ContinueReadyToBuild(WATER_TOWER_BASIS_1, MAGIC_PLACE_COMPARE, false));
     CPlayScreen* root = GetGameData()->playScreen;
-    CObject* site = SendBuilderTo(WATER_TOWER_BASIS_1);
-    ASSERT_NE(site, nullptr);
-    const hgeVector siteCell = site->cell;
-    EXPECT_EQ(site->buildState->Building, 0.0f);
-
-    // It walks there; its first work saves and closes the island.
-    auto compare = [&] { return Find<CCompareScreen>(); };
-    ASSERT_TRUE(RunUntil([&] { return compare() != nullptr; }, 240.0f)) << "the builder's first work";
-    EXPECT_EQ(root->gameScreen, nullptr);
-    CCompareScreen* screen = compare();
+    CCompareScreen* screen = nullptr;
+    hgeVector siteCell;
+    ASSERT_NO_FATAL_FAILURE(FirstWorkOpens(WATER_TOWER_BASIS_1, MAGIC_PLACE_COMPARE, screen, siteCell));
     EXPECT_EQ(screen->parent, root);
-    EXPECT_FLOAT_EQ(screen->GetAbsoluteLayer(), 47.0f);
-    EXPECT_TRUE(Player()->GetLevelProgress(MAGIC_PLACE_COMPARE)->open);
     const int experience = Player()->experience;
     ASSERT_TRUE(RunUntil([&] { return screen->GetAbsoluteAlpha() >= 1.0f; }, 5.0f));
 
@@ -66,7 +49,7 @@ TEST_F(CompareEndToEndTest, TheFirstWorkOnTheWaterTowerSiteOpensCompareAndTheWin
     ASSERT_NE(rebuilt->buildState, nullptr);
     EXPECT_GT(rebuilt->buildState->Building, 0.0f);
     Frames(600);
-    EXPECT_EQ(compare(), nullptr) << "no second launch";
+    EXPECT_EQ(Find<CCompareScreen>(), nullptr) << "no second launch";
     EXPECT_FALSE(LogHasMissingLine());
 }
 

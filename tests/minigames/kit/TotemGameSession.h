@@ -8,6 +8,9 @@
 #include "app/IslandSessionTest.h"
 #include "support/ChainStorage.h"
 
+#include "app/SBuildState.h"
+#include "app/SLevelProgress.h"
+#include "app/ToolType.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
@@ -60,6 +63,36 @@ protected:
         Frames(30);
         Click(ButtonOf(Find<CQuestionContScreen>(), "YES"));
         ASSERT_NO_FATAL_FAILURE(WaitForIsland());
+    }
+
+    // The third-totem point with no task window, the hammer, the site's
+    // building allowed, its game's record closed with the intro seen or not,
+    // and stock enough to build.
+    void ContinueReadyToBuild(int siteType, int gameId, bool introPending) {
+        ASSERT_NO_FATAL_FAILURE(ContinueAtTheThirdTotem([&](SPlayerProfile& p) {
+            p.SetTask(static_cast<int>(GetTaskManager()->taskPaths.size()));
+            p.SetTool(TOOLS_MOLOT, true);
+            p.SetBuildPermission(siteType, true);
+            p.GetLevelProgress(gameId)->open = false;
+            p.GetLevelProgress(gameId)->hint = introPending;
+            p.Cargo.Wood = 200;
+            p.Cargo.Stones = 200;
+        }));
+    }
+    // A builder sent to the untouched site; its first work saves and closes
+    // the island and opens the site's game, whose record opens.
+    template <typename Game>
+    void FirstWorkOpens(int siteType, int gameId, Game*& screen, hgeVector& siteCell) {
+        CPlayScreen* root = GetGameData()->playScreen;
+        CObject* site = SendBuilderTo(siteType);
+        ASSERT_NE(site, nullptr);
+        siteCell = site->cell;
+        EXPECT_EQ(site->buildState->Building, 0.0f);
+        ASSERT_TRUE(RunUntil([&] { return Find<Game>() != nullptr; }, 240.0f)) << "the builder's first work";
+        EXPECT_EQ(root->gameScreen, nullptr);
+        screen = Find<Game>();
+        EXPECT_FLOAT_EQ(screen->GetAbsoluteLayer(), 47.0f);
+        EXPECT_TRUE(Player()->GetLevelProgress(gameId)->open);
     }
 
     // A window's or screen's button once its owner has faded in.

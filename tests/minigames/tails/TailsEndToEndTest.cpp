@@ -70,28 +70,12 @@ std::vector<int> Solve(const Board& start) {
 }
 
 TEST_F(TailsEndToEndTest, TheFirstWorkOnTheMillSiteOpensTailsAndTheWinPaysExperience) {
-    ASSERT_NO_FATAL_FAILURE(ContinueAtTheThirdTotem([](SPlayerProfile& p) {
-        p.SetTask(static_cast<int>(GetTaskManager()->taskPaths.size()));  // no task window
-        p.SetTool(TOOLS_MOLOT, true);
-        p.SetBuildPermission(MILL_BASIS_1, true);
-        p.GetLevelProgress(MAGIC_PLACE_TAILS)->open = false;
-        p.GetLevelProgress(MAGIC_PLACE_TAILS)->hint = false;
-        p.Cargo.Wood = 200;
-        p.Cargo.Stones = 200;
-    }));
+    ASSERT_NO_FATAL_FAILURE(ContinueReadyToBuild(MILL_BASIS_1, MAGIC_PLACE_TAILS, false));
     CPlayScreen* root = GetGameData()->playScreen;
-    CObject* site = SendBuilderTo(MILL_BASIS_1);
-    ASSERT_NE(site, nullptr);
-    const hgeVector siteCell = site->cell;
-    EXPECT_EQ(site->buildState->Building, 0.0f);
-
-    auto tails = [&] { return Find<CTailsScreen>(); };
-    ASSERT_TRUE(RunUntil([&] { return tails() != nullptr; }, 240.0f)) << "the builder's first work";
-    EXPECT_EQ(root->gameScreen, nullptr);
-    CTailsScreen* screen = tails();
+    CTailsScreen* screen = nullptr;
+    hgeVector siteCell;
+    ASSERT_NO_FATAL_FAILURE(FirstWorkOpens(MILL_BASIS_1, MAGIC_PLACE_TAILS, screen, siteCell));
     EXPECT_EQ(screen->parent, root);
-    EXPECT_FLOAT_EQ(screen->GetAbsoluteLayer(), 47.0f);
-    EXPECT_TRUE(Player()->GetLevelProgress(MAGIC_PLACE_TAILS)->open);
     const int experience = Player()->experience;
     ASSERT_TRUE(RunUntil([&] { return screen->GetAbsoluteAlpha() >= 1.0f; }, 5.0f));
 
@@ -132,7 +116,7 @@ TEST_F(TailsEndToEndTest, TheFirstWorkOnTheMillSiteOpensTailsAndTheWinPaysExperi
     ASSERT_NE(rebuilt->buildState, nullptr);
     EXPECT_GT(rebuilt->buildState->Building, 0.0f);
     Frames(600);
-    EXPECT_EQ(tails(), nullptr) << "no second launch";
+    EXPECT_EQ(Find<CTailsScreen>(), nullptr) << "no second launch";
     EXPECT_FALSE(LogHasMissingLine());
 }
 
