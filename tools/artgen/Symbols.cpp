@@ -420,15 +420,8 @@ void Face(cairo_t* cr, double s, Rgb skin, double mood) {
 }
 
 void Sleep(cairo_t* cr, double s) {
-    // A crescent moon with two letters Z.
-    cairo_arc(cr, -0.08 * s, 0.06 * s, 0.32 * s, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, 0.06 * s, -0.04 * s, 0.27 * s, 2 * M_PI, 0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    FillStroke(cr, Hex(0xf2d75c), Line(s));
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    Label(cr, "Z", 0.24 * s, -0.22 * s, s * 0.34, Hex(0x4a8fd8));
-    Label(cr, "z", 0.38 * s, -0.02 * s, s * 0.24, Hex(0x4a8fd8));
+    // One bold letter Z: at particle size anything more reads as a blot.
+    Label(cr, "Z", 0, 0, s * 0.95, Hex(0xd8ecff));
 }
 
 void Ill(cairo_t* cr, double s, bool shaman) {
