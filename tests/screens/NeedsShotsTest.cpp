@@ -32,10 +32,22 @@ protected:
         Wait(0.3f);
     }
 
+    // A click on a point of the member's body that no other member covers;
+    // null when there is none.
     CHumanEntity* Select(CHumanEntity* member) {
         ViewCell(member->GetCell());
-        ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
-        return member->selected ? member : nullptr;
+        for (float dy : {-30.0f, -10.0f, -50.0f, 0.0f})
+            for (float dx : {0.0f, -8.0f, 8.0f}) {
+                hge_test::SetMouse(member->GetAbsoluteX() + dx, member->GetAbsoluteY() + dy);
+                Frames(1);
+                int others = 0;
+                for (CHumanEntity* h : World()->humans) others += h != member && h->IsMouseOverBody();
+                if (member->IsMouseOverBody() && others == 0) {
+                    Press(HGEK_LBUTTON);
+                    return member->selected ? member : nullptr;
+                }
+            }
+        return nullptr;
     }
 };
 
@@ -140,9 +152,12 @@ TEST_F(NeedsShotsTest, TheLivingTribe) {
     // F7 until hungry: off to the food depot with its wish.
     app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
     CHumanEntity* hungry = nullptr;
-    for (CHumanEntity* h : world->humans)
-        if (!h->inHut && h->GetAge() > 16 && !h->IsShaman() && h->commands.empty()) hungry = h;
-    if (hungry && Select(hungry)) {
+    for (CHumanEntity* h : std::vector<CHumanEntity*>(world->humans.begin(), world->humans.end()))
+        if (!hungry && !h->inHut && h->GetAge() > 16 && !h->IsShaman()) hungry = Select(h);
+    EXPECT_NE(hungry, nullptr) << "a grown member to be sent to eat";
+    if (hungry) {
+        // After the marriage the grown ones are busy with love: put aside.
+        hungry->ClearCommands();
         for (int n = 0; n < 6; ++n) Press(HGEK_F7);
         RunUntil([&] { return hungry->HasNeedCommand() && hungry->idea; }, 8.0f);
         Wait(0.3f);
@@ -151,9 +166,11 @@ TEST_F(NeedsShotsTest, TheLivingTribe) {
 
     // F8 until tired: into a free hut, "Z"s rising.
     CHumanEntity* sleeper = nullptr;
-    for (CHumanEntity* h : world->humans)
-        if (!h->inHut && h->GetAge() > 16 && h != hungry && h->commands.empty()) sleeper = h;
-    if (sleeper && Select(sleeper)) {
+    for (CHumanEntity* h : std::vector<CHumanEntity*>(world->humans.begin(), world->humans.end()))
+        if (!sleeper && !h->inHut && h->GetAge() > 16 && h != hungry) sleeper = Select(h);
+    EXPECT_NE(sleeper, nullptr) << "a grown member to be sent to sleep";
+    if (sleeper) {
+        sleeper->ClearCommands();
         for (int n = 0; n < 6; ++n) Press(HGEK_F8);
         CHutEntity* bed = nullptr;
         RunUntil(
