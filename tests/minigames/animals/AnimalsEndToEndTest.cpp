@@ -32,7 +32,6 @@ CBttnFoot* AtPlace(const CAnimalsScreen& screen, int place) {
 
 TEST_F(AnimalsEndToEndTest, TheFirstWorkOnTheStableSiteOpensAnimalsAndTheWinPaysExperience) {
     ASSERT_NO_FATAL_FAILURE(ContinueReadyToBuild(STABLE_BASIS_1, MAGIC_PLACE_ANIMALS, true));
-    CPlayScreen* root = GetGameData()->playScreen;
     CAnimalsScreen* screen = nullptr;
     hgeVector siteCell;
     ASSERT_NO_FATAL_FAILURE(FirstWorkOpens(STABLE_BASIS_1, MAGIC_PLACE_ANIMALS, screen, siteCell));
@@ -79,19 +78,9 @@ TEST_F(AnimalsEndToEndTest, TheFirstWorkOnTheStableSiteOpensAnimalsAndTheWinPays
     RunGameTime(2.8f);
     EXPECT_EQ(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
     ASSERT_TRUE(RunUntil([&] { return Find<CWinMiniGameScreen>("WinScreen") != nullptr; }, 1.0f));
-    EXPECT_EQ(Player()->experience, experience + 50);
-    CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
-    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(win, win->okButton));
-
-    // The island from the launch save: the site holds its first progress
-    // and the builder builds on.
-    ASSERT_TRUE(RunUntil([&] { return root->gameScreen != nullptr; }, 5.0f));
-    ASSERT_NO_FATAL_FAILURE(WaitForIsland());
-    CObject* rebuilt = World()->GetObjectAt(static_cast<int>(siteCell.x), static_cast<int>(siteCell.y));
-    ASSERT_NE(rebuilt, nullptr);
-    ASSERT_NE(rebuilt->buildState, nullptr);
-    const float firstProgress = rebuilt->buildState->Building;
-    EXPECT_GT(firstProgress, 0.0f);
+    // The island from the launch save: the site holds its first progress.
+    float firstProgress = 0.0f;
+    ASSERT_NO_FATAL_FAILURE(TakeTheWinBackToTheSite(experience, siteCell, firstProgress));
     ASSERT_TRUE(RunUntil(
         [&] {
             CObject* now = World()->GetObjectAt(static_cast<int>(siteCell.x), static_cast<int>(siteCell.y));

@@ -37,17 +37,9 @@ TEST_F(CompareEndToEndTest, TheFirstWorkOnTheWaterTowerSiteOpensCompareAndTheWin
         EXPECT_EQ(screen->FoundCount(), n + 1);
     }
     ASSERT_TRUE(RunUntil([&] { return Find<CWinMiniGameScreen>("WinScreen") != nullptr; }, 3.0f));
-    EXPECT_EQ(Player()->experience, experience + 50);
-    CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
-    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(win, win->okButton));
-
     // The island from the launch save: the site holds its first progress.
-    ASSERT_TRUE(RunUntil([&] { return root->gameScreen != nullptr; }, 5.0f));
-    ASSERT_NO_FATAL_FAILURE(WaitForIsland());
-    CObject* rebuilt = World()->GetObjectAt(static_cast<int>(siteCell.x), static_cast<int>(siteCell.y));
-    ASSERT_NE(rebuilt, nullptr);
-    ASSERT_NE(rebuilt->buildState, nullptr);
-    EXPECT_GT(rebuilt->buildState->Building, 0.0f);
+    float progress = 0.0f;
+    ASSERT_NO_FATAL_FAILURE(TakeTheWinBackToTheSite(experience, siteCell, progress));
     Frames(600);
     EXPECT_EQ(Find<CCompareScreen>(), nullptr) << "no second launch";
     EXPECT_FALSE(LogHasMissingLine());

@@ -95,6 +95,21 @@ protected:
         EXPECT_TRUE(Player()->GetLevelProgress(gameId)->open);
     }
 
+    // The shown win window has paid 50 experience; its OK brings back the
+    // island from the launch save, where the site holds its first progress.
+    void TakeTheWinBackToTheSite(int experienceBefore, const hgeVector& siteCell, float& progress) {
+        EXPECT_EQ(Player()->experience, experienceBefore + 50);
+        CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
+        ASSERT_NO_FATAL_FAILURE(ClickWhenShown(win, win->okButton));
+        ASSERT_TRUE(RunUntil([&] { return GetGameData()->playScreen->gameScreen != nullptr; }, 5.0f));
+        ASSERT_NO_FATAL_FAILURE(WaitForIsland());
+        CObject* rebuilt = World()->GetObjectAt(static_cast<int>(siteCell.x), static_cast<int>(siteCell.y));
+        ASSERT_NE(rebuilt, nullptr);
+        ASSERT_NE(rebuilt->buildState, nullptr);
+        progress = rebuilt->buildState->Building;
+        EXPECT_GT(progress, 0.0f);
+    }
+
     // A window's or screen's button once its owner has faded in.
     void ClickWhenShown(const CEntity* owner, CMyButtonEntity* button) {
         ASSERT_NE(owner, nullptr);

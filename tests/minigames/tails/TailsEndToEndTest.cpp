@@ -105,16 +105,9 @@ TEST_F(TailsEndToEndTest, TheFirstWorkOnTheMillSiteOpensTailsAndTheWinPaysExperi
     RunGameTime(4.8f);
     EXPECT_EQ(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
     ASSERT_TRUE(RunUntil([&] { return Find<CWinMiniGameScreen>("WinScreen") != nullptr; }, 1.0f));
-    EXPECT_EQ(Player()->experience, experience + 50);
-    CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
-    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(win, win->okButton));
-
-    ASSERT_TRUE(RunUntil([&] { return root->gameScreen != nullptr; }, 5.0f));
-    ASSERT_NO_FATAL_FAILURE(WaitForIsland());
-    CObject* rebuilt = World()->GetObjectAt(static_cast<int>(siteCell.x), static_cast<int>(siteCell.y));
-    ASSERT_NE(rebuilt, nullptr);
-    ASSERT_NE(rebuilt->buildState, nullptr);
-    EXPECT_GT(rebuilt->buildState->Building, 0.0f);
+    // The island from the launch save: the site holds its first progress.
+    float progress = 0.0f;
+    ASSERT_NO_FATAL_FAILURE(TakeTheWinBackToTheSite(experience, siteCell, progress));
     Frames(600);
     EXPECT_EQ(Find<CTailsScreen>(), nullptr) << "no second launch";
     EXPECT_FALSE(LogHasMissingLine());
