@@ -197,10 +197,11 @@ protected:
     static float CellX(const CReplaceField& f, int x) { return f.GetAbsoluteX() + x * 50.0f; }
     static float CellY(const CReplaceField& f, int y) { return f.GetAbsoluteY() + y * 50.0f; }
     // Waits until the board is full and idle through two frames.
-    bool WaitIdle(const CReplaceField& f, int maxFrames = 2000) {
+    bool WaitIdle(const CReplaceField& f, int maxFrames = 2000, const std::function<void()>& eachFrame = {}) {
         int quiet = 0;
         return StepUntil(
             [&] {
+                if (eachFrame) eachFrame();
                 quiet = f.playing && f.AreAllPiecesIdle() && Full(f) ? quiet + 1 : 0;
                 return quiet >= 2 || Find<CWinMiniGameScreen>("WinScreen");
             },
@@ -430,16 +431,19 @@ TEST_F(Match3EndToEndTest, TheTigerWalksToTheChestAndItsWoodIsPaidWithTheWin) {
     int swaps = 0, woodAtOpening = -1, bubblesAtOpening = 0;
     bool stonesAtOpening = false;
     std::string chestText;
+    // Watched every frame: the chest's text rises and goes, and the win may
+    // follow the opening within the same wait.
+    auto watchChest = [&] {
+        if (!field->tigerDone || woodAtOpening >= 0) return;
+        woodAtOpening = field->winnings.Wood;
+        bubblesAtOpening = bubbles;
+        stonesAtOpening = field->HasStones();
+        EXPECT_EQ(Player()->Cargo.Wood, before.Wood) << "the chest is paid with the win, not at the opening";
+        for (const CTextMatch3Entity* t : field->winningsTexts) chestText = t->text;
+    };
     while (!Find<CWinMiniGameScreen>("WinScreen") && swaps < 400) {
-        WaitIdle(*field, 4000);
+        WaitIdle(*field, 4000, watchChest);
         walked.insert(tigerAt());
-        if (field->tigerDone && woodAtOpening < 0) {
-            woodAtOpening = field->winnings.Wood;
-            bubblesAtOpening = bubbles;
-            stonesAtOpening = field->HasStones();
-            EXPECT_EQ(Player()->Cargo.Wood, before.Wood) << "the chest is paid with the win, not at the opening";
-            for (const CTextMatch3Entity* t : field->winningsTexts) chestText = t->text;
-        }
         closeBubble();
         if (Find<CWinMiniGameScreen>("WinScreen")) break;
         int ax, ay, bx, by;
