@@ -1,25 +1,19 @@
 // The living tribe's art rules of the data check on a tiny data folder: each
 // case breaks one rule and expects exactly that line.
 #include "DataCheck.h"
+#include "RuleCaseSupport.h"
 
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
 #include "support/ScratchFolder.h"
+#include "support/TinyTga.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
-#include <map>
-#include <sstream>
 
 namespace {
-
-std::string Lines(const std::vector<std::string>& problems) {
-    std::ostringstream ss;
-    for (const std::string& p : problems) ss << "\n  " << p;
-    return ss.str();
-}
 
 std::string Unit(int id, const char* type, const char* texture, int w, int h, const char* field) {
     return "<unit><id>" + std::to_string(id) + "</id><type>" + type + "</type><texture>" + texture +
@@ -40,13 +34,10 @@ TEST(DataCheckLifeTest, ReportsEachLifeArtRuleWhenItIsBroken) {
     HGE* hge = hgeCreate(HGE_VERSION);
     ScratchFolder dir;
     for (const char* d : {"data/Resource", "data/Map", "data/Particle"}) std::filesystem::create_directories(dir.File(d));
-    std::string tga(18 + 64 * 64 * 4, '\xff');
-    std::fill(tga.begin(), tga.begin() + 18, '\0');
-    tga[2] = 2, tga[12] = 64, tga[14] = 64, tga[16] = 32;
-    dir.Write("data/Resource/sheet.png", tga);
+    dir.Write("data/Resource/sheet.png", TinyTga(64, 64));
 
     // The huts' picture spans x -50..50, y -80..20 round the anchor.
-    std::map<std::string, std::string> files = {
+    const rule_cases::Files files = {
         {"data/Resource/main.res",
          "Texture \"Sheet\" { filename = \"data\\Resource\\sheet.png\" }\n"
          "Sprite \"Hut\" { texture = \"Sheet\" rect = 0,0,100,100 hotspot = 50,80 }\n"
@@ -65,19 +56,8 @@ TEST(DataCheckLifeTest, ReportsEachLifeArtRuleWhenItIsBroken) {
         {"data/Particle/sleeping.psi", Psi(-1.0f)},
         {"data/Particle/fire_camp.psi", Psi(-1.0f)},
     };
-    auto write = [&](const std::map<std::string, std::string>& set) {
-        for (const auto& [path, text] : set) dir.Write(path, text);
-    };
-    write(files);
     DataCheck check(dir.Path());
-    ASSERT_TRUE(check.LifeArt().empty()) << Lines(check.LifeArt());
-
-    const struct {
-        const char* what;
-        const char* file;
-        std::string from, to;
-        const char* expected;
-    } cases[] = {
+    const std::vector<rule_cases::FileCase> cases = {
         {"curtain below its hut", "data/Resource/main.res", "hotspot = 40,40", "hotspot = 0,0",
          "Hut_1Curtain hangs outside its hut's picture"},
         {"curtain above its hut", "data/Resource/main.res", "hotspot = 20,0", "hotspot = 20,80",
@@ -104,19 +84,7 @@ TEST(DataCheckLifeTest, ReportsEachLifeArtRuleWhenItIsBroken) {
         {"a short sleep record", "data/Particle/sleeping.psi", Psi(-1.0f), Psi(-1.0f).substr(0, 120),
          "sleeping.psi is not 128 bytes"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::map<std::string, std::string> broken = files;
-        std::string& text = broken[c.file];
-        const size_t at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, c.from.size(), c.to);
-        write(broken);
-        const std::vector<std::string> problems = check.LifeArt();
-        ASSERT_EQ(problems.size(), 1u) << Lines(problems);
-        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
-        write(files);
-    }
+    rule_cases::ExpectEachFileCaseAlone(dir, files, cases, [&] { return check.LifeArt(); });
     hge->Release();
 }
 

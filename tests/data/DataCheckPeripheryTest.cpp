@@ -4,6 +4,7 @@
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
 #include "support/ScratchFolder.h"
+#include "support/TinyTga.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,7 @@ protected:
         hge_test::UseNullBackend();
         hge = hgeCreate(HGE_VERSION);
         std::filesystem::create_directories(dir.File("data/Resource"));
-        std::string tga(18 + 4 * 4 * 4, '\xff');
-        std::fill(tga.begin(), tga.begin() + 18, '\0');
-        tga[2] = 2, tga[12] = 4, tga[14] = 4, tga[16] = 32;
-        dir.Write("data/Resource/sheet.png", tga);
+        dir.Write("data/Resource/sheet.png", TinyTga(4, 4));
     }
     void TearDown() override { hge->Release(); }
 

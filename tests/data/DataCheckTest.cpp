@@ -2,6 +2,7 @@
 // game's own readers; and, on a small fixture, that the check really fails
 // when a looked-up name is missing.
 #include "DataCheck.h"
+#include "RuleCaseSupport.h"
 #include "SourceLookups.h"
 
 #include "app/CGameData.h"
@@ -10,6 +11,7 @@
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
 #include "support/ScratchFolder.h"
+#include "support/TinyTga.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +23,7 @@
 
 namespace {
 
-std::string Lines(const std::vector<std::string>& problems) {
-    std::ostringstream ss;
-    for (const std::string& p : problems)
-        ss << "\n  " << p;
-    return ss.str();
-}
+using rule_cases::Lines;
 
 class DataCheckTest : public ::testing::Test {
 protected:
@@ -125,15 +122,12 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
             fs::create_directories(dir.File(d));
         dir.Write("src/Show.cpp", source);
         // A 4 x 4 TGA is enough for a texture.
-        std::string tga(18 + 4 * 4 * 4, '\xff');
-        std::fill(tga.begin(), tga.begin() + 18, '\0');
-        tga[2] = 2, tga[12] = 4, tga[14] = 4, tga[16] = 32;
-        dir.Write("data/Resource/sheet.png", tga);
+        dir.Write("data/Resource/sheet.png", TinyTga(4, 4));
         dir.Write("data/Resource/main.res", script);
         dir.Write("data/Text/English.txt", "[HGESTRINGTABLE]\nOK=\"OK\"\n");
         dir.Write("data/Music/music_1.ogg", "OggS");
         dir.Write("data/Music/Sound/chop_1.wav", "RIFF");
-        dir.Write("data/Font/doriv_0.png", tga);
+        dir.Write("data/Font/doriv_0.png", TinyTga(4, 4));
         dir.Write("data/Font/doriv_0.fnt", "[HGEFONT]\nBitmap=doriv_0.png\nChar=3F,0,0,2,4,0,0\nChar=41,2,0,2,4,0,0\n");
 
         SourceLookups sources;
@@ -165,10 +159,7 @@ TEST_F(DataCheckTest, ReportsEachKindOfBodyArtFaultWhenItIsBroken) {
     namespace fs = std::filesystem;
     for (const char* d : {"data/Resource", "data/Dress"})
         fs::create_directories(dir.File(d));
-    std::string tga(18 + 4 * 4 * 4, '\xff');
-    std::fill(tga.begin(), tga.begin() + 18, '\0');
-    tga[2] = 2, tga[12] = 4, tga[14] = 4, tga[16] = 32;
-    dir.Write("data/Resource/sheet.png", tga);
+    dir.Write("data/Resource/sheet.png", TinyTga(4, 4));
     const char* body = "<body a=\"255\" r=\"200\" g=\"150\" b=\"100\"/>";
     dir.Write("data/Dress/dress_man.xml", std::string("<dress_code>") + body +
                   "<dress><type>2</type></dress><hair><type>1</type><correct>bone</correct></hair>"
@@ -252,10 +243,7 @@ TEST_F(DataCheckTest, ReportsEachTaskFileFaultWhenItIsBroken) {
     namespace fs = std::filesystem;
     for (const char* d : {"data/Resource", "data/Text", "data/Task"})
         fs::create_directories(dir.File(d));
-    std::string tga(18 + 4 * 4 * 4, '\xff');
-    std::fill(tga.begin(), tga.begin() + 18, '\0');
-    tga[2] = 2, tga[12] = 4, tga[14] = 4, tga[16] = 32;
-    dir.Write("data/Resource/sheet.png", tga);
+    dir.Write("data/Resource/sheet.png", TinyTga(4, 4));
     const std::string script =
         "Texture \"Sheet\" { filename = \"data\\Resource\\sheet.png\" }\n"
         "Texture \"Window\" { filename = \"data\\Resource\\sheet.png\" resgroup = 109 }\n"
@@ -325,10 +313,7 @@ TEST_F(DataCheckTest, ReportsEachBuildingsFaultWhenItIsBroken) {
     namespace fs = std::filesystem;
     for (const char* d : {"data/Resource", "data/Text", "data/Task", "data/Map", "data/Particle"})
         fs::create_directories(dir.File(d));
-    std::string tga(18 + 4 * 4 * 4, '\xff');
-    std::fill(tga.begin(), tga.begin() + 18, '\0');
-    tga[2] = 2, tga[12] = 4, tga[14] = 4, tga[16] = 32;
-    dir.Write("data/Resource/sheet.png", tga);
+    dir.Write("data/Resource/sheet.png", TinyTga(4, 4));
 
     std::vector<std::string> stones;
     for (int t = 0; t < 3; ++t)

@@ -1,25 +1,19 @@
 // The work rules of the data check on a tiny data folder: each case breaks
 // one rule and expects exactly that line.
 #include "DataCheck.h"
+#include "RuleCaseSupport.h"
 
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
 #include "support/ScratchFolder.h"
+#include "support/TinyTga.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
-#include <map>
-#include <sstream>
 
 namespace {
-
-std::string Lines(const std::vector<std::string>& problems) {
-    std::ostringstream ss;
-    for (const std::string& p : problems) ss << "\n  " << p;
-    return ss.str();
-}
 
 std::string Unit(int id, const char* type, const char* contents) {
     return "<unit><id>" + std::to_string(id) + "</id><type>" + type + "</type><texture>Pic</texture>" + contents +
@@ -33,13 +27,10 @@ TEST(DataCheckWorkTest, ReportsEachWorkRuleWhenItIsBroken) {
     ScratchFolder dir;
     for (const char* d : {"data/Resource", "data/Map", "data/Task", "data/Particle"})
         std::filesystem::create_directories(dir.File(d));
-    std::string tga(18 + 4 * 4 * 4, '\xff');
-    std::fill(tga.begin(), tga.begin() + 18, '\0');
-    tga[2] = 2, tga[12] = 4, tga[14] = 4, tga[16] = 32;
-    dir.Write("data/Resource/sheet.png", tga);
+    dir.Write("data/Resource/sheet.png", TinyTga(4, 4));
 
     // Capacity of the island below: 80 + 60 wood, 20 + 40 bananas.
-    std::map<std::string, std::string> files = {
+    const rule_cases::Files files = {
         {"data/Resource/main.res",
          "Texture \"Sheet\" { filename = \"data\\Resource\\sheet.png\" }\n"
          "Sprite \"Pic\" { texture = \"Sheet\" rect = 0,0,4,4 }\n"
@@ -57,19 +48,8 @@ TEST(DataCheckWorkTest, ReportsEachWorkRuleWhenItIsBroken) {
         {"data/Task/b.xml", "<task type=\"gather_all\"><types><t type=\"banan\" value=\"60\"/></types></task>"},
         {"data/Particle/choping.psi", std::string(128, '\0')},
     };
-    auto write = [&](const std::map<std::string, std::string>& set) {
-        for (const auto& [path, text] : set) dir.Write(path, text);
-    };
-    write(files);
     DataCheck check(dir.Path());
-    ASSERT_TRUE(check.WorkFiles().empty()) << Lines(check.WorkFiles());
-
-    const struct {
-        const char* what;
-        const char* file;
-        std::string from, to;
-        const char* expected;
-    } cases[] = {
+    const std::vector<rule_cases::FileCase> cases = {
         {"short chip record", "data/Particle/choping.psi", std::string(128, '\0'), std::string(100, '\0'),
          "choping.psi is not 128 bytes"},
         {"looping quarry dust", "data/Resource/main.res", "FORWARD,NOLOOP", "FORWARD,LOOP",
@@ -82,19 +62,7 @@ TEST(DataCheckWorkTest, ReportsEachWorkRuleWhenItIsBroken) {
         {"gather_all above the capacity", "data/Task/b.xml", "\"60\"", "\"61\"",
          "banan 61 does not fit the starting island's capacity of 60"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::map<std::string, std::string> broken = files;
-        std::string& text = broken[c.file];
-        const size_t at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, c.from.size(), c.to);
-        write(broken);
-        const std::vector<std::string> problems = check.WorkFiles();
-        ASSERT_EQ(problems.size(), 1u) << Lines(problems);
-        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
-        write(files);
-    }
+    rule_cases::ExpectEachFileCaseAlone(dir, files, cases, [&] { return check.WorkFiles(); });
     hge->Release();
 }
 

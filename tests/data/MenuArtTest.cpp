@@ -1,6 +1,7 @@
 // The shipped art of the main menu and its dialogs keeps its rules; each rule
 // fails on a small fixture.
 #include "MenuArt.h"
+#include "RuleCaseSupport.h"
 
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
@@ -19,14 +20,10 @@
 
 namespace {
 
-using namespace OrbinFramework;
+using rule_cases::Lines;
+using rule_cases::ReadFile;
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using namespace OrbinFramework;
 
 std::string GamePath(std::string path) {
     for (char& c : path)
@@ -34,15 +31,9 @@ std::string GamePath(std::string path) {
     return std::string(TARVELO_BUILD_DIR) + "/" + path;
 }
 
-std::string Lines(const std::vector<std::string>& problems) {
-    std::string s;
-    for (const std::string& p : problems) s += "\n  " + p;
-    return s;
-}
-
 // Decoded through the game's own texture store.
 SMenuImage Decode(const std::string& gamePath) {
-    const std::string bytes = Read(GamePath(gamePath));
+    const std::string bytes = ReadFile(GamePath(gamePath));
     TextureStore store;
     const HTEXTURE tex = store.Load(bytes.data(), bytes.size(), false);
     SMenuImage image;
@@ -57,7 +48,7 @@ SMenuImage Decode(const std::string& gamePath) {
 }
 
 TEST(MenuArt, ShippedArtKeepsTheRules) {
-    const std::string script = Read(GamePath("data/Resource/art.res")) + Read(GamePath("data/Resource/main.res"));
+    const std::string script = ReadFile(GamePath("data/Resource/art.res")) + ReadFile(GamePath("data/Resource/main.res"));
     SMenuArt art;
     art.script = ScriptArt(script);
     for (const char* texture : {"BGMainMenu_Maska", "CheckBox"})

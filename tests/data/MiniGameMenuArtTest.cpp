@@ -1,34 +1,20 @@
 // The mini-game menu's shipped art keeps its rules; each rule fails on a
 // broken fixture.
 #include "MiniGameMenuArt.h"
+#include "RuleCaseSupport.h"
 
 #include "frontend/MiniGameButtons.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <functional>
-#include <sstream>
-
 namespace {
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string Lines(const std::vector<std::string>& problems) {
-    std::string s;
-    for (const std::string& p : problems) s += "\n  " + p;
-    return s;
-}
+using rule_cases::Lines;
+using rule_cases::ReadFile;
 
 TEST(MiniGameMenuArt, ShippedArtKeepsTheRules) {
     const std::string root = std::string(TARVELO_BUILD_DIR) + "/data/Resource/";
-    const SScriptArt art = ScriptArt(Read(root + "art.res") + Read(root + "main.res"));
+    const SScriptArt art = ScriptArt(ReadFile(root + "art.res") + ReadFile(root + "main.res"));
     const std::vector<std::string> problems = CheckMiniGameMenuArt(art);
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
@@ -43,12 +29,7 @@ SScriptArt Good() {
 }
 
 TEST(MiniGameMenuArt, EachRuleFailsOnABrokenFixture) {
-    ASSERT_TRUE(CheckMiniGameMenuArt(Good()).empty()) << Lines(CheckMiniGameMenuArt(Good()));
-    const struct {
-        const char* what;
-        std::function<void(SScriptArt&)> breakIt;
-        const char* line;
-    } cases[] = {
+    const std::vector<rule_cases::ArtCase<SScriptArt>> cases = {
         {"a picture missing", [](SScriptArt& a) { a.sprites.erase("ButtonMiniGameTails"); },
          "no sprite \"ButtonMiniGameTails\""},
         {"a picture wider than its hit box", [](SScriptArt& a) { a.sprites["ButtonMiniGameCompare"].w = 96; },
@@ -69,15 +50,7 @@ TEST(MiniGameMenuArt, EachRuleFailsOnABrokenFixture) {
          "\"IconLock\" is smaller than 56 px"},
         {"the lock missing", [](SScriptArt& a) { a.sprites.erase("IconLock"); }, "no sprite \"IconLock\""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        SScriptArt art = Good();
-        c.breakIt(art);
-        const std::vector<std::string> problems = CheckMiniGameMenuArt(art);
-        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
-                                [&](const std::string& p) { return p.find(c.line) != std::string::npos; }))
-            << Lines(problems);
-    }
+    rule_cases::ExpectEachArtCaseReported<SScriptArt>(Good(), cases, CheckMiniGameMenuArt);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The object panel's shipped texts fit it and the member window's groups
 // hold only its own art; each rule fails on a small fixture.
 #include "DataCheck.h"
+#include "RuleCaseSupport.h"
 #include "ObjectPanelTexts.h"
 
 #include "framework/gui/CBitmapFont.h"
@@ -18,25 +19,11 @@
 
 namespace {
 
+using rule_cases::Lines;
+using rule_cases::ReadFile;
+using rule_cases::Says;
+
 using namespace OrbinFramework;
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string Lines(const std::vector<std::string>& problems) {
-    std::string s;
-    for (const std::string& p : problems) s += "\n  " + p;
-    return s;
-}
-
-bool Says(const std::vector<std::string>& problems, const std::string& words) {
-    return std::any_of(problems.begin(), problems.end(),
-                       [&](const std::string& p) { return p.find(words) != std::string::npos; });
-}
 
 TEST(ObjectPanelTexts, ShippedTextsFitThePanelAndTheWindowsGroupsHoldOnlyItsArt) {
     hge_test::Reset();
@@ -77,7 +64,7 @@ TEST(ObjectPanelTexts, ShippedTextsFitThePanelAndTheWindowsGroupsHoldOnlyItsArt)
 
     const std::string folder = std::string(TARVELO_BUILD_DIR) + "/data/Resource/";
     const std::vector<std::string> problems =
-        CheckMemberWindowGroups(ScriptArt(Read(folder + "art.res") + Read(folder + "main.res")));
+        CheckMemberWindowGroups(ScriptArt(ReadFile(folder + "art.res") + ReadFile(folder + "main.res")));
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 

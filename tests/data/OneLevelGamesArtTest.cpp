@@ -1,32 +1,18 @@
 // The one-level games' shipped art keeps its rules; each rule fails on a
 // broken fixture.
 #include "OneLevelGamesArt.h"
+#include "RuleCaseSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <functional>
-#include <sstream>
-
 namespace {
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string Lines(const std::vector<std::string>& problems) {
-    std::string s;
-    for (const std::string& p : problems) s += "\n  " + p;
-    return s;
-}
+using rule_cases::Lines;
+using rule_cases::ReadFile;
 
 TEST(OneLevelGamesArt, ShippedArtKeepsTheRules) {
     const std::string root = std::string(TARVELO_BUILD_DIR) + "/data/Resource/";
-    const SScriptArt art = ScriptArt(Read(root + "art.res") + Read(root + "main.res"));
+    const SScriptArt art = ScriptArt(ReadFile(root + "art.res") + ReadFile(root + "main.res"));
     const std::vector<std::string> problems = CheckOneLevelGamesArt(art);
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
@@ -49,12 +35,7 @@ SScriptArt Good() {
 }
 
 TEST(OneLevelGamesArt, EachRuleFailsOnABrokenFixture) {
-    ASSERT_TRUE(CheckOneLevelGamesArt(Good()).empty()) << Lines(CheckOneLevelGamesArt(Good()));
-    const struct {
-        const char* what;
-        std::function<void(SScriptArt&)> breakIt;
-        const char* line;
-    } cases[] = {
+    const std::vector<rule_cases::ArtCase<SScriptArt>> cases = {
         {"a light missing", [](SScriptArt& a) { a.sprites.erase("AnimalsBttnFootLight_4"); }, "AnimalsBttnFootLight_4"},
         {"a track too wide", [](SScriptArt& a) { a.sprites["AnimalsBttnFoot_2"].w = 100; }, "wider than 94"},
         {"the compare picture missing", [](SScriptArt& a) { a.sprites.erase("CompareBG"); }, "\"CompareBG\""},
@@ -68,15 +49,7 @@ TEST(OneLevelGamesArt, EachRuleFailsOnABrokenFixture) {
         {"press areas overlapping", [](SScriptArt& a) { a.sprites["Circle_4"] = {130, 130, 65, 65, 0, false}; },
          "overlaps"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        SScriptArt art = Good();
-        c.breakIt(art);
-        const std::vector<std::string> problems = CheckOneLevelGamesArt(art);
-        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
-                                [&](const std::string& p) { return p.find(c.line) != std::string::npos; }))
-            << Lines(problems);
-    }
+    rule_cases::ExpectEachArtCaseReported<SScriptArt>(Good(), cases, CheckOneLevelGamesArt);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
 #include "support/ScratchFolder.h"
+#include "support/TinyTga.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,7 @@ protected:
         hge_test::Reset();
         hge_test::UseNullBackend();
         hge = hgeCreate(HGE_VERSION);
-        std::string tga(18 + 4 * 4 * 4, '\xff');
-        std::fill(tga.begin(), tga.begin() + 18, '\0');
-        tga[2] = 2, tga[12] = 4, tga[14] = 4, tga[16] = 32;
-        dir.Write("sheet.tga", tga);
+        dir.Write("sheet.tga", TinyTga(4, 4));
     }
     void TearDown() override { hge->Release(); }
 
