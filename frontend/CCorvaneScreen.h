@@ -1,24 +1,17 @@
-// The publisher's logo, the program's first screen: a white page with the
-// logo, left after 3 seconds or at the first key or click for the
-// developer's logo.
+// The publisher's logo, the program's first screen; the developer's logo
+// comes next.
 #pragma once
 
-#include "framework/gui/CScreenEntity.h"
-
-class hgeSprite;
+#include "frontend/CLogoPageScreen.h"
 
 namespace OrbinFramework {
 
-class CCorvaneScreen : public CScreenEntity {
+class CCorvaneScreen : public CLogoPageScreen {
 public:
     CCorvaneScreen();
-    ~CCorvaneScreen() override;
 
-    void Update(float dt) override;
-    void Render() override;
-
-    hgeSprite* backdrop = nullptr;
-    float elapsed = 0.0f;
+protected:
+    void ShowNext() override;
 };
 
 }  // namespace OrbinFramework
