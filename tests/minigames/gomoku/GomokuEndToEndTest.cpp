@@ -3,11 +3,12 @@
 // choice, a scripted player (it completes its fives, else extends its
 // longest line) plays to the full board, each computer chip coming in the
 // first update after 0.6 s of game time; the result pays the eggs and the
-// island comes back.
+// island comes back. Left early by Escape, the game pays nothing.
 #include "minigames/kit/TotemGameSession.h"
 
 #include "app/SLevelProgress.h"
 #include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CQuestionScreen.h"
 #include "minigames/gomoku/CChoiceGomokuScreen.h"
 #include "minigames/gomoku/CField.h"
 #include "minigames/gomoku/CGomokuEntity.h"
@@ -46,66 +47,86 @@ protected:
     }
     // Game time of the frame just run: in a real window the clock's.
     float FrameGameTime() const { return RealWindow() ? app->hge->Timer_GetDelta() * 1.55f : kGameDt; }
-};
 
-TEST_F(GomokuEndToEndTest, TheEggsTaskOpensGomokuAndTheFullBoardPaysItsEggs) {
-    ASSERT_NO_FATAL_FAILURE(ContinueAt(chain_storage::ChainPoint::Eggs, [](SPlayerProfile& p) {
-        p.GetLevelProgress(MAGIC_PLACE_GOMOKU)->open = false;
-        p.GetLevelProgress(MAGIC_PLACE_GOMOKU)->hint = true;
-        p.Cargo.Eggs = 0.0f;
-    }));
-    CPlayScreen* root = GetGameData()->playScreen;
-    // The eggs task's window opens on its timer; Enter closes it.
-    ASSERT_TRUE(RunUntil(
-        [&] { return Find<CNewTaskScreen>() && Find<CNewTaskScreen>()->GetAbsoluteAlpha() == 1.0f; }, 12.0f))
-        << ScreensNow();
-    Press(HGEK_ENTER);
-    ASSERT_TRUE(RunUntil([&] { return !Find<CNewTaskScreen>(); }, 5.0f));
+    // The eggs task won by the debug key, its victory's OK, gomoku opened
+    // (the intro answered when it is pending), "PLAY" and the nests shown.
+    void OpenTheBoard(bool intro) {
+        ASSERT_NO_FATAL_FAILURE(ContinueAt(chain_storage::ChainPoint::Eggs, [&](SPlayerProfile& p) {
+            p.GetLevelProgress(MAGIC_PLACE_GOMOKU)->open = false;
+            p.GetLevelProgress(MAGIC_PLACE_GOMOKU)->hint = intro;
+            p.Cargo.Eggs = 0.0f;
+        }));
+        CPlayScreen* root = GetGameData()->playScreen;
+        // The eggs task's window opens on its timer; Enter closes it.
+        ASSERT_TRUE(RunUntil(
+            [&] { return Find<CNewTaskScreen>() && Find<CNewTaskScreen>()->GetAbsoluteAlpha() == 1.0f; }, 12.0f))
+            << ScreensNow();
+        Press(HGEK_ENTER);
+        ASSERT_TRUE(RunUntil([&] { return !Find<CNewTaskScreen>(); }, 5.0f));
 
-    // The debug key wins the eggs task; its victory's OK glides to the stable.
-    app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
-    Press(HGEK_NUMLOCK);
-    ASSERT_TRUE(RunUntil(
-        [&] { return Find<CVictoryTaskScreen>() && Find<CVictoryTaskScreen>()->GetAbsoluteAlpha() == 1.0f; }, 5.0f))
-        << ScreensNow();
-    app->hge->Ini_SetInt("DEBUG", "DebugInfo", 0);
-    Frames(60);
-    Press(HGEK_ENTER);
-    ASSERT_TRUE(RunUntil([&] { return Find<CGomokuScreen>() != nullptr; }, 60.0f)) << ScreensNow();
-    EXPECT_EQ(root->gameScreen, nullptr) << "the island is closed";
-    EXPECT_TRUE(Player()->save);
-    EXPECT_TRUE(root->IsMiniGameRunning());
-    EXPECT_EQ(root->placeId, MAGIC_PLACE_GOMOKU);
-    CGomokuScreen* screen = Find<CGomokuScreen>();
-    EXPECT_FLOAT_EQ(screen->GetAbsoluteLayer(), 40.0f);
+        // The debug key wins the eggs task; its victory's OK glides to the stable.
+        app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
+        Press(HGEK_NUMLOCK);
+        ASSERT_TRUE(RunUntil(
+            [&] { return Find<CVictoryTaskScreen>() && Find<CVictoryTaskScreen>()->GetAbsoluteAlpha() == 1.0f; },
+            5.0f))
+            << ScreensNow();
+        app->hge->Ini_SetInt("DEBUG", "DebugInfo", 0);
+        Frames(60);
+        Press(HGEK_ENTER);
+        ASSERT_TRUE(RunUntil([&] { return Find<CGomokuScreen>() != nullptr; }, 60.0f)) << ScreensNow();
+        EXPECT_EQ(root->gameScreen, nullptr) << "the island is closed";
+        EXPECT_TRUE(Player()->save);
+        EXPECT_TRUE(root->IsMiniGameRunning());
+        EXPECT_EQ(root->placeId, MAGIC_PLACE_GOMOKU);
+        screen = Find<CGomokuScreen>();
+        EXPECT_FLOAT_EQ(screen->GetAbsoluteLayer(), 40.0f);
 
-    // The intro once, then the choice with "Dagger" chosen; "PLAY".
-    ASSERT_NO_FATAL_FAILURE(AnswerTheIntro());
-    EXPECT_FALSE(Player()->GetLevelProgress(MAGIC_PLACE_GOMOKU)->hint);
-    ASSERT_TRUE(RunUntil([&] { return Find<CChoiceGomokuScreen>() != nullptr; }, 5.0f));
-    CChoiceGomokuScreen* choice = Find<CChoiceGomokuScreen>();
-    EXPECT_TRUE(Player()->GetLevelProgress(MAGIC_PLACE_GOMOKU)->open);
-    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(choice, choice->playButton));
-    ASSERT_TRUE(RunUntil([&] { return screen->board != nullptr; }, 5.0f));
-    CGomokuField* board = screen->board;
-    const CField& model = *board->model;
-    EXPECT_EQ(screen->playerChip, "Dinosaur_1_egg_up");
-    // The nests fade in one after another.
-    ASSERT_TRUE(RunUntil([&] { return board->cells.back()->GetAbsoluteAlpha() >= 1.0f; }, 5.0f));
-
-    int moves = 0, late = 0;
-    float slowest = 0.0f, quickest = 99.0f;
-    while (!model.IsFull()) {
-        ASSERT_TRUE(RunUntil([&] { return model.IsFull() || (board->state == CGomokuField::STATE_PLAYER && !board->busy); },
-                             5.0f));
-        if (model.IsFull()) break;
-        int x = 0, y = 0;
-        ASSERT_TRUE(Choose(model, x, y));
-        const int before = Stones(model);
+        // The intro once, then the choice with "Dagger" chosen; "PLAY".
+        if (intro) {
+            ASSERT_NO_FATAL_FAILURE(AnswerTheIntro());
+            EXPECT_FALSE(Player()->GetLevelProgress(MAGIC_PLACE_GOMOKU)->hint);
+        }
+        ASSERT_TRUE(RunUntil([&] { return Find<CChoiceGomokuScreen>() != nullptr; }, 5.0f));
+        CChoiceGomokuScreen* choice = Find<CChoiceGomokuScreen>();
+        EXPECT_TRUE(Player()->GetLevelProgress(MAGIC_PLACE_GOMOKU)->open);
+        ASSERT_NO_FATAL_FAILURE(ClickWhenShown(choice, choice->playButton));
+        ASSERT_TRUE(RunUntil([&] { return screen->board != nullptr; }, 5.0f));
+        EXPECT_EQ(screen->playerChip, "Dinosaur_1_egg_up");
+        // The nests fade in one after another.
+        ASSERT_TRUE(RunUntil([&] { return screen->board->cells.back()->GetAbsoluteAlpha() >= 1.0f; }, 5.0f));
+    }
+    // The player's turn, the mouse on the cell and the left button down.
+    void PressOnCell(int x, int y) {
+        CGomokuField* board = screen->board;
         hge_test::SetMouse(board->GetAbsoluteX() + 48.0f * x, board->GetAbsoluteY() + 54.0f * y);
         Frames(1);
         hge_test::PushKey(HGEK_LBUTTON, true);
         Frames(1);
+    }
+    bool PlayersTurn() const {
+        return screen->board->state == CGomokuField::STATE_PLAYER && !screen->board->busy;
+    }
+
+    CGomokuScreen* screen = nullptr;
+};
+
+TEST_F(GomokuEndToEndTest, TheEggsTaskOpensGomokuAndTheFullBoardPaysItsEggs) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard(true));
+    CPlayScreen* root = GetGameData()->playScreen;
+    CGomokuField* board = screen->board;
+    const CField& model = *board->model;
+
+
+    int moves = 0, late = 0;
+    float slowest = 0.0f, quickest = 99.0f;
+    while (!model.IsFull()) {
+        ASSERT_TRUE(RunUntil([&] { return model.IsFull() || PlayersTurn(); }, 5.0f));
+        if (model.IsFull()) break;
+        int x = 0, y = 0;
+        ASSERT_TRUE(Choose(model, x, y));
+        const int before = Stones(model);
+        PressOnCell(x, y);
         ASSERT_EQ(Stones(model), before + 1) << "the player's chip at " << x << "," << y;
         ++moves;
         // Game time since the player's chip, and the longest frame in it.
@@ -166,6 +187,55 @@ TEST_F(GomokuEndToEndTest, TheEggsTaskOpensGomokuAndTheFullBoardPaysItsEggs) {
     bool shipyardSite = false;
     for (CObject* o : World()->objects) shipyardSite = shipyardSite || (!o->dead && o->GetType() == SHIPYARD_BASIS_1);
     EXPECT_TRUE(shipyardSite);
+    EXPECT_FALSE(LogHasMissingLine());
+}
+
+TEST_F(GomokuEndToEndTest, EscapeWaitsForSkipThenAsksAndYesLeavesWithNothingPaid) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard(false));
+    CPlayScreen* root = GetGameData()->playScreen;
+    const CField& model = *screen->board->model;
+    const int taskAfterEggs = Player()->task;
+    // A move each, so there is a game to keep or leave.
+    ASSERT_TRUE(RunUntil([&] { return PlayersTurn(); }, 5.0f));
+    PressOnCell(4, 4);
+    hge_test::PushKey(HGEK_LBUTTON, false);
+    ASSERT_TRUE(RunUntil([&] { return Stones(model) == 2 && PlayersTurn(); }, 5.0f));
+
+    // Skip charges first: Escape does nothing yet.
+    CQuestionScreen* question = EscapeAsksOnceSkipIsCharged(screen->skipButton);
+    ASSERT_NE(question, nullptr);
+    // A click on the board under the question places nothing.
+    PressOnCell(0, 0);
+    hge_test::PushKey(HGEK_LBUTTON, false);
+    Frames(2);
+    EXPECT_EQ(Stones(model), 2);
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(question, question->noButton));
+    ASSERT_TRUE(RunUntil([&] { return !Find<CQuestionScreen>(); }, 3.0f));
+
+    // No keeps the game as it was: the player moves on and the computer answers.
+    ASSERT_TRUE(RunUntil([&] { return PlayersTurn(); }, 5.0f));
+    EXPECT_EQ(Stones(model), 2);
+    PressOnCell(5, 5);
+    hge_test::PushKey(HGEK_LBUTTON, false);
+    ASSERT_TRUE(RunUntil([&] { return Stones(model) == 4; }, 5.0f)) << "the game goes on";
+
+    // Yes leaves: the island comes back with no eggs and the chain where the
+    // eggs task's victory left it.
+    question = AskToLeave();
+    ASSERT_NE(question, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(question, question->yesButton));
+    ASSERT_TRUE(RunUntil([&] { return root->gameScreen != nullptr; }, 5.0f)) << ScreensNow();
+    ASSERT_NO_FATAL_FAILURE(WaitForIsland());
+    EXPECT_FALSE(root->IsMiniGameRunning());
+    EXPECT_EQ(Find<CWinGomokuScreen>(), nullptr) << "no result";
+    EXPECT_FLOAT_EQ(Player()->Cargo.Eggs, 0.0f) << "nothing paid";
+    EXPECT_EQ(Player()->task, taskAfterEggs);
+    EXPECT_EQ(Player()->task, chain_storage::TaskNumberOf("task_11.xml"));
+    ASSERT_TRUE(RunUntil([] { return GetTaskManager()->currentTask != nullptr; }, 20.0f));
+    EXPECT_EQ(GetTaskManager()->currentTask->textTask, "TASK_11_TEXT");
+    Frames(300);
+    EXPECT_EQ(Find<CGomokuScreen>(), nullptr) << "no second launch";
+    EXPECT_FLOAT_EQ(Player()->Cargo.Eggs, 0.0f);
     EXPECT_FALSE(LogHasMissingLine());
 }
 

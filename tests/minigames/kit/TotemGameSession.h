@@ -11,8 +11,10 @@
 #include "app/SBuildState.h"
 #include "app/SLevelProgress.h"
 #include "app/ToolType.h"
+#include "framework/gui/CQuestionScreen.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
+#include "minigames/kit/CSkipButtonEntity.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 
 #include "framework/hge/hgeRect.h"
@@ -33,7 +35,9 @@ using namespace island_session;
 class TotemGameSession : public IslandSessionTest {
 protected:
     // With TARVELO_E2E_WINDOW set the session runs in the real window, for a
-    // person to watch or take pictures of.
+    // person to watch or take pictures of. It needs a display of its own: a
+    // window mapped over it takes the focus, the game then suspends until
+    // the focus comes back, and the session's waits run out meanwhile.
     bool RealWindow() const override { return std::getenv("TARVELO_E2E_WINDOW") != nullptr; }
     void SetUp() override {
         IslandSessionTest::SetUp();
@@ -116,6 +120,30 @@ protected:
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(RunUntil([&] { return owner->GetAbsoluteAlpha() >= 1.0f; }, 5.0f));
         Click(button);
+    }
+
+    // Escape does nothing while Skip charges; once it is charged, Escape
+    // opens the leaving question, which is returned when shown.
+    CQuestionScreen* EscapeAsksOnceSkipIsCharged(const CSkipButtonEntity* skip) {
+        Press(HGEK_ESCAPE);
+        Frames(2);
+        EXPECT_EQ(Find<CQuestionScreen>(), nullptr) << "Skip still charging";
+        if (!RunUntil([&] { return skip->updatable; }, 100.0f)) {
+            ADD_FAILURE() << "Skip never charged";
+            return nullptr;
+        }
+        Frames(2);
+        return AskToLeave();
+    }
+    // Escape with Skip charged: the question, once it has faded in.
+    CQuestionScreen* AskToLeave() {
+        Press(HGEK_ESCAPE);
+        if (!RunUntil([&] { return Find<CQuestionScreen>() && Find<CQuestionScreen>()->GetAbsoluteAlpha() >= 1.0f; },
+                      3.0f)) {
+            ADD_FAILURE() << "no question; " << ScreensNow();
+            return nullptr;
+        }
+        return Find<CQuestionScreen>();
     }
 
     // The intro window of a level select, answered.

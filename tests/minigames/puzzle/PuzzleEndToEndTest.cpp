@@ -243,21 +243,14 @@ TEST_F(PuzzleEndToEndTest, EscapeWaitsForSkipThenAsksAndYesLeavesWithNothingPaid
     const int experience = Player()->experience;
     // Skip charges first: Escape does nothing yet.
     Frames(30);
-    Press(HGEK_ESCAPE);
-    Frames(2);
-    EXPECT_EQ(Find<CQuestionScreen>(), nullptr);
-    ASSERT_TRUE(RunUntil([&] { return screen->skipButton->updatable; }, 100.0f)) << "Skip charged";
-    Frames(2);
-    Press(HGEK_ESCAPE);
-    ASSERT_TRUE(RunUntil([&] { return Find<CQuestionScreen>() != nullptr; }, 2.0f));
-    CQuestionScreen* question = Find<CQuestionScreen>();
+    CQuestionScreen* question = EscapeAsksOnceSkipIsCharged(screen->skipButton);
+    ASSERT_NE(question, nullptr);
     ASSERT_NO_FATAL_FAILURE(ClickWhenShown(question, question->noButton));
     ASSERT_TRUE(RunUntil([&] { return !Find<CQuestionScreen>(); }, 3.0f));
     EXPECT_FALSE(screen->field->finishing) << "no keeps the puzzle";
     Frames(30);
-    Press(HGEK_ESCAPE);
-    ASSERT_TRUE(RunUntil([&] { return Find<CQuestionScreen>() != nullptr; }, 2.0f));
-    question = Find<CQuestionScreen>();
+    question = AskToLeave();
+    ASSERT_NE(question, nullptr);
     ASSERT_NO_FATAL_FAILURE(ClickWhenShown(question, question->yesButton));
     ASSERT_TRUE(RunUntil([&] { return root->gameScreen != nullptr; }, 5.0f)) << ScreensNow();
     ASSERT_NO_FATAL_FAILURE(WaitForIsland());

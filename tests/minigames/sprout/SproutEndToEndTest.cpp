@@ -176,12 +176,18 @@ TEST_F(SproutEndToEndTest, LevelFourPaysItsWoodAndAWrongTurnLosesTheNext) {
     const int wood = Player()->Cargo.Wood;
     CMiniGame_1_Screen* screen = Play(select);
     ASSERT_NE(screen, nullptr);
-    // Bonus texts are counted as they appear, each once.
+    // Bonus texts are counted as they appear, each once. Only the last
+    // frame's texts are remembered: a later text may reuse a gone one's address.
     std::set<const CTextBonusEntity*> texts;
     std::vector<std::string> keys;
     auto watch = [&] {
+        std::set<const CTextBonusEntity*> now;
         for (CEntity* e : Manager()->entities)
-            if (auto* t = dynamic_cast<const CTextBonusEntity*>(e); t && texts.insert(t).second) keys.push_back(t->key);
+            if (auto* t = dynamic_cast<const CTextBonusEntity*>(e)) {
+                now.insert(t);
+                if (!texts.count(t)) keys.push_back(t->key);
+            }
+        texts.swap(now);
     };
     int clicks = 0;
     ASSERT_NO_FATAL_FAILURE(PlayTheWay(screen, clicks, watch));
