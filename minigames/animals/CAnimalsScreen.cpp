@@ -2,20 +2,16 @@
 
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
-#include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
-#include "framework/entity/CTimer.h"
 #include "framework/entity/ResourceLookup.h"
 #include "framework/gui/CResourceGroupCounter.h"
 #include "framework/gui/DialogParts.h"
-#include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
 #include "frontend/SwayingTwig.h"
 #include "minigames/animals/AnimalsPlaces.h"
 #include "minigames/animals/CBttnFoot.h"
-#include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "platform/os/StdRandom.h"
 
 #include <utility>
@@ -130,23 +126,10 @@ void CAnimalsScreen::OnButtonPressed(const std::string& buttonName) {
 
 void CAnimalsScreen::Update(float dt) {
     COneLevelScreen::Update(dt);
-    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
-    SLevelProgress* progress = player ? player->GetLevelProgress(miniGameId) : nullptr;
-    if (GetAbsoluteAlpha() == 1.0f && progress && progress->hint) {
-        progress->hint = false;
-        auto* intro = new CStartHintMiniGameScreen("");
-        const char* text = LookupText(engine, "TEXT_START_ANIMALS_GAME");
-        intro->SetText(text ? text : "");
-        AddToManager(engine, intro);
-    }
+    ShowIntroOnce("TEXT_START_ANIMALS_GAME");
     if (levelCompleteTimer || !IsSolved()) return;
     DisableSkipButton();
-    levelCompleteTimer = new CTimer(1, this);
-    levelCompleteTimer->AttachTo(this);
-    levelCompleteTimer->playMode = 0;
-    levelCompleteTimer->AddEvent(101, 3.0f);
-    levelCompleteTimer->Resume();
-    AddToManager(engine, levelCompleteTimer);
+    StartLevelCompleteTimer(3.0f);
 }
 
 }  // namespace OrbinFramework

@@ -2,16 +2,13 @@
 
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
-#include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
-#include "framework/gui/LookupText.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "minigames/compare/CBttnCompare.h"
 #include "minigames/compare/CompareSpots.h"
-#include "minigames/kit/CStartHintMiniGameScreen.h"
 
 namespace OrbinFramework {
 
@@ -86,15 +83,7 @@ void CCompareScreen::OnButtonPressed(const std::string& buttonName) {
 
 void CCompareScreen::Update(float dt) {
     COneLevelScreen::Update(dt);
-    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
-    SLevelProgress* progress = player ? player->GetLevelProgress(miniGameId) : nullptr;
-    if (GetAbsoluteAlpha() == 1.0f && progress && progress->hint) {
-        progress->hint = false;
-        auto* intro = new CStartHintMiniGameScreen("");
-        const char* text = LookupText(engine, "TEXT_START_COMPARE_GAME");
-        intro->SetText(text ? text : "");
-        AddToManager(engine, intro);
-    }
+    ShowIntroOnce("TEXT_START_COMPARE_GAME");
     if (closeWhenFaded) return;
     if (AllShown()) {
         DisableSkipButton();

@@ -1,6 +1,7 @@
 #include "minigames/kit/COneLevelScreen.h"
 
 #include "app/CGameData.h"
+#include "app/SLevelProgress.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
@@ -14,6 +15,7 @@
 #include "framework/hge/hgeSprite.h"
 #include "framework/hge/hgeVector.h"
 #include "minigames/kit/CSkipButtonEntity.h"
+#include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "world/CPlayScreen.h"
 
 namespace OrbinFramework {
@@ -84,6 +86,26 @@ void COneLevelScreen::SetBackground(const std::string& spriteName) {
 }
 
 void COneLevelScreen::DisableSkipButton() { skipButton->Disable(); }
+
+void COneLevelScreen::ShowIntroOnce(const char* textKey) {
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    SLevelProgress* progress = player ? player->GetLevelProgress(miniGameId) : nullptr;
+    if (GetAbsoluteAlpha() != 1.0f || !progress || !progress->hint) return;
+    progress->hint = false;
+    auto* intro = new CStartHintMiniGameScreen("");
+    const char* text = LookupText(engine, textKey);
+    intro->SetText(text ? text : "");
+    if (engine && engine->entityManager) engine->entityManager->Add(intro);
+}
+
+void COneLevelScreen::StartLevelCompleteTimer(float seconds) {
+    levelCompleteTimer = new CTimer(1, this);
+    levelCompleteTimer->AttachTo(this);
+    levelCompleteTimer->playMode = 0;
+    levelCompleteTimer->AddEvent(101, seconds);
+    levelCompleteTimer->Resume();
+    if (engine && engine->entityManager) engine->entityManager->Add(levelCompleteTimer);
+}
 
 void COneLevelScreen::ShowLevelComplete() {
     std::string text = Text(engine, "LEVELCOMPLETE");

@@ -41,6 +41,12 @@ public:
     CTimer* levelCompleteTimer = nullptr;
     int miniGameId;
 
+protected:
+    // The game's rules, once per profile, as soon as the screen is fully shown.
+    void ShowIntroOnce(const char* textKey);
+    // The solved board stays a moment before the level-complete window.
+    void StartLevelCompleteTimer(float seconds);
+
 private:
     void Leave();
 };

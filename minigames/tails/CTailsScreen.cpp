@@ -2,18 +2,14 @@
 
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
-#include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
-#include "framework/entity/CTimer.h"
 #include "framework/entity/ResourceLookup.h"
 #include "framework/gui/DialogParts.h"
-#include "framework/gui/LookupText.h"
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
-#include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "minigames/tails/CBttnTail.h"
 #include "minigames/tails/TailsCells.h"
 #include "platform/hge/hge.h"
@@ -146,25 +142,12 @@ void CTailsScreen::OnButtonPressed(const std::string& buttonName) {
 
 void CTailsScreen::Update(float dt) {
     COneLevelScreen::Update(dt);
-    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
-    SLevelProgress* progress = player ? player->GetLevelProgress(miniGameId) : nullptr;
-    if (GetAbsoluteAlpha() == 1.0f && progress && progress->hint) {
-        progress->hint = false;
-        auto* intro = new CStartHintMiniGameScreen("");
-        const char* text = LookupText(engine, "TEXT_START_TAILS_GAME");
-        intro->SetText(text ? text : "");
-        AddToManager(engine, intro);
-    }
+    ShowIntroOnce("TEXT_START_TAILS_GAME");
     if (levelCompleteTimer || !IsSolved()) return;
     DisableSkipButton();
     for (CBttnTail* s : board.cells)
         if (s && s->gem && s->gem->animation) s->gem->animation->Play();
-    levelCompleteTimer = new CTimer(1, this);
-    levelCompleteTimer->AttachTo(this);
-    levelCompleteTimer->playMode = 0;
-    levelCompleteTimer->AddEvent(101, 5.0f);
-    levelCompleteTimer->Resume();
-    AddToManager(engine, levelCompleteTimer);
+    StartLevelCompleteTimer(5.0f);
     if (centreGem->animation) centreGem->animation->Play();
 }
 
