@@ -178,7 +178,11 @@ inline std::string Prepare(ChainPoint point, const std::string& playerName, bool
             player->SetTotem(3);
             break;
     }
+    // A new game's island waits paused under its opening story, and a paused
+    // screen never ends its fade: it would stay drawn faintly for good.
+    CTerrainScreen* island = root->gameScreen;
     root->CloseGameScreen();
+    island->Kill();
     root->Kill();
     if (!failure.empty()) return failure;
     if (!player->save) return "the island was not saved";

@@ -1,9 +1,12 @@
 // The play root's launch of every mini-game from the island: the island is
 // saved and closed and the game's first screen opens with its layer and
-// parent; an id outside the tables leaves the island open and unsaved.
+// parent; an id outside the tables leaves the island open and unsaved. A
+// site's first work opens its game only while the game's record is closed.
 #include "hud/IslandGameFixture.h"
 
 #include "app/ObjectType.h"
+#include "app/SBuildState.h"
+#include "app/SLevelProgress.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "hud/panel/CPanelScreen.h"
 #include "hud/tasks/CTaskButtonEntity.h"
@@ -120,6 +123,54 @@ TEST_F(MiniGameLaunchTest, ALevelStartOfAOneLevelGameOpensNothing) {
     EXPECT_EQ(Find<CAnimalsScreen>(), nullptr);
     EXPECT_EQ(Find<CTailsScreen>(), nullptr);
     EXPECT_EQ(Find<CCompareScreen>(), nullptr);
+}
+
+TEST_F(MiniGameLaunchTest, AFirstWorkStepOpensTheSiteGameOnlyWhileItsRecordIsClosed) {
+    const struct {
+        const char* what;
+        int site, nextStage, game;
+        bool recordOpen;
+        std::function<CEntity*(MiniGameLaunchTest&)> first;
+    } cases[] = {
+        {"stable, closed", STABLE_BASIS_1, STABLE_BASIS_2, MAGIC_PLACE_ANIMALS, false,
+         [](MiniGameLaunchTest& t) { return t.First<CAnimalsScreen>(); }},
+        {"stable, open", STABLE_BASIS_1, STABLE_BASIS_2, MAGIC_PLACE_ANIMALS, true,
+         [](MiniGameLaunchTest& t) { return t.First<CAnimalsScreen>(); }},
+        {"mill, closed", MILL_BASIS_1, MILL_BASIS_2, MAGIC_PLACE_TAILS, false,
+         [](MiniGameLaunchTest& t) { return t.First<CTailsScreen>(); }},
+        {"mill, open", MILL_BASIS_1, MILL_BASIS_2, MAGIC_PLACE_TAILS, true,
+         [](MiniGameLaunchTest& t) { return t.First<CTailsScreen>(); }},
+        {"water tower, closed", WATER_TOWER_BASIS_1, WATER_TOWER_BASIS_2, MAGIC_PLACE_COMPARE, false,
+         [](MiniGameLaunchTest& t) { return t.First<CCompareScreen>(); }},
+        {"water tower, open", WATER_TOWER_BASIS_1, WATER_TOWER_BASIS_2, MAGIC_PLACE_COMPARE, true,
+         [](MiniGameLaunchTest& t) { return t.First<CCompareScreen>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Describe(500, c.site, {"X"});
+        Describe(501, c.nextStage, {"X"})->max_build = 10;
+        CObject* site = world->CreateObject(500, hgeVector(20, 20), false);
+        ASSERT_NE(site, nullptr);
+        site->BeginConstruction(c.nextStage);
+        ASSERT_NE(site->buildState, nullptr);
+        Player()->GetLevelProgress(c.game)->open = c.recordOpen;
+        Player()->SetSave(false);
+        std::string message;
+        site->BuildStep(0.01f, message);
+        Frame(400, 300, {}, 0.05f);
+        if (c.recordOpen) {
+            EXPECT_EQ(c.first(*this), nullptr) << "no game";
+            EXPECT_EQ(root->gameScreen, screen) << "the island stays open";
+            EXPECT_FALSE(Player()->save) << "and unsaved";
+            EXPECT_GT(site->buildState->Building, 0.0f) << "the work counts as on any site";
+        } else {
+            EXPECT_NE(c.first(*this), nullptr);
+            EXPECT_EQ(root->gameScreen, nullptr);
+            EXPECT_TRUE(Player()->GetLevelProgress(c.game)->open);
+        }
+    }
 }
 
 TEST_F(MiniGameLaunchTest, AFastMiniGameCommandOpensTheOneLevelGames) {

@@ -3,8 +3,14 @@
 #include "hud/IslandGameFixture.h"
 
 #include "app/ObjectType.h"
+#include "framework/entity/CParticleEntityEx.h"
+#include "framework/hge/hgeParticleSystem.h"
+#include "framework/hge/hgeSprite.h"
+#include "objects/CDinoEntity.h"
 #include "objects/CGopherEntity.h"
 #include "platform/hge/HgeTest.h"
+#include "tribe/CHumanEntity.h"
+#include "tribe/MemberTestSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,13 +26,19 @@ namespace {
 
 class MapScreenTest : public IslandGameTest {
 protected:
-    // A gopher of 8 x 8 frames, so its body shows in the draws.
+    // A gopher of 8 x 8 frames, member layers of 10 x 12 and a dinosaur of
+    // 12 x 14, each size its own, so each shows apart in the draws.
     std::string ExtraResources() const override {
         std::string script;
-        for (const char* name : {"MouseAnimSeek", "MouseAnimGetUp", "MouseAnimEat"})
-            script += std::string("Animation \"") + name +
-                      "\" { texture = \"sheet\" rect = 16, 0, 8, 8 frames = 2 fps = 10 mode = FORWARD,NOLOOP "
-                      "hotspot = 2, 3 }\n";
+        auto animation = [&](const std::string& name, int w, int h) {
+            script += "Animation \"" + name + "\" { texture = \"sheet\" rect = 16, 0, " + std::to_string(w) + ", " +
+                      std::to_string(h) + " frames = 1 fps = 10 mode = FORWARD,NOLOOP hotspot = 2, 3 }\n";
+        };
+        for (const char* name : {"MouseAnimSeek", "MouseAnimGetUp", "MouseAnimEat"}) animation(name, 8, 8);
+        for (const std::string& name : tribe_test::FixtureBodyNames()) animation(name, 10, 12);
+        for (const char* a : {"WalkBody", "FeedTreeBody", "FeedGroundBody", "LayEggBody"})
+            for (const char* d : {"Left", "Up", "Down", "LeftUp", "LeftDown"})
+                animation(std::string("Dino1_") + a + d, 12, 14);
         return script;
     }
 
@@ -98,7 +110,38 @@ TEST_F(MapScreenTest, TheShrunkWorldIsDrawnAtItsMapPlaceAndScale) {
     Describe(900, TOTEM_ICON_SPROUT, {"X"});
     ASSERT_NE(world->CreateObject(900, hgeVector(50, 30), false), nullptr);
     ASSERT_NE(world->AddGopher(hgeVector(60, 40)), nullptr);
-    ASSERT_NE(ShownMap(), nullptr);
+    world->KillWildlife();
+    CHumanEntity* member =
+        world->AddHuman(hgeVector(70, 45), world->NextHumanId(), 20, false, tribe_test::Look(true), "V", -1);
+    ASSERT_NE(member, nullptr);
+    CDinoEntity* dino = world->AddDinosaur(hgeVector(90, 50), 1);
+    ASSERT_NE(dino, nullptr);
+    // A particle effect of its own texture; the world's scale hides it.
+    const uint8_t white[4] = {255, 255, 255, 255};
+    hgeSprite particle(hge_test::TextureFromPixels(1, 1, white), 0, 0, 1, 1);
+    hgeParticleSystemInfo info;
+    info.sprite = &particle;
+    info.nEmission = 1000;
+    info.fLifetime = 100;
+    info.fParticleLifeMin = info.fParticleLifeMax = 50;
+    info.fSizeStart = info.fSizeEnd = 1;
+    info.colColorStart = info.colColorEnd = hgeColorRGB(1, 1, 1, 1);
+    auto* effect = new CParticleEntityEx;
+    effect->AttachTo(world);
+    effect->SetPosition(80 * 20, 42 * 20);
+    effect->system = new hgeParticleSystem(&info);
+    Manager()->Add(effect);
+    effect->Fire();
+    Run(0.2f);
+    ASSERT_GT(effect->system->GetParticlesAlive(), 0);
+    auto effectDrawn = [&] {
+        for (const hge_test::DrawRecord& d : hge_test::Draws())
+            if (d.kind == hge_test::DrawRecord::Quad && d.quad.tex == particle.GetTexture()) return true;
+        return false;
+    };
+
+    CMapScreen* map = ShownMap();
+    ASSERT_NE(map, nullptr);
     hge_test::ClearDraws();
     Manager()->Render();
     // A drawn quad of the size holding the point.
@@ -121,6 +164,19 @@ TEST_F(MapScreenTest, TheShrunkWorldIsDrawnAtItsMapPlaceAndScale) {
     EXPECT_TRUE(drawn(50 * 20, 30 * 20, 32 * 0.24f, 16 * 0.24f)) << "the object's picture";
     EXPECT_TRUE(drawn(60 * 20, 40 * 20, 8 * 0.24f, 8 * 0.24f)) << "the gopher's body";
     EXPECT_FALSE(drawn(60 * 20, 40 * 20, 8, 8)) << "nothing at full size";
+    EXPECT_TRUE(drawn(member->x, member->y, 10 * 0.24f, 12 * 0.24f)) << "a member's layer";
+    EXPECT_FALSE(drawn(member->x, member->y, 10, 12));
+    EXPECT_TRUE(drawn(dino->x, dino->y, 12 * 0.24f, 14 * 0.24f)) << "the dinosaur's body";
+    EXPECT_FALSE(drawn(dino->x, dino->y, 12, 14));
+    EXPECT_FALSE(effectDrawn()) << "a particle effect only at full size";
+
+    // Back at full size the effect shows again.
+    map->OnButtonPressed("Done");
+    hge_test::ClearDraws();
+    Manager()->Render();
+    EXPECT_TRUE(effectDrawn());
+    effect->Kill();
+    Run(1.0f);
 }
 
 TEST_F(MapScreenTest, TheOutlineStaysInsideTheMapArea) {
