@@ -1,7 +1,8 @@
 // The island's wildlife: the dinosaur's path search against the members'
 // search on an open island-sized grid, a dinosaur boxed in (it retries its
 // exploration every frame), a world frame of the shipped island with 12
-// dinosaurs, 4 pterodactyls, 10 skins and the tribe at 1/300 s steps, and a
+// dinosaurs, 4 pterodactyls, 10 skins and the tribe at 1/300 s steps with
+// the dinosaurs' path searches per second, and a
 // skin's move to a hidden place, typical and after 49 failed tries.
 #include "IslandRig.h"
 
@@ -10,6 +11,7 @@
 #include "objects/CDinoEntity.h"
 #include "objects/CPterodactylEntity.h"
 #include "tribe/CSkinesEntity.h"
+#include "world/CPlayScreen.h"
 #include "world/SCommand.h"
 
 #include <algorithm>
@@ -81,6 +83,10 @@ BENCHMARK(BM_DinoBoxedIn_Frame)->Unit(benchmark::kMicrosecond);
 void BM_WildlifeWorldFrame(benchmark::State& state) {
     IslandRig rig(4);
     CTerrainEntity* w = rig.World();
+    // Dinosaurs explore the island only in play: a play root without its
+    // island screen (owned by the entity manager).
+    auto* root = new CPlayScreen;
+    rig.Engine()->entityManager->Add(root);
     rig.Engine()->hge->Random_Seed(21);
     if (!w->humans.empty()) w->humans.front()->SetShaman(true);
     const hgeVector spots[] = {{40, 20}, {60, 30}, {80, 40}, {100, 30}, {120, 50}, {30, 60},
@@ -101,6 +107,7 @@ void BM_WildlifeWorldFrame(benchmark::State& state) {
     while (w->skins.size() < 10) w->AddSkins();
     double worst = 0, total = 0;
     long steps = 0;
+    const long long searchesBefore = w->net->dinoPathSearches;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         rig.Frame(kStep);
@@ -112,6 +119,13 @@ void BM_WildlifeWorldFrame(benchmark::State& state) {
     state.counters["worst_us"] = worst;
     state.counters["dinosaurs"] = double(w->dinosaurs.size());
     state.counters["game_seconds"] = double(steps) * kStep;
+    // Per second of game time: the rate a player's island runs them at.
+    const double gameSeconds = std::max(double(steps) * kStep, double(kStep));
+    state.counters["dino_path_searches_per_game_s"] =
+        double(w->net->dinoPathSearches - searchesBefore) / gameSeconds;
+    // Per second of the benchmark's own wall time.
+    state.counters["dino_path_searches_per_s"] =
+        benchmark::Counter(double(w->net->dinoPathSearches - searchesBefore), benchmark::Counter::kIsRate);
     state.counters["shipped"] = rig.shipped_ ? 1 : 0;
 }
 // 60 s of game time.

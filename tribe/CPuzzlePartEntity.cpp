@@ -8,6 +8,7 @@
 #include "framework/hge/Conversions.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CNet.h"
+#include "world/CReachMap.h"
 #include "world/CTerrainEntity.h"
 #include "world/IslandLog.h"
 
@@ -128,16 +129,24 @@ void CPuzzlePartEntity::Show() {
         candidates.reserve(static_cast<size_t>((i1 - i0 + 1) * (j1 - j0 + 1)));
         for (int i = i0; i <= i1; ++i)
             for (int j = j0; j <= j1; ++j) candidates.emplace_back(float(i), float(j));
+        // The first reachable draw usually wins, and one search stops at the
+        // shaman; after a failed one, a flood from the shaman answers the rest.
+        // Kept between relocations: its buffers are the size of the grid.
+        static thread_local CReachMap reach;
+        int reachTests = 0;
         for (int draw = 0; draw < kMaxDraws && !candidates.empty(); ++draw) {
             const int n = engine && engine->hge
                               ? engine->hge->Random_Int(0, static_cast<int>(candidates.size()) - 1)
                               : 0;
             const hgeVector c = candidates[static_cast<size_t>(n)];
             if (world->IsAreaFree(static_cast<int>(c.x), static_cast<int>(c.y)) &&
-                !(lying && world->IsPointOnScreen(hgeVector(c.x * kCell, c.y * kCell))) &&
-                world->net->IsReachable(c, shaman->cell)) {
-                Place(c);
-                return;
+                !(lying && world->IsPointOnScreen(hgeVector(c.x * kCell, c.y * kCell)))) {
+                if (reachTests == 1) reach.Build(*world, shaman->cell);
+                const bool reached = reachTests++ == 0 ? world->net->IsReachable(c, shaman->cell) : reach.Reaches(c);
+                if (reached) {
+                    Place(c);
+                    return;
+                }
             }
             candidates.erase(candidates.begin() + n);
         }

@@ -305,6 +305,7 @@ bool CNet::FindPath(const hgeVector& start, const hgeVector& target, SPathBuffer
 }
 
 bool CNet::FindDinoPath(const hgeVector& start, const hgeVector& target, SPathBuffer& path) {
+    ++dinoPathSearches;
     return PathSearch(start, target, path, true);
 }
 

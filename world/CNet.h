@@ -90,6 +90,9 @@ public:
 
     int width = 0;
     int height = 0;
+    // Dinosaur path searches since the grid was made: the wildlife benchmark
+    // reports their rate.
+    long long dinoPathSearches = 0;
     // Not owned: the world owns the grid.
     CTerrainEntity* world = nullptr;
 

@@ -11,8 +11,10 @@
 #include "world/CNet.h"
 #include "world/SCommand.h"
 
+#include <algorithm>
 #include <memory>
 #include <tinyxml.h>
+#include <vector>
 
 namespace world_test {
 namespace {
@@ -176,6 +178,65 @@ TEST_F(PreciousStoneTest, WithShamanPicksAFreeReachableCellInTheClampedBox) {
     ASSERT_TRUE(world->net->FindNearestFreeCell(hgeVector(10, 10), nearest));
     stone->Show();
     EXPECT_EQ(stone->GetCell(), nearest);
+}
+
+// The relocation floods once from the shaman; a search per draw, as the
+// draws were first written, must pick the same cell from the same draws.
+TEST_F(PreciousStoneTest, RelocationPicksWhatASearchPerDrawPicks) {
+    CHumanEntity* shaman = Shaman(hgeVector(40, 30));
+    // A wall with one gap high up: the left half is reachable only the long way,
+    // and a pocket at the bottom left not at all.
+    for (int j = 0; j < 50; ++j)
+        if (j != 3) world->cells.At(30, j).type = IMPASSABILITY;
+    for (int i = 0; i < 30; ++i) world->cells.At(i, 35).type = IMPASSABILITY;
+    auto plainPick = [&](const hgeVector& centre, bool lying) {
+        const int a = int(centre.x), b = int(centre.y);
+        std::vector<hgeVector> candidates;
+        for (int i = std::max(a - 20, 0); i <= std::min(a + 20, 59); ++i)
+            for (int j = std::max(b - 20, 0); j <= std::min(b + 20, 49); ++j) candidates.emplace_back(i, j);
+        for (int draw = 0; draw < 21 && !candidates.empty(); ++draw) {
+            const int n = engine->hge->Random_Int(0, int(candidates.size()) - 1);
+            const hgeVector c = candidates[size_t(n)];
+            if (world->IsAreaFree(int(c.x), int(c.y)) &&
+                !(lying && world->IsPointOnScreen(hgeVector(c.x * 20, c.y * 20))) &&
+                world->net->IsReachable(c, shaman->cell))
+                return c;
+            candidates.erase(candidates.begin() + n);
+        }
+        hgeVector near = centre;
+        world->net->FindNearestFreeCell(centre, near);
+        return near;
+    };
+    const struct {
+        const char* what;
+        hgeVector centre;
+        bool lying;
+    } cases[] = {
+        {"released across the wall", {28, 30}, false},
+        {"lying across the wall", {28, 30}, true},
+        {"released in the pocket", {10, 45}, false},
+        {"released beside the shaman", {45, 30}, false},
+    };
+    int moved = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPuzzlePartEntity* stone = Stone(c.what, c.centre, 0);
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE(seed);
+            // Both picks see the stone where it was: lying at the centre, or hidden.
+            if (c.lying)
+                stone->Place(c.centre);
+            else
+                stone->Hide();
+            engine->hge->Random_Seed(seed);
+            const hgeVector expected = plainPick(c.centre, c.lying);
+            engine->hge->Random_Seed(seed);
+            stone->Show();
+            EXPECT_EQ(expected, stone->GetCell());
+            moved += expected != c.centre;
+        }
+    }
+    EXPECT_GT(moved, 40);
 }
 
 TEST_F(PreciousStoneTest, ALyingStoneNeverMovesOntoOrFromAVisibleCell) {
