@@ -174,7 +174,9 @@ protected:
     }
 
     // "Play" from the menu once it is fully shown.
-    void PressPlay() {
+    void PressPlay() { PressMenuButton("Play"); }
+    // The main menu's button of that name once the menu is on top and fully shown.
+    void PressMenuButton(const std::string& buttonName) {
         CMenuScreen* menu = nullptr;
         ASSERT_TRUE(RunUntil(
             [&] {
@@ -184,7 +186,7 @@ protected:
             },
             10.0f))
             << ScreensNow();
-        Click(ButtonOf(menu, "Play"));
+        Click(ButtonOf(menu, buttonName));
     }
 
     // A new game opens with the story: each of its three slides is left

@@ -162,6 +162,28 @@ TEST_F(BricksEndToEndTest, AMemberAtTheThirdTotemOpensBricksALevelIsWonAndTheIsl
     EXPECT_FALSE(LogHasMissingLine());
 }
 
+// From the main menu's "Mini-games", with no game in progress: level 1 is
+// won from memory with the mouse, its progress recorded and nothing paid;
+// "EXIT" on the select gives back the mini-game menu.
+TEST_F(BricksEndToEndTest, ALevelWonInFreePlayRecordsItsProgressAndPaysNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheMiniGameMenu());
+    Click(miniGames->bricksButton);
+    ASSERT_TRUE(RunUntil([&] { return Select() != nullptr; }, 5.0f)) << ScreensNow();
+    CBricksField* field = Play(Select());
+    ASSERT_NE(field, nullptr);
+    bricks_test::PlayFromMemory(
+        *field, [&](CBrickEntity* b) { Pick(b); }, [&](float seconds) { RunGameTime(seconds); }, 200);
+    ASSERT_TRUE(RunUntil([&] { return Find<CWinMiniGameScreen>("WinScreen") != nullptr; }, 3.0f));
+    CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(win, win->okButton));
+    ASSERT_TRUE(RunUntil([&] { return Select() != nullptr && !Find<CBricksScreen>(); }, 5.0f));
+    EXPECT_EQ(Player()->GetLevelProgress(MAGIC_PLACE_BRICK)->level_cur, 1);
+    CStartBrickScreen* select = Select();
+    EXPECT_TRUE(select->icons[1]->marked);
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(select, select->backButton));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheMenuBackHavingPaidNothing());
+}
+
 // Level 4 (progress prepared at 3): left alone, two free equal bricks shake
 // about 16 s into the level and calm 4 s later; its two bonus bricks show
 // "+1 banana" and "+1 fish" 0.7 s after their picks and vanish alone; the

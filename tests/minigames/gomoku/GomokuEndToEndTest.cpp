@@ -190,6 +190,35 @@ TEST_F(GomokuEndToEndTest, TheEggsTaskOpensGomokuAndTheFullBoardPaysItsEggs) {
     EXPECT_FALSE(LogHasMissingLine());
 }
 
+// From the main menu's "Mini-games", with no game in progress: the board is
+// played full; the result pays no eggs and its OK gives back the menu.
+TEST_F(GomokuEndToEndTest, AGamePlayedToTheEndInFreePlayPaysNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheMiniGameMenu());
+    Click(miniGames->gomokuButton);
+    ASSERT_TRUE(RunUntil([&] { return Find<CChoiceGomokuScreen>() != nullptr; }, 5.0f)) << ScreensNow();
+    screen = Find<CGomokuScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FLOAT_EQ(screen->GetAbsoluteLayer(), 40.0f);
+    CChoiceGomokuScreen* choice = Find<CChoiceGomokuScreen>();
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(choice, choice->playButton));
+    ASSERT_TRUE(RunUntil([&] { return screen->board != nullptr; }, 5.0f));
+    ASSERT_TRUE(RunUntil([&] { return screen->board->cells.back()->GetAbsoluteAlpha() >= 1.0f; }, 5.0f));
+    const CField& model = *screen->board->model;
+    for (int moves = 0; !model.IsFull() && moves < 60; ++moves) {
+        ASSERT_TRUE(RunUntil([&] { return model.IsFull() || PlayersTurn(); }, 5.0f));
+        if (model.IsFull()) break;
+        int x = 0, y = 0;
+        ASSERT_TRUE(Choose(model, x, y));
+        PressOnCell(x, y);
+        hge_test::PushKey(HGEK_LBUTTON, false);
+        Frames(1);
+    }
+    ASSERT_TRUE(model.IsFull());
+    ASSERT_TRUE(RunUntil([&] { return screen->resultWindow != nullptr; }, 8.0f));
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(screen->resultWindow, screen->resultWindow->okButton));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheMenuBackHavingPaidNothing());
+}
+
 TEST_F(GomokuEndToEndTest, EscapeWaitsForSkipThenAsksAndYesLeavesWithNothingPaid) {
     ASSERT_NO_FATAL_FAILURE(OpenTheBoard(false));
     CPlayScreen* root = GetGameData()->playScreen;

@@ -12,7 +12,9 @@
 #include "app/SLevelProgress.h"
 #include "app/ToolType.h"
 #include "framework/gui/CQuestionScreen.h"
+#include "framework/gui/CButtonMiniGameEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
+#include "frontend/CMiniGameScreen.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
 #include "minigames/kit/CSkipButtonEntity.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
@@ -22,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -31,6 +35,21 @@
 namespace totem_games {
 
 using namespace island_session;
+
+// The stored profile's experience and stock elements, as users.xml holds them.
+inline std::string StoredStock() {
+    std::ifstream in(GetGameData()->GetProfileStorePath());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    std::string found;
+    for (const std::string tag : {"experience", "Cargo"}) {
+        const size_t from = all.find("<" + tag + ">"), to = all.find("</" + tag + ">");
+        found += from == std::string::npos || to == std::string::npos ? "<" + tag + " missing>"
+                                                                       : all.substr(from, to - from);
+    }
+    return found;
+}
 
 class TotemGameSession : public IslandSessionTest {
 protected:
@@ -216,6 +235,56 @@ protected:
     void RunGameTime(float seconds) {
         RunUntil([] { return false; }, seconds / app->timeScale);
     }
+
+    // Free play from the main menu: a new player with every game's record
+    // open and its intro seen, some stock and experience, stored; "Mini-games"
+    // pressed and its menu fully shown on top.
+    void OpenTheMiniGameMenu() {
+        ASSERT_NO_FATAL_FAILURE(StartAsNewPlayer());
+        SPlayerProfile& p = *Player();
+        for (int id : {MAGIC_PLACE_REPLACE, MAGIC_PLACE_PUZZLE, MAGIC_PLACE_GOMOKU, MAGIC_PLACE_SPROUT,
+                       MAGIC_PLACE_ANIMALS, MAGIC_PLACE_TAILS, MAGIC_PLACE_COMPARE, MAGIC_PLACE_BRICK}) {
+            ASSERT_NE(p.GetLevelProgress(id), nullptr) << id;
+            p.GetLevelProgress(id)->open = true;
+            p.GetLevelProgress(id)->hint = false;
+        }
+        p.experience = 120;
+        p.Cargo.Wood = 7;
+        p.Cargo.Stones = 9;
+        ASSERT_TRUE(GetGameData()->SaveProfiles());
+        storedStock = StoredStock();
+        ASSERT_NO_FATAL_FAILURE(PressMenuButton("MiniGame"));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                miniGames = Find<CMiniGameScreen>();
+                return miniGames && Manager()->screens.back() == miniGames && miniGames->GetAbsoluteAlpha() == 1.0f;
+            },
+            5.0f))
+            << ScreensNow();
+        EXPECT_TRUE(Find<CWinMiniGameScreen>() == nullptr) << "no reminder with every game open";
+    }
+    // Back in the mini-game menu, active and unlocked; the profile store,
+    // written as leaving the game writes it, holds the same experience and stock.
+    void ExpectTheMenuBackHavingPaidNothing() {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return !Manager()->screens.empty() && Manager()->screens.back() == miniGames &&
+                       !miniGames->okButton->paused;
+            },
+            10.0f))
+            << ScreensNow();
+        for (CButtonMiniGameEntity* b : {miniGames->gomokuButton, miniGames->match3Button, miniGames->puzzleButton,
+                                         miniGames->sproutButton, miniGames->animalsButton, miniGames->compareButton,
+                                         miniGames->tailsButton, miniGames->bricksButton})
+            EXPECT_FALSE(b->IsLocked()) << b->name;
+        EXPECT_EQ(GetGameData()->playScreen, nullptr) << "no island behind the menu";
+        ASSERT_TRUE(GetGameData()->SaveProfiles());
+        EXPECT_EQ(StoredStock(), storedStock);
+        EXPECT_EQ(Player()->experience, 120);
+        EXPECT_FALSE(LogHasMissingLine());
+    }
+    CMiniGameScreen* miniGames = nullptr;
+    std::string storedStock;
 
     // No missing resource, sound or string line in the log so far.
     bool LogHasMissingLine() const {

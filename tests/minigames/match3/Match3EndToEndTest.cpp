@@ -10,14 +10,17 @@
 #include "app/SLevelProgress.h"
 #include "app/SPlayerProfile.h"
 #include "framework/entity/CEntityManager.h"
+#include "framework/gui/CButtonMiniGameEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/CMenuScreen.h"
+#include "frontend/CMiniGameScreen.h"
 #include "hud/tasks/CNewTaskScreen.h"
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "hud/tasks/CTaskManager.h"
 #include "minigames/kit/CHintMiniGameScreen.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
+#include "minigames/kit/TotemGameSession.h"
 #include "minigames/match3/CCrabItem.h"
 #include "minigames/match3/CMatch3Screen.h"
 #include "minigames/match3/CMiniGameMapIcon.h"
@@ -347,6 +350,83 @@ TEST_F(Match3EndToEndTest, TheTaskOpensTheMapALevelIsWonAndTheIslandGetsTheWinni
     const std::string users = folder.Read("Zeltworks/Tarvelo/users.xml");
     EXPECT_NE(users.find("<level_cur>1</level_cur>"), std::string::npos);
     EXPECT_NE(users.find("<Wood>" + std::to_string(won.Wood) + "</Wood>"), std::string::npos);
+    EXPECT_FALSE(LogHasMissingLine());
+}
+
+// From the main menu's "Mini-games", with no game in progress: level 1 is
+// won with the mouse, its progress recorded and nothing paid; "EXIT" on the
+// map gives back the mini-game menu, unlocked and active.
+TEST_F(Match3EndToEndTest, ALevelWonInFreePlayRecordsItsProgressAndPaysNothing) {
+    StartAtTheMenu();
+    SPlayerProfile* player = Player();
+    for (int id : {MAGIC_PLACE_REPLACE, MAGIC_PLACE_PUZZLE, MAGIC_PLACE_GOMOKU, MAGIC_PLACE_SPROUT,
+                   MAGIC_PLACE_ANIMALS, MAGIC_PLACE_TAILS, MAGIC_PLACE_COMPARE, MAGIC_PLACE_BRICK}) {
+        player->GetLevelProgress(id)->open = true;
+        player->GetLevelProgress(id)->hint = false;
+    }
+    player->Cargo.Wood = 7;
+    player->Cargo.Stones = 9;
+    ASSERT_TRUE(GetGameData()->SaveProfiles());
+    const std::string stored = totem_games::StoredStock();
+    CMenuScreen* menu = Find<CMenuScreen>();
+    ASSERT_TRUE(StepUntil(
+        [&] { return app->entityManager->screens.back() == menu && menu->GetAbsoluteAlpha() >= 1.0f; }, 600));
+    Click(menu->miniGameButton);
+    CMiniGameScreen* games = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            games = Find<CMiniGameScreen>();
+            return games && games->GetAbsoluteAlpha() >= 1.0f;
+        },
+        300));
+    Click(games->match3Button);
+    ASSERT_TRUE(StepUntil([this] { return Map() && Map()->GetAbsoluteAlpha() >= 1.0f; }, 300));
+    EXPECT_EQ(GetGameData()->playScreen, nullptr);
+    Click(Map()->playButton);
+    ASSERT_TRUE(StepUntil([this] { return Find<CMatch3Screen>() != nullptr; }, 300));
+    auto* field = dynamic_cast<CReplaceField*>(Find<CMatch3Screen>()->field);
+    ASSERT_NE(field, nullptr);
+
+    // The player swaps until the win window opens; a tip bubble is clicked away.
+    match3_test::Match3Solver solver(*field);
+    for (int swaps = 0; !Find<CWinMiniGameScreen>("WinScreen") && swaps < 400;) {
+        ASSERT_TRUE(WaitIdle(*field, 4000));
+        if (Find<CWinMiniGameScreen>("WinScreen")) break;
+        if (Find<CHintMiniGameScreen>()) {
+            Step(60);
+            Click(400, 300);
+            ASSERT_TRUE(StepUntil([this] { return !Find<CHintMiniGameScreen>(); }, 300));
+            continue;
+        }
+        int ax, ay, bx, by;
+        if (!solver.Choose(ax, ay, bx, by)) {
+            Step(10);  // a refill is coming
+            continue;
+        }
+        SwapByMouse(*field, ax, ay, bx, by);
+        ++swaps;
+    }
+    ASSERT_TRUE(StepUntil([this] { return Find<CWinMiniGameScreen>("WinScreen") != nullptr; }, 600));
+    CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
+    EXPECT_EQ(Player()->Cargo.Wood, 7) << "the level's slabs are not paid";
+    EXPECT_EQ(Player()->Cargo.Stones, 9);
+    StepUntil([win] { return win->GetAbsoluteAlpha() >= 1.0f; }, 200);
+    Click(win->okButton);
+    ASSERT_TRUE(StepUntil([this] { return Map() != nullptr && !Find<CMatch3Screen>(); }, 600));
+    EXPECT_EQ(Player()->GetLevelProgress(MAGIC_PLACE_REPLACE)->level_cur, 1);
+
+    // "EXIT": the mini-game menu, active, with no lock; the store unchanged.
+    CStartMiniGameScreen* map = Map();
+    StepUntil([map] { return map->GetAbsoluteAlpha() >= 1.0f; }, 200);
+    Click(map->backButton);
+    ASSERT_TRUE(StepUntil(
+        [&] { return app->entityManager->screens.back() == games && !games->okButton->paused; }, 600));
+    for (CButtonMiniGameEntity* b : {games->gomokuButton, games->match3Button, games->puzzleButton,
+                                     games->sproutButton, games->animalsButton, games->compareButton,
+                                     games->tailsButton, games->bricksButton})
+        EXPECT_FALSE(b->IsLocked()) << b->name;
+    ASSERT_TRUE(GetGameData()->SaveProfiles());
+    EXPECT_EQ(totem_games::StoredStock(), stored);
     EXPECT_FALSE(LogHasMissingLine());
 }
 

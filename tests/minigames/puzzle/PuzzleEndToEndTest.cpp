@@ -113,9 +113,80 @@ protected:
         Frames(1);
     }
 
+    // As a player clears the table: first every piece lying where the
+    // picture goes is laid aside (topmost first), and turned upright there
+    // by right clicks; then each piece is dragged to its place in the
+    // picture, where it joins. A piece still covered waits a round.
+    void Solve(CPuzzleField* field, int& actions) {
+        auto inPicture = [](CPuzzleEntity* p) {
+            float cx, cy;
+            p->GetCorner(cx, cy);
+            return cx + 80.0f > 195.0f && cx < 605.0f && cy + 80.0f > 135.0f && cy < 465.0f;
+        };
+        std::vector<CPuzzleEntity*> byOrder = field->pieces;
+        std::stable_sort(byOrder.begin(), byOrder.end(),
+                         [](CPuzzleEntity* a, CPuzzleEntity* b) { return a->order > b->order; });
+        int slot = 0;
+        for (CPuzzleEntity* p : byOrder) {
+            if (!inPicture(p) || !p->joined.empty()) continue;
+            // Two columns on each side of the picture, 85 px apart: nothing joins
+            // there. They start below the top-left button ("EXIT" works at once
+            // in free play, and a press on a piece under it would leave).
+            const float sx = (slot / 5 % 2 ? 117.0f : 32.0f) + (slot >= 10 ? 570.0f : 0.0f);
+            const float sy = 100.0f + 85.0f * static_cast<float>(slot % 5);
+            if (DragTo(field, p, sx, sy)) ++slot, ++actions;
+        }
+        for (int round = 0; round < 6 && !field->winTimer; ++round)
+            for (CPuzzleEntity* p : field->pieces) {
+                if (field->winTimer) break;
+                float x, y;
+                for (int turn = 0; turn < 4 && p->GetAbsoluteAngle() != 0.0f && PointOn(field, p, x, y); ++turn) {
+                    Button(HGEK_RBUTTON, true);
+                    Button(HGEK_RBUTTON, false);
+                    ++actions;
+                }
+                if (p->GetAbsoluteAngle() != 0.0f) continue;
+                float cx, cy;
+                p->GetCorner(cx, cy);
+                const float tx = p->homeX - 40.0f, ty = p->homeY - 40.0f;
+                if (std::fabs(tx - cx) < 0.5f && std::fabs(ty - cy) < 0.5f) continue;
+                if (DragTo(field, p, tx, ty)) ++actions;
+            }
+        if (!field->winTimer)
+            for (CPuzzleEntity* p : field->pieces) {
+                float cx, cy;
+                p->GetCorner(cx, cy);
+                std::printf("piece %d,%d angle %g corner %g,%g home %g,%g neighbours %zu joined %zu order %g\n",
+                            p->kx, p->ky, p->GetAbsoluteAngle(), cx, cy, p->homeX, p->homeY, p->neighbours.size(),
+                            p->joined.size(), p->order);
+            }
+        ASSERT_NE(field->winTimer, nullptr) << "the picture is complete";
+    }
+
     CObject* site = nullptr;
     hgeVector siteCell;
 };
+
+// From the main menu's "Mini-games", with no game in progress: the picture
+// is put together with the mouse; the win window pays nothing and its OK
+// gives back the mini-game menu.
+TEST_F(PuzzleEndToEndTest, ThePictureSolvedInFreePlayPaysNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheMiniGameMenu());
+    Click(miniGames->puzzleButton);
+    ASSERT_TRUE(RunUntil([&] { return Find<CTheGameScreenPuzzle>() != nullptr; }, 5.0f)) << ScreensNow();
+    CTheGameScreenPuzzle* screen = Find<CTheGameScreenPuzzle>();
+    ASSERT_TRUE(RunUntil([&] { return screen->GetAbsoluteAlpha() >= 1.0f; }, 5.0f));
+    ASSERT_NE(screen->field, nullptr);
+    int actions = 0;
+    ASSERT_NO_FATAL_FAILURE(Solve(screen->field, actions));
+    ASSERT_TRUE(RunUntil([&] { return Find<CWinMiniGameScreen>("WinScreen") != nullptr; }, 4.0f)) << ScreensNow();
+    CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
+    EXPECT_EQ(win->text->text.find("experience"), std::string::npos) << win->text->text;
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(win, win->okButton));
+    // One picture: its record only says it was entered.
+    EXPECT_TRUE(Player()->GetLevelProgress(MAGIC_PLACE_PUZZLE)->open);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheMenuBackHavingPaidNothing());
+}
 
 TEST_F(PuzzleEndToEndTest, TheFirstWorkOnTheShipyardSiteOpensThePuzzleAndTheWinPaysExperience) {
     ASSERT_NO_FATAL_FAILURE(ContinueWithTheShipyardOpen());
@@ -142,51 +213,8 @@ TEST_F(PuzzleEndToEndTest, TheFirstWorkOnTheShipyardSiteOpensThePuzzleAndTheWinP
     for (CPuzzleEntity* p : field->pieces) turned += p->GetAbsoluteAngle() != 0.0f;
     EXPECT_GT(turned, 0) << "the pieces lie turned";
 
-    // As a player clears the table: first every piece lying where the
-    // picture goes is laid aside (topmost first), and turned upright there
-    // by right clicks; then each piece is dragged to its place in the
-    // picture, where it joins. A piece still covered waits a round.
     int actions = 0;
-    auto inPicture = [](CPuzzleEntity* p) {
-        float cx, cy;
-        p->GetCorner(cx, cy);
-        return cx + 80.0f > 195.0f && cx < 605.0f && cy + 80.0f > 135.0f && cy < 465.0f;
-    };
-    std::vector<CPuzzleEntity*> byOrder = field->pieces;
-    std::stable_sort(byOrder.begin(), byOrder.end(),
-                     [](CPuzzleEntity* a, CPuzzleEntity* b) { return a->order > b->order; });
-    int slot = 0;
-    for (CPuzzleEntity* p : byOrder) {
-        if (!inPicture(p) || !p->joined.empty()) continue;
-        // Two columns on each side of the picture, 85 px apart: nothing joins there.
-        const float sx = (slot / 6 % 2 ? 117.0f : 32.0f) + (slot >= 12 ? 570.0f : 0.0f);
-        const float sy = 32.0f + 85.0f * static_cast<float>(slot % 6);
-        if (DragTo(field, p, sx, sy)) ++slot, ++actions;
-    }
-    for (int round = 0; round < 6 && !field->winTimer; ++round)
-        for (CPuzzleEntity* p : field->pieces) {
-            if (field->winTimer) break;
-            float x, y;
-            for (int turn = 0; turn < 4 && p->GetAbsoluteAngle() != 0.0f && PointOn(field, p, x, y); ++turn) {
-                Button(HGEK_RBUTTON, true);
-                Button(HGEK_RBUTTON, false);
-                ++actions;
-            }
-            if (p->GetAbsoluteAngle() != 0.0f) continue;
-            float cx, cy;
-            p->GetCorner(cx, cy);
-            const float tx = p->homeX - 40.0f, ty = p->homeY - 40.0f;
-            if (std::fabs(tx - cx) < 0.5f && std::fabs(ty - cy) < 0.5f) continue;
-            if (DragTo(field, p, tx, ty)) ++actions;
-        }
-    if (!field->winTimer)
-        for (CPuzzleEntity* p : field->pieces) {
-            float cx, cy;
-            p->GetCorner(cx, cy);
-            std::printf("piece %d,%d angle %g corner %g,%g home %g,%g neighbours %zu joined %zu order %g\n", p->kx, p->ky,
-                        p->GetAbsoluteAngle(), cx, cy, p->homeX, p->homeY, p->neighbours.size(), p->joined.size(),
-                        p->order);
-        }
+    ASSERT_NO_FATAL_FAILURE(Solve(field, actions));
     ASSERT_NE(field->winTimer, nullptr) << "the picture is complete";
     std::printf("puzzle solved in %d mouse actions\n", actions);
     Frames(1);

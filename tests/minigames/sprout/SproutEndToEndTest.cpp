@@ -164,6 +164,29 @@ TEST_F(SproutEndToEndTest, TheTotemTaskOpensTheSelectALevelIsWonAndTheIslandCome
     EXPECT_FALSE(LogHasMissingLine());
 }
 
+// From the main menu's "Mini-games", with no game in progress: level 1 is
+// won with the mouse, its progress recorded and nothing paid; "EXIT" on the
+// select gives back the mini-game menu.
+TEST_F(SproutEndToEndTest, ALevelWonInFreePlayRecordsItsProgressAndPaysNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheMiniGameMenu());
+    Click(miniGames->sproutButton);
+    ASSERT_TRUE(RunUntil([&] { return Select() != nullptr; }, 5.0f)) << ScreensNow();
+    CMiniGame_1_Screen* screen = Play(Select());
+    ASSERT_NE(screen, nullptr);
+    int clicks = 0;
+    ASSERT_NO_FATAL_FAILURE(PlayTheWay(screen, clicks));
+    ASSERT_TRUE(screen->won);
+    CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
+    ASSERT_NE(win, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(win, win->okButton));
+    ASSERT_TRUE(RunUntil([&] { return Select() != nullptr && !Find<CMiniGame_1_Screen>("sprout"); }, 5.0f));
+    EXPECT_EQ(Player()->GetLevelProgress(MAGIC_PLACE_SPROUT)->level_cur, 1);
+    CStartSproutScreen* select = Select();
+    EXPECT_TRUE(select->flowers[1]->enabled);
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(select, select->backButton));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheMenuBackHavingPaidNothing());
+}
+
 // Level 4 (progress prepared at 3) carries two wood bonuses on its way: both
 // texts rise as the shoot passes and the stock holds 2 more wood after the
 // win. On level 5 a wrong turn in front of the shoot loses: "Game over",
