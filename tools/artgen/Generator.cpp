@@ -70,9 +70,11 @@ std::string Hot(const ArtEntry& e, int pad) {
     if (!e.Arg("foot").empty()) {
         // World objects: the hot spot is the anchor cell's top-left corner,
         // with the footprint centred at the bottom of the picture.
+        // ground=N: the picture reaches N px below the footprint (10 unless
+        // given), for what lies on the ground in front of the building.
         auto f = e.ListArg("foot", 4, 0);
         x = (e.w - int(f[0]) * 20) / 2 + int(f[2]) * 20;
-        y = e.h - 10 - int(f[1]) * 20 + int(f[3]) * 20;
+        y = e.h - e.IntArg("ground", 10) - int(f[1]) * 20 + int(f[3]) * 20;
     } else if (hot == "c") {
         x = e.w / 2;
         y = e.h / 2;

@@ -558,6 +558,21 @@ void Body(cairo_t* cr, const Shape& s, double w, double h, double lw, bool frame
                 Pole(cr, left + w * 0.1, gy - h * 0.12, left + w * 0.1, top + h * 0.15, w * 0.04);
                 Pole(cr, right - w * 0.1, gy - h * 0.12, right - w * 0.1, top + h * 0.15, w * 0.04);
                 Pole(cr, left + w * 0.06, top + h * 0.15, right - w * 0.06, top + h * 0.15, w * 0.04);
+                if (anchor.anchored) {
+                    // The game drops water from 38 px left of and 50 px above
+                    // the anchor into a ripple 30 px below it: a hollow-log
+                    // spout off the left post and a stone basin under it.
+                    const double sx = anchor.x - 38, sy = anchor.y - 50;
+                    Pole(cr, left + w * 0.1 + 6, sy - 8, sx - 2, sy - 3, 6);
+                    Ellipse(cr, sx - 2, sy - 3, 2.5, 2.5);
+                    Set(cr, Hex(0x2a1a10));
+                    cairo_fill(cr);
+                    const double bx = anchor.x - 38, by = anchor.y + 30;
+                    Ellipse(cr, bx, by + 2, 25, 10);
+                    FillStroke(cr, s.wall, lw);
+                    Ellipse(cr, bx, by, 20, 6.5);
+                    FillStroke(cr, s.roof, lw * 0.6);
+                }
             }
         }
     } else if (s.form == "pole") {
@@ -670,6 +685,20 @@ void Body(cairo_t* cr, const Shape& s, double w, double h, double lw, bool frame
         if (!framed) {
             Ellipse(cr, w / 2, top + 2, w * 0.25, h * 0.05);
             FillStroke(cr, kWater, lw);
+        }
+        if (!framed && anchor.anchored) {
+            // The game drops water from 50 px right of and 92 px above the
+            // anchor to a ripple 62 px below it: a pipe out of the tank's
+            // side and a puddle on the ground in front of the legs.
+            const double sx = anchor.x + 50, sy = anchor.y - 92;
+            Pole(cr, w * 0.7, sy - 4, sx + 2, sy - 4, 5);
+            Pole(cr, sx + 2, sy - 4, sx, sy - 1, 4);
+            const double px = anchor.x + 50, py = anchor.y + 62;
+            Ellipse(cr, px, py + 1, 20, 7.5);
+            Set(cr, Hex(0x5e3a1c), 0.35);
+            cairo_fill(cr);
+            Ellipse(cr, px, py, 16, 5.5);
+            FillStroke(cr, kWater, lw * 0.6);
         }
     } else if (s.form == "bridge") {
         cairo_move_to(cr, left, gy - h * 0.2);
@@ -838,9 +867,12 @@ void Building(Frame& f) {
         StablePen(f, stage == 2);
         return;
     }
-    Shadow(cr, f.w / 2, f.h * 0.8, f.w * 0.42, f.h * 0.1);
+    // A picture reaching further below its footprint (ground=) draws the
+    // building as in one of the usual height.
+    const double h = f.h - (f.e.IntArg("ground", 10) - 10);
+    Shadow(cr, f.w / 2, h * 0.8, f.w * 0.42, h * 0.1);
     if (stage <= 1) {
-        Site(cr, f.w, f.h, f.line());
+        Site(cr, f.w, h, f.line());
         // A sign on the site shows what will stand there.
         static const std::map<std::string, std::string> kSigns = {
             {"hut1", "hut"},     {"hut2", "hut"},       {"hut3", "hut"},    {"shaman", "game"},
@@ -850,9 +882,9 @@ void Building(Frame& f) {
             {"totem3", "game"},  {"camp", "fire"},      {"shipyard", "fish"}, {"tower", "drink"}};
         auto sign = kSigns.find(kind);
         if (sign != kSigns.end()) {
-            double sx = f.w * 0.8, size = std::fmin(28.0, f.h * 0.3);
-            double top = f.h * 0.8 - size * 1.9;
-            Pole(cr, sx, f.h * 0.8, sx, top + size * 0.5, 3);
+            double sx = f.w * 0.8, size = std::fmin(28.0, h * 0.3);
+            double top = h * 0.8 - size * 1.9;
+            Pole(cr, sx, h * 0.8, sx, top + size * 0.5, 3);
             RoundRect(cr, sx - size * 0.55, top, size * 1.1, size, 3);
             FillStroke(cr, kCream, 1.5);
             symbols::Draw(cr, sign->second, sx, top + size * 0.5, size * 0.85);
@@ -863,27 +895,27 @@ void Building(Frame& f) {
             // As the generator places a world object's hot spot.
             auto foot = f.e.ListArg("foot", 4, 0);
             anchor = {true, double((f.e.w - int(foot[0]) * 20) / 2 + int(foot[2]) * 20),
-                      double(f.e.h - 10 - int(foot[1]) * 20 + int(foot[3]) * 20)};
+                      double(f.e.h - f.e.IntArg("ground", 10) - int(foot[1]) * 20 + int(foot[3]) * 20)};
         }
-        Body(cr, s, f.w, f.h, f.line(), stage == 2, anchor);
+        Body(cr, s, f.w, h, f.line(), stage == 2, anchor);
         if (stage >= 3 && (s.form == "dome" || s.form == "cone" || s.form == "box")) {
             // Door.
-            cairo_move_to(cr, f.w * 0.42, f.h * 0.8);
-            cairo_curve_to(cr, f.w * 0.42, f.h * 0.55, f.w * 0.58, f.h * 0.55, f.w * 0.58, f.h * 0.8);
+            cairo_move_to(cr, f.w * 0.42, h * 0.8);
+            cairo_curve_to(cr, f.w * 0.42, h * 0.55, f.w * 0.58, h * 0.55, f.w * 0.58, h * 0.8);
             cairo_close_path(cr);
             FillStroke(cr, Hex(0x2a1a10), f.line());
         }
         if (stage >= 3 && kind == "shaman") {
             // Horned skull over the door marks the shaman.
-            Ellipse(cr, f.w / 2, f.h * 0.45, f.w * 0.07, f.w * 0.06);
+            Ellipse(cr, f.w / 2, h * 0.45, f.w * 0.07, f.w * 0.06);
             FillStroke(cr, kCream, f.line());
-            Pole(cr, f.w * 0.43, f.h * 0.43, f.w * 0.36, f.h * 0.36, 3, kCream);
-            Pole(cr, f.w * 0.57, f.h * 0.43, f.w * 0.64, f.h * 0.36, 3, kCream);
+            Pole(cr, f.w * 0.43, h * 0.43, f.w * 0.36, h * 0.36, 3, kCream);
+            Pole(cr, f.w * 0.57, h * 0.43, f.w * 0.64, h * 0.36, 3, kCream);
         }
     }
     std::string sym = f.e.Arg("sym");
     if (!sym.empty() && stage >= 3)
-        symbols::Draw(cr, sym, f.w / 2, f.h * 0.62, std::fmin(f.w, f.h) * 0.22);
+        symbols::Draw(cr, sym, f.w / 2, h * 0.62, std::fmin(f.w, h) * 0.22);
 }
 
 // The trunk rises from the anchor cell to the crown's point: the game draws

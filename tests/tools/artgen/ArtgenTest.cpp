@@ -158,6 +158,21 @@ TEST(ArtGeneratorTest, MakesTheSameFilesEveryTime) {
     EXPECT_NE(script.find("frames = 4 fps = 10 mode = FORWARD,NOLOOP"), std::string::npos) << script;
 }
 
+// A world picture that reaches further below its footprint (the water
+// tower's puddle) keeps its hot spot on the anchor cell's corner.
+TEST(ArtGeneratorTest, GroundBelowTheFootprintKeepsTheAnchor) {
+    ScratchFolder dir;
+    dir.Write("art.txt",
+              "sprite Tower world/tower.png 150x200 foot=5,4,2,2 draw=building kind=tower\n"
+              "sprite TowerLow world/tower_low.png 150x230 foot=5,4,2,2 ground=40 draw=building kind=tower\n");
+    const std::string tool = std::string(TARVELO_BUILD_DIR) + "/tools/artgen/artgen";
+    std::string cmd = tool + " " + dir.File("art.txt") + " " + dir.File("a") + " /usr/share/fonts/truetype/dejavu";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::string script = ReadFile(fs::path(dir.File("a")) / "Resource" / "art.res");
+    EXPECT_NE(script.find("rect = 0,0,150,200 hotspot = 65,150"), std::string::npos) << script;
+    EXPECT_NE(script.find("rect = 0,0,150,230 hotspot = 65,150"), std::string::npos) << script;
+}
+
 // Packed pictures share one file (one texture, so the game batches them),
 // each with a place of its own; padding leaves clear pixels round every frame
 // so that smaller mipmap levels never mix a neighbour into a frame's edge.
