@@ -119,7 +119,7 @@ void MemberWindow(cairo_t* cr, double w, double h) {
     Plate(cr, 330, 232, 182, 66);     // needs block
     Plate(cr, 535, 98, 240, 40);      // skills header, under its text
     for (double y : {174.0, 227.0, 281.0, 337.0, 395.0}) Plate(cr, 535, y - 32, 210, 60, 0.6);
-    Plate(cr, 565, 440, 145, 90);     // score
+    Plate(cr, 565, 440, 145, 118);    // score: the label, and the number below it
 }
 
 // The family card, 200 x 60, hot spot in the centre: the relative's portrait
