@@ -212,6 +212,44 @@ TEST_F(BuildCursorTest, DrawsWhiteWhereItMayStandAndRedWithTheSignElsewhere) {
     EXPECT_EQ(cell, hgeVector(-1, -1));
 }
 
+TEST_F(BuildCursorTest, ASwingStandsWhollyOnPassablePlayCellsOfTheKindergarten) {
+    // Play cells x 20..23, y 16..20 but for the anchor (20, 20); the swing
+    // covers the mouse cell and the three right of and below it.
+    Describe(32, KINDER_GARTEN, {"KKKKX", "KKKKK", "KKKKK", "KKKKK"});
+    ASSERT_NE(world->CreateObject(32, hgeVector(20, 20), false), nullptr);
+    ASSERT_NE(world->kinderGarten, nullptr);
+    const struct {
+        const char* what;
+        hgeVector mouse;
+        hgeVector blocked;
+        bool allowed;
+    } cases[] = {
+        {"inside the play area", {21, 17}, {-1, -1}, true},
+        {"its top left corner", {20, 16}, {-1, -1}, true},
+        {"one column beyond its edge", {23, 17}, {-1, -1}, false},
+        {"over the anchor, no play cell", {20, 19}, {-1, -1}, false},
+        {"a play cell not passable", {21, 17}, {22, 18}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.blocked.x >= 0) world->cells.At(int(c.blocked.x), int(c.blocked.y)).type = IMPASSABILITY;
+        auto* swing = Cursor<CMouseBuildSwing>(49);
+        Frame(ScreenOf(c.mouse).x, ScreenOf(c.mouse).y, {}, 0.0f);
+        hgeVector cell(-1, -1);
+        EXPECT_EQ(swing->CanPlaceAtMouse(cell), c.allowed);
+        EXPECT_EQ(cell, c.allowed ? c.mouse : hgeVector(-1, -1)) << "written only when it may stand";
+        swing->Kill();
+        if (c.blocked.x >= 0) world->cells.At(int(c.blocked.x), int(c.blocked.y)).type = NONE;
+        Frame(0, 0, {}, 0.0f);
+    }
+    // A press there places the swing's first stage.
+    Cursor<CMouseBuildSwing>(49);
+    Press(ScreenOf(hgeVector(21, 17)));
+    CObject* stage = world->GetObjectAt(21, 17);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->GetType(), SWING_BASIS_1);
+}
+
 TEST_F(BuildCursorTest, AWorldGoneFirstIsNotTouchedByItsCursor) {
     Cursor(9);
     root->Kill();
