@@ -4,7 +4,8 @@
 // drink, sleep, love and play while 120 s of game time pass at the engine's
 // step of 1/300 s. Each iteration is one frame: world and members updated,
 // render submitted. Reported: the mean (the benchmark's time), the worst
-// frame, and the needs checks and need orders per second of game time.
+// frame, and the needs checks, need orders, grid scans and path searches per
+// second of game time.
 #include "IslandRig.h"
 
 #include "app/FoodType.h"
@@ -119,6 +120,8 @@ void BM_NeedsFrame(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) rig.Frame(kStep);
 
     const int frames = int(kGameSeconds / kStep);
+    const long scansBefore = world->net->gridScans;
+    const long searchesBefore = world->net->pathSearches;
     double worst = 0.0;
     long needOrders = 0;
     long needChecks = 0;
@@ -153,6 +156,8 @@ void BM_NeedsFrame(benchmark::State& state) {
     state.counters["ferns"] = double(world->grass.size());
     state.counters["need_orders_per_s"] = seconds > 0 ? needOrders / seconds : 0;
     state.counters["needs_checks_per_s"] = seconds > 0 ? needChecks / seconds : 0;
+    state.counters["grid_scans_per_s"] = seconds > 0 ? (world->net->gridScans - scansBefore) / seconds : 0;
+    state.counters["path_searches_per_s"] = seconds > 0 ? (world->net->pathSearches - searchesBefore) / seconds : 0;
     state.counters["game_seconds"] = seconds;
     (void)frames;
 }

@@ -200,6 +200,7 @@ bool CNet::RunWave(int startX, int startY, int targetX, int targetY, bool startA
 }
 
 int CNet::Search(int sx, int sy, int tx, int ty, bool dinosaur, bool startAtZero) {
+    ++pathSearches;
     lastSearch.valid = true;
     lastSearch.dinosaur = dinosaur;
     lastSearch.startAtZero = startAtZero;

@@ -93,6 +93,10 @@ public:
     // Dinosaur path searches since the grid was made: the wildlife benchmark
     // reports their rate.
     long long dinoPathSearches = 0;
+    // Running counts for the needs benchmark: scans of the cell grid (the
+    // searches by cell type and for a free cell) and every wave search.
+    long gridScans = 0;
+    long pathSearches = 0;
     // Not owned: the world owns the grid.
     CTerrainEntity* world = nullptr;
 

@@ -92,6 +92,7 @@ bool CNet::FindNearestCellOfTypes(CHumanEntity* human, const std::vector<int>& t
 
 bool CNet::NearestCellOfTypes(CHumanEntity* human, const int* types, size_t typeCount, hgeVector& cell) {
     if (!world || !human || !Ready()) return false;
+    ++gridScans;
     const int* typesEnd = types + typeCount;
     int best = kFarAway;
     bool found = false;
@@ -162,6 +163,7 @@ bool CNet::FindGardenCell(CHumanEntity* human, const std::vector<hgeVector>& off
 bool CNet::FindNearestFreeCell(const hgeVector& centre, hgeVector& cell) {
     int cx, cy;
     if (!world || !CellOf(centre, cx, cy) || !Ready()) return false;
+    ++gridScans;
     const long long x0 = cx;
     const long long y0 = cy;
     const long long w = width;
