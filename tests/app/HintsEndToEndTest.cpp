@@ -54,24 +54,6 @@ protected:
         ASSERT_NE(button, nullptr) << name;
         Click(button);
     }
-    // A click on the member's body selects it alone; false when every point
-    // of its body lies under another member or it is not to be seen.
-    bool TryClickOnBody(CHumanEntity* member) {
-        World()->SetViewPosition(hgeVector(400.0f - member->GetCell().x * 20.0f, 300.0f - member->GetCell().y * 20.0f));
-        Frames(2);
-        for (float dy : {-30.0f, -10.0f, -50.0f, 10.0f})
-            for (float dx : {0.0f, -8.0f, 8.0f}) {
-                hge_test::SetMouse(member->GetAbsoluteX() + dx, member->GetAbsoluteY() + dy);
-                Frames(1);
-                int others = 0;
-                for (CHumanEntity* h : World()->humans) others += h != member && h->IsMouseOverBody();
-                if (member->IsMouseOverBody() && others == 0) {
-                    Press(HGEK_LBUTTON);
-                    return member->selected;
-                }
-            }
-        return false;
-    }
     void ClickOnBody(CHumanEntity* member) {
         ASSERT_TRUE(TryClickOnBody(member)) << "no free point on " << member->name;
     }
@@ -81,33 +63,6 @@ protected:
         ASSERT_TRUE(member->selected);
         ASSERT_NO_FATAL_FAILURE(ClickOnObject(site));
         ASSERT_TRUE(member->HasCommand(BUILD_STATE)) << "sent to build";
-    }
-    // The object a click at the mouse aims at: of the pictures under it, the
-    // last with the highest order.
-    CObject* TopObjectUnderMouse() const {
-        CObject* top = nullptr;
-        for (CObject* o : World()->objects)
-            if (o->IsMouseOver() && !(top && top->order > o->order)) top = o;
-        return top;
-    }
-    // A click on the object's picture where it is the top picture and no
-    // member stands in front, nearest its anchor; pictures rise above it.
-    void ClickOnObject(CObject* object) {
-        World()->SetViewPosition(hgeVector(400.0f - object->cell.x * 20.0f, 300.0f - object->cell.y * 20.0f));
-        Frames(2);
-        for (float dy = 10; dy >= -120; dy -= 10)
-            for (float dx : {10.0f, 0.0f, 20.0f, -10.0f, 30.0f, -20.0f, 40.0f}) {
-                const float x = object->GetAbsoluteX() + dx, y = object->GetAbsoluteY() + dy;
-                hge_test::SetMouse(x, y);
-                Frames(1);
-                bool body = false;
-                for (CHumanEntity* h : World()->humans) body |= h->IsMouseOverBody();
-                if (!body && TopObjectUnderMouse() == object) {
-                    ClickAt(x, y);
-                    return;
-                }
-            }
-        FAIL() << "no free point of the object's picture";
     }
     // Game time with click-to-continue hints clicked and windows over the
     // island closed with Enter as they come, until the condition holds.

@@ -21,6 +21,7 @@
 #include "hud/story/CHistoryScreen.h"
 #include "hud/tasks/CNewTaskScreen.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
+#include "objects/CGrassEntity.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
 #include "support/ScratchFolder.h"
@@ -276,6 +277,60 @@ protected:
         return hgeVector(-1, -1);
     }
 
+    // A click on the member's body selects it alone; false when every point
+    // of its body lies under another member or it is not to be seen.
+    bool TryClickOnBody(CHumanEntity* member) {
+        World()->SetViewPosition(hgeVector(400.0f - member->GetCell().x * 20.0f, 300.0f - member->GetCell().y * 20.0f));
+        Frames(2);
+        for (float dy : {-30.0f, -10.0f, -50.0f, 10.0f})
+            for (float dx : {0.0f, -8.0f, 8.0f}) {
+                hge_test::SetMouse(member->GetAbsoluteX() + dx, member->GetAbsoluteY() + dy);
+                Frames(1);
+                int others = 0;
+                for (CHumanEntity* h : World()->humans) others += h != member && h->IsMouseOverBody();
+                if (member->IsMouseOverBody() && others == 0) {
+                    Press(HGEK_LBUTTON);
+                    return member->selected;
+                }
+            }
+        return false;
+    }
+    // The object a click at the mouse aims at: of the pictures under it, the
+    // last with the highest order.
+    CObject* TopObjectUnderMouse() const {
+        CObject* top = nullptr;
+        for (CObject* o : World()->objects)
+            if (o->IsMouseOver() && !(top && top->order > o->order)) top = o;
+        return top;
+    }
+    // A click on the object's picture where it is the top picture and no
+    // member stands in front, nearest its anchor; pictures rise above it.
+    // Wide flat pictures are searched further out. A fern is taken before
+    // the buildings round it.
+    void ClickOnObject(CObject* object) {
+        ASSERT_NE(object, nullptr);
+        const bool fern = dynamic_cast<CGrassEntity*>(object) != nullptr;
+        World()->SetViewPosition(hgeVector(400.0f - object->cell.x * 20.0f, 300.0f - object->cell.y * 20.0f));
+        Frames(2);
+        auto tryAt = [&](float dx, float dy) {
+            const float x = object->GetAbsoluteX() + dx, y = object->GetAbsoluteY() + dy;
+            if (x < 10 || x > 790 || y < 10 || y > 460) return false;
+            hge_test::SetMouse(x, y);
+            Frames(1);
+            bool body = false;
+            for (CHumanEntity* h : World()->humans) body |= h->IsMouseOverBody();
+            if (body || !(fern ? object->IsMouseOver() : TopObjectUnderMouse() == object)) return false;
+            ClickAt(x, y);
+            return true;
+        };
+        for (float dy = 10; dy >= -120; dy -= 10)
+            for (float dx : {10.0f, 0.0f, 20.0f, -10.0f, 30.0f, -20.0f, 40.0f})
+                if (tryAt(dx, dy)) return;
+        for (float dy = 150; dy >= -150; dy -= 30)
+            for (float dx = -400; dx <= 200; dx += 40)
+                if (tryAt(dx, dy)) return;
+        FAIL() << "no free point of the object's picture";
+    }
     // The bare palm in view nearest to the member.
     CObject* BarePalmInView(const CHumanEntity* member) const {
         CObject* palm = nullptr;

@@ -3,8 +3,10 @@
 // in a marriage and a birth; a member aged past its end year with the debug
 // key dies under the death notice, which may be closed or left open when the
 // game quits; the debug keys send a member to eat, drink and sleep; the fire
-// task is won at the camp, which makes members ill; and a save keeps the
-// sleeper, the swinging child, the camp and the ferns.
+// task is won at the camp, which makes members ill; the shaman eats his fern
+// and a member carries another to the camp; a child plays in a kindergarten
+// and on a swing built through the build menu; and a save keeps the sleeper,
+// the swinging child, the camp and the ferns.
 #include "app/IslandSessionTest.h"
 
 #include "app/FamilyRole.h"
@@ -13,12 +15,16 @@
 #include "hud/tasks/CFireTask.h"
 #include "hud/tasks/CTaskManager.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
+#include "objects/CBuildScreen.h"
 #include "objects/CCampEntity.h"
 #include "objects/CGrassEntity.h"
 #include "objects/CHutEntity.h"
+#include "objects/CKinderGartenEntity.h"
 #include "objects/CSwingEntity.h"
 #include "tribe/CAngelEntity.h"
 #include "tribe/CIdeasEntity.h"
+#include "tribe/body/CPartBodyEntity.h"
+#include "world/CMouseBuildSwing.h"
 
 #include <algorithm>
 #include <iostream>
@@ -152,6 +158,29 @@ TEST_F(NeedsEndToEndTest, TheShamanHutBringsLoveAMarriageAndABirth) {
     // The victory window and the next task's window are closed; the tribe
     // pairs off: a marriage and a baby within 300 s of game time.
     ASSERT_NO_FATAL_FAILURE(ConfirmTaskWindows(8.0f));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ConfirmTaskWindow();
+            return !Find<CVictoryTaskScreen>() && !Find<CNewTaskScreen>();
+        },
+        10.0f))
+        << ScreensNow();
+    // Sent to chop a palm now, a member answers with the love smile.
+    app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
+    Press(HGEK_F11);
+    CHumanEntity* asked = nullptr;
+    for (CHumanEntity* h : std::vector<CHumanEntity*>(world->humans.begin(), world->humans.end()))
+        if (!asked && !h->IsShaman() && TryClickOnBody(h)) asked = h;
+    ASSERT_NE(asked, nullptr) << "a member to ask";
+    World()->CenterViewOn(hgeVector(70, 42) * 20.0f);
+    Frames(2);
+    CObject* palm = BarePalmInView(asked);
+    ASSERT_NE(palm, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickOnObject(palm));
+    EXPECT_TRUE(asked->selected);
+    EXPECT_FALSE(HasOrder(asked, CHOP_STATE));
+    ASSERT_NE(asked->idea, nullptr);
+    EXPECT_EQ(asked->idea->key, "SmileIntercourse");
     const size_t before = world->humans.size();
     float waited = 0;
     const bool married = RunUntil(
@@ -174,13 +203,29 @@ TEST_F(NeedsEndToEndTest, TheShamanHutBringsLoveAMarriageAndABirth) {
                  std::to_string(h->hunger) + " c" + std::to_string(h->needCountdown) + (h->love ? " L" : "") + (h->idea ? " I" + h->idea->key : "") + " q" + (h->commands.empty() ? "-" : std::to_string(h->commands.front()->state)) +
                  (h->inHut ? " in" : "") + "]";
     EXPECT_TRUE(born) << "members:" << state << " " << ScreensNow();
-    if (born) {
-        EXPECT_LT(world->humans.back()->GetAge(), 1.0f);
-    }
+    ASSERT_TRUE(born);
+    CHumanEntity* baby = world->humans.back();
+    EXPECT_LT(baby->GetAge(), 1.0f);
+    EXPECT_EQ(baby->dress, nullptr) << "a baby's body";
+    const float babyScale = baby->GetScaleX();
     // Hunger falls from now on.
     float lowest = 7.0f;
     for (const CHumanEntity* h : world->humans) lowest = std::min(lowest, h->hunger);
     EXPECT_LT(lowest, 7.0f);
+
+    // F6 on the baby: a youth's body past 10, an adult's past 16, its
+    // parents' links gone.
+    ASSERT_TRUE(TryClickOnBody(baby));
+    for (int n = 0; n < 4 && baby->GetAge() <= 10.0f; ++n) Press(HGEK_F6);
+    ASSERT_GT(baby->GetAge(), 10.0f);
+    ASSERT_LT(baby->GetAge(), 16.0f);
+    EXPECT_NE(baby->dress, nullptr) << "a youth's body";
+    EXPECT_LT(baby->GetScaleX(), 0.9f);
+    EXPECT_FALSE(baby->members.empty());
+    for (int n = 0; n < 4 && baby->GetAge() <= 16.0f; ++n) Press(HGEK_F6);
+    ASSERT_GT(baby->GetAge(), 16.0f);
+    EXPECT_FLOAT_EQ(baby->GetScaleX(), 1.0f) << "an adult's body; a baby's was " << babyScale;
+    EXPECT_TRUE(baby->members.empty());
 }
 
 TEST_F(NeedsEndToEndTest, ADeathUnderTheNoticeThenANewCoupleWalksIn) {
@@ -355,6 +400,142 @@ TEST_F(NeedsEndToEndTest, TheCampMakesAMemberIllWhomGrassCuresOrWhoDies) {
     EXPECT_EQ(Find<CDeadHumanScreen>(), nullptr);
     EXPECT_TRUE(RunUntil([&] { return Find<CDeadHumanScreen>() != nullptr; }, 2.0f));
     EXPECT_NE(Find<CAngelEntity>(), nullptr);
+}
+
+TEST_F(NeedsEndToEndTest, TheShamanEatsHisFernAndAMemberCarriesAnotherToTheBurningCamp) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    CTerrainEntity* world = World();
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    CGrassEntity* shamanFern = nullptr;
+    CGrassEntity* fern = nullptr;
+    for (CGrassEntity* g : world->grass) (g->longevity ? shamanFern : fern) = g;
+    ASSERT_NE(shamanFern, nullptr);
+    ASSERT_NE(fern, nullptr);
+
+    // The shaman bows, eats and comes up aged 16.2; the fern goes elsewhere.
+    CHumanEntity* shaman = FirstMember([](const CHumanEntity* h) { return h->IsShaman(); });
+    ASSERT_NE(shaman, nullptr);
+    ASSERT_GT(shaman->GetAge(), 17.0f);
+    ASSERT_TRUE(TryClickOnBody(shaman));
+    const hgeVector bloomAt = shamanFern->GetCell();
+    ASSERT_NO_FATAL_FAILURE(ClickOnObject(shamanFern));
+    ASSERT_TRUE(HasOrder(shaman, EAT_LONGEVITY_GRASS)) << "idea " << (shaman->idea ? shaman->idea->key : "none");
+    bool bowed = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            bowed |= shaman->activity == EAT_LONGEVITY_GRASS;
+            return shaman->GetAge() < 17.0f;
+        },
+        60.0f));
+    EXPECT_TRUE(bowed);
+    EXPECT_NEAR(shaman->GetAge(), 16.2f, 0.01f);
+    EXPECT_NE(shamanFern->GetCell(), bloomAt);
+    EXPECT_TRUE(shamanFern->longevity);
+
+    // With the camp burning an ordinary fern is picked and carried there.
+    auto* camp = dynamic_cast<CCampEntity*>(FinishSite(hgeVector(80, 52), CAMP));
+    ASSERT_NE(camp, nullptr);
+    camp->StartFire();
+    const int grass = player->Cargo.GetGrass();
+    CHumanEntity* picker = FirstMember([](const CHumanEntity* h) { return !h->IsShaman(); });
+    ASSERT_TRUE(TryClickOnBody(picker));
+    const hgeVector lay = fern->GetCell();
+    ASSERT_NO_FATAL_FAILURE(ClickOnObject(fern));
+    ASSERT_TRUE(HasOrder(picker, CURTSEY_GRASS)) << "idea " << (picker->idea ? picker->idea->key : "none");
+    EXPECT_TRUE(RunUntil([&] { return player->Cargo.GetGrass() == grass + 1; }, 120.0f));
+    EXPECT_NE(fern->GetCell(), lay);
+}
+
+TEST_F(NeedsEndToEndTest, AChildPlaysInAKindergartenAndOnASwingBuiltThroughTheBuildMenu) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    CTerrainEntity* world = World();
+    // Permissions and materials from the debug keys.
+    app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
+    for (int key : {HGEK_F11, HGEK_F1, HGEK_F2, HGEK_F4}) Press(key);
+    const std::vector<CHumanEntity*> grown(world->humans.begin(), world->humans.end());
+
+    // The kindergarten built on its site by the tribe.
+    for (CHumanEntity* h : grown) {
+        ASSERT_TRUE(TryClickOnBody(h)) << h->name;
+        ASSERT_NO_FATAL_FAILURE(ClickOnObject(world->GetObjectAt(40, 66)));
+        ASSERT_TRUE(h->HasCommand(BUILD_STATE)) << h->name << " idea " << (h->idea ? h->idea->key : "none");
+    }
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ConfirmTaskWindow();
+            return world->kinderGarten != nullptr;
+        },
+        400.0f))
+        << ScreensNow();
+
+    // A swing from the build menu, placed in the play area.
+    Click(ButtonOf(GetGameData()->GetTerrainScreen(), "Build"));
+    ASSERT_TRUE(RunUntil([&] { return Find<CBuildScreen>() && Find<CBuildScreen>()->GetAbsoluteAlpha() == 1.0f; },
+                         5.0f));
+    Click(ButtonOf(Find<CBuildScreen>(), "SWING"));
+    ASSERT_TRUE(RunUntil([&] { return !Find<CBuildScreen>(); }, 5.0f));
+    auto* cursor = dynamic_cast<CMouseBuildSwing*>(world->buildCursor);
+    ASSERT_NE(cursor, nullptr);
+    world->CenterViewOn(world->kinderGarten->cell * 20.0f);
+    Frames(2);
+    hgeVector site(-1, -1);
+    for (const hgeVector& c : world->kinderGarten->playCells) {
+        if (!OnScreen(world, c)) continue;
+        hge_test::SetMouse(ScreenX(world, c.x), ScreenY(world, c.y));
+        Frames(1);
+        if (cursor->CanPlaceAtMouse(site)) {
+            Press(HGEK_LBUTTON);
+            break;
+        }
+        site = hgeVector(-1, -1);
+    }
+    ASSERT_GE(site.x, 0) << "a place for the swing";
+    CObject* swingSite = world->GetObjectAt(int(site.x), int(site.y));
+    ASSERT_NE(swingSite, nullptr);
+    EXPECT_EQ(swingSite->GetType(), SWING_BASIS_1);
+
+    // A child of the first couple; the tribe builds the swing.
+    CHumanEntity* child = world->BirthBaby(MemberById(3), MemberById(4));
+    ASSERT_NE(child, nullptr);
+    child->SetAge(5.0f);
+    for (CHumanEntity* h : grown) {
+        ASSERT_TRUE(TryClickOnBody(h)) << h->name;
+        ASSERT_NO_FATAL_FAILURE(ClickOnObject(world->GetObjectAt(int(site.x), int(site.y))));
+    }
+    CSwingEntity* swing = nullptr;
+    bool diverted = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ConfirmTaskWindow();
+            diverted |= HasOrder(child, DIVERT_STATE);
+            swing = dynamic_cast<CSwingEntity*>(world->FindObjectOfType(SWING));
+            return swing != nullptr;
+        },
+        300.0f));
+
+    // The child rides the swing for 10 s, drawn by it, then walks back into
+    // the play area. While the adults worked it pestered one of them.
+    float rode = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ConfirmTaskWindow();
+            diverted |= HasOrder(child, DIVERT_STATE);
+            return swing->childId == child->GetId();
+        },
+        600.0f));
+    EXPECT_TRUE(child->inHut);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            rode += kDt;
+            return swing->IsFree();
+        },
+        12.0f));
+    // The game's clock runs 1.55 times the frame time.
+    EXPECT_NEAR(rode * 1.55f, 10.0f, 0.3f);
+    EXPECT_FALSE(child->inHut);
+    EXPECT_TRUE(RunUntil([&] { return world->kinderGarten->IsPlayCell(child->GetCell()) && child->commands.empty(); },
+                         20.0f));
+    EXPECT_TRUE(diverted);
 }
 
 TEST_F(NeedsEndToEndTest, ASaveKeepsTheSleeperTheSwingingChildTheCampAndTheFerns) {
