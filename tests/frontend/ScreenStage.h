@@ -32,6 +32,7 @@
 #include "app/ToolType.h"
 #include "editor/CBuildEditorScreen.h"
 #include "editor/CMapEditorScreen.h"
+#include "hud/CQuestionHintScreen.h"
 #include "hud/story/CHistoryScreen.h"
 #include "hud/story/StorySlides.h"
 #include "hud/tools/CTakeToolsScreen.h"
@@ -342,6 +343,16 @@ inline std::vector<Screen> BuiltScreens() {
              auto* q = new CQuestionScreen("Q_EXIT", menu);
              q->SetText("Q_QUIT");
              s.Add(q, 1024.0f);
+         }},
+        // Over the island in the game; the menu stands in for it here.
+        {"hint_question",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             CMenuScreen* menu = s.Menu();
+             s.Settle();
+             auto* q = new CQuestionHintScreen("USE_HINT", menu);
+             q->SetText("Q_USE_HINT");
+             s.Add(q, 15.0f);
          }},
         {"options",
          [](Stage& s) {
