@@ -1,37 +1,21 @@
-// Shared set-up of the match-3 board tests: the headless engine with an
-// entity manager, the null audio device with the board's sounds, a small
-// resource script (a 50-px "Cell", piece texture, chain, chest, tiger) and
-// a string table, all in a scratch folder; boards written as rows of
+// Shared set-up of the match-3 board tests: the mini-game test set-up with
+// the board's sounds, a small resource script (a 50-px "Cell", piece
+// texture, chain, chest, tiger) and strings; boards written as rows of
 // characters; a listener that records the field's reports.
 #pragma once
 
-#include "app/AppTestSupport.h"
-#include "app/CGameData.h"
-#include "framework/engine/CAudioManager.h"
-#include "framework/engine/CEngine.h"
-#include "framework/engine/CSoundTrack.h"
-#include "framework/engine/CStringManager.h"
-#include "framework/entity/CEntity.h"
-#include "framework/entity/CEntityManager.h"
-#include "framework/gui/CFontRegistry.h"
-#include "framework/hge/hgeResourceManager.h"
+#include "minigames/kit/MiniGameTest.h"
+
 #include "minigames/kit/CFieldListener.h"
 #include "minigames/match3/CCellEntity.h"
 #include "minigames/match3/CItemEntity.h"
 #include "minigames/match3/CLockItem.h"
 #include "minigames/match3/CReplaceField.h"
 #include "minigames/match3/CStoneEntity.h"
-#include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
 #include "support/HeadlessEngine.h"
-#include "support/ScratchFolder.h"
-#include "support/TinyTga.h"
-#include "support/TinyWav.h"
-
-#include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -55,49 +39,26 @@ public:
 
 constexpr float kStep = 0.01f;
 
-const char* const kBoardSounds[] = {"ButtonPress", "MouseOver", "HistoryCreate", "LifeLost", "ItemSlct", "ItemMism", "ItemDes", "FldOpen", "FldClose",
-                                    "ChestOpn", "LockOpen", "StoneDes", "ScoreCnt"};
-
-class Match3Test : public ::testing::Test {
+class Match3Test : public minigame_test::MiniGameTest {
 protected:
-    void SetUp() override {
-        audio_test::UseNullDevice();
-        setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
-        folder.Write("app.ini", "[DEBUG]\nDebugInfo=0\n");
-        ASSERT_TRUE(StartHeadlessEngine(engine, folder.File("app.ini")));
-        engine->entityManager = new CEntityManager;
-        engine->audio = new CAudioManager;
-        ASSERT_TRUE(engine->audio->OpenDevice());
-        folder.Write("tiny.wav", TinyWav());
-        for (const char* sound : kBoardSounds) engine->audio->LoadSound(sound, folder.File("tiny.wav"), 1.0f);
+    std::vector<std::string> Sounds() const override {
+        return {"ButtonPress", "MouseOver", "HistoryCreate", "LifeLost", "ItemSlct", "ItemMism", "ItemDes",
+                "FldOpen",     "FldClose",  "ChestOpn",      "LockOpen", "StoneDes", "ScoreCnt"};
+    }
+    std::string Strings() const override {
+        return "[HGESTRINGTABLE]\nTEXT_MATCH3_COCO_BONUS=\"coconut\"\n"
+               "TEXT_MATCH3_WOOD_BONUS=\"wood\"\nLEVELCOMPLETE=\"done\"\n"
+               "LEVEL_COMPLETE_RESOURCE=\"done, paid\"\nGAME_OVER=\"lost\"\n"
+               "TEXT_MATCH3_LEVEL_NOT_READ=\"unread\"\nTEXT_MATCH3_LEVEL=\"Level\"\n"
+               "TEXT_HINT_STONE_DESTROY=\"stone hint\"\nTEXT_HINT_MACTH3_CHAIN=\"chain hint\"\n"
+               "TEXT_HINT_MATCH3_MOTION=\"tiger hint\"\n"
+               "TEXT_HINT_STONE_DESTROY_AFTER_KEY=\"after key hint\"\n";
+    }
+    // Tests that pay or record make their own player.
+    bool WithPlayer() const override { return false; }
+
+    std::string ResourceScript() override {
         folder.Write("unit.tga", TinyTga(50, 50));
-        folder.Write("font.tga", TinyTga(32, 32));
-        folder.Write("test.fnt", "[HGEFONT]\r\nBitmap=font.tga\r\nChar=\"+\",0,0,10,20,0,0\r\n"
-                                 "Char=20,16,0,4,1,0,0\r\n");
-        folder.Write("strings.txt", "[HGESTRINGTABLE]\nTEXT_MATCH3_COCO_BONUS=\"coconut\"\n"
-                                    "TEXT_MATCH3_WOOD_BONUS=\"wood\"\nLEVELCOMPLETE=\"done\"\n"
-                                    "LEVEL_COMPLETE_RESOURCE=\"done, paid\"\nGAME_OVER=\"lost\"\n"
-                                    "TEXT_MATCH3_LEVEL_NOT_READ=\"unread\"\nTEXT_MATCH3_LEVEL=\"Level\"\n"
-                                    "TEXT_HINT_STONE_DESTROY=\"stone hint\"\nTEXT_HINT_MACTH3_CHAIN=\"chain hint\"\n"
-                                    "TEXT_HINT_MATCH3_MOTION=\"tiger hint\"\n"
-                                    "TEXT_HINT_STONE_DESTROY_AFTER_KEY=\"after key hint\"\n");
-        folder.Write("main.res", ResourceScript());
-        engine->resources = new hgeResourceManager(folder.File("main.res").c_str());
-        engine->strings = new CStringManager;
-        engine->strings->Load(folder.File("strings.txt"));
-        GetFontRegistry()->LoadFont("Doriv_0", folder.File("test.fnt"));
-        apptest::ResetGameData(folder.Path());
-    }
-
-    void TearDown() override {
-        GetFontRegistry()->Clear();
-        engine.reset();
-        apptest::ResetGameData(folder.Path());
-        audio_test::UseEnvironment();
-        unsetenv("XDG_DATA_HOME");
-    }
-
-    std::string ResourceScript() const {
         const std::string unit = folder.File("unit.tga");
         std::string script = "Texture \"unit\" { filename = \"" + unit + "\" }\n";
         for (const char* texture : {"CellSelect", "Chain", "Chest", "ChestOpen", "Shock", "WindowOptimal"})
@@ -111,8 +72,6 @@ protected:
         return script;
     }
 
-    CEntityManager* Manager() const { return engine->entityManager; }
-
     void Frame(float dt = kStep, std::initializer_list<std::pair<int, bool>> keys = {}) {
         StepHeadlessFrame(*engine, mouseX, mouseY, keys, dt);
         EndSounds();
@@ -123,24 +82,6 @@ protected:
     void RunFor(float seconds, float dt = kStep) {
         for (float t = 0; t < seconds - dt / 2; t += dt) Frame(dt);
     }
-
-    // Times the sound started since the test began (each frame ends it, so
-    // every frame's play counts once).
-    int Played(const std::string& name) {
-        CSoundTrack* track = engine->audio->GetSound(name);
-        audio_test::StreamState state;
-        if (!track || !audio_test::Inspect(track->GetStream().get(), &state)) return -1;
-        return state.starts;
-    }
-    void EndSounds() {
-        for (const char* sound : kBoardSounds)
-            if (CSoundTrack* track = engine->audio->GetSound(sound)) audio_test::EndStream(track->GetStream().get());
-    }
-
-    ScratchFolder folder;
-    std::unique_ptr<CEngine> engine;
-    float mouseX = -100;
-    float mouseY = -100;
 };
 
 // The swap field that keeps playing on boards without stones unless told
