@@ -22,10 +22,14 @@ constexpr int kCloseEventId = 101;
 }  // namespace
 
 CWinMiniGameScreen::CWinMiniGameScreen(const std::string& entityName, CQuestionListener* questionListener)
-    : CScreenEntity(entityName), listener(questionListener) {
+    : CWinMiniGameScreen(entityName, questionListener, 77.0f, 290.0f) {}
+
+CWinMiniGameScreen::CWinMiniGameScreen(const std::string& entityName, CQuestionListener* questionListener,
+                                       float okY, float textBoxWidth)
+    : CScreenEntity(entityName), listener(questionListener), textWidth(textBoxWidth) {
     window = MakeDialogWindow(this);
     windowSprite = MakeDialogPicture(window, 0.5f, 0.6f);
-    okButton = MakeDialogButton(window, this, "OK", 0xFFFFE40E, 0, 77, HGEK_ENTER);
+    okButton = MakeDialogButton(window, this, "OK", 0xFFFFE40E, 0, okY, HGEK_ENTER);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.0f);
     FadeIn();
@@ -47,7 +51,7 @@ void CWinMiniGameScreen::SetText(const std::string& message, const hgeVector& of
     text->SetScaleX(0.8f);
     text->SetScaleY(0.8f);
     text->font = GetFontRegistry()->GetFont("Doriv_0");
-    text->SetBox(290, 0);
+    text->SetBox(textWidth, 0);
     if (engine && engine->entityManager) engine->entityManager->Add(text);
 }
 

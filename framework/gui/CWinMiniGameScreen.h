@@ -47,8 +47,14 @@ public:
     CMyButtonEntity* okButton = nullptr;
     CBestTextEntity* text = nullptr;
 
+protected:
+    // A window of the same kind with its own OK height and text width.
+    CWinMiniGameScreen(const std::string& entityName, CQuestionListener* questionListener, float okY, float textWidth);
+
 private:
     void CloseAndAnswer();
+
+    float textWidth;
 };
 
 }  // namespace OrbinFramework
