@@ -1,5 +1,8 @@
 #include "Match3Levels.h"
 
+#include "LevelText.h"
+#include "ScriptArt.h"
+
 #include <cmath>
 #include <regex>
 
@@ -16,25 +19,6 @@ const SRect kLabel{45, 470, 145, 510};
 const SRect kPlay{5, 15, 135, 75};
 const SRect kExit{205, 15, 335, 75};
 constexpr float kCell = 50.0f;
-
-std::string Child(const std::string& element, const std::string& tag) {
-    std::smatch m;
-    if (std::regex_search(element, m, std::regex("<" + tag + ">([^<]*)</" + tag + ">"))) return m[1];
-    return "";
-}
-
-// The rows of a grid element's text, or false when there is none on lines of its own.
-bool GridRows(const std::string& text, const std::string& tag, std::vector<std::string>& grid) {
-    std::smatch m;
-    if (!std::regex_search(text, m, std::regex("<" + tag + R"(>\n([^<]*)</)" + tag + ">"))) return false;
-    const std::string all = m[1];
-    for (size_t at = 0, next; at < all.size(); at = next + 1) {
-        next = all.find('\n', at);
-        if (next == std::string::npos) next = all.size();
-        grid.push_back(all.substr(at, next - at));
-    }
-    return true;
-}
 
 // The tiger, its path and the chest; and where the hint bubbles point.
 template <typename SayFn>
@@ -56,7 +40,7 @@ void CheckTiger(const std::vector<std::string>& grid, int columns, int rows, flo
     };
     if (firstStoneY >= 0 && !bubbleSafe(firstStoneY)) Say("the first stone's hint bubble would leave the screen");
     std::vector<std::string> path;
-    const bool hasPath = GridRows(text, "path", path);
+    const bool hasPath = LevelRows(text, "path", path);
     if (tigers > 1 || chests > 1 || tigers != chests) {
         Say("one tiger 'K' and one chest 'T', both or neither");
         return;
@@ -121,9 +105,9 @@ void CheckTiger(const std::vector<std::string>& grid, int columns, int rows, flo
 
 SDeclaredArt DeclaredArt(const std::string& scriptText) {
     SDeclaredArt art;
-    static const std::regex decl(R"re((Texture|Sprite)\s+"([^"]+)")re");
-    for (std::sregex_iterator it(scriptText.begin(), scriptText.end(), decl), end; it != end; ++it)
-        ((*it)[1] == "Texture" ? art.textures : art.sprites).insert((*it)[2]);
+    const SScriptArt script = ScriptArt(scriptText);
+    for (const auto& texture : script.textures) art.textures.insert(texture.first);
+    for (const auto& sprite : script.sprites) art.sprites.insert(sprite.first);
     return art;
 }
 
@@ -144,7 +128,7 @@ std::vector<std::string> CheckMatch3Level(const std::string& name, const std::st
     std::set<char> units;
     static const std::regex unitRe(R"(<unit>(.*?)</unit>)");
     for (std::sregex_iterator it(text.begin(), text.end(), unitRe), end; it != end; ++it) {
-        const std::string c = Child((*it)[1], "char"), tex = Child((*it)[1], "texture");
+        const std::string c = LevelChild((*it)[1], "char"), tex = LevelChild((*it)[1], "texture");
         if (!c.empty()) units.insert(c[0]);
         // The tiger's and the chest's own values are never a unit's.
         if (!c.empty() && (c[0] < 33 || c[0] > 126)) Say("unit character \"" + c + "\" is not printable ASCII");
@@ -156,14 +140,14 @@ std::vector<std::string> CheckMatch3Level(const std::string& name, const std::st
     static const std::regex stoneRe(R"(<stone>(.*?)</stone>)");
     for (std::sregex_iterator it(text.begin(), text.end(), stoneRe), end; it != end; ++it) {
         const std::string body = (*it)[1];
-        const std::string c = Child(body, "char"), sprite = Child(body, "texture");
+        const std::string c = LevelChild(body, "char"), sprite = LevelChild(body, "texture");
         if (c.empty() || std::string("-0TK").find(c[0]) != std::string::npos)
             Say("stone character \"" + c + "\" is taken by the grid itself");
         else
             stoneChars.insert(c[0]);
         if (!art.sprites.count(sprite)) Say("stone sprite \"" + sprite + "\" is not declared");
         for (const char* key : {"key", "dkey"}) {
-            const std::string k = Child(body, key);
+            const std::string k = LevelChild(body, key);
             if (!k.empty() && !units.count(k[0])) Say(std::string(key) + " \"" + k + "\" names no unit type");
         }
         if (static_cast<size_t>(it->position()) > fieldAt) Say("a stone type after \"field\" is never placed");

@@ -1,5 +1,7 @@
 #include "SproutBricksLevels.h"
 
+#include "LevelText.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <queue>
@@ -24,25 +26,6 @@ constexpr float kCell = 60.0f;
 
 const char* const kPieceNames[] = {"NORTH_SOUTH", "EAST_WEST", "NORTH_EAST", "NORTH_WEST", "SOUTH_EAST", "SOUTH_WEST"};
 const char* const kPayingBonuses[] = {"TEXT_MATCH3_WOOD_BONUS", "TEXT_MATCH3_STONE_BONUS", "TEXT_MATCH3_SKINES_BONUS"};
-
-std::string Child(const std::string& element, const std::string& tag) {
-    std::smatch m;
-    if (std::regex_search(element, m, std::regex("<" + tag + ">([^<]*)</" + tag + ">"))) return m[1];
-    return "";
-}
-
-// The rows of an element's text, which must start on a line of its own.
-bool Rows(const std::string& text, const std::string& tag, std::vector<std::string>& rows) {
-    std::smatch m;
-    if (!std::regex_search(text, m, std::regex("<" + tag + R"(>\n([^<]*)</)" + tag + ">"))) return false;
-    const std::string all = m[1];
-    for (size_t at = 0, next; at < all.size(); at = next + 1) {
-        next = all.find('\n', at);
-        if (next == std::string::npos) next = all.size();
-        rows.push_back(all.substr(at, next - at));
-    }
-    return true;
-}
 
 // Attribute values of the first element of the name, by position.
 std::vector<std::string> Attributes(const std::string& element) {
@@ -101,37 +84,6 @@ bool HasSproutPath(const std::vector<std::string>& grid, const std::map<char, st
 }
 
 }  // namespace
-
-SScriptArt ScriptArt(const std::string& scriptText) {
-    SScriptArt art;
-    static const std::regex decl(R"re((Texture|Sprite|Animation)\s+"([^"]+)"\s*\{([^}]*)\})re");
-    static const std::regex rect(R"(rect\s*=\s*([-0-9.]+)\s*,\s*([-0-9.]+)\s*,\s*([-0-9.]+)\s*,\s*([-0-9.]+))");
-    static const std::regex hot(R"(hotspot\s*=\s*([-0-9.]+)\s*,\s*([-0-9.]+))");
-    static const std::regex frames(R"(frames\s*=\s*(\d+))");
-    static const std::regex group(R"(resgroup\s*=\s*(\d+))");
-    for (std::sregex_iterator it(scriptText.begin(), scriptText.end(), decl), end; it != end; ++it) {
-        const std::string kind = (*it)[1], name = (*it)[2], body = (*it)[3];
-        if (kind == "Texture") {
-            std::smatch f;
-            art.textureGroups[name] = std::regex_search(body, f, group) ? std::stoi(f[1]) : 0;
-            static const std::regex mipmap(R"(mipmap\s*=\s*[tT])");
-            if (std::regex_search(body, mipmap)) art.mipmapped.insert(name);
-            art.textures[name] = std::regex_search(body, f, std::regex(R"re(filename\s*=\s*"([^"]*)")re")) ? f[1].str() : "";
-            continue;
-        }
-        SScriptPicture p;
-        std::smatch m;
-        if (std::regex_search(body, m, rect)) p.w = std::stof(m[3]), p.h = std::stof(m[4]);
-        if (std::regex_search(body, m, hot)) p.hotX = std::stof(m[1]), p.hotY = std::stof(m[2]);
-        if (std::regex_search(body, m, frames)) p.frames = std::stoi(m[1]);
-        if (kind == "Sprite") art.spriteGroups[name] = std::regex_search(body, m, group) ? std::stoi(m[1]) : 0;
-        static const std::regex texture(R"re(texture\s*=\s*"([^"]*)")re");
-        if (std::regex_search(body, m, texture)) art.spriteTextures[name] = m[1];
-        p.loops = body.find("LOOP") != std::string::npos && body.find("NOLOOP") == std::string::npos;
-        (kind == "Sprite" ? art.sprites : art.animations)[name] = p;
-    }
-    return art;
-}
 
 std::vector<std::string> CheckSproutLevel(const std::string& name, const std::string& text) {
     std::vector<std::string> problems;
@@ -194,7 +146,7 @@ std::vector<std::string> CheckSproutLevel(const std::string& name, const std::st
     }
 
     std::vector<std::string> grid;
-    if (!Rows(text, "field", grid)) {
+    if (!LevelRows(text, "field", grid)) {
         Say("no \"field\" grid on lines of its own");
         return problems;
     }
@@ -228,7 +180,7 @@ std::vector<std::string> CheckSproutLevel(const std::string& name, const std::st
     if (above == units.end() || above->second == "STONE") Say("no straight or corner piece above the seed");
 
     std::vector<std::string> bonus;
-    if (Rows(text, "bonus", bonus)) {
+    if (LevelRows(text, "bonus", bonus)) {
         bool bonusShaped = static_cast<int>(bonus.size()) == rows;
         for (const std::string& row : bonus) bonusShaped = bonusShaped && static_cast<int>(row.size()) == columns;
         if (!bonusShaped) Say("the bonus grid is not the field's shape");
@@ -287,7 +239,7 @@ std::vector<std::string> CheckBricksLevel(const std::string& name, const std::st
     std::map<std::string, std::set<char>> keysOfPicture;
     static const std::regex unitRe(R"(<unit>(.*?)</unit>)");
     for (std::sregex_iterator it(text.begin(), text.end(), unitRe), end; it != end; ++it) {
-        const std::string c = Child((*it)[1], "char"), tex = Child((*it)[1], "texture");
+        const std::string c = LevelChild((*it)[1], "char"), tex = LevelChild((*it)[1], "texture");
         if (static_cast<size_t>(it->position()) > fieldAt) Say("a unit after \"field\"");
         if (c.size() != 1 || c[0] <= 32 || c[0] > 126) {
             Say("unit key \"" + c + "\" is not one printable character");
@@ -321,7 +273,7 @@ std::vector<std::string> CheckBricksLevel(const std::string& name, const std::st
     static const std::regex brickRe(R"(<brick>(.*?)</brick>)");
     for (std::sregex_iterator it(text.begin(), text.end(), brickRe), end; it != end; ++it) {
         const std::string body = (*it)[1];
-        const std::string c = Child(body, "char"), content = Child(body, "content"), z = Child(body, "posz");
+        const std::string c = LevelChild(body, "char"), content = LevelChild(body, "content"), z = LevelChild(body, "posz");
         if (c.empty() || !units.count(c[0])) {
             Say("a brick keyed \"" + c + "\" names no unit: it is dropped");
             continue;
@@ -329,8 +281,8 @@ std::vector<std::string> CheckBricksLevel(const std::string& name, const std::st
         if (!content.empty() && !contents.count(content)) Say("content \"" + content + "\" is none of the six");
         const float zf = std::strtof(z.c_str(), nullptr);
         if (z.empty() || zf != std::floor(zf)) Say("posz \"" + z + "\" is not a whole number");
-        bricks.push_back({c[0], fx + std::strtof(Child(body, "posx").c_str(), nullptr),
-                          fy + std::strtof(Child(body, "posy").c_str(), nullptr), zf, !content.empty()});
+        bricks.push_back({c[0], fx + std::strtof(LevelChild(body, "posx").c_str(), nullptr),
+                          fy + std::strtof(LevelChild(body, "posy").c_str(), nullptr), zf, !content.empty()});
     }
     if (bricks.empty()) Say("no brick");
     if (bricks.size() > 256) Say("more than 256 bricks");
