@@ -20,6 +20,7 @@
 #include "hud/CQuestionHintScreen.h"
 #include "hud/story/CHistoryScreen.h"
 #include "hud/tasks/CNewTaskScreen.h"
+#include "hud/tasks/CTaskManager.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
 #include "objects/CGrassEntity.h"
 #include "platform/audio/AudioTest.h"
@@ -62,6 +63,8 @@ protected:
         audio_test::UseNullDevice();
         ::setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
         hge_test::SetFrameDelta(kDt);
+        // The task list lives for the process; each application reads it anew.
+        GetTaskManager()->taskPaths.clear();
         app = new CGameApp;
         ASSERT_TRUE(app->Init());
         app->hge->Random_Seed(0);

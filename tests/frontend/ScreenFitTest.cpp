@@ -23,9 +23,12 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -93,6 +96,10 @@ struct Text {
     DWORD colour;
     HTEXTURE font;
     std::vector<Pt> ink;
+    // The ink of the letters that stand on the line, without those hanging
+    // below it (an underscore, a comma, g, j, p, q, y): a reader centres a name
+    // by the letters' bodies.
+    std::vector<Pt> bodyInk, hangingInk;
     float lastX = -1e9f;
     Pt Min() const {
         Pt m{1e9f, 1e9f};
@@ -105,6 +112,12 @@ struct Text {
         return m;
     }
     Pt Centre() const { return {(Min().x + Max().x) / 2, (Min().y + Max().y) / 2}; }
+    float BodyMiddleY() const {
+        if (bodyInk.empty()) return Centre().y;
+        float y0 = 1e9f, y1 = -1e9f;
+        for (Pt p : bodyInk) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        return (y0 + y1) / 2;
+    }
 };
 
 // A baked font picture: its alpha, to find each letter's ink.
@@ -163,14 +176,26 @@ protected:
             std::string stem = name;
             std::transform(stem.begin(), stem.end(), stem.begin(), ::tolower);
             AddFont(hge, f->GetLetter('A')->GetTexture(), "data/Font/" + stem + ".png");
+            AddHangingLetters(f->GetLetter('A')->GetTexture(), [f](char c) { return f->GetLetter(c); });
         }
         hgeFont* main = stage->app->resources->GetFont("Main");
         ASSERT_NE(main, nullptr);
         AddFont(hge, main->GetSprite('A')->GetTexture(), "data/Font/main.png");
+        AddHangingLetters(main->GetSprite('A')->GetTexture(), [main](char c) { return main->GetSprite(c); });
         // The window picture, as a sprite (the new-profile screen's frames)
         // or as a whole texture (the dialogs' windows).
         if (hgeSprite* w = stage->app->resources->GetSprite("WindowOptimal")) windowTextures.push_back(w->GetTexture());
         windowTextures.push_back(stage->app->resources->GetTexture("WindowOptimal"));
+    }
+
+    // The texture cells of the letters that hang below the line.
+    void AddHangingLetters(HTEXTURE tex, const std::function<hgeSprite*(char)>& letter) {
+        for (char c : std::string("_,gjpqy"))
+            if (hgeSprite* sprite = letter(c)) {
+                float x, y, w, h;
+                sprite->GetTextureRect(&x, &y, &w, &h);
+                hanging.insert({tex, std::lround(x), std::lround(y)});
+            }
     }
 
     void AddFont(HGE* hge, HTEXTURE tex, const std::string& file) {
@@ -241,7 +266,7 @@ protected:
                 // A new line: another owner, font or colour, or a letter
                 // left of the last one (the next line of a wrapped text).
                 if (!line || line->font != q.tex || line->colour != q.v[0].col || q.v[0].x < line->lastX) {
-                    texts.push_back({e, q.v[0].col, q.tex, {}});
+                    texts.push_back({e, q.v[0].col, q.tex, {}, {}, {}});
                     line = &texts.back();
                 }
                 line->lastX = q.v[0].x;
@@ -265,10 +290,13 @@ protected:
                      x0, y0, x1, y1))
             return;
         const Frame cell = FrameOf(nullptr, q, false);
+        const bool hangs =
+            hanging.count({q.tex, std::lround(std::min(u0, u1)), std::lround(std::min(v0, v1))}) != 0;
         for (float u : {static_cast<float>(x0), static_cast<float>(x1)})
             for (float v : {static_cast<float>(y0), static_cast<float>(y1)}) {
                 const float s = (u - u0) / (u1 - u0), t = (v - v0) / (v1 - v0);
                 line.ink.push_back({cell.o.x + s * cell.e1.x + t * cell.e2.x, cell.o.y + s * cell.e1.y + t * cell.e2.y});
+                (hangs ? line.hangingInk : line.bodyInk).push_back(line.ink.back());
             }
     }
 
@@ -310,13 +338,18 @@ protected:
             if (!home) home = WindowOf(t.owner);
             const Frame& frame = home ? *home : screen;
             const float margin = home ? Margin(frame) : 4.0f;
-            auto inside = [&](Pt p) {
-                if (!frame.clip) return frame.Contains(p, margin);
+            auto inside = [&](Pt p, float keep) {
+                if (!frame.clip) return frame.Contains(p, keep);
                 const Pt l = frame.Local(p);
                 return l.x >= 4.0f && l.x <= frame.W() - 4.0f && l.y >= 0.0f && l.y <= frame.H();
             };
-            for (Pt p : t.ink)
-                if (!inside(p)) {
+            // A letter hanging below the line (an underscore under a name in
+            // a list row) may come nearer the edge, but stays inside.
+            std::vector<std::pair<Pt, float>> points;
+            for (Pt p : t.bodyInk) points.push_back({p, margin});
+            for (Pt p : t.hangingInk) points.push_back({p, std::min(margin, 1.0f)});
+            for (const auto& [p, keep] : points)
+                if (!inside(p, keep)) {
                     problems.push_back(Describe(t) + " leaves the " + (home ? Describe(frame) : "screen") +
                                        " or comes within " + std::to_string(margin) + " px of its edge");
                     break;
@@ -342,21 +375,23 @@ protected:
         }
     }
 
-    // The selected row's name in the middle of the selection bar; the other
-    // names drawn in a font whose letters carry a dark rim (readable on the
-    // light window).
+    // The selected row's name in the middle of the selection bar, judged by
+    // the letters standing on the line; the other names drawn in a font whose
+    // letters carry a dark rim (readable on the light window).
     void CheckLists() {
         for (const Text& t : texts) {
             if (!dynamic_cast<CListboxEntity*>(t.owner)) continue;
             if (fonts[t.font].DarkShare() < 0.3f) problems.push_back(Describe(t) + ": letters without a dark rim");
+            const Pt middle{t.Centre().x, t.BodyMiddleY()};
             for (const Frame& f : frames)
-                if (f.owner == t.owner && f.Contains(t.Centre()) && std::fabs(f.Local(t.Centre()).y - f.H() / 2) > 2.0f)
+                if (f.owner == t.owner && f.Contains(middle) && std::fabs(f.Local(middle).y - f.H() / 2) > 2.0f)
                     problems.push_back(Describe(t) + " is not in the middle of the " + Describe(f));
         }
     }
 
     std::unique_ptr<Stage> stage;
     std::map<HTEXTURE, FontPicture> fonts;
+    std::set<std::tuple<HTEXTURE, long, long>> hanging;
     std::map<HTEXTURE, float> texW, texH;
     std::vector<HTEXTURE> windowTextures;
     std::vector<Frame> frames, buttons;

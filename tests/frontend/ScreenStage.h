@@ -213,6 +213,13 @@ inline void EditorPalette(Stage& s, int page) {
     for (int k = 0; k < page; ++k) palette->OnButtonPressed("next");
 }
 
+// The editor's list of huts and depots, opened from its palette entry.
+inline void EditorHutList(Stage& s) {
+    CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
+    s.Settle();
+    editor->OnTextAnswer("BuildEditorScreen", "Hut_1");
+}
+
 // The mini-game menu over the main menu, for a profile whose records are
 // all open or all closed; the reminder is answered when `answered`.
 inline CMiniGameScreen* MiniGameMenu(Stage& s, bool open, bool answered) {
@@ -504,6 +511,7 @@ inline std::vector<Screen> BuiltScreens() {
         {"editor_palette_3", [](Stage& s) { EditorPalette(s, 2); }},
         {"editor_palette_4", [](Stage& s) { EditorPalette(s, 3); }},
         {"editor_palette_5", [](Stage& s) { EditorPalette(s, 4); }},
+        {"editor_hut_list", EditorHutList},
         // The mini-game menu, and the three one-level games opened from it
         // (no play root) or, for the experience window and the escape
         // question, as from the island.
