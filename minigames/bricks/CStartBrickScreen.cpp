@@ -10,17 +10,13 @@
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/DrawSprite.h"
 #include "framework/entity/ResourceLookup.h"
-#include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CResourceGroupCounter.h"
-#include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/DialogParts.h"
-#include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
-#include "framework/hge/hgeVector.h"
 #include "minigames/bricks/BricksLevelStart.h"
 #include "minigames/bricks/CBrickMapIcon.h"
-#include "minigames/kit/CStartHintMiniGameScreen.h"
+#include "minigames/kit/LevelSelectParts.h"
 #include "world/CPlayScreen.h"
 
 namespace OrbinFramework {
@@ -92,16 +88,7 @@ CStartBrickScreen::~CStartBrickScreen() {
 
 CMyButtonEntity* CStartBrickScreen::MakeButton(const std::string& buttonName, DWORD tint, float px,
                                                const std::string& caption) {
-    auto* button = new CMyButtonEntity(buttonName, this);
-    button->AttachTo(this);
-    button->SetSprite("ButtonWhite");
-    button->colour = tint;
-    button->SetCaption(caption);
-    button->SetPosition(px, 45.0f);
-    button->SetOrder(100.0f);
-    button->SetHitSize(130.0f, 60.0f);
-    AddToManager(engine, button);
-    return button;
+    return MakeLevelSelectButton(this, this, buttonName, tint, px, caption, 100.0f);
 }
 
 void CStartBrickScreen::Update(float dt) {
@@ -109,25 +96,9 @@ void CStartBrickScreen::Update(float dt) {
     if (GetAbsoluteAlpha() != 1.0f) return;
     SLevelProgress* progress = Progress();
     if (!progress) return;
-    if (progress->hint) {
-        progress->hint = false;
-        auto* intro = new CStartHintMiniGameScreen("");
-        const char* text = LookupText(engine, "TEXT_START_BRICK_GAME");
-        intro->SetText(text ? text : "");
-        AddToManager(engine, intro);
-    }
-    if (progress->complete && progress->HasHint(HINT_LEVELS_COMPLETE_BRICKS)) {
-        progress->RemoveHint(HINT_LEVELS_COMPLETE_BRICKS);
-        auto* note = new CWinMiniGameScreen("complete", this);
-        const char* text = LookupText(engine, "TEXT_HINT_LEVELS_COMPLETE_BRICKS");
-        note->SetText(text ? text : "", hgeVector(0.0f, -90.0f));
-        note->SetLayer(GetAbsoluteLayer() + 1.0f);
-        note->windowSprite->SetScaleX(0.6f);
-        note->windowSprite->SetScaleY(0.7f);
-        note->text->SetBox(310.0f, 0.0f);
-        note->okButton->SetPosition(0.0f, 90.0f);
-        AddToManager(engine, note);
-    }
+    ShowLevelSelectNotes(this, this, progress,
+                         {"TEXT_START_BRICK_GAME", HINT_LEVELS_COMPLETE_BRICKS, "TEXT_HINT_LEVELS_COMPLETE_BRICKS",
+                          -90.0f, 90.0f});
 }
 
 void CStartBrickScreen::Render() {

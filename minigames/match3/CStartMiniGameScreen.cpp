@@ -15,18 +15,14 @@
 #include "framework/entity/CTimer.h"
 #include "framework/entity/DrawSprite.h"
 #include "framework/entity/ResourceLookup.h"
-#include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CResourceGroupCounter.h"
-#include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/DialogParts.h"
-#include "framework/gui/LookupText.h"
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
-#include "framework/hge/hgeVector.h"
-#include "minigames/kit/CStartHintMiniGameScreen.h"
+#include "minigames/kit/LevelSelectParts.h"
 #include "minigames/match3/CMiniGameMapIcon.h"
 #include "minigames/match3/Match3LevelReading.h"
 #include "world/CPlayScreen.h"
@@ -142,16 +138,7 @@ CStartMiniGameScreen::~CStartMiniGameScreen() {
 
 CMyButtonEntity* CStartMiniGameScreen::MakeButton(const std::string& buttonName, DWORD tint, float px,
                                                   const std::string& caption) {
-    auto* button = new CMyButtonEntity(buttonName, this);
-    button->AttachTo(this);
-    button->SetSprite("ButtonWhite");
-    button->colour = tint;
-    button->SetCaption(caption);
-    button->SetPosition(px, 45.0f);
-    button->SetOrder(1.0f);
-    button->SetHitSize(130.0f, 60.0f);
-    AddToManager(button);
-    return button;
+    return MakeLevelSelectButton(this, this, buttonName, tint, px, caption, 1.0f);
 }
 
 CMiniGameMapIcon* CStartMiniGameScreen::Icon(int index) const {
@@ -203,25 +190,10 @@ void CStartMiniGameScreen::Update(float dt) {
     CScreenEntity::Update(dt);
     SLevelProgress* progress = Progress();
     const bool shown = GetAbsoluteAlpha() == 1.0f;
-    if (shown && progress && progress->hint) {
-        progress->hint = false;
-        auto* intro = new CStartHintMiniGameScreen("");
-        const char* text = LookupText(engine, "TEXT_START_MINI_GAME_2");
-        intro->SetText(text ? text : "");
-        AddToManager(intro);
-    }
-    if (shown && progress && progress->complete && progress->HasHint(HINT_LEVELS_COMPLETE_MATCH3)) {
-        progress->RemoveHint(HINT_LEVELS_COMPLETE_MATCH3);
-        auto* note = new CWinMiniGameScreen("complete", this);
-        const char* text = LookupText(engine, "TEXT_HINT_LEVELS_COMPLETE_MATCH3");
-        note->SetText(text ? text : "", hgeVector(0.0f, -110.0f));
-        note->SetLayer(GetAbsoluteLayer() + 1.0f);
-        note->windowSprite->SetScaleX(0.6f);
-        note->windowSprite->SetScaleY(0.7f);
-        note->text->SetBox(310.0f, 0.0f);
-        note->okButton->SetPosition(0.0f, 90.0f);
-        AddToManager(note);
-    }
+    if (shown)
+        ShowLevelSelectNotes(this, this, progress,
+                             {"TEXT_START_MINI_GAME_2", HINT_LEVELS_COMPLETE_MATCH3, "TEXT_HINT_LEVELS_COMPLETE_MATCH3",
+                              -110.0f, 90.0f});
     if (!walkTimer && walk && walk->IsPaused()) DropWalk();
 
     HGE* hge = engine ? engine->hge : nullptr;

@@ -10,16 +10,12 @@
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/DrawSprite.h"
 #include "framework/entity/ResourceLookup.h"
-#include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CResourceGroupCounter.h"
-#include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/DialogParts.h"
-#include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
-#include "framework/hge/hgeVector.h"
 #include "minigames/kit/CFieldScreen.h"
-#include "minigames/kit/CStartHintMiniGameScreen.h"
+#include "minigames/kit/LevelSelectParts.h"
 #include "minigames/sprout/CBackgroundSproutEntity.h"
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/sprout/CMiniGame_1_Screen.h"
@@ -122,16 +118,7 @@ CStartSproutScreen::~CStartSproutScreen() {
 
 CMyButtonEntity* CStartSproutScreen::MakeButton(const std::string& buttonName, DWORD tint, float px,
                                                 const std::string& caption) {
-    auto* button = new CMyButtonEntity(buttonName, this);
-    button->AttachTo(this);
-    button->SetSprite("ButtonWhite");
-    button->colour = tint;
-    button->SetCaption(caption);
-    button->SetPosition(px, 45.0f);
-    button->SetOrder(1.0f);
-    button->SetHitSize(130.0f, 60.0f);
-    AddToManager(engine, button);
-    return button;
+    return MakeLevelSelectButton(this, this, buttonName, tint, px, caption, 1.0f);
 }
 
 void CStartSproutScreen::AddGrass(float px, float py, float horizontalScale) {
@@ -149,25 +136,9 @@ void CStartSproutScreen::Update(float dt) {
     if (GetAbsoluteAlpha() != 1.0f) return;
     SLevelProgress* progress = Progress();
     if (!progress) return;
-    if (progress->hint) {
-        progress->hint = false;
-        auto* intro = new CStartHintMiniGameScreen("");
-        const char* text = LookupText(engine, "TEXT_START_SPROUT_GAME");
-        intro->SetText(text ? text : "");
-        AddToManager(engine, intro);
-    }
-    if (progress->complete && progress->HasHint(HINT_LEVELS_COMPLETE_SPROUT)) {
-        progress->RemoveHint(HINT_LEVELS_COMPLETE_SPROUT);
-        auto* note = new CWinMiniGameScreen("complete", this);
-        const char* text = LookupText(engine, "TEXT_HINT_LEVELS_COMPLETE_SPROUT");
-        note->SetText(text ? text : "", hgeVector(0.0f, -110.0f));
-        note->SetLayer(GetAbsoluteLayer() + 1.0f);
-        note->windowSprite->SetScaleX(0.6f);
-        note->windowSprite->SetScaleY(0.7f);
-        note->text->SetBox(310.0f, 0.0f);
-        note->okButton->SetPosition(0.0f, 95.0f);
-        AddToManager(engine, note);
-    }
+    ShowLevelSelectNotes(this, this, progress,
+                         {"TEXT_START_SPROUT_GAME", HINT_LEVELS_COMPLETE_SPROUT, "TEXT_HINT_LEVELS_COMPLETE_SPROUT",
+                          -110.0f, 95.0f});
 }
 
 void CStartSproutScreen::Render() {
