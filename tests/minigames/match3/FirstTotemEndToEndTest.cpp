@@ -3,7 +3,8 @@
 // sent to the totem's last stage with the mouse. With a stone of totem 1
 // still unfound it shows the missing-gem idea and builds nothing; with all
 // found it finishes the totem, which takes its stones and wins the task,
-// whose victory leaves the island for the match-3 level map.
+// whose victory leaves the island for the match-3 level map; back on the
+// island, a member sent to the totem opens that map again.
 #include "minigames/kit/TotemGameSession.h"
 
 #include "app/SBuildState.h"
@@ -68,7 +69,7 @@ TEST_F(FirstTotemEndToEndTest, AnUnfoundStoneStopsTheLastStageWithTheIdea) {
     EXPECT_EQ(Player()->totem, 1);
 }
 
-TEST_F(FirstTotemEndToEndTest, WithEveryStoneFoundTheBuilderFinishesTheTotemAndWinsTheTask) {
+TEST_F(FirstTotemEndToEndTest, WithEveryStoneFoundTheTotemStandsTheTaskIsWonAndAVisitReopensItsGame) {
     ASSERT_NO_FATAL_FAILURE(ContinueAtTheFirstTotem());
     const int task = Player()->task;
     CObject* site = SendBuilderTo(TOTEM_1_BASIS_2);
@@ -90,6 +91,19 @@ TEST_F(FirstTotemEndToEndTest, WithEveryStoneFoundTheBuilderFinishesTheTotemAndW
         << ScreensNow();
     EXPECT_EQ(GetGameData()->playScreen->gameScreen, nullptr);
     EXPECT_GT(Player()->task, task);
+
+    // "EXIT" brings the island back; a member sent to the totem walks there
+    // and its game's map opens again.
+    ASSERT_NO_FATAL_FAILURE(AnswerTheIntro());
+    CStartMiniGameScreen* map = Find<CStartMiniGameScreen>();
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(map, map->backButton));
+    ASSERT_TRUE(RunUntil([&] { return GetGameData()->playScreen->gameScreen != nullptr; }, 10.0f)) << ScreensNow();
+    ASSERT_NO_FATAL_FAILURE(WaitForIsland());
+    ASSERT_NO_FATAL_FAILURE(ConfirmTaskWindows(8.0f));
+    ASSERT_EQ(World()->CountObjectsOfType(TOTEM_1), 1);
+    ASSERT_NE(SendBuilderTo(TOTEM_1), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Find<CStartMiniGameScreen>() != nullptr; }, 90.0f)) << ScreensNow();
+    EXPECT_EQ(GetGameData()->playScreen->gameScreen, nullptr);
 }
 
 }  // namespace
