@@ -32,6 +32,9 @@
 #include "app/ToolType.h"
 #include "editor/CBuildEditorScreen.h"
 #include "editor/CMapEditorScreen.h"
+#include "world/CPlayScreen.h"
+#include "world/CTerrainEntity.h"
+#include "world/CTerrainScreen.h"
 #include "hud/CQuestionHintScreen.h"
 #include "hud/story/CHistoryScreen.h"
 #include "hud/story/StorySlides.h"
@@ -218,6 +221,22 @@ inline void EditorHutList(Stage& s) {
     CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
     s.Settle();
     editor->OnTextAnswer("BuildEditorScreen", "Hut_1");
+}
+
+// The overview map over the starting island of a player without hints.
+inline void MapShown(Stage& s) {
+    s.Profiles({"KAI"});
+    GetGameData()->GetCurrentPlayer()->use_hint = false;
+    auto* root = new CPlayScreen;
+    root->name = "PlayScreen";
+    root->CreateGameScreen();
+    s.Manager()->Add(root);
+    if (!root->gameScreen) return;
+    root->gameScreen->world->newGame = false;
+    root->gameScreen->world->pendingHints.clear();
+    s.Settle();
+    root->gameScreen->OnButtonPressed("Map");
+    s.Settle();
 }
 
 // The mini-game menu over the main menu, for a profile whose records are
@@ -512,6 +531,7 @@ inline std::vector<Screen> BuiltScreens() {
         {"editor_palette_4", [](Stage& s) { EditorPalette(s, 3); }},
         {"editor_palette_5", [](Stage& s) { EditorPalette(s, 4); }},
         {"editor_hut_list", EditorHutList},
+        {"map_shown", MapShown},
         // The mini-game menu, and the three one-level games opened from it
         // (no play root) or, for the experience window and the escape
         // question, as from the island.
