@@ -61,7 +61,10 @@ protected:
         else
             hge_test::UseNullBackend();
         audio_test::UseNullDevice();
-        ::setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
+        // TARVELO_E2E_STORAGE keeps the run's storage in a folder of one's
+        // own, for a windowed game to continue what the run saved.
+        const char* storage = std::getenv("TARVELO_E2E_STORAGE");
+        ::setenv("XDG_DATA_HOME", storage ? storage : folder.Path().c_str(), 1);
         hge_test::SetFrameDelta(kDt);
         // The task list lives for the process; each application reads it anew.
         GetTaskManager()->taskPaths.clear();

@@ -90,6 +90,19 @@ protected:
     // The camp's fire pit on screen: a click there is on the camp's picture.
     void ClickOnPit(const CObject* camp) { ClickAt(camp->GetAbsoluteX() + 77, camp->GetAbsoluteY() + 6); }
 
+    // The camp's illness event with the generator seeded so that its roll
+    // (15 in 101) succeeds; the member who fell ill.
+    CHumanEntity* FallIll(CCampEntity* camp) {
+        int seed = 0;
+        for (; seed < 1000; ++seed) {
+            app->hge->Random_Seed(seed);
+            if (app->hge->Random_Int(0, 100) > 85) break;
+        }
+        app->hge->Random_Seed(seed);
+        camp->OnTimer(CCampEntity::kIllnessTimerId, CCampEntity::kIllnessEvent);
+        return FirstMember([](const CHumanEntity* h) { return h->IsIll(); });
+    }
+
     // Saved through the pause menu's way back to the main menu, then
     // continued from "Play".
     void SaveAndContinue() {
@@ -352,17 +365,7 @@ TEST_F(NeedsEndToEndTest, TheCampMakesAMemberIllWhomGrassCuresOrWhoDies) {
     ASSERT_NE(camp, nullptr);
     camp->StartFire();
     // The generator seeded so that the first roll (15 in 101) succeeds.
-    auto fallIll = [&]() -> CHumanEntity* {
-        int seed = 0;
-        for (; seed < 1000; ++seed) {
-            app->hge->Random_Seed(seed);
-            if (app->hge->Random_Int(0, 100) > 85) break;
-        }
-        app->hge->Random_Seed(seed);
-        camp->OnTimer(CCampEntity::kIllnessTimerId, CCampEntity::kIllnessEvent);
-        return FirstMember([](const CHumanEntity* h) { return h->IsIll(); });
-    };
-    CHumanEntity* ill = fallIll();
+    CHumanEntity* ill = FallIll(camp);
     ASSERT_NE(ill, nullptr);
     EXPECT_FALSE(ill->IsShaman());
     ASSERT_FALSE(ill->commands.empty());
@@ -393,7 +396,7 @@ TEST_F(NeedsEndToEndTest, TheCampMakesAMemberIllWhomGrassCuresOrWhoDies) {
     EXPECT_EQ(player->Cargo.GetGrass(), 1);
 
     // Uncured, a member dies once 1000 s have passed since it fell ill.
-    ill = fallIll();
+    ill = FallIll(camp);
     ASSERT_NE(ill, nullptr);
     ill->SetIllnessCounter(999.5f);
     Frames(1);
@@ -536,6 +539,41 @@ TEST_F(NeedsEndToEndTest, AChildPlaysInAKindergartenAndOnASwingBuiltThroughTheBu
     EXPECT_TRUE(RunUntil([&] { return world->kinderGarten->IsPlayCell(child->GetCell()) && child->commands.empty(); },
                          20.0f));
     EXPECT_TRUE(diverted);
+}
+
+// What a windowed run cannot wait for: with TARVELO_E2E_STORAGE naming a
+// folder, the game started over it continues this island.
+TEST_F(NeedsEndToEndTest, AnIllMemberAndAChildGrownWithF6AreSavedAndContinued) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    CTerrainEntity* world = World();
+    auto* camp = dynamic_cast<CCampEntity*>(FinishSite(hgeVector(80, 52), CAMP));
+    ASSERT_NE(camp, nullptr);
+    camp->StartFire();
+    GetGameData()->GetCurrentPlayer()->Cargo.AddGrass(3);
+    CHumanEntity* ill = FallIll(camp);
+    ASSERT_NE(ill, nullptr);
+    const int illId = ill->GetId();
+    CHumanEntity* child = world->BirthBaby(MemberById(3), MemberById(4));
+    ASSERT_NE(child, nullptr);
+    const int childId = child->GetId();
+    Frames(10);
+    ASSERT_TRUE(TryClickOnBody(child));
+    app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
+    for (int n = 0; n < 4 && child->GetAge() <= 12.0f; ++n) Press(HGEK_F6);
+    ASSERT_GT(child->GetAge(), 12.0f);
+    ASSERT_LT(child->GetAge(), 16.0f);
+    ASSERT_NO_FATAL_FAILURE(ConfirmTaskWindows(3.0f));
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndContinue());
+    world = World();
+    ill = MemberById(illId);
+    ASSERT_NE(ill, nullptr);
+    EXPECT_TRUE(ill->IsIll());
+    child = MemberById(childId);
+    ASSERT_NE(child, nullptr);
+    EXPECT_GT(child->GetAge(), 12.0f);
+    EXPECT_NE(child->dress, nullptr) << "a youth's body";
+    EXPECT_TRUE(RunUntil([&] { return !World()->humans.empty() && World()->GetAbsoluteAlpha() == 1.0f; }, 2.0f));
 }
 
 TEST_F(NeedsEndToEndTest, ASaveKeepsTheSleeperTheSwingingChildTheCampAndTheFerns) {
