@@ -17,6 +17,7 @@
 #include "frontend/CMenuScreen.h"
 #include "frontend/CPNameScreen.h"
 #include "frontend/CQuestionContScreen.h"
+#include "hud/CNewPairHumanScreen.h"
 #include "hud/CQuestionHintScreen.h"
 #include "hud/story/CHistoryScreen.h"
 #include "hud/tasks/CNewTaskScreen.h"
@@ -242,13 +243,19 @@ protected:
         Frames(10);
     }
 
-    // Confirms a victory or task window that shows fully; the island
-    // pauses under it.
+    // Confirms a victory or task window, or a task's new-couple message,
+    // that shows fully; the island pauses under it.
     void ConfirmTaskWindow() {
         if (auto* victory = Find<CVictoryTaskScreen>(); victory && !victory->slideIn && !victory->slideOut)
             Click(ButtonOf(victory, "OK"));
         CNewTaskScreen* window = Find<CNewTaskScreen>();
         if (window && window->GetAbsoluteAlpha() == 1.0f) Click(ButtonOf(window, "OK"));
+        auto* couple = Find<CNewPairHumanScreen>();
+        if (couple && couple->GetAbsoluteAlpha() == 1.0f) Click(ButtonOf(couple, "OK"));
+    }
+    // No task window or message left over the island.
+    bool NoTaskWindow() const {
+        return !Find<CVictoryTaskScreen>() && !Find<CNewTaskScreen>() && !Find<CNewPairHumanScreen>();
     }
     // The game runs on for that long, each window confirmed as it shows.
     void ConfirmTaskWindows(float seconds) {

@@ -174,7 +174,7 @@ TEST_F(NeedsEndToEndTest, TheShamanHutBringsLoveAMarriageAndABirth) {
     ASSERT_TRUE(RunUntil(
         [&] {
             ConfirmTaskWindow();
-            return !Find<CVictoryTaskScreen>() && !Find<CNewTaskScreen>();
+            return NoTaskWindow();
         },
         10.0f))
         << ScreensNow();

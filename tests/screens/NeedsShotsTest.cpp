@@ -10,6 +10,7 @@
 #include "objects/CHutEntity.h"
 #include "objects/CKinderGartenEntity.h"
 #include "objects/CSwingEntity.h"
+#include "tribe/CIdeasEntity.h"
 #include "tribe/CLoveEntity.h"
 
 namespace {
@@ -32,32 +33,19 @@ protected:
         Wait(0.3f);
     }
 
-    // A click on a point of the member's body that no other member covers;
-    // null when there is none.
-    CHumanEntity* Select(CHumanEntity* member) {
-        ViewCell(member->GetCell());
-        for (float dy : {-30.0f, -10.0f, -50.0f, 0.0f})
-            for (float dx : {0.0f, -8.0f, 8.0f}) {
-                hge_test::SetMouse(member->GetAbsoluteX() + dx, member->GetAbsoluteY() + dy);
-                Frames(1);
-                int others = 0;
-                for (CHumanEntity* h : World()->humans) others += h != member && h->IsMouseOverBody();
-                if (member->IsMouseOverBody() && others == 0) {
-                    Press(HGEK_LBUTTON);
-                    return member->selected ? member : nullptr;
-                }
-            }
-        return nullptr;
-    }
+    // Selected by a click on a free point of its body; null when there is none.
+    CHumanEntity* Select(CHumanEntity* member) { return TryClickOnBody(member) ? member : nullptr; }
 };
 
 TEST_F(NeedsShotsTest, TheLivingTribe) {
     ASSERT_NO_FATAL_FAILURE(StartNewGame());
     CTerrainEntity* world = World();
     SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
-    player->Cargo.AddWood(500);
-    player->Cargo.AddStones(500);
-    player->Cargo.AddSkins(50);
+    // Only what the shaman's hut takes: more would win the wood and stone
+    // tasks at once, and the chain would soon close the island for a game.
+    player->Cargo.AddWood(20);
+    player->Cargo.AddStones(15);
+    player->Cargo.AddSkins(4);
     player->Cargo.AddGrass(4);
 
     // The shaman fern in bloom, by the tribe.
@@ -149,44 +137,74 @@ TEST_F(NeedsShotsTest, TheLivingTribe) {
     EXPECT_TRUE(marriage);
     EXPECT_TRUE(hearts);
 
-    // F7 until hungry: off to the food depot with its wish.
+    // F7 until hungry: off to the food depot with the wish for a food in
+    // stock (with none, the bubble says there is nothing to eat).
     app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
+    player->Cargo.AddBananas(20);
+    player->Cargo.AddCoco(20);
+    // Not one the love holds: a member in love skips its needs, and one on
+    // its way into a hut leaves the selection when it enters.
+    auto free = [](const CHumanEntity* h) {
+        return !h->inHut && !h->love && h->GetAge() > 16 && !h->IsShaman() && !h->HasCommand(SEX_STATE);
+    };
     CHumanEntity* hungry = nullptr;
-    for (CHumanEntity* h : std::vector<CHumanEntity*>(world->humans.begin(), world->humans.end()))
-        if (!hungry && !h->inHut && h->GetAge() > 16 && !h->IsShaman()) hungry = Select(h);
-    EXPECT_NE(hungry, nullptr) << "a grown member to be sent to eat";
-    if (hungry) {
-        // After the marriage the grown ones are busy with love: put aside.
-        hungry->ClearCommands();
-        for (int n = 0; n < 6; ++n) Press(HGEK_F7);
-        RunUntil([&] { return hungry->HasNeedCommand() && hungry->idea; }, 8.0f);
-        Wait(0.3f);
-        Shoot("hungry");
-    }
+    RunUntil(
+        [&] {
+            // A task window over the island holds it still, debug keys too.
+            ConfirmTaskWindow();
+            if (!NoTaskWindow()) return false;
+            for (CHumanEntity* h : std::vector<CHumanEntity*>(world->humans.begin(), world->humans.end()))
+                if (!hungry && free(h)) hungry = Select(h);
+            return hungry != nullptr;
+        },
+        60.0f);
+    ASSERT_NE(hungry, nullptr) << "a grown member to be sent to eat";
+    // After the hut the grown ones seek love first: that is put aside, or a
+    // queued love order holds back the other needs.
+    hungry->SetVivacity(StructNeeds::kFull);
+    hungry->ClearCommands();
+    for (int n = 0; n < 10 && hungry->hunger >= 2.0f; ++n) Press(HGEK_F7);
+    ASSERT_LT(hungry->hunger, 2.0f) << "selected " << hungry->selected;
+    const bool wish = RunUntil(
+        [&] {
+            ConfirmTaskWindow();
+            return hungry->GetNeedCommand() == EAT_STATE && hungry->idea && hungry->idea->key.rfind("IdeasEat", 0) == 0;
+        },
+        12.0f);
+    EXPECT_TRUE(wish) << "need " << hungry->GetNeedCommand() << " idea " << (hungry->idea ? hungry->idea->key : "none")
+                      << " love " << (hungry->love != nullptr) << " countdown " << hungry->needCountdown;
+    ViewCell(hungry->GetCell());
+    Shoot("hungry");
 
     // F8 until tired: into a free hut, "Z"s rising.
     CHumanEntity* sleeper = nullptr;
-    for (CHumanEntity* h : std::vector<CHumanEntity*>(world->humans.begin(), world->humans.end()))
-        if (!sleeper && !h->inHut && h->GetAge() > 16 && h != hungry) sleeper = Select(h);
-    EXPECT_NE(sleeper, nullptr) << "a grown member to be sent to sleep";
-    if (sleeper) {
-        sleeper->ClearCommands();
-        for (int n = 0; n < 6; ++n) Press(HGEK_F8);
-        CHutEntity* bed = nullptr;
-        RunUntil(
-            [&] {
-                for (CObject* o : world->objects)
-                    if (auto* h = dynamic_cast<CHutEntity*>(o); h && h->sleepParticle) bed = h;
-                return bed != nullptr;
-            },
-            60.0f);
-        if (bed) {
-            ViewCell(bed->GetCell());
-            // A few "Z"s risen, one a second.
-            Wait(3.0f);
-            Shoot("sleeping");
-        }
-    }
+    RunUntil(
+        [&] {
+            ConfirmTaskWindow();
+            if (!NoTaskWindow()) return false;
+            for (CHumanEntity* h : std::vector<CHumanEntity*>(world->humans.begin(), world->humans.end()))
+                if (!sleeper && free(h) && h != hungry) sleeper = Select(h);
+            return sleeper != nullptr;
+        },
+        60.0f);
+    ASSERT_NE(sleeper, nullptr) << "a grown member to be sent to sleep";
+    sleeper->SetVivacity(StructNeeds::kFull);
+    sleeper->ClearCommands();
+    for (int n = 0; n < 10 && sleeper->tiredness >= 2.0f; ++n) Press(HGEK_F8);
+    ASSERT_LT(sleeper->tiredness, 2.0f);
+    CHutEntity* bed = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ConfirmTaskWindow();
+            for (CObject* o : world->objects)
+                if (auto* h = dynamic_cast<CHutEntity*>(o); h && h->sleepParticle) bed = h;
+            return bed != nullptr;
+        },
+        60.0f));
+    ViewCell(bed->GetCell());
+    // A few "Z"s risen, one a second.
+    Wait(3.0f);
+    Shoot("sleeping");
 
     // F6 until past the end year: the angel and the notice.
     CHumanEntity* old = nullptr;
