@@ -52,8 +52,9 @@ constexpr float kDt = 1.55f / 60.0f;
 
 class IslandSessionTest : public ::testing::Test {
 protected:
-    // The real window instead of the null backend.
-    virtual bool RealWindow() const { return false; }
+    // The real window instead of the null backend; TARVELO_E2E_WINDOW set
+    // shows any session there, for a person to watch.
+    virtual bool RealWindow() const { return std::getenv("TARVELO_E2E_WINDOW") != nullptr; }
 
     void SetUp() override {
         hge_test::Reset();
@@ -72,6 +73,8 @@ protected:
         app = new CGameApp;
         ASSERT_TRUE(app->Init());
         app->hge->Random_Seed(0);
+        // Other windows may take the focus: never pause.
+        if (RealWindow()) app->hge->System_SetState(HGE_DONTSUSPEND, true);
     }
     void TearDown() override {
         delete app;
