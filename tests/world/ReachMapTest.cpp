@@ -17,9 +17,7 @@ class ReachMapTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        CGameData* data = GetGameData();
-        for (const char* f : {"/data/Map/map_hut.xml", "/data/Map/map_tree.xml", "/data/Map/map_totem.xml"})
-            data->LoadObjectDescriptions(kBuild + f);
+        LoadShippedDescriptions();
         world = MakeWorld();
         ASSERT_TRUE(world->Load(kBuild + "/data/Map/island_1.xml"));
         ASSERT_FALSE(world->humans.empty());

@@ -19,9 +19,7 @@ class ShippedIslandGophersTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        CGameData* data = GetGameData();
-        for (const char* f : {"/data/Map/map_hut.xml", "/data/Map/map_tree.xml", "/data/Map/map_totem.xml"})
-            data->LoadObjectDescriptions(std::string(TARVELO_BUILD_DIR) + f);
+        LoadShippedDescriptions();
         world = MakeWorld();
         ASSERT_TRUE(world->Load(kIsland));
     }

@@ -71,10 +71,8 @@ class ShippedIslandTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        CGameData* data = GetGameData();
-        for (const char* f : {"/data/Map/map_hut.xml", "/data/Map/map_tree.xml", "/data/Map/map_totem.xml"})
-            data->LoadObjectDescriptions(kBuild + f);
-        ASSERT_FALSE(data->objectDescriptions.empty());
+        LoadShippedDescriptions();
+        ASSERT_FALSE(GetGameData()->objectDescriptions.empty());
     }
 
     static std::string MainPrint(const CTerrainEntity* w) {

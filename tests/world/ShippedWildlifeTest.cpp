@@ -18,9 +18,7 @@ class ShippedWildlifeTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        CGameData* data = GetGameData();
-        for (const char* f : {"/data/Map/map_hut.xml", "/data/Map/map_tree.xml", "/data/Map/map_totem.xml"})
-            data->LoadObjectDescriptions(kBuild + f);
+        LoadShippedDescriptions();
     }
 };
 

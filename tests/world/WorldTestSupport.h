@@ -72,6 +72,13 @@ protected:
         return tga;
     }
 
+    // The object descriptions the game ships, for tests over the shipped island.
+    static void LoadShippedDescriptions() {
+        CGameData* data = GetGameData();
+        for (const char* f : {"/data/Map/map_hut.xml", "/data/Map/map_tree.xml", "/data/Map/map_totem.xml"})
+            data->LoadObjectDescriptions(std::string(TARVELO_BUILD_DIR) + f);
+    }
+
     // An object description with the given footprint (entries along x, one
     // character per row along y) and sprite.
     static SObjectDescription* Describe(int id, int type, std::initializer_list<const char*> field,
