@@ -210,6 +210,30 @@ protected:
             },
             maxFrames);
     }
+    // The solver's swaps until the win window opens (at most 400). After each
+    // wait for a settled board `settled` runs; when it returns false the
+    // round ends without a swap (a bubble was being closed). Returns the swaps.
+    int PlayUntilTheWin(CReplaceField& f, const std::function<bool()>& settled = {},
+                        const std::function<void()>& eachFrame = {}) {
+        match3_test::Match3Solver solver(f);
+        int swaps = 0;
+        while (!Find<CWinMiniGameScreen>("WinScreen") && swaps < 400) {
+            if (!WaitIdle(f, 4000, eachFrame)) {
+                ADD_FAILURE() << "the board never settled";
+                break;
+            }
+            if (settled && !settled()) continue;
+            if (Find<CWinMiniGameScreen>("WinScreen")) break;
+            int ax, ay, bx, by;
+            if (!solver.Choose(ax, ay, bx, by)) {
+                Step(10);  // a refill is coming
+                continue;
+            }
+            SwapByMouse(f, ax, ay, bx, by);
+            ++swaps;
+        }
+        return swaps;
+    }
     // One swap by two clicks: the first piece, then its neighbour.
     void SwapByMouse(const CReplaceField& f, int ax, int ay, int bx, int by) {
         Click(CellX(f, ax), CellY(f, ay));
@@ -293,19 +317,7 @@ TEST_F(Match3EndToEndTest, TheTaskOpensTheMapALevelIsWonAndTheIslandGetsTheWinni
     EXPECT_TRUE(tried);
 
     // The player swaps until every stone is broken and the win window opens.
-    match3_test::Match3Solver solver(*field);
-    int swaps = 0;
-    while (!Find<CWinMiniGameScreen>("WinScreen") && swaps < 400) {
-        ASSERT_TRUE(WaitIdle(*field, 4000));
-        if (Find<CWinMiniGameScreen>("WinScreen")) break;
-        int ax, ay, bx, by;
-        if (!solver.Choose(ax, ay, bx, by)) {
-            Step(10);  // a refill is coming
-            continue;
-        }
-        SwapByMouse(*field, ax, ay, bx, by);
-        ++swaps;
-    }
+    PlayUntilTheWin(*field);
     ASSERT_TRUE(StepUntil([this] { return Find<CWinMiniGameScreen>("WinScreen") != nullptr; }, 600));
     CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
     // Level 1 holds two wood and two stone slabs: paid before the window opens.
@@ -388,24 +400,13 @@ TEST_F(Match3EndToEndTest, ALevelWonInFreePlayRecordsItsProgressAndPaysNothing) 
     ASSERT_NE(field, nullptr);
 
     // The player swaps until the win window opens; a tip bubble is clicked away.
-    match3_test::Match3Solver solver(*field);
-    for (int swaps = 0; !Find<CWinMiniGameScreen>("WinScreen") && swaps < 400;) {
-        ASSERT_TRUE(WaitIdle(*field, 4000));
-        if (Find<CWinMiniGameScreen>("WinScreen")) break;
-        if (Find<CHintMiniGameScreen>()) {
-            Step(60);
-            Click(400, 300);
-            ASSERT_TRUE(StepUntil([this] { return !Find<CHintMiniGameScreen>(); }, 300));
-            continue;
-        }
-        int ax, ay, bx, by;
-        if (!solver.Choose(ax, ay, bx, by)) {
-            Step(10);  // a refill is coming
-            continue;
-        }
-        SwapByMouse(*field, ax, ay, bx, by);
-        ++swaps;
-    }
+    PlayUntilTheWin(*field, [this] {
+        if (!Find<CHintMiniGameScreen>()) return true;
+        Step(60);
+        Click(400, 300);
+        StepUntil([this] { return !Find<CHintMiniGameScreen>(); }, 300);
+        return false;
+    });
     ASSERT_TRUE(StepUntil([this] { return Find<CWinMiniGameScreen>("WinScreen") != nullptr; }, 600));
     CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
     EXPECT_EQ(Player()->Cargo.Wood, 7) << "the level's slabs are not paid";
@@ -506,9 +507,8 @@ TEST_F(Match3EndToEndTest, TheTigerWalksToTheChestAndItsWoodIsPaidWithTheWin) {
     closeBubble();
     EXPECT_EQ(bubbles, 1);
 
-    match3_test::Match3Solver solver(*field);
     std::set<std::pair<int, int>> walked{tigerAt()};
-    int swaps = 0, woodAtOpening = -1, bubblesAtOpening = 0;
+    int woodAtOpening = -1, bubblesAtOpening = 0;
     bool stonesAtOpening = false;
     std::string chestText;
     // Watched every frame: the chest's text rises and goes, and the win may
@@ -521,19 +521,14 @@ TEST_F(Match3EndToEndTest, TheTigerWalksToTheChestAndItsWoodIsPaidWithTheWin) {
         EXPECT_EQ(Player()->Cargo.Wood, before.Wood) << "the chest is paid with the win, not at the opening";
         for (const CTextMatch3Entity* t : field->winningsTexts) chestText = t->text;
     };
-    while (!Find<CWinMiniGameScreen>("WinScreen") && swaps < 400) {
-        WaitIdle(*field, 4000, watchChest);
-        walked.insert(tigerAt());
-        closeBubble();
-        if (Find<CWinMiniGameScreen>("WinScreen")) break;
-        int ax, ay, bx, by;
-        if (!solver.Choose(ax, ay, bx, by)) {
-            Step(10);
-            continue;
-        }
-        SwapByMouse(*field, ax, ay, bx, by);
-        ++swaps;
-    }
+    const int swaps = PlayUntilTheWin(
+        *field,
+        [&] {
+            walked.insert(tigerAt());
+            closeBubble();
+            return true;
+        },
+        watchChest);
     std::cout << "tiger_1: " << swaps << " swaps, the tiger stood on " << walked.size() << " cells, " << bubbles
               << " bubbles\n";
     ASSERT_TRUE(StepUntil([this] { return Find<CWinMiniGameScreen>("WinScreen") != nullptr; }, 600));
