@@ -98,10 +98,13 @@ protected:
                 stepRefused = true;
                 return false;
             }
-            t += RealWindow() ? std::max(app->hge->Timer_GetDelta(), 1e-4f) : kDt;
+            t += FrameSeconds();
         }
         return done();
     }
+
+    // The last frame's time as the waits count it.
+    float FrameSeconds() const { return RealWindow() ? std::max(app->hge->Timer_GetDelta(), 1e-4f) : kDt; }
 
     // What a failed wait saw: the screen stack with each screen's alpha.
     std::string ScreensNow() const {

@@ -198,7 +198,7 @@ TEST_F(NeedsEndToEndTest, TheShamanHutBringsLoveAMarriageAndABirth) {
     float waited = 0;
     const bool married = RunUntil(
         [&] {
-            waited += kDt;
+            waited += FrameSeconds();
             ConfirmTaskWindow();
             return SinglesMarried();
         },
@@ -529,7 +529,7 @@ TEST_F(NeedsEndToEndTest, AChildPlaysInAKindergartenAndOnASwingBuiltThroughTheBu
     EXPECT_TRUE(child->inHut);
     ASSERT_TRUE(RunUntil(
         [&] {
-            rode += kDt;
+            rode += FrameSeconds();
             return swing->IsFree();
         },
         12.0f));
@@ -646,7 +646,7 @@ TEST_F(NeedsEndToEndTest, ASaveKeepsTheSleeperTheSwingingChildTheCampAndTheFerns
     float rode = 0;
     EXPECT_TRUE(RunUntil(
         [&] {
-            rode += kDt;
+            rode += FrameSeconds();
             return swing->IsFree();
         },
         5.0f));
