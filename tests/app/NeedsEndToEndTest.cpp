@@ -228,7 +228,8 @@ TEST_F(NeedsEndToEndTest, TheShamanHutBringsLoveAMarriageAndABirth) {
 
     // F6 on the baby: a youth's body past 10, an adult's past 16, its
     // parents' links gone.
-    ASSERT_TRUE(TryClickOnBody(baby));
+    // Its parents may stand in front of it for a moment.
+    ASSERT_TRUE(RunUntil([&] { return TryClickOnBody(baby); }, 20.0f));
     for (int n = 0; n < 4 && baby->GetAge() <= 10.0f; ++n) Press(HGEK_F6);
     ASSERT_GT(baby->GetAge(), 10.0f);
     ASSERT_LT(baby->GetAge(), 16.0f);
