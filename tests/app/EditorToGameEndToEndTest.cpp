@@ -50,21 +50,7 @@ protected:
     }
 
     void StartAgain(bool editor) {
-        app->OnExit();
-        for (int i = 0; i < 10 && hge_test::StepFrame(); ++i) {
-        }
-        delete app;
-        hge_test::Reset();
-        hge_test::UseNullBackend();
-        audio_test::UseNullDevice();
-        hge_test::SetFrameDelta(kDt);
-        // A new process starts with no profiles in memory.
-        GetTaskManager()->taskPaths.clear();
-        GetGameData()->ClearProfiles();
-        GetLaunchOptions().editor = editor;
-        app = new CGameApp;
-        ASSERT_TRUE(app->Init());
-        app->hge->Random_Seed(0);
+        RestartApplication([editor] { GetLaunchOptions().editor = editor; });
     }
 
     // A land cell in view with its 3 x 3 area free and passable, at least

@@ -16,8 +16,8 @@
 #include "hud/tasks/CTaskManager.h"
 #include "minigames/match3/CStartMiniGameScreen.h"
 #include "hud/story/CSlideHistoryScreen.h"
+#include "support/StoredWinAndSave.h"
 
-#include <tinyxml.h>
 
 #include <utility>
 
@@ -27,17 +27,8 @@ using namespace totem_games;
 
 class EndingEndToEndTest : public TotemGameSession {
 protected:
-    // The (win, save) flags of the stored profile, as the file on disk holds them.
     std::pair<std::string, std::string> StoredFlags() const {
-        TiXmlDocument doc;
-        if (!doc.LoadFile(GetGameData()->GetProfileStorePath().c_str())) return {"?", "?"};
-        TiXmlElement* users = doc.RootElement()->FirstChildElement("AllUsers");
-        for (TiXmlElement* p = users ? users->FirstChildElement("player") : nullptr; p; p = p->NextSiblingElement()) {
-            TiXmlElement* win = p->FirstChildElement("win");
-            TiXmlElement* save = p->FirstChildElement("save");
-            if (win && save && win->GetText() && save->GetText()) return {win->GetText(), save->GetText()};
-        }
-        return {"?", "?"};
+        return StoredWinAndSave(GetGameData()->GetProfileStorePath());
     }
 
     // Compares pointers only: the entity may be freed.

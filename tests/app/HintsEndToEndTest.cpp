@@ -88,19 +88,7 @@ protected:
     }
     // The window closed with the game open, then the game started again
     // over the same storage folder.
-    void CloseAndStartAgain() {
-        app->OnExit();
-        for (int i = 0; i < 10 && hge_test::StepFrame(); ++i) {
-        }
-        delete app;
-        hge_test::Reset();
-        hge_test::UseNullBackend();
-        audio_test::UseNullDevice();
-        hge_test::SetFrameDelta(kDt);
-        app = new CGameApp;
-        ASSERT_TRUE(app->Init());
-        app->hge->Random_Seed(0);
-    }
+    void CloseAndStartAgain() { RestartApplication(); }
     // The fetched tool's message, once the member has it: its hint is gone
     // and OK closes the message.
     void AcceptToolMessage(int toolHint) {

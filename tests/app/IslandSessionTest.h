@@ -67,6 +67,10 @@ protected:
         // own, for a windowed game to continue what the run saved.
         const char* storage = std::getenv("TARVELO_E2E_STORAGE");
         ::setenv("XDG_DATA_HOME", storage ? storage : folder.Path().c_str(), 1);
+        StartApplication();
+    }
+    // The application on the chosen backend, over the storage folder.
+    void StartApplication() {
         hge_test::SetFrameDelta(kDt);
         // The task list lives for the process; each application reads it anew.
         GetTaskManager()->taskPaths.clear();
@@ -75,6 +79,25 @@ protected:
         app->hge->Random_Seed(0);
         // Other windows may take the focus: never pause.
         if (RealWindow()) app->hge->System_SetState(HGE_DONTSUSPEND, true);
+    }
+    // The window closed with the game open, then the game started again over
+    // the same storage folder as a new process: no profiles in memory.
+    // `beforeStart` sets what the new start is given (its launch options).
+    void RestartApplication(const std::function<void()>& beforeStart = {}) {
+        app->OnExit();
+        for (int i = 0; i < 10 && hge_test::StepFrame(); ++i) {
+        }
+        delete app;
+        app = nullptr;
+        hge_test::Reset();
+        if (RealWindow())
+            ::unsetenv("TARVELO_VIDEO");
+        else
+            hge_test::UseNullBackend();
+        audio_test::UseNullDevice();
+        GetGameData()->ClearProfiles();
+        if (beforeStart) beforeStart();
+        StartApplication();
     }
     void TearDown() override {
         delete app;

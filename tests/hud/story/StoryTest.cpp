@@ -9,11 +9,11 @@
 #include "frontend/CMenuScreen.h"
 #include "hud/story/CHistoryScreen.h"
 #include "hud/story/CSlideHistoryScreen.h"
+#include "support/StoredWinAndSave.h"
 
 #include <cmath>
 #include <fstream>
 #include <sstream>
-#include <tinyxml.h>
 
 namespace hud_test {
 namespace {
@@ -53,17 +53,8 @@ protected:
         Frame(400, 300, {{HGEK_ESCAPE, false}});
     }
 
-    // The "win" and "save" flags as users.xml holds them.
     std::pair<std::string, std::string> StoredFlags() const {
-        TiXmlDocument doc;
-        if (!doc.LoadFile(GetGameData()->GetProfileStorePath().c_str())) return {"?", "?"};
-        TiXmlElement* users = doc.RootElement()->FirstChildElement("AllUsers");
-        for (TiXmlElement* p = users ? users->FirstChildElement("player") : nullptr; p; p = p->NextSiblingElement()) {
-            TiXmlElement* win = p->FirstChildElement("win");
-            TiXmlElement* save = p->FirstChildElement("save");
-            if (win && save && win->GetText() && save->GetText()) return {win->GetText(), save->GetText()};
-        }
-        return {"?", "?"};
+        return StoredWinAndSave(GetGameData()->GetProfileStorePath());
     }
 };
 
