@@ -57,17 +57,21 @@ protected:
     virtual bool RealWindow() const { return std::getenv("TARVELO_E2E_WINDOW") != nullptr; }
 
     void SetUp() override {
+        ResetBackends();
+        // TARVELO_E2E_STORAGE keeps the run's storage in a folder of one's
+        // own, for a windowed game to continue what the run saved.
+        const char* storage = std::getenv("TARVELO_E2E_STORAGE");
+        ::setenv("XDG_DATA_HOME", storage ? storage : folder.Path().c_str(), 1);
+        StartApplication();
+    }
+    // The real window or the null one; never a sound device.
+    void ResetBackends() {
         hge_test::Reset();
         if (RealWindow())
             ::unsetenv("TARVELO_VIDEO");
         else
             hge_test::UseNullBackend();
         audio_test::UseNullDevice();
-        // TARVELO_E2E_STORAGE keeps the run's storage in a folder of one's
-        // own, for a windowed game to continue what the run saved.
-        const char* storage = std::getenv("TARVELO_E2E_STORAGE");
-        ::setenv("XDG_DATA_HOME", storage ? storage : folder.Path().c_str(), 1);
-        StartApplication();
     }
     // The application on the chosen backend, over the storage folder.
     void StartApplication() {
@@ -89,12 +93,7 @@ protected:
         }
         delete app;
         app = nullptr;
-        hge_test::Reset();
-        if (RealWindow())
-            ::unsetenv("TARVELO_VIDEO");
-        else
-            hge_test::UseNullBackend();
-        audio_test::UseNullDevice();
+        ResetBackends();
         GetGameData()->ClearProfiles();
         if (beforeStart) beforeStart();
         StartApplication();
