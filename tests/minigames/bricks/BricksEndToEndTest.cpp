@@ -65,15 +65,8 @@ protected:
         wood = Player()->Cargo.Wood;
 
         // Select the member nearest the totem, then click the totem.
-        CHumanEntity* member = nullptr;
-        for (CHumanEntity* h : world->humans)
-            if (h->GetAge() >= CHumanEntity::kChildAge &&
-                (!member || (h->GetCell() - totem->cell).Length() < (member->GetCell() - totem->cell).Length()))
-                member = h;
+        CHumanEntity* member = ClickGrownMemberNearest(totem->cell);
         ASSERT_NE(member, nullptr);
-        world->CenterViewOn(member->GetCell() * CTerrainEntity::kCellSize);
-        Frames(2);
-        ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
         ASSERT_TRUE(member->selected);
         world->CenterViewOn(totem->cell * CTerrainEntity::kCellSize);
         Frames(2);

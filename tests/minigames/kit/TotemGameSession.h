@@ -173,6 +173,22 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !Find<CStartHintMiniGameScreen>(); }, 5.0f));
     }
 
+    // The grown member nearest the cell, brought into view and clicked; null
+    // when there is none.
+    CHumanEntity* ClickGrownMemberNearest(const hgeVector& cell) {
+        CTerrainEntity* world = World();
+        CHumanEntity* member = nullptr;
+        for (CHumanEntity* h : world->humans)
+            if (h->GetAge() >= CHumanEntity::kChildAge &&
+                (!member || (h->GetCell() - cell).Length() < (member->GetCell() - cell).Length()))
+                member = h;
+        if (!member) return nullptr;
+        world->CenterViewOn(member->GetCell() * CTerrainEntity::kCellSize);
+        Frames(2);
+        ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
+        return member;
+    }
+
     // The starting island's site of that type; the nearest grown member is
     // selected and sent there by the mouse. Null when there is no such site.
     CObject* SendBuilderTo(int siteType) {
@@ -185,18 +201,11 @@ protected:
             return nullptr;
         }
         const hgeVector siteCell = site->cell;
-        CHumanEntity* member = nullptr;
-        for (CHumanEntity* h : world->humans)
-            if (h->GetAge() >= CHumanEntity::kChildAge &&
-                (!member || (h->GetCell() - siteCell).Length() < (member->GetCell() - siteCell).Length()))
-                member = h;
+        CHumanEntity* member = ClickGrownMemberNearest(siteCell);
         if (!member) {
             ADD_FAILURE() << "no grown member";
             return nullptr;
         }
-        world->CenterViewOn(member->GetCell() * CTerrainEntity::kCellSize);
-        Frames(2);
-        ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
         EXPECT_TRUE(member->selected);
         world->CenterViewOn(siteCell * CTerrainEntity::kCellSize);
         Frames(2);

@@ -52,15 +52,8 @@ protected:
         ASSERT_NE(site, nullptr) << "the starting island has the shipyard site";
         siteCell = site->cell;
         ASSERT_EQ(site->buildState->Building, 0.0f);
-        CHumanEntity* member = nullptr;
-        for (CHumanEntity* h : world->humans)
-            if (h->GetAge() >= CHumanEntity::kChildAge &&
-                (!member || (h->GetCell() - siteCell).Length() < (member->GetCell() - siteCell).Length()))
-                member = h;
+        CHumanEntity* member = ClickGrownMemberNearest(siteCell);
         ASSERT_NE(member, nullptr);
-        world->CenterViewOn(member->GetCell() * CTerrainEntity::kCellSize);
-        Frames(2);
-        ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
         ASSERT_TRUE(member->selected);
         world->CenterViewOn(siteCell * CTerrainEntity::kCellSize);
         Frames(2);
