@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -20,6 +21,22 @@ bool ReadAll(const std::string& path, std::vector<unsigned char>* out) {
     bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;
+}
+
+// SDL reserves a WAV chunk's claimed length before reading it, so a few
+// bytes claiming gigabytes would take that much memory: every chunk after
+// the RIFF header must lie within the file.
+bool WavChunksFitFile(const std::vector<unsigned char>& bytes) {
+    size_t at = 12;
+    while (bytes.size() - at >= 8) {
+        const uint32_t length = uint32_t(bytes[at + 4]) | uint32_t(bytes[at + 5]) << 8 |
+                                uint32_t(bytes[at + 6]) << 16 | uint32_t(bytes[at + 7]) << 24;
+        if (length > bytes.size() - at - 8) return false;
+        // Chunks of odd length are followed by a pad byte.
+        at += 8 + size_t(length) + (length & 1);
+        if (at >= bytes.size()) break;
+    }
+    return true;
 }
 
 bool MixerOpen() {
@@ -63,6 +80,7 @@ FileSampleSource* FileSampleSource::Open(const std::string& path) {
     if (!ReadAll(path, &bytes)) return nullptr;
     audiere::FileFormat format = DetectFormat(bytes);
     if (format == audiere::FF_AUTODETECT) return nullptr;
+    if (format == audiere::FF_WAV && !WavChunksFitFile(bytes)) return nullptr;
     auto* source = new FileSampleSource(path, std::move(bytes), format);
     // Decode now when a mixer is open, so that a broken file fails here and
     // the caller can try its other file name.

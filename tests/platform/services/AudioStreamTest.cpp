@@ -116,6 +116,13 @@ TEST_F(AudioStreamTest, WithoutADeviceNoStreamIsMade) {
 
 TEST_F(AudioStreamTest, SampleSourceNeedsADecodableFile) {
     const std::string wav = MakeWav(8000, 80);
+    // The data chunk's length sits at byte 40.
+    std::string claimsGigabytes = wav;
+    claimsGigabytes.replace(40, 4, "\x78\x09\xfe\xff");
+    // An odd-length chunk with its pad byte before the data.
+    std::string padded = wav;
+    padded.insert(36, std::string("LIST\x03\0\0\0abc\0", 12));
+    padded.replace(4, 4, std::string{char(36 + 12 + 160), 0, 0, 0});
     struct Case {
         const char* name;
         std::string content;  // empty: file not written
@@ -127,6 +134,8 @@ TEST_F(AudioStreamTest, SampleSourceNeedsADecodableFile) {
         {"fake.ogg", "OggS and then nothing", false},
         {"real.wav", wav, true},
         {"wav_named.ogg", wav, true},  // the content decides, not the name
+        {"claims_4_GB.wav", claimsGigabytes, false},
+        {"padded.wav", padded, true},
     };
     for (const Case& c : cases) {
         if (!c.content.empty()) temp.Write(c.name, c.content);
