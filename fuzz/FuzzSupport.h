@@ -1,21 +1,58 @@
 // Shared set-up of the fuzz targets: a scratch folder for the input where a
-// reader takes a path, the engine on the null backend, and a clean game-data
-// store. Everything is made once per process and reused by every input.
+// reader takes a path, the engine on the null backend, a clean game-data
+// store and the shipped data of the build the target was built in.
+// Everything is made once per process and reused by every input. A set-up
+// that fails stops the run with its reason: a target without its data would
+// pass every input while testing nothing.
 #pragma once
 
 #include "app/CGameData.h"
+#include "framework/xml/ComputeXmlChecksum.h"
+#include "framework/xml/LoadXmlDocument.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
+#include "platform/os/PathResolver.h"
+
+#include <tinyxml.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <unistd.h>
 
+#ifndef TARVELO_FUZZ_BUILD_DIR
+#error "TARVELO_FUZZ_BUILD_DIR names the build folder holding data/ (fuzz/CMakeLists.txt sets it)"
+#endif
+
 namespace fuzz {
+
+// Ends the run with the engine's log lines so far: the target cannot test
+// what it names.
+[[noreturn]] inline void SetUpFailed(const std::string& what) {
+    for (const std::string& line : hge_test::LogLines()) std::fprintf(stderr, "  log: %s\n", line.c_str());
+    std::fprintf(stderr, "fuzz set-up failed: %s\n", what.c_str());
+    std::abort();
+}
+
+// A finding of the target's own check (what was written does not read back).
+[[noreturn]] inline void Failed(const std::string& what) {
+    std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
+    std::abort();
+}
+
+inline void Require(bool ok, const std::string& what) {
+    if (!ok) SetUpFailed(what);
+}
+
+// A file of the build folder (data/..., island_land.txt), by absolute path,
+// so the target finds it wherever it is started.
+inline std::string BuildFile(const std::string& relative) {
+    return std::string(TARVELO_FUZZ_BUILD_DIR) + "/" + relative;
+}
 
 // The process's scratch folder, with a trailing '/'; each input overwrites
 // its files. Removed at a normal exit; a crash leaves it for a look.
@@ -25,7 +62,7 @@ inline const std::string& ScratchFolder() {
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tarvelo-fuzz-XXXXXX";
         const char* made = ::mkdtemp(&pattern[0]);
-        if (!made) std::abort();
+        if (!made) SetUpFailed("cannot make a scratch folder " + pattern);
         return new std::string(std::string(made) + "/");
     }();
     static const bool removedAtExit = [] {
@@ -42,27 +79,44 @@ inline const std::string& ScratchFolder() {
 inline std::string WriteInput(const std::string& name, const uint8_t* data, size_t size) {
     const std::string path = ScratchFolder() + name;
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) std::abort();
-    if (size && std::fwrite(data, 1, size, f) != size) std::abort();
-    std::fclose(f);
+    if (!f) SetUpFailed("cannot write " + path);
+    const bool written = !size || std::fwrite(data, 1, size, f) == size;
+    if (std::fclose(f) != 0 || !written) SetUpFailed("cannot write " + path);
     return path;
 }
 
 inline void RemoveFile(const std::string& name) { std::remove((ScratchFolder() + name).c_str()); }
 
-// The engine as the game runs it headless, started once. The log and the
-// draw records of the previous input are dropped so memory stays flat.
+// Removes the scratch folder's files named `prefix`...: an input's file with
+// its copies kept aside and its temporaries.
+inline void RemoveFilesStartingWith(const std::string& prefix) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(ScratchFolder(), ec))
+        if (entry.path().filename().string().compare(0, prefix.size(), prefix) == 0)
+            std::filesystem::remove(entry.path(), ec);
+}
+
+// The engine as the game runs it headless, started once. The log (its file
+// holds only the latest input's lines) and the draw records of the previous
+// input are dropped so memory stays flat.
 inline HGE* Engine() {
+    static const std::string log = ScratchFolder() + "app.log";
+    static bool started = false;
     static HGE* hge = [] {
         ::setenv("TARVELO_VIDEO", "null", 1);
         ::setenv("TARVELO_AUDIO", "null", 1);
         hge_test::UseNullBackend();
         HGE* h = hgeCreate(HGE_VERSION);
-        h->System_SetState(HGE_LOGFILE, (ScratchFolder() + "app.log").c_str());
-        if (!h->System_Initiate()) std::abort();
+        h->System_SetState(HGE_LOGFILE, log.c_str());
+        Require(h->System_Initiate(), "the engine does not start on the null backend");
         return h;
     }();
-    hge_test::ClearLog();
+    // The set-up's lines stay until the first input.
+    if (started) {
+        hge_test::ClearLog();
+        hge->System_SetState(HGE_LOGFILE, log.c_str());
+    }
+    started = true;
     hge_test::ClearDraws();
     return hge;
 }
@@ -87,6 +141,75 @@ inline OrbinFramework::CGameData& CleanGameData() {
     d.womenNames.clear();
     d.storageFolder = ScratchFolder();
     return d;
+}
+
+// Game paths ("data\\Particle\\...") resolve in the build folder from now on.
+inline void UseBuildData() {
+    Require(std::filesystem::is_directory(BuildFile("data/Map")),
+            "no data in " + std::string(TARVELO_FUZZ_BUILD_DIR) + "; build the data first");
+    PathResolver::SetDataRoot(TARVELO_FUZZ_BUILD_DIR);
+}
+
+// The catalogues the game reads at start (names, object descriptions, dress),
+// from the build's data folder, which game paths resolve in from now on.
+inline OrbinFramework::CGameData& ShippedCatalogues() {
+    UseBuildData();
+    OrbinFramework::CGameData& game = CleanGameData();
+    game.LoadIslandCatalogues();
+    Require(game.objectDescriptions.size() > 10 && !game.menDress.empty() && !game.womenDress.empty() &&
+                !game.menNames.empty() && !game.womenNames.empty(),
+            "the shipped catalogues (data/Map/map_*.xml, data/Dress, data/Text/name.xml) are not in " +
+                std::string(TARVELO_FUZZ_BUILD_DIR) + "; build the data first");
+    return game;
+}
+
+// Makes the data root a copy of the build folder's made of links, without
+// the given file (a path below the build folder, '/'-separated), so the
+// game's own look-ups find everything else as in the build.
+inline void HideShippedFile(const std::string& relative) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(ScratchFolder()) / "root";
+    fs::path from = TARVELO_FUZZ_BUILD_DIR, to = root;
+    std::error_code ec;
+    fs::create_directories(root, ec);
+    for (const fs::path& part : fs::path(relative)) {
+        for (const auto& entry : fs::directory_iterator(from, ec))
+            if (entry.path().filename() != part) fs::create_symlink(entry.path(), to / entry.path().filename(), ec);
+        from /= part;
+        to /= part;
+        if (fs::is_directory(from)) fs::create_directories(to, ec);
+    }
+    Require(!fs::exists(to) && fs::exists(root / "data/Map/map_hut.xml"), "cannot hide " + relative + " under " + root.string());
+    PathResolver::SetDataRoot(root.string());
+}
+
+// Mutated files seldom keep their checksum, and a file that fails it is
+// refused whole. Puts the right checksum of the element at `summed` (a path
+// of element names from the document) into the crc element under `crcParent`
+// and writes the document back; false when the file does not parse, lacks
+// either element or already had the right sum. The readers then get past
+// their checksum and the fuzzer reaches what follows a load.
+inline bool FixChecksum(const std::string& path, std::initializer_list<const char*> summed,
+                        std::initializer_list<const char*> crcParent) {
+    TiXmlDocument document;
+    if (!OrbinFramework::LoadXmlDocument(path, document)) return false;
+    auto find = [&document](std::initializer_list<const char*> names) {
+        TiXmlElement* e = nullptr;
+        for (const char* name : names) {
+            e = e ? e->FirstChildElement(name) : document.FirstChildElement(name);
+            if (!e) return e;
+        }
+        return e;
+    };
+    TiXmlElement* sum = find(summed);
+    TiXmlElement* parent = find(crcParent);
+    TiXmlElement* crc = parent ? parent->FirstChildElement("crc") : nullptr;
+    if (!sum || !crc) return false;
+    const std::string right = std::to_string(OrbinFramework::ComputeXmlChecksum(*sum));
+    if (crc->GetText() && right == crc->GetText()) return false;
+    crc->Clear();
+    crc->LinkEndChild(new TiXmlText(right));
+    return document.SaveFile(path.c_str());
 }
 
 }  // namespace fuzz

@@ -1,6 +1,7 @@
 // The engine shell the mini-game level targets play in: one level list
-// entry pointing at the fuzzed file, mouse and key frames, and the sweep
-// that drops every entity after a run.
+// entry pointing at the fuzzed file, the build's data for what the games
+// load themselves (particles), mouse and key frames, and the sweep that
+// drops every entity after a run.
 #pragma once
 
 #include "FuzzSupport.h"
@@ -8,10 +9,20 @@
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntity.h"
 #include "framework/entity/CEntityManager.h"
+#include "framework/hge/hgeResourceManager.h"
 
 #include <string>
 
 namespace fuzz {
+
+// The game's resource script from the build (its art loads when first
+// used): sprites give the sizes that clicks and layout depend on.
+inline void ShippedResources(OrbinFramework::CEngine* engine) {
+    UseBuildData();
+    engine->resources = new hgeResourceManager("data\\Resource\\main.res");
+    Require(engine->resources->GetSprite("ButtonWhite") != nullptr,
+            "the shipped resource script data/Resource/main.res does not load");
+}
 
 // Made once per process; its list names <scratch>/level.xml for the place.
 inline OrbinFramework::CEngine* LevelGameShell(int magicPlace) {
@@ -20,10 +31,13 @@ inline OrbinFramework::CEngine* LevelGameShell(int magicPlace) {
         e->hge = Engine();
         e->entityManager = new OrbinFramework::CEntityManager;
         CleanGameData();
+        ShippedResources(e);
         const std::string list =
             "<levels><level><path>" + ScratchFolder() + "level.xml</path><x>100</x><y>300</y></level></levels>";
         WriteInput("list.xml", reinterpret_cast<const uint8_t*>(list.data()), list.size());
-        OrbinFramework::GetGameData()->LoadLevelList(ScratchFolder() + "list.xml", magicPlace);
+        OrbinFramework::CGameData* game = OrbinFramework::GetGameData();
+        Require(game->LoadLevelList(ScratchFolder() + "list.xml", magicPlace) && game->GetLevelCount(magicPlace) == 1,
+                "the level list naming the fuzzed level does not load");
         return e;
     }();
     return shell;

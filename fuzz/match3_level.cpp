@@ -1,6 +1,6 @@
 // A match-3 level file read into a game screen as the game reads it, then the
 // screen and everything the file built dropped again.
-#include "FuzzSupport.h"
+#include "LevelGameShell.h"
 
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntity.h"
@@ -15,6 +15,7 @@ OrbinFramework::CEngine* Match3Engine() {
         e->hge = fuzz::Engine();
         e->entityManager = new OrbinFramework::CEntityManager;
         fuzz::CleanGameData();
+        fuzz::ShippedResources(e);
         return e;
     }();
     return shell;

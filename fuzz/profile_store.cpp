@@ -1,19 +1,33 @@
 // users.xml as the game reads it at start-up and writes it at exit. What it
 // wrote must read back: a store that loaded is saved, loaded again and must
-// still pass its checksum.
+// still pass its checksum. A store whose only fault is its checksum is run a
+// second time with the right one, so the mutations reach the profiles' use.
+
 #include "FuzzSupport.h"
+
+namespace {
+
+void LoadAndSave(OrbinFramework::CGameData& game) {
+    if (game.LoadProfiles()) {
+        const size_t count = game.profiles.size();
+        if (!game.SaveProfiles()) fuzz::Failed("a store that loaded was not saved");
+        game.ClearProfiles();
+        if (!game.LoadProfiles() || game.profiles.size() != count) fuzz::Failed("a saved store does not read back");
+    }
+    game.ClearProfiles();
+    // The store kept aside and any temporaries go with the input.
+    fuzz::RemoveFilesStartingWith("users.xml");
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Engine();
     OrbinFramework::CGameData& game = fuzz::CleanGameData();
-    fuzz::RemoveFile("users.xml.bad");
+    const std::string path = fuzz::WriteInput("users.xml", data, size);
+    LoadAndSave(game);
     fuzz::WriteInput("users.xml", data, size);
-    if (game.LoadProfiles()) {
-        const size_t count = game.profiles.size();
-        if (!game.SaveProfiles()) std::abort();
-        game.ClearProfiles();
-        if (!game.LoadProfiles() || game.profiles.size() != count) std::abort();
-    }
-    game.ClearProfiles();
+    if (fuzz::FixChecksum(path, {"Main", "AllUsers"}, {"Main"})) LoadAndSave(game);
+    fuzz::RemoveFilesStartingWith("users.xml");
     return 0;
 }
