@@ -42,6 +42,8 @@ constexpr int kBuildRetries = 3;
 constexpr float kDecoyBananas = 20.0f;
 // Partners talk at this Chebyshev distance.
 constexpr int kPartnerDistance = 3;
+constexpr int kFacingDown = 3;
+constexpr int kFacingLeftDown = 6;
 
 using Human = CHumanEntity;
 
@@ -161,9 +163,16 @@ bool FindSpot(Human& h, SCommand& r) {
     return true;
 }
 
+// The spot's water lies to its left or right (the order's target). Drinking
+// has no picture facing down, so a member would vanish while it drinks.
+void FaceTheWater(Human& h, const SCommand& r) {
+    h.FaceCell(r.target);
+    if (h.facing == kFacingDown) h.SetDirection(kFacingLeftDown);
+}
+
 void DrinkFromRiver(Human& h, SCommand& r) {
     if (Near(h, r)) {
-        h.FaceCell(r.approach);
+        FaceTheWater(h, r);
         BowDown(h);
         r.started = true;
         return;

@@ -6,6 +6,7 @@
 #include "app/ObjectType.h"
 #include "tribe/CLoveEntity.h"
 #include "tribe/CommandExecutor.h"
+#include "tribe/body/CPartBodyEntity.h"
 #include "world/CNet.h"
 
 #include <cmath>
@@ -282,6 +283,35 @@ TEST_F(ExecutorWaterTest, ADrinkerWalksToTheNearestSpotAndBows) {
     for (int n = 0; n < 2000 && h->commands.front()->walking; ++n) Frames(1, kStep);
     EXPECT_LE(h->DistanceTo(hgeVector(11, 6)), 2);
     EXPECT_EQ(h->activity, CURTSEY_DOWN);
+}
+
+TEST_F(ExecutorWaterTest, ADrinkerFacesTheWaterAndStaysDrawnFromWhereverItCame) {
+    // The spots nearest to (11, 6) lie on column 11, the water to their right.
+    const struct {
+        const char* what;
+        hgeVector start;
+    } cases[] = {
+        {"walked down onto the spot", hgeVector(11, 1)},
+        {"walked up onto the spot", hgeVector(11, 11)},
+        {"came from the left", hgeVector(5, 6)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHumanEntity* h = Human(c.start.x, c.start.y);
+        ASSERT_NE(h->body, nullptr);
+        // Drinking ends once thirst is full.
+        h->SetThirst(1.0f);
+        auto order = Order(0, DRINK_FROM_RIVER, hgeVector(11, 6));
+        order->cell = hgeVector(-10, -10);
+        ASSERT_TRUE(h->GiveCommand(order));
+        for (int n = 0; n < 3000 && h->activity != DRINK_FROM_RIVER; ++n) Frames(1, kStep);
+        ASSERT_EQ(h->activity, DRINK_FROM_RIVER);
+        // Right, right-up or right-down: the water lies to the right.
+        EXPECT_TRUE(h->facing == 1 || h->facing == 5 || h->facing == 7) << "facing " << h->facing;
+        EXPECT_EQ(h->body->state, DRINK_FROM_RIVER) << "the body has a drinking picture";
+        world->RemoveHuman(h->id);
+        Frames(1, kStep);
+    }
 }
 
 TEST_F(ExecutorTest, AToolPickUpWalksOntoTheToolAndBowsOrStrollsOffWithTheQuestion) {
