@@ -15,6 +15,7 @@
 #include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeSprite.h"
 #include "platform/hge/hge.h"
+#include "tribe/CProgressBuildEntity.h"
 #include "world/BuildWork.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
@@ -221,7 +222,9 @@ CObject* CObject::BuildStep(float work, std::string& message) {
             if (data->playScreen->IsMiniGameAvailable(game)) data->playScreen->StartMiniGame(game);
         }
     }
-    // The construction bar shows fully while someone works; it comes later.
+    // The construction bar shows fully while someone works; away from the
+    // mouse it fades again once the work stops.
+    if (progressBar) progressBar->SetAlpha(1.0f);
     if (!ApplyBuildWork(*buildState, player->Cargo, work, message)) return nullptr;
     if (!buildState->IsComplete() || !world) return nullptr;
     const int nextId = buildState->id;

@@ -7,6 +7,7 @@
 #include "app/ToolType.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CGrassEntity.h"
+#include "tribe/CProgressBuildEntity.h"
 #include "world/CToolsEntity.h"
 
 using namespace tribe_test;
@@ -57,6 +58,27 @@ TEST_F(BuildChainTest, ABuilderBuildsStageByStageIntoTheBuildingThenStraightensU
     EXPECT_EQ(world->cells.At(10, 6).owner->buildState, nullptr);
     EXPECT_GT(h->builder, 0.0f) << "a builder learns too";
     EXPECT_GE(RunUntilIdle(h, 500), 0) << "straightens up and finishes";
+}
+
+TEST_F(BuildChainTest, TheSiteShowsItsBarWhileSomeoneBuildsAndHidesItWhenTheWorkStops) {
+    player->Cargo.Wood = 10;
+    // The mouse rests away from the site.
+    engine->mouseX = 0;
+    engine->mouseY = 0;
+    CObject* site = world->cells.At(10, 6).owner;
+    ASSERT_NE(site->progressBar, nullptr);
+    EXPECT_EQ(site->progressBar->alpha, 0.0f);
+    SendToBuild();
+    for (int n = 0; n < 2000 && h->activity != BUILD_STATE; ++n) Frames(1, kStep);
+    ASSERT_EQ(h->activity, BUILD_STATE);
+    for (int n = 0; n < 30; ++n) {
+        Frames(1, kStep);
+        ASSERT_EQ(world->cells.At(10, 6).owner, site) << "still the first stage";
+        EXPECT_GT(site->progressBar->alpha, 0.9f) << "frame " << n;
+    }
+    h->ClearCommands();
+    Frames(60, kStep);
+    EXPECT_EQ(site->progressBar->alpha, 0.0f);
 }
 
 TEST_F(BuildChainTest, WhileAHintPanelIsOpenTheBuilderWorksWithoutProgress) {
