@@ -6,6 +6,7 @@
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/ResourceLookup.h"
+#include "framework/gui/CGUIEntity.h"
 #include "framework/hge/hgeSprite.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "world/CChooseRegionEntity.h"
@@ -40,6 +41,21 @@ bool CMovePointerEntity::CanScroll() {
     return CChooseRegionEntity::LiveCount == 0 && CHintGlobalScreen::OpenCount == 0;
 }
 
+bool CMovePointerEntity::IsMouseOverControl(float mx, float my) {
+    if (my >= CTerrainEntity::kHudTop) return true;
+    for (CGUIEntity* g : CGUIEntity::s_guiEntities)
+        if (g->HitTest(mx, my) && g->visible && !g->dead && !g->IsHidden() && !g->IsPaused()) return true;
+    return false;
+}
+
+void CMovePointerEntity::Hold() {
+    const float mx = engine ? engine->mouseX : 0.0f;
+    const float my = engine ? engine->mouseY : 0.0f;
+    if (!rect.Contains(mx, my)) return;
+    held = true;
+    if (GetAbsoluteAlpha() != 0.0f) StartFade(false);
+}
+
 void CMovePointerEntity::StartFade(bool in) {
     if (fadeIn) fadeIn->Kill();
     if (fadeOut) fadeOut->Kill();
@@ -71,8 +87,11 @@ void CMovePointerEntity::Update(float dt) {
     const float mx = engine ? engine->mouseX : 0.0f;
     const float my = engine ? engine->mouseY : 0.0f;
     const bool inside = rect.Contains(mx, my);
-    if (inside && GetAbsoluteAlpha() != 1.0f && !fadeIn && CanScroll()) StartFade(true);
+    held = held && inside;
+    const bool blocked = held || (inside && IsMouseOverControl(mx, my));
+    if (inside && !blocked && GetAbsoluteAlpha() != 1.0f && !fadeIn && CanScroll()) StartFade(true);
     if (!inside && GetAbsoluteAlpha() != 0.0f && !fadeOut) StartFade(false);
+    if (blocked && GetAbsoluteAlpha() != 0.0f && !fadeOut) StartFade(false);
     if (condition && !condition()) StartFade(false);
     if (!CanScroll()) StartFade(false);
     if (GetAbsoluteAlpha() == 1.0f && action && CChooseRegionEntity::LiveCount == 0) {

@@ -24,7 +24,13 @@ public:
     // False while a drag or a tutorial panel holds the screen, unless the
     // world's active hint lets the arrows work (all but the swing hints).
     static bool CanScroll();
+    // True over a shown control or window, or over the bar below the island:
+    // the player aims at those, not at the edge.
+    static bool IsMouseOverControl(float mx, float my);
     void StartFade(bool in);
+    // A window that waited for the player has gone: with the mouse still in
+    // the rectangle (on the window's button), the arrow waits until it leaves.
+    void Hold();
 
     SPointerRect rect;
     // Children of the arrow; null when none runs.
@@ -34,6 +40,8 @@ public:
     std::function<bool()> condition;
     // Seconds scrolled since the last fade started.
     float scrollTime = 0.0f;
+    // Set by Hold until the mouse leaves the rectangle.
+    bool held = false;
 };
 
 }  // namespace OrbinFramework

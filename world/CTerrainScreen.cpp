@@ -199,11 +199,6 @@ CMyButtonEntity* CTerrainScreen::MakeButton(const std::string& name, const char*
     return button;
 }
 
-void CTerrainScreen::SkipWindow(const std::string& kind) {
-    if (!skippedWindows.insert(kind).second) return;
-    if (engine && engine->hge) engine->hge->System_Log("-WARNING: Island screen: the %s is not available yet.", kind.c_str());
-}
-
 void CTerrainScreen::AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom,
                                  const char* key) {
     auto* tip = new CPanelSmileEntity(hgeRect(left, top, right, bottom));
@@ -536,6 +531,8 @@ void CTerrainScreen::OnActivate() {
     if (engine && engine->audio) engine->audio->PlayMusic(music, true);
     paused = false;
     if (world) world->Resume();
+    // The mouse may still rest on the button that closed the window above.
+    for (CMovePointerEntity* arrow : arrows) arrow->Hold();
     if (HasHumanPanel())
         for (CEntity* e : {static_cast<CEntity*>(infoButton), static_cast<CEntity*>(nextHumanButton),
                            static_cast<CEntity*>(currentHumanButton), static_cast<CEntity*>(locateButton)})

@@ -14,7 +14,6 @@
 #include "world/SPointerRect.h"
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -107,14 +106,10 @@ private:
                                 float px, float py, float hitW, float hitH, float sx, float sy, float captionScale,
                                 float captionDx, float captionDy, CEntity* parent);
     void AddToManager(CEntity* e);
-    // Windows of later work: the press does everything else and logs once.
-    void SkipWindow(const std::string& kind);
     // A hover tip over a HUD button, following it when it hides or pauses.
     void AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom, const char* key);
     void ScrollToHuman(CHumanEntity* human);
     CHumanEntity* PanelHuman() const;
-
-    std::set<std::string> skippedWindows;
 };
 
 }  // namespace OrbinFramework
