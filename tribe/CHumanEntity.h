@@ -232,7 +232,7 @@ public:
     SHumanMusic music;
 
 protected:
-    // The update's steps, in order; most come with later work.
+    // The update's steps, in order.
     void UpdateWalk();
     void ExecuteCommand(float dt);
     void UpdateWork(float dt);

@@ -60,8 +60,7 @@ CObject* OwnerOf(const Human& h, const hgeVector& p) {
 
 // ---- Things on the ground -----------------------------------------------
 // Each taker answers whether it found its thing on the member's cell and
-// took it. Precious stones, ferns, skins and the nest's egg are taken by
-// their own classes' code here once they exist; until then none lies there.
+// took it.
 
 bool TakePreciousStone(Human& h) {
     CTerrainEntity* world = h.GetWorld();

@@ -37,7 +37,9 @@ public:
     // The island screen while the island is shown.
     CTerrainScreen* gameScreen = nullptr;
     int placeId = 500;
-    // The match-3 and gomoku games of this root; their classes are later work.
+    // The running match-3 or gomoku game's screen, null when none runs; the
+    // entity manager owns it. The launchers make these screens, so the root
+    // knows them only as entities.
     CEntity* match3Screen = nullptr;
     CEntity* gomokuScreen = nullptr;
 

@@ -77,15 +77,6 @@ std::string ChildText(const TiXmlElement* e, const char* name, bool& found) {
     return child && child->GetText() ? child->GetText() : "";
 }
 
-// Counts the entries of a list whose class is not built yet; they are skipped.
-int CountEntries(const TiXmlElement* list, const char* entry) {
-    int count = 0;
-    if (!list) return 0;
-    for (const TiXmlElement* e = list->FirstChildElement(); e; e = e->NextSiblingElement())
-        if (!entry || e->ValueStr() == entry) ++count;
-    return count;
-}
-
 class IslandReader {
 public:
     IslandReader(CTerrainEntity& w, const std::string& file) : world(w), path(file) {}
@@ -303,16 +294,16 @@ private:
         }
     }
 
-    // The classes of these lists come later; their entries are skipped.
-    // A dinosaur off the grid would start its searches off the grid.
+    // Every child is a dinosaur, whatever its element name. One off the grid
+    // would start its searches off the grid.
     void ReadDinosaurs(const TiXmlElement* list) {
         if (!list) return;
-        for (const TiXmlElement* e = list->FirstChildElement("dino"); e; e = e->NextSiblingElement("dino")) {
+        for (const TiXmlElement* e = list->FirstChildElement(); e; e = e->NextSiblingElement()) {
             const float x = RequireNumber(e, "x");
             const float y = RequireNumber(e, "y");
             const int kind = static_cast<int>(RequireNumber(e, "type"));
             if (!world.IsCellInGrid(static_cast<int>(x), static_cast<int>(y)) || x < 0 || y < 0)
-                throw Rejected{"\"dino\" off the grid"};
+                throw Rejected{std::string("\"") + e->Value() + "\" off the grid"};
             if (CDinoEntity* dino = world.AddDinosaur(hgeVector(x, y), kind)) dino->Load(e);
         }
     }
@@ -341,13 +332,6 @@ private:
             pterodactyl->Kill();
             LogIslandNote("Island " + path + ": a \"ptero\" without a usable position, cell or facing is left out");
         }
-    }
-
-    void SkipList(const TiXmlElement* main, const char* listName, const char* entry) {
-        const int count = CountEntries(main->FirstChildElement(listName), entry);
-        if (count > 0)
-            LogIslandNote("Island " + path + ": " + IntToString(count) + " entries of \"" + listName +
-                          "\" skipped; the game cannot hold them yet");
     }
 
 private:

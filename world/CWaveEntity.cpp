@@ -88,8 +88,16 @@ bool CWaveEntity::HitTest(float px, float py) const {
 bool CWaveEntity::Save(TiXmlElement* list) const {
     if (!list) return false;
     auto* e = new TiXmlElement("wave");
-    e->SetAttribute("pos_x", FloatToString(GetAbsoluteX()));
-    e->SetAttribute("pos_y", FloatToString(GetAbsoluteY()));
+    // The position is absolute, but the island keeps its view offset only in
+    // whole pixels: the wave is written where that saved view puts it, or
+    // every save and load would move it by the view's fraction.
+    float wx = GetAbsoluteX(), wy = GetAbsoluteY();
+    if (parent) {
+        wx -= parent->x - std::trunc(parent->x);
+        wy -= parent->y - std::trunc(parent->y);
+    }
+    e->SetAttribute("pos_x", FloatToString(wx));
+    e->SetAttribute("pos_y", FloatToString(wy));
     list->LinkEndChild(e);
     return true;
 }

@@ -312,9 +312,8 @@ struct SClickRow {
     void (*act)(const SClick&);
 };
 
-// Rows whose building keeps state of its own (the huts' occupants, the
-// depot's and the well's need orders, the stable, the garden, the oven's
-// meals) ask until those classes and orders exist.
+// The first row whose type range holds the clicked type acts; types
+// without a row give the question.
 const SClickRow kRows[] = {
     {PALM_1_EMPTY, PALM_1_EMPTY, Chop},
     {PALM_1_BANAN, PALM_1_BANAN, GatherBananas},

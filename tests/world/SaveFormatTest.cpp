@@ -17,6 +17,7 @@
 #include "tribe/CSkinesEntity.h"
 #include "world/CNet.h"
 #include "world/CToolsEntity.h"
+#include "world/CWaveEntity.h"
 
 #include <csignal>
 #include <functional>
@@ -360,7 +361,12 @@ TEST_F(SaveFormatTest, OddButReadableEntriesLoad) {
         second->SetAttribute("id", 20);
         objects->LinkEndChild(second);
         main->FirstChildElement("Tools")->LinkEndChild(new TiXmlElement("tools"));
-        main->FirstChildElement("Dinosaur")->LinkEndChild(new TiXmlElement("anything"));
+        // Every child of the dinosaur list is one, whatever its name.
+        TiXmlElement* dino = new TiXmlElement("anything");
+        dino->SetAttribute("x", "8");
+        dino->SetAttribute("y", "2");
+        dino->SetAttribute("type", "1");
+        main->FirstChildElement("Dinosaur")->LinkEndChild(dino);
         // A parked skin comes back parked.
         TiXmlElement* skin = new TiXmlElement("skin");
         skin->SetAttribute("x", "-100");
@@ -380,9 +386,30 @@ TEST_F(SaveFormatTest, OddButReadableEntriesLoad) {
     EXPECT_EQ(7, other->tools[0]->GetToolType());
     EXPECT_TRUE(other->tools[0]->IsHidden());
     EXPECT_NE(std::string::npos, log.find("without a readable \"Pos\""));
-    EXPECT_TRUE(other->dinosaurs.empty()) << "only \"dino\" entries make dinosaurs";
+    ASSERT_EQ(1u, other->dinosaurs.size()) << "any element under \"Dinosaur\" is a dinosaur";
+    EXPECT_EQ(hgeVector(8, 2), other->dinosaurs[0]->GetCell());
     ASSERT_EQ(1u, other->skins.size());
     EXPECT_EQ(hgeVector(-100, -100), other->skins[0]->GetCell());
+}
+
+TEST_F(SaveFormatTest, WavesStayWhereTheyAreOverSavesAndLoadsWithAFractionalView) {
+    CTerrainEntity* w = Fixture();
+    CWaveEntity shape;
+    shape.SetAbsolutePosition(1500.0f, 300.0f);
+    w->AddWave(shape);
+    shape.StopTimer();
+    const hgeVector onIsland(w->waves[0]->x, w->waves[0]->y);
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        SaveEdited(w, [](TiXmlElement*) {});
+        CTerrainEntity* loaded = MakeWorld();
+        ASSERT_TRUE(loaded->Load(Path()));
+        ASSERT_EQ(1u, loaded->waves.size());
+        EXPECT_NEAR(loaded->waves[0]->x, onIsland.x, 0.01f);
+        EXPECT_NEAR(loaded->waves[0]->y, onIsland.y, 0.01f);
+        w->Kill();
+        w = loaded;
+    }
 }
 
 TEST_F(SaveFormatTest, ADinosaurOffTheGridOrWithoutItsValuesIsRefused) {
