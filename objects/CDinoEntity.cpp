@@ -101,7 +101,7 @@ void CDinoEntity::FinishCommand() {
 
 bool CDinoEntity::HasCommand(int state) const {
     for (const SCommand* c : commands)
-        if (c->state == state) return true;
+        if (c->GetState() == state) return true;
     return false;
 }
 

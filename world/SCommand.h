@@ -39,6 +39,7 @@ struct SCommand {
 
     // A retry is counted only when the countdown drops below 0.
     void CountDown(float dt);
+    int GetState() const { return state; }
     void SetStarted(bool value) { started = value; }
     void SetTimer(float seconds) { countdown = seconds; }
     void SetWalking(bool value) { walking = value; }

@@ -16,4 +16,9 @@ void CStringManager::Load(const std::string& path)
     table = new hgeStringTable(path.c_str());
 }
 
+const char* CStringManager::GetString(const std::string& key) const {
+    if (!table || key.empty()) return nullptr;
+    return table->GetString(key.c_str());
+}
+
 }  // namespace OrbinFramework

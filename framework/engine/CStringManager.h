@@ -17,6 +17,8 @@ public:
 
     // Replaces the current table by the one read from the path.
     void Load(const std::string& path);
+    // Null without a table or for a key it lacks.
+    const char* GetString(const std::string& key) const;
 
     hgeStringTable* table = nullptr;
 };

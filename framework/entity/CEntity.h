@@ -48,10 +48,14 @@ public:
     bool IsHidden() const;
     bool IsPaused() const;
     bool IsShown() const;
+    // Updatable, alive, and neither it nor an ancestor paused.
+    bool IsActive() const { return updatable && !dead && !IsPaused(); }
 
     // Local transform.
     void SetX(float v);
     void SetY(float v);
+    float GetX() const { return x; }
+    float GetY() const { return y; }
     void SetPosition(float nx, float ny);
     void SetAngle(float a);
     void SetScaleX(float s);

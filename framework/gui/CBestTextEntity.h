@@ -22,6 +22,7 @@ public:
     void Render() override;
     // From now on the text is wrapped in a w x h box centred on the entity.
     void SetBox(float w, float h);
+    void SetText(const std::string& value) { text = value; }
 
     CBitmapFont* font = nullptr;
     hgeFont* engineFont = nullptr;

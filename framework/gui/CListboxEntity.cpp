@@ -41,6 +41,11 @@ int CListboxEntity::FindItem(const std::string& text) const {
     return -1;
 }
 
+SListboxItem* CListboxEntity::GetItem(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= items.size()) return nullptr;
+    return items[static_cast<size_t>(index)].get();
+}
+
 int CListboxEntity::FindItemById(int id) const {
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i]->id == id) return static_cast<int>(i);

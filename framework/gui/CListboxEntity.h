@@ -32,6 +32,10 @@ public:
     // -1 when absent (also for an empty text).
     int FindItem(const std::string& text) const;
     int FindItemById(int id) const;
+    // Null outside the list.
+    SListboxItem* GetItem(int index) const;
+    // Null while no row is selected.
+    SListboxItem* GetSelectedItem() const { return GetItem(selected); }
     void SetSelectionColor(DWORD colour) { selectionColour = colour; }
     void SetFontName(const std::string& name) { fontName = name; }
 

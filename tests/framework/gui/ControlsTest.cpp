@@ -217,7 +217,12 @@ TEST_F(ControlsTest, ListBoxItemsAddFindAndRemove) {
     EXPECT_EQ(list->FindItemById(14), 4);
     EXPECT_EQ(list->FindItemById(99), -1);
 
+    EXPECT_EQ(list->GetItem(4)->text, "AA");
+    for (int outside : {-1, 5}) EXPECT_EQ(list->GetItem(outside), nullptr) << outside;
+    EXPECT_EQ(list->GetSelectedItem(), nullptr);
+
     list->selected = 3;
+    EXPECT_EQ(list->GetSelectedItem()->text, "BA");
     list->RemoveItem(5);
     list->RemoveItem(-1);
     list->RemoveItem(0);  // above the selection: the index stays
