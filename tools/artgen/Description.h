@@ -14,6 +14,10 @@ struct ArtEntry {
     int w = 0, h = 0;   // one frame
     std::map<std::string, std::string> args;
     int line = 0;
+    // Set when the frame was cut from a larger one (FrameTrim.h): the painter
+    // still draws the whole frame, shifted up-left by the cut.
+    int cutX = 0, cutY = 0, paintW = 0, paintH = 0;
+    std::string paintHot;
 
     std::string Arg(const std::string& key, const std::string& def = "") const;
     int IntArg(const std::string& key, int def) const;
@@ -28,6 +32,7 @@ public:
     bool Load(const std::string& path, std::string& error);
     bool Parse(const std::string& text, std::string& error);
     const std::vector<ArtEntry>& Entries() const { return entries_; }
+    std::vector<ArtEntry>& Entries() { return entries_; }
 
     // Expands {..} groups of one line; $1..$9 stand for the chosen values.
     static std::vector<std::string> ExpandLine(const std::string& line);

@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include "FontBaker.h"
+#include "FrameTrim.h"
 #include "IslandLand.h"
 #include "Painters.h"
 #include "ParticleFile.h"
@@ -41,12 +42,14 @@ bool Generator::DrawImage(const std::vector<const ArtEntry*>& pictures, const Sh
     for (const ArtEntry* e : pictures) {
         const SheetPlace& p = plan.Place(*e);
         const int frames = std::max(1, e->IntArg("frames", 1));
+        const ArtEntry painted = UncutFrame(*e);
         for (int i = 0; i < frames && ok; ++i) {
             cairo_save(cr);
             cairo_translate(cr, p.x + (i % p.columns) * p.cellW + p.pad, p.y + (i / p.columns) * p.cellH + p.pad);
             cairo_rectangle(cr, 0, 0, e->w, e->h);
             cairo_clip(cr);
-            ok = painters::Paint(surf, cr, *e, i, frames, error);
+            cairo_translate(cr, -e->cutX, -e->cutY);
+            ok = painters::Paint(surf, cr, painted, i, frames, error);
             cairo_restore(cr);
         }
     }

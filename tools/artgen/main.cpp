@@ -5,6 +5,7 @@
 //   artgen --screens <data folder> <out folder>
 #include "ContactSheet.h"
 #include "Description.h"
+#include "FrameTrim.h"
 #include "Generator.h"
 #include "ScreenPreview.h"
 
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
     std::string error;
     if (!d.Load(argv[base], error)) {
         std::fprintf(stderr, "artgen: %s: %s\n", argv[base], error.c_str());
+        return 1;
+    }
+    // Both the files and the sheet of them see the frames as cut.
+    if (!TrimFrames(d.Entries(), error)) {
+        std::fprintf(stderr, "artgen: %s\n", error.c_str());
         return 1;
     }
     bool ok = sheet ? ContactSheet::Render(d, argv[base + 1], argv[base + 2], error)
