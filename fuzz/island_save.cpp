@@ -3,8 +3,9 @@
 // player's save, with the shipped catalogues and task list. A save that
 // loaded runs a few frames and is saved again as at quit, and what was
 // written must load. A refused save is kept aside and the new game is tried,
-// as in the game. A file whose only fault is its checksum is run a second
-// time with the right one, so the mutations reach the frames.
+// as in the game. Each input is given its right checksum first (when it
+// parses), so mutations reach the reader's checks and the frames instead of
+// the one comparison that refuses a wrong sum.
 #include "LevelGameShell.h"
 
 #include "app/SAppearance.h"
@@ -71,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CEngine* shell = ContinueEngine();
     fuzz::Engine();
     const std::string path = fuzz::WriteInput("1.xml", data, size);
+    fuzz::FixChecksum(path, {"Base", "Main"}, {"Base"});
     Continue(shell);
-    fuzz::WriteInput("1.xml", data, size);
-    if (fuzz::FixChecksum(path, {"Base", "Main"}, {"Base"})) Continue(shell);
     return 0;
 }

@@ -103,7 +103,10 @@ FileSampleSource::~FileSampleSource() {
 Mix_Chunk* FileSampleSource::Chunk() {
     if (m_chunk || m_decodeFailed) return m_chunk;
     SDL_RWops* rw = SDL_RWFromConstMem(m_bytes.data(), static_cast<int>(m_bytes.size()));
-    m_chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // Closed here: the mixer leaves the reader open on some of its failures
+    // (an Ogg file of a few bytes) even when asked to close it.
+    m_chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     m_decodeFailed = m_chunk == nullptr;
     return m_chunk;
 }

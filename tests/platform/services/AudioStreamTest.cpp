@@ -207,6 +207,10 @@ TEST_F(AudioStreamTest, MixerDecodesOggAndRejectsABrokenOne) {
     // Headers intact, audio cut off early: the mixer cannot decode it.
     const std::string cut = temp.Write("cut.ogg", bytes.substr(0, 3000));
     EXPECT_FALSE(audiere::SampleSourcePtr(AdrOpenSampleSource(cut.c_str())));
+    // Ten bytes after the Ogg mark: refused without leaking the mixer's reader
+    // (the leak check at exit fails the program otherwise).
+    const std::string stub = temp.Write("stub.ogg", std::string("OggS\0\x02PW\0(", 10));
+    EXPECT_FALSE(audiere::SampleSourcePtr(AdrOpenSampleSource(stub.c_str())));
 }
 
 }  // namespace
