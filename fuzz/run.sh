@@ -6,7 +6,9 @@
 # Usage: fuzz/run.sh [seconds] [target ...]
 # Environment: FUZZ_JOBS (build jobs, default all cores), FUZZ_BUILD=0 (run
 # what is built), FUZZ_MAX_LEN (longest input, default 409600 bytes: the
-# nesting and size faults need files of 120 KB and more).
+# nesting and size faults need files of 120 KB and more), FUZZ_FLAGS (more
+# libFuzzer flags, e.g. "-fork=1 -ignore_crashes=1" to go on past a known
+# fault).
 # Exits 1 when a target found something or could not start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,7 +43,7 @@ for name in "${targets[@]}"; do
   echo "== $name: $seconds s"
   rc=0
   (cd "$work" && ../../fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
-     -max_len="${FUZZ_MAX_LEN:-409600}" "${dict[@]}" -close_fd_mask=1 -print_final_stats=1 corpus \
+     -max_len="${FUZZ_MAX_LEN:-409600}" "${dict[@]}" -close_fd_mask=1 -print_final_stats=1 ${FUZZ_FLAGS:-} corpus \
      > run.log 2>&1) || rc=$?
   grep -E 'stat::number_of_executed_units|stat::average_exec_per_sec|ERROR|SUMMARY|fuzz set-up failed|fuzz check failed' \
     "$work/run.log" || true
