@@ -99,7 +99,7 @@ bool HgeImpl::Initiate() {
         null->SetStep(m_step);
         // Tests step the clock; a game run headless keeps real time and sleeps
         // between frames instead of running them flat out.
-        null->SetRealClock(!m_forceNull);
+        null->SetRealClock(!m_forceNull && !m_testStep);
         backend = std::move(null);
     } else {
         auto real = std::make_unique<GlBackend>();
@@ -119,7 +119,8 @@ bool HgeImpl::Initiate() {
     m_ended = false;
     m_focused = true;
     m_suspended = false;
-    m_timeBase = m_frameStart = m_fpsStart = m_backend->Now();
+    m_stepTime = 0.0;  // a stepped window's clock starts anew, as the null one does
+    m_timeBase = m_frameStart = m_fpsStart = Now();
     m_delta = 0.0f;
     m_inScene = false;
     InstallSignalHandlers(true);
@@ -160,7 +161,7 @@ bool HgeImpl::Start() {
         return false;
     }
     m_ended = false;
-    m_frameStart = m_fpsStart = m_backend->Now();
+    m_frameStart = m_fpsStart = Now();
     while (RunIteration()) {
     }
     return false;
@@ -174,6 +175,7 @@ bool HgeImpl::StepFrame() {
 bool HgeImpl::RunIteration() {
     GfxBackend& backend = *m_backend;
     backend.BeginIteration();
+    if (Stepped()) m_stepTime += m_step;
 
     std::vector<GfxBackend::WindowEvent> events;
     backend.PumpEvents(m_input, events);
@@ -210,7 +212,7 @@ bool HgeImpl::RunIteration() {
     if (!m_focused && !m_dontSuspend) {
         if (!m_suspended) {
             m_suspended = true;
-            m_suspendStart = backend.Now();
+            m_suspendStart = Now();
         }
         // Input that arrives meanwhile belongs to no frame.
         m_input.EndFrame();
@@ -219,13 +221,14 @@ bool HgeImpl::RunIteration() {
     }
     if (m_suspended) {
         // The absence does not count as frame time.
-        m_frameStart += backend.Now() - m_suspendStart;
+        m_frameStart += Now() - m_suspendStart;
         m_suspended = false;
     }
 
+    // A stepped clock has no frame to wait for.
     const int fps = m_ints[HGE_FPS - HGE_SCREENWIDTH];
-    if (fps > 0) backend.SleepUntil(m_frameStart + 1.0 / fps);
-    const double now = backend.Now();
+    if (fps > 0 && !Stepped()) backend.SleepUntil(m_frameStart + 1.0 / fps);
+    const double now = Now();
     m_delta = static_cast<float>(now > m_frameStart ? now - m_frameStart : 0.0);
     m_frameStart = now;
 
@@ -435,9 +438,9 @@ void HgeImpl::RandomSeed(int seed) {
         return;
     }
     uint64_t ms;
-    if (NullSelected()) {
-        // The headless clock, so test runs repeat exactly.
-        ms = static_cast<uint64_t>(m_backend->Now() * 1000.0);
+    if (NullSelected() || m_testStep) {
+        // The headless or the test's clock, so test runs repeat exactly.
+        ms = static_cast<uint64_t>(Now() * 1000.0);
     } else {
         ms = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                        std::chrono::system_clock::now().time_since_epoch())
@@ -452,8 +455,12 @@ void HgeImpl::SetMousePos(float x, float y) {
 }
 
 float HgeImpl::Time() {
-    return static_cast<float>(m_backend->Now() - m_timeBase);
+    return static_cast<float>(Now() - m_timeBase);
 }
+
+bool HgeImpl::Stepped() const { return m_testStep && !m_backend->IsNull(); }
+
+double HgeImpl::Now() { return Stepped() ? m_stepTime : m_backend->Now(); }
 
 // ---- graphics ---------------------------------------------------------------------
 
@@ -622,6 +629,7 @@ HTEXTURE HgeImpl::TargetTexture(HTARGET target) const {
 
 void HgeImpl::SetFrameDelta(float seconds) {
     m_step = seconds;
+    m_testStep = true;
     if (m_backend->IsNull()) static_cast<NullBackend&>(*m_backend).SetStep(seconds);
 }
 
@@ -642,6 +650,8 @@ void HgeImpl::Reset() {
     m_forceNull = false;
     m_nullInitFails = false;
     m_step = 1.0 / 300.0;
+    m_testStep = false;
+    m_stepTime = 0.0;
     auto idle = std::make_unique<NullBackend>();
     idle->SetStep(m_step);
     m_backend = std::move(idle);

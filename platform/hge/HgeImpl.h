@@ -100,6 +100,11 @@ private:
     void Record(const hge_test::DrawRecord& record);
     void ApplyClip();
     void InstallSignalHandlers(bool install);
+    // A real window on the test's clock: set by SetFrameDelta, which makes
+    // every frame last the step, drawn as fast as it can be.
+    bool Stepped() const;
+    // The loop's clock in seconds: the stepped one or the backend's.
+    double Now();
 
     int m_refs = 0;
     HGE* m_facade = nullptr;
@@ -123,6 +128,8 @@ private:
     bool m_forceNull = false;
     bool m_nullInitFails = false;
     double m_step = 1.0 / 300.0;
+    bool m_testStep = false;  // a test set the frame delta
+    double m_stepTime = 0.0;  // the stepped window's clock
     bool m_ended = false;
     bool m_focused = true;
     bool m_suspended = false;

@@ -29,7 +29,9 @@ bool IsNullBackend();
 // A texture made from pixels (B,G,R,A bytes per texel, row by row).
 HTEXTURE TextureFromPixels(int width, int height, const uint8_t* bgra);
 
-// Frame stepping without a real clock: each frame's delta is this value.
+// Frame stepping without a real clock: each frame's delta is this value,
+// with the null backend and in a real window alike (the window then draws
+// each frame at once, without waiting for the frame rate).
 void SetFrameDelta(float seconds);
 // Runs one loop iteration (events, frame, render, end of frame). False once
 // the loop has ended (frame function returned true or a close was granted).

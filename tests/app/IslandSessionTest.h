@@ -75,6 +75,7 @@ protected:
     }
     // The application on the chosen backend, over the storage folder.
     void StartApplication() {
+        // Each frame lasts kDt, also in the real window, which then only draws.
         hge_test::SetFrameDelta(kDt);
         // The task list lives for the process; each application reads it anew.
         GetTaskManager()->taskPaths.clear();
@@ -110,23 +111,18 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) ASSERT_TRUE(hge_test::StepFrame());
     }
-    // Frames until the condition holds, at most the given game time.
-    // In a real window a frame lasts what the clock says: a quiet machine
-    // draws many short frames, so the wait counts the clock, not frames.
+    // Frames until the condition holds, at most the given frame time. Every
+    // frame lasts kDt, in the real window too: the test's clock is the game's.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds;) {
+        for (float t = 0; t < seconds; t += kDt) {
             if (done()) return true;
             if (!hge_test::StepFrame()) {
                 stepRefused = true;
                 return false;
             }
-            t += FrameSeconds();
         }
         return done();
     }
-
-    // The last frame's time as the waits count it.
-    float FrameSeconds() const { return RealWindow() ? std::max(app->hge->Timer_GetDelta(), 1e-4f) : kDt; }
 
     // What a failed wait saw: the screen stack with each screen's alpha.
     std::string ScreensNow() const {

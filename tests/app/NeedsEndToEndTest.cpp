@@ -198,7 +198,7 @@ TEST_F(NeedsEndToEndTest, TheShamanHutBringsLoveAMarriageAndABirth) {
     float waited = 0;
     const bool married = RunUntil(
         [&] {
-            waited += FrameSeconds();
+            waited += kDt;
             ConfirmTaskWindow();
             return SinglesMarried();
         },
@@ -530,7 +530,7 @@ TEST_F(NeedsEndToEndTest, AChildPlaysInAKindergartenAndOnASwingBuiltThroughTheBu
     EXPECT_TRUE(child->inHut);
     ASSERT_TRUE(RunUntil(
         [&] {
-            rode += FrameSeconds();
+            rode += kDt;
             return swing->IsFree();
         },
         12.0f));
@@ -647,7 +647,7 @@ TEST_F(NeedsEndToEndTest, ASaveKeepsTheSleeperTheSwingingChildTheCampAndTheFerns
     float rode = 0;
     EXPECT_TRUE(RunUntil(
         [&] {
-            rode += FrameSeconds();
+            rode += kDt;
             return swing->IsFree();
         },
         5.0f));

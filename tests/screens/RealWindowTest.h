@@ -44,8 +44,6 @@ protected:
         IslandSessionTest::SetUp();
         g_app = app;
         app->hge->System_SetState(HGE_RENDERFUNC, RenderAndShoot);
-        // Other windows on the same display may take the focus: never pause.
-        app->hge->System_SetState(HGE_DONTSUSPEND, true);
         std::filesystem::create_directories(Folder());
     }
     void TearDown() override {

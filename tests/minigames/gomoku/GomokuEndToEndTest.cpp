@@ -45,9 +45,6 @@ protected:
             }
         return best >= 0;
     }
-    // Game time of the frame just run: in a real window the clock's.
-    float FrameGameTime() const { return RealWindow() ? app->hge->Timer_GetDelta() * 1.55f : kGameDt; }
-
     // The eggs task won by the debug key, its victory's OK, gomoku opened
     // (the intro answered when it is pending), "PLAY" and the nests shown.
     void OpenTheBoard(bool intro) {
@@ -129,12 +126,11 @@ TEST_F(GomokuEndToEndTest, TheEggsTaskOpensGomokuAndTheFullBoardPaysItsEggs) {
         PressOnCell(x, y);
         ASSERT_EQ(Stones(model), before + 1) << "the player's chip at " << x << "," << y;
         ++moves;
-        // Game time since the player's chip, and the longest frame in it.
-        float waited = 0.0f, longest = 0.0f;
+        // Game time since the player's chip.
+        float waited = 0.0f;
         auto frame = [&] {
             Frames(1);
-            waited += FrameGameTime();
-            longest = std::max(longest, FrameGameTime());
+            waited += kGameDt;
         };
         hge_test::PushKey(HGEK_LBUTTON, false);
         frame();
@@ -156,7 +152,7 @@ TEST_F(GomokuEndToEndTest, TheEggsTaskOpensGomokuAndTheFullBoardPaysItsEggs) {
         slowest = std::max(slowest, waited);
         quickest = std::min(quickest, waited);
         // The first update after 0.6 s: the timer's frame, then the board's.
-        if (waited < 0.6f - 1e-3f || waited > 0.6f + 2.5f * longest) ++late;
+        if (waited < 0.6f - 1e-3f || waited > 0.6f + 2.5f * kGameDt) ++late;
     }
     std::printf("gomoku: %d player moves, the computer answered after %.3f..%.3f s\n", moves, quickest, slowest);
     EXPECT_EQ(late, 0);

@@ -53,16 +53,6 @@ inline std::string StoredStock() {
 
 class TotemGameSession : public IslandSessionTest {
 protected:
-    // With TARVELO_E2E_WINDOW set the session runs in the real window, for a
-    // person to watch or take pictures of. It needs a display of its own: a
-    // window mapped over it takes the focus, the game then suspends until
-    // the focus comes back, and the session's waits run out meanwhile.
-    bool RealWindow() const override { return std::getenv("TARVELO_E2E_WINDOW") != nullptr; }
-    void SetUp() override {
-        IslandSessionTest::SetUp();
-        // Other windows on the display may take the focus: never pause.
-        if (RealWindow() && app) app->hge->System_SetState(HGE_DONTSUSPEND, true);
-    }
     static SPlayerProfile* Player() { return GetGameData()->GetCurrentPlayer(); }
 
     // The first totems finished and the third task current, saved; `edit`
