@@ -8,13 +8,13 @@
 #include "framework/entity/CParticleEntityEx.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/os/StdRandom.h"
+#include "support/MeetNewEntities.h"
 #include "support/TinyWav.h"
 #include "tribe/effects/CParticalChopEntity.h"
 #include "tribe/effects/CParticalMineStoneEntity.h"
 
 #include <map>
 #include <regex>
-#include <set>
 
 using namespace tribe_test;
 
@@ -88,14 +88,7 @@ TEST_F(EffectsTest, ChoppingSoundsAndThrowsChipsOnEveryUpdateOfFrameFifteenOnly)
     CHumanEntity* h = Worker(CHOP_STATE, hgeVector(10, 6));
     NewStarts("Chop_1");
     NewStarts("Chop_2");
-    std::set<CEntity*> known;
-    auto births = [&] {
-        int n = 0;
-        for (auto* list : {&Manager()->entities, &Manager()->pending})
-            for (CEntity* e : *list)
-                if (dynamic_cast<CParticalChopEntity*>(e) && !e->dead && known.insert(e).second) ++n;
-        return n;
-    };
+    auto births = [&] { return static_cast<int>(entity_test::MeetNew<CParticalChopEntity>(*Manager()).size()); };
     int updatesAt15 = 0;
     for (int n = 0; n < 300; ++n) {
         Frames(1, kStep);

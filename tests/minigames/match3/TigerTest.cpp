@@ -13,8 +13,9 @@
 #include "minigames/match3/CCrabItem.h"
 #include "minigames/match3/CPathTrail.h"
 #include "minigames/match3/CTextMatch3Entity.h"
+#include "support/MeetNewEntities.h"
 
-#include <set>
+#include <vector>
 
 using namespace match3_test;
 
@@ -320,25 +321,26 @@ TEST_F(TigerTest, TheChestOpensAtOnceAndPaysOnlyWithTheLevel) {
 TEST_F(TigerTest, TheTrailStartsFromTheTigersStartAndNeverWithoutATiger) {
     // A board with a move, so that no refill sets the trail timer back.
     MakeTigerBoard({"Kaab", "bcda", "dcbd"}, {"RRR-", "----", "----"}, "abcd");
-    // Steps until a new trail is made; the game time that took.
-    std::set<CPathTrail*> seen;
+    // Steps until a new trail is made; the game time that took. The trails
+    // made so far are counted, the newest kept while it lives.
+    size_t made = 0;
+    CPathTrail* newest = nullptr;
     auto nextTrail = [&](float limit) {
-        auto fresh = [&] {
-            for (CPathTrail* t : Trails())
-                if (!seen.count(t)) return t;
-            return static_cast<CPathTrail*>(nullptr);
-        };
+        std::vector<CPathTrail*> fresh = entity_test::MeetNew<CPathTrail>(*Manager());
         float t = 0.0f;
-        for (; t < limit && !fresh(); t += 0.05f) Frame(0.05f);
-        CPathTrail* made = fresh();
-        if (made) seen.insert(made);
-        return made ? t : -1.0f;
+        for (; t < limit && fresh.empty(); t += 0.05f) {
+            Frame(0.05f);
+            fresh = entity_test::MeetNew<CPathTrail>(*Manager());
+        }
+        made += fresh.size();
+        newest = fresh.empty() ? nullptr : fresh.front();
+        return newest ? t : -1.0f;
     };
     const float first = nextTrail(6.0f);
     EXPECT_NEAR(5.0f, first, 0.06f);
-    ASSERT_EQ(1u, seen.size());
-    EXPECT_EQ(field, (*seen.begin())->parent);
-    EXPECT_EQ(0, (*seen.begin())->cellX);
+    ASSERT_EQ(1u, made);
+    EXPECT_EQ(field, newest->parent);
+    EXPECT_EQ(0, newest->cellX);
     // The tiger walks on; the next trail still starts where it stood.
     DestroyAt(1, 0);
     Frame();
