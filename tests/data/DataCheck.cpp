@@ -1,4 +1,5 @@
 #include "DataCheck.h"
+#include "RegexCache.h"
 
 #include "app/CGameData.h"
 #include "app/SCargo.h"
@@ -59,7 +60,8 @@ std::vector<Declaration> Declarations(const DataCheck& check) {
     for (const std::string& script : ScriptFiles(check)) {
         std::string text = ReadAll(PathResolver::Resolve(script));
         // Comments run from ';' to the end of the line.
-        text = std::regex_replace(text, std::regex(";[^\n]*"), "");
+        static const std::regex comment(";[^\n]*");
+        text = std::regex_replace(text, comment, "");
         for (std::sregex_iterator it(text.begin(), text.end(), decl), end; it != end; ++it)
             out.push_back({(*it)[1], (*it)[2], (*it)[3], script});
     }
@@ -68,7 +70,7 @@ std::vector<Declaration> Declarations(const DataCheck& check) {
 
 std::string Param(const std::string& body, const std::string& key) {
     std::smatch m;
-    if (std::regex_search(body, m, std::regex("\\b" + key + R"re(\s*=\s*"([^"]*)")re")))
+    if (std::regex_search(body, m, CachedRegex("\\b" + key + R"re(\s*=\s*"([^"]*)")re")))
         return m[1];
     return "";
 }

@@ -53,7 +53,8 @@ void CheckTiger(const std::vector<std::string>& grid, int columns, int rows, flo
     static const std::set<std::string> contents = {"wood", "stone", "skines", "banana", "coco", "fish"};
     std::smatch m;
     const std::string top = text.substr(0, text.find("<field"));
-    if (!std::regex_search(top, m, std::regex(R"(<content>([^<]*)</content>)")) || !contents.count(m[1]))
+    static const std::regex contentRe(R"(<content>([^<]*)</content>)");
+    if (!std::regex_search(top, m, contentRe) || !contents.count(m[1]))
         Say("the chest's content is none of the six keywords");
     if (!hasPath) {
         Say("a tiger without a \"path\" grid");
@@ -116,9 +117,11 @@ std::vector<std::string> CheckMatch3Level(const std::string& name, const std::st
     auto Say = [&](const std::string& why) { problems.push_back(name + ": " + why); };
 
     std::smatch m;
-    if (!std::regex_search(text, m, std::regex(R"(^\s*(<\?[^>]*\?>\s*)?<[^>]+>\s*<gameplay>replace</gameplay>)")))
+    static const std::regex replaceRe(R"(^\s*(<\?[^>]*\?>\s*)?<[^>]+>\s*<gameplay>replace</gameplay>)");
+    if (!std::regex_search(text, m, replaceRe))
         Say("\"gameplay\" with \"replace\" must come first: every later element needs the field it makes");
-    if (std::regex_search(text, m, std::regex(R"(<time>([^<]*)</time>)"))) {
+    static const std::regex timeRe(R"(<time>([^<]*)</time>)");
+    if (std::regex_search(text, m, timeRe)) {
         const float t = std::strtof(m[1].str().c_str(), nullptr);
         if (t < 120 || t > 300) Say("time " + m[1].str() + " outside 120..300 s");
     } else {
@@ -153,7 +156,8 @@ std::vector<std::string> CheckMatch3Level(const std::string& name, const std::st
         if (static_cast<size_t>(it->position()) > fieldAt) Say("a stone type after \"field\" is never placed");
     }
 
-    if (!std::regex_search(text, m, std::regex(R"re(<field\s+\w+="([^"]*)"\s+\w+="([^"]*)"\s+\w+="([^"]*)"\s+\w+="([^"]*)")re"))) {
+    static const std::regex fieldRe(R"re(<field\s+\w+="([^"]*)"\s+\w+="([^"]*)"\s+\w+="([^"]*)"\s+\w+="([^"]*)")re");
+    if (!std::regex_search(text, m, fieldRe)) {
         Say("no \"field\" with four attributes");
         return problems;
     }
@@ -164,7 +168,8 @@ std::vector<std::string> CheckMatch3Level(const std::string& name, const std::st
     if (board.Overlaps(kBack) || board.Overlaps(kLabel)) Say("the board covers \"BACK\" or the level label");
     if (columns > 9 || rows > 9) Say("the board is larger than 9 x 9");
 
-    if (!std::regex_search(text, m, std::regex(R"(<active>\n([^<]*)</active>)"))) {
+    static const std::regex activeRe(R"(<active>\n([^<]*)</active>)");
+    if (!std::regex_search(text, m, activeRe)) {
         Say("no \"active\" grid on lines of its own");
         return problems;
     }

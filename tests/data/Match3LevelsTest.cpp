@@ -48,7 +48,8 @@ TEST(Match3Levels, ShippedLevelsAndMapKeepTheRules) {
         }
         for (const std::string& p : CheckMatch3Level((*it)[1], text, art)) problems.push_back(p);
         const bool chain = text.find("<key>") != std::string::npos;
-        const bool tiger = std::regex_search(text, std::regex(R"(<active>[^<]*K)"));
+        static const std::regex tigerRe(R"(<active>[^<]*K)");
+        const bool tiger = std::regex_search(text, tigerRe);
         if (tiger && !tigerSeen) {
             if (!stoneSeen) problems.push_back((*it)[1].str() + ": the first tiger level comes before any stone");
             if (chain && !chainSeen)

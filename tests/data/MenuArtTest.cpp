@@ -54,7 +54,8 @@ TEST(MenuArt, ShippedArtKeepsTheRules) {
     for (const char* texture : {"BGMainMenu_Maska", "CheckBox"})
         if (art.script.textures.count(texture)) art.images[texture] = Decode(art.script.textures[texture]);
     std::smatch m;
-    if (std::regex_search(script, m, std::regex(R"re(Sprite\s+"BGMainMenu"\s*\{[^}]*texture\s*=\s*"([^"]+)")re")) &&
+    static const std::regex backdropRe(R"re(Sprite\s+"BGMainMenu"\s*\{[^}]*texture\s*=\s*"([^"]+)")re");
+    if (std::regex_search(script, m, backdropRe) &&
         art.script.textures.count(m[1]))
         art.images["BGMainMenu"] = Decode(art.script.textures[m[1]]);
 

@@ -27,9 +27,11 @@ std::string GamePath(std::string path) {
     return std::string(TARVELO_BUILD_DIR) + "/" + path;
 }
 
+// The width and height in the header's first 24 bytes.
 std::pair<int, int> PngSize(const std::string& gamePath) {
-    const std::string b = Read(GamePath(gamePath));
-    if (b.size() < 24) return {0, 0};
+    std::ifstream in(GamePath(gamePath), std::ios::binary);
+    std::string b(24, '\0');
+    if (!in.read(&b[0], 24)) return {0, 0};
     auto At = [&](size_t i) {
         return (static_cast<unsigned char>(b[i]) << 24) | (static_cast<unsigned char>(b[i + 1]) << 16) |
                (static_cast<unsigned char>(b[i + 2]) << 8) | static_cast<unsigned char>(b[i + 3]);
@@ -57,8 +59,10 @@ TEST(PuzzleLevel, TheShippedLevelReadsAndTilesItsPicture) {
         const std::string body = (*it)[2];
         std::smatch m;
         SPuzzleTexture t;
-        if (std::regex_search(body, m, std::regex(R"(resgroup\s*=\s*(\d+))"))) t.group = std::stoi(m[1]);
-        if (std::regex_search(body, m, std::regex(R"re(filename\s*=\s*"([^"]*)")re"))) {
+        static const std::regex group(R"(resgroup\s*=\s*(\d+))");
+        static const std::regex filename(R"re(filename\s*=\s*"([^"]*)")re");
+        if (std::regex_search(body, m, group)) t.group = std::stoi(m[1]);
+        if (std::regex_search(body, m, filename)) {
             const auto size = PngSize(m[1]);
             t.w = size.first;
             t.h = size.second;

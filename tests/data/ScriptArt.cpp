@@ -16,7 +16,8 @@ SScriptArt ScriptArt(const std::string& scriptText) {
             art.textureGroups[name] = std::regex_search(body, f, group) ? std::stoi(f[1]) : 0;
             static const std::regex mipmap(R"(mipmap\s*=\s*[tT])");
             if (std::regex_search(body, mipmap)) art.mipmapped.insert(name);
-            art.textures[name] = std::regex_search(body, f, std::regex(R"re(filename\s*=\s*"([^"]*)")re")) ? f[1].str() : "";
+            static const std::regex filenameRe(R"re(filename\s*=\s*"([^"]*)")re");
+            art.textures[name] = std::regex_search(body, f, filenameRe) ? f[1].str() : "";
             continue;
         }
         SScriptPicture p;

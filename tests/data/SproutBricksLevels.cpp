@@ -91,10 +91,12 @@ std::vector<std::string> CheckSproutLevel(const std::string& name, const std::st
 
     // The grid is sized by the first element; everything else needs it.
     std::smatch m;
-    if (!std::regex_search(text, m, std::regex(R"(^\s*(<\?[^>]*\?>\s*)?<level>\s*<size\s)")))
+    static const std::regex levelRe(R"(^\s*(<\?[^>]*\?>\s*)?<level>\s*<size\s)");
+    if (!std::regex_search(text, m, levelRe))
         Say("\"size\" must be the first element");
     int columns = 0, rows = 0;
-    if (std::regex_search(text, m, std::regex(R"(<size\s[^>]*>)"))) {
+    static const std::regex sizeRe(R"(<size\s[^>]*>)");
+    if (std::regex_search(text, m, sizeRe)) {
         const std::vector<std::string> v = Attributes(m[0]);
         if (v.size() >= 2) columns = std::atoi(v[0].c_str()), rows = std::atoi(v[1].c_str());
     }
@@ -135,11 +137,13 @@ std::vector<std::string> CheckSproutLevel(const std::string& name, const std::st
         bonusKeys.insert(v[0][0]);
     }
     float cx = 400, cy = 300;
-    if (std::regex_search(text, m, std::regex(R"(<coord\s[^>]*>)"))) {
+    static const std::regex coordRe(R"(<coord\s[^>]*>)");
+    if (std::regex_search(text, m, coordRe)) {
         const std::vector<std::string> v = Attributes(m[0]);
         if (v.size() >= 2) cx = std::strtof(v[0].c_str(), nullptr), cy = std::strtof(v[1].c_str(), nullptr);
     }
-    if (std::regex_search(text, m, std::regex(R"(<speed\s[^>]*>)"))) {
+    static const std::regex speedRe(R"(<speed\s[^>]*>)");
+    if (std::regex_search(text, m, speedRe)) {
         const std::vector<std::string> v = Attributes(m[0]);
         const float speed = v.empty() ? 0 : std::strtof(v[0].c_str(), nullptr);
         if (!(speed > 0 && speed <= 100)) Say("speed outside (0, 100]");
@@ -257,7 +261,8 @@ std::vector<std::string> CheckBricksLevel(const std::string& name, const std::st
 
     float fx = 0, fy = 0;
     std::smatch m;
-    if (std::regex_search(text, m, std::regex(R"(<field\s[^>]*>)"))) {
+    static const std::regex fieldRe(R"(<field\s[^>]*>)");
+    if (std::regex_search(text, m, fieldRe)) {
         const std::vector<std::string> v = Attributes(m[0]);
         if (v.size() >= 1) fx = std::strtof(v[0].c_str(), nullptr);
         if (v.size() >= 2) fy = std::strtof(v[1].c_str(), nullptr);

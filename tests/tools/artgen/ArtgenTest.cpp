@@ -9,8 +9,7 @@
 #include "platform/hge/hge.h"
 #include "support/ScratchFolder.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
+// The system's optimised decoder, as the engine uses it.
 #include <stb/stb_image.h>
 
 #include <gtest/gtest.h>
@@ -315,7 +314,7 @@ TEST(GeneratedArtTest, SpritesHaveRealAlpha) {
         ASSERT_NE(px, nullptr) << rel;
         EXPECT_EQ(n, 4) << rel << " has no alpha channel";
         bool visible = false, clear = false;
-        for (int i = 0; i < w * h; ++i) {
+        for (int i = 0; i < w * h && !(visible && clear); ++i) {
             visible = visible || px[i * 4 + 3] > 100;
             clear = clear || px[i * 4 + 3] == 0;
         }
