@@ -17,8 +17,7 @@
 #include "world/CToolsEntity.h"
 #include "world/CWaveEntity.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
+// The system's optimised decoder, as the engine uses it.
 #include <stb/stb_image.h>
 
 #include <cmath>

@@ -3,6 +3,7 @@
 // opens; level 1 is won with the mouse (a wrong pair first) and "EXIT"
 // brings the island back with the wood in the stock.
 #include "minigames/kit/TotemGameSession.h"
+#include "support/MeetNewEntities.h"
 #include "BricksMemoryPlayer.h"
 
 #include "app/SLevelProgress.h"
@@ -19,7 +20,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <set>
 
 namespace {
 
@@ -222,15 +222,13 @@ TEST_F(BricksEndToEndTest, LevelFourShakesAHintPaysItsBonusBricksAndIsWon) {
     // (resource pairs show "+1" texts too).
     std::vector<std::string> texts;
     std::vector<float> delays;
-    std::set<const CBonusBrickEntity*> seen;
     float bonusPickedAt = -1;
     auto wait = [&](float seconds) {
         for (float waited = 0; waited < seconds - gameDt / 2; waited += gameDt) {
             Frames(1);
             t += gameDt;
-            for (CEntity* e : Manager()->entities)
-                if (auto* text = dynamic_cast<const CBonusBrickEntity*>(e);
-                    text && seen.insert(text).second && bonusPickedAt >= 0) {
+            for (const CBonusBrickEntity* text : entity_test::MeetNew<CBonusBrickEntity>(*Manager()))
+                if (bonusPickedAt >= 0) {
                     // The first text after a bonus brick's pick is its own.
                     texts.push_back(text->text);
                     delays.push_back(t - bonusPickedAt);

@@ -11,12 +11,12 @@
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/sprout/CStartSproutScreen.h"
 #include "minigames/sprout/CTextBonusEntity.h"
+#include "support/MeetNewEntities.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <set>
 
 namespace {
 
@@ -199,18 +199,10 @@ TEST_F(SproutEndToEndTest, LevelFourPaysItsWoodAndAWrongTurnLosesTheNext) {
     const int wood = Player()->Cargo.Wood;
     CMiniGame_1_Screen* screen = Play(select);
     ASSERT_NE(screen, nullptr);
-    // Bonus texts are counted as they appear, each once. Only the last
-    // frame's texts are remembered: a later text may reuse a gone one's address.
-    std::set<const CTextBonusEntity*> texts;
+    // Bonus texts are counted as they appear, each once.
     std::vector<std::string> keys;
     auto watch = [&] {
-        std::set<const CTextBonusEntity*> now;
-        for (CEntity* e : Manager()->entities)
-            if (auto* t = dynamic_cast<const CTextBonusEntity*>(e)) {
-                now.insert(t);
-                if (!texts.count(t)) keys.push_back(t->key);
-            }
-        texts.swap(now);
+        for (const CTextBonusEntity* t : entity_test::MeetNew<CTextBonusEntity>(*Manager())) keys.push_back(t->key);
     };
     int clicks = 0;
     ASSERT_NO_FATAL_FAILURE(PlayTheWay(screen, clicks, watch));
