@@ -6,15 +6,127 @@
 
 namespace OrbinFramework {
 
+namespace {
+
+// The sum of the bytes TiXmlPrinter would print, without the text: the
+// printer indents each line by four spaces per level, which makes its text
+// grow with the square of the nesting. Four spaces add 4 * 32 per level.
+class PrintedByteSum {
+public:
+    uint8_t Of(const TiXmlNode& root) {
+        // Walked without recursion, so no nesting can exhaust the stack.
+        const TiXmlNode* node = &root;
+        while (true) {
+            Enter(*node);
+            if (IsContainer(*node) && node->FirstChild()) {
+                node = node->FirstChild();
+                continue;
+            }
+            while (true) {
+                Leave(*node);
+                if (node == &root) return sum;
+                if (node->NextSibling()) {
+                    node = node->NextSibling();
+                    break;
+                }
+                node = node->Parent();
+            }
+        }
+    }
+
+private:
+    static bool IsContainer(const TiXmlNode& node) { return node.ToElement() || node.ToDocument(); }
+
+    void Add(const char* text) {
+        for (const char* c = text; *c; ++c) sum = static_cast<uint8_t>(sum + static_cast<unsigned char>(*c));
+    }
+    void Add(const std::string& text) { Add(text.c_str()); }
+    void Indent() { sum = static_cast<uint8_t>(sum + depth * 4 * ' '); }
+    void LineBreak() { Add("\n"); }
+
+    void Enter(const TiXmlNode& node) {
+        if (const TiXmlElement* element = node.ToElement()) {
+            Indent();
+            Add("<");
+            Add(element->Value());
+            for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
+                std::string printed;
+                a->Print(nullptr, 0, &printed);
+                Add(" ");
+                Add(printed);
+            }
+            const TiXmlNode* first = element->FirstChild();
+            if (!first) {
+                Add(" />");
+                LineBreak();
+            } else {
+                Add(">");
+                if (first->ToText() && element->LastChild() == first && !first->ToText()->CDATA())
+                    simpleTextPrint = true;
+                else
+                    LineBreak();
+            }
+            ++depth;
+        } else if (const TiXmlText* text = node.ToText()) {
+            if (text->CDATA()) {
+                Indent();
+                Add("<![CDATA[");
+                Add(text->Value());
+                Add("]]>");
+                LineBreak();
+            } else {
+                std::string encoded;
+                TiXmlBase::EncodeString(text->ValueTStr(), &encoded);
+                if (!simpleTextPrint) Indent();
+                Add(encoded);
+                if (!simpleTextPrint) LineBreak();
+            }
+        } else if (const TiXmlDeclaration* declaration = node.ToDeclaration()) {
+            std::string printed;
+            declaration->Print(nullptr, 0, &printed);
+            Indent();
+            Add(printed);
+            LineBreak();
+        } else if (const TiXmlComment* comment = node.ToComment()) {
+            Indent();
+            Add("<!--");
+            Add(comment->Value());
+            Add("-->");
+            LineBreak();
+        } else if (const TiXmlUnknown* unknown = node.ToUnknown()) {
+            Indent();
+            Add("<");
+            Add(unknown->Value());
+            Add(">");
+            LineBreak();
+        }
+    }
+
+    void Leave(const TiXmlNode& node) {
+        const TiXmlElement* element = node.ToElement();
+        if (!element) return;
+        --depth;
+        if (!element->FirstChild()) return;
+        if (simpleTextPrint)
+            simpleTextPrint = false;
+        else
+            Indent();
+        Add("</");
+        Add(element->Value());
+        Add(">");
+        LineBreak();
+    }
+
+    uint8_t sum = 0;
+    unsigned depth = 0;
+    bool simpleTextPrint = false;
+};
+
+}  // namespace
+
 int8_t ComputeXmlChecksum(const TiXmlNode& node)
 {
-    TiXmlPrinter printer;
-    node.Accept(&printer);
-    const std::string& text = printer.Str();
-    uint8_t sum = 0;
-    for (unsigned char c : text)
-        sum = static_cast<uint8_t>(sum + c);
-    return static_cast<int8_t>(sum);
+    return static_cast<int8_t>(PrintedByteSum().Of(node));
 }
 
 }  // namespace OrbinFramework

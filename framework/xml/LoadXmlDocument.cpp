@@ -1,5 +1,7 @@
 #include "framework/xml/LoadXmlDocument.h"
 
+#include "framework/xml/CheckXmlNesting.h"
+
 #include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
 
@@ -47,6 +49,12 @@ std::string MapLineEnds(const std::string& bytes) {
 }  // namespace
 
 bool LoadXmlDocument(const std::string& path, TiXmlDocument& document) {
+    std::string refused;
+    return LoadXmlDocument(path, document, refused);
+}
+
+bool LoadXmlDocument(const std::string& path, TiXmlDocument& document, std::string& refused) {
+    refused.clear();
     document.Clear();
     document.ClearError();
     document.SetValue(path);
@@ -65,6 +73,11 @@ bool LoadXmlDocument(const std::string& path, TiXmlDocument& document) {
         return false;
     }
     std::string text = MapLineEnds(bytes);
+    if (!CheckXmlNesting(text.data(), text.size(), refused)) {
+        document.SetError(TiXmlBase::TIXML_ERROR, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        LogFailure("ERROR: XML Error (" + path + "): " + refused);
+        return false;
+    }
     text.append(kPadding, '\0');
     document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document.Error()) {

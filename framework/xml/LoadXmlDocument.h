@@ -1,7 +1,8 @@
 // The one way the game reads an XML file into a TinyXML document. The library
 // steps over a UTF-8 lead byte's whole length even when the file ends inside
 // it, so the bytes are parsed from a buffer that ends in NUL padding, never
-// through TiXmlDocument::LoadFile.
+// through TiXmlDocument::LoadFile; and it recurses per nested element, so the
+// bytes pass CheckXmlNesting first.
 #pragma once
 
 #include <string>
@@ -15,5 +16,9 @@ namespace OrbinFramework {
 // failure: false, one engine-log line naming the file and the reason, and the
 // document's error set (ErrorDesc() says why); the file is left as it is.
 bool LoadXmlDocument(const std::string& path, TiXmlDocument& document);
+// The same; a document refused before parsing (CheckXmlNesting: nested too
+// deep, ...) also leaves the reason in `refused` ("" otherwise), for the
+// reader's own message.
+bool LoadXmlDocument(const std::string& path, TiXmlDocument& document, std::string& refused);
 
 }  // namespace OrbinFramework

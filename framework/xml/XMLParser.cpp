@@ -1,9 +1,11 @@
 #include "framework/xml/XMLParser.h"
 
 #include "framework/engine/CHtmlLog.h"
+#include "framework/xml/CheckXmlNesting.h"
 #include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -87,13 +89,35 @@ bool ParseXMLFile(const std::string& path, XMLParser& parser)
         return false;
     }
 
+    // The whole file first: it passes the same nesting guard as every other
+    // XML file before a reader sees any of it.
+    std::string bytes;
+    char block[BlockSize];
+    size_t got;
+    while ((got = std::fread(block, 1, BlockSize, file)) > 0)
+        bytes.append(block, got);
+    const bool read = !std::ferror(file);
+    std::fclose(file);
+    std::string refused;
+    if (!read) {
+        hge->System_Log("ERROR: Can't read XML file (%s)", path.c_str());
+        hge->Release();
+        return false;
+    }
+    if (!CheckXmlNesting(bytes.data(), bytes.size(), refused)) {
+        hge->System_Log("ERROR: XML Error (%s): %s", path.c_str(), refused.c_str());
+        GetHtmlLog()->Error("XML Error (" + path + "): " + refused);
+        hge->Release();
+        return false;
+    }
+
     bool ok = false;
     try {
-        char block[BlockSize];
+        size_t at = 0;
         while (true) {
-            size_t got = std::fread(block, 1, BlockSize, file);
-            bool last = got < static_cast<size_t>(BlockSize);
-            if (parser.Parse(block, static_cast<int>(got), last) == XML_STATUS_ERROR) {
+            const size_t take = std::min(bytes.size() - at, static_cast<size_t>(BlockSize));
+            bool last = take < static_cast<size_t>(BlockSize);
+            if (parser.Parse(bytes.data() + at, static_cast<int>(take), last) == XML_STATUS_ERROR) {
                 int line = parser.GetCurrentLineNumber();
                 const char* error = XML_ErrorString(parser.GetErrorCode());
                 if (!error)
@@ -103,6 +127,7 @@ bool ParseXMLFile(const std::string& path, XMLParser& parser)
                                     std::to_string(line));
                 break;
             }
+            at += take;
             if (last) {
                 ok = true;
                 break;
@@ -113,7 +138,6 @@ bool ParseXMLFile(const std::string& path, XMLParser& parser)
         GetHtmlLog()->Error(std::string("ERROR: Unknown XML error") + path);
         ok = false;
     }
-    std::fclose(file);
     hge->Release();
     return ok;
 }

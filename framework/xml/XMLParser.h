@@ -33,8 +33,8 @@ protected:
     char* m_text;
 };
 
-// Feeds the file to the reader in 1024-byte blocks; true when the whole file
-// parsed. Errors go to the engine log (and the HTML log for bad XML). The
+// Reads the file, refuses it when CheckXmlNesting does, and feeds it to the
+// reader in 1024-byte blocks; true when the whole file parsed. Errors go to the engine log (and the HTML log for bad XML). The
 // reader is not deleted.
 bool ParseXMLFile(const std::string& path, XMLParser& parser);
 

@@ -43,3 +43,108 @@ TEST(ComputeXmlChecksum, ChangesWithContentAndReadsTextNodes)
     a.SetAttribute("money", 11);
     EXPECT_EQ(static_cast<int8_t>(before + 1), ComputeXmlChecksum(a));
 }
+
+namespace {
+
+int8_t PrintedSum(const TiXmlNode& node)
+{
+    TiXmlPrinter printer;
+    node.Accept(&printer);
+    uint8_t sum = 0;
+    for (unsigned char c : printer.Str())
+        sum = static_cast<uint8_t>(sum + c);
+    return static_cast<int8_t>(sum);
+}
+
+// A tree of every node kind the printer prints, with text that needs
+// escaping; the same seed gives the same tree.
+void Grow(TiXmlNode& parent, unsigned& seed, int depth)
+{
+    auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    const char* const texts[] = {"plain", "a < b & c > \"d\" 'e'", "\xC3\xA9t\xC3\xA9", "  spaced  ", "x"};
+    const unsigned children = depth > 7 ? 0 : next(5);
+    for (unsigned k = 0; k < children; ++k) {
+        switch (next(8)) {
+        case 0: {
+            TiXmlText* cdata = new TiXmlText(texts[next(5)]);
+            cdata->SetCDATA(true);
+            parent.LinkEndChild(cdata);
+            break;
+        }
+        case 1: parent.LinkEndChild(new TiXmlText(texts[next(5)])); break;
+        case 2: {
+            TiXmlComment* comment = new TiXmlComment();
+            comment->SetValue(" note ");
+            parent.LinkEndChild(comment);
+            break;
+        }
+        case 3: {
+            TiXmlElement* only = new TiXmlElement("t");
+            only->LinkEndChild(new TiXmlText(texts[next(5)]));
+            parent.LinkEndChild(only);
+            break;
+        }
+        default: {
+            TiXmlElement* e = new TiXmlElement(next(2) ? "human" : "com");
+            for (unsigned a = next(3); a > 0; --a)
+                e->SetAttribute(("a" + std::to_string(a)).c_str(), texts[next(5)]);
+            parent.LinkEndChild(e);
+            Grow(*e, seed, depth + 1);
+        }
+        }
+    }
+}
+
+}  // namespace
+
+// Saves and stores written before keep verifying: the sum is that of the
+// printed text, byte for byte.
+TEST(ComputeXmlChecksum, IsTheSumOfThePrintedText)
+{
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        SCOPED_TRACE(seed);
+        unsigned state = seed;
+        TiXmlElement root("Main");
+        Grow(root, state, 0);
+        EXPECT_EQ(PrintedSum(root), ComputeXmlChecksum(root));
+    }
+    TiXmlDocument document;
+    document.Parse("<?xml version=\"1.0\" standalone=\"yes\" ?><!DOCTYPE x><!-- c --><Base><Main a='\"'>"
+                   "<x/><y>t</y><z>t<w/></z><![CDATA[ <raw> ]]></Main><crc>5</crc></Base>");
+    ASSERT_FALSE(document.Error());
+    EXPECT_EQ(PrintedSum(document), ComputeXmlChecksum(document));
+    EXPECT_EQ(PrintedSum(*document.RootElement()), ComputeXmlChecksum(*document.RootElement()));
+}
+
+// The printer's text grows with the square of the nesting; the sum does not
+// and needs no stack per level.
+TEST(ComputeXmlChecksum, DeepTreeWithoutRecursion)
+{
+    // Each level prints "<a>\n" and "</a>\n" (505) with two indents of 4 * 32
+    // per enclosing level; the innermost prints "<a />\n" (308) once.
+    auto expected = [](uint64_t levels) {
+        uint64_t sum = 308 + levels * 128;
+        for (uint64_t d = 0; d < levels; ++d)
+            sum += 505 + 2 * d * 128;
+        return static_cast<int8_t>(static_cast<uint8_t>(sum));
+    };
+    for (int levels : {3, 50, 200000}) {
+        SCOPED_TRACE(levels);
+        TiXmlElement root("a");
+        TiXmlNode* at = &root;
+        for (int k = 0; k < levels; ++k)
+            at = at->LinkEndChild(new TiXmlElement("a"));
+        if (levels < 1000)
+            EXPECT_EQ(PrintedSum(root), expected(levels));
+        EXPECT_EQ(expected(levels), ComputeXmlChecksum(root));
+        // TinyXML deletes a node's children by recursion: free from the inside.
+        while (at != &root) {
+            TiXmlNode* parent = at->Parent();
+            parent->RemoveChild(at);
+            at = parent;
+        }
+    }
+}

@@ -18,6 +18,13 @@ bool Logged(const std::string& text) {
     return false;
 }
 
+// `levels` elements opened, none closed.
+std::string Opened(int levels) {
+    std::string text;
+    for (int k = 0; k < levels; ++k) text += "<a>";
+    return text;
+}
+
 TEST(LoadXmlDocument, ReadsWholeFilesAndRefusesDamagedOnesWithTheFileAndReason) {
     struct Case {
         const char* what;
@@ -37,6 +44,9 @@ TEST(LoadXmlDocument, ReadsWholeFilesAndRefusesDamagedOnesWithTheFileAndReason) 
         {"not well-formed", "<a><b></a>", false, nullptr, "XML Error ("},
         {"empty", "", false, nullptr, "XML Error ("},
         {"NUL in the middle ends the text", std::string("<a><b>x</b></a>\0<junk", 21), true, "x", nullptr},
+        {"nested 100,000 deep, refused before the parser recurses",
+         Opened(100000),
+         false, nullptr, "XML Error ("},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,6 +83,24 @@ TEST(LoadXmlDocument, LineEndsCountAsLoadFileCountsThem) {
     TiXmlDocument direct;
     EXPECT_FALSE(direct.LoadFile(path));
     EXPECT_EQ(direct.ErrorRow(), doc.ErrorRow());
+}
+
+TEST(LoadXmlDocument, ARefusedDocumentGivesItsReasonToTheReader) {
+    ScratchFolder folder;
+    const std::string path = folder.Write("deep.xml", "<r>\n" + Opened(1000));
+    hge_test::ClearLog();
+    TiXmlDocument doc;
+    std::string refused = "stale";
+    EXPECT_FALSE(LoadXmlDocument(path, doc, refused));
+    EXPECT_EQ(refused, "nested deeper than 64 levels at line 2");
+    EXPECT_TRUE(Logged("ERROR: XML Error (" + path + "): nested deeper than 64 levels at line 2"));
+    EXPECT_TRUE(doc.Error());
+    EXPECT_EQ(doc.FirstChild(), nullptr);
+
+    ASSERT_TRUE(LoadXmlDocument(folder.Write("fine.xml", "<a><b/></a>"), doc, refused));
+    EXPECT_EQ(refused, "");
+    EXPECT_FALSE(LoadXmlDocument(folder.Write("bad.xml", "<a>"), doc, refused));
+    EXPECT_EQ(refused, "") << "a parse error is the parser's own";
 }
 
 TEST(LoadXmlDocument, MissingFileIsAnOpeningError) {

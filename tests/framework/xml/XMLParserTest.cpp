@@ -223,6 +223,21 @@ TEST_F(ParseXMLFileTest, MalformedFileKeepsWhatWasReadAndNamesTheLine)
               m_folder.Read("Log.html").find("XML Error (" + path + "):mismatched tagat line3"));
 }
 
+TEST_F(ParseXMLFileTest, DeeplyNestedFileIsRefusedBeforeAnyReaderSeesIt)
+{
+    std::string deep = "<list>\n";
+    for (int k = 0; k < 100000; ++k)
+        deep += "<a>";
+    m_folder.Write("deep.xml", deep);
+    Trace trace;
+    Recorder reader(&trace);
+    std::string path = m_folder.File("deep.xml");
+    EXPECT_FALSE(ParseXMLFile(path, reader));
+    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(Logged("ERROR: XML Error (" + path + "): nested deeper than 64 levels at line 2"));
+    EXPECT_EQ(1, HtmlErrorRows());
+}
+
 TEST_F(ParseXMLFileTest, FileSizesAroundTheBlockSize)
 {
     for (size_t size : {size_t(1023), size_t(1024), size_t(1025), size_t(3000)}) {
