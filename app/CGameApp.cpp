@@ -1,5 +1,7 @@
 #include "app/CGameApp.h"
 
+#include "app/SafeFileWriter.h"
+
 #include "app/CGameData.h"
 #include "app/CrashHandling.h"
 #include "app/SPlayerProfile.h"
@@ -146,6 +148,9 @@ bool CGameApp::Init()
     CGameData* data = GetGameData();
     data->LoadIslandCatalogues();
 
+    // A write killed midway leaves its temporary beside the store or a save.
+    SafeFileWriter::RemoveStaleTemporaries(data->storageFolder, {data->profileFileName, "1.xml", "2.xml", "3.xml",
+                                                                 "4.xml", "5.xml", "6.xml"});
     profileStoreRead = true;
     if (!data->LoadProfiles()) {
         // A missing store starts empty without a word; a damaged one, even

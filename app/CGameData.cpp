@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <tinyxml.h>
 #include <unistd.h>
@@ -36,6 +37,9 @@ namespace OrbinFramework {
 namespace {
 
 const int kNoTool = 7;
+// Save files "1.xml" .. "6.xml": a store the game writes holds at most one
+// profile per file.
+const int kSaveSlots = 6;
 
 template <typename T>
 void DeleteAll(std::vector<T*>& list) {
@@ -62,12 +66,13 @@ std::string WhyUnreadable(const std::string& path) {
 
 // What the parser found wrong, with the size, so an empty file and a cut
 // one are told apart.
-std::string WhyUnparsable(const std::string& path, const TiXmlDocument& doc) {
+// `refused` is the reason the bytes were refused before parsing, if they were.
+std::string WhyUnparsable(const std::string& path, const TiXmlDocument& doc, const std::string& refused) {
     struct stat st;
     const long long size = ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
     if (size == 0) return "is empty (0 bytes)";
-    std::string why = std::string("does not parse: ") + doc.ErrorDesc();
-    if (doc.ErrorRow() > 0 && doc.ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
+    std::string why = "does not parse: " + (refused.empty() ? std::string(doc.ErrorDesc()) : refused);
+    if (refused.empty() && doc.ErrorRow() > 0 && doc.ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
         why += " at line " + std::to_string(doc.ErrorRow()) + ", column " + std::to_string(doc.ErrorCol());
     return why + " (file of " + std::to_string(size) + " bytes)";
 }
@@ -324,7 +329,7 @@ SPlayerProfile* CGameData::GetCurrentPlayer() const {
 bool CGameData::CreateProfile(const std::string& name, const SAppearance& appearance) {
     for (SPlayerProfile* p : profiles)
         if (p->name == name) return false;
-    for (int slot = 1; slot <= 6; ++slot) {
+    for (int slot = 1; slot <= kSaveSlots; ++slot) {
         std::string file = storageFolder + IntToString(slot) + ".xml";
         bool taken = false;
         for (SPlayerProfile* p : profiles)
@@ -402,18 +407,29 @@ bool CGameData::LoadProfiles() {
         return false;
     }
     TiXmlDocument doc;
-    if (!LoadXmlDocument(path, doc)) {
-        KeepDamagedStoreAside(path, WhyUnparsable(path, doc));
+    std::string refused;
+    if (!LoadXmlDocument(path, doc, refused)) {
+        KeepDamagedStoreAside(path, WhyUnparsable(path, doc, refused));
         return false;
     }
     TiXmlElement* main = TiXmlHandle(&doc).FirstChildElement("Main").ToElement();
     TiXmlElement* users = main ? main->FirstChildElement("AllUsers") : nullptr;
+    // What each entry named as its save, for the log.
+    std::vector<std::string> namedSaves;
     if (users) {
+        int count = 0;
+        for (TiXmlElement* e = users->FirstChildElement("player"); e; e = e->NextSiblingElement("player")) ++count;
+        if (count > kSaveSlots) {
+            KeepDamagedStoreAside(path, "holds " + std::to_string(count) + " profiles; the game makes at most " +
+                                            std::to_string(kSaveSlots));
+            return false;
+        }
         for (TiXmlElement* e = users->FirstChildElement(); e; e = e->NextSiblingElement()) {
             if (e->ValueStr() != "player") continue;
             SPlayerProfile* profile = new SPlayerProfile();
             profile->ReadXml(e);
             profiles.push_back(profile);
+            namedSaves.push_back(e->Attribute("save_file") ? e->Attribute("save_file") : "");
         }
     }
     const TiXmlElement* crc = main ? main->FirstChildElement("crc") : nullptr;
@@ -432,7 +448,34 @@ bool CGameData::LoadProfiles() {
                                         std::to_string(computed) + "): it was changed outside the game");
         return false;
     }
+    PlaceSaves(namedSaves);
     return true;
+}
+
+void CGameData::PlaceSaves(const std::vector<std::string>& namedSaves) {
+    std::set<std::string> taken;
+    std::vector<size_t> homeless;
+    for (size_t k = 0; k < profiles.size(); ++k) {
+        const std::string& file = profiles[k]->save_file;
+        if (file.empty() || !taken.insert(file).second) homeless.push_back(k);
+    }
+    for (size_t k : homeless) {
+        SPlayerProfile* p = profiles[k];
+        for (int slot = 1; slot <= kSaveSlots; ++slot) {
+            const std::string file = storageFolder + IntToString(slot) + ".xml";
+            if (taken.insert(file).second) {
+                p->save_file = file;
+                break;
+            }
+        }
+        p->SetSave(false);
+        HGE* hge = hgeCreate(HGE_VERSION);
+        hge->System_Log("-WARNING: Profile \"%s\" of %s names its save \"%s\", which is no save file of the "
+                        "storage folder or another profile's; the profile starts a new game in %s",
+                        p->name.c_str(), GetProfileStorePath().c_str(), namedSaves[k].c_str(),
+                        p->save_file.c_str());
+        hge->Release();
+    }
 }
 
 void CGameData::KeepDamagedStoreAside(const std::string& path, const std::string& reason) {

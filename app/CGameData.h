@@ -130,6 +130,11 @@ public:
 
 private:
     void KeepDamagedStoreAside(const std::string& path, const std::string& reason);
+    // After a store was read: a profile whose entry named no save of the
+    // storage folder, or one another profile took first, gets the first free
+    // save file and starts a new game, with a log line quoting what its entry
+    // named (namedSaves, one per profile).
+    void PlaceSaves(const std::vector<std::string>& namedSaves);
 
     bool profileStoreLoaded = false;
     bool profileStoreDamaged = false;

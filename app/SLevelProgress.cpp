@@ -46,18 +46,19 @@ void SLevelProgress::WriteXml(TiXmlElement* element) const {
     element->LinkEndChild(list);
 }
 
-void SLevelProgress::ReadXml(const TiXmlElement* element) {
-    if (!element) return;
+bool SLevelProgress::ReadXml(const TiXmlElement* element) {
+    if (!element) return true;
     std::string text;
-    if (ReadChildText(element, "level_cur", text)) level_cur = StringToInt(text);
+    const bool levelInRange = ReadChildIntInRange(element, "level_cur", 0, kMaxLevel, level_cur);
     if (ReadChildText(element, "open", text)) open = StringToBool(text);
     if (ReadChildText(element, "hint", text)) hint = StringToBool(text);
     if (ReadChildText(element, "complete", text)) complete = StringToBool(text);
     VecHint.clear();
     const TiXmlElement* list = element->FirstChildElement("VecHint");
-    if (!list) return;
+    if (!list) return levelInRange;
     for (const TiXmlElement* h = list->FirstChildElement(); h; h = h->NextSiblingElement())
         AddHint(GetGameData()->GetHintId(h->Value()));
+    return levelInRange;
 }
 
 }  // namespace OrbinFramework

@@ -8,6 +8,10 @@ class TiXmlElement;
 namespace OrbinFramework {
 
 struct SLevelProgress {
+    // Highest level_cur read from a store: far above the longest level list
+    // (eleven levels), which AdvanceLevel never passes.
+    static constexpr int kMaxLevel = 999;
+
     // Highest level index (from 0) the player may start; never falls.
     int level_cur = 0;
     bool open = false;
@@ -25,7 +29,8 @@ struct SLevelProgress {
     void RemoveHint(int hint);
     bool HasHint(int hint) const;
     void WriteXml(TiXmlElement* element) const;
-    void ReadXml(const TiXmlElement* element);
+    // False when level_cur was outside 0..kMaxLevel: it stays as it was.
+    bool ReadXml(const TiXmlElement* element);
 };
 
 }  // namespace OrbinFramework

@@ -5,6 +5,9 @@
 #include "app/ObjectType.h"
 #include "app/XmlChildText.h"
 #include "framework/hge/Conversions.h"
+#include "platform/hge/hge.h"
+
+#include <climits>
 
 #include <tinyxml.h>
 
@@ -20,6 +23,18 @@ const int kClosedBuildTypes[] = {
     HUT_DEPOT_WOOD_BASIS_1, CAMP_BASIS_1, WELL_BASIS_1, WATER_TOWER_BASIS_1, BRIDGE_BASIS_1,
     STABLE_BASIS_1, TOTEM_1_BASIS_1, TOTEM_2_BASIS_1, TOTEM_3_BASIS_1, GARTEN_BASIS_1,
     KINDER_GARTEN_BASIS_1, OVEN_BASIS_1, MILL_BASIS_1, SWING, SHIPYARD_BASIS_1};
+
+// Far above the task chain (thirteen tasks) and any experience a game
+// gathers, and far enough below INT_MAX that adding to them cannot overflow.
+const int kMaxTask = 999;
+const int kMaxExperience = 1000000000;
+
+void LogOutOfRange(const std::string& profile, const std::string& what, int lo, int hi) {
+    HGE* hge = hgeCreate(HGE_VERSION);
+    hge->System_Log("-WARNING: Profile \"%s\": %s out of range (%d to %d); the value is not read", profile.c_str(),
+                    what.c_str(), lo, hi);
+    hge->Release();
+}
 
 // Reads a child's text into a flag or number when the child exists.
 template <typename Setter>
@@ -68,6 +83,13 @@ void SPlayerProfile::ResetProgress() {
     reset(MAGIC_PLACE_BRICK).AddHint(HINT_LEVELS_COMPLETE_BRICKS);
 
     for (int tool = 0; tool <= 6; ++tool) Tools[tool] = false;
+}
+
+std::string SPlayerProfile::SaveFileInStorage(const std::string& stored) {
+    const size_t cut = stored.find_last_of("/\\");
+    const std::string name = cut == std::string::npos ? stored : stored.substr(cut + 1);
+    if (name.size() != 5 || name[0] < '1' || name[0] > '6' || name.compare(1, 4, ".xml") != 0) return "";
+    return GetGameData()->storageFolder + name;
 }
 
 std::string SPlayerProfile::GetSaveFile() const { return save ? save_file : kStartingIsland; }
@@ -124,7 +146,8 @@ SLevelProgress* SPlayerProfile::AdvanceLevel(int gameId, unsigned n) {
 void SPlayerProfile::WriteXml(TiXmlElement* player) const {
     CGameData* data = GetGameData();
     player->SetAttribute("name", name);
-    player->SetAttribute("save_file", save_file);
+    const size_t cut = save_file.find_last_of("/\\");
+    player->SetAttribute("save_file", cut == std::string::npos ? save_file : save_file.substr(cut + 1));
     AppendTextChild(player, "task", IntToString(task));
     AppendTextChild(player, "save", BoolToString(save));
     AppendTextChild(player, "active", BoolToString(active));
@@ -165,12 +188,17 @@ void SPlayerProfile::ReadXml(const TiXmlElement* player) {
     const char* attr = player->Attribute("name");
     name = attr ? attr : "";
     attr = player->Attribute("save_file");
-    save_file = attr ? attr : "";
+    save_file = SaveFileInStorage(attr ? attr : "");
 
     ReadChild(player, "active", [this](const std::string& t) { SetActive(StringToBool(t)); });
-    ReadChild(player, "task", [this](const std::string& t) { SetTask(StringToInt(t)); });
+    if (!ReadChildIntInRange(player, "task", 0, kMaxTask, task)) LogOutOfRange(name, "task", 0, kMaxTask);
     ReadChild(player, "save", [this](const std::string& t) { SetSave(StringToBool(t)); });
-    ReadChild(player, "experience", [this](const std::string& t) { SetExperience(StringToInt(t)); });
+    int points = experience;
+    // A negative value, as the game never writes, stores 0.
+    if (ReadChildIntInRange(player, "experience", INT_MIN, kMaxExperience, points))
+        SetExperience(points);
+    else
+        LogOutOfRange(name, "experience", 0, kMaxExperience);
     ReadChild(player, "totem", [this](const std::string& t) { SetTotem(StringToInt(t)); });
     ReadChild(player, "use_hint", [this](const std::string& t) { use_hint = StringToBool(t); });
     ReadChild(player, "win", [this](const std::string& t) { win = StringToBool(t); });
@@ -196,7 +224,9 @@ void SPlayerProfile::ReadXml(const TiXmlElement* player) {
         for (const TiXmlElement* e = list->FirstChildElement(); e; e = e->NextSiblingElement()) {
             const char* type = e->Attribute("type");
             if (!type) continue;
-            if (SLevelProgress* p = GetLevelProgress(data->GetObjectTypeId(type))) p->ReadXml(e);
+            SLevelProgress* p = GetLevelProgress(data->GetObjectTypeId(type));
+            if (p && !p->ReadXml(e))
+                LogOutOfRange(name, std::string("level_cur of ") + type, 0, SLevelProgress::kMaxLevel);
         }
     }
 }

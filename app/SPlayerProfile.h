@@ -20,6 +20,9 @@ struct SPlayerProfile {
     bool save = false;
     bool active = false;
     // Full path of the saved island: storage folder and "1.xml" .. "6.xml".
+    // The store keeps only the file name, so a moved storage folder keeps its
+    // saves; reading an entry that names no such file leaves it empty, and
+    // the store's reader gives the profile a free one.
     std::string save_file = "reserv.xml";
     int experience = 0;
     SCargo Cargo;
@@ -60,6 +63,10 @@ struct SPlayerProfile {
     // Records that level n was won; level_cur never falls.
     SLevelProgress* AdvanceLevel(int gameId, unsigned n);
     void WriteXml(TiXmlElement* player) const;
+    // The save file in the current storage folder for what a store names:
+    // "N.xml" or, as older stores wrote it, any path ending in it (N 1 to 6).
+    // "" for anything else: the game reads and writes no save elsewhere.
+    static std::string SaveFileInStorage(const std::string& stored);
     void ReadXml(const TiXmlElement* player);
 };
 

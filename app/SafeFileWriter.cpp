@@ -4,7 +4,9 @@
 #include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
 
+#include <cctype>
 #include <cerrno>
+#include <dirent.h>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +18,10 @@ namespace OrbinFramework {
 namespace {
 
 std::string s_lastFailure;
+
+// mkstemp's pattern: the target's name, this suffix and six letters or digits.
+const char* const kTemporarySuffix = ".tmp";
+const size_t kTemporaryLetters = 6;
 
 void LogFailure(const std::string& path, const char* what, int error) {
     std::string reason = std::string(what) + ": " + std::strerror(error);
@@ -38,11 +44,44 @@ void SyncFolder(const std::string& file) {
 
 }  // namespace
 
+int SafeFileWriter::RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+    const std::string resolved = PathResolver::ResolveForWrite(folder);
+    DIR* dir = ::opendir(resolved.c_str());
+    if (!dir) return 0;
+    auto isStale = [&names](const std::string& entry) {
+        for (const std::string& name : names) {
+            const std::string stem = name + kTemporarySuffix;
+            if (entry.size() != stem.size() + kTemporaryLetters || entry.compare(0, stem.size(), stem) != 0) continue;
+            bool letters = true;
+            for (size_t k = stem.size(); k < entry.size(); ++k)
+                letters = letters && std::isalnum(static_cast<unsigned char>(entry[k]));
+            if (letters) return true;
+        }
+        return false;
+    };
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir))
+        if (isStale(entry->d_name)) stale.push_back(entry->d_name);
+    ::closedir(dir);
+    int removed = 0;
+    HGE* hge = hgeCreate(HGE_VERSION);
+    for (const std::string& name : stale) {
+        const std::string path = resolved + (resolved.empty() || resolved.back() == '/' ? "" : "/") + name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(path.c_str()) != 0) continue;
+        ++removed;
+        hge->System_Log("-WARNING: Removed %s, left by a write that never finished", path.c_str());
+    }
+    hge->Release();
+    return removed;
+}
+
 const std::string& SafeFileWriter::LastFailure() { return s_lastFailure; }
 
 bool SafeFileWriter::Write(const std::string& path, const Filler& fill) {
     std::string target = PathResolver::ResolveForWrite(path);
-    std::string temp = target + ".tmpXXXXXX";
+    std::string temp = target + kTemporarySuffix + std::string(kTemporaryLetters, 'X');
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0) {
         LogFailure(target, "cannot create a temporary file", errno);

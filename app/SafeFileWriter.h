@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TiXmlDocument;
 
@@ -21,6 +22,11 @@ public:
     static bool WriteBytes(const std::string& path, const std::string& bytes);
     // The document in TinyXML's own file layout.
     static bool WriteDocument(const std::string& path, const TiXmlDocument& document);
+    // Removes the temporaries a killed writer left beside the given files of
+    // the folder: regular files named exactly like Write's ("users.xml" +
+    // ".tmp" + six letters or digits); nothing else is touched. One log line
+    // per file removed; returns how many were.
+    static int RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& names);
     // Why the last failed write failed, for a message to the user.
     static const std::string& LastFailure();
 };

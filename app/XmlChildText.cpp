@@ -1,5 +1,7 @@
 #include "app/XmlChildText.h"
 
+#include "app/RangeCheckedNumber.h"
+
 #include <tinyxml.h>
 
 namespace OrbinFramework {
@@ -10,6 +12,15 @@ bool ReadChildText(const TiXmlElement* parent, const char* name, std::string& te
     if (!child) return false;
     const char* value = child->GetText();
     text = value ? value : "";
+    return true;
+}
+
+bool ReadChildIntInRange(const TiXmlElement* parent, const char* name, int lo, int hi, int& value) {
+    std::string text;
+    if (!ReadChildText(parent, name, text)) return true;
+    int read = 0;
+    if (!ReadIntInRange(text.c_str(), read) || read < lo || read > hi) return false;
+    value = read;
     return true;
 }
 

@@ -12,6 +12,11 @@ namespace OrbinFramework {
 // no such child; a child without text gives the empty text.
 bool ReadChildText(const TiXmlElement* parent, const char* name, std::string& text);
 
+// The child's text as an integer, stored when it is in lo..hi (text without a
+// number reads as 0). A missing child leaves the value: true. False for a
+// value out of the range or beyond int; the value is left as it was.
+bool ReadChildIntInRange(const TiXmlElement* parent, const char* name, int lo, int hi, int& value);
+
 // Appends <name>text</name> as the parent's last child and returns it.
 TiXmlElement* AppendTextChild(TiXmlElement* parent, const char* name, const std::string& text);
 

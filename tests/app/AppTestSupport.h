@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/CGameData.h"
+#include "framework/xml/ComputeXmlChecksum.h"
 #include "support/ClearCatalogues.h"
 
 #include <cstdlib>
@@ -73,6 +74,28 @@ inline std::string Print(const TiXmlNode& node) {
     TiXmlPrinter printer;
     printer.SetStreamPrinting();
     node.Accept(&printer);
+    return printer.Str();
+}
+
+// A player file edited outside the game, with its checksum made right again
+// as a checksum tool would: the profile store (Main > AllUsers, crc beside
+// it) or a saved island (Base > Main, crc beside it). `edit` changes the
+// parsed document first.
+inline std::string Edited(const std::string& text, const std::function<void(TiXmlElement& root)>& edit) {
+    TiXmlDocument doc;
+    doc.Parse(text.c_str());
+    TiXmlElement* root = doc.RootElement();
+    if (!root) return text;
+    edit(*root);
+    const bool store = root->ValueStr() == "Main";
+    TiXmlElement* summed = root->FirstChildElement(store ? "AllUsers" : "Main");
+    TiXmlElement* crc = root->FirstChildElement("crc");
+    if (summed && crc) {
+        crc->Clear();
+        crc->LinkEndChild(new TiXmlText(std::to_string(OrbinFramework::ComputeXmlChecksum(*summed))));
+    }
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
     return printer.Str();
 }
 

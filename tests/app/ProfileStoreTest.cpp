@@ -408,3 +408,147 @@ TEST_F(ProfileStore, AdvanceLevelNeverLowersAndCompletesAtTheEnd) {
     p.SetLevel(MAGIC_PLACE_BRICK, 6);
     EXPECT_EQ(6, p.GetLevelProgress(MAGIC_PLACE_BRICK)->level_cur);
 }
+
+namespace {
+
+// The first player entry of a store text.
+TiXmlElement* FirstPlayer(TiXmlElement& main) {
+    return TiXmlHandle(&main).FirstChild("AllUsers").FirstChild("player").ToElement();
+}
+
+bool Logged(const std::string& part) {
+    for (const std::string& l : hge_test::LogLines())
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+// The store keeps each save by its file name in the storage folder. An older
+// store's full path is read by its last part, so a moved storage folder keeps
+// its saves; any other name is never read or written: that profile starts a
+// new game in a free save file.
+TEST_F(ProfileStore, SavesAreAlwaysTheStorageFoldersOwn) {
+    const struct {
+        const char* what;
+        std::vector<std::string> named;  // save_file of each entry, all with a saved island
+        std::vector<std::string> placed;  // the save file each profile gets, in this folder
+        std::vector<bool> saved;          // whether it still continues its island
+    } cases[] = {
+        {"as the store writes it", {"2.xml", "1.xml"}, {"2.xml", "1.xml"}, {true, true}},
+        {"a moved storage folder", {"/home/old/.local/share/Zeltworks/Tarvelo/1.xml"}, {"1.xml"}, {true}},
+        {"a folder of another system", {"C:\\Users\\ugo\\Zeltworks\\Tarvelo\\4.xml"}, {"4.xml"}, {true}},
+        {"a file of the player's", {"/home/player/notes.txt", "1.xml"}, {"2.xml", "1.xml"}, {false, true}},
+        {"the program's data", {"data\\Map\\island_1.xml"}, {"1.xml"}, {false}},
+        {"a folder above", {"../../6.xml.bad"}, {"1.xml"}, {false}},
+        {"no seventh save", {"7.xml"}, {"1.xml"}, {false}},
+        {"empty", {""}, {"1.xml"}, {false}},
+        {"one save named twice", {"3.xml", "/old/3.xml"}, {"3.xml", "1.xml"}, {true, false}},
+    };
+    SaveOneProfile();
+    const std::string one = apptest::ReadFile(StorePath());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hge_test::ClearLog();
+        apptest::WriteFile(StorePath(), apptest::Edited(one, [&c](TiXmlElement& main) {
+            TiXmlElement* users = main.FirstChildElement("AllUsers");
+            const TiXmlElement model = *FirstPlayer(main);
+            users->Clear();
+            for (size_t k = 0; k < c.named.size(); ++k) {
+                TiXmlElement entry = model;
+                entry.SetAttribute("name", "P" + std::to_string(k));
+                entry.SetAttribute("save_file", c.named[k]);
+                entry.FirstChildElement("save")->Clear();
+                entry.FirstChildElement("save")->LinkEndChild(new TiXmlText("1"));
+                users->InsertEndChild(entry);
+            }
+        }));
+        ASSERT_TRUE(data->LoadProfiles());
+        ASSERT_EQ(c.named.size(), data->GetProfileCount());
+        int refused = 0;
+        for (size_t k = 0; k < c.named.size(); ++k) {
+            EXPECT_EQ(dir.File(c.placed[k]), data->profiles[k]->save_file) << k;
+            EXPECT_EQ(c.saved[k], data->profiles[k]->save) << k;
+            if (!c.saved[k]) {
+                ++refused;
+                EXPECT_TRUE(Logged("names its save \"" + c.named[k] + "\"")) << k;
+            }
+        }
+        int lines = 0;
+        for (const std::string& l : hge_test::LogLines()) lines += l.find("names its save") != std::string::npos;
+        EXPECT_EQ(refused, lines);
+
+        // Written back, each entry names only its file.
+        ASSERT_TRUE(data->SaveProfiles());
+        TiXmlDocument written;
+        ASSERT_TRUE(written.LoadFile(StorePath()));
+        const TiXmlElement* entry = FirstPlayer(*written.RootElement());
+        for (size_t k = 0; k < c.named.size(); ++k, entry = entry->NextSiblingElement())
+            EXPECT_STREQ(c.placed[k].c_str(), entry->Attribute("save_file")) << k;
+        data->ClearProfiles();
+    }
+}
+
+// Progress numbers beyond what the game makes are not read (the new-game
+// value stays) and are named in the log; a store of more profiles than save
+// files is kept aside whole.
+TEST_F(ProfileStore, ValuesBeyondTheGamesRangeAreNotRead) {
+    const struct {
+        const char* what;
+        const char* child;  // of the player, or "level_cur" of the match-3 record
+        const char* text;
+        int read;  // -1: the store is refused
+    } cases[] = {
+        {"level at INT_MIN (the reproducer)", "level_cur", "-2147483648", 0},
+        {"negative level", "level_cur", "-1", 0},
+        {"level past any list", "level_cur", "1000", 0},
+        {"level beyond int", "level_cur", "99999999999", 0},
+        {"last level", "level_cur", "10", 10},
+        {"task at INT_MAX", "task", "2147483647", 0},
+        {"task reached", "task", "12", 12},
+        {"experience at INT_MAX", "experience", "2147483647", 0},
+        {"negative experience stores 0", "experience", "-5", 0},
+        {"seven profiles", "profiles", "7", -1},
+    };
+    SaveOneProfile();
+    const std::string one = apptest::ReadFile(StorePath());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hge_test::ClearLog();
+        const std::string child = c.child;
+        apptest::WriteFile(StorePath(), apptest::Edited(one, [&](TiXmlElement& main) {
+            TiXmlElement* player = FirstPlayer(main);
+            if (child == "profiles") {
+                for (int k = 1; k < std::stoi(c.text); ++k) {
+                    TiXmlElement copy = *player;
+                    copy.SetAttribute("name", "P" + std::to_string(k));
+                    main.FirstChildElement("AllUsers")->InsertEndChild(copy);
+                }
+                return;
+            }
+            TiXmlElement* owner = player;
+            if (child == "level_cur")
+                owner = TiXmlHandle(player).FirstChild("Magic").FirstChild("element").ToElement();
+            owner->FirstChildElement(c.child)->Clear();
+            owner->FirstChildElement(c.child)->LinkEndChild(new TiXmlText(c.text));
+        }));
+        if (c.read < 0) {
+            EXPECT_FALSE(data->LoadProfiles());
+            EXPECT_TRUE(data->WasProfileStoreDamaged());
+            EXPECT_TRUE(Logged("holds 7 profiles; the game makes at most 6"));
+            EXPECT_TRUE(apptest::Exists(StorePath() + ".bad"));
+            std::filesystem::rename(StorePath() + ".bad", StorePath());
+            data->ClearProfiles();
+            continue;
+        }
+        ASSERT_TRUE(data->LoadProfiles());
+        SPlayerProfile* p = data->profiles.front();
+        const int value = child == "level_cur" ? p->GetLevelProgress(MAGIC_PLACE_REPLACE)->level_cur
+                          : child == "task"    ? p->task
+                                               : p->experience;
+        EXPECT_EQ(c.read, value);
+        const bool inRange = std::to_string(c.read) == c.text || std::string(c.text) == "-5";
+        EXPECT_EQ(!inRange, Logged("out of range")) << c.text;
+        data->ClearProfiles();
+    }
+}

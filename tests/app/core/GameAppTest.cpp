@@ -240,7 +240,17 @@ TEST_F(GameAppTest, ExitQuestionFromTheMenu)
 // kept aside, and the menu says so once, before the new-profile screen.
 TEST_F(GameAppTest, DamagedProfileStore)
 {
-    enum Damage { ChecksumWithProfile, ChecksumWithoutProfile, Truncated, Garbage, Empty, Unreadable };
+    enum Damage {
+        ChecksumWithProfile,
+        ChecksumWithoutProfile,
+        Truncated,
+        Garbage,
+        Empty,
+        Unreadable,
+        Nested100000,
+        Nested20000InAStore,
+        SevenProfiles
+    };
     const struct {
         const char* what;
         Damage damage;
@@ -251,6 +261,18 @@ TEST_F(GameAppTest, DamagedProfileStore)
         {"garbage", Garbage},
         {"empty", Empty},
         {"unreadable", Unreadable},
+        // The reproducers: a crash at every start, and two minutes and 2 GB.
+        {"nested 100,000 deep", Nested100000},
+        {"20,000 levels inside a store", Nested20000InAStore},
+        {"more profiles than save files", SevenProfiles},
+    };
+    auto nested = [](int levels) {
+        std::string text;
+        for (int k = 0; k < levels; ++k)
+            text += "<a>";
+        for (int k = 0; k < levels; ++k)
+            text += "</a>";
+        return text;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -269,6 +291,24 @@ TEST_F(GameAppTest, DamagedProfileStore)
             else
                 text.replace(at, 5, "<crc>1");
             m_folder.Write(file, text);
+        } else if (c.damage == Nested100000) {
+            m_folder.Write(file, nested(100000));
+        } else if (c.damage == Nested20000InAStore) {
+            WriteStore("Ann");
+            std::string text = m_folder.Read(file);
+            text.insert(text.find("</AllUsers>"), nested(20000));
+            m_folder.Write(file, text);
+        } else if (c.damage == SevenProfiles) {
+            WriteStore("Ann");
+            m_folder.Write(file, apptest::Edited(m_folder.Read(file), [](TiXmlElement& main) {
+                TiXmlElement* users = main.FirstChildElement("AllUsers");
+                const TiXmlElement model = *users->FirstChildElement("player");
+                for (int k = 1; k < 7; ++k) {
+                    TiXmlElement copy = model;
+                    copy.SetAttribute("name", "P" + std::to_string(k));
+                    users->InsertEndChild(copy);
+                }
+            }));
         } else if (c.damage == ChecksumWithoutProfile) {
             m_folder.Write(file, "<Main><AllUsers/><crc>99</crc></Main>");
         } else if (c.damage == Garbage) {
@@ -383,6 +423,34 @@ TEST_F(GameAppTest, FocusLossOpensTheMenuOnlyOnARunningIslandAndQuitSavesIt)
     ASSERT_EQ(GetGameData()->GetProfileCount(), 1u);
     EXPECT_TRUE(GetGameData()->profiles.front()->save);
     EXPECT_EQ(GetGameData()->profiles.front()->save_file, save);
+}
+
+// A write killed midway leaves its mkstemp file beside the store or a save;
+// the next start removes exactly those and nothing else of the folder.
+TEST_F(GameAppTest, StartRemovesOnlyTheTemporariesOfKilledWrites)
+{
+    WriteStore("Ann");
+    const std::vector<std::string> stale = {"users.xml.tmpAb12Cd", "1.xml.tmpXYZ123", "6.xml.tmp000000"};
+    const std::vector<std::string> kept = {"users.xml.tmp",       "users.xml.tmpABCDEFG", "users.xml.tmpAB-12C",
+                                           "7.xml.tmpabcdef",     "notes.txt.tmpabcdef",  "1.xml.bad",
+                                           "x1.xml.tmpabcdef",    "users.xml.tmpab12cd.bak"};
+    for (const std::string& name : stale)
+        m_folder.Write("Zeltworks/Tarvelo/" + name, "<Main>half");
+    for (const std::string& name : kept)
+        m_folder.Write("Zeltworks/Tarvelo/" + name, "mine");
+    std::filesystem::create_directory(Store() + "2.xml.tmpfolder");
+    Start();
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(apptest::Exists(Store() + name)) << name;
+        bool logged = false;
+        for (const std::string& line : hge_test::LogLines())
+            logged = logged || line == "-WARNING: Removed " + Store() + name + ", left by a write that never finished";
+        EXPECT_TRUE(logged) << name;
+    }
+    for (const std::string& name : kept)
+        EXPECT_EQ(m_folder.Read("Zeltworks/Tarvelo/" + name), "mine") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(Store() + "2.xml.tmpfolder"));
+    EXPECT_EQ(GetGameData()->GetProfileCount(), 1u);
 }
 
 // The engine fails to start: the destructor runs at once, before the store
