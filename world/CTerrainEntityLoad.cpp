@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <tinyxml.h>
+#include <unordered_map>
 #include <vector>
 
 namespace OrbinFramework {
@@ -42,6 +43,20 @@ constexpr int kMaxSide = 1000;
 // Cells, ages and view offsets of real files stay far below this; larger
 // numbers could not be turned into cell indices.
 constexpr float kMaxNumber = 1.0e6f;
+
+// What a save may hold. The game makes far less; a file beyond any of these
+// would only cost minutes and gigabytes to load and frames to run.
+// A tribe starts with a couple or two and grows by one child per childless
+// couple in a hut, and every member dies at its end year.
+constexpr int kMaxMembers = 1000;
+// Mode 1 empties the queue before it queues; mode 0 adds the walk back and
+// one order per need (eat, drink, sleep, love).
+constexpr int kMaxOrdersPerMember = 64;
+// Every object owns its anchor cell in the world's object grid, and the build
+// cursor places only on free cells.
+constexpr int kMaxObjectsPerCell = 8;
+// Each pending hint is shown once; there are fewer than a hundred.
+constexpr int kMaxHints = 1000;
 
 struct Rejected {
     std::string reason;
@@ -83,6 +98,7 @@ public:
 
     void ReadMain(const TiXmlElement* main) {
         ReadSettings(main->FirstChildElement("Settings"));
+        CheckLimits(main);
         ReadObjects(main->FirstChildElement("Objects"));
         ReadMap(main->FirstChildElement("Map"));
         world.RebuildFishingSpots();
@@ -100,6 +116,50 @@ public:
     }
 
 private:
+    static void Limit(int count, int most, const std::string& what) {
+        if (count > most)
+            throw Rejected{"holds " + IntToString(count) + " " + what + "; the game makes at most " + IntToString(most)};
+    }
+
+    // The whole file is refused before anything of it is made. Every other
+    // list (ferns, tools, animals, stones, skins, waves, map lines, objects)
+    // holds at most one entry per cell of the grid (of a grid of at least
+    // kMaxMembers cells).
+    void CheckLimits(const TiXmlElement* main) {
+        const int cells = std::max(world.GetColumns() * world.GetRows(), kMaxMembers);
+        for (const TiXmlElement* list = main->FirstChildElement(); list; list = list->NextSiblingElement()) {
+            const std::string name = list->ValueStr();
+            if (name == "Settings") continue;
+            const int count = CountEntries(list, nullptr);
+            if (name == "Humans")
+                Limit(count, kMaxMembers, "members");
+            else if (name == "FastHints")
+                Limit(count, kMaxHints, "pending hints");
+            else
+                Limit(count, cells, "entries in \"" + name + "\" (one per cell of the grid)");
+        }
+        if (const TiXmlElement* humans = main->FirstChildElement("Humans")) {
+            for (const TiXmlElement* h = humans->FirstChildElement("human"); h; h = h->NextSiblingElement("human")) {
+                Limit(CountEntries(h->FirstChildElement("commands"), "com"), kMaxOrdersPerMember,
+                      "orders for one member");
+                Limit(CountEntries(h->FirstChildElement("family"), "member"), kMaxMembers,
+                      "family links of one member");
+            }
+        }
+        if (const TiXmlElement* gopher = main->FirstChildElement("Gopher"))
+            Limit(CountEntries(gopher->FirstChildElement("VecPositionTools"), "pos"), cells, "gopher positions");
+        const TiXmlElement* objects = main->FirstChildElement("Objects");
+        if (!objects) return;
+        std::unordered_map<long long, int> perCell;
+        for (const TiXmlElement* e = objects->FirstChildElement("object"); e; e = e->NextSiblingElement("object")) {
+            int i = 0, j = 0;
+            if (e->QueryIntAttribute("i", &i) != TIXML_SUCCESS || e->QueryIntAttribute("j", &j) != TIXML_SUCCESS)
+                continue;
+            const int here = ++perCell[(static_cast<long long>(i) << 32) ^ static_cast<unsigned>(j)];
+            Limit(here, kMaxObjectsPerCell, "objects on cell " + IntToString(i) + ", " + IntToString(j));
+        }
+    }
+
     void ReadSettings(const TiXmlElement* settings) {
         if (!settings) return;
         for (const TiXmlElement* t = settings->FirstChildElement("Terrain"); t; t = t->NextSiblingElement("Terrain")) {
@@ -124,8 +184,17 @@ private:
             if (e->QueryIntAttribute("i", &i) != TIXML_SUCCESS || e->QueryIntAttribute("j", &j) != TIXML_SUCCESS ||
                 e->QueryIntAttribute("id", &id) != TIXML_SUCCESS)
                 continue;
+            if (!GetGameData()->HasObjectDescriptionId(id)) {
+                LogIslandNote("Island " + path + ": \"object\" of unknown type " + IntToString(id) + " at cell " +
+                              IntToString(i) + ", " + IntToString(j) + " left out");
+                continue;
+            }
             CObject* object = world.CreateObject(id, hgeVector(static_cast<float>(i), static_cast<float>(j)), false);
-            if (object) object->Load(e);
+            if (object)
+                object->Load(e);
+            else
+                LogIslandNote("Island " + path + ": \"object\" of type " + IntToString(id) + " at cell " +
+                              IntToString(i) + ", " + IntToString(j) + " off the grid left out");
         }
     }
 
@@ -372,8 +441,12 @@ bool CTerrainEntity::Load(const std::string& path) {
         return false;
     };
     TiXmlDocument document;
-    if (!LoadXmlDocument(path, document)) {
-        loadError = document.ErrorDesc() && *document.ErrorDesc() ? document.ErrorDesc() : "cannot be read";
+    std::string refused;
+    if (!LoadXmlDocument(path, document, refused)) {
+        if (!refused.empty())
+            loadError = refused;
+        else
+            loadError = document.ErrorDesc() && *document.ErrorDesc() ? document.ErrorDesc() : "cannot be read";
         return false;
     }
     const TiXmlElement* base = document.FirstChildElement("Base");

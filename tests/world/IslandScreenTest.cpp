@@ -26,6 +26,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -65,6 +66,31 @@ protected:
             for (CEntity* e : *list)
                 if (T* t = dynamic_cast<T*>(e); t && !e->dead && e->name == entityName) return t;
         return nullptr;
+    }
+
+    // The saved island's object list, made when the island has none.
+    static TiXmlElement* ObjectList(TiXmlElement& base) {
+        TiXmlElement* main = base.FirstChildElement("Main");
+        TiXmlElement* list = main->FirstChildElement("Objects");
+        return list ? list : static_cast<TiXmlElement*>(main->LinkEndChild(new TiXmlElement("Objects")));
+    }
+
+    static int CountChildren(const TiXmlElement& parent, const char* name) {
+        int n = 0;
+        for (const TiXmlElement* e = parent.FirstChildElement(name); e; e = e->NextSiblingElement(name)) ++n;
+        return n;
+    }
+
+    static std::string Repeat(const std::string& part, int times) {
+        std::string out;
+        for (int k = 0; k < times; ++k) out += part;
+        return out;
+    }
+
+    static bool Logged(const std::string& part) {
+        for (const std::string& l : hge_test::LogLines())
+            if (l.find(part) != std::string::npos) return true;
+        return false;
     }
 
     static std::string ReadAll(const std::string& path) {
@@ -277,24 +303,72 @@ TEST_F(IslandScreenTest, AnswersSetHintsAndFinishTheGame) {
     EXPECT_TRUE(root->dead);
 }
 
+// Every kind of damage and every file beyond what the game makes: Continue
+// keeps the file aside (.bad, then .bad.1, ...), names why in the log and
+// starts a new game on the starting island.
 TEST_F(IslandScreenTest, DamagedSaveIsKeptAsideAndANewGameStarts) {
     const std::string save = Player()->save_file;
+    auto copies = [](TiXmlElement& main, const char* list, const char* entry, int total) {
+        TiXmlElement* parent = main.FirstChildElement("Main")->FirstChildElement(list);
+        const TiXmlElement model = *parent->FirstChildElement(entry);
+        for (int k = CountChildren(*parent, entry); k < total; ++k) parent->InsertEndChild(model);
+    };
     const struct {
         const char* what;
-        const char* keptAs;
-    } rounds[] = {{"first damaged save", ".bad"}, {"second damaged save in a row", ".bad.1"}};
+        std::function<std::string(const std::string& saved)> damage;
+        const char* logged;
+    } rounds[] = {
+        {"cut in half", [](const std::string& saved) { return saved.substr(0, saved.size() / 2); }, "XML Error ("},
+        {"nested 100,000 deep (the reproducer)",
+         [](const std::string&) { return Repeat("<a>", 100000) + Repeat("</a>", 100000); },
+         "nested deeper than 64 levels at line 1"},
+        {"members past the limit",
+         [&](const std::string& saved) {
+             return apptest::Edited(saved, [&](TiXmlElement& base) { copies(base, "Humans", "human", 1001); });
+         },
+         "holds 1001 members; the game makes at most 1000"},
+        {"orders past the limit",
+         [](const std::string& saved) {
+             return apptest::Edited(saved, [](TiXmlElement& base) {
+                 TiXmlElement* human = TiXmlHandle(&base).FirstChild("Main").FirstChild("Humans").FirstChild("human").ToElement();
+                 TiXmlElement* commands = human->FirstChildElement("commands");
+                 if (!commands) commands = static_cast<TiXmlElement*>(human->LinkEndChild(new TiXmlElement("commands")));
+                 TiXmlElement order("com");
+                 order.SetAttribute("state", "WALK_STATE");
+                 for (int k = CountChildren(*commands, "com"); k < 65; ++k) commands->InsertEndChild(order);
+             });
+         },
+         "holds 65 orders for one member; the game makes at most 64"},
+        {"objects stacked on one cell",
+         [](const std::string& saved) {
+             return apptest::Edited(saved, [](TiXmlElement& base) {
+                 TiXmlElement* list = ObjectList(base);
+                 TiXmlElement object("object");
+                 object.SetAttribute("i", "20");
+                 object.SetAttribute("j", "30");
+                 object.SetAttribute("id", "1");
+                 for (int k = 0; k < 9; ++k) list->InsertEndChild(object);
+             });
+         },
+         "holds 9 objects on cell 20, 30; the game makes at most 8"},
+    };
+    int round = 0;
     for (const auto& r : rounds) {
         SCOPED_TRACE(r.what);
         root->CloseGameScreen();
         ASSERT_TRUE(Player()->save);
-        Truncate(save);
-        const std::string damaged = ReadAll(save);
+        const std::string damaged = r.damage(ReadAll(save));
+        std::ofstream(save, std::ios::binary | std::ios::trunc) << damaged;
         Run(2.0f);  // the closed island fades out and goes
+        hge_test::ClearLog();
         root->CreateGameScreen();
         ASSERT_NE(root->gameScreen, nullptr);
         screen = root->gameScreen;
-        EXPECT_EQ(ReadAll(save + r.keptAs), damaged);
+        const std::string keptAs = round == 0 ? ".bad" : ".bad." + std::to_string(round);
+        ++round;
+        EXPECT_EQ(ReadAll(save + keptAs), damaged);
         EXPECT_FALSE(std::filesystem::exists(save));
+        EXPECT_TRUE(Logged(r.logged)) << r.logged;
         EXPECT_TRUE(screen->world->loadFailed);
         EXPECT_TRUE(screen->world->newGame);
         EXPECT_FALSE(Player()->save);
@@ -303,7 +377,59 @@ TEST_F(IslandScreenTest, DamagedSaveIsKeptAsideAndANewGameStarts) {
         EXPECT_EQ(Player()->Cargo.Wood, 65);
         Frame(400, 300);
     }
-    EXPECT_TRUE(std::filesystem::exists(save + ".bad"));
+}
+
+// Objects whose type the game does not know are left out, each with a line
+// naming the file, the type and the cell (reproducer: 99999, -1, INT_MAX).
+TEST_F(IslandScreenTest, ObjectsOfUnknownTypeAreNamedInTheLog) {
+    const std::string save = Player()->save_file;
+    root->CloseGameScreen();
+    const std::string saved = ReadAll(save);
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << apptest::Edited(saved, [](TiXmlElement& base) {
+        TiXmlElement* list = ObjectList(base);
+        for (const char* id : {"99999", "-1", "2147483647"}) {
+            TiXmlElement object("object");
+            object.SetAttribute("i", "20");
+            object.SetAttribute("j", "30");
+            object.SetAttribute("id", id);
+            list->InsertEndChild(object);
+        }
+    });
+    Run(2.0f);
+    hge_test::ClearLog();
+    root->CreateGameScreen();
+    ASSERT_NE(root->gameScreen, nullptr);
+    EXPECT_FALSE(root->gameScreen->world->loadFailed);
+    EXPECT_TRUE(Player()->save);
+    for (const char* id : {"99999", "-1", "2147483647"})
+        EXPECT_TRUE(Logged("Island " + save + ": \"object\" of unknown type " + id + " at cell 20, 30 left out"))
+            << id;
+}
+
+// users.xml of an older build names the save by the full path of a folder
+// that has moved since: Continue still reads the save beside users.xml.
+TEST_F(IslandScreenTest, SaveNamedInAMovedFolderContinues) {
+    const size_t members = screen->world->humans.size();
+    root->CloseGameScreen();
+    ASSERT_TRUE(GetGameData()->SaveProfiles());
+    const std::string store = GetGameData()->GetProfileStorePath();
+    const std::string stored = ReadAll(store);
+    std::ofstream(store, std::ios::binary | std::ios::trunc) << apptest::Edited(stored, [](TiXmlElement& main) {
+        TiXmlHandle(&main).FirstChild("AllUsers").FirstChild("player").ToElement()->SetAttribute(
+            "save_file", "/home/before/.local/share/Zeltworks/Tarvelo/1.xml");
+    });
+    GetGameData()->ClearProfiles();
+    ASSERT_TRUE(GetGameData()->LoadProfiles());
+    ASSERT_TRUE(GetGameData()->SelectProfile("ANA"));
+    EXPECT_EQ(Player()->save_file, folder.File("1.xml"));
+    EXPECT_TRUE(Player()->save);
+    Run(2.0f);
+    root->CreateGameScreen();
+    ASSERT_NE(root->gameScreen, nullptr);
+    EXPECT_FALSE(root->gameScreen->world->loadFailed);
+    EXPECT_FALSE(root->gameScreen->world->newGame);
+    EXPECT_TRUE(Player()->save);
+    EXPECT_EQ(root->gameScreen->world->humans.size(), members);
 }
 
 TEST_F(IslandScreenTest, DamagedStartingIslandGoesBackToTheMenuWithAMessage) {
