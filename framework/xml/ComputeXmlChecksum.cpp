@@ -43,6 +43,14 @@ private:
     void Add(const std::string& text) { Add(text.c_str()); }
     void Indent() { sum = static_cast<uint8_t>(sum + depth * 4 * ' '); }
     void LineBreak() { Add("\n"); }
+    // A line of its own: indent, the markup around the value, line break.
+    void Line(const char* open, const std::string& value, const char* close) {
+        Indent();
+        Add(open);
+        Add(value);
+        Add(close);
+        LineBreak();
+    }
 
     void Enter(const TiXmlNode& node) {
         if (const TiXmlElement* element = node.ToElement()) {
@@ -69,11 +77,7 @@ private:
             ++depth;
         } else if (const TiXmlText* text = node.ToText()) {
             if (text->CDATA()) {
-                Indent();
-                Add("<![CDATA[");
-                Add(text->Value());
-                Add("]]>");
-                LineBreak();
+                Line("<![CDATA[", text->ValueStr(), "]]>");
             } else {
                 std::string encoded;
                 TiXmlBase::EncodeString(text->ValueTStr(), &encoded);
@@ -84,21 +88,11 @@ private:
         } else if (const TiXmlDeclaration* declaration = node.ToDeclaration()) {
             std::string printed;
             declaration->Print(nullptr, 0, &printed);
-            Indent();
-            Add(printed);
-            LineBreak();
+            Line("", printed, "");
         } else if (const TiXmlComment* comment = node.ToComment()) {
-            Indent();
-            Add("<!--");
-            Add(comment->Value());
-            Add("-->");
-            LineBreak();
+            Line("<!--", comment->ValueStr(), "-->");
         } else if (const TiXmlUnknown* unknown = node.ToUnknown()) {
-            Indent();
-            Add("<");
-            Add(unknown->Value());
-            Add(">");
-            LineBreak();
+            Line("<", unknown->ValueStr(), ">");
         }
     }
 
