@@ -453,14 +453,16 @@ bool CGameData::LoadProfiles() {
 }
 
 void CGameData::PlaceSaves(const std::vector<std::string>& namedSaves) {
+    // The profiles just read are the last ones of the list.
+    const size_t first = profiles.size() - namedSaves.size();
     std::set<std::string> taken;
     std::vector<size_t> homeless;
-    for (size_t k = 0; k < profiles.size(); ++k) {
-        const std::string& file = profiles[k]->save_file;
+    for (size_t k = 0; k < namedSaves.size(); ++k) {
+        const std::string& file = profiles[first + k]->save_file;
         if (file.empty() || !taken.insert(file).second) homeless.push_back(k);
     }
     for (size_t k : homeless) {
-        SPlayerProfile* p = profiles[k];
+        SPlayerProfile* p = profiles[first + k];
         for (int slot = 1; slot <= kSaveSlots; ++slot) {
             const std::string file = storageFolder + IntToString(slot) + ".xml";
             if (taken.insert(file).second) {

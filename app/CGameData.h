@@ -133,7 +133,7 @@ private:
     // After a store was read: a profile whose entry named no save of the
     // storage folder, or one another profile took first, gets the first free
     // save file and starts a new game, with a log line quoting what its entry
-    // named (namedSaves, one per profile).
+    // named (namedSaves, one per profile read, the last ones of the list).
     void PlaceSaves(const std::vector<std::string>& namedSaves);
 
     bool profileStoreLoaded = false;

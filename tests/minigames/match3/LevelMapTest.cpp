@@ -196,7 +196,10 @@ TEST_F(LevelMapTest, IntroAndCompletionNoteOpenOnceWhenFullyShownAndTheStoreKeep
             map->OnButtonPressed("Back");
             Seconds(1.0f);
             EXPECT_TRUE(Live<CStartMiniGameScreen>().empty());
+            // The next visit plays on the profile as the store gave it back.
+            GetGameData()->ClearProfiles();
             ASSERT_TRUE(GetGameData()->LoadProfiles());
+            ASSERT_NE(nullptr, GetGameData()->GetCurrentPlayer());
         }
     }
 }
