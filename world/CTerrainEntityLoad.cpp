@@ -92,6 +92,15 @@ std::string ChildText(const TiXmlElement* e, const char* name, bool& found) {
     return child && child->GetText() ? child->GetText() : "";
 }
 
+// Child elements of a list (of that name only, when one is given).
+int CountEntries(const TiXmlElement* list, const char* entry) {
+    int count = 0;
+    if (!list) return 0;
+    for (const TiXmlElement* e = list->FirstChildElement(); e; e = e->NextSiblingElement())
+        if (!entry || e->ValueStr() == entry) ++count;
+    return count;
+}
+
 class IslandReader {
 public:
     IslandReader(CTerrainEntity& w, const std::string& file) : world(w), path(file) {}
