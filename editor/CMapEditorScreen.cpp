@@ -11,6 +11,7 @@
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
+#include "framework/gui/CListboxEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/hge/hgeAnimation.h"
 #include "frontend/CMenuScreen.h"
@@ -77,10 +78,14 @@ void CMapEditorScreen::Update(float dt) {
     CScreenEntity::Update(dt);
     if (closeWhenFaded || !engine || !engine->hge) return;
     HGE* hge = engine->hge;
-    if (hge->Input_KeyDown(HGEK_ESCAPE)) {
+    const bool escapeFree = !escapeTaken;
+    escapeTaken = false;
+    if (escapeFree && hge->Input_KeyDown(HGEK_ESCAPE)) {
         Leave();
         return;
     }
+    // The outline shows what a click paints: Shift paints 3 x 3 cells.
+    if (maskBrush) maskBrush->width = maskBrush->height = hge->Input_GetKeyState(HGEK_SHIFT) ? 60 : 20;
     UpdateWaveMode();
     PaintMask();
     UpdateEdgeScroll(dt);
@@ -192,6 +197,9 @@ void CMapEditorScreen::OnTextAnswer(const std::string&, const std::string& text)
 void CMapEditorScreen::OpenList(const std::vector<std::string>& items, const std::string& listName) {
     DropMode();
     openList = new CMapListScreen(this, items, listName);
+    // Saving over a file (the first is the starting island of every new
+    // game) has to be a choice of its own.
+    if (listName == "save") openList->listBox->selected = -1;
     openList->SetLayer(50.0f);
     if (engine && engine->entityManager) engine->entityManager->Add(openList);
 }
@@ -231,6 +239,7 @@ void CMapEditorScreen::OnListChoice(const std::string& listName, const std::stri
         SObjectDescription scratch;
         scratch.SetTypeByName(item);
         maskBrush = new CMouseTypeEntity(20, 20, scratch.type);
+        maskBrush->world = world;
         AddStandard(maskBrush);
     } else if (listName == "man" || listName == "woman") {
         const bool man = listName == "man";

@@ -107,6 +107,9 @@ public:
     CMyButtonEntity* createButton = nullptr;
     // The dialog clears it when it goes.
     CMapListScreen* openList = nullptr;
+    // Set by a list left with Escape, so that the same key does not also
+    // leave the editor; cleared by the editor's next update.
+    bool escapeTaken = false;
     // Placements, painting, R, waves or gopher positions since the last save or open.
     bool unsavedEdits = false;
     // Files that failed to open (checksum or worse); a save over one keeps it aside first.

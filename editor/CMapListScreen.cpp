@@ -2,12 +2,14 @@
 
 #include "editor/CMapEditorScreen.h"
 #include "editor/EditorButton.h"
+#include "editor/EditorTables.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CListboxEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWindowEntity.h"
+#include "framework/gui/LookupText.h"
 #include "framework/hge/hgeFont.h"
 #include "framework/hge/hgeResourceManager.h"
 
@@ -50,7 +52,9 @@ CMapListScreen::CMapListScreen(CMapEditorScreen* owner, const std::vector<std::s
     if (!listBox->items.empty()) listBox->selected = 0;
     AddToManager(listBox);
 
-    okButton = MakeEditorButton(window, this, "OK", "OK", 0.0f, 170.0f, 130.0f, 120.0f);
+    okButton = MakeEditorButton(window, this, "OK", "OK", -75.0f, 170.0f, 130.0f, 60.0f);
+    cancelButton = MakeEditorButton(window, this, "Cancel", "CANCEL", 75.0f, 170.0f, 130.0f, 60.0f);
+    cancelButton->hotKeys.push_back(HGEK_ESCAPE);
 
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.0f);
@@ -67,28 +71,45 @@ void CMapListScreen::Render() {
     if (!font) return;
     const DWORD alpha = static_cast<DWORD>(GetAbsoluteAlpha() * 255.0f);
     font->SetColor((alpha << 24) | 0x00FFFFFF);
-    font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - 235.0f, HGETEXT_CENTER, name.c_str());
+    const char* key = EditorListCaptionKey(name);
+    const char* caption = key ? LookupText(engine, key) : nullptr;
+    font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - 235.0f, HGETEXT_CENTER,
+                 caption ? caption : name.c_str());
 }
 
 void CMapListScreen::OnActivate() {
     window->Resume();
     okButton->Resume();
+    cancelButton->Resume();
     listBox->Resume();
 }
 
 void CMapListScreen::OnDeactivate() {
     window->Pause();
     okButton->Pause();
+    cancelButton->Pause();
     listBox->Pause();
 }
 
 void CMapListScreen::OnButtonPressed(const std::string& buttonName) {
+    if (dead) return;
+    if (buttonName == "Cancel") {
+        // The same Escape must not also leave the editor below.
+        if (editor) editor->escapeTaken = true;
+        Leave();
+        return;
+    }
     if (buttonName != "OK" || !listBox) return;
     const int index = listBox->selected;
     if (index < 0 || index >= static_cast<int>(listBox->items.size())) return;
     const std::string item = listBox->items[index]->text;
     // The editor may push a message of its own; this dialog then leaves from under it.
     if (editor) editor->OnListChoice(name, item);
+    Leave();
+}
+
+void CMapListScreen::Leave() {
+    if (editor && editor->openList == this) editor->openList = nullptr;
     Kill();
     if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
 }

@@ -1,8 +1,8 @@
 // The map editor's list dialog: the user picks one item (an island file, a
 // variant of an object type, a brush type, a kind of member or dinosaur, a
 // tool or a stone) and OK hands it back to the editor under the list's name,
-// which is also the dialog's name. There is no cancel: the first item starts
-// selected. Owned by the entity manager; the editor only points at it.
+// which is also the dialog's name. Cancel (or Escape) leaves without a
+// choice. Owned by the entity manager; the editor only points at it.
 #pragma once
 
 #include "framework/gui/CButtonListener.h"
@@ -39,9 +39,13 @@ public:
     CWindowEntity* window = nullptr;
     CSpriteEntity* background = nullptr;
     CMyButtonEntity* okButton = nullptr;
+    CMyButtonEntity* cancelButton = nullptr;
     CListboxEntity* listBox = nullptr;
     // Not owned; the editor clears it when it goes first.
     CMapEditorScreen* editor = nullptr;
+
+private:
+    void Leave();
 };
 
 }  // namespace OrbinFramework

@@ -8,7 +8,9 @@
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
+#include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CButtonMiniGameEntity.h"
+#include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/CWindowEntity.h"
 #include "framework/gui/DialogParts.h"
@@ -27,6 +29,12 @@
 namespace OrbinFramework {
 
 namespace {
+
+// Over the buttons, which have order 1 in the window.
+constexpr float kGameNameOrder = 5.0f;
+constexpr float kGameNameScale = 0.7f;
+// Pixels above the picture's lower edge: the name's line fits inside it.
+constexpr float kGameNameLift = 20.0f;
 
 void AddToManager(CEntity* e) {
     if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
@@ -66,11 +74,16 @@ CMiniGameScreen::CMiniGameScreen(const std::string& entityName) : CScreenEntity(
         }
     }
 
+    gameName = new CBestTextEntity;
+    gameName->AttachTo(window);
+    gameName->SetOrder(kGameNameOrder);
+    gameName->hscale = gameName->vscale = kGameNameScale;
+    gameName->font = GetFontRegistry()->GetFont("Doriv_0");
+    AddToManager(gameName);
+
     // A won game opens everything and needs no reminder.
     if (player && player->win) {
-        for (CButtonMiniGameEntity* button : {gomokuButton, match3Button, puzzleButton, sproutButton, animalsButton,
-                                              compareButton, tailsButton, bricksButton})
-            button->Unlock();
+        for (CButtonMiniGameEntity* button : GameButtons()) button->Unlock();
         messageDone = true;
     }
 
@@ -98,9 +111,30 @@ CButtonMiniGameEntity* CMiniGameScreen::AddGameButton(const std::string& buttonN
 
 void CMiniGameScreen::Update(float dt) {
     CScreenEntity::Update(dt);
+    UpdateGameName();
     if (GetAbsoluteAlpha() == 1.0f && !messageDone && onTop) {
         messageDone = true;
         ShowReminder();
+    }
+}
+
+std::array<CButtonMiniGameEntity*, kMiniGameButtonCount> CMiniGameScreen::GameButtons() const {
+    return {match3Button, tailsButton, puzzleButton, sproutButton, compareButton, gomokuButton, animalsButton,
+            bricksButton};
+}
+
+void CMiniGameScreen::UpdateGameName() {
+    gameName->text.clear();
+    if (!onTop || closeWhenFaded || !engine) return;
+    const auto buttons = GameButtons();
+    for (int i = 0; i < kMiniGameButtonCount; ++i) {
+        const CButtonMiniGameEntity* button = buttons[i];
+        if (!button || !button->hitRect.TestPoint(engine->mouseX, engine->mouseY)) continue;
+        const char* text = LookupText(engine, kMiniGameButtons[i].nameKey);
+        gameName->text = text ? text : "";
+        // Over the lower edge of its own picture, so it names no neighbour.
+        gameName->SetPosition(button->x, button->y + kMiniGameButtons[i].hitH / 2.0f - kGameNameLift);
+        return;
     }
 }
 
@@ -116,6 +150,11 @@ void CMiniGameScreen::ShowReminder() {
 void CMiniGameScreen::OnActivate() {
     if (closeWhenFaded) return;
     window->Resume();
+    // The click that started a game went up while the menu was paused: the
+    // button would keep its pressed look for good.
+    okButton->Resume();
+    for (CButtonMiniGameEntity* button : GameButtons())
+        if (button) button->Resume();
     onTop = true;
 }
 

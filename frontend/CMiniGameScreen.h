@@ -7,6 +7,9 @@
 
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CScreenEntity.h"
+#include "frontend/MiniGameButtons.h"
+
+#include <array>
 
 #include <string>
 
@@ -14,6 +17,7 @@ class hgeVector;
 
 namespace OrbinFramework {
 
+class CBestTextEntity;
 class CButtonMiniGameEntity;
 class CMyButtonEntity;
 class CSpriteEntity;
@@ -40,6 +44,8 @@ public:
     CButtonMiniGameEntity* compareButton = nullptr;
     CButtonMiniGameEntity* tailsButton = nullptr;
     CButtonMiniGameEntity* bricksButton = nullptr;
+    // The name of the game under the mouse, locked or not; empty elsewhere.
+    CBestTextEntity* gameName = nullptr;
     // True when no reminder is due.
     bool messageDone = true;
     // The reminder waits for the top of the stack: under a started game it
@@ -51,6 +57,9 @@ private:
                                          float hitH, bool open, const hgeVector& lockOffset);
     void StartGame(int gameId);
     void ShowReminder();
+    void UpdateGameName();
+    // In the order of kMiniGameButtons.
+    std::array<CButtonMiniGameEntity*, kMiniGameButtonCount> GameButtons() const;
 };
 
 }  // namespace OrbinFramework

@@ -156,6 +156,7 @@ void CPlayersScreen::OnButtonPressed(const std::string& buttonName) {
         if (SelectedName().empty()) return;
         auto* question = new CQuestionScreen("DL", this);
         question->SetText("Q_DELETE");
+        question->SetDetail(SelectedName());
         question->SetLayer(15.0f);
         AddEntity(question);
     } else if (buttonName == "NP") {

@@ -46,6 +46,7 @@ CBuildScreen::CBuildScreen() : CScreenEntity("BuildScreen") {
     AddToManager(window);
     MakeDialogPicture(window, 0.9f, 1.18f);
     okButton = MakeDialogButton(window, this, "Ok", 0xFFFFE40E, 0.0f, 200.0f, HGEK_ENTER);
+    okButton->hotKeys.push_back(HGEK_ESCAPE);
     okButton->SetCaption("OK");
     okButton->captionOffsetY = 5.0f;
     okButton->captionScale = 0.8f;
@@ -89,6 +90,9 @@ void CBuildScreen::Update(float dt) {
     SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
     CTerrainEntity* world = GetGameData()->GetTerrain();
     if (!player || !world || !player->IsBuildAllowed(SWING)) return;
+    // The swing stands only on a kindergarten's play cells: before one
+    // stands the hint would ask for what cannot be done.
+    if (world->CountObjectsOfType(KINDER_GARTEN) == 0) return;
     if (CHintGlobalScreen* hint = world->ShowFastHintWithPointer(
             HINT_FAST_BUILD_SWING, "TEXT_HINT_FAST_BUILD_SWING", hgeVector(0.0f, -45.0f), false,
             hgeVector(520.0f, 400.0f), hgeVector(0.0f, 50.0f), 0.0f))
@@ -142,7 +146,15 @@ void CBuildScreen::OnButtonPressed(const std::string& buttonName) {
     if (closeWhenFaded) return;
     PlayDialogSound(engine, "ButtonPress");
     if (buttonName == "Ok") {
-        if (CHintGlobalScreen::OpenCount == 0) Close();
+        // The menu's own swing hint has been read once OK is pressed: it
+        // goes with the menu, which must never hold the player.
+        CTerrainEntity* world = GetGameData()->GetTerrain();
+        CHintGlobalScreen* hint = world ? world->GetActiveHint() : nullptr;
+        if (hint && hint->hintId == HINT_FAST_BUILD_SWING && CHintGlobalScreen::OpenCount == 1)
+            world->CloseFastHint(HINT_FAST_BUILD_SWING);
+        else if (CHintGlobalScreen::OpenCount != 0)
+            return;
+        Close();
         return;
     }
     for (CButtonBuildEntity* button : buttons)

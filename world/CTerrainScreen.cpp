@@ -386,11 +386,15 @@ bool CTerrainScreen::OpenPauseMenu() {
 
 CHumanEntity* CTerrainScreen::FindNextHuman() const {
     if (!world || !HasHumanPanel()) return nullptr;
-    std::vector<CHumanEntity*> outside;
-    for (CHumanEntity* h : world->humans)
-        if (!h->inHut) outside.push_back(h);
-    for (size_t n = 0; n < outside.size(); ++n)
-        if (outside[n]->id == GetPanelHumanId()) return outside[(n + 1) % outside.size()];
+    // Counted from the panel's member even when it has gone into a hut, so
+    // the button never stays on it while someone else is outside.
+    const std::vector<CHumanEntity*>& all = world->humans;
+    for (size_t n = 0; n < all.size(); ++n) {
+        if (all[n]->id != GetPanelHumanId()) continue;
+        for (size_t k = 1; k <= all.size(); ++k)
+            if (!all[(n + k) % all.size()]->inHut) return all[(n + k) % all.size()];
+        return nullptr;
+    }
     return nullptr;
 }
 

@@ -34,8 +34,9 @@ void CQuestionScreen::Render() {
     if (!text) return;
     font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
     font->scale = 0.75f;
+    const std::string shown = detail.empty() ? std::string(text) : std::string(text) + "\n" + detail;
     font->RenderWrapped(window->GetAbsoluteX() - 160, window->GetAbsoluteY() - 110, 320, 200, HGETEXT_CENTER,
-                        text);
+                        shown.c_str());
     font->scale = 1.0f;
 }
 

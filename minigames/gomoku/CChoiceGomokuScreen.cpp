@@ -31,15 +31,11 @@ CChoiceGomokuScreen::CChoiceGomokuScreen(const std::string& entityName, CQuestio
     SetLayer(50.0f);
     window = MakeDialogWindow(this, 400.0f, 300.0f);
     background = MakeDialogPicture(window, 0.6f, 0.8f);
-    playButton = new CMyButtonEntity("PLAY", this);
-    playButton->AttachTo(window);
-    playButton->SetSprite("ButtonWhite");
-    playButton->colour = 0xFFFFE40E;
+    playButton = MakeButton("PLAY", -70.0f);
     playButton->SetCaption("PLAY");
-    playButton->SetPosition(0.0f, 100.0f);
-    playButton->SetOrder(1.0f);
-    playButton->SetHitSize(120.0f, 60.0f);
-    AddToManager(playButton);
+    exitButton = MakeButton("EXIT", 70.0f);
+    exitButton->SetCaption("EXIT");
+    exitButton->hotKeys.push_back(HGEK_ESCAPE);
     dagger = MakeIcon("Dagger", "Dinosaur_1_win", -60.0f);
     zero = MakeIcon("Zero", "Dinosaur_2_win", 60.0f);
     // Its report reaches OnButtonPressed: one click sound as the window opens.
@@ -53,6 +49,18 @@ CChoiceGomokuScreen::CChoiceGomokuScreen(const std::string& entityName, CQuestio
 }
 
 CChoiceGomokuScreen::~CChoiceGomokuScreen() = default;
+
+CMyButtonEntity* CChoiceGomokuScreen::MakeButton(const std::string& buttonName, float px) {
+    auto* button = new CMyButtonEntity(buttonName, this);
+    button->AttachTo(window);
+    button->SetSprite("ButtonWhite");
+    button->colour = 0xFFFFE40E;
+    button->SetPosition(px, 100.0f);
+    button->SetOrder(1.0f);
+    button->SetHitSize(120.0f, 60.0f);
+    AddToManager(button);
+    return button;
+}
 
 CIconGomokuButton* CChoiceGomokuScreen::MakeIcon(const std::string& iconName, const std::string& animationName,
                                                  float px) {
@@ -103,12 +111,13 @@ void CChoiceGomokuScreen::Choose(CIconGomokuButton* chosen, CIconGomokuButton* o
 
 void CChoiceGomokuScreen::OnButtonPressed(const std::string& buttonName) {
     PlayDialogSound(engine, "ButtonPress");
-    if (buttonName == "PLAY") {
+    if (buttonName == "PLAY" || buttonName == "EXIT") {
         // Answers once; the controls stay live while the window fades.
         if (closeWhenFaded) return;
         Close();
         if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
-        if (listener) listener->OnAnswer(name, false);
+        // Nothing has been played yet: leaving costs nothing, so no question.
+        if (listener) listener->OnAnswer(buttonName == "PLAY" ? name : "Q_ESCAPE_MINI_GAME", buttonName == "EXIT");
     } else if (buttonName == "Dagger") {
         Choose(dagger, zero, true);
     } else if (buttonName == "Zero") {

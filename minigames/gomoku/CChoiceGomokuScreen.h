@@ -1,6 +1,8 @@
-// The gomoku chip choice: two dinosaur icons, the chosen one glowing, and
-// "PLAY". Pushes itself; answers its listener "SetChip" (yes: "Dagger") on
-// every choice and its own name when "PLAY" closes it.
+// The gomoku chip choice: two dinosaur icons, the chosen one glowing,
+// "PLAY" and "EXIT". Pushes itself; answers its listener "SetChip" (yes:
+// "Dagger") on every choice, its own name when "PLAY" closes it and
+// "Q_ESCAPE_MINI_GAME" with yes when "EXIT" (or Escape) leaves the game
+// before anything was played.
 #pragma once
 
 #include "framework/gui/CButtonListener.h"
@@ -33,10 +35,12 @@ public:
     CWindowEntity* window = nullptr;
     CSpriteEntity* background = nullptr;
     CMyButtonEntity* playButton = nullptr;
+    CMyButtonEntity* exitButton = nullptr;
     CIconGomokuButton* dagger = nullptr;
     CIconGomokuButton* zero = nullptr;
 
 private:
+    CMyButtonEntity* MakeButton(const std::string& buttonName, float px);
     CIconGomokuButton* MakeIcon(const std::string& iconName, const std::string& animationName, float px);
     void Choose(CIconGomokuButton* chosen, CIconGomokuButton* other, bool yes);
 };

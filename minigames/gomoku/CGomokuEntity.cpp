@@ -18,6 +18,9 @@ namespace {
 
 using A = CAnimationEffector;
 
+// The player's dinosaur under the mouse, before the click.
+constexpr float kHoverAlpha = 0.6f;
+
 void AddToManager(CEntity* e) {
     if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
 }
@@ -97,10 +100,12 @@ void CGomokuEntity::SetLinePicture(hgeSprite* sprite, float turn, DWORD tint, in
     line->colour = tint;
     line->AttachTo(this);
     line->SetOrder(10000.0f);
-    line->SetPosition(0.0f, -20.0f);
+    // Through the middle of the chips, whose hot spot is their centre.
+    line->SetPosition(0.0f, 0.0f);
     line->SetAngle(turn);
     AddToManager(line);
-    StartAlpha(line, {{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 1.0f}, {3.0f, 0.0f}});
+    // It stays: the player sees each five, and the eggs it collected, at once.
+    StartAlpha(line, {{0.0f, 0.0f}, {1.0f, 1.0f}});
     linePictures[slot] = line;
 }
 
@@ -142,8 +147,17 @@ void CGomokuEntity::Render() {
         nest->SetColor(a + 0xffffff);
         nest->RenderEx(t.x, t.y, t.angle, t.sx, t.sy);
     }
-    if (hgeSprite* egg = LookupSprite(engine, "Dinosaur_Egg")) {
-        egg->SetColor(a + (IsUnderCursor() ? 0xd96500 : 0xffffff));
+    // Under the mouse the player's own dinosaur shows faintly where it would
+    // hatch: a tint could be mistaken for the other side's colour.
+    hgeSprite* own = IsUnderCursor() ? LookupSprite(engine, chipSprite[0]) : nullptr;
+    if (own) {
+        const DWORD faint = static_cast<DWORD>(static_cast<int>(t.alpha * kHoverAlpha * 255.0f)) << 24;
+        const DWORD old = own->GetColor();
+        own->SetColor(faint + 0xffffff);
+        own->RenderEx(t.x, t.y, t.angle, t.sx, t.sy);
+        own->SetColor(old);
+    } else if (hgeSprite* egg = LookupSprite(engine, "Dinosaur_Egg")) {
+        egg->SetColor(a + 0xffffff);
         egg->RenderEx(t.x, t.y, t.angle, t.sx, t.sy);
     }
 }

@@ -56,7 +56,8 @@ CGomokuScreen::~CGomokuScreen() {
 
 void CGomokuScreen::Update(float dt) {
     CScreenEntity::Update(dt);
-    if (GetAbsoluteAlpha() != 1.0f) return;
+    // Left from the chip choice: no new choice while it fades.
+    if (closeWhenFaded || GetAbsoluteAlpha() != 1.0f) return;
     SLevelProgress* progress = Progress();
     if (progress && progress->hint) {
         progress->hint = false;

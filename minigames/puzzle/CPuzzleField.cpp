@@ -10,6 +10,7 @@
 #include "minigames/puzzle/CPuzzleEntity.h"
 #include "platform/hge/hge.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace OrbinFramework {
@@ -17,6 +18,10 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kHalfPi = 1.5707963f;
+constexpr float kScreenWidth = 800.0f;
+constexpr float kScreenHeight = 600.0f;
+// Pixels left free around the keep-clear box.
+constexpr float kClearGap = 5.0f;
 
 void AddToManager(CEntity* e) {
     if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
@@ -52,8 +57,14 @@ void CPuzzleField::Shuffle() {
     HGE* hge = engine ? engine->hge : nullptr;
     for (CPuzzleEntity* piece : pieces) {
         if (!hge) break;
-        const float px = hge->Random_Float(0.0f, 700.0f);
-        const float py = hge->Random_Float(0.0f, 500.0f);
+        // Half the longer side: the piece fits whichever way it is turned.
+        const float half = piece->sprite ? std::max(piece->sprite->GetWidth(), piece->sprite->GetHeight()) / 2 : 0.0f;
+        const float px = hge->Random_Float(half, kScreenWidth - half);
+        float py = hge->Random_Float(half, kScreenHeight - half);
+        const bool clearBox = keepClear.x2 > keepClear.x1 && keepClear.y2 > keepClear.y1;
+        if (clearBox && px - half < keepClear.x2 + kClearGap && px + half > keepClear.x1 - kClearGap &&
+            py - half < keepClear.y2 + kClearGap && py + half > keepClear.y1 - kClearGap)
+            py = std::max(py, keepClear.y2 + kClearGap + half);
         piece->SetAbsolutePosition(px, py);
         const int turns = hge->Random_Int(0, 2);
         for (int i = 0; i < turns; ++i) piece->Rotate();

@@ -5,6 +5,7 @@
 
 #include "framework/entity/CEntity.h"
 #include "framework/gui/CTimerListener.h"
+#include "framework/hge/hgeRect.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ public:
 
     CPuzzleEntity* AddPiece(const std::string& textureName, int kx, int ky);
     CPuzzleEntity* FindPiece(int kx, int ky) const;
-    // Links grid neighbours, scatters and turns the pieces, orders them.
+    // Links grid neighbours, scatters and turns the pieces, orders them. The
+    // pieces land whole on the 800 x 600 screen and off the keep-clear box.
     void Shuffle();
     bool IsComplete() const;
     void FadeOutAll();
@@ -45,6 +47,9 @@ public:
     CFieldListener* listener;
     CTimer* winTimer = nullptr;
     bool finishing = false;
+    // Screen box no piece starts on (the Skip button, so that grabbing a
+    // piece never presses it); empty: none.
+    hgeRect keepClear;
 
 private:
     void GrabTop(bool turn);

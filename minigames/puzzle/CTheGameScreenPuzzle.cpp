@@ -98,6 +98,7 @@ void CTheGameScreenPuzzle::LoadLevel(const std::string& path) {
         piece->SetAbsolutePosition(part.x, part.y);
         piece->SetHome(part.x, part.y);
     }
+    if (skipButton) field->keepClear = skipButton->hitRect;
     field->Shuffle();
 }
 

@@ -20,6 +20,7 @@
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/sprout/CMiniGame_1_Screen.h"
 #include "minigames/sprout/FlowerSprite.h"
+#include "minigames/sprout/SproutTufts.h"
 #include "world/CPlayScreen.h"
 
 #include <cstdlib>
@@ -63,13 +64,7 @@ CStartSproutScreen::CStartSproutScreen(const std::string& entityName) : CScreenE
     SetAlpha(0.5f);
     FadeIn();
 
-    AddGrass(460.0f, 115.0f, 1.0f);
-    AddGrass(300.0f, 210.0f, 1.0f);
-    AddGrass(580.0f, 270.0f, 1.0f);
-    AddGrass(190.0f, 295.0f, 1.0f);
-    AddGrass(370.0f, 380.0f, 1.1f);
-    AddGrass(610.0f, 475.0f, 1.1f);
-    AddGrass(180.0f, 485.0f, 1.1f);
+    for (const SSproutTuft& tuft : kSproutTufts) AddGrass(tuft.x, tuft.y, tuft.horizontalScale);
 
     // Unsigned: an empty list must not wrap.
     const unsigned count = GetGameData()->GetLevelCount(MAGIC_PLACE_SPROUT);

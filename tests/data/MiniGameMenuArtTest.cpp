@@ -19,6 +19,14 @@ TEST(MiniGameMenuArt, ShippedArtKeepsTheRules) {
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
+// The names under the pictures are string keys of the table, not formed
+// from it, so the source scan cannot follow them.
+TEST(MiniGameMenuArt, EveryGameHasItsNameInTheStringTable) {
+    const std::string strings = ReadFile(std::string(TARVELO_BUILD_DIR) + "/data/Text/English.txt");
+    for (const auto& b : OrbinFramework::kMiniGameButtons)
+        EXPECT_NE(strings.find(std::string("\n") + b.nameKey + "=\""), std::string::npos) << b.nameKey;
+}
+
 // Every picture 80 x 70 (two halves of 70), a window of 780 x 440.
 SScriptArt Good() {
     SScriptArt art;

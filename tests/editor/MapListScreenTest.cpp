@@ -3,8 +3,13 @@
 
 #include "app/ObjectType.h"
 #include "editor/CMouseTypeEntity.h"
+#include "editor/EditorTables.h"
 #include "framework/gui/CListboxEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWindowEntity.h"
+
+#include <filesystem>
+#include <functional>
 
 namespace editor_test {
 namespace {
@@ -94,6 +99,109 @@ TEST_F(MapListScreenTest, WellPlaceInTheMaskListPaintsNone) {
     editor->DropMode();
     editor->OnListChoice("maska", "IMPASSABILITY");
     EXPECT_EQ(editor->maskBrush->cellType, IMPASSABILITY);
+}
+
+// The save list starts without a choice, so that the starting island is
+// never overwritten by a hurried OK, and Cancel or Escape leave it without
+// saving; Escape goes no further than the list.
+TEST_F(MapListScreenTest, TheSaveListCanBeLeftWithoutSaving) {
+    const struct {
+        const char* what;
+        std::function<void(CMapListScreen*)> leave;
+    } cases[] = {
+        {"Cancel clicked",
+         [this](CMapListScreen* list) {
+             const auto& r = list->cancelButton->hitRect;
+             Press(HGEK_LBUTTON, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+         }},
+        {"Escape", [this](CMapListScreen*) { Press(HGEK_ESCAPE); }},
+        {"OK without a choice, then Escape",
+         [this](CMapListScreen* list) {
+             const auto& r = list->okButton->hitRect;
+             Press(HGEK_LBUTTON, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+             EXPECT_EQ(Manager()->screens.back(), list) << "OK needs a file";
+             Press(HGEK_ESCAPE);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        CMapEditorScreen* editor = OpenEditor();
+        Settle();
+        Press(HGEK_S);
+        CMapListScreen* list = editor->openList;
+        ASSERT_NE(list, nullptr);
+        Settle();
+        EXPECT_EQ(list->listBox->selected, -1);
+        c.leave(list);
+        Settle();
+        EXPECT_EQ(Manager()->FindByName("save"), nullptr);
+        EXPECT_EQ(editor->openList, nullptr);
+        EXPECT_EQ(Top<CMapEditorScreen>(), editor) << "the editor stays";
+        EXPECT_FALSE(editor->closeWhenFaded);
+        EXPECT_FALSE(editor->paused);
+        for (const std::string& file : EditorIslandFiles())
+            EXPECT_FALSE(std::filesystem::exists(folder.File("data/Map/" + file))) << file;
+        Press(HGEK_ESCAPE);
+        EXPECT_TRUE(editor->closeWhenFaded) << "a later Escape leaves the editor";
+    }
+}
+
+TEST_F(MapListScreenTest, OtherListsStartOnTheirFirstItemAndEveryListHasACaption) {
+    CMapEditorScreen* editor = OpenEditor();
+    Press(HGEK_O);
+    ASSERT_NE(editor->openList, nullptr);
+    EXPECT_EQ(editor->openList->listBox->selected, 0);
+    for (const char* name : {"save", "open", "maska", "wave"})
+        EXPECT_NE(EditorListCaptionKey(name), nullptr) << name;
+    for (const SEditorList& list : EditorPaletteLists())
+        EXPECT_NE(EditorListCaptionKey(list.listName), nullptr) << list.listName;
+}
+
+// Shift paints the cell under the mouse and its eight neighbours: the
+// outline grows to those 3 x 3 cells while Shift is held.
+TEST_F(MapListScreenTest, TheBrushOutlineCoversWhatAClickPaints) {
+    CMapEditorScreen* editor = OpenEditor();
+    editor->OnListChoice("maska", "IMPASSABILITY");
+    ASSERT_NE(editor->maskBrush, nullptr);
+    const struct {
+        const char* what;
+        bool shift;
+        int size;
+    } cases[] = {{"one cell", false, 20}, {"Shift held", true, 60}, {"Shift let go", false, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame(400, 300, {{HGEK_SHIFT, c.shift}});
+        EXPECT_EQ(editor->maskBrush->width, c.size);
+        EXPECT_EQ(editor->maskBrush->height, c.size);
+    }
+}
+
+// Painted cells stay in view: the brush tints every mask cell on screen in
+// its type's colour, and no other cell.
+TEST_F(MapListScreenTest, PaintedCellsAreShownWhileTheMaskIsEdited) {
+    CMapEditorScreen* editor = OpenEditor();
+    editor->OnListChoice("maska", "DEEP_WATER");
+    CTerrainEntity* world = editor->world;
+    for (int j = 0; j < 40; ++j)
+        for (int i = 0; i < 50; ++i) world->cells.At(i, j).type = NONE;
+    world->cells.At(3, 4).type = DEEP_WATER;
+    world->cells.At(5, 4).type = IMPASSABILITY;
+    hge_test::ClearDraws();
+    editor->maskBrush->Render();
+    std::vector<hge_test::DrawRecord> quads;
+    for (const auto& d : hge_test::Draws())
+        if (d.kind == hge_test::DrawRecord::Quad) quads.push_back(d);
+    ASSERT_EQ(quads.size(), 2u);
+    const float ox = world->GetAbsoluteX(), oy = world->GetAbsoluteY();
+    EXPECT_EQ(quads[0].quad.v[0].x, ox + 60);
+    EXPECT_EQ(quads[0].quad.v[0].y, oy + 80);
+    EXPECT_EQ(quads[0].quad.v[2].x, ox + 80);
+    EXPECT_EQ(quads[0].quad.v[0].col & 0x00FFFFFF, 0x0000FFu);
+    EXPECT_EQ(quads[1].quad.v[0].x, ox + 100);
+    EXPECT_EQ(quads[1].quad.v[0].col & 0x00FFFFFF, 0xFF0000u);
+    EXPECT_LT(quads[0].quad.v[0].col >> 24, 0xFFu) << "the island shows through";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/SLevelInfo.h"
 #include "app/SLevelProgress.h"
 #include "framework/entity/CSpriteEntity.h"
+#include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CButtonMiniGameEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/CWindowEntity.h"
@@ -353,6 +354,81 @@ TEST_F(MiniGameScreenTest, ALeftOneLevelGameGivesBackTheMenuWithTheSameLocks) {
     EXPECT_TRUE(menu->animalsButton->IsLocked());
     EXPECT_FALSE(menu->tailsButton->IsLocked());
     EXPECT_TRUE(Reminders().empty()) << "the reminder came once for this opening";
+}
+
+// Each click that starts a game goes up while the game covers the menu;
+// coming back, no visited button may keep its pressed or hovered look.
+TEST_F(MiniGameScreenTest, VisitedButtonsComeBackUnpressed) {
+    Player({MAGIC_PLACE_TAILS, MAGIC_PLACE_COMPARE});
+    menu = Add(new CMiniGameScreen("PlayersScreen"), 10.0f);
+    FadeIn();
+    Key(HGEK_ENTER);  // closes the reminder
+    Frames(12);
+    const struct {
+        const char* what;
+        CButtonMiniGameEntity* button;
+        std::function<void()> leave;
+    } cases[] = {
+        {"tails", menu->tailsButton, [this] { Live<CTailsScreen>()[0]->OnButtonPressed("Skip"); }},
+        {"compare", menu->compareButton, [this] { Live<CCompareScreen>()[0]->OnButtonPressed("Skip"); }},
+        {"tails again", menu->tailsButton, [this] { Live<CTailsScreen>()[0]->OnButtonPressed("Skip"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Top(), menu);
+        Click(c.button);
+        ASSERT_NE(Top(), menu);
+        Frames(12);
+        c.leave();
+        Frames(12);
+        ASSERT_EQ(Top(), menu);
+        for (const auto& [game, button] : Buttons()) {
+            EXPECT_FALSE(button->pressed) << game;
+            EXPECT_FALSE(button->highlighted) << game;
+        }
+    }
+}
+
+// The buttons are pictures: the one under the mouse, locked or open, has
+// its game's name written under it.
+TEST_F(MiniGameScreenTest, TheGameUnderTheMouseIsNamed) {
+    folder.Write("names.txt", "[HGESTRINGTABLE]\nTEXT_MINI_GAME_TAILS=\"Broken gem\"\n"
+                              "TEXT_MINI_GAME_BRICKS=\"Bricks\"\n");
+    engine->strings->Load(folder.File("names.txt"));
+    Player({MAGIC_PLACE_TAILS});
+    menu = Add(new CMiniGameScreen("PlayersScreen"), 10.0f);
+    FadeIn();
+    Key(HGEK_ENTER);  // closes the reminder
+    Frames(12);
+    auto centre = [](const CGUIEntity* e) {
+        return std::make_pair((e->hitRect.x1 + e->hitRect.x2) / 2, (e->hitRect.y1 + e->hitRect.y2) / 2);
+    };
+    const struct {
+        const char* what;
+        const CGUIEntity* under;  // null: nowhere
+        std::string name;
+        float y;  // the name's y in the window: inside the picture's lower edge
+    } cases[] = {
+        {"an open game", menu->tailsButton, "Broken gem", 20 + 50 - 20},
+        {"a locked game", menu->bricksButton, "Bricks", 70 + 50 - 20},
+        {"beside the buttons", nullptr, "", 0},
+        {"the OK button", menu->okButton, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [mx, my] = c.under ? centre(c.under) : std::make_pair(20.0f, 20.0f);
+        Frame(mx, my);
+        ASSERT_NE(menu->gameName, nullptr);
+        EXPECT_EQ(menu->gameName->text, c.name);
+        if (!c.name.empty()) {
+            EXPECT_FLOAT_EQ(menu->gameName->y, c.y);
+            EXPECT_GT(menu->gameName->GetAbsoluteOrder(), c.under->GetAbsoluteOrder()) << "drawn over the pictures";
+        }
+    }
+    // Under a started game the menu names nothing.
+    Click(menu->tailsButton);
+    Frame(centre(menu->bricksButton).first, centre(menu->bricksButton).second);
+    EXPECT_EQ(menu->gameName->text, "");
 }
 
 // Free play pays nothing: each one-level game won from the menu leaves the

@@ -32,6 +32,11 @@
 #include "app/ToolType.h"
 #include "editor/CBuildEditorScreen.h"
 #include "editor/CMapEditorScreen.h"
+#include "editor/CMouseTypeEntity.h"
+#include "editor/EditorTables.h"
+#include "framework/gui/CButtonMiniGameEntity.h"
+#include "framework/hge/hgeRect.h"
+#include "world/CTerrainEntity.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
@@ -531,6 +536,24 @@ inline std::vector<Screen> BuiltScreens() {
         {"editor_palette_4", [](Stage& s) { EditorPalette(s, 3); }},
         {"editor_palette_5", [](Stage& s) { EditorPalette(s, 4); }},
         {"editor_hut_list", EditorHutList},
+        {"editor_save_list",
+         [](Stage& s) {
+             CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
+             s.Settle();
+             editor->OpenList(EditorIslandFiles(), "save");
+         }},
+        // Mask cells painted in two types, the brush held with Shift.
+        {"editor_mask_painted",
+         [](Stage& s) {
+             CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
+             s.Settle();
+             editor->OnListChoice("maska", "IMPASSABILITY");
+             for (int j = 10; j < 14; ++j)
+                 for (int i = 10; i < 20; ++i) editor->world->SetCellType(hgeVector(float(i), float(j)), i < 15 ? IMPASSABILITY : PASSABILITY);
+             s.Settle();
+             editor->maskBrush->width = editor->maskBrush->height = 60;
+             s.Frame(0.05f, 400.0f, 300.0f);
+         }},
         {"map_shown", MapShown},
         // The mini-game menu, and the three one-level games opened from it
         // (no play root) or, for the experience window and the escape
@@ -538,6 +561,14 @@ inline std::vector<Screen> BuiltScreens() {
         {"minigames_locked_reminder", [](Stage& s) { MiniGameMenu(s, false, false); }},
         {"minigames_locked", [](Stage& s) { MiniGameMenu(s, false, true); }},
         {"minigames_open", [](Stage& s) { MiniGameMenu(s, true, false); }},
+        // The mouse on the gomoku picture names the game.
+        {"minigames_named",
+         [](Stage& s) {
+             CMiniGameScreen* menu = MiniGameMenu(s, true, true);
+             s.Settle();
+             const hgeRect& r = menu->gomokuButton->hitRect;
+             s.Frame(0.05f, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+         }},
         {"animals_intro", [](Stage& s) { OneLevelGame<CAnimalsScreen>(s, MAGIC_PLACE_ANIMALS, true); }},
         {"animals_start", [](Stage& s) { OneLevelGame<CAnimalsScreen>(s, MAGIC_PLACE_ANIMALS, false); }},
         // One track at home (glowing), another selected (grey).

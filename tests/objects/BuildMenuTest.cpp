@@ -14,6 +14,8 @@
 #include "world/CMouseBuildObject.h"
 #include "world/CMouseBuildSwing.h"
 
+#include <functional>
+
 namespace objects_test {
 namespace {
 
@@ -34,6 +36,12 @@ protected:
         screen->OnButtonPressed("Build");
         Run(1.0f);
         return Find<CBuildScreen>();
+    }
+    // A finished kindergarten on the island, where a swing may stand.
+    void AddKindergarten() {
+        Describe(32, KINDER_GARTEN, {"XX", "XX"});
+        ASSERT_NE(world->CreateObject(32, hgeVector(30.0f, 30.0f), false), nullptr);
+        ASSERT_EQ(world->CountObjectsOfType(KINDER_GARTEN), 1);
     }
     CButtonBuildEntity* Button(CBuildScreen* menu, const std::string& name) {
         for (CButtonBuildEntity* b : menu->buttons)
@@ -75,7 +83,7 @@ TEST_F(BuildMenuTest, OpensOverTheIslandWithItsFourButtons) {
         EXPECT_FALSE(b->IsLocked());
     }
     EXPECT_FLOAT_EQ(menu->okButton->y, 200.0f);
-    EXPECT_EQ(menu->okButton->hotKeys, std::vector<int>({HGEK_ENTER}));
+    EXPECT_EQ(menu->okButton->hotKeys, std::vector<int>({HGEK_ENTER, HGEK_ESCAPE}));
 }
 
 TEST_F(BuildMenuTest, ATypeWithoutDescriptionHasNoPictureAndCostsNothing) {
@@ -182,6 +190,7 @@ TEST_F(BuildMenuTest, OkAndEnterCloseOnlyWithoutAHintPanel) {
 }
 
 TEST_F(BuildMenuTest, SwingHintOpensAboveTheMenuAtFullAlphaAndTheSwingPressClosesIt) {
+    AddKindergarten();
     Player()->use_hint = true;
     world->pendingHints.push_back(HINT_FAST_BUILD_SWING);
     screen->OnButtonPressed("Build");
@@ -197,6 +206,62 @@ TEST_F(BuildMenuTest, SwingHintOpensAboveTheMenuAtFullAlphaAndTheSwingPressClose
     Button(menu, "SWING")->OnLeftButton(true);
     EXPECT_NE(dynamic_cast<CMouseBuildSwing*>(world->buildCursor), nullptr);
     EXPECT_EQ(world->GetActiveHint(), nullptr);
+}
+
+// The swing stands only in a kindergarten: its hint waits for one, and
+// stays pending meanwhile.
+TEST_F(BuildMenuTest, TheSwingHintWaitsForAKindergarten) {
+    Player()->use_hint = true;
+    world->pendingHints.push_back(HINT_FAST_BUILD_SWING);
+    CBuildScreen* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    Run(1.0f);
+    EXPECT_EQ(world->GetActiveHint(), nullptr);
+    EXPECT_EQ(CHintGlobalScreen::OpenCount, 0);
+    EXPECT_TRUE(world->IsHintPending(HINT_FAST_BUILD_SWING));
+    Frame(400, 300, {{HGEK_ENTER, true}});
+    Frame(400, 300, {{HGEK_ENTER, false}});
+    Run(1.0f);
+    AddKindergarten();
+    Open();
+    ASSERT_NE(world->GetActiveHint(), nullptr);
+    EXPECT_EQ(world->GetActiveHint()->hintId, HINT_FAST_BUILD_SWING);
+}
+
+// The swing hint asks for no click of its own; OK, Enter or Escape close it
+// with the menu, so the player is never held in the menu.
+TEST_F(BuildMenuTest, OkEnterAndEscapeCloseTheMenuWithItsSwingHint) {
+    const struct {
+        const char* what;
+        std::function<void(CBuildScreen*)> press;
+    } cases[] = {
+        {"OK clicked",
+         [this](CBuildScreen* menu) {
+             const auto& r = menu->okButton->hitRect;
+             Frame((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, {{HGEK_LBUTTON, true}});
+             Frame((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, {{HGEK_LBUTTON, false}});
+         }},
+        {"Enter", [this](CBuildScreen*) { Frame(400, 300, {{HGEK_ENTER, true}}); }},
+        {"Escape", [this](CBuildScreen*) { Frame(400, 300, {{HGEK_ESCAPE, true}}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        AddKindergarten();
+        Player()->use_hint = true;
+        world->pendingHints.push_back(HINT_FAST_BUILD_SWING);
+        CBuildScreen* menu = Open();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(world->GetActiveHint(), nullptr);
+        c.press(menu);
+        EXPECT_TRUE(menu->closeWhenFaded);
+        Run(1.0f);
+        EXPECT_EQ(Count<CBuildScreen>(), 0);
+        EXPECT_EQ(CHintGlobalScreen::OpenCount, 0);
+        EXPECT_EQ(world->GetActiveHint(), nullptr);
+        EXPECT_EQ(world->buildCursor, nullptr);
+    }
 }
 
 TEST_F(BuildMenuTest, AStoneReleaseRunsOnAcrossTheMenu) {

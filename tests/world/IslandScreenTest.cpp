@@ -246,9 +246,13 @@ TEST_F(IslandScreenTest, MemberButtonsFollowTheSelectionAndNextHumanSkipsHuts) {
     const struct {
         const char* what;
         int expected;
-    } steps[] = {{"skips the member in the hut", 3}, {"wraps to the first", 1}};
+        bool panelMemberInHut;
+    } steps[] = {{"skips the member in the hut", 3, false},
+                 {"wraps to the first", 1, false},
+                 {"moves on when the panel's member went into a hut", 3, true}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
+        if (s.panelMemberInHut) world->FindHumanById(screen->GetPanelHumanId())->inHut = true;
         screen->OnButtonPressed("NextHuman");
         Frame(400, 300);
         EXPECT_EQ(screen->GetPanelHumanId(), s.expected);

@@ -7,10 +7,14 @@
 #include "app/FamilyRole.h"
 #include "app/ObjectType.h"
 #include "app/SBuildState.h"
+#include "framework/hge/hgeRect.h"
+#include "framework/hge/hgeResourceManager.h"
+#include "framework/hge/hgeSprite.h"
 #include "framework/xml/ComputeXmlChecksum.h"
 #include "objects/CGrassEntity.h"
 #include "objects/CPalmEntity.h"
 #include "objects/GopherPositions.h"
+#include "platform/os/PathResolver.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "world/CNet.h"
@@ -121,6 +125,49 @@ TEST_F(ShippedIslandTest, LoadsWithItsChecksumAndItsWaterIsThePicturesWater) {
         }
     EXPECT_GT(water, 5000);
     for (const CHumanEntity* h : w->humans) EXPECT_FALSE(bg.IsWater(int(h->cell.x), int(h->cell.y)));
+}
+
+// What the player sees at the start: the shipyard's site does not stand in
+// the kindergarten's picture, and no tool appears inside a building's
+// picture (where it would seem to lie on a roof).
+TEST_F(ShippedIslandTest, SitesAndToolsKeepClearOfTheBuildingsPictures) {
+    CTerrainEntity* w = MakeWorld();
+    ASSERT_TRUE(w->Load(kIsland));
+    const std::string previousRoot = PathResolver::DataRoot();
+    PathResolver::SetDataRoot(kBuild);
+    hgeResourceManager art("data\\Resource\\main.res");
+    struct Picture {
+        int type;
+        hgeRect box;
+    };
+    std::vector<Picture> pictures;
+    for (const CObject* o : w->objects) {
+        // Palms, rocks and nests are no buildings.
+        if (!o->description || o->GetType() <= PALM_3_COCO || o->GetType() == STONE ||
+            o->GetType() == PTERODACTYL_NEST)
+            continue;
+        hgeSprite* sprite = art.GetSprite(o->description->texture.c_str());
+        ASSERT_NE(nullptr, sprite) << o->description->texture;
+        float hx = 0, hy = 0;
+        sprite->GetHotSpot(&hx, &hy);
+        const float x = o->cell.x * 20 - hx, y = o->cell.y * 20 - hy;
+        pictures.push_back({o->GetType(), hgeRect(x, y, x + sprite->GetWidth(), y + sprite->GetHeight())});
+    }
+    PathResolver::SetDataRoot(previousRoot);
+    const Picture* shipyard = nullptr;
+    const Picture* kindergarten = nullptr;
+    for (const Picture& p : pictures) {
+        if (p.type == SHIPYARD_BASIS_1) shipyard = &p;
+        if (p.type == KINDER_GARTEN_BASIS_1) kindergarten = &p;
+    }
+    ASSERT_TRUE(shipyard && kindergarten);
+    EXPECT_FALSE(shipyard->box.Intersect(&kindergarten->box));
+    ASSERT_FALSE(w->tools.empty());
+    for (const CToolsEntity* tool : w->tools)
+        for (const hgeVector& c : tool->candidateCells)
+            for (const Picture& p : pictures)
+                EXPECT_FALSE(p.box.TestPoint(c.x * 20 + 10, c.y * 20 + 10))
+                    << "tool " << tool->GetToolType() << " at " << c.x << ", " << c.y << " in the picture of " << p.type;
 }
 
 TEST_F(ShippedIslandTest, HoldsWhatANewGameNeeds) {

@@ -149,6 +149,9 @@ void GameBackground(cairo_t* cr, const ArtEntry& e) {
 
 // The flower hill: terraces with their ground lines, the meadow's edge
 // drawn under every flower of the level list.
+// At most this many tufts are read from the entry.
+constexpr size_t kTuftCount = 16;
+
 bool Hill(cairo_t* cr, const ArtEntry& e, std::string& error) {
     const double w = e.w, h = e.h;
     const auto points = LevelPoints(e.Arg("points"));
@@ -172,6 +175,16 @@ bool Hill(cairo_t* cr, const ArtEntry& e, std::string& error) {
         const double ground = i / 7 == 0 ? 500 : tiers[6 - i / 7];
         const double x = points[i].first;
         RoundRect(cr, x - 46, ground - 4, 92, h - ground + 8, 10);
+        FillStroke(cr, Mix(kGrass, kLeaf, 0.3), 1.5);
+    }
+    // Ground under every grass tuft (257 x 63, centred on its place), from
+    // just above its lower edge down, so no tuft stands in the sky.
+    const auto tufts = e.ListArg("tufts", 3 * kTuftCount, 0.0);
+    for (size_t i = 0; i + 2 < tufts.size(); i += 3) {
+        const double tw = 257 * tufts[i + 2];
+        if (tw <= 0) continue;
+        const double top = tufts[i + 1] + 63 / 2.0 - 14;
+        RoundRect(cr, tufts[i] - tw / 2 - 6, top, tw + 12, h - top + 8, 16);
         FillStroke(cr, Mix(kGrass, kLeaf, 0.3), 1.5);
     }
     cairo_rectangle(cr, 0, 500, w, h - 500);

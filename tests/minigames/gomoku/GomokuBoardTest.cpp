@@ -117,7 +117,7 @@ TEST_F(BoardTest, PlayersFiveGetsColouredLinePiecesAndCounts) {
         EXPECT_TRUE(Is(line, r.sprite));
         EXPECT_FLOAT_EQ(r.angle, line->angle);
         EXPECT_EQ(0xffd40606u, line->colour);
-        EXPECT_FLOAT_EQ(-20.0f, line->y);
+        EXPECT_FLOAT_EQ(0.0f, line->y) << "through the chips' middles";
         EXPECT_FLOAT_EQ(10000.0f, line->order);
         EXPECT_NE(nullptr, board->FindCell(r.x, 4)->playingWin);
         EXPECT_EQ(nullptr, board->FindCell(r.x, 4)->chip);
@@ -134,6 +134,39 @@ TEST_F(BoardTest, PlayersFiveGetsColouredLinePiecesAndCounts) {
     EXPECT_EQ(nullptr, cell->playingWin);
     EXPECT_FALSE(still->hidden);
     EXPECT_EQ(0, still->animation->GetFrame());
+    // The five stays marked while the game goes on.
+    RunFor(5.0f);
+    EXPECT_EQ(CGomokuField::STATE_PLAYER, board->state);
+    for (int x = 2; x <= 6; ++x) EXPECT_FLOAT_EQ(1.0f, Line(x, 4, 0)->GetAbsoluteAlpha()) << x;
+}
+
+// The free cell under the mouse shows the player's own dinosaur faintly;
+// the others their egg, opaque. (The colours are told apart by alpha: the
+// script's pictures share one rectangle.)
+TEST_F(BoardTest, TheCellUnderTheMouseShowsThePlayersDinosaurFaintly) {
+    RunFor(2.0f);
+    CGomokuEntity* cell = board->FindCell(3, 3);
+    const struct {
+        const char* what;
+        float mx, my;
+        DWORD secondAlpha;
+    } cases[] = {
+        {"under the mouse", 195.0f + 48 * 3, 80.0f + 54 * 3, 153},
+        {"elsewhere", 10.0f, 10.0f, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hge_test::SetMouse(c.mx, c.my);
+        hge_test::ClearDraws();
+        cell->Render();
+        std::vector<hge_test::DrawRecord> quads;
+        for (const auto& d : hge_test::Draws())
+            if (d.kind == hge_test::DrawRecord::Quad) quads.push_back(d);
+        ASSERT_EQ(2u, quads.size());
+        EXPECT_EQ(255u, quads[0].quad.v[0].col >> 24) << "the nest";
+        EXPECT_EQ(c.secondAlpha, quads[1].quad.v[0].col >> 24);
+        EXPECT_EQ(0xFFFFFFu, quads[1].quad.v[0].col & 0xFFFFFF) << "no tint";
+    }
 }
 
 TEST_F(BoardTest, TwoDirectionsAtOnceDrawTwoLinesAndACrossingCellCountsOnce) {

@@ -161,6 +161,47 @@ TEST_F(ScreenTest, ExitWithoutARootLeavesAtOnceWithoutAQuestion) {
     EXPECT_TRUE(screen->closeWhenFaded);
 }
 
+// The chip choice is the first thing the player meets: it has a way out
+// (its "EXIT" button or Escape), which leaves the game before any move,
+// without a question and without a board (with a play root the same leaving
+// rebuilds the island, as Skip's yes does).
+TEST_F(ScreenTest, TheChipChoiceCanBeLeftByExitOrEscape) {
+    const struct {
+        const char* what;
+        bool byKey;
+    } cases[] = {
+        {"EXIT", false},
+        {"Escape", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        MakeScreen();
+        CChoiceGomokuScreen* choice = ToChoice();
+        ASSERT_NE(nullptr, choice);
+        ASSERT_NE(nullptr, choice->exitButton);
+        EXPECT_EQ("EXIT", choice->exitButton->captionKey);
+        RunFor(1.0f);
+        if (c.byKey) {
+            Frame(kStep, {{HGEK_ESCAPE, true}});
+            Frame(kStep, {{HGEK_ESCAPE, false}});
+        } else {
+            Click((choice->exitButton->hitRect.x1 + choice->exitButton->hitRect.x2) / 2,
+                  (choice->exitButton->hitRect.y1 + choice->exitButton->hitRect.y2) / 2);
+        }
+        EXPECT_TRUE(choice->closeWhenFaded);
+        EXPECT_TRUE(screen->closeWhenFaded);
+        EXPECT_EQ(nullptr, screen->board);
+        EXPECT_EQ(nullptr, Find<CQuestionScreen>());
+        RunFor(1.5f);
+        EXPECT_EQ(nullptr, Find<CChoiceGomokuScreen>()) << "no new choice while the game fades";
+        EXPECT_EQ(nullptr, Find<CGomokuScreen>());
+        for (CEntity* e : Manager()->entities) e->Kill();
+        Frame();
+    }
+}
+
 TEST_F(ScreenTest, LauncherOpensGomokuAtLayerFortyAndTheRootRemembersIt) {
     ClearMiniGameLaunchers();
     RegisterGomokuLauncher();

@@ -8,6 +8,7 @@
 #include "minigames/puzzle/CPuzzleEntity.h"
 #include "minigames/puzzle/CPuzzleField.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -258,14 +259,16 @@ TEST_F(PuzzleFieldTest, TheShuffleLinksScattersTurnsAndOrdersFromTheEnginesGener
         for (size_t i = 0; i < link.neighbours.size(); ++i)
             EXPECT_EQ(Piece(link.neighbours[i]), Piece(link.piece)->neighbours[i]);
     }
-    // The same draws replayed: position, then the number of turns.
+    // The same draws replayed: position (the whole piece on the screen),
+    // then the number of turns.
     engine->hge->Random_Seed(12345);
     int turnsSeen[3] = {};
     int totalTurns = 0;
     for (size_t i = 0; i < field->pieces.size(); ++i) {
         SCOPED_TRACE(i);
-        const float x = engine->hge->Random_Float(0.0f, 700.0f);
-        const float y = engine->hge->Random_Float(0.0f, 500.0f);
+        const float half = std::max(Piece(i)->sprite->GetWidth(), Piece(i)->sprite->GetHeight()) / 2;
+        const float x = engine->hge->Random_Float(half, 800.0f - half);
+        const float y = engine->hge->Random_Float(half, 600.0f - half);
         const int turns = engine->hge->Random_Int(0, 2);
         ++turnsSeen[turns];
         totalTurns += turns;
@@ -277,6 +280,34 @@ TEST_F(PuzzleFieldTest, TheShuffleLinksScattersTurnsAndOrdersFromTheEnginesGener
     }
     EXPECT_GT(totalTurns, 0) << "the seed turns something";
     EXPECT_LT(rotations, Played("PuzzleRotate"));
+}
+
+// Pieces start whole on the screen and never on the keep-clear box (the
+// Skip button), whatever the draws; many seeds stand in for many games.
+TEST_F(PuzzleFieldTest, ScatteredPiecesStayOnTheScreenAndOffTheKeepClearBox) {
+    const hgeRect skip(7.5f, 15.0f, 132.5f, 75.0f);
+    for (int seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        if (field) field->Kill();
+        field = new CPuzzleField(&reports);
+        Manager()->Add(field);
+        for (int ky = 0; ky < 4; ++ky)
+            for (int kx = 0; kx < 5; ++kx) field->AddPiece("Piece", kx, ky);
+        field->keepClear = skip;
+        engine->hge->Random_Seed(seed);
+        field->Shuffle();
+        for (CPuzzleEntity* piece : field->pieces) {
+            hgeRect box;
+            piece->sprite->GetBoundingBoxEx(piece->GetAbsoluteX(), piece->GetAbsoluteY(), piece->GetAbsoluteAngle(),
+                                            1.0f, 1.0f, &box);
+            EXPECT_GE(box.x1, -0.5f);
+            EXPECT_GE(box.y1, -0.5f);
+            EXPECT_LE(box.x2, 800.5f);
+            EXPECT_LE(box.y2, 600.5f);
+            EXPECT_FALSE(box.Intersect(&skip)) << box.x1 << "," << box.y1;
+        }
+        Frame();
+    }
 }
 
 TEST_F(PuzzleFieldTest, TheLastJoinAlignsDropsStopsInputAndReportsThreeSecondsLater) {

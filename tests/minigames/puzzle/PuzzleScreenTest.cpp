@@ -77,11 +77,12 @@ TEST_F(PuzzleScreenTest, ALevelLoadsShuffledOnTheScreenWithItsControls) {
     EXPECT_FLOAT_EQ(360.0f, screen->field->pieces[0]->homeX);
     EXPECT_FLOAT_EQ(300.0f, screen->field->pieces[0]->homeY);
     EXPECT_EQ(screen->field->pieces[1], screen->field->pieces[0]->neighbours.at(0));
-    for (const CPuzzleEntity* piece : screen->field->pieces) {
-        EXPECT_LE(piece->GetAbsoluteX(), 700.0f);
-        EXPECT_LE(piece->GetAbsoluteY(), 500.0f);
-    }
     ASSERT_NE(nullptr, screen->skipButton);
+    EXPECT_FLOAT_EQ(screen->skipButton->hitRect.y2, screen->field->keepClear.y2) << "pieces start off Skip";
+    for (const CPuzzleEntity* piece : screen->field->pieces) {
+        EXPECT_LE(piece->GetAbsoluteX(), 800.0f);
+        EXPECT_LE(piece->GetAbsoluteY(), 600.0f);
+    }
     EXPECT_FLOAT_EQ(30.4f, screen->skipButton->GetAbsoluteLayer());
     EXPECT_FLOAT_EQ(1.0f, screen->GetAbsoluteAlpha());
     // A second load replaces the field.
