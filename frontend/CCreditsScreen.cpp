@@ -32,21 +32,21 @@ struct SRole {
     std::vector<const char*> names;
 };
 
-// Nobody is invented: the repository's contributors and the generators
-// that made the pictures and the sounds.
+// The game's own team and the generators that made its pictures and sounds;
+// the name lines per section are counted so the captions keep their places.
 const std::vector<SRole>& Roles() {
     static const std::vector<SRole> roles = {
-        {nullptr, {"Seed e3522769", "maintainers", "of this repository"}},
-        {"Creative director", {"The maintainers"}},
-        {"Project manager", {"The maintainers"}},
-        {"Game design", {"The maintainers", "after the game's", "written design"}},
+        {nullptr, {"The Tarvelo team", "with thanks to all", "who play on the island"}},
+        {"Creative director", {"The Tarvelo team"}},
+        {"Project manager", {"The Tarvelo team"}},
+        {"Game design", {"The Tarvelo team", "after the game's", "written design"}},
         {"3D Artist", {"No 3D art: all flat paint"}},
-        {"Artist", {"The project's art generator"}},
-        {"Programming", {"The maintainers"}},
-        {"Level design", {"The maintainers", "and the island baker"}},
-        {"QA Testing", {"The test suite"}},
-        {"Sound FX", {"The project's", "sound generator"}},
-        {"Music", {"The project's sound generator"}},
+        {"Artist", {"Tarvelo's art generator"}},
+        {"Programming", {"The Tarvelo team", "in C++"}},
+        {"Level design", {"The Tarvelo team"}},
+        {"QA Testing", {"The test suite", "and new players"}},
+        {"Sound FX", {"Tarvelo's sound generator"}},
+        {"Music", {"Tarvelo's sound generator"}},
     };
     return roles;
 }
