@@ -143,8 +143,9 @@ void COptionsScreen::Render() {
         labels->scale = 1.3f;
         labels->Render(x - 40.0f, y - 150.0f, HGETEXT_RIGHT, text("MUSICVOLUME"));
         labels->Render(x - 40.0f, y - 90.0f, HGETEXT_RIGHT, text("SOUNDVOLUME"));
-        labels->Render(x - 40.0f, y - 30.0f, HGETEXT_RIGHT, text("FULLSCREEN"));
-        labels->Render(x - 40.0f, y + 20.0f, HGETEXT_RIGHT, text("SYSCURSOR"));
+        // Level with their check boxes (centred at y - 20 and y + 30).
+        labels->Render(x - 40.0f, y - 52.0f, HGETEXT_RIGHT, text("FULLSCREEN"));
+        labels->Render(x - 40.0f, y - 2.0f, HGETEXT_RIGHT, text("SYSCURSOR"));
         labels->scale = 1.0f;
     }
 }

@@ -314,8 +314,9 @@ void CTerrainScreen::OpenObjectPanel(CObject* object) {
         return;
     }
     if (!object->CanBeDestroyed()) return;
+    // Above the bar's score, which it covered at the row of the score (554).
     destroyButton =
-        MakeButton("DestroyObject", "ButtonWhite", 0xFFFF0000, "DESTROY", 524, 554, 70, 26, 0.55f, 0.47f, 0.47f, 0, 11,
+        MakeButton("DestroyObject", "ButtonWhite", 0xFFFF0000, "DESTROY", 524, 520, 70, 26, 0.55f, 0.47f, 0.47f, 0, 11,
                    this);
 }
 

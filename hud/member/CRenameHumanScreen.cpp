@@ -29,7 +29,8 @@ constexpr float kMessageLayer = 46.0f;
 
 CRenameHumanScreen::CRenameHumanScreen(CQuestionListener* listener, const std::string& memberName)
     : answerListener(listener), editedName(memberName), oldName(memberName) {
-    window = MakeDialogWindow(this, 220.0f, 170.0f);
+    // Low enough that the member window's title stays in view above it.
+    window = MakeDialogWindow(this, 220.0f, 300.0f);
     background = MakeDialogPicture(window, 0.55f, 0.63f);
     okButton = MakeDialogButton(window, this, "OK", 0xFFB0DE18, 0.0f, 85.0f, HGEK_ENTER);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);

@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kTextScale = 0.85f;
 constexpr float kClickTextScale = 0.8f;
+constexpr float kTextRaise = 12.0f;
 
 CMyButtonEntity* SkipButton() {
     CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
@@ -111,8 +112,10 @@ void CHintGlobalScreen::OnDeactivate() {
 
 void CHintGlobalScreen::SetText(const std::string& key, const hgeVector& offset, float) {
     if (text) text->Kill();
-    text = MakeText(background, key, offset.x, offset.y, 1.0f, kTextScale);
-    text->SetBox(280.0f, 100.0f);
+    // 20 px clear of the 300-px parchment's sides, and 12 px above the
+    // callers' places, which left the last line on the parchment's lower rim.
+    text = MakeText(background, key, offset.x, offset.y - kTextRaise, 1.0f, kTextScale);
+    text->SetBox(260.0f, 100.0f);
     text->alignment = 10;
     AddToManager(text);
 }
@@ -173,7 +176,7 @@ void CHintGlobalScreen::SetClickToContinue(bool on) {
     if (clickText) clickText->Kill();
     clickText = nullptr;
     if (!on) return;
-    clickText = MakeText(background, "CLICK_TO_CONTINUE", 0.0f, 40.0f, 1.1f, kClickTextScale);
+    clickText = MakeText(background, "CLICK_TO_CONTINUE", 0.0f, 36.0f, 1.1f, kClickTextScale);
     AddToManager(clickText);
 }
 

@@ -120,14 +120,11 @@ void CNewTaskScreen::Render() {
     const float x = GetAbsoluteX();
     const float y = GetAbsoluteY();
     const DWORD colour = ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha());
+    // Only the background: the two empty boards once drawn beside and below
+    // the panel stood mostly off the screen, cut off by its edges.
     if (hgeSprite* background = LookupSprite(engine, "WindowTaskBackground")) {
         background->SetColor(colour);
         background->Render(x, y);
-    }
-    if (hgeSprite* frame = LookupSprite(engine, "WindowOptimal")) {
-        frame->SetColor(colour);
-        frame->RenderEx(x - 670.0f, y, 0.0f, 1.0f, 1.1f);
-        frame->Render(x, y + 450.0f);
     }
 }
 

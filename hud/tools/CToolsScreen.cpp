@@ -65,9 +65,11 @@ void CToolsScreen::Update(float dt) {
     CScreenEntity::Update(dt);
     CTerrainEntity* world = GetGameData()->GetTerrain();
     if (GetAbsoluteAlpha() != 1.0f || !world) return;
+    // Low on the left, over the lance's and the bag's places: the hammer, the
+    // first tool a tribe owns, stays in view in the middle.
     CHintGlobalScreen* panel =
         world->ShowFastHintWithPointer(HINT_FAST_TOOL_SCREEN, "TEXT_HINT_FAST_TOOL_SCREEN", hgeVector(0.0f, -45.0f),
-                                       true, hgeVector(400.0f, 400.0f), hgeVector(0.0f, 50.0f), 0.0f);
+                                       true, hgeVector(180.0f, 585.0f), hgeVector(0.0f, 50.0f), 0.0f);
     if (!panel) return;
     panel->SetLayer(GetAbsoluteLayer() + 1.0f);
     panel->RemovePointer();

@@ -6,6 +6,7 @@
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeFont.h"
 #include "framework/hge/hgeResourceManager.h"
+#include "framework/hge/hgeSprite.h"
 #include "framework/hge/hgeStringTable.h"
 #include "framework/xml/LoadXmlDocument.h"
 #include "hud/tasks/TaskStock.h"
@@ -14,6 +15,7 @@
 #include "platform/os/PathResolver.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -448,6 +450,42 @@ std::vector<std::string> DataCheck::DataFiles() const {
     return problems;
 }
 
+namespace {
+
+// Less painted than this, the task window shows an empty frame or a sliver.
+constexpr float kLeastPaintedShare = 0.15f;
+
+// What the task window shows of a task's picture: the sprite, or the part of
+// its texture the task file cuts out. A line when that part is mostly empty.
+std::string MostlyEmptyTaskPicture(const TiXmlElement* spriteElement, hgeSprite* sprite) {
+    float x = 0, y = 0, w = 0, h = 0;
+    sprite->GetTextureRect(&x, &y, &w, &h);
+    float cut[4] = {0, 0, 0, 0};
+    const char* names[] = {"x", "y", "width", "height"};
+    for (const TiXmlElement* e = spriteElement->FirstChildElement(); e; e = e->NextSiblingElement())
+        for (int i = 0; i < 4; ++i)
+            if (e->ValueStr() == names[i] && e->GetText()) cut[i] = static_cast<float>(std::atof(e->GetText()));
+    if (cut[0] != 0 || cut[1] != 0 || cut[2] != 0 || cut[3] != 0) x = cut[0], y = cut[1], w = cut[2], h = cut[3];
+    HGE* hge = hgeCreate(HGE_VERSION);
+    int pitch = 0, tw = 0, th = 0;
+    const uint8_t* alpha = hge->Texture_LockAlpha(sprite->GetTexture(), &pitch, &tw, &th);
+    long painted = 0, all = 0;
+    for (int j = static_cast<int>(y); j < static_cast<int>(y + h); ++j)
+        for (int i = static_cast<int>(x); i < static_cast<int>(x + w); ++i) {
+            ++all;
+            if (alpha && i >= 0 && j >= 0 && i < tw && j < th && alpha[static_cast<size_t>(j) * pitch + i] > 100) ++painted;
+        }
+    hge->Release();
+    const float share = all ? static_cast<float>(painted) / static_cast<float>(all) : 0.0f;
+    if (share >= kLeastPaintedShare) return {};
+    std::ostringstream line;
+    line << "the picture's shown part (" << x << ", " << y << ", " << w << " x " << h << ") is mostly empty ("
+         << static_cast<int>(share * 100) << "% painted)";
+    return line.str();
+}
+
+}  // namespace
+
 std::vector<std::string> DataCheck::TaskFiles() const {
     std::vector<std::string> problems;
     CGameData& data = *GetGameData();
@@ -535,6 +573,8 @@ std::vector<std::string> DataCheck::TaskFiles() const {
             const char* name = texture ? texture->GetText() : nullptr;
             if (!name || !rm.GetSprite(name))
                 problems.push_back(path + ": no sprite \"" + std::string(name ? name : "") + "\" for the picture");
+            else if (const std::string empty = MostlyEmptyTaskPicture(sprite, rm.GetSprite(name)); !empty.empty())
+                problems.push_back(path + ": " + empty);
         }
         // A misspelt name silently becomes the enum's none value.
         for (const char* list : {"start", "victory"}) {

@@ -244,8 +244,11 @@ TEST_F(DataCheckTest, ReportsEachTaskFileFaultWhenItIsBroken) {
     for (const char* d : {"data/Resource", "data/Text", "data/Task"})
         fs::create_directories(dir.File(d));
     dir.Write("data/Resource/sheet.png", TinyTga(4, 4));
+    dir.Write("data/Resource/clear.png", TinyTga(4, 4, '\0'));
     const std::string script =
         "Texture \"Sheet\" { filename = \"data\\Resource\\sheet.png\" }\n"
+        "Texture \"Clear\" { filename = \"data\\Resource\\clear.png\" }\n"
+        "Sprite \"Blank\" { texture = \"Clear\" rect = 0,0,4,4 }\n"
         "Texture \"Window\" { filename = \"data\\Resource\\sheet.png\" resgroup = 109 }\n"
         "Sprite \"WindowTaskBackground\" { texture = \"Window\" rect = 0,0,4,4 resgroup = 109 }\n"
         "Sprite \"Pic\" { texture = \"Sheet\" rect = 0,0,4,4 }\n";
@@ -283,6 +286,10 @@ TEST_F(DataCheckTest, ReportsEachTaskFileFaultWhenItIsBroken) {
         {"misspelt cell", "a", "cell=\"HUT_2\"", "cell=\"HUT_20\"", "unknown cell \"HUT_20\""},
         {"misspelt build type", "a", "<t>HUT_1</t>", "<t>HUT1</t>", "unknown object type \"HUT1\""},
         {"picture missing", "a", "<texture>Pic</texture>", "<texture>Picture</texture>", "no sprite \"Picture\""},
+        {"picture with nothing painted", "a", "<texture>Pic</texture>", "<texture>Blank</texture>",
+         "shown part (0, 0, 4 x 4) is mostly empty"},
+        {"picture cut where nothing is painted", "a", "<texture>Pic</texture>",
+         "<texture>Pic</texture><x>4</x><width>4</width><height>4</height>", "shown part (4, 0, 4 x 4) is mostly empty"},
         {"text key missing", "a", "<text_task>T</text_task>", "<text_task>U</text_task>", "missing string key \"U\""},
         {"stock of another column", "b", "\"skines\"", "\"grass\"", "\"grass\" is no gather_all stock"},
         {"types starting with a comment", "b", "<types>", "<types><!-- x -->", "<types> must start with an element"},

@@ -3,8 +3,6 @@
 #include "framework/gui/CWindowEntity.h"
 #include "frontend/CCreditsScreen.h"
 
-#include <cmath>
-
 namespace frontend_test {
 namespace {
 
@@ -119,23 +117,6 @@ TEST_F(CreditsTest, TheListIsDrawnInsideTheClippedBoxAndTheTitleAboveIt) {
         for (size_t i = 0; i < clipAt; ++i) EXPECT_LT(draws[i].quad.v[2].y, 110.0f) << "title below the box's top";
         EXPECT_GT(resetAt - clipAt, 10u) << "the list draws";
     }
-}
-
-// The captions' places follow from the name lines of the sections before
-// them (3, 1, 1, 3, 1, 1, 2, 1, 2, 1, 1): a section of n names takes
-// 30 + 25 (n - 1) + 85 px, the artist's with its nickname 8 px more.
-TEST_F(CreditsTest, CaptionsStandWhereTheNameLinesOfEachSectionPutThem) {
-    Open();
-    credits->scroll = 0.0f;
-    std::vector<float> captions;
-    for (const auto& d : DrawsOf(credits)) {
-        if (d.kind != hge_test::DrawRecord::Quad || (d.quad.v[0].col & 0xFFFFFF) != 0xFF9B9B) continue;
-        if (captions.empty() || std::fabs(captions.back() - d.quad.v[0].y) > 1.0f) captions.push_back(d.quad.v[0].y);
-    }
-    ASSERT_EQ(captions.size(), 11u);
-    const float expected[] = {0, 165, 280, 395, 560, 675, 798, 938, 1053, 1193, 1308};
-    for (size_t i = 0; i < captions.size(); ++i)
-        EXPECT_FLOAT_EQ(captions[i] - captions[0], expected[i]) << "caption " << i;
 }
 
 TEST_F(CreditsTest, OpenedTwiceQuicklyKeepsItsArtUntilTheLastOneGoes) {

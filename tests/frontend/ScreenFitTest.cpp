@@ -10,10 +10,21 @@
 #include "framework/gui/CListboxEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/entity/CSpriteEntity.h"
+#include "framework/entity/CTwigEntity.h"
 #include "framework/hge/hgeFont.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
+#include "framework/gui/CCheckBoxEntity.h"
 #include "frontend/CMenuBGScreen.h"
+#include "hud/member/CInfoMainHumanScreen.h"
+#include "hud/panel/CPanelDetailEntity.h"
+#include "hud/story/CHintGlobalScreen.h"
+#include "world/FastHintChain.h"
+#include "hud/tasks/CNewTaskScreen.h"
+#include "hud/tasks/CPanelTaskEntity.h"
+#include "hud/tasks/CVictoryTaskScreen.h"
+#include "world/CPlayScreen.h"
+#include "world/CTerrainEntity.h"
 #include "frontend/CTotemMenuEntity.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <functional>
 #include <memory>
@@ -29,6 +41,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -39,12 +52,37 @@ struct Pt {
     float x, y;
 };
 
+// An upright box on the screen; empty while x1 < x0.
+struct Box {
+    float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool Empty() const { return x1 < x0 || y1 < y0; }
+    void Add(Pt p) {
+        if (Empty()) {
+            *this = {p.x, p.y, p.x, p.y};
+            return;
+        }
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    // The shared part; empty when they share less than a pixel each way.
+    Box Common(const Box& o) const {
+        Box c{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+        if (c.x1 - c.x0 < 1.0f || c.y1 - c.y0 < 1.0f) return Box{};
+        return c;
+    }
+    bool Contains(const Box& o) const { return o.x0 >= x0 && o.x1 <= x1 && o.y0 >= y0 && o.y1 <= y1; }
+};
+
 // A drawn quad as a parallelogram: corner, the two edges from it.
 struct Frame {
     CEntity* owner;
     Pt o, e1, e2;
     bool window;  // a dialog's or screen's window picture
     bool clip = false;  // a clipping box: texts may run out of it at the top and bottom
+    int seq = 0;        // drawing order over the whole screen
+    bool solid = false;  // drawn without translucency
+    bool glow = false;   // added to what lies below (particles, sparkles): hides nothing
+    // The box round its opaque texels, on the screen; empty when none.
+    Box ink;
     float W() const { return std::hypot(e1.x, e1.y); }
     float H() const { return std::hypot(e2.x, e2.y); }
     // Local coordinates along the edges, in screen pixels.
@@ -69,11 +107,11 @@ Frame FrameOf(CEntity* owner, const hgeQuad& q, bool window) {
             {q.v[3].x - q.v[0].x, q.v[3].y - q.v[0].y}, window};
 }
 
-// Separating axis test of two parallelograms; true when they share area
-// (touching edges do not count).
+// Separating axis test of two parallelograms; true when they share more
+// than a sliver.
 bool Overlap(const Frame& a, const Frame& b) {
     for (const Frame* f : {&a, &b})
-        for (Pt axis : {Pt{-f->e1.y, f->e1.x}, Pt{-f->e2.y, f->e2.x}}) {
+        for (Pt axis : {Pt{-f->e1.y / f->W(), f->e1.x / f->W()}, Pt{-f->e2.y / f->H(), f->e2.x / f->H()}}) {
             float amin = 1e9f, amax = -1e9f, bmin = 1e9f, bmax = -1e9f;
             for (Pt p : a.Corners()) {
                 const float d = p.x * axis.x + p.y * axis.y;
@@ -85,7 +123,8 @@ bool Overlap(const Frame& a, const Frame& b) {
                 bmin = std::min(bmin, d);
                 bmax = std::max(bmax, d);
             }
-            if (amax <= bmin + 0.5f || bmax <= amin + 0.5f) return false;
+            // Touching, or a hovered button grown by a pixel or two.
+            if (amax <= bmin + 2.0f || bmax <= amin + 2.0f) return false;
         }
     return true;
 }
@@ -100,7 +139,13 @@ struct Text {
     // below it (an underscore, a comma, g, j, p, q, y): a reader centres a name
     // by the letters' bodies.
     std::vector<Pt> bodyInk, hangingInk;
-    float lastX = -1e9f;
+    float lastX = -1e9f, lastY = 0, lastRight = 0;
+    int firstSeq = 0, lastSeq = 0;
+    Box InkBox() const {
+        Box b;
+        for (Pt p : ink) b.Add(p);
+        return b;
+    }
     Pt Min() const {
         Pt m{1e9f, 1e9f};
         for (Pt p : ink) m = {std::min(m.x, p.x), std::min(m.y, p.y)};
@@ -217,6 +262,20 @@ protected:
         return false;
     }
 
+    // The island itself: its objects and members are no frames for the
+    // texts of the bar and windows over it.
+    static bool OnTheIsland(CEntity* e) {
+        for (; e; e = e->parent)
+            if (dynamic_cast<CTerrainEntity*>(e)) return true;
+        return false;
+    }
+
+    // A hint's arrow lies under its parchment: no frame for the hint's text.
+    static bool IsHintPointer(CEntity* e) {
+        auto* hint = e && e->parent ? dynamic_cast<CHintGlobalScreen*>(Root(e)) : nullptr;
+        return hint && e == hint->pointer;
+    }
+
     static CEntity* Root(CEntity* e) {
         while (e->parent) e = e->parent;
         return e;
@@ -232,6 +291,7 @@ protected:
         CEntityManager* m = stage->Manager();
         m->SortRenderList();
         HGE* hge = stage->app->hge;
+        int seq = 0;
         for (CEntity* e : m->renderList) {
             if (!e->IsAlive()) continue;
             hge_test::ClearDraws();
@@ -254,25 +314,88 @@ protected:
                 if (d.kind != hge_test::DrawRecord::Quad) continue;
                 const hgeQuad& q = d.quad;
                 if (clipped && !InsideClip(q, clip)) continue;
+                // A faded-out tip or panel is drawn but not seen.
+                if (std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return (v.col >> 24) < 0x10; }))
+                    continue;
+                ++seq;
                 auto font = fonts.find(q.tex);
                 if (font == fonts.end()) {
                     const bool window =
                         std::count(windowTextures.begin(), windowTextures.end(), q.tex) && dynamic_cast<CSpriteEntity*>(e);
                     frames.push_back(FrameOf(e, q, window));
-                    if (dynamic_cast<CMyButtonEntity*>(e)) buttons.push_back(frames.back());
+                    Frame& f = frames.back();
+                    f.seq = seq;
+                    f.solid = std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return (v.col >> 24) >= 0xF0; });
+                    f.ink = OpaqueBox(q);
+                    f.glow = (q.blend & BLEND_ALPHABLEND) == 0;
+                    if (dynamic_cast<CMyButtonEntity*>(e)) buttons.push_back(f);
                     line = nullptr;
                     continue;
                 }
-                // A new line: another owner, font or colour, or a letter
-                // left of the last one (the next line of a wrapped text).
-                if (!line || line->font != q.tex || line->colour != q.v[0].col || q.v[0].x < line->lastX) {
+                // A new line: another owner, font or colour, a letter left of
+                // the last one (the next line of a wrapped text), on another
+                // baseline, or well right of the last (the next number of a row).
+                const float letterW = q.v[1].x - q.v[0].x;
+                if (!line || line->font != q.tex || line->colour != q.v[0].col || q.v[0].x < line->lastX ||
+                    (std::fabs(q.v[1].y - q.v[0].y) < 0.5f && std::fabs(q.v[0].y - line->lastY) > 1.0f) ||
+                    q.v[0].x > line->lastRight + letterW) {
                     texts.push_back({e, q.v[0].col, q.tex, {}, {}, {}});
                     line = &texts.back();
+                    line->firstSeq = seq;
                 }
+                line->lastSeq = seq;
                 line->lastX = q.v[0].x;
+                line->lastY = q.v[0].y;
+                line->lastRight = q.v[1].x;
                 AddInk(*line, font->second, q);
             }
         }
+    }
+
+    // The screen box round the opaque texels of a drawn quad: the whole quad
+    // without a texture, empty when nothing of it is opaque.
+    Box OpaqueBox(const hgeQuad& q) {
+        Box box;
+        const Frame f = FrameOf(nullptr, q, false);
+        if (!q.tex) {
+            for (Pt p : f.Corners()) box.Add(p);
+            return box;
+        }
+        HGE* hge = stage->app->hge;
+        const float tw = static_cast<float>(hge->Texture_GetWidth(q.tex, false));
+        const float th = static_cast<float>(hge->Texture_GetHeight(q.tex, false));
+        const float u0 = q.v[0].tx * tw, v0 = q.v[0].ty * th, u1 = q.v[2].tx * tw, v1 = q.v[2].ty * th;
+        if (std::fabs(u1 - u0) < 0.5f || std::fabs(v1 - v0) < 0.5f) return box;
+        const auto key = std::make_tuple(q.tex, std::lround(std::min(u0, u1)), std::lround(std::min(v0, v1)),
+                                         std::lround(std::max(u0, u1)), std::lround(std::max(v0, v1)));
+        auto cached = opaque.find(key);
+        if (cached == opaque.end()) {
+            int pitch = 0, w = 0, h = 0;
+            const uint8_t* alpha = hge->Texture_LockAlpha(q.tex, &pitch, &w, &h);
+            std::array<int, 4> found{1 << 30, 1 << 30, -1, -1};
+            if (!alpha) {
+                found = {static_cast<int>(std::get<1>(key)), static_cast<int>(std::get<2>(key)),
+                         static_cast<int>(std::get<3>(key)), static_cast<int>(std::get<4>(key))};
+            } else {
+                for (long y = std::max(0L, std::get<2>(key)); y < std::min<long>(h, std::get<4>(key)); ++y)
+                    for (long x = std::max(0L, std::get<1>(key)); x < std::min<long>(w, std::get<3>(key)); ++x)
+                        if (alpha[y * pitch + x] > 100) {
+                            found[0] = std::min(found[0], static_cast<int>(x));
+                            found[1] = std::min(found[1], static_cast<int>(y));
+                            found[2] = std::max(found[2], static_cast<int>(x) + 1);
+                            found[3] = std::max(found[3], static_cast<int>(y) + 1);
+                        }
+            }
+            cached = opaque.emplace(key, found).first;
+        }
+        const std::array<int, 4>& t = cached->second;
+        if (t[2] < 0) return box;
+        for (float u : {static_cast<float>(t[0]), static_cast<float>(t[2])})
+            for (float v : {static_cast<float>(t[1]), static_cast<float>(t[3])}) {
+                const float a = (u - u0) / (u1 - u0), b = (v - v0) / (v1 - v0);
+                box.Add({f.o.x + a * f.e1.x + b * f.e2.x, f.o.y + a * f.e1.y + b * f.e2.y});
+            }
+        return box;
     }
 
     static bool InsideClip(const hgeQuad& q, const float* clip) {
@@ -308,7 +431,7 @@ protected:
     }
     static std::string Describe(const Frame& f) {
         std::ostringstream s;
-        s << "frame of '" << f.owner->name << "' at (" << f.o.x << ", " << f.o.y << ") " << f.W() << " x " << f.H();
+        s << "frame of '" << f.owner->name << "' (" << typeid(*f.owner).name() << ") at (" << f.o.x << ", " << f.o.y << ") " << f.W() << " x " << f.H();
         return s.str();
     }
 
@@ -330,9 +453,17 @@ protected:
             if (t.ink.empty()) continue;
             // The smallest frame of the same screen under the text's middle.
             const Frame* home = nullptr;
+            auto hidden = [&](const Frame& f) {
+                // Under a larger picture drawn after it (the status line under the bar).
+                return std::any_of(frames.begin(), frames.end(), [&](const Frame& g) {
+                    return g.seq > f.seq && g.seq < t.firstSeq && g.solid && !g.glow && g.Area() > f.Area() &&
+                           Root(g.owner) == Root(t.owner) && g.Contains(t.Centre());
+                });
+            };
             for (const Frame& f : frames)
-                if (Root(f.owner) == Root(t.owner) && !Decor(f.owner) && f.Contains(t.Centre()) &&
-                    (!home || f.Area() < home->Area()))
+                if (Root(f.owner) == Root(t.owner) && !Decor(f.owner) && !OnTheIsland(f.owner) && f.seq < t.firstSeq &&
+                    !IsHintPointer(f.owner) && f.Contains(t.Centre()) && (!home || f.Area() < home->Area()) &&
+                    !hidden(f))
                     home = &f;
             // None: the window of its screen, if it has one, else the screen.
             if (!home) home = WindowOf(t.owner);
@@ -361,14 +492,17 @@ protected:
         for (size_t i = 0; i < buttons.size(); ++i) {
             const Frame& b = buttons[i];
             for (size_t j = i + 1; j < buttons.size(); ++j)
-                if (Root(buttons[j].owner) == Root(b.owner) && Overlap(b, buttons[j]))
+                if (buttons[j].owner != b.owner && Root(buttons[j].owner) == Root(b.owner) && Overlap(b, buttons[j]))
                     problems.push_back(Describe(b) + " overlaps the " + Describe(buttons[j]));
             // Inside the window picture of its screen, or the screen.
             const Frame* window = WindowOf(b.owner);
             const Frame screen{nullptr, {0, 0}, {800, 0}, {0, 600}, true};
             const Frame& outer = window ? *window : screen;
-            for (Pt p : b.Corners())
-                if (!outer.Contains(p, 0)) {
+            // By its painted part: a button's picture may have clear edges.
+            const Box ink = b.ink.Empty() ? Box{} : b.ink;
+            for (Pt p : {Pt{ink.x0, ink.y0}, Pt{ink.x1, ink.y0}, Pt{ink.x0, ink.y1}, Pt{ink.x1, ink.y1}})
+                // Tabs on the screen's edge may run a few pixels past it.
+                if (!ink.Empty() && !outer.Contains(p, window ? -0.5f : -8.0f)) {
                     problems.push_back(Describe(b) + " is not inside " + (window ? Describe(outer) : "the screen"));
                     break;
                 }
@@ -389,11 +523,161 @@ protected:
         }
     }
 
+    // Nothing drawn later hides a text: no picture of its own screen, and
+    // nothing at all over a hint panel's text (the island's buttons stand
+    // above the panels).
+    void CheckTextsUncovered() {
+        for (const Text& t : texts) {
+            const Box box = t.InkBox();
+            if (box.Empty()) continue;
+            CEntity* root = Root(t.owner);
+            for (const Frame& f : frames) {
+                if (f.seq <= t.lastSeq || f.clip || f.glow || f.ink.Empty() || OnTheIsland(f.owner)) continue;
+                if (Root(f.owner) != root && !dynamic_cast<CHintGlobalScreen*>(root)) continue;
+                // A tip shows over the bar only while the mouse rests on it;
+                // the menu's twigs sway over its corners as decoration.
+                if (dynamic_cast<CPanelDetailEntity*>(f.owner) || dynamic_cast<CTwigEntity*>(f.owner)) continue;
+                const Box common = box.Common(f.ink);
+                // A few pixels under the bar's top edge are the status line's way.
+                if (!common.Empty() && common.x1 - common.x0 > 3.0f && common.y1 - common.y0 > 3.0f) {
+                    problems.push_back(Describe(t) + " is covered by the " + Describe(f));
+                    break;
+                }
+            }
+        }
+    }
+
+    // Two lines of one screen never share ink.
+    void CheckTextsApart() {
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                if (Root(texts[i].owner) != Root(texts[j].owner)) continue;
+                // A line drawn twice, a rim or shadow under the letters.
+                const Box a = texts[i].InkBox(), b = texts[j].InkBox();
+                if (std::fabs(a.x0 - b.x0) <= 3 && std::fabs(a.y0 - b.y0) <= 3 && std::fabs(a.x1 - b.x1) <= 3 &&
+                    std::fabs(a.y1 - b.y1) <= 3)
+                    continue;
+                const Box common = a.Common(b);
+                // The lower one hidden by a picture drawn between them (a tip over the bar).
+                const int lower = std::min(texts[i].lastSeq, texts[j].lastSeq),
+                          upper = std::max(texts[i].firstSeq, texts[j].firstSeq);
+                const bool hidden = std::any_of(frames.begin(), frames.end(), [&](const Frame& f) {
+                    return f.seq > lower && f.seq < upper && f.solid && !f.glow && f.ink.Contains(common);
+                });
+                if (!hidden && !common.Empty() && common.x1 - common.x0 > 2.0f && common.y1 - common.y0 > 2.0f)
+                    problems.push_back(Describe(texts[i]) + " overlaps the " + Describe(texts[j]));
+            }
+    }
+
+    // A window's text does not lie over a button of the screen below that
+    // still shows through (a translucent band over the island's buttons).
+    void CheckTextsOffButtonsBelow() {
+        for (const Text& t : texts) {
+            const Box box = t.InkBox();
+            for (const Frame& b : buttons) {
+                if (Root(b.owner) == Root(t.owner) || b.seq >= t.firstSeq) continue;
+                const Box common = box.Common(b.ink);
+                if (common.Empty()) continue;
+                const bool hidden = std::any_of(frames.begin(), frames.end(), [&](const Frame& f) {
+                    return f.seq > b.seq && f.seq < t.firstSeq && f.solid && f.ink.Contains(common);
+                });
+                if (!hidden) problems.push_back(Describe(t) + " lies over the " + Describe(b));
+            }
+        }
+    }
+
+    // The pictures that frame a text's meaning stay whole on the screen: the
+    // task window's own boards and panel, the victory band's, tips and hint
+    // panels (not their pointers, which may point at the screen's edge).
+    static bool KeptOnScreen(CEntity* e) {
+        if (dynamic_cast<CNewTaskScreen*>(e) || dynamic_cast<CPanelTaskEntity*>(e) ||
+            dynamic_cast<CPanelDetailEntity*>(e))
+            return true;
+        for (CEntity* up = e; up; up = up->parent) {
+            if (dynamic_cast<CVictoryTaskScreen*>(up)) return true;
+            if (auto* hint = dynamic_cast<CHintGlobalScreen*>(up)) return e != hint->pointer;
+        }
+        return false;
+    }
+    void CheckPicturesOnScreen() {
+        for (const Frame& f : frames) {
+            if (f.ink.Empty() || !KeptOnScreen(f.owner)) continue;
+            if (f.ink.x0 < -0.5f || f.ink.y0 < -0.5f || f.ink.x1 > 800.5f || f.ink.y1 > 600.5f)
+                problems.push_back(Describe(f) + " is cut off at the screen's edge");
+        }
+    }
+
+    // A check box stands level with its label, the nearest text left of it.
+    void CheckBoxesBesideLabels() {
+        for (const Frame& box : frames) {
+            if (!dynamic_cast<CCheckBoxEntity*>(box.owner) || box.ink.Empty()) continue;
+            const Text* label = nullptr;
+            const float middle = (box.ink.y0 + box.ink.y1) / 2;
+            for (const Text& t : texts) {
+                const Box ink = t.InkBox();
+                if (Root(t.owner) != Root(box.owner) || ink.Empty() || ink.x1 > box.ink.x0 + 2 || ink.x1 < box.ink.x0 - 120)
+                    continue;
+                if (!label || std::fabs(t.BodyMiddleY() - middle) < std::fabs(label->BodyMiddleY() - middle)) label = &t;
+            }
+            if (!label) {
+                problems.push_back(Describe(box) + " has no label beside it");
+            } else if (std::fabs(label->BodyMiddleY() - middle) > 4.0f) {
+                problems.push_back(Describe(*label) + " is " + std::to_string(label->BodyMiddleY() - middle) +
+                                   " px below the middle of its check box, " + Describe(box));
+            }
+        }
+    }
+
+    // A hint panel hides no picture of the window it stands over (the tools
+    // a tools window shows), and no window hides the title of the member
+    // window it was opened from.
+    void CheckNothingHidden() {
+        for (const Frame& over : frames) {
+            CEntity* top = Root(over.owner);
+            if (over.ink.Empty() || over.glow || (!dynamic_cast<CHintGlobalScreen*>(top) && !over.window)) continue;
+            for (const Frame& under : frames) {
+                CEntity* below = Root(under.owner);
+                if (under.seq >= over.seq || below == top || dynamic_cast<CPlayScreen*>(below) || under.window ||
+                    under.ink.Empty() || !dynamic_cast<CSpriteEntity*>(under.owner) || under.owner->parent != below ||
+                    !dynamic_cast<CHintGlobalScreen*>(top))
+                    continue;
+                if (!over.ink.Common(under.ink).Empty())
+                    problems.push_back(Describe(under) + " is hidden by the " + Describe(over));
+            }
+        }
+        for (const Text& title : texts) {
+            auto* window = dynamic_cast<CInfoMainHumanScreen*>(Root(title.owner));
+            if (!window || title.ink.empty()) continue;
+            const bool topmost = std::none_of(texts.begin(), texts.end(), [&](const Text& t) {
+                return Root(t.owner) == window && !t.ink.empty() && t.InkBox().y0 < title.InkBox().y0;
+            });
+            if (!topmost) continue;
+            for (const Frame& f : frames)
+                if (f.seq > title.lastSeq && Root(f.owner) != window && !f.ink.Empty() &&
+                    !f.ink.Common(title.InkBox()).Empty())
+                    problems.push_back("the member window's title, " + Describe(title) + ", is hidden by the " +
+                                       Describe(f));
+        }
+    }
+
+    void CheckAll() {
+        CheckNothingHidden();
+        CheckTextsInFrames();
+        CheckButtons();
+        CheckLists();
+        CheckTextsUncovered();
+        CheckTextsApart();
+        CheckTextsOffButtonsBelow();
+        CheckPicturesOnScreen();
+        CheckBoxesBesideLabels();
+    }
+
     std::unique_ptr<Stage> stage;
     std::map<HTEXTURE, FontPicture> fonts;
     std::set<std::tuple<HTEXTURE, long, long>> hanging;
     std::map<HTEXTURE, float> texW, texH;
     std::vector<HTEXTURE> windowTextures;
+    std::map<std::tuple<HTEXTURE, long, long, long, long>, std::array<int, 4>> opaque;
     std::vector<Frame> frames, buttons;
     std::vector<Text> texts;
     std::vector<std::string> problems;
@@ -407,9 +691,7 @@ TEST_F(ScreenFitTest, TextsInsideTheirFramesButtonsApartAndInsideTheirWindows) {
         stage->Settle();
         Measure();
         EXPECT_FALSE(frames.empty());
-        CheckTextsInFrames();
-        CheckButtons();
-        CheckLists();
+        CheckAll();
         for (const std::string& p : problems) ADD_FAILURE() << p;
     }
 }
@@ -433,9 +715,131 @@ TEST_F(ScreenFitTest, FindsATextOutOfItsFrameOverlappingButtonsAndAButtonOutOfIt
                            [&](const std::string& p) { return p.find(part) != std::string::npos; });
     };
     EXPECT_TRUE(found("text of 'Q_EXIT' at")) << "text outside the window";
-    EXPECT_TRUE(found("frame of 'YES' at")) << "overlap";
+    EXPECT_TRUE(found("frame of 'YES'")) << "overlap";
     EXPECT_TRUE(found("overlaps the frame of 'NO'"));
     EXPECT_TRUE(found("is not inside frame of"));
+}
+
+
+TEST_F(ScreenFitTest, FindsACoveredScoreAMisplacedLabelAndAPanelCutOffByTheScreen) {
+    auto found = [&](const std::string& part) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(part) != std::string::npos; });
+    };
+    // The object panel's Destroy button put back on the bar's score.
+    ObjectPanel(*stage);
+    stage->Settle();
+    for (CEntity* e : stage->Manager()->entities)
+        if (e->name == "DestroyObject") e->SetPosition(524.0f, 554.0f);
+    stage->Frame(0.0f);
+    Measure();
+    CheckAll();
+    EXPECT_TRUE(found("is covered by the frame of 'DestroyObject'")) << "covered text";
+
+    // The options with the full-screen box half a row below its label.
+    stage->Clear();
+    stage->Profiles({"KAI"});
+    auto* options = stage->Add(new COptionsScreen, 15.0f);
+    stage->Settle();
+    options->windowedBox->SetPosition(10.0f, 5.0f);
+    stage->Frame(0.0f);
+    Measure();
+    CheckAll();
+    EXPECT_TRUE(found("below the middle of its check box")) << "misplaced label";
+
+    // A hint panel pushed past the right edge.
+    stage->Clear();
+    Island(*stage);
+    auto* panel = new CHintGlobalScreen;
+    panel->ShowAt(hgeVector(760.0f, 300.0f));
+    panel->SetText("TEXT_HINT_FAST_HAVE_FUN", hgeVector(0.0f, -45.0f));
+    stage->Add(panel, 35.0f);
+    stage->Settle();
+    Measure();
+    CheckAll();
+    EXPECT_TRUE(found("is cut off at the screen's edge")) << "panel off the screen";
+}
+
+// The credits' captions stand where the name lines of the sections before
+// them put them (3, 1, 1, 3, 1, 1, 2, 1, 2, 1, 1 lines): a section of n
+// names takes 30 + 25 (n - 1) + 85 px, the artist's with its nickname 8 px more.
+TEST_F(ScreenFitTest, CreditsCaptionsStandWhereTheNameLinesOfEachSectionPutThem) {
+    stage->Profiles({"KAI"});
+    CCreditsScreen* credits = stage->Add(new CCreditsScreen("credits"), 20.0f);
+    stage->Settle();
+    // The list scrolls through its clipped box: each caption's place in the
+    // list is its place on the screen less the scroll.
+    std::vector<float> captions;
+    for (float scroll = 200.0f; scroll > -1400.0f; scroll -= 100.0f) {
+        credits->scroll = scroll;
+        Measure();
+        for (const Text& t : texts) {
+            if ((t.colour & 0xFFFFFF) != 0xFF9B9B || t.ink.empty()) continue;
+            // By the top of the capital each caption starts with.
+            const float at = t.Min().y - scroll;
+            if (std::none_of(captions.begin(), captions.end(), [&](float c) { return std::fabs(c - at) < 5.0f; }))
+                captions.push_back(at);
+        }
+    }
+    std::sort(captions.begin(), captions.end());
+    ASSERT_EQ(captions.size(), 11u);
+    const float expected[] = {0, 165, 280, 395, 560, 675, 798, 938, 1053, 1193, 1308};
+    for (size_t i = 0; i < captions.size(); ++i)
+        EXPECT_NEAR(captions[i] - captions[0], expected[i], 6.0f) << "caption " << i;
+}
+
+// Every tutorial hint in its parchment over the island, the Skip button
+// shown, where its step or window puts it.
+TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
+    struct Placed {
+        std::string key;
+        hgeVector textOffset, at, pointer;
+        bool withPointer;
+    };
+    std::vector<Placed> placed;
+    for (const SFastHintStep& step : FastHintChain()) {
+        if (step.screen) {
+            placed.push_back({step.textKey, step.textOffset, step.placement, step.pointer, !step.removePointer});
+        } else {
+            placed.push_back({step.textKey, step.textOffset, hgeVector(400, 300) + step.placement, {}, false});
+        }
+    }
+    // The hints that windows and members ask for, at their places.
+    const Placed others[] = {
+        {"TEXT_HINT_FAST_NEW_TASK_SCREEN", {0, -45}, {250, 250}, {}, false},
+        {"TEXT_HINT_FAST_CERTAIN_MATERAIL", {0, -55}, {460, 470}, {0, 50}, true},
+        {"TEXT_HINT_FAST_TOOL_SCREEN", {0, -45}, {180, 585}, {}, false},
+        {"TEXT_HINT_FAST_BUILD_SWING", {0, -45}, {400, 300}, {}, false},
+        {"TEXT_HINT_FAST_NO_TOOLS", {0, -25}, {400, 300}, {}, false},
+        {"TEXT_HINT_FAST_NO_BUILD", {0, -25}, {400, 300}, {}, false},
+        {"TEXT_HINT_FAST_MAGIC_FLOWER", {0, -60}, {400, 300}, {}, false},
+        {"TEXT_HINT_FAST_KINDER_GROWTH", {0, -55}, {400, 300}, {}, false},
+        {"TEXT_HINT_FAST_YOUTH_GROWTH", {0, -55}, {400, 300}, {}, false},
+        {"TEXT_HINT_FAST_SELECT_SWING", {0, -45}, {400, 300}, {}, false},
+        {"TEXT_HINT_FAST_DELETE_SWING", {0, -45}, {400, 300}, {}, false},
+        {"TEXT_HINT_FAST_MAP_QUICKLY_MOVE", {0, -45}, {400, 400}, {}, false},
+        {"TEXT_HINT_FAST_MAP_QUICKLY_GO", {0, -45}, {400, 300}, {}, false},
+    };
+    placed.insert(placed.end(), std::begin(others), std::end(others));
+    CTerrainScreen* island = Island(*stage);
+    ASSERT_NE(island, nullptr);
+    GetGameData()->GetCurrentPlayer()->use_hint = true;
+    for (const Placed& p : placed) {
+        SCOPED_TRACE(p.key + " at (" + std::to_string(p.at.x) + ", " + std::to_string(p.at.y) + ")");
+        auto* panel = new CHintGlobalScreen;
+        panel->ShowAt(p.at);
+        panel->SetText(p.key, p.textOffset);
+        if (p.withPointer) panel->SetPointer(p.pointer, 0.0f);
+        else panel->RemovePointer();
+        panel->SetLayer(35.0f);
+        stage->Manager()->Add(panel);
+        stage->Settle();
+        Measure();
+        CheckAll();
+        for (const std::string& problem : problems) ADD_FAILURE() << problem;
+        panel->CloseImmediately();
+        stage->Frame(0.05f);
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "frontend/CPlayersScreen.h"
 #include "frontend/CQuestionContScreen.h"
 #include "frontend/CZeltLogoScreen.h"
+#include "app/HintId.h"
 #include "app/ObjectType.h"
 #include "app/ToolType.h"
 #include "editor/CBuildEditorScreen.h"
@@ -40,7 +41,12 @@
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
+#include "hud/CNewPairHumanScreen.h"
 #include "hud/CQuestionHintScreen.h"
+#include "hud/member/CInfoMainHumanScreen.h"
+#include "hud/tasks/CTaskManager.h"
+#include "tribe/CHumanEntity.h"
+#include "world/CObject.h"
 #include "hud/story/CHistoryScreen.h"
 #include "hud/story/StorySlides.h"
 #include "hud/tools/CTakeToolsScreen.h"
@@ -109,6 +115,7 @@ public:
 
     // Every entity gone, no profile: the next screen starts from nothing.
     void Clear() {
+        restX = restY = -100.0f;
         for (int pass = 0; pass < 3; ++pass) {
             for (CEntity* e : Manager()->entities) e->Kill();
             Manager()->screens.clear();
@@ -131,7 +138,7 @@ public:
     }
     // Long enough for every fade (0.5 s) and a bit of animation.
     void Settle() {
-        for (int i = 0; i < 20; ++i) Frame(0.05f);
+        for (int i = 0; i < 20; ++i) Frame(0.05f, restX, restY);
     }
 
     template <typename T>
@@ -145,6 +152,9 @@ public:
     ScratchFolder folder;
     CGameApp* app = nullptr;
     bool ok = false;
+    // Where the mouse rests while the stage settles: off the screen unless
+    // a screen shows what lies under the mouse (a tip).
+    float restX = -100.0f, restY = -100.0f;
 };
 
 // The puzzle screen over the shipped level, opened without a play root.
@@ -304,11 +314,124 @@ inline void WinWithExperience(Stage& s, CEntity* game) {
     s.Add(window, game->GetAbsoluteLayer() + 1.0f);
 }
 
+
+// A new game's island for a player without hints, its chain at task n
+// (from 1); null when no island screen came up.
+inline CTerrainScreen* Island(Stage& s, int task = 1) {
+    s.Profiles({"KAI"});
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    player->use_hint = false;
+    player->SetTask(task - 1);
+    auto* root = new CPlayScreen;
+    root->name = "PlayScreen";
+    root->CreateGameScreen();
+    s.Manager()->Add(root);
+    if (!root->gameScreen) return nullptr;
+    root->gameScreen->world->newGame = false;
+    root->gameScreen->world->pendingHints.clear();
+    s.Settle();
+    return root->gameScreen;
+}
+
+// The island with its first member selected: the member panel and its
+// buttons shown.
+inline CTerrainScreen* IslandWithMember(Stage& s) {
+    CTerrainScreen* screen = Island(s);
+    if (!screen || screen->world->humans.empty()) return nullptr;
+    screen->world->humans.front()->SetSelected(true);
+    s.Settle();
+    return screen;
+}
+
+// The task window of task n over the island.
+inline void TaskWindow(Stage& s, int task) {
+    CTerrainScreen* screen = Island(s, task);
+    if (screen && GetTaskManager()->LoadTask(task - 1)) screen->ShowTaskScreen(false, true);
+}
+
+// The victory band of task n, slid in.
+inline void VictoryBand(Stage& s, int task) {
+    CTerrainScreen* screen = Island(s, task);
+    if (!screen || !GetTaskManager()->LoadTask(task - 1)) return;
+    screen->ShowTaskScreen(true, false);
+    s.Settle();
+}
+
+// A tip of the island screen or its bar: the mouse rests on (x, y) with a
+// member selected.
+inline void IslandTip(Stage& s, float x, float y) {
+    IslandWithMember(s);
+    s.restX = x;
+    s.restY = y;
+}
+
+// The object panel of a hut, which may be torn down: with its Destroy button.
+inline void ObjectPanel(Stage& s) {
+    CTerrainScreen* screen = Island(s);
+    if (!screen) return;
+    for (const hgeVector cell : {hgeVector(82, 62), hgeVector(66, 60), hgeVector(96, 56), hgeVector(76, 66)})
+        if (CObject* hut = screen->world->CreateObject(HUT_1, cell, false)) {
+            hut->SetSelected(true);
+            break;
+        }
+}
+
+// The details window of the first member, and with rename its rename dialog.
+inline void MemberWindow(Stage& s, bool rename) {
+    CTerrainScreen* screen = IslandWithMember(s);
+    if (!screen) return;
+    screen->OpenHumanInfo();
+    s.Settle();
+    if (!rename) return;
+    for (CEntity* e : s.Manager()->entities)
+        if (auto* window = dynamic_cast<CInfoMainHumanScreen*>(e)) window->OnButtonPressed("Rename");
+}
+
+// The tools window with only the hammer, and its tutorial hint.
+inline void ToolsWithHint(Stage& s) {
+    CTerrainScreen* screen = Island(s);
+    if (!screen) return;
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    for (int t = TOOLS_AX; t <= TOOLS_LASSO; ++t) player->SetTool(t, t == TOOLS_MOLOT);
+    player->use_hint = true;
+    screen->world->pendingHints = {HINT_FAST_TOOL_SCREEN};
+    s.Add(new CToolsScreen, 35.0f);
+}
+
+// The Tools window's hint and the tips of the island screen and its bar, by
+// the place the mouse rests on.
+struct Tip {
+    const char* name;
+    float x, y;
+};
+inline const std::vector<Tip>& IslandTips() {
+    static const std::vector<Tip> tips = {
+        {"tip_member_details", 543, 517}, {"tip_next_member", 340, 547}, {"tip_show_on_island", 543, 547},
+        {"tip_bananas", 41, 510},         {"tip_coconuts", 41, 538},     {"tip_fish", 41, 565},
+        {"tip_eggs", 138, 511},           {"tip_bread", 138, 538},       {"tip_ferns", 138, 565},
+        {"tip_stones", 605, 517},         {"tip_wood", 605, 552},        {"tip_precious_stones", 702, 518},
+        {"tip_skins", 703, 551},
+    };
+    return tips;
+}
+
 // A built screen: how to put it up from an empty stage.
 struct Screen {
-    const char* name;
+    std::string name;
     std::function<void(Stage&)> build;
 };
+
+// Every task window and victory band of the shipped chain, and every tip of
+// the island screen and its bar.
+inline std::vector<Screen> IslandChainScreens() {
+    std::vector<Screen> screens;
+    for (int n = 1; n <= 13; ++n) {
+        screens.push_back({"task_window_" + std::to_string(n), [n](Stage& s) { TaskWindow(s, n); }});
+        screens.push_back({"victory_band_" + std::to_string(n), [n](Stage& s) { VictoryBand(s, n); }});
+    }
+    for (const Tip& t : IslandTips()) screens.push_back({t.name, [t](Stage& s) { IslandTip(s, t.x, t.y); }});
+    return screens;
+}
 
 inline std::vector<Screen> BuiltScreens() {
     auto message = [](Stage& s, const char* key, float dy, float layer) {
@@ -317,7 +440,7 @@ inline std::vector<Screen> BuiltScreens() {
         w->SetText(text ? text : key, hgeVector(0.0f, dy));
         s.Add(w, layer);
     };
-    return {
+    std::vector<Screen> screens = {
         {"logo_corvane", [](Stage& s) { s.Add(new CCorvaneScreen(), 1.1f); }},
         {"logo_zelt", [](Stage& s) { s.Add(new CZeltLogoScreen("ZeltLogoScreen"), 1.0f); }},
         {"loading",
@@ -623,7 +746,19 @@ inline std::vector<Screen> BuiltScreens() {
              question->SetText("Q_ESCAPE_MINI_GAME");
              s.Add(question, game->GetAbsoluteLayer() + 1.0f);
          }},
+        // The island: the object panel, the member's windows, the new
+        // couple's message and the tools window with its hint.
+        {"island_object_panel", ObjectPanel},
+        {"island_member_window", [](Stage& s) { MemberWindow(s, false); }},
+        {"island_member_rename", [](Stage& s) { MemberWindow(s, true); }},
+        {"island_new_couple",
+         [](Stage& s) {
+             if (Island(s)) s.Add(new CNewPairHumanScreen, 39.0f);
+         }},
+        {"island_tools_hint", ToolsWithHint},
     };
+    for (Screen& more : IslandChainScreens()) screens.push_back(std::move(more));
+    return screens;
 }
 
 }  // namespace screen_stage

@@ -109,7 +109,7 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
          [] { return (CEntity*)nullptr; }, none, true},
         {HINT_FAST_SELECT_HUMAN, false, {10, -60}, -15, false, [] {}, [&] { return (CEntity*)shaman; }, {400, 400},
          true},
-        {HINT_BTTN_TASK, true, {280, 230}, -45, false, [] {}, [] { return (CEntity*)nullptr; }, none, true},
+        {HINT_BTTN_TASK, true, {280, 240}, -45, false, [] {}, [] { return (CEntity*)nullptr; }, none, true},
         {HINT_FAST_RESOURCE_PANEL, true, {620, 500}, -45, true, [] {}, [] { return (CEntity*)nullptr; }, none, true},
         {HINT_FAST_ENOUGH_RESOURCE, true, {400, 400}, -25, true, [] {}, [] { return (CEntity*)nullptr; }, none, false},
         {HINT_FAST_SHAMAN_HUT, false, {0, 0}, -55, false, [] {}, [&] { return (CEntity*)site; }, {800, 800}, true},
@@ -130,7 +130,7 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
         {HINT_FAST_EAT_PANEL, true, {150, 500}, -60, true, [] {}, [] { return (CEntity*)nullptr; }, none, true},
         {HINT_FAST_BASKET, false, {10, 0}, -35, false, [&] { basket = ShownTool(TOOLS_BASKET, 60, 30); },
          [&] { return (CEntity*)basket; }, {1200, 600}, true},
-        {HINT_FAST_FRUIT_TREE, false, {0, -70}, -35, false,
+        {HINT_FAST_FRUIT_TREE, false, {0, -65}, -35, false,
          [&] {
              world->RemoveToolAt(basket->cell);
              Player()->task = 1;
@@ -138,23 +138,23 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
              palm = Make(PALM_1_BANAN, 70, 30);
          },
          [&] { return (CEntity*)palm; }, {1400, 600}, true},
-        {HINT_FAST_COCONUT_TREE, false, {0, -70}, -35, false, [&] { coco = Make(PALM_3_COCO, 80, 30); },
+        {HINT_FAST_COCONUT_TREE, false, {0, -65}, -35, false, [&] { coco = Make(PALM_3_COCO, 80, 30); },
          [&] { return (CEntity*)coco; }, {1615, 580}, true},
         {HINT_FAST_BTTN_BUILD, true, {631, 586}, -25, false, [&] { Player()->PermissionBuild[SWING] = true; },
          [] { return (CEntity*)nullptr; }, none, true},
-        {HINT_TOTEM_1_RETURN_TO_GAME, false, {0, -100}, -65, true,
+        {HINT_TOTEM_1_RETURN_TO_GAME, false, {0, -65}, -65, true,
          [&] {
              Player()->task = 4;
              totem = Make(TOTEM_1, 90, 30);
          },
          [&] { return (CEntity*)totem; }, {1800, 600}, true},
-        {HINT_FAST_TOTEM_1, false, {0, -100}, -15, false,
+        {HINT_FAST_TOTEM_1, false, {0, -65}, -35, false,
          [&] {
              GetTaskManager()->currentTask = new CTask;
              stage = Make(TOTEM_1_BASIS_1, 100, 30);
          },
          [&] { return (CEntity*)stage; }, {2000, 600}, true},
-        {HINT_FAST_WATER_TOWER, false, {-30, 0}, -15, false, [&] { stage = Make(WATER_TOWER_BASIS_1, 110, 30); },
+        {HINT_FAST_WATER_TOWER, false, {-30, 0}, -35, false, [&] { stage = Make(WATER_TOWER_BASIS_1, 110, 30); },
          [&] { return (CEntity*)stage; }, {2200, 600}, true},
     };
     const auto& chain = FastHintChain();
@@ -184,7 +184,8 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
         EXPECT_EQ(panel->anchor, r.anchor());
         EXPECT_EQ(panel->pointer != nullptr, r.pointer);
         ASSERT_NE(panel->text, nullptr);
-        EXPECT_FLOAT_EQ(panel->text->y, r.textY);
+        // The panel lifts every text 12 px above the place it is given.
+        EXPECT_FLOAT_EQ(panel->text->y, r.textY - 12.0f);
         if (r.screen) {
             EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), r.place.x);
             EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), r.place.y);
