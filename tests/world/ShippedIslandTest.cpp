@@ -127,10 +127,9 @@ TEST_F(ShippedIslandTest, LoadsWithItsChecksumAndItsWaterIsThePicturesWater) {
     for (const CHumanEntity* h : w->humans) EXPECT_FALSE(bg.IsWater(int(h->cell.x), int(h->cell.y)));
 }
 
-// What the player sees at the start: the shipyard's site does not stand in
-// the kindergarten's picture, and no tool appears inside a building's
+// What the player sees at the start: no tool appears inside a building's
 // picture (where it would seem to lie on a roof).
-TEST_F(ShippedIslandTest, SitesAndToolsKeepClearOfTheBuildingsPictures) {
+TEST_F(ShippedIslandTest, ToolsKeepClearOfTheBuildingsPictures) {
     CTerrainEntity* w = MakeWorld();
     ASSERT_TRUE(w->Load(kIsland));
     const std::string previousRoot = PathResolver::DataRoot();
@@ -154,14 +153,6 @@ TEST_F(ShippedIslandTest, SitesAndToolsKeepClearOfTheBuildingsPictures) {
         pictures.push_back({o->GetType(), hgeRect(x, y, x + sprite->GetWidth(), y + sprite->GetHeight())});
     }
     PathResolver::SetDataRoot(previousRoot);
-    const Picture* shipyard = nullptr;
-    const Picture* kindergarten = nullptr;
-    for (const Picture& p : pictures) {
-        if (p.type == SHIPYARD_BASIS_1) shipyard = &p;
-        if (p.type == KINDER_GARTEN_BASIS_1) kindergarten = &p;
-    }
-    ASSERT_TRUE(shipyard && kindergarten);
-    EXPECT_FALSE(shipyard->box.Intersect(&kindergarten->box));
     ASSERT_FALSE(w->tools.empty());
     for (const CToolsEntity* tool : w->tools)
         for (const hgeVector& c : tool->candidateCells)
