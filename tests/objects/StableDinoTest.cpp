@@ -1,5 +1,4 @@
-#include "hud/IslandGameFixture.h"
-#include "objects/StableFootprint.h"
+#include "objects/StableDinoFixture.h"
 
 #include "app/HumanState.h"
 #include "app/ObjectType.h"
@@ -26,27 +25,8 @@ using namespace hud_test;
 
 namespace {
 
-class StableDinoTest : public IslandGameTest {
+class StableDinoTest : public objects_test::StableDinoFixture {
 protected:
-    void SetUp() override {
-        IslandGameTest::SetUp();
-        // Kind 1's dinosaur animations: 11 frames each, played once.
-        std::string script = ResourceScript();
-        const char* activities[] = {"WalkBody", "FeedTreeBody", "FeedGroundBody", "LayEggBody"};
-        const char* directions[] = {"Left", "Up", "Down", "LeftUp", "LeftDown"};
-        for (const char* a : activities)
-            for (const char* d : directions)
-                script += std::string("Animation \"Dino1_") + a + d +
-                          "\" { texture = \"sheet\" rect = 16, 0, 1, 1 frames = 11 fps = 10 mode = FORWARD,NOLOOP }\n";
-        folder.Write("dino.res", script);
-        delete engine->resources;
-        engine->resources = new hgeResourceManager(folder.File("dino.res").c_str());
-
-        // Only the creatures a test makes.
-        world->KillWildlife();
-        objects_test::DescribeStable();
-    }
-
     CStableEntity* MakeStable(const hgeVector& anchor = hgeVector(40, 20)) {
         auto* stable = dynamic_cast<CStableEntity*>(world->CreateObject(STABLE, anchor, false));
         EXPECT_NE(stable, nullptr);

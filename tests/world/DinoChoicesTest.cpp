@@ -1,7 +1,6 @@
 // A dinosaur left to itself: what it chooses without orders, where it goes
 // exploring, and how a meal on the ground ends.
-#include "hud/IslandGameFixture.h"
-#include "objects/StableFootprint.h"
+#include "objects/StableDinoFixture.h"
 
 #include "app/HumanState.h"
 #include "app/ObjectType.h"
@@ -18,23 +17,8 @@ using namespace hud_test;
 
 namespace {
 
-class DinoChoicesTest : public IslandGameTest {
+class DinoChoicesTest : public objects_test::StableDinoFixture {
 protected:
-    void SetUp() override {
-        IslandGameTest::SetUp();
-        // Kind 1's dinosaur animations: 11 frames each, played once.
-        std::string script = ResourceScript();
-        for (const char* a : {"WalkBody", "FeedTreeBody", "FeedGroundBody", "LayEggBody"})
-            for (const char* d : {"Left", "Up", "Down", "LeftUp", "LeftDown"})
-                script += std::string("Animation \"Dino1_") + a + d +
-                          "\" { texture = \"sheet\" rect = 16, 0, 1, 1 frames = 11 fps = 10 mode = FORWARD,NOLOOP }\n";
-        folder.Write("dino.res", script);
-        delete engine->resources;
-        engine->resources = new hgeResourceManager(folder.File("dino.res").c_str());
-        world->KillWildlife();
-        objects_test::DescribeStable();
-    }
-
     CStableEntity* MakeStable() {
         auto* stable = dynamic_cast<CStableEntity*>(world->CreateObject(STABLE, hgeVector(40, 20), false));
         EXPECT_NE(stable, nullptr);
