@@ -17,7 +17,7 @@
 #include "objects/CHutEntity.h"
 #include "objects/CHutShamanEntity.h"
 #include "platform/audio/AudioTest.h"
-#include "support/TinyWav.h"
+#include "support/NullAudioSounds.h"
 #include "tribe/CLoveEntity.h"
 
 using namespace tribe_test;
@@ -30,12 +30,9 @@ class HutTest : public ExecutorTest {
 protected:
     void SetUp() override {
         ExecutorTest::SetUp();
-        audio_test::UseNullDevice();
-        engine->audio = new CAudioManager;
-        ASSERT_TRUE(engine->audio->OpenDevice());
-        folder.Write("s.wav", TinyWav());
+        ASSERT_TRUE(OpenNullAudio(*engine, folder));
         for (const char* name : {"Sleeping_Man", "Sleeping_Woman", "Kiss", "BirthBaby", "Question"})
-            engine->audio->LoadSound(name, folder.File("s.wav"), 1.0f);
+            LoadTinySound(*engine, folder, name);
         world->player = player;
         Describe(kHut1, HUT_1, {"XG"});
         Describe(kHut2, HUT_2, {"XG"});

@@ -10,7 +10,7 @@
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CSoundTrack.h"
 #include "platform/audio/AudioTest.h"
-#include "support/TinyWav.h"
+#include "support/NullAudioSounds.h"
 #include "world/CPositionalSoundGroup.h"
 
 #include <string>
@@ -21,11 +21,8 @@ class MemberSoundTest : public MemberTest {
 protected:
     void SetUp() override {
         MemberTest::SetUp();
-        audio_test::UseNullDevice();
-        engine->audio = new CAudioManager;
-        ASSERT_TRUE(engine->audio->OpenDevice());
-        folder.Write("s.wav", TinyWav());
-        for (const std::string& name : SoundNames()) engine->audio->LoadSound(name, folder.File("s.wav"), 1.0f);
+        ASSERT_TRUE(OpenNullAudio(*engine, folder));
+        for (const std::string& name : SoundNames()) LoadTinySound(*engine, folder, name);
         CGameData* data = GetGameData();
         ASSERT_TRUE(data->CreateProfile("Listener", Look(true)));
         ASSERT_TRUE(data->SelectProfile("Listener"));

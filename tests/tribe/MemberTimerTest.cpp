@@ -9,7 +9,7 @@
 #include "framework/entity/CTimer.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "platform/audio/AudioTest.h"
-#include "support/TinyWav.h"
+#include "support/NullAudioSounds.h"
 
 #include <cmath>
 
@@ -23,11 +23,8 @@ class MemberTimerTest : public ExecutorTest {
 protected:
     void SetUp() override {
         ExecutorTest::SetUp();
-        audio_test::UseNullDevice();
-        engine->audio = new CAudioManager;
-        ASSERT_TRUE(engine->audio->OpenDevice());
-        folder.Write("s.wav", TinyWav());
-        ASSERT_TRUE(engine->audio->LoadSound("Yawn", folder.File("s.wav"), 1.0f));
+        ASSERT_TRUE(OpenNullAudio(*engine, folder));
+        ASSERT_TRUE(LoadTinySound(*engine, folder, "Yawn"));
         world->player = player;
         Describe(kKinder, KINDER_GARTEN, {"KK", "KK", "X"});
         StartGame();
