@@ -17,7 +17,9 @@ bool ReadChildText(const TiXmlElement* parent, const char* name, std::string& te
 // value out of the range or beyond int; the value is left as it was.
 bool ReadChildIntInRange(const TiXmlElement* parent, const char* name, int lo, int hi, int& value);
 
-// Appends <name>text</name> as the parent's last child and returns it.
+// Appends <name>text</name> as the parent's last child and returns it. The
+// text is written as it will read back: blanks at either end dropped, a run
+// of blanks made one.
 TiXmlElement* AppendTextChild(TiXmlElement* parent, const char* name, const std::string& text);
 
 }  // namespace OrbinFramework

@@ -197,6 +197,42 @@ TEST_F(ProfileStore, SaveAndLoadRoundTrip) {
     EXPECT_FALSE(apptest::Exists(StorePath() + ".bad"));
 }
 
+// A text the parser would read back changed is written as it reads back, so
+// the checksum still holds at the next start; every other character comes
+// back as it was.
+TEST_F(ProfileStore, EveryTextIsWrittenAsItReadsBack) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::string read;
+    } cases[] = {
+        {"a blank before", " flower", "flower"},
+        {"a blank after", "flower ", "flower"},
+        {"two blanks inside", "big  bone", "big bone"},
+        {"only a blank", " ", ""},
+        {"tab and line break", "a\tb\nc\r", "a\tb\nc\r"},
+        {"a control character", "\x05", "\x05"},
+        {"markup characters", "<b>&amp;\"'", "<b>&amp;\"'"},
+        {"a character reference as text", "&#x41;", "&#x41;"},
+        {"two-byte characters", "\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SAppearance look;
+        look.hair.correct = c.text;
+        look.dress.correct = c.text;
+        ASSERT_TRUE(data->CreateProfile("Ugo", look));
+        ASSERT_TRUE(data->SaveProfiles());
+        data->ClearProfiles();
+        ASSERT_TRUE(data->LoadProfiles());
+        EXPECT_FALSE(data->WasProfileStoreDamaged());
+        ASSERT_EQ(1u, data->GetProfileCount());
+        EXPECT_EQ(c.read, data->profiles[0]->Interface.hair.correct);
+        EXPECT_EQ(c.read, data->profiles[0]->Interface.dress.correct);
+        data->ClearProfiles();
+    }
+}
+
 TEST_F(ProfileStore, MissingStoreStartsEmptyWithoutDamage) {
     EXPECT_FALSE(data->LoadProfiles());
     EXPECT_FALSE(data->HasProfiles());

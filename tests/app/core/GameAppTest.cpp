@@ -8,6 +8,7 @@
 #include "framework/gui/CQuestionScreen.h"
 #include "framework/gui/CScreenEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
+#include "framework/xml/ComputeXmlChecksum.h"
 #include "frontend/CCorvaneScreen.h"
 #include "frontend/CLoadScreen.h"
 #include "frontend/CMenuScreen.h"
@@ -355,6 +356,74 @@ TEST_F(GameAppTest, QuitAndShutdownKeepTheProfiles)
     GetGameData()->ClearProfiles();
     EXPECT_TRUE(GetGameData()->LoadProfiles());
     EXPECT_EQ(GetGameData()->GetProfileCount(), 1u);
+}
+
+// A store that was read is written so that the next start reads it whole: a
+// text that the parser would read back changed is written as it reads back,
+// or its checksum fails at the next start and every profile goes. Bytes the
+// parser misreads are refused at the first start instead, and only then.
+TEST_F(GameAppTest, AStoreReadAtOneStartIsReadWholeAtTheNext)
+{
+    // The fuzz find: a HairCorrect of the bytes ED E3 05, whose lead byte
+    // swallows the next two; it was written back as ED E3 "&#x05;".
+    const std::string find =
+        "<?xml version=\"1.0\" ?>\n<Main><AllUsers><player name=\"Ugo\"><experience>25</experience>"
+        "<active>1</active><Interface><sex>1</sex><HairCorrect>\xed\xe3\x05</HairCorrect></Interface></player>"
+        "<player name=\"Ama\"><Interface><sex>0</sex></Interface></player></AllUsers><crc>94</crc></Main>\n";
+    const struct {
+        const char* what;
+        const char* hair;    // the HairCorrect text as stored, or nullptr for the find itself
+        const char* read;    // Ugo's HairCorrect at the first start; nullptr: the store is refused
+        const char* readAs;  // and at the second
+    } cases[] = {
+        {"a character cut short (the find)", nullptr, nullptr, nullptr},
+        {"a blank by reference before the text", "&#x20;flower", " flower", "flower"},
+        {"a blank by reference after the text", "flower&#x20;", "flower ", "flower"},
+        {"two blanks inside, one by reference", "big &#x20;bone", "big  bone", "big bone"},
+        {"only a blank", "&#x20;", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        std::filesystem::remove_all(Store());
+        std::filesystem::create_directories(Store());
+        std::string text = find;
+        if (c.hair) {
+            text.replace(text.find("\xed\xe3\x05"), 3, c.hair);
+            // The checksum the game computes over the file as it reads it.
+            TiXmlDocument doc;
+            doc.Parse(text.c_str());
+            ASSERT_FALSE(doc.Error());
+            const std::string crc =
+                std::to_string(ComputeXmlChecksum(*doc.RootElement()->FirstChildElement("AllUsers")));
+            text.replace(text.find("<crc>94<"), 8, "<crc>" + crc + "<");
+        }
+        m_folder.Write("Zeltworks/Tarvelo/users.xml", text);
+
+        for (const char* start : {"first start", "second start"}) {
+            SCOPED_TRACE(start);
+            const bool first = std::string(start) == "first start";
+            CGameApp* app = Start();
+            CGameData* data = GetGameData();
+            if (c.read) {
+                EXPECT_FALSE(app->profilesCorrupted);
+                ASSERT_EQ(data->GetProfileCount(), 2u);
+                EXPECT_EQ(data->profiles[0]->Interface.hair.correct, first ? c.read : c.readAs);
+            } else {
+                // Kept aside and told at the first start; the second reads
+                // the store the first one wrote.
+                EXPECT_EQ(app->profilesCorrupted, first);
+                EXPECT_EQ(data->GetProfileCount(), 0u);
+                EXPECT_EQ(m_folder.Read("Zeltworks/Tarvelo/users.xml.bad"), find);
+            }
+            EXPECT_FALSE(apptest::Exists(Store() + (c.read ? "users.xml.bad" : "users.xml.bad.1")));
+            app->Quit();
+            delete m_app;
+            m_app = nullptr;
+            data->ClearProfiles();
+        }
+    }
 }
 
 TEST_F(GameAppTest, FocusLossOpensTheMenuOnlyOnARunningIslandAndQuitSavesIt)
