@@ -80,6 +80,15 @@ protected:
         return m_app;
     }
 
+    // A case of a table starts as a new test does, with an empty storage folder.
+    void Afresh()
+    {
+        TearDown();
+        SetUp();
+        std::filesystem::remove_all(Store());
+        std::filesystem::create_directories(Store());
+    }
+
     // A valid store holding one profile, written by the game's own code.
     void WriteStore(const std::string& name)
     {
@@ -277,10 +286,7 @@ TEST_F(GameAppTest, DamagedProfileStore)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        std::filesystem::remove_all(Store());
-        std::filesystem::create_directories(Store());
+        Afresh();
         const std::string file = "Zeltworks/Tarvelo/users.xml";
         if (c.damage == ChecksumWithProfile || c.damage == Truncated) {
             WriteStore("Ann");
@@ -384,10 +390,7 @@ TEST_F(GameAppTest, AStoreReadAtOneStartIsReadWholeAtTheNext)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        std::filesystem::remove_all(Store());
-        std::filesystem::create_directories(Store());
+        Afresh();
         std::string text = find;
         if (c.hair) {
             text.replace(text.find("\xed\xe3\x05"), 3, c.hair);
