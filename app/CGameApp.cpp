@@ -22,13 +22,12 @@
 #include "minigames/animals/AnimalsLauncher.h"
 #include "minigames/tails/TailsLauncher.h"
 #include "hud/tasks/CTaskManager.h"
+#include "platform/hge/SeedClock.h"
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/StdRandom.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainScreen.h"
-
-#include <ctime>
 
 namespace OrbinFramework {
 
@@ -117,7 +116,9 @@ CGameApp::CGameApp()
     storageFolder = MakeStorageFolder("Zeltworks\\Tarvelo\\", ".");
     GetGameData()->storageFolder = storageFolder;
 
-    StdSrand(static_cast<unsigned>(std::time(nullptr)));
+    // The time in seconds; under a test the test's clock, so the test plays
+    // the same game in every run.
+    StdSrand(static_cast<unsigned>(SeedClockSeconds()));
 
     DesktopSize::Get(&desktopWidth, &desktopHeight);
 

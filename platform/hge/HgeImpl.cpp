@@ -437,16 +437,15 @@ void HgeImpl::RandomSeed(int seed) {
         m_random.Seed(static_cast<uint32_t>(seed));
         return;
     }
-    uint64_t ms;
-    if (NullSelected() || m_testStep) {
-        // The headless or the test's clock, so test runs repeat exactly.
-        ms = static_cast<uint64_t>(Now() * 1000.0);
-    } else {
-        ms = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       std::chrono::system_clock::now().time_since_epoch())
-                                       .count());
-    }
-    m_random.Seed(ms);
+    m_random.Seed(static_cast<uint64_t>(SeedClock() * 1000.0));
+}
+
+double HgeImpl::SeedClock() {
+    // The headless or the test's clock, so test runs repeat exactly.
+    if (NullSelected() || m_testStep) return Now();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    return static_cast<double>(ms.count()) / 1000.0;
 }
 
 void HgeImpl::SetMousePos(float x, float y) {

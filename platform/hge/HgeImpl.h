@@ -56,6 +56,8 @@ public:
     std::string& IniString() { return m_iniString; }
     RandomGenerator& Random() { return m_random; }
     void RandomSeed(int seed);
+    // Seconds of the clock seeds come from (see SeedClockSeconds).
+    double SeedClock();
     InputState& Input() { return m_input; }
     void SetMousePos(float x, float y);
 

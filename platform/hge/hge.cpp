@@ -2,6 +2,7 @@
 #include "platform/hge/hge.h"
 
 #include "platform/hge/HgeImpl.h"
+#include "platform/hge/SeedClock.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -159,3 +160,5 @@ const uint8_t* HGE::Texture_LockAlpha(HTEXTURE tex, int* pitchBytes, int* width,
     return t ? E().Textures().Alpha(tex) : nullptr;
 }
 void HGE::Texture_UnlockAlpha(HTEXTURE) {}
+
+double SeedClockSeconds() { return E().SeedClock(); }

@@ -24,6 +24,7 @@
 #include "platform/hge/HgeTest.h"
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
+#include "platform/os/StdRandom.h"
 #include "support/ScratchFolder.h"
 #include "support/TinyWav.h"
 #include "framework/engine/CAudioManager.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -682,6 +684,48 @@ TEST_F(GameAppTest, SoundsAreTriedAsOggThenWav)
     for (const Case& c : {Case{"wav_only", true}, Case{"bad_ogg", true}, Case{"ogg_only", false},
                           Case{"missing", false}})
         EXPECT_EQ(m_app->AddSound(c.stem, m_folder.File(c.stem)), c.loaded) << c.stem;
+}
+
+// The standard generator is seeded with the time in seconds: a player's
+// clock, so every game differs; under a test the test's clock, so a test
+// plays the same game in every run.
+TEST_F(GameAppTest, TheStandardGeneratorIsSeededByTheTestsClockUnderATestAndByTheTimeForAPlayer)
+{
+    auto draws = [](unsigned seed) {
+        StdSrand(seed);
+        std::vector<int> v;
+        for (int i = 0; i < 8; ++i)
+            v.push_back(StdRand());
+        return v;
+    };
+    auto drawsOfANewApp = [] {
+        auto app = std::make_unique<CGameApp>();
+        std::vector<int> v;
+        for (int i = 0; i < 8; ++i)
+            v.push_back(StdRand());
+        return v;
+    };
+
+    // 80 steps of a quarter second: 20 s on the test's clock.
+    hge_test::SetFrameDelta(0.25f);
+    for (int i = 0; i < 80; ++i)
+        ASSERT_TRUE(hge_test::StepFrame());
+    EXPECT_EQ(drawsOfANewApp(), draws(20));
+
+    // A player: the real window chosen, the clock not stepped.
+    hge_test::Reset();
+    const char* video = std::getenv("TARVELO_VIDEO");
+    const std::string keptVideo = video ? video : "";
+    unsetenv("TARVELO_VIDEO");
+    const unsigned before = static_cast<unsigned>(std::time(nullptr));
+    const std::vector<int> played = drawsOfANewApp();
+    const unsigned after = static_cast<unsigned>(std::time(nullptr));
+    if (video)
+        setenv("TARVELO_VIDEO", keptVideo.c_str(), 1);
+    bool byTheTime = false;
+    for (unsigned t = before; t <= after && !byTheTime; ++t)
+        byTheTime = played == draws(t);
+    EXPECT_TRUE(byTheTime);
 }
 
 }  // namespace
