@@ -47,39 +47,65 @@ const char* SourceLookups::KindName(Kind k) {
     return names[k];
 }
 
+namespace {
+
+// One kind of lookup. Every match holds one of the names, so a line without
+// any of them is passed over without running the expression, the slow part.
+struct Rule {
+    std::vector<std::string> names;
+    std::regex re;
+    SourceLookups::Kind kind;
+
+    bool MayMatch(const std::string& line) const {
+        for (const std::string& n : names)
+            if (line.find(n) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// A call of one of the functions with a literal name; `beforeName` matches
+// what comes between the opening parenthesis and the name.
+Rule Call(std::vector<std::string> functions, const std::string& beforeName, SourceLookups::Kind kind) {
+    std::string alternatives;
+    for (const std::string& f : functions)
+        alternatives += (alternatives.empty() ? "" : "|") + f;
+    std::regex re(R"(\b(?:)" + alternatives + R"()\s*\(\s*)" + beforeName + kLit);
+    return {std::move(functions), std::move(re), kind};
+}
+
+} // namespace
+
 void SourceLookups::ScanText(const std::string& text, const std::string& path) {
-    struct Rule {
-        std::regex re;
-        Kind kind;
-    };
+    // Helpers that take the engine or an entity before the name.
+    const std::string afterFirst = R"([^,()]*,\s*)";
     static const std::vector<Rule> rules = {
-        {std::regex(R"(\b(?:GetSprite|SetSprite|SetSpriteCopy|FindSprite|AddFruitSprite|SetSpriteName|SetCursorSprite|SetBackground)\s*\(\s*)" + kLit),
-         Sprite},
-        // Helpers that take the engine or an entity before the name.
-        {std::regex(R"(\b(?:LookupSprite|DrawNamedSprite)\s*\([^,()]*,\s*)" + kLit), Sprite},
-        {std::regex(R"(\bLookupTexture\s*\([^,()]*,\s*)" + kLit), Texture},
+        Call({"GetSprite", "SetSprite", "SetSpriteCopy", "FindSprite", "AddFruitSprite", "SetSpriteName",
+              "SetCursorSprite", "SetBackground"},
+             "", Sprite),
+        Call({"LookupSprite", "DrawNamedSprite"}, afterFirst, Sprite),
+        Call({"LookupTexture"}, afterFirst, Texture),
         // Idea bubble icons: shown by key, and held in the tables of orders,
         // refusals and missing tools.
-        {std::regex(R"re("((?:Ideas|Smile)[A-Z][A-Za-z]*)")re"), Sprite},
-        {std::regex(R"(\b(?:GetAnimation|SetAnimationCopy)\s*\(\s*)" + kLit), Animation},
-        {std::regex(R"(\b(?:GetTexture|CreateSprite|CreateSpriteFromRect|CreateAnimation|SetSprites)\s*\(\s*)" + kLit),
-         Texture},
-        {std::regex(R"(\b(?:GetFont|SetFont|SetFontName)\s*\(\s*)" + kLit), Font},
-        {std::regex(R"(\b(?:GetString|SetCaption)\s*\(\s*)" + kLit), String},
+        {{"\"Ideas", "\"Smile"}, std::regex(R"re("((?:Ideas|Smile)[A-Z][A-Za-z]*)")re"), Sprite},
+        Call({"GetAnimation", "SetAnimationCopy"}, "", Animation),
+        Call({"GetTexture", "CreateSprite", "CreateSpriteFromRect", "CreateAnimation", "SetSprites"}, "", Texture),
+        Call({"GetFont", "SetFont", "SetFontName"}, "", Font),
+        Call({"GetString", "SetCaption"}, "", String),
         // A hint panel's text key follows the hint id.
-        {std::regex(R"(\bShowFastHint(?:WithPointer)?\s*\([^,()]*,\s*)" + kLit), String},
+        Call({"ShowFastHint", "ShowFastHintWithPointer"}, afterFirst, String),
         // Text setters take a key when the literal is written like one.
-        {std::regex(R"re(\bSetText\s*\(\s*"([A-Z][A-Z0-9_]*_[A-Z0-9_]+|[A-Z]{2,})")re"), String},
-        {std::regex(R"(\b(?:PlaySound|GetSound)\s*\(\s*)" + kLit), Sound},
-        {std::regex(R"(\b(?:PlayMusic|GetMusic)\s*\(\s*)" + kLit), Music},
-        {std::regex(R"re("((?:[^"\\]|\\.)*\.psi)")re"), ParticleFile},
-        {std::regex(R"re("(?:[^"\\]|\\.)*\.psi"\s*,\s*)re" + kLit), ParticleSprite},
+        {{"SetText"}, std::regex(R"re(\bSetText\s*\(\s*"([A-Z][A-Z0-9_]*_[A-Z0-9_]+|[A-Z]{2,})")re"), String},
+        Call({"PlaySound", "GetSound"}, "", Sound),
+        Call({"PlayMusic", "GetMusic"}, "", Music),
+        {{".psi\""}, std::regex(R"re("((?:[^"\\]|\\.)*\.psi)")re"), ParticleFile},
+        {{".psi\""}, std::regex(R"re("(?:[^"\\]|\\.)*\.psi"\s*,\s*)re" + kLit), ParticleSprite},
     };
     // A font name beside its description file, in a LoadFont call or a table.
-    static const std::regex loadFont(kLit + R"(\s*,\s*)" + R"re("((?:[^"\\]|\\.)*\.fnt)")re");
-    static const std::regex loadMusic(R"(\bLoadMusic\s*\(\s*)" + kLit + R"(\s*,\s*)" + kLit);
-    static const std::regex addSound(R"(\bAddSound\s*\(\s*)" + kLit + R"(\s*,\s*)" + kLit);
-    static const std::regex soundPair(R"(\{\s*)" + kLit + R"(\s*,\s*)" + kLit + R"(\s*\})");
+    static const Rule loadFont{{".fnt\""}, std::regex(kLit + R"(\s*,\s*)" + R"re("((?:[^"\\]|\\.)*\.fnt)")re"), Font};
+    static const Rule loadMusic{{"LoadMusic"}, std::regex(R"(\bLoadMusic\s*\(\s*)" + kLit + R"(\s*,\s*)" + kLit), Music};
+    static const Rule addSound{{"AddSound"}, std::regex(R"(\bAddSound\s*\(\s*)" + kLit + R"(\s*,\s*)" + kLit), Sound};
+    static const Rule soundPair{{"{"}, std::regex(R"(\{\s*)" + kLit + R"(\s*,\s*)" + kLit + R"(\s*\})"), Sound};
     const bool soundTable = text.find("AddSound") != std::string::npos;
 
     std::istringstream in(text);
@@ -91,21 +117,24 @@ void SourceLookups::ScanText(const std::string& text, const std::string& path) {
         if (line.find('"') == std::string::npos)
             continue;
         const std::string where = path + ":" + std::to_string(lineNo);
-        for (const Rule& r : rules)
+        for (const Rule& r : rules) {
+            if (!r.MayMatch(line))
+                continue;
             for (std::sregex_iterator it(line.begin(), line.end(), r.re), end; it != end; ++it) {
                 // An empty texture name makes the untextured 1 x 1 sprite: nothing to look up.
                 if (r.kind == Texture && (*it)[1].length() == 0) continue;
                 lookups_[r.kind].push_back({Unescape((*it)[1]), where});
             }
+        }
         std::smatch m;
-        if (std::regex_search(line, m, loadFont))
+        if (loadFont.MayMatch(line) && std::regex_search(line, m, loadFont.re))
             fonts_[Unescape(m[1])] = Unescape(m[2]);
-        if (std::regex_search(line, m, loadMusic))
+        if (loadMusic.MayMatch(line) && std::regex_search(line, m, loadMusic.re))
             music_[Unescape(m[1])] = Unescape(m[2]);
-        if (std::regex_search(line, m, addSound))
+        if (addSound.MayMatch(line) && std::regex_search(line, m, addSound.re))
             sounds_[Unescape(m[1])] = Unescape(m[2]);
-        if (soundTable)
-            for (std::sregex_iterator it(line.begin(), line.end(), soundPair), end; it != end; ++it)
+        if (soundTable && soundPair.MayMatch(line))
+            for (std::sregex_iterator it(line.begin(), line.end(), soundPair.re), end; it != end; ++it)
                 sounds_[Unescape((*it)[1])] = Unescape((*it)[2]);
     }
 }
