@@ -11,6 +11,8 @@
 
 // The system's optimised decoder, as the engine uses it.
 #include <stb/stb_image.h>
+// The system's PNG library: it decodes into a buffer of ours.
+#include <png.h>
 
 #include <gtest/gtest.h>
 
@@ -297,6 +299,7 @@ TEST(ArtDescriptionTest, ScreenFontsAreOneFamily) {
 TEST(GeneratedArtTest, SpritesHaveRealAlpha) {
     const fs::path root = fs::path(TARVELO_BUILD_DIR) / "data" / "Resource";
     int checked = 0;
+    std::vector<unsigned char> pixels;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         if (e.path().extension() != ".png")
             continue;
@@ -309,18 +312,28 @@ TEST(GeneratedArtTest, SpritesHaveRealAlpha) {
             // Puzzle pieces are square tiles of one picture: their whole box is the piece.
             rel.rfind("puzzle/", 0) == 0)
             continue;
-        int w, h, n;
-        unsigned char* px = stbi_load(e.path().string().c_str(), &w, &h, &n, 4);
-        ASSERT_NE(px, nullptr) << rel;
-        EXPECT_EQ(n, 4) << rel << " has no alpha channel";
+        // Each picture is decoded whole into one buffer kept for all: fresh
+        // memory per picture costs the sanitizers' allocator more than the
+        // decoding does.
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, e.path().string().c_str())) << rel << ": " << image.message;
+        const bool rgba = (image.format & PNG_FORMAT_FLAG_ALPHA) && (image.format & PNG_FORMAT_FLAG_COLOR);
+        image.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(image));
+        const bool decoded = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+        png_image_free(&image);
+        ASSERT_TRUE(decoded) << rel << ": " << image.message;
+        EXPECT_TRUE(rgba) << rel << " has no alpha channel";
+        const unsigned char* px = pixels.data();
+        const size_t count = static_cast<size_t>(image.width) * image.height;
         bool visible = false, clear = false;
-        for (int i = 0; i < w * h && !(visible && clear); ++i) {
+        for (size_t i = 0; i < count && !(visible && clear); ++i) {
             visible = visible || px[i * 4 + 3] > 100;
             clear = clear || px[i * 4 + 3] == 0;
         }
         EXPECT_TRUE(visible) << rel << " is empty";
         EXPECT_TRUE(clear) << rel << " has no transparent pixel";
-        stbi_image_free(px);
         ++checked;
     }
     EXPECT_GT(checked, 0);
