@@ -23,6 +23,10 @@ constexpr char kBackspace = 8;
 // Nine places 22 px apart, centred on the window.
 constexpr float kPlaceStep = 22.0f;
 constexpr float kFirstPlace = -89.0f;
+// The typing hint sits right of the dialog, pointing back at it, so that it
+// covers neither the name nor OK.
+const hgeVector kHintPlace(600.0f, 450.0f);
+const hgeVector kHintPointer(-150.0f, 40.0f);
 constexpr float kMessageLayer = 46.0f;
 
 }  // namespace
@@ -64,7 +68,7 @@ void CRenameHumanScreen::ShowHint() {
     if (GetAbsoluteAlpha() != 1.0f || !world) return;
     CHintGlobalScreen* panel = world->ShowFastHintWithPointer(
         HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK, "TEXT_HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK",
-        hgeVector(0.0f, -35.0f), false, hgeVector(440.0f, 470.0f), hgeVector(-120.0f, -30.0f), 2.3561945f);
+        hgeVector(0.0f, -35.0f), false, kHintPlace, kHintPointer, 2.3561945f);
     if (!panel) return;
     panel->SetLayer(GetAbsoluteLayer() + 1.0f);
     // The tutorial's hammer: its burst plays once the island runs again.
