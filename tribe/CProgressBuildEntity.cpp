@@ -2,6 +2,7 @@
 
 #include "app/SBuildState.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/ClipArea.h"
 #include "framework/entity/ResourceLookup.h"
 #include "framework/hge/hgeSprite.h"
 
@@ -39,11 +40,12 @@ void CProgressBuildEntity::Render() {
     if (!full || !engine || !engine->hge) return;
     const float w = full->GetWidth();
     const float h = full->GetHeight();
-    engine->hge->Gfx_SetClipping(static_cast<int>(t.x - w / 2), static_cast<int>(t.y - h / 2),
-                                 static_cast<int>(GetFillWidth()), static_cast<int>(h));
+    // Within the overview map's area while the island is shown there.
+    ClipWithinArea(engine->hge, static_cast<int>(t.x - w / 2), static_cast<int>(t.y - h / 2),
+                   static_cast<int>(GetFillWidth()), static_cast<int>(h));
     full->SetColor(colour);
     full->RenderEx(t.x, t.y, 0.0f, t.sx, t.sy);
-    engine->hge->Gfx_SetClipping();
+    EndClipWithinArea(engine->hge);
 }
 
 }  // namespace OrbinFramework

@@ -16,6 +16,7 @@
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
+#include "hud/map/CMapClipEntity.h"
 #include "hud/map/CRegionMapEntity.h"
 #include "hud/map/MapGeometry.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -33,6 +34,11 @@ namespace {
 void AddChild(CEngine* engine, CEntity* e) {
     if (engine && engine->entityManager) engine->entityManager->Add(e);
 }
+
+// After the window (layer 0) and before the island (layer 1); the end just
+// below the outline (35.1).
+constexpr float kClipStartLayer = 0.5f;
+constexpr float kClipEndLayer = 35.05f;
 
 bool LeftButtonWentDown(CEngine* engine) { return engine && engine->hge && engine->hge->Input_KeyDown(HGEK_LBUTTON); }
 
@@ -107,6 +113,16 @@ void CMapScreen::FadeIn() {
 
 void CMapScreen::ShowWorldMap() {
     SetLayer(0.0f);
+    // The window lies below the island; everything the island draws, up to
+    // the outline's layer, stays inside the map area.
+    clipStart = new CMapClipEntity(true);
+    clipStart->AttachTo(this);
+    clipStart->SetLayer(kClipStartLayer);
+    AddChild(engine, clipStart);
+    clipEnd = new CMapClipEntity(false);
+    clipEnd->AttachTo(this);
+    clipEnd->SetLayer(kClipEndLayer);
+    AddChild(engine, clipEnd);
     if (CTerrainEntity* world = GetWorld()) {
         world->SetScaleX(kMapScale);
         world->SetScaleY(kMapScale);
@@ -177,6 +193,9 @@ void CMapScreen::Close() {
 void CMapScreen::RestoreWorld() {
     if (worldFade) worldFade->Kill();
     worldFade = nullptr;
+    if (clipStart) clipStart->Kill();
+    if (clipEnd) clipEnd->Kill();
+    clipStart = clipEnd = nullptr;
     SetLayer(35.0f);
     CTerrainEntity* world = GetWorld();
     if (!world) return;

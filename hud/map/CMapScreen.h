@@ -15,6 +15,7 @@ namespace OrbinFramework {
 
 class CAnimationEffector;
 class CMyButtonEntity;
+class CMapClipEntity;
 class CRegionMapEntity;
 class CTerrainEntity;
 class CTerrainScreen;
@@ -61,6 +62,9 @@ public:
     float savedViewX = 0.0f;
     float savedViewY = 0.0f;
     CRegionMapEntity* outline = nullptr;
+    // The clipping around the shrunk island while it is shown; null otherwise.
+    CMapClipEntity* clipStart = nullptr;
+    CMapClipEntity* clipEnd = nullptr;
 
 private:
     CAnimationEffector* MakeFade(float from, float to);

@@ -45,6 +45,7 @@
 #include "hud/CQuestionHintScreen.h"
 #include "hud/member/CInfoMainHumanScreen.h"
 #include "hud/tasks/CTaskManager.h"
+#include "objects/CPterodactylEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
 #include "hud/story/CHistoryScreen.h"
@@ -251,6 +252,12 @@ inline void MapShown(Stage& s) {
     root->gameScreen->world->pendingHints.clear();
     s.Settle();
     root->gameScreen->OnButtonPressed("Map");
+    s.Settle();
+    // A pterodactyl just north of the island and a member just west of it,
+    // past the map's area: they never show over the frame or the title.
+    CTerrainEntity* world = root->gameScreen->world;
+    if (!world->pterodactyls.empty()) world->pterodactyls.front()->SetPosition(1500.0f, -20.0f);
+    if (!world->humans.empty()) world->humans.front()->SetPosition(-30.0f, 700.0f);
     s.Settle();
 }
 
