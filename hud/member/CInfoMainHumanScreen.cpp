@@ -47,6 +47,10 @@ const float kSkillLabelY[] = {-155, -102, -49, 8, 65};
 const float kSkillBoneY[] = {-117, -64, -9, 48, 105};
 const char* const kSkillLabels[] = {"TEXT_LUMBERER", "TEXT_BUILDER", "TEXT_GETHERER", "TEXT_FISHERMAN",
                                     "TEXT_GETTER"};
+// Each row's plate under its label, meter and bones: its centre from the
+// label's line, on the window.
+constexpr float kSkillPlateX = 240.0f;
+constexpr float kSkillPlateBelowLabel = 21.0f;
 
 float& Skill(CHumanEntity& h, int skill) {
     switch (skill) {
@@ -132,6 +136,18 @@ CInfoMainHumanScreen::CInfoMainHumanScreen(int id) : humanId(id) {
     const float trainY[] = {-125, -72, -19, 37, 95};
     for (int s = 0; s < kSkills; ++s)
         professionButtons[s] = CreateCornerButton(kSkillNames[s], hgeVector(324.0f, trainY[s]), 30.0f, 30.0f, -0.7f, 0.7f);
+    for (int s = 0; s < kSkills; ++s) {
+        auto* plate = new CSpriteEntity;
+        plate->name = "SkillPlate";
+        plate->AttachTo(window);
+        plate->SetSprite(LookupSprite(engine, "PlateSkill"));
+        plate->SetPosition(kSkillPlateX, kSkillLabelY[s] + kSkillPlateBelowLabel);
+        plate->OnPositionChanged();
+        // Over the window, under the icons and buttons.
+        plate->SetOrder(0.5f);
+        AddToManager(plate);
+        skillPlates[s] = plate;
+    }
     AddIcon("IdeasChop", hgeVector(159.0f, -126.0f));
     AddIcon("IdeasBuild", hgeVector(159.0f, -70.0f));
     AddIcon("IdeasCollectAll", hgeVector(159.0f, -15.0f));

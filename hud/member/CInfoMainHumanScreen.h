@@ -24,6 +24,7 @@ class CButtonRenameEntity;
 class CHumanEntity;
 class CInfoFamilyEntity;
 class CMyButtonEntity;
+class CSpriteEntity;
 class CSymbolEntity;
 class CWindowEntity;
 struct SPlayerProfile;
@@ -65,6 +66,8 @@ public:
     // Taken at construction; not owned.
     SPlayerProfile* player = nullptr;
     CMyButtonEntity* professionButtons[kSkills] = {};
+    // The plates the skill rows stand on.
+    CSpriteEntity* skillPlates[kSkills] = {};
     CSymbolEntity* portrait = nullptr;
     std::vector<CInfoFamilyEntity*> cards;
     CBodyRotatedEntity* figure = nullptr;

@@ -10,6 +10,7 @@
 #include "framework/gui/CListboxEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/entity/CSpriteEntity.h"
+#include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CTwigEntity.h"
 #include "framework/hge/hgeFont.h"
 #include "framework/hge/hgeResourceManager.h"
@@ -81,6 +82,8 @@ struct Frame {
     int seq = 0;        // drawing order over the whole screen
     bool solid = false;  // drawn without translucency
     bool glow = false;   // added to what lies below (particles, sparkles): hides nothing
+    HTEXTURE tex = 0;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // texels at the first and third corner
     // The box round its opaque texels, on the screen; empty when none.
     Box ink;
     float W() const { return std::hypot(e1.x, e1.y); }
@@ -251,13 +254,14 @@ protected:
         texH[tex] = static_cast<float>(hge->Texture_GetHeight(tex, false));
     }
 
-    // The menu's backdrop and totem places, and the puzzle's pieces (they
-    // lie scattered anywhere, under Skip too): pictures behind the texts, not
+    // The menu's backdrop and totem places, the swaying twigs (round the
+    // signpost and the help book), and the puzzle's pieces (they lie
+    // scattered anywhere, under Skip too): pictures behind the texts, not
     // frames that texts stand on.
     static bool Decor(CEntity* e) {
         for (; e; e = e->parent)
             if (dynamic_cast<CMenuBGScreen*>(e) || dynamic_cast<CTotemMenuEntity*>(e) ||
-                dynamic_cast<CPuzzleEntity*>(e))
+                dynamic_cast<CPuzzleEntity*>(e) || dynamic_cast<CTwigEntity*>(e))
                 return true;
         return false;
     }
@@ -328,6 +332,12 @@ protected:
                     f.solid = std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return (v.col >> 24) >= 0xF0; });
                     f.ink = OpaqueBox(q);
                     f.glow = (q.blend & BLEND_ALPHABLEND) == 0;
+                    f.tex = q.tex;
+                    if (q.tex) {
+                        const float tw = static_cast<float>(hge->Texture_GetWidth(q.tex, false));
+                        const float th = static_cast<float>(hge->Texture_GetHeight(q.tex, false));
+                        f.u0 = q.v[0].tx * tw, f.v0 = q.v[0].ty * th, f.u1 = q.v[2].tx * tw, f.v1 = q.v[2].ty * th;
+                    }
                     if (dynamic_cast<CMyButtonEntity*>(e)) buttons.push_back(f);
                     line = nullptr;
                     continue;
@@ -660,7 +670,27 @@ protected:
         }
     }
 
+    // A picture a screen lays several times side by side (the plates of a
+    // window's rows) keeps its copies apart: overlapping, their edges cross
+    // the texts standing on them.
+    void CheckCopiesApart() {
+        for (size_t i = 0; i < frames.size(); ++i)
+            for (size_t j = i + 1; j < frames.size(); ++j) {
+                const Frame& a = frames[i];
+                const Frame& b = frames[j];
+                if (!a.tex || a.tex != b.tex || a.owner == b.owner || Root(a.owner) != Root(b.owner) || a.glow ||
+                    !dynamic_cast<CSpriteEntity*>(a.owner) || !dynamic_cast<CSpriteEntity*>(b.owner) ||
+                    Decor(a.owner) || OnTheIsland(a.owner) || a.ink.Empty() || b.ink.Empty() ||
+                    std::fabs(a.W() - b.W()) > 0.5f || std::fabs(a.H() - b.H()) > 0.5f)
+                    continue;
+                const Box common = a.ink.Common(b.ink);
+                if (!common.Empty() && common.x1 - common.x0 > 2.0f && common.y1 - common.y0 > 2.0f)
+                    problems.push_back(Describe(a) + " overlaps the " + Describe(b) + ", a copy of the same picture");
+            }
+    }
+
     void CheckAll() {
+        CheckCopiesApart();
         CheckNothingHidden();
         CheckTextsInFrames();
         CheckButtons();
@@ -758,6 +788,83 @@ TEST_F(ScreenFitTest, FindsACoveredScoreAMisplacedLabelAndAPanelCutOffByTheScree
     Measure();
     CheckAll();
     EXPECT_TRUE(found("is cut off at the screen's edge")) << "panel off the screen";
+
+    // The member window's skill plates as its picture once painted them:
+    // 60 px tall on rows 53 to 58 px apart.
+    stage->Clear();
+    MemberWindow(*stage, false);
+    stage->Settle();
+    CInfoMainHumanScreen* window = nullptr;
+    for (CEntity* e : stage->Manager()->entities)
+        if (auto* w = dynamic_cast<CInfoMainHumanScreen*>(e)) window = w;
+    ASSERT_NE(window, nullptr);
+    const float oldMiddles[] = {-128, -75, -21, 35, 93};
+    for (int s = 0; s < CInfoMainHumanScreen::kSkills; ++s) {
+        ASSERT_NE(window->skillPlates[s], nullptr);
+        window->skillPlates[s]->SetPosition(240.0f, oldMiddles[s]);
+        window->skillPlates[s]->SetScaleY(60.0f / 52.0f);
+        window->skillPlates[s]->OnScaleChanged();
+    }
+    stage->Frame(0.0f);
+    Measure();
+    CheckAll();
+    EXPECT_TRUE(found("frame of 'SkillPlate'")) << "overlapping rows";
+    EXPECT_TRUE(found("a copy of the same picture")) << "overlapping rows";
+}
+
+// The twigs that lie over a sign keep off its caption at both ends of their
+// sway: no opaque texel of the twig falls on a letter of the caption.
+TEST_F(ScreenFitTest, MenuTwigsKeepOffTheSignsCaptionsThroughTheirSway) {
+    stage->Profiles({"KAI"});
+    stage->Menu();
+    stage->Settle();
+    CMenuBGScreen* backdrop = nullptr;
+    for (CEntity* e : stage->Manager()->entities)
+        if (auto* bg = dynamic_cast<CMenuBGScreen*>(e)) backdrop = bg;
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_FALSE(backdrop->twigs.empty());
+    HGE* hge = stage->app->hge;
+    int checked = 0;
+    for (CTwigEntity* twig : backdrop->twigs) {
+        ASSERT_NE(twig->swing, nullptr);
+        float low = 1e9f, high = -1e9f;
+        for (const auto& key : twig->swing->tracks[CAnimationEffector::TRACK_ANGLE - 1])
+            low = std::min(low, key->value), high = std::max(high, key->value);
+        for (float angle : {low, (low + high) / 2, high}) {
+            twig->SetAngle(angle);
+            Measure();
+            for (const Frame& f : frames) {
+                if (f.owner != twig || !f.tex) continue;
+                int pitch = 0, w = 0, h = 0;
+                const uint8_t* alpha = hge->Texture_LockAlpha(f.tex, &pitch, &w, &h);
+                ASSERT_NE(alpha, nullptr);
+                for (const Text& t : texts) {
+                    auto* sign = dynamic_cast<CMyButtonEntity*>(t.owner);
+                    if (!sign || sign->GetAbsoluteOrder() > twig->GetAbsoluteOrder() || t.ink.empty()) continue;
+                    ++checked;
+                    // Each letter's ink, four corners a letter.
+                    std::vector<Box> letters;
+                    for (size_t n = 0; n + 3 < t.ink.size(); n += 4) {
+                        Box b;
+                        for (size_t k = 0; k < 4; ++k) b.Add(t.ink[n + k]);
+                        letters.push_back(b);
+                    }
+                    bool covered = false;
+                    for (int v = static_cast<int>(std::min(f.v0, f.v1)); v < static_cast<int>(std::max(f.v0, f.v1)) && !covered; ++v)
+                        for (int u = static_cast<int>(std::min(f.u0, f.u1)); u < static_cast<int>(std::max(f.u0, f.u1)) && !covered; ++u) {
+                            if (u < 0 || v < 0 || u >= w || v >= h || alpha[v * pitch + u] <= 100) continue;
+                            const float a = (u + 0.5f - f.u0) / (f.u1 - f.u0), b = (v + 0.5f - f.v0) / (f.v1 - f.v0);
+                            const Pt p{f.o.x + a * f.e1.x + b * f.e2.x, f.o.y + a * f.e1.y + b * f.e2.y};
+                            for (const Box& l : letters)
+                                if (p.x > l.x0 && p.x < l.x1 && p.y > l.y0 && p.y < l.y1) covered = true;
+                        }
+                    EXPECT_FALSE(covered) << "the twig at (" << twig->x << ", " << twig->y << ") turned to " << angle
+                                          << " covers the caption of '" << sign->name << "'";
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 // The credits' captions stand where the name lines of the sections before

@@ -87,8 +87,9 @@ void Plate(cairo_t* cr, double x, double y, double w, double h, double alpha = 0
 
 // The member window, 800 x 600 with its hot spot in the centre: plates for
 // the header, the name and age line, the portrait, the needs block, the two
-// card places, the five skill rows and the score; a frame around the
-// turning figure's column (screen x 97-257, y 163-463).
+// card places and the score; a frame around the turning figure's column
+// (screen x 97-257, y 163-463). The skill rows' plates are pictures of their
+// own ("PlateSkill"), laid by the window.
 void MemberWindow(cairo_t* cr, double w, double h) {
     const double b = 14;
     RoundRect(cr, 1, 1, w - 2, h - 2, 28);
@@ -118,7 +119,6 @@ void MemberWindow(cairo_t* cr, double w, double h) {
     FillStroke(cr, kPlate, 2, 0.8);
     Plate(cr, 330, 232, 182, 66);     // needs block
     Plate(cr, 535, 98, 240, 40);      // skills header, under its text
-    for (double y : {174.0, 227.0, 281.0, 337.0, 395.0}) Plate(cr, 535, y - 32, 210, 60, 0.6);
     Plate(cr, 565, 440, 145, 118);    // score: the label, and the number below it
 }
 
@@ -186,7 +186,7 @@ void ObjectIcon(cairo_t* cr, const ArtEntry& e, double w, double h) {
 
 bool Handles(const std::string& draw) {
     return draw == "bonemeter" || draw == "levelbone" || draw == "mark" || draw == "memberwindow" ||
-           draw == "billet" || draw == "objecticon";
+           draw == "billet" || draw == "objecticon" || draw == "memberplate";
 }
 
 bool Paint(cairo_t* cr, const ArtEntry& e, int, int, std::string& error) {
@@ -202,6 +202,8 @@ bool Paint(cairo_t* cr, const ArtEntry& e, int, int, std::string& error) {
         MemberWindow(cr, w, h);
     else if (draw == "billet")
         Billet(cr, w, h);
+    else if (draw == "memberplate")
+        Plate(cr, 1, 1, w - 2, h - 2, 0.6);
     else if (draw == "objecticon")
         ObjectIcon(cr, e, w, h);
     else {
