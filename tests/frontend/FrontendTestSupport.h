@@ -205,10 +205,14 @@ protected:
                 if (T* t = dynamic_cast<T*>(e); t && !e->dead) found.push_back(t);
         return found;
     }
+    // The first live entity of type T with the name. The name is compared
+    // first: a cast per entity, asked every frame, was a good part of a run.
     template <typename T>
     T* Find(const std::string& entityName) const {
-        for (T* t : Live<T>())
-            if (t->name == entityName) return t;
+        for (auto* list : {&Manager()->entities, &Manager()->pending})
+            for (CEntity* e : *list)
+                if (e->name == entityName && !e->dead)
+                    if (T* t = dynamic_cast<T*>(e)) return t;
         return nullptr;
     }
 

@@ -12,8 +12,12 @@
 #include "minigames/match3/CCellEntity.h"
 
 #include <algorithm>
-#include <set>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <regex>
+#include <set>
 
 namespace kit_test {
 namespace {
@@ -29,6 +33,24 @@ protected:
         GetGameData()->GetCurrentPlayer()->use_hint = false;
         // The tests run in the build folder, beside the data the build made.
         ASSERT_TRUE(GetGameData()->LoadLevelList("data\\Location\\replace.xml", MAGIC_PLACE_REPLACE));
+    }
+
+    // The pictures the shipped levels name, as the game's resource script
+    // declares them: an undeclared name is looked for on disk at every new
+    // piece, which took more of the run than the play.
+    std::string ExtraResources() const override {
+        std::set<std::string> names;
+        static const std::regex texture("<texture>([^<]*)</texture>");
+        for (const auto& level : std::filesystem::directory_iterator("data/Location/Replace")) {
+            std::ifstream in(level.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator it(text.begin(), text.end(), texture), end; it != end; ++it)
+                names.insert((*it)[1]);
+        }
+        std::string script;
+        for (const std::string& name : names)
+            script += "Texture \"" + name + "\" { filename = \"" + folder.File("hint.tga") + "\" }\n";
+        return script;
     }
 
     bool Full(const CReplaceField& f) const {
