@@ -147,7 +147,11 @@ bool CHumanEntity::WalkIntoKindergarten() {
     while (!cells.empty()) {
         const int pick = RandomInt(engine, 0, static_cast<int>(cells.size()) - 1);
         const hgeVector target = cells[static_cast<size_t>(pick)];
-        if (net->IsReachable(cell, target)) {
+        // A play cell under the sea or a swing counts as reached from beside
+        // it, but the walk cannot end on it and the child would stop outside
+        // the play area.
+        if (world->IsCellPassable(static_cast<int>(target.x), static_cast<int>(target.y)) &&
+            net->IsReachable(cell, target)) {
             auto walk = std::make_unique<SCommand>(1, WALK_KINDERGARTEN_STATE, target);
             GiveCommand(walk);
             ShowIdea("IdeasWalkKindergarten", kIdeaSeconds);

@@ -98,6 +98,28 @@ TEST_F(PlayGroundTest, AChildRidesTheSwingTenSecondsThenWalksIntoTheKindergarten
     EXPECT_EQ(child->commands.front()->state, WALK_KINDERGARTEN_STATE);
 }
 
+// A play cell the sea or a swing covers is still found from beside it, but
+// a walk cannot end there: the child would stop outside the play area.
+TEST_F(PlayGroundTest, AChildWalksIntoTheKindergartenOnlyToACellItCanStandOn) {
+    auto* k = dynamic_cast<CKinderGartenEntity*>(Place(kKinder, 4, 3));
+    ASSERT_NE(k, nullptr);
+    for (const hgeVector& c : {hgeVector(2, 3), hgeVector(2, 4), hgeVector(3, 3)})
+        world->cells.At(int(c.x), int(c.y)).type = DEEP_WATER;
+    CHumanEntity* child = Human(8, 8, false, 5);
+    ASSERT_TRUE(world->net->IsReachable(child->cell, hgeVector(2, 3))) << "the water cell beside the shore";
+    for (int n = 0; n < 20; ++n) {
+        child->ClearCommands();
+        ASSERT_TRUE(child->WalkIntoKindergarten());
+        ASSERT_EQ(child->commands.size(), 1u);
+        EXPECT_EQ(child->commands.front()->state, WALK_KINDERGARTEN_STATE);
+        EXPECT_EQ(child->commands.front()->target, hgeVector(3, 4));
+    }
+    child->ClearCommands();
+    world->cells.At(3, 4).type = IMPASSABILITY;
+    EXPECT_FALSE(child->WalkIntoKindergarten()) << "no cell left to stand on";
+    EXPECT_TRUE(child->commands.empty());
+}
+
 TEST_F(PlayGroundTest, ASwingSavedMidRideReleasesOnTimeAfterLoading) {
     auto* swing = dynamic_cast<CSwingEntity*>(Place(kSwing, 3, 10));
     CHumanEntity* child = Human(6, 10, false, 5);
