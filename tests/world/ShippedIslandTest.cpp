@@ -70,6 +70,20 @@ private:
     std::vector<unsigned char*> tiles;
 };
 
+// A building's pictures at all its stages (site, second stage, finished),
+// in island pixels: the whole picture and its opaque part.
+struct BuildingPicture {
+    const CObject* object;
+    std::string texture;
+    hgeRect whole, ink;
+};
+
+std::string Name(const CObject* o) {
+    std::ostringstream s;
+    s << "type " << o->GetType() << " at (" << o->cell.x << ", " << o->cell.y << ")";
+    return s.str();
+}
+
 class ShippedIslandTest : public WorldTest {
 protected:
     void SetUp() override {
@@ -94,6 +108,77 @@ protected:
         const int status = std::system(command.c_str());
         messages = Slurp(errors);
         return status;
+    }
+
+    std::vector<BuildingPicture> Pictures(const CTerrainEntity* w) {
+        const std::string previousRoot = PathResolver::DataRoot();
+        PathResolver::SetDataRoot(kBuild);
+        std::vector<BuildingPicture> pictures;
+        {
+            hgeResourceManager art("data\\Resource\\main.res");
+            for (const CObject* o : w->objects) {
+                // Palms, rocks and nests are no buildings.
+                if (!o->description || o->GetType() <= PALM_3_COCO || o->GetType() == STONE ||
+                    o->GetType() == PTERODACTYL_NEST)
+                    continue;
+                std::string stem = o->description->texture;
+                for (const char* stage : {"_Basis_1", "_Basis_2"})
+                    if (stem.size() > 8 && stem.compare(stem.size() - 8, 8, stage) == 0) stem.resize(stem.size() - 8);
+                for (const std::string& texture : {stem, stem + "_Basis_1", stem + "_Basis_2"}) {
+                    hgeSprite* sprite = art.GetSprite(texture.c_str());
+                    if (!sprite) continue;
+                    pictures.push_back(Place(o, texture, *sprite));
+                }
+            }
+        }
+        PathResolver::SetDataRoot(previousRoot);
+        return pictures;
+    }
+
+    // One line per picture over another building's picture or footprint.
+    static std::vector<std::string> Overlaps(const CTerrainEntity* w, const std::vector<BuildingPicture>& pictures) {
+        std::vector<std::string> problems;
+        std::set<std::pair<const CObject*, const CObject*>> told;
+        for (const BuildingPicture& a : pictures)
+            for (const BuildingPicture& b : pictures) {
+                if (a.object == b.object || &a > &b || a.ink.IsClean() || b.ink.IsClean()) continue;
+                if (a.ink.Intersect(&b.ink) && told.insert({a.object, b.object}).second)
+                    problems.push_back("the picture " + a.texture + " of " + Name(a.object) + " overlaps " +
+                                       b.texture + " of " + Name(b.object));
+            }
+        for (const BuildingPicture& p : pictures)
+            for (int j = 0; j < w->GetRows(); ++j)
+                for (int i = 0; i < w->GetColumns(); ++i) {
+                    const CObject* owner = w->cells.At(i, j).owner;
+                    if (!owner || owner == p.object || !owner->description || p.ink.IsClean()) continue;
+                    const hgeRect cell(i * 20.0f + 1, j * 20.0f + 1, i * 20.0f + 19, j * 20.0f + 19);
+                    if (p.ink.Intersect(&cell) && told.insert({p.object, owner}).second)
+                        problems.push_back("the picture " + p.texture + " of " + Name(p.object) +
+                                           " lies over the footprint of " + Name(owner));
+                }
+        return problems;
+    }
+
+    // Where the sprite stands for the object, and the box round its texels
+    // at least half opaque (shadows and soft edges do not count).
+    BuildingPicture Place(const CObject* o, const std::string& texture, hgeSprite& sprite) {
+        float hx = 0, hy = 0, tx = 0, ty = 0, tw = 0, th = 0;
+        sprite.GetHotSpot(&hx, &hy);
+        sprite.GetTextureRect(&tx, &ty, &tw, &th);
+        const float x = o->cell.x * 20 - hx, y = o->cell.y * 20 - hy;
+        BuildingPicture p{o, texture, hgeRect(x, y, x + tw, y + th), hgeRect()};
+        int pitch = 0, texW = 0, texH = 0;
+        const uint8_t* alpha = engine->hge->Texture_LockAlpha(sprite.GetTexture(), &pitch, &texW, &texH);
+        if (!alpha) return p;
+        for (int v = int(ty); v < int(ty + th) && v < texH; ++v)
+            for (int u = int(tx); u < int(tx + tw) && u < texW; ++u) {
+                if (alpha[v * pitch + u] < 128) continue;
+                const float px = x + (u - tx), py = y + (v - ty);
+                p.ink.Encapsulate(px, py);
+                p.ink.Encapsulate(px + 1, py + 1);
+            }
+        engine->hge->Texture_UnlockAlpha(sprite.GetTexture());
+        return p;
     }
 };
 
@@ -127,38 +212,47 @@ TEST_F(ShippedIslandTest, LoadsWithItsChecksumAndItsWaterIsThePicturesWater) {
     for (const CHumanEntity* h : w->humans) EXPECT_FALSE(bg.IsWater(int(h->cell.x), int(h->cell.y)));
 }
 
-// What the player sees at the start: no tool appears inside a building's
-// picture (where it would seem to lie on a roof).
+
+// What the player sees while the island grows: no tool appears inside a
+// building's picture (where it would seem to lie on a roof), and no
+// building's picture, at any stage, covers another's picture or the cells
+// its footprint takes.
 TEST_F(ShippedIslandTest, ToolsKeepClearOfTheBuildingsPictures) {
     CTerrainEntity* w = MakeWorld();
     ASSERT_TRUE(w->Load(kIsland));
-    const std::string previousRoot = PathResolver::DataRoot();
-    PathResolver::SetDataRoot(kBuild);
-    hgeResourceManager art("data\\Resource\\main.res");
-    struct Picture {
-        int type;
-        hgeRect box;
-    };
-    std::vector<Picture> pictures;
-    for (const CObject* o : w->objects) {
-        // Palms, rocks and nests are no buildings.
-        if (!o->description || o->GetType() <= PALM_3_COCO || o->GetType() == STONE ||
-            o->GetType() == PTERODACTYL_NEST)
-            continue;
-        hgeSprite* sprite = art.GetSprite(o->description->texture.c_str());
-        ASSERT_NE(nullptr, sprite) << o->description->texture;
-        float hx = 0, hy = 0;
-        sprite->GetHotSpot(&hx, &hy);
-        const float x = o->cell.x * 20 - hx, y = o->cell.y * 20 - hy;
-        pictures.push_back({o->GetType(), hgeRect(x, y, x + sprite->GetWidth(), y + sprite->GetHeight())});
-    }
-    PathResolver::SetDataRoot(previousRoot);
+    const std::vector<BuildingPicture> pictures = Pictures(w);
+    ASSERT_FALSE(pictures.empty());
     ASSERT_FALSE(w->tools.empty());
     for (const CToolsEntity* tool : w->tools)
         for (const hgeVector& c : tool->candidateCells)
-            for (const Picture& p : pictures)
-                EXPECT_FALSE(p.box.TestPoint(c.x * 20 + 10, c.y * 20 + 10))
-                    << "tool " << tool->GetToolType() << " at " << c.x << ", " << c.y << " in the picture of " << p.type;
+            for (const BuildingPicture& p : pictures)
+                EXPECT_FALSE(p.whole.TestPoint(c.x * 20 + 10, c.y * 20 + 10))
+                    << "tool " << tool->GetToolType() << " at " << c.x << ", " << c.y << " in the picture "
+                    << p.texture << " of " << Name(p.object);
+}
+
+TEST_F(ShippedIslandTest, NoBuildingCoversAnotherAtAnyStage) {
+    CTerrainEntity* w = MakeWorld();
+    ASSERT_TRUE(w->Load(kIsland));
+    for (const std::string& problem : Overlaps(w, Pictures(w))) ADD_FAILURE() << problem;
+}
+
+// The shipyard's site where it once stood, under the kindergarten's yard.
+TEST_F(ShippedIslandTest, FindsTheShipyardUnderTheKindergarten) {
+    std::string text = Slurp(std::string(TARVELO_SOURCE_DIR) + "/editor/bake/island_1.txt");
+    const size_t line = text.find("\nobject 86 ");
+    ASSERT_NE(line, std::string::npos);
+    text.replace(line + 1, text.find('\n', line + 1) - line - 1, "object 86 30 74 site");
+    const std::string description = folder.File("shipyard.txt"), out = folder.File("shipyard.xml");
+    std::ofstream(description) << text;
+    std::string messages;
+    ASSERT_EQ(0, Bake(description, out, messages)) << messages;
+    CTerrainEntity* w = MakeWorld();
+    ASSERT_TRUE(w->Load(out));
+    const std::vector<std::string> problems = Overlaps(w, Pictures(w));
+    ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems[0]);
+    EXPECT_NE(problems[0].find("of type 33 at (40, 66)"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("of type 86 at (30, 74)"), std::string::npos) << problems[0];
 }
 
 TEST_F(ShippedIslandTest, HoldsWhatANewGameNeeds) {
