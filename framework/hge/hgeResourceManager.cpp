@@ -16,6 +16,7 @@
 #include "framework/hge/RTexture.h"
 #include "framework/hge/hgeStringTable.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -188,6 +189,7 @@ void hgeResourceManager::RemoveAll() {
         res[i].clear();
         index[i].clear();
     }
+    leases.clear();
 }
 
 void hgeResourceManager::RemoveScripts() {
@@ -448,6 +450,49 @@ void hgeResourceManager::Purge(int groupid) {
 ResHandle hgeResourceManager::GetDeclared(int type, const char* name) {
     ResDesc* r = FindRes(type, name);
     return r ? r->Get(this) : 0;
+}
+
+hgeAnimation* hgeResourceManager::LeaseAnimation(const char* name) {
+    auto* r = static_cast<RAnimation*>(FindRes(RES_ANIMATION, name));
+    if (!r) return nullptr;
+    const bool animationLoaded = r->handle != 0;
+    const ResDesc* texture = FindRes(RES_TEXTURE, r->texname);
+    const bool textureLoaded = texture && texture->handle != 0;
+    auto* animation = reinterpret_cast<hgeAnimation*>(r->Get(this));
+    if (!animation) return nullptr;
+    SLease& lease = leases[name];
+    if (lease.users++ == 0) {
+        lease.loadedAnimation = !animationLoaded;
+        lease.loadedTexture = !textureLoaded;
+    }
+    return animation;
+}
+
+void hgeResourceManager::ReturnAnimation(const char* name) {
+    auto it = name ? leases.find(name) : leases.end();
+    if (it == leases.end()) return;
+    if (--it->second.users > 0) return;
+    const SLease lease = it->second;
+    leases.erase(it);
+    auto* r = static_cast<RAnimation*>(FindRes(RES_ANIMATION, name));
+    if (!r || !lease.loadedAnimation) return;
+    r->Free();
+    ResDesc* texture = FindRes(RES_TEXTURE, r->texname);
+    if (texture && lease.loadedTexture && !TextureDrawnFrom(r->texname)) texture->Free();
+}
+
+int hgeResourceManager::Leases(const char* name) const {
+    auto it = name ? leases.find(name) : leases.end();
+    return it == leases.end() ? 0 : it->second.users;
+}
+
+bool hgeResourceManager::TextureDrawnFrom(const char* texname) const {
+    for (int type : {RES_SPRITE, RES_ANIMATION})
+        for (const ResDesc* r : res[type])
+            if (r->handle && std::strcmp(static_cast<const RSprite*>(r)->texname, texname) == 0) return true;
+    for (const ResDesc* r : res[RES_DISTORT])
+        if (r->handle && std::strcmp(static_cast<const RDistort*>(r)->texname, texname) == 0) return true;
+    return false;
 }
 
 namespace {

@@ -51,6 +51,16 @@ public:
     hgeParticleSystem* GetParticleSystem(const char* name);
     hgeDistortionMesh* GetDistortionMesh(const char* name);
 
+    // Animations lent out by name, so that art only some users show at a
+    // time is loaded only while one of them holds it: the first lease
+    // loads the animation (and its texture), and when the last lease is
+    // given back what the leases loaded is freed again, the texture only
+    // when no other loaded sprite or animation draws from it. Null when no
+    // animation has that name (nothing is held then).
+    hgeAnimation* LeaseAnimation(const char* name);
+    void ReturnAnimation(const char* name);
+    int Leases(const char* name) const;
+
     // The declared entry of that type and name (the newest), or null.
     ResDesc* FindRes(int type, const char* name) const;
     // Puts the entry at the head of its list; the manager owns it.
@@ -65,9 +75,18 @@ private:
     // Reads the parameters of a block; the current token is the one after "{".
     void ParseBlock(RScriptParser& sp, int restype, ResDesc* rc);
     ResHandle GetDeclared(int type, const char* name);
+    bool TextureDrawnFrom(const char* texname) const;
+
+    struct SLease {
+        int users = 0;
+        // What the first lease found unloaded, and so frees with the last.
+        bool loadedAnimation = false;
+        bool loadedTexture = false;
+    };
 
     HGE* hge;
     // Oldest first: the head of a list is its back.
     std::vector<ResDesc*> res[RESTYPES];
     std::unordered_map<std::string, ResDesc*> index[RESTYPES];
+    std::unordered_map<std::string, SLease> leases;
 };

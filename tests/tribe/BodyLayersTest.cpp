@@ -98,9 +98,16 @@ TEST_F(BodyLayersTest, ChildBodyIsTintedAndChildHairNeverIs) {
     CPartBodyEntity* dress = Layer(true, 5, "Dress", 1, 0xFF112233);
     CPartBodyEntity* bone = Layer(true, 5, "Bone", 0, 0xFFFFFFFF);
     CPartBodyEntity* adultHair = Layer(true, 20, "Hair", 2, 0xFF112233);
-    EXPECT_EQ(body->slots[CPartBodyEntity::SLOT_STAMP]->directions[CAnimStateBody::DIR_LEFT]->colour, 0xFF806040u);
-    EXPECT_EQ(hair->slots[CPartBodyEntity::SLOT_WALK]->directions[CAnimStateBody::DIR_UP]->colour, 0xFFFFFFFFu);
-    EXPECT_EQ(adultHair->slots[CPartBodyEntity::SLOT_WALK]->directions[CAnimStateBody::DIR_UP]->colour, 0xFF112233u);
+    // A direction is built when first shown: facing 0 is left, 2 up.
+    auto colourShown = [](CPartBodyEntity* layer, int state, int facing) {
+        layer->facing = facing;
+        layer->SetActivity(state, 0);
+        const CAnimEntity* a = layer->GetAnimation(state, facing);
+        return a ? a->colour : 0u;
+    };
+    EXPECT_EQ(colourShown(body, STAMP, 0), 0xFF806040u);
+    EXPECT_EQ(colourShown(hair, WALK_STATE, 2), 0xFFFFFFFFu);
+    EXPECT_EQ(colourShown(adultHair, WALK_STATE, 2), 0xFF112233u);
     for (auto* layer : {dress, bone})
         for (auto* slot : layer->slots) EXPECT_EQ(slot, nullptr);
     // A child has only standing, walking and the dummy; an adult never the dummy.

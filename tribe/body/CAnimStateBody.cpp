@@ -38,42 +38,86 @@ bool FirstReportOf(const std::string& name) {
 
 }  // namespace
 
-CAnimStateBody::CAnimStateBody(bool male, const std::string& activityName, int flags, DWORD colour) {
-    Build(std::string(male ? "Man" : "Woman") + activityName, flags, colour);
-}
+CAnimStateBody::CAnimStateBody(bool male, const std::string& activityName, int directionFlags, DWORD colour)
+    : CAnimStateBody(std::string(male ? "Man" : "Woman") + activityName, directionFlags, colour) {}
 
-CAnimStateBody::CAnimStateBody(const std::string& fullName, int flags, DWORD colour) {
-    Build(fullName, flags, colour);
-}
-
-void CAnimStateBody::Build(const std::string& stem, int flags, DWORD colour) {
+CAnimStateBody::CAnimStateBody(const std::string& fullName, int directionFlags, DWORD colour)
+    : stem(fullName), flags(directionFlags), colour(colour) {
     // The activity itself is never drawn; its directions are.
     visible = false;
-    for (int d = 0; d < DIR_COUNT; ++d)
-        if (flags & kDirectionFlags[d]) MakeDirection(d, stem + kDirectionWords[d], colour);
-    for (CAnimEntity* a : directions) {
-        if (!a) continue;
-        if (a->animation) a->animation->Stop();
-        a->Hide();
+    // Missing names are told now, as if the directions were built.
+    for (int d = 0; d < DIR_COUNT; ++d) {
+        if (!(directionFlags & kDirectionFlags[d])) continue;
+        const std::string name = stem + kDirectionWords[d];
+        if (engine && engine->resources && engine->resources->FindRes(RES_ANIMATION, name.c_str())) continue;
+        flags &= ~kDirectionFlags[d];
+        ReportMissing(name);
     }
 }
 
-void CAnimStateBody::MakeDirection(int direction, const std::string& name, DWORD colour) {
-    hgeAnimation* source = engine && engine->resources ? engine->resources->GetAnimation(name.c_str()) : nullptr;
-    if (!source) {
-        if (FirstReportOf(name)) {
-            HGE* hge = engine ? engine->hge : nullptr;
-            if (hge) hge->System_Log("ERROR: Animation '%s' not found", name.c_str());
+CAnimStateBody::~CAnimStateBody() {
+    // The directions go with the activity, so the art they drew from is free.
+    for (int d = 0; d < DIR_COUNT; ++d)
+        if (directions[d] && engine && engine->resources)
+            engine->resources->ReturnAnimation((stem + kDirectionWords[d]).c_str());
+}
+
+void CAnimStateBody::Update(float dt) {
+    if (built == 0) return;
+    for (int d = 0; d < DIR_COUNT; ++d) {
+        CAnimEntity* a = directions[d];
+        if (!a) continue;
+        if (!a->dead && !a->IsPaused()) a->Update(dt);
+        if (!a->hidden) {
+            hiddenFor[d] = 0.0f;
+        } else if ((hiddenFor[d] += dt) >= kReleaseSeconds) {
+            Release(d);
         }
-        return;
+    }
+}
+
+void CAnimStateBody::ReportMissing(const std::string& name) const {
+    if (!FirstReportOf(name)) return;
+    HGE* hge = engine ? engine->hge : nullptr;
+    if (hge) hge->System_Log("ERROR: Animation '%s' not found", name.c_str());
+}
+
+CAnimEntity* CAnimStateBody::Direction(int direction) {
+    if (direction < 0 || direction >= DIR_COUNT) return nullptr;
+    if (directions[direction] || !(flags & kDirectionFlags[direction])) return directions[direction];
+    const std::string name = stem + kDirectionWords[direction];
+    hgeAnimation* source = engine && engine->resources ? engine->resources->LeaseAnimation(name.c_str()) : nullptr;
+    if (!source) {
+        flags &= ~kDirectionFlags[direction];
+        ReportMissing(name);
+        return nullptr;
     }
     auto* a = new CAnimEntity;
+    // Advanced by the activity's Update.
+    a->updatable = false;
     a->SetAnimationCopy(*source);
     a->colour = colour;
     a->name = name;
     a->AttachTo(this);
+    if (a->animation) {
+        a->animation->Stop();
+        if (modeSet) a->animation->SetMode(mode);
+    }
+    a->Hide();
     directions[direction] = a;
+    hiddenFor[direction] = 0.0f;
+    ++built;
     if (engine && engine->entityManager) engine->entityManager->Add(a);
+    return a;
+}
+
+void CAnimStateBody::Release(int direction) {
+    CAnimEntity* a = directions[direction];
+    if (!a) return;
+    a->Kill();
+    directions[direction] = nullptr;
+    --built;
+    if (engine && engine->resources) engine->resources->ReturnAnimation((stem + kDirectionWords[direction]).c_str());
 }
 
 int CAnimStateBody::ResolveFacing(int facing, float* hscale) {
@@ -94,8 +138,9 @@ void CAnimStateBody::Play(int facing) {
     HideExcept(nullptr);
     float hscale = 1.0f;
     const int d = ResolveFacing(facing, &hscale);
-    CAnimEntity* a = d == DIR_NONE ? nullptr : directions[d];
+    CAnimEntity* a = Direction(d);
     if (!a) return;
+    hiddenFor[d] = 0.0f;
     a->SetScaleX(hscale);
     a->OnScaleChanged();
     a->Show();
@@ -112,6 +157,7 @@ void CAnimStateBody::HideExcept(CAnimEntity* keep) {
 
 void CAnimStateBody::SetMode(int newMode) {
     mode = newMode;
+    modeSet = true;
     for (CAnimEntity* a : directions)
         if (a && a->animation) a->animation->SetMode(newMode);
 }

@@ -1,7 +1,10 @@
 // One activity animation of a body layer, in up to five drawn directions;
 // the three right-hand facings are drawn by mirroring the left-hand ones.
 // The directions are child entities owned by the entity manager; the
-// activity itself draws nothing.
+// activity itself draws nothing. A direction is built, and its art leased
+// from the resources, when it is first shown, and given back once it has
+// stayed hidden for kReleaseSeconds: a tribe shows few of its members'
+// activities at a time, and their art is most of the island's textures.
 #pragma once
 
 #include "framework/entity/CEntity.h"
@@ -21,9 +24,19 @@ public:
     enum { ALL_DIRECTIONS = 31, NO_DOWN = 30, LEFT_ONLY = 2 };
 
     // Names are sex word + activity name + direction word.
-    CAnimStateBody(bool male, const std::string& activityName, int flags, DWORD colour);
+    CAnimStateBody(bool male, const std::string& activityName, int directionFlags, DWORD colour);
     // Names are the full name + direction word.
-    CAnimStateBody(const std::string& fullName, int flags, DWORD colour);
+    CAnimStateBody(const std::string& fullName, int directionFlags, DWORD colour);
+    ~CAnimStateBody() override;
+
+    // Long enough that walking and standing, which take turns every few
+    // seconds, keep their art.
+    static constexpr float kReleaseSeconds = 10.0f;
+
+    // Advances the built directions (in the activity's place among the
+    // entities, where they were made before they were built on demand) and
+    // gives back the art of those hidden for kReleaseSeconds.
+    void Update(float dt) override;
 
     // The drawn direction of a facing 0..7 and its horizontal scale (+1, or
     // -1 when mirrored); DIR_NONE for any other value.
@@ -44,13 +57,25 @@ public:
     CAnimEntity* GetAnimation(int facing) const;
 
     // Owned by the entity manager; null where the flags leave a direction
-    // out or the resource script lacks the name.
+    // out, the resource script lacks the name, or it is not shown yet or
+    // any more.
     CAnimEntity* directions[DIR_COUNT] = {};
     int mode = 0;
 
 private:
-    void Build(const std::string& stem, int flags, DWORD colour);
-    void MakeDirection(int direction, const std::string& name, DWORD colour);
+    // The direction, built on first call; null where it cannot be.
+    CAnimEntity* Direction(int direction);
+    void Release(int direction);
+    void ReportMissing(const std::string& name) const;
+
+    std::string stem;
+    int flags = 0;
+    // Until SetMode, new directions keep their animation's own mode.
+    bool modeSet = false;
+    DWORD colour = 0xFFFFFFFF;
+    // Seconds each built direction has been hidden.
+    float hiddenFor[DIR_COUNT] = {};
+    int built = 0;
 };
 
 }  // namespace OrbinFramework

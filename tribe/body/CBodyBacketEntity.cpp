@@ -92,8 +92,10 @@ void CBodyBacketEntity::SetBasket(int newState, int newMode, int item, const CAn
     }
     ShowItem(newState, item);
     if (!itemOverlay) return;
-    itemOverlay->SyncFrame(bodyAnimation);
+    // Shown first: a direction is built when first shown, and only built
+    // ones take the body's frame.
     itemOverlay->Play(facing);
+    itemOverlay->SyncFrame(bodyAnimation);
 }
 
 void CBodyBacketEntity::ShowItem(int forState, int item) {
