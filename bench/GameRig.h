@@ -29,7 +29,9 @@ constexpr float kGameStep = 1.55f / 60.0f;
 
 class GameRig {
 public:
-    GameRig() {
+    // realWindow: the video backend the environment picks (a window when
+    // there is a display) instead of the null one.
+    explicit GameRig(bool realWindow = false) {
         struct stat st;
         // Benchmarks live one folder below the data.
         if (::stat("data/Location/puzzle.xml", &st) != 0) {
@@ -40,7 +42,7 @@ public:
         if (!::mkdtemp(pattern)) return;
         home_ = pattern;
         hge_test::Reset();
-        hge_test::UseNullBackend();
+        if (!realWindow) hge_test::UseNullBackend();
         audio_test::UseNullDevice();
         ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
         app_ = std::make_unique<CGameApp>();

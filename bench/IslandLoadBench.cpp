@@ -3,8 +3,10 @@
 // art an earlier load already brought in. The cold load reports the textures
 // it brought in: the image files kept on the CPU side, the alpha planes read
 // so far, and the texels the GL backend uploads once each has been drawn
-// (4 bytes a texel; padded to powers of two where the driver needs it). Run
-// from the build folder (data/ beside it).
+// (4 bytes a texel; padded to powers of two where the driver needs it), and
+// what the store holds after a game minute of the island's own life: the
+// members' body art comes as they show it. Run from the build folder (data/
+// beside it).
 #include "app/CGameData.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
@@ -27,6 +29,8 @@ namespace {
 
 const char* const kIsland = "data\\Map\\island_1.xml";
 const char* const kScript = "data\\Resource\\main.res";
+// The game's frame: 1/60 s times its time scale.
+constexpr float kStep = 1.55f / 60.0f;
 
 bool Exists(const std::string& path) {
     struct stat st;
@@ -89,6 +93,19 @@ public:
 
     bool Load() { return world->Load(kIsland); }
 
+    // Game seconds of the island's own life, each frame drawn: members
+    // load the art of what they show as they show it.
+    void Play(float seconds) {
+        HGE* hge = engine->hge;
+        for (float t = 0; t < seconds; t += kStep) {
+            engine->entityManager->Update(kStep);
+            hge->Gfx_BeginScene();
+            engine->entityManager->Render();
+            hge->Gfx_EndScene();
+            hge_test::ClearDraws();
+        }
+    }
+
     // Dead members and objects of the previous load leave the manager.
     void Purge() {
         engine->entityManager->Update(0.0f);
@@ -104,7 +121,7 @@ public:
 // Each iteration starts a new engine (outside the timing), so every timed
 // load is the first of its run. The files themselves come from the page cache.
 void BM_IslandLoadCold(benchmark::State& state) {
-    TextureBytes brought;
+    TextureBytes brought, played;
     for (auto _ : state) {
         state.PauseTiming();
         auto rig = std::make_unique<Rig>();
@@ -113,6 +130,10 @@ void BM_IslandLoadCold(benchmark::State& state) {
         const bool loaded = rig->Load();
         state.PauseTiming();
         brought = NewTextures(before);
+        if (loaded) {
+            rig->Play(60.0f);
+            played = NewTextures(before);
+        }
         rig.reset();
         state.ResumeTiming();
         if (!loaded) {
@@ -125,6 +146,8 @@ void BM_IslandLoadCold(benchmark::State& state) {
     state.counters["alpha_MB"] = brought.alpha / 1e6;
     state.counters["texels_MB"] = brought.texels / 1e6;
     state.counters["padded_MB"] = brought.padded / 1e6;
+    state.counters["textures_1min"] = played.count;
+    state.counters["texels_1min_MB"] = played.texels / 1e6;
 }
 BENCHMARK(BM_IslandLoadCold)->Unit(benchmark::kMillisecond)->Iterations(10);
 
