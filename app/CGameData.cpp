@@ -10,6 +10,7 @@
 #include "app/ObjectType.h"
 #include "app/SafeFileWriter.h"
 #include "app/TextureAlphaReader.h"
+#include "app/ToolType.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/CHtmlLog.h"
 #include "framework/entity/CEntity.h"
@@ -36,7 +37,6 @@ namespace OrbinFramework {
 
 namespace {
 
-const int kNoTool = 7;
 // Save files "1.xml" .. "6.xml": a store the game writes holds at most one
 // profile per file.
 const int kSaveSlots = 6;

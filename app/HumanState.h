@@ -1,6 +1,9 @@
 // Activities of tribe members and states of their orders.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace OrbinFramework {
 
 enum HumanState {
@@ -49,6 +52,10 @@ enum HumanState {
     DEATH,
     NONE_STATE = 100
 };
+
+inline bool OneOf(int state, std::initializer_list<int> states) {
+    return std::find(states.begin(), states.end(), state) != states.end();
+}
 
 static_assert(SWING_STATE == 31 && FISH_STATE == 32 && DEATH == 42, "HumanState numbering");
 

@@ -1,4 +1,4 @@
-// Tools the tribe can own. The value 7 has no name and means "no tool".
+// Tools the tribe can own; kNoTool stands for none.
 #pragma once
 
 namespace OrbinFramework {
@@ -12,5 +12,7 @@ enum ToolType {
     TOOLS_MOLOT = 5,
     TOOLS_LASSO = 6
 };
+
+constexpr int kNoTool = 7;
 
 }  // namespace OrbinFramework

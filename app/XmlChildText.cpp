@@ -1,6 +1,7 @@
 #include "app/XmlChildText.h"
 
 #include "app/RangeCheckedNumber.h"
+#include "framework/hge/Conversions.h"
 
 #include <tinyxml.h>
 
@@ -53,6 +54,11 @@ TiXmlElement* AppendTextChild(TiXmlElement* parent, const char* name, const std:
     if (!written.empty()) child->LinkEndChild(new TiXmlText(written));
     parent->LinkEndChild(child);
     return child;
+}
+
+int ReadIntAttribute(const TiXmlElement* element, const char* name, int fallback) {
+    const char* text = element->Attribute(name);
+    return text ? StringToInt(text) : fallback;
 }
 
 }  // namespace OrbinFramework

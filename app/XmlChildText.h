@@ -17,6 +17,9 @@ bool ReadChildText(const TiXmlElement* parent, const char* name, std::string& te
 // value out of the range or beyond int; the value is left as it was.
 bool ReadChildIntInRange(const TiXmlElement* parent, const char* name, int lo, int hi, int& value);
 
+// The element's attribute as a number (StringToInt), fallback when absent.
+int ReadIntAttribute(const TiXmlElement* element, const char* name, int fallback);
+
 // Appends <name>text</name> as the parent's last child and returns it. The
 // text is written as it will read back: blanks at either end dropped, a run
 // of blanks made one.

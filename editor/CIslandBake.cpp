@@ -43,8 +43,6 @@ bool ToFloat(const std::string& text, float& value) {
     return true;
 }
 
-std::string At(int i, int j) { return "(" + std::to_string(i) + ", " + std::to_string(j) + ")"; }
-
 // The precious-stone pictures: three, six and five for the three totems.
 bool IsStoneTexture(const std::string& name) {
     static const int kCounts[] = {3, 6, 5};
@@ -202,7 +200,7 @@ bool CIslandBake::AddImpassable(const std::vector<std::string>& words, CTerrainE
     }
     for (int j = from; j <= to; ++j) {
         if (!world.IsCellInGrid(i, j) || IsWater(i, j) || world.cells.At(i, j).owner || claimed.count({i, j})) {
-            error = "impassable cell " + At(i, j) + " is not free land";
+            error = "impassable cell " + CellText(i, j) + " is not free land";
             return false;
         }
         world.SetCellType(hgeVector(float(i), float(j)), IMPASSABILITY);
@@ -248,7 +246,7 @@ bool CIslandBake::CheckMembers(CTerrainEntity& world, std::string& error) const 
 bool CIslandBake::AddFerns(CTerrainEntity& world, std::string& error) {
     int shamanFerns = 0;
     for (const SFern& f : ferns) {
-        const std::string where = "line " + std::to_string(f.line) + ": grass at " + At(f.i, f.j);
+        const std::string where = "line " + std::to_string(f.line) + ": grass at " + CellText(f.i, f.j);
         bool free = world.IsCellInGrid(f.i, f.j) && !IsWater(f.i, f.j) && world.IsCellFree(f.i, f.j) &&
                     !world.cells.At(f.i, f.j).owner && !claimed.count({f.i, f.j});
         if (!free) {
@@ -289,7 +287,7 @@ bool CIslandBake::CheckGopherPositions(CTerrainEntity& world, std::string& error
             for (int di = -2; di <= 1; ++di) clear = clear && !claimed.count({i + di, j + dj});
         for (const auto& [fi, fj] : kFixed) clear = clear && (std::abs(fi - i) > 3 || std::abs(fj - j) > 3);
         if (!clear) {
-            error = "line " + std::to_string(line) + ": gopher position " + At(i, j) +
+            error = "line " + std::to_string(line) + ": gopher position " + CellText(i, j) +
                     " is not clear of footprints, fixed points or other entries";
             return false;
         }
@@ -364,7 +362,7 @@ bool CIslandBake::AddObject(const std::vector<std::string>& words, CTerrainEntit
         for (char c : entry) footprint += (c == 'G' || c == 'T' || c == 'X') ? 1 : 0;
     CObject* object = world.CreateObject(id, hgeVector(float(i), float(j)), site);
     if (!object) {
-        error = "object " + words[1] + " at " + At(i, j) + " is off the grid";
+        error = "object " + words[1] + " at " + CellText(i, j) + " is off the grid";
         return false;
     }
     std::vector<std::pair<int, int>> owned;
@@ -372,18 +370,18 @@ bool CIslandBake::AddObject(const std::vector<std::string>& words, CTerrainEntit
         for (int ci = 0; ci < columns; ++ci)
             if (world.cells.At(ci, cj).owner == object) owned.emplace_back(ci, cj);
     if (static_cast<int>(owned.size()) != footprint) {
-        error = "object " + words[1] + " at " + At(i, j) + " leaves the grid";
+        error = "object " + words[1] + " at " + CellText(i, j) + " leaves the grid";
         return false;
     }
     for (const auto& c : owned) {
         if (IsWater(c.first, c.second)) {
-            error = "object " + words[1] + " at " + At(i, j) + ": cell " + At(c.first, c.second) + " lies on water";
+            error = "object " + words[1] + " at " + CellText(i, j) + ": cell " + CellText(c.first, c.second) + " lies on water";
             return false;
         }
         auto taken = claimed.find(c);
         if (taken != claimed.end()) {
-            error = "object " + words[1] + " at " + At(i, j) + " overlaps the object of line " +
-                    std::to_string(taken->second) + " at " + At(c.first, c.second);
+            error = "object " + words[1] + " at " + CellText(i, j) + " overlaps the object of line " +
+                    std::to_string(taken->second) + " at " + CellText(c.first, c.second);
             return false;
         }
         claimed[c] = lineNumber;
@@ -409,7 +407,7 @@ bool CIslandBake::AddStone(const std::vector<std::string>& words, CTerrainEntity
         return false;
     }
     if (!world.IsCellInGrid(i, j) || IsWater(i, j) || !world.IsAreaFree(i, j)) {
-        error = "stone at " + At(i, j) + " is not on free land";
+        error = "stone at " + CellText(i, j) + " is not on free land";
         return false;
     }
     if (!world.AddPreciousStone(words[2], hgeVector(float(i), float(j)), false, false, totem)) {
@@ -442,7 +440,7 @@ bool CIslandBake::AddMember(const std::vector<std::string>& words, CTerrainEntit
         return false;
     }
     if (!world.IsCellInGrid(i, j) || IsWater(i, j) || !world.IsCellFree(i, j) || claimed.count({i, j})) {
-        error = "member " + words[4] + " at " + At(i, j) + " is not on a free land cell";
+        error = "member " + words[4] + " at " + CellText(i, j) + " is not on a free land cell";
         return false;
     }
     SAppearance look;
@@ -467,7 +465,7 @@ bool CIslandBake::CheckGatherCells(CTerrainEntity& world, std::string& error) co
                     reachable = world.IsCellInGrid(ni, nj) && world.IsCellFree(ni, nj) && !IsWater(ni, nj);
                 }
             if (!reachable) {
-                error = "line " + std::to_string(p.second) + ": gather cell " + At(int(g.x), int(g.y)) +
+                error = "line " + std::to_string(p.second) + ": gather cell " + CellText(int(g.x), int(g.y)) +
                         " has no free passable neighbour";
                 return false;
             }
@@ -501,5 +499,7 @@ bool CIslandBake::CheckFixedPoints(CTerrainEntity& world, std::string& error) co
         }
     return true;
 }
+
+std::string CellText(int i, int j) { return "(" + std::to_string(i) + ", " + std::to_string(j) + ")"; }
 
 }  // namespace OrbinFramework

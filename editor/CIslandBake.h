@@ -77,4 +77,8 @@ private:
     std::map<std::pair<int, int>, int> gopherLines;
 };
 
+// A grid cell as the messages of the bake and of the description name it:
+// "(i, j)".
+std::string CellText(int i, int j);
+
 }  // namespace OrbinFramework

@@ -39,8 +39,6 @@ std::string Number(float v) {
 
 int Cell(float v) { return static_cast<int>(std::floor(v)); }
 
-std::string At(int i, int j) { return "(" + std::to_string(i) + ", " + std::to_string(j) + ")"; }
-
 template <typename T>
 int IndexOf(const std::vector<T>& list, const std::function<bool(const T&)>& same) {
     for (size_t k = 0; k < list.size(); ++k)
@@ -108,7 +106,7 @@ bool CIslandDescribe::CheckLand(const CTerrainEntity& world, std::string& error)
     for (int j = 0; j < bake.Rows(); ++j)
         for (int i = 0; i < bake.Columns(); ++i)
             if ((world.GetCellType(i, j) == DEEP_WATER) != bake.IsWater(i, j)) {
-                error = "cell " + At(i, j) + (bake.IsWater(i, j) ? " is land on the sea of the island pictures"
+                error = "cell " + CellText(i, j) + (bake.IsWater(i, j) ? " is land on the sea of the island pictures"
                                                                : " is sea on the land of the island pictures") +
                         " (the pictures decide where the sea is)";
                 return false;

@@ -4,6 +4,7 @@
 #include "editor/EditorButton.h"
 #include "editor/EditorTables.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CListboxEntity.h"
@@ -15,15 +16,6 @@
 
 namespace OrbinFramework {
 
-namespace {
-
-void AddToManager(CEntity* e) {
-    CEngine* engine = GetEngine();
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-}  // namespace
-
 CMapListScreen::CMapListScreen(CMapEditorScreen* owner, const std::vector<std::string>& items,
                                const std::string& listName)
     : CScreenEntity(listName), editor(owner) {
@@ -32,7 +24,7 @@ CMapListScreen::CMapListScreen(CMapEditorScreen* owner, const std::vector<std::s
     window->SetPosition(400.0f, 280.0f);
     window->SetOrder(-1.0f);
     window->SetHitSize(480.0f, 480.0f);
-    AddToManager(window);
+    AddToManager(GetEngine(), window);
 
     background = new CSpriteEntity;
     background->AttachTo(window);
@@ -40,7 +32,7 @@ CMapListScreen::CMapListScreen(CMapEditorScreen* owner, const std::vector<std::s
     background->SetOrder(-0.1f);
     background->SetScaleX(0.7f);
     background->SetScaleY(1.1f);
-    AddToManager(background);
+    AddToManager(GetEngine(), background);
 
     listBox = new CListboxEntity("listik", this);
     listBox->AttachTo(window);
@@ -50,7 +42,7 @@ CMapListScreen::CMapListScreen(CMapEditorScreen* owner, const std::vector<std::s
     listBox->SetSelectionColor(0x96823C14);
     for (const std::string& item : items) listBox->AddItem(item, 0);
     if (!listBox->items.empty()) listBox->selected = 0;
-    AddToManager(listBox);
+    AddToManager(GetEngine(), listBox);
 
     okButton = MakeEditorButton(window, this, "OK", "OK", -75.0f, 170.0f, 130.0f, 60.0f);
     cancelButton = MakeEditorButton(window, this, "Cancel", "CANCEL", 75.0f, 170.0f, 130.0f, 60.0f);

@@ -23,7 +23,7 @@ namespace OrbinFramework {
 namespace {
 
 const int kCreditsGroup = 201;
-const float kScrollSpeed = 30.0f;   // pixels per second, upwards
+const float kCreditsScrollSpeed = 30.0f;   // pixels per second, upwards
 const float kScrollStart = 520.0f;  // the list just below the box
 const float kScrollEnd = -1600.0f;  // the last line has left the box
 
@@ -79,7 +79,7 @@ CCreditsScreen::~CCreditsScreen() { GetResourceGroupCounter()->Release(kCreditsG
 
 void CCreditsScreen::Update(float dt) {
     CScreenEntity::Update(dt);
-    scroll -= kScrollSpeed * dt;
+    scroll -= kCreditsScrollSpeed * dt;
     if (scroll < kScrollEnd) scroll = kScrollStart;
 }
 

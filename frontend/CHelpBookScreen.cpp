@@ -18,12 +18,12 @@ namespace {
 
 const int kHelpGroup = 112;
 
-struct STwigPlace {
+struct SBookTwig {
     float x, y, scaleX, scaleY, order, angle;
 };
 
 // Decoration around the book, relative to its centre.
-const STwigPlace kTwigs[] = {
+const SBookTwig kBookTwigs[] = {
     {-361, -255, 0.8f, 1.0f, -1.03f, 1.55f}, {-363, 235, -0.9f, 1.0f, -1.04f, 0.86f},
     {-358, 296, 0.9f, 1.0f, -1.05f, 0.1f},   {-32, 337, -0.8f, 0.9f, -1.06f, 0.15f},
     {-32, 337, 0.7f, 0.8f, -1.07f, -0.2f},   {284, 318, -0.9f, 1.0f, -1.08f, 0.3f},
@@ -40,7 +40,7 @@ CHelpBookScreen::CHelpBookScreen() {
     skipButton->hotKeys.push_back(HGEK_ENTER);
     nextButton = MakeButton("next", "NEXT", 0xFFB0DE18, 300.0f);
     backButton = MakeButton("back", "BACK", 0xFFB0DE18, -300.0f);
-    for (const STwigPlace& t : kTwigs) AddTwig(t.scaleX, t.scaleY, t.order, t.angle, t.x, t.y);
+    for (const SBookTwig& t : kBookTwigs) AddTwig(t.scaleX, t.scaleY, t.order, t.angle, t.x, t.y);
     pageIndex = 0;
     pageNames = {"HelpInfo_1", "HelpInfo_2", "HelpInfo_3", "HelpInfo_4", "HelpInfo_5", "HelpInfo_6"};
     UpdateButtons();

@@ -17,13 +17,13 @@ namespace {
 
 const int kCloudCount = 5;
 
-struct STwigPlace {
+struct SMenuTwig {
     float x, y, scaleX, scaleY, orderBase, angle;
 };
 
 // Foliage round the signpost: the order base puts each twig over the signs
 // whose orders it exceeds (101 exit .. 104 play).
-const STwigPlace kTwigs[] = {
+const SMenuTwig kMenuTwigs[] = {
     {160, 70, 0.8f, 0.8f, 1.11f, 0.8f},    {190, 130, 0.7f, 0.7f, 4.1f, 1.8f},   {150, 130, 0.7f, 0.7f, 4.12f, 2.2f},
     {90, 140, 0.8f, 0.8f, 4.14f, 2.9f},    {80, 110, 0.8f, 0.8f, 1.14f, 3.3f},   {40, 70, 0.7f, 0.7f, 1.14f, 4.6f},
     {180, 35, 0.6f, 0.6f, 1.01f, 0.1f},    {80, 35, 0.5f, 0.5f, 1.02f, -0.5f},   {130, 25, 0.6f, 0.6f, 1.03f, -0.4f},
@@ -38,7 +38,7 @@ const STwigPlace kTwigs[] = {
 }  // namespace
 
 CMenuBGScreen::CMenuBGScreen() {
-    for (const STwigPlace& t : kTwigs) AddTwig(t.scaleX, t.scaleY, t.orderBase, t.angle, t.x, t.y);
+    for (const SMenuTwig& t : kMenuTwigs) AddTwig(t.scaleX, t.scaleY, t.orderBase, t.angle, t.x, t.y);
 
     CEntityManager* entities = engine ? engine->entityManager : nullptr;
     for (int i = 0; i < kCloudCount; ++i) {

@@ -6,6 +6,7 @@
 #include "app/SLevelProgress.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CBestTextEntity.h"
@@ -35,10 +36,6 @@ constexpr float kGameNameOrder = 5.0f;
 constexpr float kGameNameScale = 0.7f;
 // Pixels above the picture's lower edge: the name's line fits inside it.
 constexpr float kGameNameLift = 20.0f;
-
-void AddToManager(CEntity* e) {
-    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
-}
 
 // Open when the profile's record says so; a missing record or no profile
 // counts as closed.

@@ -61,7 +61,7 @@ SAppearance DefaultLook(bool man) {
     return look;
 }
 
-std::string Text(CEngine* engine, const std::string& key) {
+std::string TextOrKey(CEngine* engine, const std::string& key) {
     const char* text = LookupText(engine, key);
     return text ? text : key;
 }
@@ -287,15 +287,15 @@ void CPNameScreen::Render() {
     DrawFrame(frame, x, y - 242.0f, 0.25f, 0.2f, white);
     if (doriv) {
         SetFontLook(doriv, 1.2f, white);
-        doriv->Render(x, y - 280.0f, HGETEXT_CENTER, Text(engine, "CREATE_PROFILE").c_str());
+        doriv->Render(x, y - 280.0f, HGETEXT_CENTER, TextOrKey(engine, "CREATE_PROFILE").c_str());
         SetFontLook(doriv, 0.8f, ScaleAlpha(0xFFFFFF9B, a));
-        doriv->Render(x, y - 195.0f, HGETEXT_CENTER, Text(engine, "TEXT_ABOUT_SELECT_PROFILE").c_str());
+        doriv->Render(x, y - 195.0f, HGETEXT_CENTER, TextOrKey(engine, "TEXT_ABOUT_SELECT_PROFILE").c_str());
         doriv->scale = 1.0f;
     }
     DrawFrame(frame, x, y - 50.0f, 0.3f, 0.3f, white);
     if (zombi) {
         SetFontLook(zombi, 1.2f, white);
-        zombi->Render(x, y - 100.0f, HGETEXT_CENTER, Text(engine, "ENTERNAME").c_str());
+        zombi->Render(x, y - 100.0f, HGETEXT_CENTER, TextOrKey(engine, "ENTERNAME").c_str());
         zombi->scale = 1.0f;
     }
     for (size_t i = playerName.size(); i < kMaxNameLength; ++i)
@@ -371,7 +371,7 @@ void CPNameScreen::CreateProfile() {
         return;
     }
     auto* message = new CWinMiniGameScreen("exist_user", this);
-    message->SetText(Text(engine, "TEXT_PLAYER_EXIST"), hgeVector(0.0f, -90.0f));
+    message->SetText(TextOrKey(engine, "TEXT_PLAYER_EXIST"), hgeVector(0.0f, -90.0f));
     message->SetLayer(46.0f);
     AddEntity(message);
 }

@@ -19,8 +19,8 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kBandWidth = 800.0f;
-constexpr float kSlideSeconds = 1.0f;
-constexpr float kTextScale = 0.7f;
+constexpr float kDeadSlideSeconds = 1.0f;
+constexpr float kDeadTextScale = 0.7f;
 // Centred horizontally and vertically.
 constexpr int kCentred = 10;
 constexpr int kEnterKey = 13;
@@ -59,7 +59,7 @@ CAnimationEffector* CDeadHumanScreen::MakeSlide(float dy) {
     slide->AttachTo(this);
     slide->playMode = CAnimationEffector::PLAY_ONCE;
     slide->AddKey(CAnimationEffector::TRACK_Y, 0.0f, y);
-    slide->AddKey(CAnimationEffector::TRACK_Y, kSlideSeconds, y + dy);
+    slide->AddKey(CAnimationEffector::TRACK_Y, kDeadSlideSeconds, y + dy);
     slide->Start();
     if (engine && engine->entityManager) engine->entityManager->Add(slide);
     return slide;
@@ -96,7 +96,7 @@ void CDeadHumanScreen::Render() {
     float width = 0.0f;
     if (font) {
         font->SetColor(ScaleAlpha(0xFFFFFFFF, alpha));
-        font->scale = kTextScale;
+        font->scale = kDeadTextScale;
         font->Render(ax, ay + 50.0f, kCentred, text);
         font->scale = 1.0f;
         width = font->GetLineWidth(text);

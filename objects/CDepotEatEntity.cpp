@@ -7,6 +7,7 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CTimer.h"
+#include "framework/entity/DrawSprite.h"
 #include "framework/entity/ResourceLookup.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
@@ -38,11 +39,6 @@ const SBasketRow kBaskets[CDepotEatEntity::KIND_COUNT] = {
     {"eggs", &SFood::Eggs, -9.0f, 32.0f, -0.00006f, "EggsInDepotEat", 0.00008f},
     {"bread", &SFood::Bake, 27.0f, 40.0f, -0.00007f, "BreadInDepotEat", 0.00008f},
 };
-
-DWORD Argb(int a, int r, int g, int b) {
-    return (static_cast<DWORD>(a) << 24) | (static_cast<DWORD>(r) << 16) | (static_cast<DWORD>(g) << 8) |
-           static_cast<DWORD>(b);
-}
 
 CSpriteEntity* AddChild(CEntity* parent, hgeSprite* sprite, float x, float y, float order) {
     auto* child = new CSpriteEntity;

@@ -6,6 +6,7 @@
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/CHtmlLog.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -29,14 +30,6 @@
 #include <tinyxml.h>
 
 namespace OrbinFramework {
-
-namespace {
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-}  // namespace
 
 CDinoEntity::CDinoEntity(CNet* grid, const hgeVector& startCell, int dinoKind) : net(grid), kind(dinoKind) {
     mover = new CTMovEffector;

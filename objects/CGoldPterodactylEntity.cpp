@@ -3,6 +3,7 @@
 #include "app/CGameData.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CParticleEntity.h"
@@ -11,14 +12,6 @@
 #include "hud/panel/CPanelScreen.h"
 
 namespace OrbinFramework {
-
-namespace {
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-}  // namespace
 
 hgeVector CGoldPterodactylEntity::Target() {
     return hgeVector(CPanelScreen::kScoreX, CPanelScreen::kScoreY + 10.0f);

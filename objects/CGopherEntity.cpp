@@ -3,6 +3,7 @@
 #include "app/HumanState.h"
 #include "app/ObjectType.h"
 #include "framework/engine/CEngine.h"
+#include "framework/engine/EngineRandom.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTimer.h"
@@ -17,14 +18,6 @@
 #include <tinyxml.h>
 
 namespace OrbinFramework {
-
-namespace {
-
-int RandomInt(CEngine* engine, int low, int high) {
-    return engine && engine->hge ? engine->hge->Random_Int(low, high) : low;
-}
-
-}  // namespace
 
 CGopherEntity::CGopherEntity(const hgeVector& at) : activity(STAMP) {
     body = new CAnimEntity;

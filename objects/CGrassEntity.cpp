@@ -2,6 +2,8 @@
 
 #include "app/ObjectType.h"
 #include "framework/engine/CEngine.h"
+#include "framework/engine/EngineRandom.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -28,18 +30,6 @@ constexpr int kSearchCounter = 40;
 // The four bottom rows never receive a fern.
 constexpr int kBottomRowsKept = 4;
 const uint32_t kBlossomColours[3] = {0xFF67FF00u, 0xFF67C8FFu, 0xFFFFF100u};
-
-int RandomInt(CEngine* engine, int from, int to) {
-    return engine && engine->hge ? engine->hge->Random_Int(from, to) : from;
-}
-
-float RandomFloat(CEngine* engine, float from, float to) {
-    return engine && engine->hge ? engine->hge->Random_Float(from, to) : from;
-}
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
 
 }  // namespace
 

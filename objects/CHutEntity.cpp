@@ -6,9 +6,11 @@
 #include "app/SObjectDescription.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CParticleEntityEx.h"
+#include "framework/entity/ResourceLookup.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeAnimation.h"
@@ -28,18 +30,9 @@ namespace {
 constexpr float kSleepParticleOrder = 5.0f;
 constexpr float kLoveOrder = 0.001f;
 constexpr float kCurtainOrder = 0.0001f;
-constexpr float kMessageLayer = 43.0f;
 // Six bursts 3 s apart, alternating sides: the love lasts about 22 s.
 constexpr int kLoveBursts = 6;
 constexpr float kBurstSpacing = 3.0f;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-CSoundTrack* FindSound(CEngine* engine, const char* name) {
-    return engine && engine->audio ? engine->audio->GetSound(name) : nullptr;
-}
 
 bool IsFinishedHutType(int type) { return type == HUT_1 || type == HUT_2 || type == HUT_3 || type == HUT_SHAMAN; }
 
@@ -92,9 +85,9 @@ void CHutEntity::AddOccupant(CHumanEntity* human) {
         sleepParticle->Fire();
         AddToManager(engine, sleepParticle);
         if (human->IsMan())
-            SetSoundTrack(FindSound(engine, "Sleeping_Man"));
+            SetSoundTrack(LookupSound(engine, "Sleeping_Man"));
         else
-            SetSoundTrack(FindSound(engine, "Sleeping_Woman"));
+            SetSoundTrack(LookupSound(engine, "Sleeping_Woman"));
     } else if (occupants.size() == 1 && human->HasCommand(SEX_STATE)) {
         if (love) love->Kill();
         love = new CLoveEntity;
@@ -102,7 +95,7 @@ void CHutEntity::AddOccupant(CHumanEntity* human) {
         for (int n = 0; n < kLoveBursts; ++n) love->AddBurst(kBurstSpacing * float(n), n % 2 == 0);
         love->SetOrder(kLoveOrder);
         AddToManager(engine, love);
-        SetSoundTrack(FindSound(engine, "Kiss"));
+        SetSoundTrack(LookupSound(engine, "Kiss"));
     }
     occupants.push_back(human->id);
 }
@@ -177,7 +170,7 @@ void CHutEntity::AskDelete() {
     auto* message = new CWinMiniGameScreen("human", this);
     const char* text = LookupText(engine, "TEXT_IN_OBJECT_EXIST_HUMAN");
     message->SetText(text ? text : "TEXT_IN_OBJECT_EXIST_HUMAN", hgeVector(0.0f, -80.0f));
-    message->SetLayer(kMessageLayer);
+    message->SetLayer(CTerrainEntity::kMessageLayer);
     AddToManager(engine, message);
 }
 

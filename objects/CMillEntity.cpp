@@ -3,6 +3,7 @@
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
 #include "app/SPlayerProfile.h"
+#include "app/XmlChildText.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CAnimEntity.h"
@@ -18,15 +19,6 @@
 #include <tinyxml.h>
 
 namespace OrbinFramework {
-
-namespace {
-
-int ReadCount(const TiXmlElement* e, const char* name, int fallback) {
-    const char* text = e->Attribute(name);
-    return text ? StringToInt(text) : fallback;
-}
-
-}  // namespace
 
 CMillEntity::CMillEntity(SObjectDescription* d, float objectOrder, const hgeVector& position)
     : CObject(d, objectOrder, position) {
@@ -129,8 +121,8 @@ bool CMillEntity::Load(const TiXmlElement* element) {
     CObject::Load(element);
     const TiXmlElement* mill = element ? element->FirstChildElement("mill") : nullptr;
     if (!mill) return true;
-    SetWheat(ReadCount(mill, "Wheat", corn));
-    SetMeal(ReadCount(mill, "Meal", meal));
+    SetWheat(ReadIntAttribute(mill, "Wheat", corn));
+    SetMeal(ReadIntAttribute(mill, "Meal", meal));
     return true;
 }
 

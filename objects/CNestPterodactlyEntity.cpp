@@ -6,6 +6,7 @@
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/CSoundTrack.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CParticleEntity.h"
@@ -22,10 +23,6 @@
 namespace OrbinFramework {
 
 namespace {
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
 
 void PlayFromStart(CEngine* engine, const char* name) {
     CSoundTrack* sound = engine && engine->audio ? engine->audio->GetSound(name) : nullptr;

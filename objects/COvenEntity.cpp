@@ -1,5 +1,6 @@
 #include "objects/COvenEntity.h"
 
+#include "app/XmlChildText.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CParticleEntityEx.h"
@@ -11,18 +12,6 @@
 #include <tinyxml.h>
 
 namespace OrbinFramework {
-
-namespace {
-
-// The engine's age of a particle system that has stopped.
-constexpr float kStoppedAge = -2.0f;
-
-int ReadCount(const TiXmlElement* e, const char* name, int fallback) {
-    const char* text = e->Attribute(name);
-    return text ? StringToInt(text) : fallback;
-}
-
-}  // namespace
 
 COvenEntity::COvenEntity(SObjectDescription* d, float objectOrder, const hgeVector& position)
     : CObject(d, objectOrder, position) {}
@@ -45,7 +34,7 @@ CParticleEntityEx* COvenEntity::AddFlame(const char* file, const char* sprite, f
 void COvenEntity::Update(float dt) {
     CObject::Update(dt);
     if (smoke) {
-        if (!smoke->system || smoke->system->GetAge() == kStoppedAge) {
+        if (!smoke->system || smoke->system->GetAge() == hgeParticleSystem::kStoppedAge) {
             smoke->Kill();
             smoke = nullptr;
             if (fire) fire->Kill();
@@ -86,8 +75,8 @@ bool COvenEntity::Load(const TiXmlElement* element) {
     CObject::Load(element);
     const TiXmlElement* oven = element ? element->FirstChildElement("oven") : nullptr;
     if (!oven) return true;
-    SetMeal(ReadCount(oven, "Meal", meal));
-    SetBread(ReadCount(oven, "Patty", bread));
+    SetMeal(ReadIntAttribute(oven, "Meal", meal));
+    SetBread(ReadIntAttribute(oven, "Patty", bread));
     return true;
 }
 

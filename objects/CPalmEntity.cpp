@@ -3,6 +3,7 @@
 #include "app/ObjectType.h"
 #include "app/SObjectDescription.h"
 #include "framework/engine/CEngine.h"
+#include "framework/engine/EngineRandom.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTimer.h"
@@ -46,10 +47,6 @@ hgeAnimation* FindLeaves(CEngine* engine, int pick) {
     if (pick == 1) return engine->resources->GetAnimation("TwigAnim_2");
     if (pick == 2) return engine->resources->GetAnimation("TwigAnim_3");
     return engine->resources->GetAnimation("TwigAnim_1");
-}
-
-int RandomInt(CEngine* engine, int from, int to) {
-    return engine && engine->hge ? engine->hge->Random_Int(from, to) : from;
 }
 
 bool IsFruitPalm(int kind) { return kind == CPalmEntity::kBananas || kind == CPalmEntity::kCoconuts; }

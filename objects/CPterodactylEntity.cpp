@@ -3,6 +3,7 @@
 #include "app/HumanState.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTMovEffector.h"
@@ -23,11 +24,7 @@ namespace OrbinFramework {
 namespace {
 
 // Far beyond any island; a damaged number beyond it is refused.
-constexpr float kMaxNumber = 1.0e6f;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
+constexpr float kMaxFlightNumber = 1.0e6f;
 
 CAnimEntity* FlyingCopy(CEngine* engine, CEntity* parent) {
     auto* anim = new CAnimEntity;
@@ -46,7 +43,7 @@ bool ReadValue(const TiXmlElement* e, const char* name, float& value) {
     const char* text = e->Attribute(name);
     if (!text) return false;
     value = StringToFloat(text);
-    return std::isfinite(value) && std::fabs(value) <= kMaxNumber;
+    return std::isfinite(value) && std::fabs(value) <= kMaxFlightNumber;
 }
 
 bool SameCell(const hgeVector& a, const hgeVector& b) { return a.x == b.x && a.y == b.y; }

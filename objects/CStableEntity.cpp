@@ -5,6 +5,7 @@
 #include "app/SObjectDescription.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -26,10 +27,6 @@ namespace {
 const hgeVector kBarrierAt(-267.0f, 302.0f);
 const hgeVector kDecoyAt(-280.0f, 290.0f);
 const hgeVector kNestAt(-200.0f, 100.0f);
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
 
 }  // namespace
 

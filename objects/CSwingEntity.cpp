@@ -31,10 +31,10 @@ namespace {
 constexpr float kRopeOrder = 0.000001f;
 constexpr float kBodyOrder = 0.00001f;
 constexpr float kHairOrder = 0.00002f;
-constexpr float kShadowOrder = -10.0f;
+constexpr float kSwingShadowOrder = -10.0f;
 // Black at alpha 64.
-constexpr uint32_t kShadowColour = 0x40000000u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kSwingShadowColour = 0x40000000u;
+constexpr uint32_t kSwingWhite = 0xFFFFFFFFu;
 
 }  // namespace
 
@@ -108,11 +108,11 @@ CAnimEntity* CSwingEntity::AddAnimation(const char* name, const hgeVector& offse
 void CSwingEntity::ShowChild(bool boy, uint32_t bodyColour) {
     KillRide();
     body = AddAnimation("Baby12SwingBodyDown", hgeVector(-2, 42), kBodyOrder, bodyColour);
-    shadow = AddAnimation("Baby12SwingBodyDown", hgeVector(-2, 52), kShadowOrder, kShadowColour);
+    shadow = AddAnimation("Baby12SwingBodyDown", hgeVector(-2, 52), kSwingShadowOrder, kSwingShadowColour);
     if (boy)
-        hair = AddAnimation("ManBaby12SwingHairDown", hgeVector(-2, 42), kHairOrder, kWhite);
+        hair = AddAnimation("ManBaby12SwingHairDown", hgeVector(-2, 42), kHairOrder, kSwingWhite);
     else
-        hair = AddAnimation("WomanBaby12SwingHairDown", hgeVector(-2, 42), kHairOrder, kWhite);
+        hair = AddAnimation("WomanBaby12SwingHairDown", hgeVector(-2, 42), kHairOrder, kSwingWhite);
     rideTimer = new CTimer(kRideTimerId, this);
     rideTimer->AddEvent(kRideEvent, kRideSeconds);
     rideTimer->AttachTo(this);
@@ -200,7 +200,7 @@ bool CSwingEntity::Load(const TiXmlElement* element) {
     if ((bodyColour >> 24) == 0) {
         // An invisible child helps nobody.
         if (engine && engine->hge) engine->hge->System_Log("Swing child colour unreadable: drawn white");
-        bodyColour = kWhite;
+        bodyColour = kSwingWhite;
     }
     RestoreSwinging(StringToInt(id), StringToBool(sex), bodyColour);
     if (rideTimer) rideTimer->SetTime(time);

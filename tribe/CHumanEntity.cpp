@@ -7,6 +7,7 @@
 #include "app/XmlChildText.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "framework/engine/EngineRandom.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -34,22 +35,10 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr int kIdleTimerId = 3;
-constexpr int kStrollTimerId = 55;
-constexpr int kTimerEvent = 101;
-constexpr float kCellSize = 20.0f;
 constexpr float kManSpeed = 75.0f;
 constexpr float kWomanSpeed = 80.0f;
 constexpr float kIllnessLimit = 1000.0f;
 constexpr float kOrderStep = 0.00001f;
-
-float RandomFloat(CEngine* engine, float from, float to) {
-    return engine && engine->hge ? engine->hge->Random_Float(from, to) : from;
-}
-
-int RandomInt(CEngine* engine, int from, int to) {
-    return engine && engine->hge ? engine->hge->Random_Int(from, to) : from;
-}
 
 bool IsNeedState(int state) {
     return state == EAT_STATE || state == DRINK_STATE || state == DRINK_FROM_RIVER || state == SLEEPING_STATE ||
@@ -78,9 +67,9 @@ CHumanEntity::CHumanEntity(CNet* navigation, int humanId, const SAppearance& loo
     const hgeVector position = GetCellScreenPosition();
     SetPosition(position.x, position.y);
 
-    idleTimer = new CTimer(kIdleTimerId, this);
+    idleTimer = new CTimer(CHumanEntity::kIdleTimerId, this);
     idleTimer->playMode = CTimer::PLAY_LOOP;
-    idleTimer->AddEvent(kTimerEvent, RandomFloat(engine, 500.0f, 600.0f));
+    idleTimer->AddEvent(CHumanEntity::kTimerEvent, RandomFloat(engine, 500.0f, 600.0f));
     idleTimer->AttachTo(this);
     // A new timer is paused.
     idleTimer->Resume();
@@ -170,7 +159,7 @@ void CHumanEntity::CheckDeath(float dt) {
 }
 
 hgeVector CHumanEntity::GetCellScreenPosition() const {
-    hgeVector p(cell.x * kCellSize + 10.0f, (cell.y - 2.0f) * kCellSize);
+    hgeVector p(cell.x * CTerrainEntity::kCellSize + 10.0f, (cell.y - 2.0f) * CTerrainEntity::kCellSize);
     if (std::max(hscale, vscale) != 1.0f) p.y += 10.0f;
     return p;
 }
@@ -325,10 +314,10 @@ void CHumanEntity::SetAnimation(int state, int mode) {
     if (strollTimer) strollTimer->Kill();
     strollTimer = nullptr;
     if (state != NONE_STATE && state != STAMP) return;
-    strollTimer = new CTimer(kStrollTimerId, this);
+    strollTimer = new CTimer(CHumanEntity::kStrollTimerId, this);
     strollTimer->AttachTo(this);
     strollTimer->playMode = CTimer::PLAY_LOOP;
-    strollTimer->AddEvent(kTimerEvent, 60.0f + RandomFloat(engine, 0.0f, 30.0f));
+    strollTimer->AddEvent(CHumanEntity::kTimerEvent, 60.0f + RandomFloat(engine, 0.0f, 30.0f));
     strollTimer->Resume();
     if (engine && engine->entityManager) engine->entityManager->Add(strollTimer);
 }
@@ -348,7 +337,7 @@ void CHumanEntity::SetAnimationWithItem(int state, int mode, int item) {
 hgeVector CHumanEntity::GetDrawnCell() const {
     if (!mover || !mover->active) return cell;
     const hgeVector target = GetCellScreenPosition();
-    return hgeVector(cell.x + std::round((x - target.x) / kCellSize), cell.y + std::round((y - target.y) / kCellSize));
+    return hgeVector(cell.x + std::round((x - target.x) / CTerrainEntity::kCellSize), cell.y + std::round((y - target.y) / CTerrainEntity::kCellSize));
 }
 
 void CHumanEntity::UpdateOrder() {

@@ -50,6 +50,15 @@ class CHumanEntity : public CEntity,
 public:
     static constexpr float kChildAge = 10.0f;
     static constexpr float kAdultAge = 16.0f;
+    // How long an idea bubble shows, in seconds.
+    static constexpr float kIdeaSeconds = 3.0f;
+    // Retries of a building order that is short of material or of a way to
+    // the site, before the member gives it up.
+    static constexpr int kBuildRetries = 3;
+    // The idle and stroll timers and the one event each fires.
+    static constexpr int kIdleTimerId = 3;
+    static constexpr int kStrollTimerId = 55;
+    static constexpr int kTimerEvent = 101;
 
     // Stands at the cell, marking it unless inside a hut. The world then
     // attaches it, gives it its layer and end year and adds it.

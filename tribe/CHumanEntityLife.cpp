@@ -7,6 +7,7 @@
 #include "app/HumanState.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/hgeAnimation.h"
@@ -26,14 +27,10 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kShamanIllAge = 43.0f;
-constexpr float kFadeSeconds = 5.0f;
+constexpr float kLifeFadeSeconds = 5.0f;
 constexpr float kAngelLift = 40.0f;
 constexpr float kNoticeLayer = 35.0f;
 constexpr int kFewMembers = 10;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
 
 }  // namespace
 
@@ -129,7 +126,7 @@ void CHumanEntity::StartDying() {
     deathFade->AttachTo(this);
     deathFade->playMode = CAnimationEffector::PLAY_ONCE;
     deathFade->AddKey(CAnimationEffector::TRACK_ALPHA, 0.0f, 1.0f);
-    deathFade->AddKey(CAnimationEffector::TRACK_ALPHA, kFadeSeconds, 0.0f);
+    deathFade->AddKey(CAnimationEffector::TRACK_ALPHA, kLifeFadeSeconds, 0.0f);
     deathFade->Start();
     AddToManager(engine, deathFade);
 

@@ -24,7 +24,6 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr float kIdeaSeconds = 3.0f;
 constexpr float kAgeingRate = 0.0015f;
 // Units of food eaten per second of game time, and the hunger they give.
 constexpr float kEatRate = 1.2f;
@@ -42,8 +41,6 @@ bool IsNeed(int state) {
     return state == EAT_STATE || state == DRINK_STATE || state == DRINK_FROM_RIVER || state == SLEEPING_STATE ||
            state == INTERCOURSE_STATE || state == SEX_STATE;
 }
-
-SPlayerProfile* Player() { return GetGameData()->GetCurrentPlayer(); }
 
 }  // namespace
 
@@ -64,7 +61,7 @@ void CHumanEntity::UpdateNeeds(float dt) {
 void CHumanEntity::ServeNeed(int need, float dt) {
     switch (need) {
         case EAT_STATE: {
-            SPlayerProfile* player = Player();
+            SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
             if (!player) return;
             SFood& food = player->Cargo;
             if (food.HasAny()) {
@@ -75,7 +72,7 @@ void CHumanEntity::ServeNeed(int need, float dt) {
                     food.AddByType(food.PickAvailableType(), -kEatRate * dt);
                     SetHunger(hunger + kOtherFoodRefill * dt);
                     const std::string noFood = GetNoEatIdea();
-                    if (!idea && !noFood.empty()) ShowIdea(noFood, kIdeaSeconds);
+                    if (!idea && !noFood.empty()) ShowIdea(noFood, CHumanEntity::kIdeaSeconds);
                 }
                 if (hunger == kFull) {
                     wantEat = WANT_EAT_NONE;
@@ -84,7 +81,7 @@ void CHumanEntity::ServeNeed(int need, float dt) {
                 return;
             }
             const std::string noFood = GetNoEatIdea();
-            if (!noFood.empty()) ShowIdea(noFood, kIdeaSeconds);
+            if (!noFood.empty()) ShowIdea(noFood, CHumanEntity::kIdeaSeconds);
             PlaySound("Alarm");
             SetAnimation(CURTSEY_UP, HGEANIM_REV);
             if (hunger > kFull / 2.0f) ChooseWantedFood();
@@ -131,10 +128,10 @@ void CHumanEntity::ServeNeed(int need, float dt) {
 void CHumanEntity::GoEatForHunger() {
     ChooseWantedFood();
     GoEat();
-    const SPlayerProfile* player = Player();
+    const SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
     if (player && !player->Cargo.HasType(wantEat)) {
         const std::string noFood = GetNoEatIdea();
-        if (!noFood.empty()) ShowIdea(noFood, kIdeaSeconds);
+        if (!noFood.empty()) ShowIdea(noFood, CHumanEntity::kIdeaSeconds);
         PlaySound("Alarm");
     }
 }
@@ -171,7 +168,7 @@ bool CHumanEntity::GoEat(const hgeVector* target) {
     auto order = std::make_unique<SCommand>(0, EAT_STATE, point);
     if (GiveCommand(order)) {
         const std::string wish = GetWantEatIdea();
-        if (!wish.empty()) ShowIdea(wish, kIdeaSeconds);
+        if (!wish.empty()) ShowIdea(wish, CHumanEntity::kIdeaSeconds);
         return true;
     }
     ShowQuestion();
@@ -186,12 +183,12 @@ bool CHumanEntity::GoDrink(const hgeVector* target) {
     } else if (!net || !net->FindNearestCellOfType(this, WELL, point)) {
         auto river = std::make_unique<SCommand>(0, DRINK_FROM_RIVER, cell);
         GiveCommand(river);
-        ShowIdea("IdeasDrink", kIdeaSeconds);
+        ShowIdea("IdeasDrink", CHumanEntity::kIdeaSeconds);
         return false;
     }
     auto order = std::make_unique<SCommand>(0, DRINK_STATE, point);
     if (!GiveCommand(order)) return false;
-    ShowIdea("IdeasDrink", kIdeaSeconds);
+    ShowIdea("IdeasDrink", CHumanEntity::kIdeaSeconds);
     return true;
 }
 
@@ -203,7 +200,7 @@ SCommand* CHumanEntity::GoLove(CHumanEntity* partner) {
         auto order = std::make_unique<SCommand>(0, INTERCOURSE_STATE, partner);
         SCommand* queued = order.get();
         if (!GiveCommand(order)) return nullptr;
-        ShowIdea("SmileIntercourse", kIdeaSeconds);
+        ShowIdea("SmileIntercourse", CHumanEntity::kIdeaSeconds);
         return queued;
     }
     if (!sought) ShowQuestion();
@@ -227,7 +224,7 @@ bool CHumanEntity::GoSleep(const hgeVector* target) {
     if (!found && !(net && net->FindNearestEmptyHut(this, point))) return false;
     auto order = std::make_unique<SCommand>(0, SLEEPING_STATE, point);
     const bool accepted = GiveCommand(order);
-    ShowIdea("IdeasSleep", kIdeaSeconds);
+    ShowIdea("IdeasSleep", CHumanEntity::kIdeaSeconds);
     return accepted;
 }
 

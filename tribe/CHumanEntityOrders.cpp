@@ -6,6 +6,7 @@
 #include "app/HumanState.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "framework/engine/EngineRandom.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/hgeAnimation.h"
 #include "objects/CKinderGartenEntity.h"
@@ -21,27 +22,14 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr float kIdeaSeconds = 3.0f;
 constexpr float kAdultIdeaY = -70.0f;
 constexpr float kChildIdeaY = -30.0f;
 // Partner search: any real distance is smaller.
-constexpr int kFarAway = 1000000;
+constexpr int kOrderFarAway = 1000000;
 // Pairs differ in age by less than this.
 constexpr float kPairAgeGap = 12.0f;
 // The stroll's counter starts here and is decremented before each try.
 constexpr int kStrollTries = 10;
-
-bool OneOf(int state, std::initializer_list<int> states) {
-    return std::find(states.begin(), states.end(), state) != states.end();
-}
-
-int RandomInt(CEngine* engine, int from, int to) {
-    return engine && engine->hge ? engine->hge->Random_Int(from, to) : from;
-}
-
-float RandomFloat(CEngine* engine, float from, float to) {
-    return engine && engine->hge ? engine->hge->Random_Float(from, to) : from;
-}
 
 }  // namespace
 
@@ -62,12 +50,12 @@ bool CHumanEntity::CanObey(const SCommand& order) {
         if (OneOf(s, {WALK_STATE, EAT_HEALTH_GRASS, EAT_LONGEVITY_GRASS, CURTSEY_GRASS, CURTSEY_TOOLS,
                       TAKE_GATHER_STATE, INTERCOURSE_STATE}))
             return true;
-        ShowIdea(IsShaman() ? "IdeasIllShaman" : "IdeasIll", kIdeaSeconds);
+        ShowIdea(IsShaman() ? "IdeasIllShaman" : "IdeasIll", CHumanEntity::kIdeaSeconds);
         return false;
     }
     std::string reason;
     if (!CheckCommand(order, reason)) {
-        if (!reason.empty()) ShowIdea(reason, kIdeaSeconds);
+        if (!reason.empty()) ShowIdea(reason, CHumanEntity::kIdeaSeconds);
         return false;
     }
     bool allowed = true;
@@ -101,7 +89,7 @@ void CHumanEntity::PlaySound(const std::string& soundName) {
 }
 
 void CHumanEntity::ShowQuestion() {
-    ShowIdea("IdeasQuestion", kIdeaSeconds);
+    ShowIdea("IdeasQuestion", CHumanEntity::kIdeaSeconds);
     PlaySound("Question");
 }
 
@@ -133,7 +121,7 @@ bool CHumanEntity::WalkRandomly(int w, int h) {
         if (!net->IsReachable(cell, target)) continue;
         auto walk = std::make_unique<SCommand>(1, WALK_STATE, target);
         GiveCommand(walk);
-        ShowIdea("IdeasWalk", kIdeaSeconds);
+        ShowIdea("IdeasWalk", CHumanEntity::kIdeaSeconds);
         return true;
     }
     return false;
@@ -154,7 +142,7 @@ bool CHumanEntity::WalkIntoKindergarten() {
             net->IsReachable(cell, target)) {
             auto walk = std::make_unique<SCommand>(1, WALK_KINDERGARTEN_STATE, target);
             GiveCommand(walk);
-            ShowIdea("IdeasWalkKindergarten", kIdeaSeconds);
+            ShowIdea("IdeasWalkKindergarten", CHumanEntity::kIdeaSeconds);
             return true;
         }
         cells.erase(cells.begin() + pick);
@@ -187,7 +175,7 @@ CHumanEntity* CHumanEntity::FindLovePartner() const {
     for (CHumanEntity* m : world->humans)
         if (m && CanPair(*m) && isFree(m)) return m;
     CHumanEntity* nearest = nullptr;
-    int best = kFarAway;
+    int best = kOrderFarAway;
     for (CHumanEntity* m : world->humans) {
         if (!isFree(m)) continue;
         const int d = DistanceTo(m->cell);

@@ -5,6 +5,7 @@
 
 #include "app/HumanState.h"
 #include "framework/engine/CEngine.h"
+#include "framework/engine/EngineRandom.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/hge/hgeAnimation.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -20,16 +21,8 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr int kIdleTimerId = 3;
-constexpr int kStrollTimerId = 55;
-constexpr int kTimerEvent = 101;
-constexpr float kIdeaSeconds = 3.0f;
 // A member in the kindergarten strolls off only on a roll above this.
 constexpr int kLeaveKindergartenRoll = 95;
-
-int RandomInt(CEngine* engine, int from, int to) {
-    return engine && engine->hge ? engine->hge->Random_Int(from, to) : from;
-}
 
 }  // namespace
 
@@ -71,20 +64,20 @@ void CHumanEntity::DivertAdult() {
         if (!h || !h->CanBeDiverted()) continue;
         auto order = std::make_unique<SCommand>(0, DIVERT_STATE, h);
         GiveCommand(order);
-        ShowIdea("IdeasDivert", kIdeaSeconds);
+        ShowIdea("IdeasDivert", CHumanEntity::kIdeaSeconds);
         return;
     }
 }
 
 void CHumanEntity::OnTimer(int timerId, int eventId) {
-    if (eventId != kTimerEvent) return;
-    if (timerId == kIdleTimerId) {
+    if (eventId != CHumanEntity::kTimerEvent) return;
+    if (timerId == CHumanEntity::kIdleTimerId) {
         if (HasNeedCommand()) return;
         WalkRandomly(30, 30);
         PlaySound("Yawn");
         return;
     }
-    if (timerId != kStrollTimerId || CHintGlobalScreen::OpenCount != 0) return;
+    if (timerId != CHumanEntity::kStrollTimerId || CHintGlobalScreen::OpenCount != 0) return;
     if (IsInKindergarten()) {
         if (RandomInt(engine, 0, 99) > kLeaveKindergartenRoll) WalkRandomly(20, 20);
         return;

@@ -31,10 +31,8 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr float kIdeaSeconds = 3.0f;
 // Work per second of a beginner: half a unit of work takes about 33 s.
 constexpr float kBuildRate = 0.015f;
-constexpr int kBuildRetries = 3;
 constexpr float kBuildRetrySeconds = 15.0f;
 constexpr float kLongevityAge = 16.2f;
 constexpr int kBananasForBait = 20;
@@ -47,8 +45,6 @@ using Human = CHumanEntity;
 bool Ended(const Human& h, int x) { return h.activity == x && !(h.body && h.body->IsPlaying(x, h.facing)); }
 
 void StraightenUp(Human& h) { h.SetAnimation(CURTSEY_UP, kBackwardsOnce); }
-
-SPlayerProfile* Player() { return GetGameData()->GetCurrentPlayer(); }
 
 // The object whose footprint holds the cell.
 CObject* OwnerOf(const Human& h, const hgeVector& p) {
@@ -124,7 +120,7 @@ bool TakeTool(Human& h) {
     if (!tool) return false;
     const int type = tool->GetToolType();
     h.StructGather::Set(CURTSEY_TOOLS, 0.0f);
-    if (SPlayerProfile* player = Player()) player->SetTool(type, true);
+    if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer()) player->SetTool(type, true);
     if (CTerrainScreen* screen = GetGameData()->GetTerrainScreen()) screen->OpenTakeToolsScreen(type);
     world->RemoveToolAt(h.cell);
     world->OnToolOpened(type);
@@ -150,8 +146,8 @@ void BuildOn(Human& h, SCommand& r, float dt) {
     site->BuildStep(work, missing);
     if (missing.empty()) return;
     StraightenUp(h);
-    h.ShowIdea(missing, kIdeaSeconds);
-    if (r.retries < kBuildRetries) {
+    h.ShowIdea(missing, CHumanEntity::kIdeaSeconds);
+    if (r.retries < CHumanEntity::kBuildRetries) {
         auto again = std::make_unique<SCommand>(0, BUILD_STATE, r.target);
         again->retries = r.retries;
         again->countdown = kBuildRetrySeconds;
@@ -172,7 +168,7 @@ void ActInPlace(Human& h, SCommand& r, float dt) {
             return;
         case EAT_HEALTH_GRASS:
             if (!Ended(h, EAT_HEALTH_GRASS)) return;
-            if (SPlayerProfile* player = Player(); player && player->Cargo.Grass != 0) {
+            if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer(); player && player->Cargo.Grass != 0) {
                 h.SetIll(false);
                 player->Cargo.AddGrass(-1);
             }
@@ -218,7 +214,7 @@ void PickUp(Human& h) {
             h.PlaySound("TakeWithGround");
             return;
         }
-        h.ShowIdea("IdeasQuestion", kIdeaSeconds);
+        h.ShowIdea("IdeasQuestion", CHumanEntity::kIdeaSeconds);
         h.PlaySound("Question");
         h.ClearCommands();
         return;
@@ -248,7 +244,7 @@ void IntercourseTurn(Human& h, SCommand& r) {
     Human* p = r.partner;
     if (!p) return;
     p->SetAnimation(INTERCOURSE_STATE, HGEANIM_NOLOOP);
-    p->ShowIdea("SmileIntercourse", kIdeaSeconds);
+    p->ShowIdea("SmileIntercourse", CHumanEntity::kIdeaSeconds);
     p->PlayDialogVoice();
 }
 
@@ -264,7 +260,7 @@ void BaitForDecoy(Human& h) {
         h.ClearCommands();
         return;
     }
-    if (SPlayerProfile* player = Player()) player->Cargo.AddBananas(-static_cast<float>(kBananasForBait));
+    if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer()) player->Cargo.AddBananas(-static_cast<float>(kBananasForBait));
     auto carry = std::make_unique<SCommand>(1, CREATE_DECOY_STATE, decoy);
     h.GiveCommand(carry);
 }

@@ -34,8 +34,6 @@ namespace {
 
 // One unit gathered in 10 s.
 constexpr float kGatherPerSecond = 0.1f;
-constexpr float kIdeaSeconds = 3.0f;
-constexpr float kCellSize = 20.0f;
 constexpr int kSkinsPerBundle = 5;
 constexpr float kBreadPerDelivery = 15.0f;
 // Order of the quarry effect under the rock it is attached to.
@@ -78,8 +76,8 @@ bool FindBuildingCell(const CHumanEntity& h, int type, hgeVector& cell) {
     CTerrainEntity* world = h.GetWorld();
     const CObject* building = world ? world->FindObjectOfType(type) : nullptr;
     if (!building) return false;
-    cell = hgeVector(static_cast<float>(static_cast<int>(building->x / kCellSize)),
-                     static_cast<float>(static_cast<int>(building->y / kCellSize)));
+    cell = hgeVector(static_cast<float>(static_cast<int>(building->x / CTerrainEntity::kCellSize)),
+                     static_cast<float>(static_cast<int>(building->y / CTerrainEntity::kCellSize)));
     return true;
 }
 
@@ -171,13 +169,13 @@ void CHumanEntity::DeliverGather() {
         if (have < limit) return;
         have = limit;
         WalkRandomly(box, box);
-        if (ideaKey) ShowIdea(ideaKey, kIdeaSeconds);
+        if (ideaKey) ShowIdea(ideaKey, CHumanEntity::kIdeaSeconds);
     };
     auto overloadFloat = [&](float& have, float limit, int box, const char* ideaKey) {
         if (have < limit) return;
         have = limit;
         WalkRandomly(box, box);
-        if (ideaKey) ShowIdea(ideaKey, kIdeaSeconds);
+        if (ideaKey) ShowIdea(ideaKey, CHumanEntity::kIdeaSeconds);
     };
     auto workUnits = [n](int level) { return n * (level + 1) + 1; };
 

@@ -22,7 +22,6 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kLayer = 9.5f;
-constexpr float kCell = CTerrainEntity::kCellSize;
 
 std::string Attribute(const TiXmlElement* e, const char* name) {
     const char* text = e->Attribute(name);
@@ -91,7 +90,7 @@ void CPuzzlePartEntity::Hide() {
 
 void CPuzzlePartEntity::Place(const hgeVector& at) {
     cell = at;
-    SetPosition(at.x * kCell, at.y * kCell);
+    SetPosition(at.x * CTerrainEntity::kCellSize, at.y * CTerrainEntity::kCellSize);
     OnPositionChanged();
     hidden = false;
     UpdateRenderList();
@@ -140,7 +139,7 @@ void CPuzzlePartEntity::Show() {
                               : 0;
             const hgeVector c = candidates[static_cast<size_t>(n)];
             if (world->IsAreaFree(static_cast<int>(c.x), static_cast<int>(c.y)) &&
-                !(lying && world->IsPointOnScreen(hgeVector(c.x * kCell, c.y * kCell)))) {
+                !(lying && world->IsPointOnScreen(hgeVector(c.x * CTerrainEntity::kCellSize, c.y * CTerrainEntity::kCellSize)))) {
                 if (reachTests == 1) reach.Build(*world, shaman->cell);
                 const bool reached = reachTests++ == 0 ? world->net->IsReachable(c, shaman->cell) : reach.Reaches(c);
                 if (reached) {
@@ -198,7 +197,7 @@ void CPuzzlePartEntity::OnTimer(int timerId, int eventId) {
     if (eventId != kEvent) return;
     switch (timerId) {
         case kRelocateTimerId:
-            if (world && !world->IsPointOnScreen(hgeVector(cell.x * kCell, cell.y * kCell))) Show();
+            if (world && !world->IsPointOnScreen(hgeVector(cell.x * CTerrainEntity::kCellSize, cell.y * CTerrainEntity::kCellSize))) Show();
             break;
         case kCarryTimerId:
             if (IsBeingCarried()) {

@@ -4,6 +4,7 @@
 #include "app/SAppearance.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/DrawSprite.h"
+#include "framework/entity/ResourceLookup.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
 #include "tribe/CHumanEntity.h"
@@ -85,12 +86,6 @@ const SRing& Ring() {
     return ring;
 }
 
-std::string Numbered(const char* pattern, int n) {
-    char text[64];
-    std::snprintf(text, sizeof(text), pattern, n);
-    return text;
-}
-
 void DrawTinted(hgeSprite* sprite, DWORD colour, float alpha, float x, float y) {
     if (!sprite) return;
     // The tint gives the colour only; the alpha is the portrait's.
@@ -160,13 +155,13 @@ hgeSprite* CSymbolEntity::FindSprite(const char* spriteName) const {
 
 void CSymbolEntity::ChooseAdultSprites(const SAppearance& look) {
     const bool man = look.sex;
-    faceSprite = FindSprite(Numbered(man ? "PortraitManFace%d" : "PortraitWomanFace%d", look.face).c_str());
+    faceSprite = FindSprite(NumberedName(man ? "PortraitManFace%d" : "PortraitWomanFace%d", look.face).c_str());
     const std::string& correct = look.hair.correct;
     if (correct != "without") {
         backHairSprite =
-            FindSprite(Numbered(man ? "PortraitManBack%d" : "PortraitWomanBack%d", look.hair.type).c_str());
+            FindSprite(NumberedName(man ? "PortraitManBack%d" : "PortraitWomanBack%d", look.hair.type).c_str());
         frontHairSprite =
-            FindSprite(Numbered(man ? "PortraitManFront%d" : "PortraitWomanFront%d", look.hair.type).c_str());
+            FindSprite(NumberedName(man ? "PortraitManFront%d" : "PortraitWomanFront%d", look.hair.type).c_str());
     }
     if (correct == "flower")
         ornamentSprite = FindSprite("PortraitWomanFlower");

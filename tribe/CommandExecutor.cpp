@@ -35,9 +35,7 @@ namespace {
 
 constexpr float kWaitSeconds = 5.0f;
 constexpr float kNoFoodSeconds = 3.0f;
-constexpr float kIdeaSeconds = 3.0f;
 constexpr int kNoFoodAlarms = 3;
-constexpr int kBuildRetries = 3;
 // Bananas the decoy needs in store.
 constexpr float kDecoyBananas = 20.0f;
 // Partners talk at this Chebyshev distance.
@@ -71,8 +69,6 @@ CObject* ObjectAt(const Human& h, const hgeVector& p) {
     return world && world->IsCellInGrid(i, j) ? world->GetObjectAt(i, j) : nullptr;
 }
 
-SPlayerProfile* Player() { return GetGameData()->GetCurrentPlayer(); }
-
 // Wait before the next attempt; the question tells the player.
 void WaitAndAsk(Human& h, SCommand& r) {
     r.started = false;
@@ -105,7 +101,7 @@ void Walk(Human& h, SCommand& r) {
 void EatOrDrink(Human& h, SCommand& r) {
     if (Near(h, r)) {
         h.ChooseWantedFood();
-        const SPlayerProfile* player = Player();
+        const SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
         if (r.state == EAT_STATE && !(player && player->Cargo.HasAny())) {
             if (r.retries >= kNoFoodAlarms) {
                 h.FinishCommand();
@@ -113,7 +109,7 @@ void EatOrDrink(Human& h, SCommand& r) {
             }
             r.started = false;
             r.countdown = kNoFoodSeconds;
-            h.ShowIdea(h.GetNoEatIdea(), kIdeaSeconds);
+            h.ShowIdea(h.GetNoEatIdea(), CHumanEntity::kIdeaSeconds);
             h.PlaySound("Alarm");
             Stand(h);
             return;
@@ -308,7 +304,7 @@ void Divert(Human& h, SCommand& r) {
     if (h.age >= CHumanEntity::kChildAge) {
         h.FaceCell(p->cell);
         h.SetAnimation(DIVERT_STATE, HGEANIM_NOLOOP);
-        h.ShowIdea("SmileIntercourse", kIdeaSeconds);
+        h.ShowIdea("SmileIntercourse", CHumanEntity::kIdeaSeconds);
         r.started = true;
         return;
     }
@@ -319,7 +315,7 @@ void Divert(Human& h, SCommand& r) {
     }
     h.FaceCell(p->cell);
     h.SetAnimation(STAMP, HGEANIM_LOOP);
-    h.ShowIdea("IdeasDivert", kIdeaSeconds);
+    h.ShowIdea("IdeasDivert", CHumanEntity::kIdeaSeconds);
     h.PlaySound("DivertAdult");
     r.started = true;
 }
@@ -343,7 +339,7 @@ void Intercourse(Human& h, SCommand& r) {
     }
     h.FaceCell(p->cell);
     h.SetAnimation(INTERCOURSE_STATE, HGEANIM_NOLOOP);
-    h.ShowIdea("SmileIntercourse", kIdeaSeconds);
+    h.ShowIdea("SmileIntercourse", CHumanEntity::kIdeaSeconds);
     h.PlayDialogVoice();
     r.started = true;
     p->FaceCell(h.cell);
@@ -380,7 +376,7 @@ void Build(Human& h, SCommand& r) {
         h.StartWalking(r);
         return;
     }
-    if (r.retries > kBuildRetries) {
+    if (r.retries > CHumanEntity::kBuildRetries) {
         h.WalkRandomly(10, 10);
         return;
     }
@@ -559,9 +555,9 @@ CStableEntity* WorldStable(Human& h) {
 }
 
 void GatherBananForDecoy(Human& h, SCommand& r) {
-    const SPlayerProfile* player = Player();
+    const SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
     if (!player || player->Cargo.Banans < kDecoyBananas) {
-        h.ShowIdea("IdeasNoEatBanan", kIdeaSeconds);
+        h.ShowIdea("IdeasNoEatBanan", CHumanEntity::kIdeaSeconds);
         h.PlaySound("Alarm");
         h.FinishCommand();
         return;

@@ -26,10 +26,6 @@ void ReadNeed(const TiXmlElement* e, const char* name, StructNeeds& needs, void 
 
 constexpr float kLowNeed = 2.0f;
 
-bool OneOf(int state, std::initializer_list<int> allowed) {
-    return std::find(allowed.begin(), allowed.end(), state) != allowed.end();
-}
-
 // The orders a hungry member still takes, by the food it wants.
 bool HungryMayDo(int wantEat, int state) {
     if (OneOf(state, {WALK_STATE, EAT_STATE, DRINK_STATE, DRINK_FROM_RIVER, TAKE_GATHER_STATE, INTERCOURSE_STATE,

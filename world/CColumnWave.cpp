@@ -37,8 +37,6 @@ Lanes RowsDown(Lanes h) { return {h.low << 1, (h.high << 1) | (h.low >> 63)}; }
 Lanes RowsUp(Lanes h) { return {(h.low >> 1) | (h.high << 63), h.high >> 1}; }
 #endif
 
-bool IsWalkableType(int type) { return type == PASSABILITY || type == NONE; }
-
 template <typename C>
 Lanes Load(const C& c) {
     static_assert(sizeof(C) == sizeof(Lanes), "one column");

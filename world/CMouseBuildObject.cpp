@@ -20,12 +20,6 @@
 
 namespace OrbinFramework {
 
-namespace {
-
-constexpr float kIdeaSeconds = 3.0f;
-
-}  // namespace
-
 CMouseBuildObject::CMouseBuildObject(int buildingDescriptionId) : descriptionId(buildingDescriptionId) {
     description = GetGameData()->GetObjectDescriptionById(descriptionId);
     if (description) sprite = MakeDescriptionSprite(engine, *description);
@@ -90,13 +84,13 @@ void CMouseBuildObject::Place(const hgeVector& cell) {
     for (CHumanEntity* human : world->humans) {
         if (!human->selected) continue;
         if (!hammer) {
-            human->ShowIdea("IdeasNoToolsMolot", kIdeaSeconds);
+            human->ShowIdea("IdeasNoToolsMolot", CHumanEntity::kIdeaSeconds);
             continue;
         }
         // A refused order stays ours and is freed here.
         auto order = std::make_unique<SCommand>(1, BUILD_STATE, cell);
         human->GiveCommand(order);
-        human->ShowIdea("IdeasBuild", kIdeaSeconds);
+        human->ShowIdea("IdeasBuild", CHumanEntity::kIdeaSeconds);
     }
 }
 

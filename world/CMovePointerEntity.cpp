@@ -17,7 +17,7 @@
 namespace OrbinFramework {
 
 namespace {
-constexpr float kFadeSeconds = 0.2f;
+constexpr float kPointerFadeSeconds = 0.2f;
 // The edge hint counts as learned after this much scrolling.
 constexpr float kEdgeHintSeconds = 0.5f;
 }  // namespace
@@ -63,7 +63,7 @@ void CMovePointerEntity::StartFade(bool in) {
     const float a = alpha;
     // Both fades take the time a fade-in would need, so a fully shown arrow
     // hides at once (its two keys share time 0).
-    const float end = (1.0f - a) * kFadeSeconds;
+    const float end = (1.0f - a) * kPointerFadeSeconds;
     auto* fade = new CAnimationEffector;
     fade->playMode = CAnimationEffector::PLAY_ONCE;
     fade->AttachTo(this);

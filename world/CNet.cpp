@@ -12,10 +12,8 @@ namespace OrbinFramework {
 namespace {
 
 // Neighbour order of the wave and the back-walk: W, E, N, S, NE, SE, SW, NW.
-constexpr int kStepX[8] = {-1, 1, 0, 0, 1, 1, -1, -1};
-constexpr int kStepY[8] = {0, 0, -1, 1, -1, 1, 1, -1};
-
-bool IsWalkableType(int type) { return type == PASSABILITY || type == NONE; }
+constexpr int kNetStepX[8] = {-1, 1, 0, 0, 1, 1, -1, -1};
+constexpr int kNetStepY[8] = {0, 0, -1, 1, -1, 1, 1, -1};
 
 }  // namespace
 
@@ -56,7 +54,7 @@ void CNet::Rebuild() {
             if (!InGrid(col, row)) n.code = SNetNode::Blocked;
         }
     }
-    for (int k = 0; k < 8; ++k) neighbourSteps[k] = kStepX[k] + kStepY[k] * stride;
+    for (int k = 0; k < 8; ++k) neighbourSteps[k] = kNetStepX[k] + kNetStepY[k] * stride;
     queue.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     walkable.assign(padded, 0);
     columns.Resize(width, height);
@@ -75,7 +73,7 @@ void CNet::ListNeighbours(int nx, int ny, std::vector<SNetNode*>& out) {
     ShowLastSearchOnNodes();
     out.clear();
     for (int k = 0; k < 8; ++k) {
-        SNetNode* n = GetNode(nx + kStepX[k], ny + kStepY[k]);
+        SNetNode* n = GetNode(nx + kNetStepX[k], ny + kNetStepY[k]);
         if (n) out.push_back(n);
     }
 }
@@ -83,10 +81,10 @@ void CNet::ListNeighbours(int nx, int ny, std::vector<SNetNode*>& out) {
 bool CNet::StepBack(int& nx, int& ny, int d) {
     ShowLastSearchOnNodes();
     for (int k = 0; k < 8; ++k) {
-        const SNetNode* n = GetNode(nx + kStepX[k], ny + kStepY[k]);
+        const SNetNode* n = GetNode(nx + kNetStepX[k], ny + kNetStepY[k]);
         if (n && n->distance == d) {
-            nx += kStepX[k];
-            ny += kStepY[k];
+            nx += kNetStepX[k];
+            ny += kNetStepY[k];
             return true;
         }
     }
@@ -253,8 +251,8 @@ void CNet::ShowLastSearchOnNodes() {
 bool CNet::StepBackOnWave(int& nx, int& ny, int d) {
     if (!onColumns) return StepBack(nx, ny, d);
     for (int k = 0; k < 8; ++k) {
-        const int px = nx + kStepX[k];
-        const int py = ny + kStepY[k];
+        const int px = nx + kNetStepX[k];
+        const int py = ny + kNetStepY[k];
         if (InGrid(px, py) && columns.ReachedAt(px, py, d)) {
             nx = px;
             ny = py;

@@ -8,6 +8,7 @@
 #include "framework/engine/CSoundTrack.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTimer.h"
+#include "framework/entity/DrawSprite.h"
 #include "framework/entity/ResourceLookup.h"
 #include "framework/gui/CQuestionScreen.h"
 #include "framework/gui/CResourceGroupCounter.h"
@@ -26,10 +27,6 @@
 namespace OrbinFramework {
 
 namespace {
-
-DWORD Argb(int a, int r, int g, int b) {
-    return (DWORD(a & 0xFF) << 24) | (DWORD(r & 0xFF) << 16) | (DWORD(g & 0xFF) << 8) | DWORD(b & 0xFF);
-}
 
 // The mini-game that a first building stage opens, 0 for none.
 int LinkedMiniGame(int type) {

@@ -6,6 +6,7 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/CHtmlLog.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
@@ -26,10 +27,6 @@ namespace {
 
 void Log(const std::string& text) {
     if (GetEngine() && GetEngine()->hge) GetEngine()->hge->System_Log("%s", text.c_str());
-}
-
-void AddToManager(CEntity* e) {
-    if (GetEngine() && GetEngine()->entityManager) GetEngine()->entityManager->Add(e);
 }
 
 // A new game keeps whether the player has ever won.
@@ -60,7 +57,7 @@ void CPlayScreen::CreateGameScreen() {
     if (!player->save) ResetForNewGame(*player);
     gameScreen->SetLayer(30.0f);
     gameScreen->FadeIn();
-    AddToManager(gameScreen);
+    AddToManager(GetEngine(), gameScreen);
     CTerrainEntity* world = gameScreen->world;
     if (!world->Load(player->GetSaveFile())) {
         world->loadFailed = true;
@@ -100,12 +97,12 @@ void CPlayScreen::AbandonBrokenIsland(const std::string& path) {
     if (engine && engine->entityManager) engine->entityManager->RemoveScreen(screen);
     auto* menu = new CMenuScreen("MenuScreen");
     menu->SetLayer(1.0f);
-    AddToManager(menu);
+    AddToManager(GetEngine(), menu);
     auto* message = new CWinMiniGameScreen("IslandFileIsCorrupted", nullptr);
     const char* said = LookupText(engine, "M_ISLAND_FILE_IS_CORRUPTED");
     message->SetText(said ? said : "M_ISLAND_FILE_IS_CORRUPTED", hgeVector(0.0f, -60.0f));
     message->SetLayer(43.0f);
-    AddToManager(message);
+    AddToManager(GetEngine(), message);
 }
 
 void CPlayScreen::CloseGameScreen() {
@@ -165,7 +162,7 @@ void CPlayScreen::ReturnToMenu() {
     CloseGameScreen();
     auto* menu = new CMenuScreen("MenuScreen");
     menu->SetLayer(1.0f);
-    AddToManager(menu);
+    AddToManager(GetEngine(), menu);
 }
 
 bool CPlayScreen::IsMiniGameRunning() const { return match3Screen || gomokuScreen; }
@@ -178,13 +175,13 @@ void CPlayScreen::AskUseHints() {
     auto* question = new CQuestionHintScreen("USE_HINT", this);
     question->SetLayer(15.0f);
     question->SetText("Q_USE_HINT");
-    AddToManager(question);
+    AddToManager(GetEngine(), question);
 }
 
 void CPlayScreen::ShowStartStory() {
     auto* story = new CHistoryScreen("start_history", this);
     for (const StorySlide& slide : StartStorySlides()) story->AddSlide(slide);
-    AddToManager(story);
+    AddToManager(GetEngine(), story);
 }
 
 void CPlayScreen::ShowEndStory() {
@@ -195,7 +192,7 @@ void CPlayScreen::ShowEndStory() {
     }
     auto* story = new CHistoryScreen("end_history", this);
     for (const StorySlide& slide : EndStorySlides()) story->AddSlide(slide);
-    AddToManager(story);
+    AddToManager(GetEngine(), story);
 }
 
 void CPlayScreen::OnAnswer(const std::string& dialogName, bool answer) {

@@ -10,8 +10,6 @@ namespace OrbinFramework {
 
 namespace {
 
-bool IsWalkableType(int type) { return type == PASSABILITY || type == NONE; }
-
 // As the net converts points: truncated, and nothing for points no grid holds.
 bool CellOf(const hgeVector& p, int& cx, int& cy) {
     const float limit = 1.0e9f;

@@ -11,11 +11,6 @@
 
 namespace OrbinFramework {
 
-namespace {
-// The HUD covers the screen from this row down.
-constexpr float kHudTop = 468.0f;
-}  // namespace
-
 CSystemWaterEntity::CSystemWaterEntity(CTerrainEntity* owner) : world(owner) { visible = false; }
 
 void CSystemWaterEntity::Update(float) {
@@ -24,7 +19,7 @@ void CSystemWaterEntity::Update(float) {
     int i, j;
     world->GetMouseCellInt(i, j);
     if (!world->IsCellInGrid(i, j) || world->GetCellType(i, j) != DEEP_WATER) return;
-    if (engine->mouseY >= kHudTop) return;
+    if (engine->mouseY >= CTerrainEntity::kHudTop) return;
     CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
     if (screen && screen->IsMouseOverTaskButton()) return;
     auto* ripple = new CClickWaterEntity;

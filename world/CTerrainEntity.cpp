@@ -55,8 +55,6 @@ const int kAllFastHints[] = {52, 7,  6,  14, 15, 16, 17, 13, 8,  9,  0,  2,  11,
                              36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 56, 57, 25};
 static_assert(sizeof(kAllFastHints) / sizeof(kAllFastHints[0]) == 49, "the tutorial queues 49 hints");
 
-// The HUD covers the screen from this row down: no drag starts there.
-constexpr float kHudTop = 468.0f;
 // A press and release closer than this (pixels) is a click, not a drag.
 constexpr float kClickDistance = 10.0f;
 
@@ -175,7 +173,7 @@ void CTerrainEntity::Update(float dt) {
     ScopedHge hge;
     // 1: a left press on the island starts a drag; the press that a build
     // cursor takes is no click.
-    if (hge->Input_KeyDown(HGEK_LBUTTON) && engine && engine->mouseY < kHudTop && !buildCursor) {
+    if (hge->Input_KeyDown(HGEK_LBUTTON) && engine && engine->mouseY < CTerrainEntity::kHudTop && !buildCursor) {
         KillRegionDrag();
         regionDrag = new CChooseRegionEntity(this);
         regionDrag->AttachTo(this);

@@ -57,6 +57,8 @@ public:
     static constexpr float kCellSize = 20.0f;
     // Clicks reach the island only above this screen row; the HUD lies below.
     static constexpr float kHudTop = 468.0f;
+    // The layer of messages shown over the island.
+    static constexpr float kMessageLayer = 43.0f;
     // Pixels per second of a smooth scroll.
     static constexpr float kScrollSpeed = 400.0f;
 

@@ -19,7 +19,6 @@ namespace {
 constexpr float kHintMaxWorldX = 2672.0f;
 constexpr float kScrolledHintLayer = 24.0f;
 constexpr float kPlacedHintLayer = 35.0f;
-constexpr float kMessageLayer = 43.0f;
 
 bool GameWithIslandScreen() {
     CPlayScreen* root = GetGameData()->playScreen;
@@ -80,7 +79,7 @@ void CTerrainEntity::UpdateFastHints(float) {
         auto* message = new CWinMiniGameScreen("SaveFileIsCorrupted", nullptr);
         const char* said = LookupText(engine, "M_SAVE_FILE_IS_CORRUPTED");
         message->SetText(said ? said : "M_SAVE_FILE_IS_CORRUPTED", hgeVector(0.0f, -60.0f));
-        message->SetLayer(kMessageLayer);
+        message->SetLayer(CTerrainEntity::kMessageLayer);
         AddToManager(message);
         loadFailed = false;
         return;

@@ -39,7 +39,7 @@ namespace OrbinFramework {
 namespace {
 
 // Far beyond any island; keeps a damaged size from allocating gigabytes.
-constexpr int kMaxSide = 1000;
+constexpr int kMaxIslandSide = 1000;
 // Cells, ages and view offsets of real files stay far below this; larger
 // numbers could not be turned into cell indices.
 constexpr float kMaxNumber = 1.0e6f;
@@ -177,7 +177,7 @@ private:
             ReadNumber(t, "y", vy);
             const float width = RequireNumber(t, "width");
             const float height = RequireNumber(t, "height");
-            if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+            if (width < 1 || height < 1 || width > kMaxIslandSide || height > kMaxIslandSide)
                 throw Rejected{"terrain size out of range"};
             world.SetSize(static_cast<int>(width * 20), static_cast<int>(height * 20));
             world.SetPosition(vx > 0 ? 0.0f : vx, vy > 0 ? 0.0f : vy);

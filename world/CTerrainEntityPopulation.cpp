@@ -12,6 +12,7 @@
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/CSoundTrack.h"
+#include "framework/entity/ResourceLookup.h"
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CNet.h"
@@ -32,10 +33,6 @@ const hgeVector kWomanDestination(108.0f, 80.0f);
 constexpr unsigned kDestinationRadius = 10;
 constexpr float kArrivalAge = 16.1f;
 constexpr float kNewbornAge = 0.01f;
-
-CSoundTrack* FindSound(CEngine* engine, const char* name) {
-    return engine && engine->audio ? engine->audio->GetSound(name) : nullptr;
-}
 
 // How long a missing tool's idea shows, in seconds.
 constexpr float kNoToolSeconds = 5.0f;
@@ -111,7 +108,7 @@ CHumanEntity* CTerrainEntity::BirthBaby(CHumanEntity* first, CHumanEntity* secon
     child->AddMember(SFamilyMember(PARENT, first->GetId()));
     first->AddMember(SFamilyMember(KINDER, child->GetId()));
     second->AddMember(SFamilyMember(KINDER, child->GetId()));
-    child->PlaySound(FindSound(engine, "BirthBaby"));
+    child->PlaySound(LookupSound(engine, "BirthBaby"));
     return child;
 }
 

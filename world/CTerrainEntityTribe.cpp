@@ -6,6 +6,7 @@
 #include "app/HumanState.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
+#include "framework/engine/EngineRandom.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/Conversions.h"
 #include "framework/hge/hgeAnimation.h"
@@ -21,14 +22,6 @@ namespace OrbinFramework {
 namespace {
 
 constexpr int kVoiceSets = 5;
-
-int RandomInt(CEngine* engine, int from, int to) {
-    return engine && engine->hge ? engine->hge->Random_Int(from, to) : from;
-}
-
-float RandomFloat(CEngine* engine, float from, float to) {
-    return engine && engine->hge ? engine->hge->Random_Float(from, to) : from;
-}
 
 }  // namespace
 

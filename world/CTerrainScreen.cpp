@@ -10,6 +10,7 @@
 #include "framework/entity/CTimer.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/LookupText.h"
+#include "framework/hge/MathConstants.h"
 #include "framework/hge/hgeRect.h"
 #include "frontend/CPlayMenuScreen.h"
 #include "hud/info/CStatusObjectEntity.h"
@@ -49,8 +50,6 @@ constexpr float kTaskSeconds = 9.0f;
 constexpr float kAutosaveSeconds = 180.0f;
 // Pixels per second for the arrow keys and the edge arrows.
 constexpr float kScrollSpeed = 350.0f;
-constexpr float kCellSize = 20.0f;
-constexpr float kPi = 3.14159265358979f;
 const DWORD kWhite = 0xFFFFFFFF;
 
 CTimer* MakeTimer(int id, float seconds, CTerrainScreen* screen) {
@@ -402,7 +401,7 @@ CHumanEntity* CTerrainScreen::FindNextHuman() const {
 void CTerrainScreen::ScrollToHuman(CHumanEntity* human) {
     CAnimationEffector* running = world->GetScrollEffector();
     if (running && running->name != "forcibly") world->CancelScroll();
-    world->ScrollViewTo(hgeVector(human->cell.x * kCellSize, human->cell.y * kCellSize), false);
+    world->ScrollViewTo(hgeVector(human->cell.x * CTerrainEntity::kCellSize, human->cell.y * CTerrainEntity::kCellSize), false);
 }
 
 // ---- Presses ----------------------------------------------------------------

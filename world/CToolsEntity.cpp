@@ -4,6 +4,7 @@
 #include "app/ObjectType.h"
 #include "app/ToolType.h"
 #include "framework/engine/CEngine.h"
+#include "framework/engine/EngineRandom.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CParticleEntityEx.h"
@@ -22,16 +23,8 @@ namespace OrbinFramework {
 
 namespace {
 
-// The engine's age of a particle system that has stopped.
-constexpr float kStoppedAge = -2.0f;
 // Drawn just above the tool.
 constexpr float kParticlesOrder = 0.00005f;
-// Tools have no description; the tool number beyond the last one.
-constexpr int kNoTool = 7;
-
-int RandomInt(CEngine* engine, int from, int to) {
-    return engine && engine->hge ? engine->hge->Random_Int(from, to) : from;
-}
 
 TiXmlElement* AppendText(TiXmlElement* parent, const char* name, const std::string& text) {
     auto* e = new TiXmlElement(name);
@@ -47,14 +40,14 @@ void WritePoint(TiXmlElement* e, const hgeVector& p) {
 
 // Cells of real files stay far below this; larger numbers could not be
 // turned into cell indices.
-constexpr float kMaxCell = 1.0e6f;
+constexpr float kMaxToolCell = 1.0e6f;
 
 // False for a point no island could hold.
 bool ReadPoint(const TiXmlElement* e, hgeVector& p) {
     const char* px = e->Attribute("x");
     const char* py = e->Attribute("y");
     p = hgeVector(StringToFloat(px ? px : ""), StringToFloat(py ? py : ""));
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kMaxCell && std::fabs(p.y) <= kMaxCell;
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kMaxToolCell && std::fabs(p.y) <= kMaxToolCell;
 }
 
 }  // namespace
@@ -139,7 +132,7 @@ void CToolsEntity::Update(float dt) {
     }
     if (particles) {
         const hgeParticleSystem* system = particles->system;
-        if (!system || (system->GetAge() == kStoppedAge && system->GetParticlesAlive() == 0)) {
+        if (!system || (system->GetAge() == hgeParticleSystem::kStoppedAge && system->GetParticlesAlive() == 0)) {
             particles->Kill();
             particles = nullptr;
         }

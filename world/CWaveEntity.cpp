@@ -1,6 +1,7 @@
 #include "world/CWaveEntity.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/engine/EngineRandom.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTimer.h"
@@ -19,10 +20,6 @@ namespace {
 
 // Far beyond any island's pixels.
 constexpr float kMaxPosition = 1.0e7f;
-
-float RandomFloat(CEngine* engine, float from, float to) {
-    return engine && engine->hge ? engine->hge->Random_Float(from, to) : from;
-}
 
 }  // namespace
 

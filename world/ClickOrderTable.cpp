@@ -28,9 +28,6 @@ namespace OrbinFramework {
 
 namespace {
 
-// How long the idea of an order shows, in seconds.
-constexpr float kIdeaSeconds = 3.0f;
-
 struct SClick {
     CTerrainEntity& world;
     CHumanEntity& human;
@@ -45,7 +42,7 @@ bool Order(const SClick& c, int state, const hgeVector& target) {
 
 bool Order(const SClick& c, int state) { return Order(c, state, c.at.cell); }
 
-void Idea(const SClick& c, const char* key) { c.human.ShowIdea(key, kIdeaSeconds); }
+void Idea(const SClick& c, const char* key) { c.human.ShowIdea(key, CHumanEntity::kIdeaSeconds); }
 
 void Ask(const SClick& c) {
     Idea(c, "IdeasQuestion");
@@ -306,7 +303,7 @@ void Walk(const SClick& c) {
     Idea(c, "IdeasWalk");
 }
 
-struct SClickRow {
+struct SClickOrderRow {
     int first;
     int last;
     void (*act)(const SClick&);
@@ -314,7 +311,7 @@ struct SClickRow {
 
 // The first row whose type range holds the clicked type acts; types
 // without a row give the question.
-const SClickRow kRows[] = {
+const SClickOrderRow kClickRows[] = {
     {PALM_1_EMPTY, PALM_1_EMPTY, Chop},
     {PALM_1_BANAN, PALM_1_BANAN, GatherBananas},
     {PALM_1_COCO, PALM_1_COCO, GatherCoconuts},
@@ -397,7 +394,7 @@ const SClickRow kRows[] = {
 
 void RunClickOrder(CTerrainEntity& world, CHumanEntity& human, const SClickTarget& click) {
     const SClick c{world, human, click};
-    for (const SClickRow& row : kRows) {
+    for (const SClickOrderRow& row : kClickRows) {
         if (click.type < row.first || click.type > row.last) continue;
         row.act(c);
         return;
@@ -405,8 +402,8 @@ void RunClickOrder(CTerrainEntity& world, CHumanEntity& human, const SClickTarge
 }
 
 int CountClickOrderRows(int type) {
-    return static_cast<int>(std::count_if(std::begin(kRows), std::end(kRows),
-                                          [type](const SClickRow& row) { return type >= row.first && type <= row.last; }));
+    return static_cast<int>(std::count_if(std::begin(kClickRows), std::end(kClickRows),
+                                          [type](const SClickOrderRow& row) { return type >= row.first && type <= row.last; }));
 }
 
 }  // namespace OrbinFramework

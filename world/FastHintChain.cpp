@@ -16,9 +16,7 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr float kCell = CTerrainEntity::kCellSize;
-
-hgeVector CellPoint(const hgeVector& cell) { return hgeVector(cell.x * kCell, cell.y * kCell); }
+hgeVector CellPoint(const hgeVector& cell) { return hgeVector(cell.x * CTerrainEntity::kCellSize, cell.y * CTerrainEntity::kCellSize); }
 
 bool Done(const SFastHintFrame& f, int hint) { return !f.world->IsHintPending(hint); }
 

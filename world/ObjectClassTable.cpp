@@ -80,7 +80,7 @@ CObject* Make(SObjectDescription* description, float order, const hgeVector& pos
     return new T(description, order, position);
 }
 
-const SObjectClassRow kRows[] = {
+const SObjectClassRow kClassRows[] = {
     {PALM_1_EMPTY, PALM_3_COCO, Make<CPalmEntity>, nullptr},
     {HUT_1, HUT_1, Make<CHutEntity>, HutSteps},
     {HUT_2, HUT_2, Make<CHutEntity>, HutSteps},
@@ -109,7 +109,7 @@ const SObjectClassRow kRows[] = {
 }  // namespace
 
 SObjectClassRow FindObjectClass(int type) {
-    for (const SObjectClassRow& row : kRows)
+    for (const SObjectClassRow& row : kClassRows)
         if (type >= row.firstType && type <= row.lastType) return row;
     return {type, type, nullptr, nullptr};
 }

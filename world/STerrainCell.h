@@ -8,6 +8,9 @@ namespace OrbinFramework {
 
 class CObject;
 
+// Cell types a member may walk on.
+inline bool IsWalkableType(int type) { return type == PASSABILITY || type == NONE; }
+
 struct STerrainCell {
     // An ObjectType value; NONE for open ground.
     int type = NONE;

@@ -1,16 +1,12 @@
 #include "framework/entity/CShakeEffector.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/engine/EngineRandom.h"
 #include "framework/entity/MoveStep.h"
 
 namespace OrbinFramework {
 
 namespace {
-
-float RandomIn(CEngine* engine, float lo, float hi) {
-    if (engine && engine->hge) return engine->hge->Random_Float(lo, hi);
-    return 0.0f;
-}
 
 float DecreaseToZero(float v, float by) {
     v -= by;
@@ -61,8 +57,8 @@ void CShakeEffector::Update(float dt) {
         }
     }
     if (!pointChosen) {
-        wanderPoint = hgeVector(x + RandomIn(engine, -amplitude.x, amplitude.x),
-                                y + RandomIn(engine, -amplitude.y, amplitude.y));
+        wanderPoint = hgeVector(x + RandomOrZero(engine, -amplitude.x, amplitude.x),
+                                y + RandomOrZero(engine, -amplitude.y, amplitude.y));
         pointChosen = true;
         return;
     }

@@ -20,4 +20,8 @@ void DrawSprite(hgeSprite& sprite, DWORD colour, const CEntity& entity) {
     sprite.RenderEx(t.x, t.y, t.angle, t.sx, t.sy);
 }
 
+DWORD Argb(int a, int r, int g, int b) {
+    return (DWORD(a & 0xFF) << 24) | (DWORD(r & 0xFF) << 16) | (DWORD(g & 0xFF) << 8) | DWORD(b & 0xFF);
+}
+
 }  // namespace OrbinFramework

@@ -15,4 +15,7 @@ void DrawSprite(hgeSprite& sprite, DWORD colour, const CEntity& entity);
 // colour with its alpha byte multiplied by alpha (truncated, kept in 0..255).
 DWORD ScaleAlpha(DWORD colour, float alpha);
 
+// A colour from its alpha, red, green and blue bytes (each taken modulo 256).
+DWORD Argb(int a, int r, int g, int b);
+
 }  // namespace OrbinFramework

@@ -1,7 +1,10 @@
 #include "framework/entity/ResourceLookup.h"
 
+#include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/hge/hgeResourceManager.h"
+
+#include <cstdio>
 
 namespace OrbinFramework {
 
@@ -18,6 +21,16 @@ hgeSprite* LookupSprite(CEngine* engine, const std::string& name) {
 hgeFont* LookupFont(CEngine* engine, const std::string& name) {
     if (!engine || !engine->resources) return nullptr;
     return engine->resources->GetFont(name.c_str());
+}
+
+CSoundTrack* LookupSound(CEngine* engine, const std::string& name) {
+    return engine && engine->audio ? engine->audio->GetSound(name) : nullptr;
+}
+
+std::string NumberedName(const char* pattern, int n) {
+    char name[64];
+    std::snprintf(name, sizeof(name), pattern, n);
+    return name;
 }
 
 }  // namespace OrbinFramework

@@ -4,6 +4,7 @@
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
+#include "framework/entity/ResourceLookup.h"
 #include "framework/gui/CButtonListener.h"
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeResourceManager.h"
@@ -16,12 +17,6 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kPixelsPerFrame = 10.0f;
-
-std::string Numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof(name), pattern, n);
-    return name;
-}
 
 }  // namespace
 
@@ -82,15 +77,15 @@ void CBodyRotatedEntity::SetAppearance(const SAppearance& appearance) {
     KillLayers();
     const bool man = appearance.sex;
     body = AddLayer(man ? "ManBodyInterface" : "WomanBodyInterface", 20, appearance.ColorBody, frame);
-    face = AddLayer(Numbered(man ? "ManFace_%d_Interface" : "WomanFace_%d_Interface", appearance.face), 19,
+    face = AddLayer(NumberedName(man ? "ManFace_%d_Interface" : "WomanFace_%d_Interface", appearance.face), 19,
                     appearance.ColorBody, frame);
     hairFront = AddLayer(
-        Numbered(man ? "ManHairFront_%d_Interface" : "WomanHairFront_%d_Interface", appearance.hair.type), 22,
+        NumberedName(man ? "ManHairFront_%d_Interface" : "WomanHairFront_%d_Interface", appearance.hair.type), 22,
         appearance.hair.colour, frame);
     hairBack = AddLayer(
-        Numbered(man ? "ManHairBack_%d_Interface" : "WomanHairBack_%d_Interface", appearance.hair.type), 18,
+        NumberedName(man ? "ManHairBack_%d_Interface" : "WomanHairBack_%d_Interface", appearance.hair.type), 18,
         appearance.hair.colour, frame);
-    dress = AddLayer(Numbered(man ? "ManDress_%d_Interface" : "WomanDress_%d_Interface", appearance.dress.type), 21,
+    dress = AddLayer(NumberedName(man ? "ManDress_%d_Interface" : "WomanDress_%d_Interface", appearance.dress.type), 21,
                      appearance.dress.colour, frame);
 
     const std::string& correct = appearance.hair.correct;

@@ -2,20 +2,13 @@
 
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWindowEntity.h"
 
 namespace OrbinFramework {
-
-namespace {
-
-void AddToManager(CEntity* e) {
-    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
-}
-
-}  // namespace
 
 CWindowEntity* MakeDialogWindow(CEntity* dialog, float x, float y) {
     auto* window = new CWindowEntity;

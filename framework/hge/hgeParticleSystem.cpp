@@ -1,14 +1,11 @@
 #include "framework/hge/hgeParticleSystem.h"
 
+#include "framework/hge/MathConstants.h"
 #include "framework/hge/NearestInt.h"
 
 #include <cmath>
 
 HGE* hgeParticleSystem::hge = nullptr;
-
-namespace {
-const float kHalfPi = 1.57079632679489661923f;
-}
 
 void hgeParticleSystem::Reset() {
     vecLocation = hgeVector(0.0f, 0.0f);

@@ -13,6 +13,9 @@
 
 class hgeParticleSystem {
 public:
+    // GetAge() of a stopped system, or one never fired.
+    static constexpr float kStoppedAge = -2.0f;
+
     hgeParticleSystemInfo info;
 
     // A file that cannot be read (or is shorter than the record) leaves an

@@ -9,7 +9,7 @@ namespace {
 using R = SObjectPanelRow;
 
 // In the order of the game's catalogue of object panels.
-const std::vector<SObjectPanelRow> kRows = {
+const std::vector<SObjectPanelRow> kPanelRows = {
     {PALM_1_EMPTY, false, "Palm_1_Icon", "TEXT_NAME_PALM", "TEXT_DESCRIPTION_NAME_PALM", nullptr, R::NO_OFFSET, 0, 0},
     {PALM_2_EMPTY, false, "Palm_2_Icon", "TEXT_NAME_PALM", "TEXT_DESCRIPTION_NAME_PALM", nullptr, R::NO_OFFSET, 0, 0},
     {PALM_3_EMPTY, false, "Palm_3_Icon", "TEXT_NAME_PALM", "TEXT_DESCRIPTION_NAME_PALM", nullptr, R::NO_OFFSET, 0, 0},
@@ -87,10 +87,10 @@ const std::vector<SObjectPanelRow> kRows = {
 
 }  // namespace
 
-const std::vector<SObjectPanelRow>& ObjectPanelRows() { return kRows; }
+const std::vector<SObjectPanelRow>& ObjectPanelRows() { return kPanelRows; }
 
 const SObjectPanelRow* FindObjectPanelRow(int type, bool shamanFern) {
-    for (const SObjectPanelRow& row : kRows)
+    for (const SObjectPanelRow& row : kPanelRows)
         if (row.type == type && (type != FERN_HEALTH || row.shamanFern == shamanFern)) return &row;
     return nullptr;
 }

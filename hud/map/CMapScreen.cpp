@@ -4,6 +4,7 @@
 #include "app/HintId.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTimer.h"
@@ -31,10 +32,6 @@ namespace OrbinFramework {
 
 namespace {
 
-void AddChild(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
 // After the window (layer 0) and before the island (layer 1); the end just
 // below the outline (35.1).
 constexpr float kClipStartLayer = 0.5f;
@@ -55,7 +52,7 @@ CMapScreen::CMapScreen() {
     doneButton->SetOrder(1.0f);
     doneButton->SetHitSize(130, 60);
     doneButton->hotKeys.push_back(HGEK_ENTER);
-    AddChild(engine, doneButton);
+    AddToManager(engine, doneButton);
     islandScreen = GetGameData()->GetTerrainScreen();
     if (CTerrainEntity* world = GetWorld()) {
         savedViewX = world->x;
@@ -64,7 +61,7 @@ CMapScreen::CMapScreen() {
     outline = new CRegionMapEntity;
     outline->AttachTo(this);
     outline->SetLayer(35.1f);
-    AddChild(engine, outline);
+    AddToManager(engine, outline);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     FadeIn();
     CTerrainEntity* world = GetWorld();
@@ -100,7 +97,7 @@ CAnimationEffector* CMapScreen::MakeFade(float from, float to) {
     fade->AddKey(CAnimationEffector::TRACK_ALPHA, 0.0f, from);
     fade->AddKey(CAnimationEffector::TRACK_ALPHA, kFadeSeconds, to);
     fade->Start();
-    AddChild(engine, fade);
+    AddToManager(engine, fade);
     return fade;
 }
 
@@ -118,11 +115,11 @@ void CMapScreen::ShowWorldMap() {
     clipStart = new CMapClipEntity(true);
     clipStart->AttachTo(this);
     clipStart->SetLayer(kClipStartLayer);
-    AddChild(engine, clipStart);
+    AddToManager(engine, clipStart);
     clipEnd = new CMapClipEntity(false);
     clipEnd->AttachTo(this);
     clipEnd->SetLayer(kClipEndLayer);
-    AddChild(engine, clipEnd);
+    AddToManager(engine, clipEnd);
     if (CTerrainEntity* world = GetWorld()) {
         world->SetScaleX(kMapScale);
         world->SetScaleY(kMapScale);
@@ -136,7 +133,7 @@ void CMapScreen::ShowWorldMap() {
     worldFade->playMode = 0;
     worldFade->AddEvent(101, kFadeSeconds);
     worldFade->Resume();
-    AddChild(engine, worldFade);
+    AddToManager(engine, worldFade);
 }
 
 void CMapScreen::Update(float dt) {

@@ -10,13 +10,13 @@
 #include "hud/member/WindowPainter.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CSymbolEntity.h"
+#include "tribe/StructNeeds.h"
 #include "world/CTerrainEntity.h"
 
 namespace OrbinFramework {
 
 namespace {
 
-constexpr float kNeedMaximum = 7.0f;
 constexpr float kNameScale = 1.3f;
 // A longer name is scaled down to this width.
 constexpr float kNameMaxWidth = 120.0f;
@@ -48,10 +48,10 @@ void CInfoHumanScreen::Render() {
     paint.KeyText("Small", 0.8f, 484, 516, "TEXT_VIVACITY");
     paint.KeyText("Small", 0.8f, 484, 538, "TEXT_TIREDNESS");
 
-    DrawBoneMeter(358, 530, member->hunger, kNeedMaximum, alpha);
-    DrawBoneMeter(358, 551, member->thirst, kNeedMaximum, alpha);
-    DrawBoneMeter(446, 530, member->vivacity, kNeedMaximum, alpha);
-    DrawBoneMeter(446, 551, member->tiredness, kNeedMaximum, alpha);
+    DrawBoneMeter(358, 530, member->hunger, StructNeeds::kFull, alpha);
+    DrawBoneMeter(358, 551, member->thirst, StructNeeds::kFull, alpha);
+    DrawBoneMeter(446, 530, member->vivacity, StructNeeds::kFull, alpha);
+    DrawBoneMeter(446, 551, member->tiredness, StructNeeds::kFull, alpha);
 
     if (CBitmapFont* font = GetFontRegistry()->GetFont("Zombi_1")) {
         font->scale = kNameScale;

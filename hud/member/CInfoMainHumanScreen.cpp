@@ -23,6 +23,7 @@
 #include "hud/story/CHintGlobalScreen.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CSymbolEntity.h"
+#include "tribe/StructNeeds.h"
 #include "world/CTerrainEntity.h"
 
 #include <algorithm>
@@ -35,8 +36,6 @@ const char* const CInfoMainHumanScreen::kSkillNames[kSkills] = {"Lumberer", "Bui
 
 namespace {
 
-constexpr float kNeedMaximum = 7.0f;
-constexpr float kChildAge = 10.0f;
 constexpr float kYouthAge = 16.0f;
 // Only the first two family links get cards: a member holds more only
 // through a hand-made save.
@@ -239,7 +238,7 @@ void CInfoMainHumanScreen::Rebuild() {
     figure->OnPositionChanged();
     figure->SetOrder(25.0f);
     AddToManager(figure);
-    if (member->age > kChildAge)
+    if (member->age > CHumanEntity::kChildAge)
         figure->SetAppearance(member->appearance);
     else
         figure->SetBabyAppearance(member->appearance);
@@ -289,9 +288,9 @@ void CInfoMainHumanScreen::UpdateProfessionButtons() {
         else
             professionButtons[s]->Enable();
     }
-    if (member->age < kChildAge) {
+    if (member->age < CHumanEntity::kChildAge) {
         for (CMyButtonEntity* b : professionButtons) b->Disable();
-    } else if (member->age > kChildAge && member->age <= kYouthAge) {
+    } else if (member->age > CHumanEntity::kChildAge && member->age <= kYouthAge) {
         // A youth may train gathering and fishing only.
         for (int s : {0, 1, 4}) professionButtons[s]->Disable();
     }
@@ -361,10 +360,10 @@ void CInfoMainHumanScreen::Render() {
     paint.KeyText("Small", 0.9f, wx - 18, wy - 30, "TEXT_THIRST");
     paint.KeyText("Small", 0.9f, wx + 69, wy - 55, "TEXT_VIVACITY");
     paint.KeyText("Small", 0.9f, wx + 69, wy - 30, "TEXT_TIREDNESS");
-    DrawBoneMeter(wx - 57, wy - 40, member ? member->hunger : 0.0f, kNeedMaximum, alpha);
-    DrawBoneMeter(wx - 57, wy - 15, member ? member->thirst : 0.0f, kNeedMaximum, alpha);
-    DrawBoneMeter(wx + 31, wy - 40, member ? member->vivacity : 0.0f, kNeedMaximum, alpha);
-    DrawBoneMeter(wx + 31, wy - 15, member ? member->tiredness : 0.0f, kNeedMaximum, alpha);
+    DrawBoneMeter(wx - 57, wy - 40, member ? member->hunger : 0.0f, StructNeeds::kFull, alpha);
+    DrawBoneMeter(wx - 57, wy - 15, member ? member->thirst : 0.0f, StructNeeds::kFull, alpha);
+    DrawBoneMeter(wx + 31, wy - 40, member ? member->vivacity : 0.0f, StructNeeds::kFull, alpha);
+    DrawBoneMeter(wx + 31, wy - 15, member ? member->tiredness : 0.0f, StructNeeds::kFull, alpha);
 
     paint.KeyText("Small", 1.3f, wx + 255, wy - 200, "TEXT_PROFESSION");
     for (int s = 0; s < kSkills; ++s) {

@@ -19,7 +19,7 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr char kBackspace = 8;
+constexpr char kBackspaceChar = 8;
 // Nine places 22 px apart, centred on the window.
 constexpr float kPlaceStep = 22.0f;
 constexpr float kFirstPlace = -89.0f;
@@ -27,7 +27,7 @@ constexpr float kFirstPlace = -89.0f;
 // covers neither the name nor OK.
 const hgeVector kHintPlace(600.0f, 450.0f);
 const hgeVector kHintPointer(-150.0f, 40.0f);
-constexpr float kMessageLayer = 46.0f;
+constexpr float kRenameMessageLayer = 46.0f;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void CRenameHumanScreen::Update(float dt) {
     CScreenEntity::Update(dt);
     if (paused) return;
     const char c = engine && engine->hge ? static_cast<char>(engine->hge->Input_GetChar()) : 0;
-    if (c == kBackspace) {
+    if (c == kBackspaceChar) {
         if (!editedName.empty()) editedName.pop_back();
     } else if (c != 0 && CGameData::IsAlphanumeric(c) && editedName.size() < kMaxNameLength) {
         editedName += c;
@@ -113,7 +113,7 @@ void CRenameHumanScreen::OnButtonPressed(const std::string& buttonName) {
             auto* message = new CWinMiniGameScreen("exist_user", this);
             const char* said = LookupText(engine, "TEXT_HUMAN_EXIST");
             message->SetText(said ? said : "TEXT_HUMAN_EXIST", hgeVector(0.0f, -90.0f));
-            message->SetLayer(kMessageLayer);
+            message->SetLayer(kRenameMessageLayer);
             if (engine && engine->entityManager) engine->entityManager->Add(message);
             return;
         }

@@ -21,7 +21,7 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr float kTextScale = 0.85f;
+constexpr float kHintTextScale = 0.85f;
 constexpr float kClickTextScale = 0.8f;
 constexpr float kTextRaise = 12.0f;
 
@@ -114,7 +114,7 @@ void CHintGlobalScreen::SetText(const std::string& key, const hgeVector& offset,
     if (text) text->Kill();
     // 20 px clear of the 300-px parchment's sides, and 12 px above the
     // callers' places, which left the last line on the parchment's lower rim.
-    text = MakeText(background, key, offset.x, offset.y - kTextRaise, 1.0f, kTextScale);
+    text = MakeText(background, key, offset.x, offset.y - kTextRaise, 1.0f, kHintTextScale);
     text->SetBox(260.0f, 100.0f);
     text->alignment = 10;
     AddToManager(text);

@@ -31,7 +31,7 @@ struct STwigRow {
     float hscale, vscale, order, startAngle, x, y;
 };
 
-const STwigRow kTwigs[] = {
+const STwigRow kTaskTwigs[] = {
     {0.8f, 1.0f, 1.03f, 1.55f, -361, -255}, {-0.9f, 1.0f, 1.04f, 0.86f, -363, 235},
     {0.9f, 1.0f, 1.05f, 0.1f, -358, 296},   {-0.8f, 0.9f, 1.06f, 0.15f, -32, 337},
     {0.7f, 0.8f, 1.07f, -0.2f, -32, 337},   {-0.9f, 1.0f, 1.08f, 0.3f, 284, 318},
@@ -63,7 +63,7 @@ CNewTaskScreen::CNewTaskScreen() {
     panel->SetOrder(0.5f);
     AddToManager(panel);
 
-    for (const STwigRow& t : kTwigs) AddTwig(t.hscale, t.vscale, t.order, t.startAngle, t.x, t.y);
+    for (const STwigRow& t : kTaskTwigs) AddTwig(t.hscale, t.vscale, t.order, t.startAngle, t.x, t.y);
 
     AddCornerPicture("FlowersTaskBackground_1", 0.0f, 0.0f);
     AddCornerPicture("FlowersTaskBackground_2", 800.0f, 0.0f);

@@ -3,6 +3,7 @@
 #include "app/CGameData.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -24,12 +25,8 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kBandHeight = 130.0f;
-constexpr float kSlideSeconds = 1.0f;
+constexpr float kVictorySlideSeconds = 1.0f;
 constexpr int kVictoryExperience = 50;
-
-void AddToManager(CEntity* e) {
-    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
-}
 
 }  // namespace
 
@@ -85,7 +82,7 @@ CAnimationEffector* CVictoryTaskScreen::Slide(CAnimationEffector* earlier, float
     slide->playMode = CAnimationEffector::PLAY_ONCE;
     slide->AttachTo(this);
     slide->AddKey(CAnimationEffector::TRACK_Y, 0.0f, y);
-    slide->AddKey(CAnimationEffector::TRACK_Y, kSlideSeconds, y + dy);
+    slide->AddKey(CAnimationEffector::TRACK_Y, kVictorySlideSeconds, y + dy);
     slide->Start();
     AddToManager(slide);
     return slide;

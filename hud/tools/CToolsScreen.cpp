@@ -4,6 +4,7 @@
 #include "app/HintId.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/DrawSprite.h"
@@ -18,14 +19,6 @@
 
 namespace OrbinFramework {
 
-namespace {
-
-void AddChild(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-}  // namespace
-
 CToolsScreen::CToolsScreen() {
     GetResourceGroupCounter()->AddRef(kToolWindowsGroup);
     doneButton = new CMyButtonEntity("Done", this);
@@ -37,7 +30,7 @@ CToolsScreen::CToolsScreen() {
     doneButton->SetOrder(1.0f);
     doneButton->SetHitSize(130, 60);
     doneButton->hotKeys.push_back(HGEK_ENTER);
-    AddChild(engine, doneButton);
+    AddToManager(engine, doneButton);
     SetAlpha(0.2f);
     FadeIn();
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
@@ -57,7 +50,7 @@ void CToolsScreen::AddToolIcon(const std::string& textureName, float px, float p
     icon->CreateSprite(textureName);
     icon->SetPosition(px, py);
     icon->SetOrder(1.0f);
-    AddChild(engine, icon);
+    AddToManager(engine, icon);
     icons.push_back(icon);
 }
 

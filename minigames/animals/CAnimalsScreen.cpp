@@ -3,6 +3,7 @@
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/ResourceLookup.h"
@@ -20,17 +21,13 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr int kGroup = 116;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
+constexpr int kAnimalsGroup = 116;
 
 // Twigs on the clearing, relative to its centre.
 struct STwig {
     float scaleX, scaleY, order, angle, x, y;
 };
-constexpr STwig kTwigs[] = {
+constexpr STwig kAnimalsTwigs[] = {
     {0.8f, 1.0f, 1.03f, 1.55f, -361, -255}, {-0.9f, 1.0f, 1.04f, 0.86f, -363, 235},
     {0.9f, 1.0f, 1.05f, 0.1f, -358, 296},   {-0.8f, 0.9f, 1.06f, 0.15f, -32, 337},
     {0.7f, 0.8f, 1.07f, -0.2f, -32, 337},   {-0.9f, 1.0f, 1.08f, 0.3f, 284, 318},
@@ -42,18 +39,18 @@ constexpr STwig kTwigs[] = {
 }  // namespace
 
 CAnimalsScreen::CAnimalsScreen() : COneLevelScreen(MAGIC_PLACE_ANIMALS) {
-    GetResourceGroupCounter()->AddRef(kGroup);
+    GetResourceGroupCounter()->AddRef(kAnimalsGroup);
     SetBackground("BgAnimals");
     for (int n = 1; n <= kAnimalPlaceCount; ++n)
         AddFootButton("AnimalsBttnFoot_" + std::to_string(n), "AnimalsBttnFootLight_" + std::to_string(n),
                       kAnimalPlaceX[n - 1], kAnimalPlaceY, 9.0f + n);
     for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->SetHome(static_cast<int>(i));
     Shuffle();
-    for (const STwig& t : kTwigs)
+    for (const STwig& t : kAnimalsTwigs)
         twigs.push_back(AddSwayingTwig(background, t.scaleX, t.scaleY, t.order, t.angle, t.x, t.y));
 }
 
-CAnimalsScreen::~CAnimalsScreen() { GetResourceGroupCounter()->Release(kGroup); }
+CAnimalsScreen::~CAnimalsScreen() { GetResourceGroupCounter()->Release(kAnimalsGroup); }
 
 void CAnimalsScreen::AddFootButton(const std::string& spriteName, const std::string& lightName, float px, float py,
                                    float order) {

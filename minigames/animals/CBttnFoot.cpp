@@ -1,6 +1,7 @@
 #include "minigames/animals/CBttnFoot.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -11,14 +12,6 @@
 #include <cstdlib>
 
 namespace OrbinFramework {
-
-namespace {
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-}  // namespace
 
 CBttnFoot::CBttnFoot(const std::string& entityName, CButtonListener* buttonListener) : listener(buttonListener) {
     name = entityName;

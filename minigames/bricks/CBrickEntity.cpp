@@ -1,6 +1,7 @@
 #include "minigames/bricks/CBrickEntity.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CParticleEntity.h"
@@ -29,10 +30,6 @@ constexpr float kHeight = 64.0f;
 constexpr int kPickTimer = 2;
 constexpr int kTrailStops = 101;
 constexpr int kTrailEnds = 102;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
 
 void KeyUp(CAnimationEffector& effector, int track, float v0, float v1, float v2) {
     effector.AddKey(track, 0.0f, v0);

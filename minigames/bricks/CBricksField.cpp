@@ -16,7 +16,7 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr int kHintTimer = 10;
+constexpr int kBricksHintTimer = 10;
 constexpr int kHintShake = 101;
 constexpr int kHintCalm = 102;
 
@@ -24,7 +24,7 @@ constexpr int kHintCalm = 102;
 
 CBricksField::CBricksField(const std::string& fieldName, CFieldListener* fieldListener)
     : CFieldScreen(fieldName, fieldListener) {
-    hintTimer = new CTimer(kHintTimer, this);
+    hintTimer = new CTimer(kBricksHintTimer, this);
     hintTimer->AttachTo(this);
     hintTimer->duration = 15.0f;
     hintTimer->playMode = CTimer::PLAY_LOOP;
@@ -98,7 +98,7 @@ void CBricksField::AddBonus(const std::string& resource) {
 }
 
 void CBricksField::OnTimer(int timerId, int eventId) {
-    if (timerId != kHintTimer) return;
+    if (timerId != kBricksHintTimer) return;
     if (eventId == kHintShake) {
         std::vector<CBrickEntity*> pair;
         if (FindPair(pair))

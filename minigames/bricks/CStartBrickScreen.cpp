@@ -6,6 +6,7 @@
 #include "app/SLevelInfo.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/DrawSprite.h"
@@ -26,15 +27,6 @@ namespace {
 constexpr int kBricksGroup = 345;
 constexpr int kSharedGroup = 111;
 
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-SLevelProgress* Progress() {
-    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
-    return player ? player->GetLevelProgress(MAGIC_PLACE_BRICK) : nullptr;
-}
-
 }  // namespace
 
 CStartBrickScreen::CStartBrickScreen() {
@@ -44,7 +36,7 @@ CStartBrickScreen::CStartBrickScreen() {
     backButton = MakeButton("Back", 0xFFFF7200, 270.0f, "EXIT");
 
     const int n = static_cast<int>(GetGameData()->GetLevelCount(MAGIC_PLACE_BRICK));
-    SLevelProgress* progress = Progress();
+    SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_BRICK);
     const int c = progress ? progress->level_cur : 0;
     for (int i = 0; i < n; ++i) {
         auto* icon = new CBrickMapIcon(std::to_string(i + 1), this);
@@ -94,7 +86,7 @@ CMyButtonEntity* CStartBrickScreen::MakeButton(const std::string& buttonName, DW
 void CStartBrickScreen::Update(float dt) {
     CScreenEntity::Update(dt);
     if (GetAbsoluteAlpha() != 1.0f) return;
-    SLevelProgress* progress = Progress();
+    SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_BRICK);
     if (!progress) return;
     ShowLevelSelectNotes(this, this, progress,
                          {"TEXT_START_BRICK_GAME", HINT_LEVELS_COMPLETE_BRICKS, "TEXT_HINT_LEVELS_COMPLETE_BRICKS",

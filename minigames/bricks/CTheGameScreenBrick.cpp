@@ -5,6 +5,7 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/CHtmlLog.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/DrawSprite.h"
 #include "framework/entity/ResourceLookup.h"
@@ -25,17 +26,8 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr float kResultLayer = 42.0f;
+constexpr float kBricksResultLayer = 42.0f;
 constexpr float kLabelTop = 545.0f;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-std::string Text(CEngine* engine, const char* key) {
-    const char* text = LookupText(engine, key);
-    return text ? text : "";
-}
 
 }  // namespace
 
@@ -73,7 +65,7 @@ void CTheGameScreenBrick::Render() {
     font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
     // Drawn from its top: 15 px higher than the label's point keeps the
     // letters off the screen's lower edge.
-    font->Printf(420.0f, kLabelTop, 2, "%s %d", Text(engine, "TEXT_MATCH3_LEVEL").c_str(),
+    font->Printf(420.0f, kLabelTop, 2, "%s %d", TextOrEmpty(engine, "TEXT_MATCH3_LEVEL").c_str(),
                  (field ? field->levelIndex : 0) + 1);
 }
 
@@ -103,7 +95,7 @@ void CTheGameScreenBrick::OnButtonPressed(const std::string& buttonName) {
 void CTheGameScreenBrick::OpenResultWindow(const std::string& text, float offsetY) {
     resultWindow = new CWinMiniGameScreen("WinScreen", this);
     resultWindow->SetText(text, hgeVector(0.0f, offsetY));
-    resultWindow->SetLayer(kResultLayer);
+    resultWindow->SetLayer(kBricksResultLayer);
     AddToManager(engine, resultWindow);
 }
 
@@ -112,10 +104,10 @@ void CTheGameScreenBrick::OnLevelComplete() {
     SPlayerProfile* player = data->GetCurrentPlayer();
     auto* bricksField = dynamic_cast<CBricksField*>(field);
     if (data->playScreen) {
-        OpenResultWindow(Text(engine, "LEVEL_COMPLETE_RESOURCE"), -110.0f);
+        OpenResultWindow(TextOrEmpty(engine, "LEVEL_COMPLETE_RESOURCE"), -110.0f);
         if (player && bricksField) player->Cargo.Add(bricksField->winnings);
     } else {
-        OpenResultWindow(Text(engine, "LEVELCOMPLETE"), -70.0f);
+        OpenResultWindow(TextOrEmpty(engine, "LEVELCOMPLETE"), -70.0f);
     }
     SLevelProgress* progress = player ? player->GetLevelProgress(MAGIC_PLACE_BRICK) : nullptr;
     if (progress) {
@@ -132,7 +124,7 @@ void CTheGameScreenBrick::OnLevelComplete() {
 }
 
 void CTheGameScreenBrick::OnLevelFailed() {
-    OpenResultWindow(Text(engine, "GAME_OVER"), -70.0f);
+    OpenResultWindow(TextOrEmpty(engine, "GAME_OVER"), -70.0f);
     PlayDialogSound(engine, "GameOver");
 }
 
@@ -146,7 +138,7 @@ void CTheGameScreenBrick::ShowLevelNotRead(const std::string& path, const std::s
         bricksField->active = false;
         bricksField->clearCount = -1;
     }
-    OpenResultWindow(Text(engine, "TEXT_MATCH3_LEVEL_NOT_READ"), -70.0f);
+    OpenResultWindow(TextOrEmpty(engine, "TEXT_MATCH3_LEVEL_NOT_READ"), -70.0f);
 }
 
 void CTheGameScreenBrick::OnAnswer(const std::string& dialogName, bool yes) {

@@ -3,6 +3,7 @@
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
@@ -14,16 +15,12 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr int kGroup = 212;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
+constexpr int kCompareGroup = 212;
 
 }  // namespace
 
 CCompareScreen::CCompareScreen() : COneLevelScreen(MAGIC_PLACE_COMPARE) {
-    if (engine && engine->resources) engine->resources->Precache(kGroup);
+    if (engine && engine->resources) engine->resources->Precache(kCompareGroup);
     SetBackground("CompareBG");
     for (int n = 1; n <= kCompareSpotCount; ++n) {
         const SCompareSpot& s = kCompareSpots[n - 1];
@@ -36,7 +33,7 @@ CCompareScreen::CCompareScreen() : COneLevelScreen(MAGIC_PLACE_COMPARE) {
 }
 
 CCompareScreen::~CCompareScreen() {
-    if (engine && engine->resources) engine->resources->Purge(kGroup);
+    if (engine && engine->resources) engine->resources->Purge(kCompareGroup);
 }
 
 CBttnCompare* CCompareScreen::CreateSpot(const std::string& spotName, float px, float py, int number) {

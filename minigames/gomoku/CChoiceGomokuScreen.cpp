@@ -4,6 +4,7 @@
 #include "app/ObjectType.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/DrawSprite.h"
@@ -17,14 +18,6 @@
 #include "minigames/gomoku/CIconGomokuButton.h"
 
 namespace OrbinFramework {
-
-namespace {
-
-void AddToManager(CEntity* e) {
-    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
-}
-
-}  // namespace
 
 CChoiceGomokuScreen::CChoiceGomokuScreen(const std::string& entityName, CQuestionListener* questionListener)
     : CScreenEntity(entityName), listener(questionListener) {

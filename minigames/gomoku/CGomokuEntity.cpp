@@ -1,6 +1,7 @@
 #include "minigames/gomoku/CGomokuEntity.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
@@ -20,10 +21,6 @@ using A = CAnimationEffector;
 
 // The player's dinosaur under the mouse, before the click.
 constexpr float kHoverAlpha = 0.6f;
-
-void AddToManager(CEntity* e) {
-    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
-}
 
 // A started alpha run on target, keys as (time, alpha) pairs.
 CAnimationEffector* StartAlpha(CEntity* target, std::initializer_list<std::pair<float, float>> keys) {

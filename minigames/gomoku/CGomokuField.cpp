@@ -1,12 +1,14 @@
 #include "minigames/gomoku/CGomokuField.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTimer.h"
 #include "framework/entity/ResourceLookup.h"
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/DialogParts.h"
+#include "framework/hge/MathConstants.h"
 #include "minigames/gomoku/CField.h"
 #include "minigames/gomoku/CGomokuEntity.h"
 
@@ -14,16 +16,11 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr float kCellStepX = 48.0f;
 constexpr float kCellStepY = 54.0f;
 
 const char* const kLineSpriteNames[4][2] = {
     {"EW", "EW_2"}, {"SN", "SN_2"}, {"SW_NE", "SW_NE_2"}, {"SE_NW", "SE_NW_2"}};
-
-void AddToManager(CEntity* e) {
-    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
-}
 
 }  // namespace
 

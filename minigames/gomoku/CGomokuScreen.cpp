@@ -4,6 +4,7 @@
 #include "app/ObjectType.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CQuestionScreen.h"
 #include "framework/gui/DialogParts.h"
@@ -18,6 +19,7 @@
 #include "minigames/gomoku/CWinGomokuScreen.h"
 #include "minigames/kit/CSkipButtonEntity.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
+#include "minigames/kit/LevelSelectParts.h"
 #include "world/CPlayScreen.h"
 
 namespace OrbinFramework {
@@ -25,20 +27,6 @@ namespace OrbinFramework {
 namespace {
 
 constexpr int kBoardSize = 10;
-
-void AddToManager(CEntity* e) {
-    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
-}
-
-SLevelProgress* Progress() {
-    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
-    return player ? player->GetLevelProgress(MAGIC_PLACE_GOMOKU) : nullptr;
-}
-
-std::string Text(CEngine* engine, const char* key) {
-    const char* text = LookupText(engine, key);
-    return text ? text : "";
-}
 
 }  // namespace
 
@@ -58,11 +46,11 @@ void CGomokuScreen::Update(float dt) {
     CScreenEntity::Update(dt);
     // Left from the chip choice: no new choice while it fades.
     if (closeWhenFaded || GetAbsoluteAlpha() != 1.0f) return;
-    SLevelProgress* progress = Progress();
+    SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_GOMOKU);
     if (progress && progress->hint) {
         progress->hint = false;
         auto* intro = new CStartHintMiniGameScreen("");
-        intro->SetText(Text(engine, "TEXT_START_MINI_GAME_1"));
+        intro->SetText(TextOrEmpty(engine, "TEXT_START_MINI_GAME_1"));
         AddToManager(intro);
         return;
     }
@@ -130,11 +118,11 @@ void CGomokuScreen::OnButtonPressed(const std::string& buttonName) {
 std::string CGomokuScreen::ResultText(int eggs) const {
     // Joined, never formatted: a translation's '%' shows as it stands.
     std::string text;
-    if (eggs > 0) text += Text(engine, "WIN_MINI_GAME_GOMOKU_1");
-    text += Text(engine, "WIN_MINI_GAME_GOMOKU_2");
+    if (eggs > 0) text += TextOrEmpty(engine, "WIN_MINI_GAME_GOMOKU_1");
+    text += TextOrEmpty(engine, "WIN_MINI_GAME_GOMOKU_2");
     text += std::to_string(eggs);
     text += " ";
-    text += Text(engine, "WIN_MINI_GAME_GOMOKU_3");
+    text += TextOrEmpty(engine, "WIN_MINI_GAME_GOMOKU_3");
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/gomoku/CIconGomokuButton.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CGlowEffector.h"
@@ -11,14 +12,6 @@
 #include "framework/hge/hgeSprite.h"
 
 namespace OrbinFramework {
-
-namespace {
-
-void AddToManager(CEntity* e) {
-    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
-}
-
-}  // namespace
 
 CIconGomokuButton::CIconGomokuButton(const std::string& entityName, CButtonListener* buttonListener)
     : listener(buttonListener) {

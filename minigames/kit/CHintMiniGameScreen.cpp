@@ -1,6 +1,7 @@
 #include "minigames/kit/CHintMiniGameScreen.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -20,10 +21,6 @@ namespace {
 
 // Closer than this to the top edge the bubble would leave the screen.
 constexpr float kBelowUnder = 150.0f;
-
-void AddToManager(CEntity* e) {
-    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
-}
 
 CSpriteEntity* SpriteCopy(CEngine* engine, const std::string& spriteName) {
     auto* entity = new CSpriteEntity;

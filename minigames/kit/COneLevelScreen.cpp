@@ -24,19 +24,6 @@ namespace {
 
 constexpr int kSkillReward = 50;
 
-std::string Text(CEngine* engine, const std::string& key) {
-    const char* text = LookupText(engine, key);
-    return text ? text : "";
-}
-
-// The number replaces the text's "%d"; the text is never a format, so a
-// translation with another '%' shows as it stands.
-std::string FillNumber(std::string text, int number) {
-    const size_t at = text.find("%d");
-    if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
-    return text;
-}
-
 }  // namespace
 
 COneLevelScreen::COneLevelScreen(int gameId) : miniGameId(gameId) {
@@ -108,9 +95,9 @@ void COneLevelScreen::StartLevelCompleteTimer(float seconds) {
 }
 
 void COneLevelScreen::ShowLevelComplete() {
-    std::string text = Text(engine, "LEVELCOMPLETE");
+    std::string text = TextOrEmpty(engine, "LEVELCOMPLETE");
     if (GetGameData()->playScreen) {
-        text = FillNumber(Text(engine, "LEVEL_COMPLETE_SKILL"), kSkillReward);
+        text = FillNumber(TextOrEmpty(engine, "LEVEL_COMPLETE_SKILL"), kSkillReward);
         if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer()) player->AddExperience(kSkillReward);
     }
     auto* window = new CWinMiniGameScreen("WinScreen", this);

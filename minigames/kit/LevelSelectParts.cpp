@@ -1,6 +1,8 @@
 #include "minigames/kit/LevelSelectParts.h"
 
+#include "app/CGameData.h"
 #include "app/SLevelProgress.h"
+#include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -60,6 +62,11 @@ void ShowLevelSelectNotes(CScreenEntity* select, CQuestionListener* listener, SL
         note->okButton->SetPosition(0.0f, notes.okY);
         Add(engine, note);
     }
+}
+
+SLevelProgress* CurrentLevelProgress(int gameId) {
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    return player ? player->GetLevelProgress(gameId) : nullptr;
 }
 
 }  // namespace OrbinFramework

@@ -19,6 +19,10 @@ struct SLevelProgress;
 CMyButtonEntity* MakeLevelSelectButton(CScreenEntity* select, CButtonListener* listener, const std::string& buttonName,
                                        DWORD tint, float x, const std::string& caption, float order);
 
+// The current player's record of the mini-game (a MAGIC_PLACE_ value), null
+// without a player.
+SLevelProgress* CurrentLevelProgress(int gameId);
+
 struct SLevelSelectNotes {
     const char* introKey;     // the intro's text, shown while the record's hint flag is set
     int completeHint;         // the pending hint of the completion note

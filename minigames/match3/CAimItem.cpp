@@ -2,6 +2,7 @@
 
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CGlowEffector.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -9,14 +10,6 @@
 #include "minigames/match3/Match3Parts.h"
 
 namespace OrbinFramework {
-
-namespace {
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-}  // namespace
 
 CAimItem::CAimItem(CItemListener* itemListener, int x, int y) : CItemEntity(itemListener, x, y, kUnitChar, "") {
     chestPicture = new CSpriteEntity;

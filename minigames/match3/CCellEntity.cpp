@@ -5,6 +5,7 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/DrawSprite.h"
+#include "framework/hge/MathConstants.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
 #include "minigames/match3/CCellListener.h"
@@ -17,8 +18,6 @@ namespace OrbinFramework {
 namespace {
 
 using A = CAnimationEffector;
-
-constexpr float kPi = 3.14159265358979f;
 
 enum { kTurn, kDirect, kPoint };
 

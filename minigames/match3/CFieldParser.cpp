@@ -16,7 +16,7 @@ namespace {
 // Checked on the float, before any conversion can overflow; NaN fails too.
 bool IsGridSide(float side) { return side >= 0.0f && side <= static_cast<float>(CMatch3Field::kMaxGridSide); }
 
-void LogError(const std::string& text) {
+void LogFieldError(const std::string& text) {
     HGE* hge = hgeCreate(HGE_VERSION);
     hge->System_Log("-ERROR: %s", text.c_str());
     hge->Release();
@@ -32,7 +32,7 @@ CFieldParser::CFieldParser(CMatch3Field* target, XMLParser* parent, const XML_Ch
     for (int i = 0; atts && atts[2 * i] && i < 4; ++i) *values[i] = StringToFloat(atts[2 * i + 1]);
     field->SetPosition(x, y);
     if (!IsGridSide(columns) || !IsGridSide(rows)) {
-        LogError("Match-3 field of " + std::to_string(columns) + " x " + std::to_string(rows) +
+        LogFieldError("Match-3 field of " + std::to_string(columns) + " x " + std::to_string(rows) +
                  " cells refused: each side must lie in 0.." + std::to_string(CMatch3Field::kMaxGridSide));
         return;
     }

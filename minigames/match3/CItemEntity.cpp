@@ -1,6 +1,7 @@
 #include "minigames/match3/CItemEntity.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/engine/EngineRandom.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -18,10 +19,6 @@ constexpr float kNearlyDone = 0.95f;
 
 bool NearlyDone(const CAnimationEffector* a) {
     return a && (a->duration == 0.0f || a->time > kNearlyDone * a->duration);
-}
-
-float RandomIn(CEngine* engine, float lo, float hi) {
-    return engine && engine->hge ? engine->hge->Random_Float(lo, hi) : 0.0f;
 }
 
 }  // namespace
@@ -70,7 +67,7 @@ void CItemEntity::Destroy() {
                                                    {A::TRACK_Y, 0.2f, y0 - 15.0f},
                                                    {A::TRACK_Y, 0.5f, y0 + 30.0f},
                                                    {A::TRACK_ANGLE, 0.0f, 0.0f},
-                                                   {A::TRACK_ANGLE, 0.5f, RandomIn(engine, -4.0f, 4.0f)},
+                                                   {A::TRACK_ANGLE, 0.5f, RandomOrZero(engine, -4.0f, 4.0f)},
                                                    {A::TRACK_SCALE, 0.0f, 1.0f},
                                                    {A::TRACK_SCALE, 0.5f, 0.3f},
                                                    {A::TRACK_ALPHA, 0.3f, 1.0f},

@@ -5,15 +5,10 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CParticleEntity.h"
 #include "framework/entity/CSpriteEntity.h"
+#include "framework/hge/MathConstants.h"
 #include "minigames/match3/Match3Parts.h"
 
 namespace OrbinFramework {
-
-namespace {
-
-constexpr float kHalfPi = 1.57079632679f;
-
-}  // namespace
 
 CLockItem::CLockItem(CItemListener* itemListener, int x, int y, int unit, const std::string& texture)
     : CCasualItem(itemListener, x, y, unit, texture) {

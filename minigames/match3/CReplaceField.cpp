@@ -16,7 +16,7 @@ namespace OrbinFramework {
 namespace {
 
 constexpr int kTrailTimer = 1;
-constexpr int kHintTimer = 2;
+constexpr int kReplaceHintTimer = 2;
 constexpr int kReshuffleTimer = 3;
 constexpr int kFirstEvent = 101;
 constexpr int kSecondEvent = 102;
@@ -33,7 +33,7 @@ void Rewind(CTimer* timer) {
 CReplaceField::CReplaceField(const std::string& fieldName, CFieldListener* fieldListener)
     : CMatch3Field(fieldName, fieldListener) {
     trailTimer = MakeTimer(kTrailTimer, 20.0f, {{kFirstEvent, 5.0f}});
-    hintTimer = MakeTimer(kHintTimer, 33.0f, {{kFirstEvent, 31.0f}, {kSecondEvent, 33.0f}});
+    hintTimer = MakeTimer(kReplaceHintTimer, 33.0f, {{kFirstEvent, 31.0f}, {kSecondEvent, 33.0f}});
     reshuffleTimer = MakeTimer(kReshuffleTimer, 1.5f, {{kFirstEvent, 1.5f}});
     if (CAudioManager* audio = Match3Audio(engine)) audio->PlaySound("FldOpen", false);
 }
@@ -141,7 +141,7 @@ bool CReplaceField::IsLevelComplete() {
 }
 
 void CReplaceField::OnTimer(int timerId, int eventId) {
-    if (timerId == kHintTimer && eventId == kFirstEvent) {
+    if (timerId == kReplaceHintTimer && eventId == kFirstEvent) {
         int ax, ay, bx, by;
         if (!FindPossibleMove(ax, ay, bx, by)) return;
         for (CItemEntity* piece : {GetItem(ax, ay), GetItem(bx, by)}) {
@@ -149,7 +149,7 @@ void CReplaceField::OnTimer(int timerId, int eventId) {
             piece->SetShaking(true);
             piece->SetShake(30.0f, false);
         }
-    } else if (timerId == kHintTimer && eventId == kSecondEvent) {
+    } else if (timerId == kReplaceHintTimer && eventId == kSecondEvent) {
         StopHintShake();
     } else if (timerId == kReshuffleTimer && eventId == kFirstEvent) {
         if (reshufflePending) Reshuffle();

@@ -6,6 +6,7 @@
 #include "app/SLevelInfo.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CClouds.h"
@@ -33,22 +34,13 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr int kMapGroup = 111;
+constexpr int kMatch3MapGroup = 111;
 constexpr int kWalkTimerId = 1;
 constexpr int kWalkEvent = 101;
 // The tiger stands this far above a point.
 constexpr float kTigerLift = 30.0f;
 constexpr float kWalkTime = 0.7f;
-constexpr int kClouds = 6;
-
-void AddToManager(CEntity* e) {
-    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
-}
-
-SLevelProgress* Progress() {
-    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
-    return player ? player->GetLevelProgress(MAGIC_PLACE_REPLACE) : nullptr;
-}
+constexpr int kMatch3Clouds = 6;
 
 hgeAnimation* LookupAnimation(CEngine* engine, const std::string& animationName) {
     return engine && engine->resources ? engine->resources->GetAnimation(animationName.c_str()) : nullptr;
@@ -57,7 +49,7 @@ hgeAnimation* LookupAnimation(CEngine* engine, const std::string& animationName)
 }  // namespace
 
 CStartMiniGameScreen::CStartMiniGameScreen(const std::string& entityName) : CScreenEntity(entityName) {
-    GetResourceGroupCounter()->AddRef(kMapGroup);
+    GetResourceGroupCounter()->AddRef(kMatch3MapGroup);
     playButton = MakeButton("Play", 0xFFB0DE18, 70.0f, "PLAY");
     backButton = MakeButton("Back", 0xFFFF7200, 270.0f, "EXIT");
     SetAlpha(0.5f);
@@ -85,7 +77,7 @@ CStartMiniGameScreen::CStartMiniGameScreen(const std::string& entityName) : CScr
         icons.push_back(icon);
     }
 
-    SLevelProgress* progress = Progress();
+    SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_REPLACE);
     if (progress) {
         const int current = progress->level_cur;
         // As far as icons exist: a longer list of an older build must not crash.
@@ -105,7 +97,7 @@ CStartMiniGameScreen::CStartMiniGameScreen(const std::string& entityName) : CScr
         walk = nullptr;
     }
 
-    for (int i = 0; i < kClouds; ++i) {
+    for (int i = 0; i < kMatch3Clouds; ++i) {
         auto* cloud = new CCloudsEntity;
         cloud->CreateSprite("CloudsMatch3");
         cloud->AttachTo(this);
@@ -131,7 +123,7 @@ CStartMiniGameScreen::CStartMiniGameScreen(const std::string& entityName) : CScr
 }
 
 CStartMiniGameScreen::~CStartMiniGameScreen() {
-    if (releaseGroup) GetResourceGroupCounter()->Release(kMapGroup);
+    if (releaseGroup) GetResourceGroupCounter()->Release(kMatch3MapGroup);
     // Keeps the cleared intro flag and completion note.
     GetGameData()->SaveProfiles();
 }
@@ -188,7 +180,7 @@ void CStartMiniGameScreen::OnTimer(int timerId, int eventId) {
 
 void CStartMiniGameScreen::Update(float dt) {
     CScreenEntity::Update(dt);
-    SLevelProgress* progress = Progress();
+    SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_REPLACE);
     const bool shown = GetAbsoluteAlpha() == 1.0f;
     if (shown)
         ShowLevelSelectNotes(this, this, progress,

@@ -2,6 +2,7 @@
 
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CMortalEffector.h"
@@ -16,10 +17,6 @@ namespace OrbinFramework {
 namespace {
 
 using A = CAnimationEffector;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/CHtmlLog.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/DrawSprite.h"
 #include "framework/gui/CBitmapFont.h"
@@ -26,16 +27,7 @@ namespace OrbinFramework {
 namespace {
 
 constexpr int kEscape = 27;
-constexpr float kResultLayer = 42.0f;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-std::string Text(CEngine* engine, const char* key) {
-    const char* text = LookupText(engine, key);
-    return text ? text : "";
-}
+constexpr float kMatch3ResultLayer = 42.0f;
 
 }  // namespace
 
@@ -69,7 +61,7 @@ void CTheGameScreen::Render() {
     if (!field || !font) return;
     font->scale = 1.0f;
     font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
-    font->Printf(95.0f, 490.0f, 2, "%s %d", Text(engine, "TEXT_MATCH3_LEVEL").c_str(), field->levelIndex + 1);
+    font->Printf(95.0f, 490.0f, 2, "%s %d", TextOrEmpty(engine, "TEXT_MATCH3_LEVEL").c_str(), field->levelIndex + 1);
 }
 
 void CTheGameScreen::Resume() {
@@ -99,7 +91,7 @@ void CTheGameScreen::ShowLevelNotRead(const std::string& path, const std::string
     // Dropped before its first update, so it never fills, plays or completes.
     if (field) field->Kill();
     field = nullptr;
-    OpenResultWindow(Text(engine, "TEXT_MATCH3_LEVEL_NOT_READ"), -70.0f);
+    OpenResultWindow(TextOrEmpty(engine, "TEXT_MATCH3_LEVEL_NOT_READ"), -70.0f);
 }
 
 void CTheGameScreen::OnButtonPressed(const std::string& buttonName) {
@@ -119,7 +111,7 @@ void CTheGameScreen::OnButtonEnter(const std::string&) {
 void CTheGameScreen::OpenResultWindow(const std::string& text, float offsetY) {
     resultWindow = new CWinMiniGameScreen("WinScreen", this);
     resultWindow->SetText(text, hgeVector(0.0f, offsetY));
-    resultWindow->SetLayer(kResultLayer);
+    resultWindow->SetLayer(kMatch3ResultLayer);
     AddToManager(engine, resultWindow);
 }
 
@@ -130,9 +122,9 @@ void CTheGameScreen::OnLevelComplete() {
 void CTheGameScreen::OnTimeBonusCounted() {
     CGameData* data = GetGameData();
     if (data && data->playScreen) {
-        OpenResultWindow(Text(engine, "LEVEL_COMPLETE_RESOURCE"), -110.0f);
+        OpenResultWindow(TextOrEmpty(engine, "LEVEL_COMPLETE_RESOURCE"), -110.0f);
     } else {
-        OpenResultWindow(Text(engine, "LEVELCOMPLETE"), -70.0f);
+        OpenResultWindow(TextOrEmpty(engine, "LEVELCOMPLETE"), -70.0f);
     }
     SPlayerProfile* player = data ? data->GetCurrentPlayer() : nullptr;
     if (player && field) player->AdvanceLevel(MAGIC_PLACE_REPLACE, static_cast<unsigned>(field->levelIndex));
@@ -140,7 +132,7 @@ void CTheGameScreen::OnTimeBonusCounted() {
 }
 
 void CTheGameScreen::OnLevelFailed() {
-    OpenResultWindow(Text(engine, "GAME_OVER"), -70.0f);
+    OpenResultWindow(TextOrEmpty(engine, "GAME_OVER"), -70.0f);
     if (CAudioManager* audio = Match3Audio(engine)) audio->PlaySound("LifeLost", false);
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/match3/Match3Parts.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CMortalEffector.h"
@@ -14,10 +15,6 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kShippedCellSize = 50.0f;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
 
 }  // namespace
 

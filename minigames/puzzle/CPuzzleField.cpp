@@ -1,9 +1,11 @@
 #include "minigames/puzzle/CPuzzleField.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTimer.h"
+#include "framework/hge/MathConstants.h"
 #include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeSprite.h"
 #include "minigames/kit/CFieldListener.h"
@@ -17,15 +19,10 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr float kHalfPi = 1.5707963f;
-constexpr float kScreenWidth = 800.0f;
+constexpr float kPuzzleScreenWidth = 800.0f;
 constexpr float kScreenHeight = 600.0f;
 // Pixels left free around the keep-clear box.
 constexpr float kClearGap = 5.0f;
-
-void AddToManager(CEntity* e) {
-    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
-}
 
 }  // namespace
 
@@ -59,7 +56,7 @@ void CPuzzleField::Shuffle() {
         if (!hge) break;
         // Half the longer side: the piece fits whichever way it is turned.
         const float half = piece->sprite ? std::max(piece->sprite->GetWidth(), piece->sprite->GetHeight()) / 2 : 0.0f;
-        const float px = hge->Random_Float(half, kScreenWidth - half);
+        const float px = hge->Random_Float(half, kPuzzleScreenWidth - half);
         float py = hge->Random_Float(half, kScreenHeight - half);
         const bool clearBox = keepClear.x2 > keepClear.x1 && keepClear.y2 > keepClear.y1;
         if (clearBox && px - half < keepClear.x2 + kClearGap && px + half > keepClear.x1 - kClearGap &&

@@ -4,6 +4,7 @@
 #include "app/ObjectType.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CQuestionScreen.h"
@@ -14,6 +15,7 @@
 #include "framework/hge/hgeVector.h"
 #include "minigames/kit/CSkipButtonEntity.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
+#include "minigames/kit/LevelSelectParts.h"
 #include "minigames/puzzle/CPuzzleEntity.h"
 #include "minigames/puzzle/CPuzzleField.h"
 #include "minigames/puzzle/PuzzleLevelFile.h"
@@ -22,32 +24,6 @@
 #include <vector>
 
 namespace OrbinFramework {
-
-namespace {
-
-void AddToManager(CEntity* e) {
-    if (e->engine && e->engine->entityManager) e->engine->entityManager->Add(e);
-}
-
-SLevelProgress* Progress() {
-    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
-    return player ? player->GetLevelProgress(MAGIC_PLACE_PUZZLE) : nullptr;
-}
-
-std::string Text(CEngine* engine, const char* key) {
-    const char* text = LookupText(engine, key);
-    return text ? text : "";
-}
-
-// The number replaces the text's "%d"; the text is never a format, so a
-// translation with another '%' shows as it stands.
-std::string FillNumber(std::string text, int number) {
-    const size_t at = text.find("%d");
-    if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
-    return text;
-}
-
-}  // namespace
 
 CTheGameScreenPuzzle::CTheGameScreenPuzzle() : CScreenEntity("") {
     SetLayer(29.0f);
@@ -74,7 +50,7 @@ CTheGameScreenPuzzle::CTheGameScreenPuzzle() : CScreenEntity("") {
     SetAlpha(1.0f);
     FadeIn();
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
-    if (SLevelProgress* progress = Progress()) progress->open = true;
+    if (SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_PUZZLE)) progress->open = true;
 }
 
 CTheGameScreenPuzzle::~CTheGameScreenPuzzle() {
@@ -104,11 +80,11 @@ void CTheGameScreenPuzzle::LoadLevel(const std::string& path) {
 
 void CTheGameScreenPuzzle::Update(float dt) {
     CScreenEntity::Update(dt);
-    SLevelProgress* progress = Progress();
+    SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_PUZZLE);
     if (GetAbsoluteAlpha() == 1.0f && progress && progress->hint) {
         progress->hint = false;
         auto* intro = new CStartHintMiniGameScreen("");
-        intro->SetText(Text(engine, "TEXT_START_MINI_GAME_3"));
+        intro->SetText(TextOrEmpty(engine, "TEXT_START_MINI_GAME_3"));
         AddToManager(intro);
     }
     if (skipButton && skipButton->IsShown() && field && field->IsComplete()) skipButton->Disable();
@@ -142,8 +118,8 @@ void CTheGameScreenPuzzle::OnButtonPressed(const std::string&) {
 }
 
 std::string CTheGameScreenPuzzle::WinText() const {
-    std::string text = Text(engine, "LEVELCOMPLETE");
-    if (GetGameData()->playScreen) text += FillNumber(Text(engine, "LEVEL_COMPLETE_SKILL"), kExperience);
+    std::string text = TextOrEmpty(engine, "LEVELCOMPLETE");
+    if (GetGameData()->playScreen) text += FillNumber(TextOrEmpty(engine, "LEVEL_COMPLETE_SKILL"), kExperience);
     return text;
 }
 

@@ -14,7 +14,7 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr int kClouds = 3;
+constexpr int kSproutClouds = 3;
 
 void Split(DWORD argb, float out[4]) {
     out[0] = ((argb >> 16) & 0xFF) / 255.0f;
@@ -37,7 +37,7 @@ CBackgroundSproutEntity::CBackgroundSproutEntity(const std::string& cloudSprite,
     hgeSprite* size = LookupSprite(engine, cloudSprite);
     const float w = size ? size->GetWidth() : 0.0f;
     const float h = size ? size->GetHeight() : 0.0f;
-    for (int i = 0; i < kClouds; ++i) {
+    for (int i = 0; i < kSproutClouds; ++i) {
         auto* cloud = new CCloudsEntity;
         cloud->CreateSpriteFromRect(cloudSprite, 0.0f, 0.0f, w, h);
         cloud->AttachTo(this);

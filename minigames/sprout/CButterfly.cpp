@@ -1,10 +1,13 @@
 #include "minigames/sprout/CButterfly.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/engine/EngineRandom.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTimer.h"
+#include "framework/hge/MathConstants.h"
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "platform/hge/hge.h"
@@ -16,17 +19,8 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kRestTimer = 1;
 constexpr int kRestOver = 101;
-
-float RandomFloat(CEngine* engine, float low, float high) {
-    return engine && engine->hge ? engine->hge->Random_Float(low, high) : low;
-}
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "minigames/sprout/CFlowerIcon.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
@@ -15,14 +16,6 @@
 #include "platform/os/StdRandom.h"
 
 namespace OrbinFramework {
-
-namespace {
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-}  // namespace
 
 CFlowerIcon::CFlowerIcon(const std::string& entityName, CButtonListener* buttonListener)
     : listener(buttonListener) {

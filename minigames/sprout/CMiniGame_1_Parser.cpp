@@ -14,7 +14,7 @@ namespace {
 
 // Far beyond the 13 x 10 cells the screen holds; the text limits a grid to
 // 511 cells anyway.
-constexpr int kMaxSide = 32;
+constexpr int kMaxFieldSide = 32;
 constexpr float kMaxSpeed = 100.0f;
 
 // The value of the n-th attribute (0-based), or null.
@@ -54,7 +54,7 @@ void CMiniGame_1_Parser::StartElement(const XML_Char* name, const XML_Char** att
         if (sized) return Warn("a second \"size\"");
         const int w = StringToInt(first);
         const int h = StringToInt(second);
-        if (w < 1 || w > kMaxSide || h < 1 || h > kMaxSide)
+        if (w < 1 || w > kMaxFieldSide || h < 1 || h > kMaxFieldSide)
             return Warn("\"size\" " + std::to_string(w) + " x " + std::to_string(h) + " is outside 1 .. 32");
         sized = true;
         screen->SetFieldSize(w, h);

@@ -6,6 +6,7 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/CHtmlLog.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/DrawSprite.h"
 #include "framework/entity/ResourceLookup.h"
@@ -36,24 +37,7 @@ namespace OrbinFramework {
 namespace {
 
 constexpr int kButterflies = 5;
-constexpr float kResultLayer = 43.0f;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-std::string Text(CEngine* engine, const char* key) {
-    const char* text = LookupText(engine, key);
-    return text ? text : "";
-}
-
-// The number replaces the text's "%d"; the text is never a format, so a
-// translation with another '%' shows as it stands.
-std::string FillNumber(std::string text, int number) {
-    const size_t at = text.find("%d");
-    if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
-    return text;
-}
+constexpr float kSproutResultLayer = 43.0f;
 
 bool InGame() { return GetGameData()->playScreen != nullptr; }
 
@@ -92,7 +76,7 @@ CMiniGame_1_Screen::CMiniGame_1_Screen(const std::string& entityName) : CScreenE
     }
     startText = new CBestTextEntity;
     startText->engineFont = LookupFont(engine, "Main");
-    startText->text = Text(engine, "TEXT_SPROUT_CLICK_TO_START");
+    startText->text = TextOrEmpty(engine, "TEXT_SPROUT_CLICK_TO_START");
     startText->AttachTo(this);
     startText->SetLayer(41.5f);
     startText->SetPosition(400.0f, 300.0f);
@@ -197,8 +181,8 @@ void CMiniGame_1_Screen::ShowLevelNotRead(const std::string& path, const std::st
     if (backButton) backButton->Remove();
     backButton = nullptr;
     auto* window = new CWinMiniGameScreen("WinScreen", this);
-    window->SetText(Text(engine, "TEXT_MATCH3_LEVEL_NOT_READ"), hgeVector(0.0f, -110.0f));
-    window->SetLayer(kResultLayer);
+    window->SetText(TextOrEmpty(engine, "TEXT_MATCH3_LEVEL_NOT_READ"), hgeVector(0.0f, -110.0f));
+    window->SetLayer(kSproutResultLayer);
     AddToManager(engine, window);
 }
 
@@ -298,10 +282,10 @@ void CMiniGame_1_Screen::TakeBonus(CPieceEntity& piece) {
 }
 
 void CMiniGame_1_Screen::EndLevel(bool levelWon) {
-    std::string text = Text(engine, levelWon ? "LEVELCOMPLETE" : "GAME_OVER");
+    std::string text = TextOrEmpty(engine, levelWon ? "LEVELCOMPLETE" : "GAME_OVER");
     if (levelWon && InGame()) {
         const int points = static_cast<int>(score);
-        text = FillNumber(Text(engine, "LEVEL_COMPLETE_SKILL"), points);
+        text = FillNumber(TextOrEmpty(engine, "LEVEL_COMPLETE_SKILL"), points);
         if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer()) {
             player->AddExperience(points);
             player->Cargo.Add(bonusStock);
@@ -309,7 +293,7 @@ void CMiniGame_1_Screen::EndLevel(bool levelWon) {
     }
     auto* window = new CWinMiniGameScreen("WinScreen", this);
     window->SetText(text, hgeVector(0.0f, -110.0f));
-    window->SetLayer(kResultLayer);
+    window->SetLayer(kSproutResultLayer);
     AddToManager(engine, window);
     PlayDialogSound(engine, levelWon ? "LevelComplete" : "GameOver");
     // The window pauses this screen, so a fade would never run: the button
@@ -358,7 +342,7 @@ void CMiniGame_1_Screen::Render() {
     }
     if (hgeFont* main = LookupFont(engine, "Main")) {
         main->SetColor(ScaleAlpha(0xFFFF0000, a));
-        main->Render(100.0f, 235.0f, 2, Text(engine, "TEXT_SCORE").c_str());
+        main->Render(100.0f, 235.0f, 2, TextOrEmpty(engine, "TEXT_SCORE").c_str());
     }
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
@@ -367,7 +351,7 @@ void CMiniGame_1_Screen::Render() {
     font->Printf(100.0f, 275.0f, 2, "%d", static_cast<int>(score));
     font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
     font->scale = 0.8f;
-    font->Printf(100.0f, 320.0f, 2, "%s %d", Text(engine, "TEXT_MATCH3_LEVEL").c_str(),
+    font->Printf(100.0f, 320.0f, 2, "%s %d", TextOrEmpty(engine, "TEXT_MATCH3_LEVEL").c_str(),
                  (seedField ? seedField->levelIndex : 0) + 1);
     font->scale = 1.0f;
 }

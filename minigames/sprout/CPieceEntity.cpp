@@ -7,6 +7,7 @@
 #include "framework/entity/DrawSprite.h"
 #include "framework/entity/ResourceLookup.h"
 #include "framework/gui/DialogParts.h"
+#include "framework/hge/MathConstants.h"
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeResourceManager.h"
@@ -21,7 +22,6 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kTurnTime = 0.2f;
 constexpr float kSeedStart = 0.0001f;
 

@@ -6,6 +6,7 @@
 #include "app/SLevelInfo.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/DrawSprite.h"
@@ -30,15 +31,6 @@ namespace OrbinFramework {
 namespace {
 
 constexpr int kSproutGroup = 113;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-SLevelProgress* Progress() {
-    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
-    return player ? player->GetLevelProgress(MAGIC_PLACE_SPROUT) : nullptr;
-}
 
 }  // namespace
 
@@ -84,7 +76,7 @@ CStartSproutScreen::CStartSproutScreen(const std::string& entityName) : CScreenE
         entries.push_back(entry);
     }
 
-    if (SLevelProgress* progress = Progress()) {
+    if (SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_SPROUT)) {
         const int current = progress->level_cur;
         const int n = static_cast<int>(flowers.size());
         for (int i = 0; i <= current && i < n; ++i) flowers[static_cast<size_t>(i)]->enabled = true;
@@ -129,7 +121,7 @@ void CStartSproutScreen::AddGrass(float px, float py, float horizontalScale) {
 void CStartSproutScreen::Update(float dt) {
     CScreenEntity::Update(dt);
     if (GetAbsoluteAlpha() != 1.0f) return;
-    SLevelProgress* progress = Progress();
+    SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_SPROUT);
     if (!progress) return;
     ShowLevelSelectNotes(this, this, progress,
                          {"TEXT_START_SPROUT_GAME", HINT_LEVELS_COMPLETE_SPROUT, "TEXT_HINT_LEVELS_COMPLETE_SPROUT",

@@ -1,6 +1,7 @@
 #include "minigames/tails/CBttnTail.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
@@ -16,11 +17,7 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr float kSlideSeconds = 0.4f;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
+constexpr float kTailSlideSeconds = 0.4f;
 
 }  // namespace
 
@@ -71,8 +68,8 @@ void CBttnTail::MoveTo(const hgeVector& position, bool animated) {
     move->AttachTo(this);
     move->AddKey(CAnimationEffector::TRACK_X, 0.0f, x);
     move->AddKey(CAnimationEffector::TRACK_Y, 0.0f, y);
-    move->AddKey(CAnimationEffector::TRACK_X, kSlideSeconds, position.x);
-    move->AddKey(CAnimationEffector::TRACK_Y, kSlideSeconds, position.y);
+    move->AddKey(CAnimationEffector::TRACK_X, kTailSlideSeconds, position.x);
+    move->AddKey(CAnimationEffector::TRACK_Y, kTailSlideSeconds, position.y);
     move->Start();
     AddToManager(engine, move);
 }

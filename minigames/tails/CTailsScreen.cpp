@@ -3,6 +3,7 @@
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/ResourceLookup.h"
@@ -21,11 +22,7 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr int kGroup = 119;
-
-void AddToManager(CEngine* engine, CEntity* e) {
-    if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
+constexpr int kTailsGroup = 119;
 
 hgeVector CellPosition(int row, int column) {
     const STailsCell& c = kTailsCells[row * 3 + column];
@@ -37,7 +34,7 @@ std::string Digits(int row, int column) { return std::to_string(row) + std::to_s
 }  // namespace
 
 CTailsScreen::CTailsScreen() : COneLevelScreen(MAGIC_PLACE_TAILS), board(3, 3) {
-    if (engine && engine->resources) engine->resources->Precache(kGroup);
+    if (engine && engine->resources) engine->resources->Precache(kTailsGroup);
     SetBackground("TailsBG");
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
@@ -54,7 +51,7 @@ CTailsScreen::CTailsScreen() : COneLevelScreen(MAGIC_PLACE_TAILS), board(3, 3) {
 }
 
 CTailsScreen::~CTailsScreen() {
-    if (engine && engine->resources) engine->resources->Purge(kGroup);
+    if (engine && engine->resources) engine->resources->Purge(kTailsGroup);
 }
 
 void CTailsScreen::CreateTile(int row, int column) {

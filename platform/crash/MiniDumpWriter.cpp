@@ -15,13 +15,13 @@ namespace {
 // Handler storage: one crash is dumped at a time (the caller holds the dump
 // lock), so static buffers are enough.
 char g_path[4096];
-char g_text[8192];
+char g_dumpText[8192];
 char g_copy[8192];
-void* g_frames[64];
+void* g_dumpFrames[64];
 
 // The first backtrace() loads the unwinder, which allocates: do that when
 // the program starts, not in a handler.
-const int g_unwinderLoaded = ::backtrace(g_frames, 1);
+const int g_unwinderLoaded = ::backtrace(g_dumpFrames, 1);
 
 void AddRegisters(SafeText& t, const void* ucontext) {
     if (!ucontext) {
@@ -75,7 +75,7 @@ bool MiniDumpWriter::Write(const char* path, int signal, const siginfo_t* info, 
     int fd = ::open(g_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
 
-    SafeText t(g_text, sizeof g_text);
+    SafeText t(g_dumpText, sizeof g_dumpText);
     t.Add("Crash dump\n");
     t.Add("Process: ").AddDec(::getpid()).Add("\nThread: ").AddDec(::syscall(SYS_gettid)).Add("\n");
     t.Add("Signal: ").AddSignal(signal).Add("\n");
@@ -88,8 +88,8 @@ bool MiniDumpWriter::Write(const char* path, int signal, const siginfo_t* info, 
     t.Add("Backtrace:\n");
     bool ok = SafeText::WriteAll(fd, t.Text(), t.Size());
 
-    int frames = ::backtrace(g_frames, int(sizeof g_frames / sizeof g_frames[0]));
-    ::backtrace_symbols_fd(g_frames, frames, fd);
+    int frames = ::backtrace(g_dumpFrames, int(sizeof g_dumpFrames / sizeof g_dumpFrames[0]));
+    ::backtrace_symbols_fd(g_dumpFrames, frames, fd);
 
     t.Clear();
     t.Add("Memory map:\n");

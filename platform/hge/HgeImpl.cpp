@@ -2,6 +2,7 @@
 
 #include "platform/gfx/GlBackend.h"
 #include "platform/gfx/NullBackend.h"
+#include "platform/os/NullVideo.h"
 #include "platform/os/PathResolver.h"
 
 #include <algorithm>
@@ -24,11 +25,6 @@ void OnCloseSignal(int) { g_closeSignal = 1; }
 // grow them without end.
 const size_t kMaxRecords = 1u << 17;
 const size_t kMaxLogLines = 1u << 16;
-
-bool EnvSelectsNull() {
-    const char* v = std::getenv("TARVELO_VIDEO");
-    return v && std::strcmp(v, "null") == 0;
-}
 
 const int kDefaultInts[9] = {800, 600, 32, 44100, 100, 100, 100, 0, 0};
 
@@ -69,7 +65,7 @@ void HgeImpl::Release() {
 
 // ---- system ----------------------------------------------------------------
 
-bool HgeImpl::NullSelected() const { return m_forceNull || EnvSelectsNull(); }
+bool HgeImpl::NullSelected() const { return m_forceNull || NullVideoChosen(); }
 
 void HgeImpl::UseNull(bool initiateSucceeds) {
     m_forceNull = true;

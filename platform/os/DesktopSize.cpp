@@ -1,5 +1,7 @@
 #include "platform/os/DesktopSize.h"
 
+#include "platform/os/NullVideo.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -9,11 +11,6 @@ namespace {
 
 int g_headlessWidth = 1920;
 int g_headlessHeight = 1080;
-
-bool Headless() {
-    const char* video = std::getenv("TARVELO_VIDEO");
-    return video && std::strcmp(video, "null") == 0;
-}
 
 bool AskDisplay(int* width, int* height) {
     // Balanced init and quit: SDL counts subsystem users, so the engine's own
@@ -33,7 +30,7 @@ bool AskDisplay(int* width, int* height) {
 
 void DesktopSize::Get(int* width, int* height) {
     int w = g_headlessWidth, h = g_headlessHeight;
-    if (!Headless()) AskDisplay(&w, &h);
+    if (!NullVideoChosen()) AskDisplay(&w, &h);
     if (width) *width = w;
     if (height) *height = h;
 }

@@ -1,5 +1,7 @@
 #include "platform/os/MessageBox.h"
 
+#include "platform/os/NullVideo.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -13,8 +15,7 @@ std::vector<MessageBox::Shown> g_recorded;
 
 bool Recording() {
     if (g_forceRecording) return true;
-    const char* video = std::getenv("TARVELO_VIDEO");
-    return video && std::strcmp(video, "null") == 0;
+    return NullVideoChosen();
 }
 
 bool DisplayUsable() {

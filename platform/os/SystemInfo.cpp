@@ -1,5 +1,7 @@
 #include "platform/os/SystemInfo.h"
 
+#include "platform/os/NullVideo.h"
+
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
@@ -55,11 +57,6 @@ uint64_t KiloBytes(const std::string& meminfo, const std::string& key) {
         return std::strtoull(line.c_str() + colon + 1, nullptr, 10) * 1024ull;
     }
     return 0;
-}
-
-bool Headless() {
-    const char* video = std::getenv("TARVELO_VIDEO");
-    return video && std::strcmp(video, "null") == 0;
 }
 
 std::time_t Now() { return g_fixed.now ? *g_fixed.now : std::time(nullptr); }
@@ -157,7 +154,7 @@ std::string SystemInfo::ProcessorText() { return FormatProcessor(ProcessorInfo()
 
 std::string SystemInfo::VideoText() {
     if (g_fixed.videoText) return *g_fixed.videoText;
-    if (Headless()) return std::string();
+    if (NullVideoChosen()) return std::string();
     std::vector<std::string> cards;
     if (DIR* dir = ::opendir("/sys/class/drm")) {
         while (dirent* e = ::readdir(dir)) {

@@ -4,6 +4,7 @@
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/hgeAnimation.h"
+#include "tribe/CHumanEntity.h"
 #include "tribe/body/CAnimStateBody.h"
 
 #include <cstdio>
@@ -11,8 +12,6 @@
 namespace OrbinFramework {
 
 namespace {
-
-constexpr float kChildAge = 10.0f;
 
 struct SAdultActivity {
     int slot;
@@ -127,7 +126,7 @@ int CPartBodyEntity::GetActivity(int s) {
 std::vector<CPartBodyEntity::SActivityName> CPartBodyEntity::ActivityNames(float age, const std::string& layerName,
                                                                           int n) {
     std::vector<SActivityName> names;
-    if (age < kChildAge) {
+    if (age < CHumanEntity::kChildAge) {
         // A child's body is shared by both sexes; its hair is not.
         const bool body = layerName == "Body";
         if (body || layerName == "Hair")
@@ -149,7 +148,7 @@ void CPartBodyEntity::LoadAnimations(bool isMale, float age, const std::string& 
     male = isMale;
     colour = tint;
     // A child's hair is painted in its own colours.
-    if (age < kChildAge && layerName == "Hair") colour = 0xFFFFFFFF;
+    if (age < CHumanEntity::kChildAge && layerName == "Hair") colour = 0xFFFFFFFF;
     for (const SActivityName& a : ActivityNames(age, layerName, n)) {
         if (a.sexWord)
             MakeActivity(a.slot, a.name, a.flags);

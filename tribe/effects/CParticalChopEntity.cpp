@@ -13,13 +13,13 @@ namespace {
 constexpr float kAboveMember = 0.0001f;
 // One tiny step, so the first chips are out on the frame they are made.
 constexpr float kFirstStep = 0.001f;
-constexpr int kFacingEast = 1;
+constexpr int kChopFacingEast = 1;
 }  // namespace
 
 CParticalChopEntity::CParticalChopEntity(const CHumanEntity& member) {
     float px = member.GetAbsoluteX();
     const float py = member.GetAbsoluteY();
-    px += member.facing == kFacingEast ? kSideOffset : -kSideOffset;
+    px += member.facing == kChopFacingEast ? kSideOffset : -kSideOffset;
     SetPosition(px, py);
 
     float memberLayer = 0.0f;

@@ -10,7 +10,7 @@
 namespace OrbinFramework {
 
 namespace {
-constexpr int kFacingEast = 1;
+constexpr int kMineFacingEast = 1;
 }
 
 hgeVector CParticalMineStoneEntity::Start(CHumanEntity& member) {
@@ -23,7 +23,7 @@ hgeVector CParticalMineStoneEntity::Start(CHumanEntity& member) {
         dust->SetAnimationCopy(*source);
         dust->animation->Play();
     }
-    if (member.facing == kFacingEast) dust->SetScaleX(-1.0f);
+    if (member.facing == kMineFacingEast) dust->SetScaleX(-1.0f);
     if (dust->animation && !member.IsMan()) {
         float hx = 0.0f;
         float hy = 0.0f;
