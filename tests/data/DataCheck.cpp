@@ -13,6 +13,7 @@
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
+#include "support/FileText.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -30,19 +31,12 @@ using namespace OrbinFramework;
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // Every script file: main.res and what it includes, in order.
 std::vector<std::string> ScriptFiles(const DataCheck& check) {
     std::vector<std::string> out{DataCheck::kScript};
     static const std::regex include(R"re(Include\s+"([^"]+)")re");
     for (size_t i = 0; i < out.size(); ++i) {
-        std::string text = ReadAll(PathResolver::Resolve(out[i]));
+        std::string text = ReadWholeFile(PathResolver::Resolve(out[i]));
         for (std::sregex_iterator it(text.begin(), text.end(), include), end; it != end; ++it)
             if (check.Exists((*it)[1]))
                 out.push_back((*it)[1]);
@@ -60,7 +54,7 @@ std::vector<Declaration> Declarations(const DataCheck& check) {
     static const std::regex decl(
         R"re((Texture|Sprite|Animation|Font|Particle|Sound|Music|Stream|Resource|Target|Distortion|StringTable)\s+"([^"]+)"[^{]*\{([^}]*)\})re");
     for (const std::string& script : ScriptFiles(check)) {
-        std::string text = ReadAll(PathResolver::Resolve(script));
+        std::string text = ReadWholeFile(PathResolver::Resolve(script));
         // Comments run from ';' to the end of the line.
         static const std::regex comment(";[^\n]*");
         text = std::regex_replace(text, comment, "");
@@ -404,7 +398,7 @@ std::vector<std::string> DataCheck::DataFiles() const {
         problems.push_back(p);
 
     // The string table: its header starts the file (no byte-order mark).
-    const std::string table = ReadAll(PathResolver::Resolve(kStrings));
+    const std::string table = ReadWholeFile(PathResolver::Resolve(kStrings));
     if (table.compare(0, 16, "[HGESTRINGTABLE]") != 0)
         problems.push_back("English.txt does not start with [HGESTRINGTABLE]");
     // A key defined twice silently loses its first text.
@@ -416,7 +410,7 @@ std::vector<std::string> DataCheck::DataFiles() const {
 
     // Particle records are exactly 128 bytes; the tool burst must end by itself.
     for (const char* psi : {"data\\Particle\\part_create_tool.psi"}) {
-        std::string bytes = ReadAll(PathResolver::Resolve(psi));
+        std::string bytes = ReadWholeFile(PathResolver::Resolve(psi));
         if (bytes.size() != 128) {
             problems.push_back(std::string(psi) + " is not 128 bytes");
             continue;
@@ -432,7 +426,7 @@ std::vector<std::string> DataCheck::DataFiles() const {
     // a letter of their own.
     for (const auto& e : fs::directory_iterator(PathResolver::Resolve("data\\Font"), ec))
         if (e.path().extension() == ".fnt") {
-            const std::string text = ReadAll(e.path().string());
+            const std::string text = ReadWholeFile(e.path().string());
             hgeFont font(e.path().string().c_str());
             if (text.compare(0, 9, "[HGEFONT]") != 0 || !font.GetSprite('?') || !font.GetSprite('?')->GetTexture())
                 problems.push_back(e.path().filename().string() + " is not a usable font");
@@ -442,10 +436,10 @@ std::vector<std::string> DataCheck::DataFiles() const {
     for (const auto& e : fs::recursive_directory_iterator(PathResolver::Resolve("data"), ec)) {
         const std::string ext = e.path().extension().string();
         if (e.is_regular_file() && (ext == ".xml" || ext == ".txt" || ext == ".res" || ext == ".fnt") &&
-            !IsAscii(ReadAll(e.path().string())))
+            !IsAscii(ReadWholeFile(e.path().string())))
             problems.push_back(e.path().string() + " is not plain ASCII");
     }
-    if (!IsAscii(ReadAll(PathResolver::Resolve("app.ini"))))
+    if (!IsAscii(ReadWholeFile(PathResolver::Resolve("app.ini"))))
         problems.push_back("app.ini is not plain ASCII");
     return problems;
 }

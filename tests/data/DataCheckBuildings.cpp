@@ -11,6 +11,7 @@
 #include "framework/hge/hgeStringTable.h"
 #include "framework/xml/LoadXmlDocument.h"
 #include "platform/os/PathResolver.h"
+#include "support/FileText.h"
 
 #include <tinyxml.h>
 
@@ -25,13 +26,6 @@
 using namespace OrbinFramework;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // The building of a menu button and the stage its cursor creates.
 const std::pair<int, int> kMenuBuildings[] = {{HUT_1, HUT_1_BASIS_1},
@@ -100,7 +94,7 @@ std::vector<std::string> DataCheck::Buildings() const {
     // 3 s, must end by itself.
     for (const char* psi : {"data\\Particle\\puzzle.psi", "data\\Particle\\part_spray_mill.psi",
                             "data\\Particle\\smoke_oven.psi", "data\\Particle\\fire_oven.psi"}) {
-        const std::string bytes = ReadFile(PathResolver::Resolve(psi));
+        const std::string bytes = ReadWholeFile(PathResolver::Resolve(psi));
         if (bytes.size() != 128) {
             problems.push_back(std::string(psi) + " is not 128 bytes");
             continue;

@@ -1,6 +1,7 @@
 #include "Match3Levels.h"
 
 #include "LevelText.h"
+#include "ScreenBox.h"
 #include "ScriptArt.h"
 
 #include <cmath>
@@ -8,17 +9,9 @@
 
 namespace {
 
-struct SRect {
-    float x1, y1, x2, y2;
-    bool Overlaps(const SRect& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
-};
-
-// "BACK" and the level label of the game screen; the map's two buttons.
-const SRect kBack{5, 15, 135, 75};
-const SRect kLabel{45, 470, 145, 510};
-const SRect kPlay{5, 15, 135, 75};
-const SRect kExit{205, 15, 335, 75};
-constexpr float kCell = 50.0f;
+// The level label of the game screen.
+const SBox kLabel{45, 470, 145, 510};
+constexpr float kMatch3Cell = 50.0f;
 
 // The tiger, its path and the chest; and where the hint bubbles point.
 template <typename SayFn>
@@ -35,7 +28,7 @@ void CheckTiger(const std::vector<std::string>& grid, int columns, int rows, flo
         }
     // A bubble aimed between y 150 and 270 runs off the top of the screen.
     auto bubbleSafe = [&](int y) {
-        const float sy = fy + y * kCell;
+        const float sy = fy + y * kMatch3Cell;
         return sy < 150 || sy >= 270;
     };
     if (firstStoneY >= 0 && !bubbleSafe(firstStoneY)) Say("the first stone's hint bubble would leave the screen");
@@ -163,7 +156,7 @@ std::vector<std::string> CheckMatch3Level(const std::string& name, const std::st
     }
     const float fx = std::strtof(m[1].str().c_str(), nullptr), fy = std::strtof(m[2].str().c_str(), nullptr);
     const int columns = std::atoi(m[3].str().c_str()), rows = std::atoi(m[4].str().c_str());
-    const SRect board{fx - kCell / 2, fy - kCell / 2, fx - kCell / 2 + columns * kCell, fy - kCell / 2 + rows * kCell};
+    const SBox board{fx - kMatch3Cell / 2, fy - kMatch3Cell / 2, fx - kMatch3Cell / 2 + columns * kMatch3Cell, fy - kMatch3Cell / 2 + rows * kMatch3Cell};
     if (board.x1 < 0 || board.y1 < 0 || board.x2 > 800 || board.y2 > 600) Say("the board leaves the screen");
     if (board.Overlaps(kBack) || board.Overlaps(kLabel)) Say("the board covers \"BACK\" or the level label");
     if (columns > 9 || rows > 9) Say("the board is larger than 9 x 9");
@@ -221,7 +214,7 @@ std::vector<std::string> CheckMatch3Map(const std::vector<std::pair<float, float
         // The tiger stands 30 px above a point.
         if (x < 20 || x > 780 || y < 110 || y > 560) problems.push_back(at + " is off the map");
         // The point and the tiger 30 px above it (about 52 px tall at scale 0.8).
-        const SRect point{x - 26, y - 56, x + 26, y + 12};
+        const SBox point{x - 26, y - 56, x + 26, y + 12};
         if (point.Overlaps(kPlay) || point.Overlaps(kExit)) problems.push_back(at + " or its tiger lies under a button");
         for (size_t j = 0; j < i; ++j)
             if (std::hypot(x - points[j].first, y - points[j].second) < 60)

@@ -1,6 +1,7 @@
 // The shipped match-3 levels and map points keep the rules of a level that
 // plays well; each rule fails on a small fixture.
 #include "Match3Levels.h"
+#include "RuleCaseSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,29 +11,13 @@
 
 namespace {
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string GamePath(std::string path) {
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    return std::string(TARVELO_BUILD_DIR) + "/" + path;
-}
-
-std::string Lines(const std::vector<std::string>& problems) {
-    std::string s;
-    for (const std::string& p : problems) s += "\n  " + p;
-    return s;
-}
+using rule_cases::GamePath;
+using rule_cases::Lines;
 
 TEST(Match3Levels, ShippedLevelsAndMapKeepTheRules) {
-    const SDeclaredArt art = DeclaredArt(Read(GamePath("data\\Resource\\art.res")) +
-                                         Read(GamePath("data\\Resource\\main.res")));
-    const std::string list = Read(GamePath("data\\Location\\replace.xml"));
+    const SDeclaredArt art = DeclaredArt(ReadWholeFile(GamePath("data\\Resource\\art.res")) +
+                                         ReadWholeFile(GamePath("data\\Resource\\main.res")));
+    const std::string list = ReadWholeFile(GamePath("data\\Location\\replace.xml"));
     static const std::regex level(R"(<level><path>([^<]*)</path><x>([^<]*)</x><y>([^<]*)</y></level>)");
     std::vector<std::pair<float, float>> points;
     std::vector<std::string> problems;
@@ -41,7 +26,7 @@ TEST(Match3Levels, ShippedLevelsAndMapKeepTheRules) {
     bool stoneSeen = false, chainSeen = false, tigerSeen = false;
     for (std::sregex_iterator it(list.begin(), list.end(), level), end; it != end; ++it) {
         points.emplace_back(std::stof((*it)[2]), std::stof((*it)[3]));
-        const std::string text = Read(GamePath((*it)[1]));
+        const std::string text = ReadWholeFile(GamePath((*it)[1]));
         if (text.empty()) {
             problems.push_back((*it)[1].str() + " is missing or empty");
             continue;

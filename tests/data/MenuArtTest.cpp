@@ -20,20 +20,14 @@
 
 namespace {
 
+using rule_cases::GamePath;
 using rule_cases::Lines;
-using rule_cases::ReadFile;
 
 using namespace OrbinFramework;
 
-std::string GamePath(std::string path) {
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    return std::string(TARVELO_BUILD_DIR) + "/" + path;
-}
-
 // Decoded through the game's own texture store.
 SMenuImage Decode(const std::string& gamePath) {
-    const std::string bytes = ReadFile(GamePath(gamePath));
+    const std::string bytes = ReadWholeFile(GamePath(gamePath));
     TextureStore store;
     const HTEXTURE tex = store.Load(bytes.data(), bytes.size(), false);
     SMenuImage image;
@@ -48,7 +42,7 @@ SMenuImage Decode(const std::string& gamePath) {
 }
 
 TEST(MenuArt, ShippedArtKeepsTheRules) {
-    const std::string script = ReadFile(GamePath("data/Resource/art.res")) + ReadFile(GamePath("data/Resource/main.res"));
+    const std::string script = ReadWholeFile(GamePath("data/Resource/art.res")) + ReadWholeFile(GamePath("data/Resource/main.res"));
     SMenuArt art;
     art.script = ScriptArt(script);
     for (const char* texture : {"BGMainMenu_Maska", "CheckBox"})
@@ -78,7 +72,7 @@ TEST(MenuArt, ShippedArtKeepsTheRules) {
 // A mask that is the backdrop (a flat island colour) made transparent on
 // the left of x 300 and right of x 730 and below y 540: the sea points fall
 // there and every palm foot and totem place lies on the island.
-SMenuArt Good() {
+SMenuArt GoodMenuArt() {
     SMenuArt art;
     SScriptArt& s = art.script;
     auto sprite = [&](const std::string& n, int group, SScriptPicture p = {32, 32, 16, 16, 0, false}) {
@@ -128,7 +122,7 @@ SMenuArt Good() {
 }
 
 TEST(MenuArt, EachRuleFailsOnABrokenFixture) {
-    ASSERT_TRUE(CheckMenuArt(Good()).empty()) << Lines(CheckMenuArt(Good()));
+    ASSERT_TRUE(CheckMenuArt(GoodMenuArt()).empty()) << Lines(CheckMenuArt(GoodMenuArt()));
     auto paint = [](SMenuArt& a, const char* image, int x, int y, uint8_t alpha, uint8_t red) {
         uint8_t* p = &a.images[image].rgba[(y * 800 + x) * 4];
         p[0] = red, p[3] = alpha;
@@ -181,7 +175,7 @@ TEST(MenuArt, EachRuleFailsOnABrokenFixture) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SMenuArt art = Good();
+        SMenuArt art = GoodMenuArt();
         c.breakIt(art);
         const std::vector<std::string> problems = CheckMenuArt(art);
         EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),

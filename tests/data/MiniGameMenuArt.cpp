@@ -1,17 +1,12 @@
 #include "MiniGameMenuArt.h"
 
+#include "ScreenBox.h"
 #include "frontend/MiniGameButtons.h"
 
 using OrbinFramework::kMiniGameButtons;
 using OrbinFramework::SMiniGameButton;
 
 namespace {
-
-struct SBox {
-    float x1, y1, x2, y2;
-    bool Overlaps(const SBox& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
-    bool Inside(const SBox& o) const { return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2; }
-};
 
 // The window picture's scales in the menu.
 const float kWindowScaleX = 0.65f;

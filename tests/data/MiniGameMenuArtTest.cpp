@@ -10,11 +10,10 @@
 namespace {
 
 using rule_cases::Lines;
-using rule_cases::ReadFile;
 
 TEST(MiniGameMenuArt, ShippedArtKeepsTheRules) {
     const std::string root = std::string(TARVELO_BUILD_DIR) + "/data/Resource/";
-    const SScriptArt art = ScriptArt(ReadFile(root + "art.res") + ReadFile(root + "main.res"));
+    const SScriptArt art = ScriptArt(ReadWholeFile(root + "art.res") + ReadWholeFile(root + "main.res"));
     const std::vector<std::string> problems = CheckMiniGameMenuArt(art);
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
@@ -22,13 +21,13 @@ TEST(MiniGameMenuArt, ShippedArtKeepsTheRules) {
 // The names under the pictures are string keys of the table, not formed
 // from it, so the source scan cannot follow them.
 TEST(MiniGameMenuArt, EveryGameHasItsNameInTheStringTable) {
-    const std::string strings = ReadFile(std::string(TARVELO_BUILD_DIR) + "/data/Text/English.txt");
+    const std::string strings = ReadWholeFile(std::string(TARVELO_BUILD_DIR) + "/data/Text/English.txt");
     for (const auto& b : OrbinFramework::kMiniGameButtons)
         EXPECT_NE(strings.find(std::string("\n") + b.nameKey + "=\""), std::string::npos) << b.nameKey;
 }
 
 // Every picture 80 x 70 (two halves of 70), a window of 780 x 440.
-SScriptArt Good() {
+SScriptArt GoodMiniGameMenuArt() {
     SScriptArt art;
     art.sprites["WindowOptimal"] = {780, 440, 390, 220, 0, false};
     art.sprites["IconLock"] = {64, 64, 32, 32, 0, false};
@@ -58,7 +57,7 @@ TEST(MiniGameMenuArt, EachRuleFailsOnABrokenFixture) {
          "\"IconLock\" is smaller than 56 px"},
         {"the lock missing", [](SScriptArt& a) { a.sprites.erase("IconLock"); }, "no sprite \"IconLock\""},
     };
-    rule_cases::ExpectEachArtCaseReported<SScriptArt>(Good(), cases, CheckMiniGameMenuArt);
+    rule_cases::ExpectEachArtCaseReported<SScriptArt>(GoodMiniGameMenuArt(), cases, CheckMiniGameMenuArt);
 }
 
 }  // namespace

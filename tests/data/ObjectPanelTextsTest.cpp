@@ -20,7 +20,6 @@
 namespace {
 
 using rule_cases::Lines;
-using rule_cases::ReadFile;
 using rule_cases::Says;
 
 using namespace OrbinFramework;
@@ -64,7 +63,7 @@ TEST(ObjectPanelTexts, ShippedTextsFitThePanelAndTheWindowsGroupsHoldOnlyItsArt)
 
     const std::string folder = std::string(TARVELO_BUILD_DIR) + "/data/Resource/";
     const std::vector<std::string> problems =
-        CheckMemberWindowGroups(ScriptArt(ReadFile(folder + "art.res") + ReadFile(folder + "main.res")));
+        CheckMemberWindowGroups(ScriptArt(ReadWholeFile(folder + "art.res") + ReadWholeFile(folder + "main.res")));
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 

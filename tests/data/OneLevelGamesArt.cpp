@@ -1,5 +1,6 @@
 #include "OneLevelGamesArt.h"
 
+#include "ScreenBox.h"
 #include "minigames/compare/CompareSpots.h"
 
 #include <cmath>
@@ -8,11 +9,6 @@ using OrbinFramework::kCompareSpotCount;
 using OrbinFramework::kCompareSpots;
 
 namespace {
-
-struct SBox {
-    float x1, y1, x2, y2;
-    bool Overlaps(const SBox& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
-};
 
 const SBox kSkip{70 - 62.5f, 45 - 30, 70 + 62.5f, 45 + 30};
 const SBox kCounter{620, 495, 720, 545};

@@ -8,16 +8,15 @@
 namespace {
 
 using rule_cases::Lines;
-using rule_cases::ReadFile;
 
 TEST(OneLevelGamesArt, ShippedArtKeepsTheRules) {
     const std::string root = std::string(TARVELO_BUILD_DIR) + "/data/Resource/";
-    const SScriptArt art = ScriptArt(ReadFile(root + "art.res") + ReadFile(root + "main.res"));
+    const SScriptArt art = ScriptArt(ReadWholeFile(root + "art.res") + ReadWholeFile(root + "main.res"));
     const std::vector<std::string> problems = CheckOneLevelGamesArt(art);
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
-SScriptArt Good() {
+SScriptArt GoodOneLevelGamesArt() {
     SScriptArt art;
     art.sprites["BgAnimals"] = art.sprites["CompareBG"] = {800, 600, 400, 300, 0, false};
     for (int n = 1; n <= 6; ++n) {
@@ -49,7 +48,7 @@ TEST(OneLevelGamesArt, EachRuleFailsOnABrokenFixture) {
         {"press areas overlapping", [](SScriptArt& a) { a.sprites["Circle_4"] = {130, 130, 65, 65, 0, false}; },
          "overlaps"},
     };
-    rule_cases::ExpectEachArtCaseReported<SScriptArt>(Good(), cases, CheckOneLevelGamesArt);
+    rule_cases::ExpectEachArtCaseReported<SScriptArt>(GoodOneLevelGamesArt(), cases, CheckOneLevelGamesArt);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The shipped puzzle level reads without a refusal and keeps the picture's
 // rules; each rule fails on a broken fixture.
 #include "PuzzleLevel.h"
+#include "RuleCaseSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,45 +15,18 @@ using OrbinFramework::SPuzzlePart;
 
 namespace {
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string GamePath(std::string path) {
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    return std::string(TARVELO_BUILD_DIR) + "/" + path;
-}
-
-// The width and height in the header's first 24 bytes.
-std::pair<int, int> PngSize(const std::string& gamePath) {
-    std::ifstream in(GamePath(gamePath), std::ios::binary);
-    std::string b(24, '\0');
-    if (!in.read(&b[0], 24)) return {0, 0};
-    auto At = [&](size_t i) {
-        return (static_cast<unsigned char>(b[i]) << 24) | (static_cast<unsigned char>(b[i + 1]) << 16) |
-               (static_cast<unsigned char>(b[i + 2]) << 8) | static_cast<unsigned char>(b[i + 3]);
-    };
-    return {static_cast<int>(At(16)), static_cast<int>(At(20))};
-}
-
-std::string Lines(const std::vector<std::string>& problems) {
-    std::string s;
-    for (const std::string& p : problems) s += "\n  " + p;
-    return s;
-}
+using rule_cases::GamePath;
+using rule_cases::Lines;
+using rule_cases::PngSize;
 
 TEST(PuzzleLevel, TheShippedLevelReadsAndTilesItsPicture) {
-    const std::string list = Read(GamePath("data/Location/puzzle.xml"));
+    const std::string list = ReadWholeFile(GamePath("data/Location/puzzle.xml"));
     std::smatch first;
     ASSERT_TRUE(std::regex_search(list, first, std::regex(R"(<path>([^<]*)</path>)")));
     std::vector<SPuzzlePart> parts;
     std::string reason;
     ASSERT_TRUE(OrbinFramework::ReadPuzzleLevel(GamePath(first[1]), parts, reason)) << reason;
-    const std::string script = Read(GamePath("data/Resource/art.res")) + Read(GamePath("data/Resource/main.res"));
+    const std::string script = ReadWholeFile(GamePath("data/Resource/art.res")) + ReadWholeFile(GamePath("data/Resource/main.res"));
     static const std::regex texture(R"re(Texture\s+"([^"]+)"\s*\{([^}]*)\})re");
     std::map<std::string, SPuzzleTexture> textures;
     for (std::sregex_iterator it(script.begin(), script.end(), texture), end; it != end; ++it) {

@@ -1,8 +1,9 @@
 // Shared by the data rule tests: problem lists printed one per line, shipped
-// files read whole, and tables of cases that each break one rule of a fixture
+// files found and read whole, and tables of cases that each break one rule of a fixture
 // that keeps them all.
 #pragma once
 
+#include "support/FileText.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rule_cases {
@@ -30,11 +32,23 @@ inline bool Says(const Problems& problems, const std::string& words) {
                        [&](const std::string& p) { return p.find(words) != std::string::npos; });
 }
 
-inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+// A game path ("data\\Location\\puzzle.xml") in the build folder.
+inline std::string GamePath(std::string path) {
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return std::string(TARVELO_BUILD_DIR) + "/" + path;
+}
+
+// The width and height in a PNG header's first 24 bytes; 0 x 0 when short.
+inline std::pair<int, int> PngSize(const std::string& gamePath) {
+    std::ifstream in(GamePath(gamePath), std::ios::binary);
+    std::string b(24, '\0');
+    if (!in.read(&b[0], 24)) return {0, 0};
+    auto At = [&](size_t i) {
+        return (static_cast<unsigned char>(b[i]) << 24) | (static_cast<unsigned char>(b[i + 1]) << 16) |
+               (static_cast<unsigned char>(b[i + 2]) << 8) | static_cast<unsigned char>(b[i + 3]);
+    };
+    return {static_cast<int>(At(16)), static_cast<int>(At(20))};
 }
 
 // File path (below the scratch folder) -> contents.

@@ -1,6 +1,7 @@
 #include "SproutBricksLevels.h"
 
 #include "LevelText.h"
+#include "ScreenBox.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,20 +10,11 @@
 
 namespace {
 
-struct SRect {
-    float x1, y1, x2, y2;
-    bool Overlaps(const SRect& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
-    bool Inside(const SRect& o) const { return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2; }
-};
-
-const SRect kBack{5, 15, 135, 75};
-const SRect kPlay{5, 15, 135, 75};
-const SRect kExit{205, 15, 335, 75};
-const SRect kScorePanel{40, 200, 160, 340};
-const SRect kSproutArea{170, 20, 790, 590};
-const SRect kBrickLabel{340, 540, 500, 580};
-const SRect kScreen{0, 0, 800, 600};
-constexpr float kCell = 60.0f;
+const SBox kScorePanel{40, 200, 160, 340};
+const SBox kSproutArea{170, 20, 790, 590};
+const SBox kBrickLabel{340, 540, 500, 580};
+const SBox kScreen{0, 0, 800, 600};
+constexpr float kSproutCell = 60.0f;
 
 const char* const kPieceNames[] = {"NORTH_SOUTH", "EAST_WEST", "NORTH_EAST", "NORTH_WEST", "SOUTH_EAST", "SOUTH_WEST"};
 const char* const kPayingBonuses[] = {"TEXT_MATCH3_WOOD_BONUS", "TEXT_MATCH3_STONE_BONUS", "TEXT_MATCH3_SKINES_BONUS"};
@@ -199,11 +191,11 @@ std::vector<std::string> CheckSproutLevel(const std::string& name, const std::st
     }
 
     // Cells are centred at (cx - columns * W / 2 + W * x, ...), with no half cell.
-    const float left = cx - columns * kCell / 2, top = cy - rows * kCell / 2;
-    const SRect cells{left - kCell / 2, top - kCell / 2, left + columns * kCell - kCell / 2,
-                      top + rows * kCell - kCell / 2};
-    const float fx = left + kCell * ex, fy = top + kCell * ey - kCell / 2;
-    const SRect flower{fx - 30, fy - 30, fx + 30, fy + 30};
+    const float left = cx - columns * kSproutCell / 2, top = cy - rows * kSproutCell / 2;
+    const SBox cells{left - kSproutCell / 2, top - kSproutCell / 2, left + columns * kSproutCell - kSproutCell / 2,
+                      top + rows * kSproutCell - kSproutCell / 2};
+    const float fx = left + kSproutCell * ex, fy = top + kSproutCell * ey - kSproutCell / 2;
+    const SBox flower{fx - 30, fy - 30, fx + 30, fy + 30};
     if (!cells.Inside(kSproutArea) || !flower.Inside(kSproutArea))
         Say("the grid or its flower leaves x 170..790, y 20..590");
     if (cells.Overlaps(kBack) || cells.Overlaps(kScorePanel) || flower.Overlaps(kBack) || flower.Overlaps(kScorePanel))
@@ -218,7 +210,7 @@ std::vector<std::string> CheckSproutList(const SListPoints& points) {
         const float x = points[i].first, y = points[i].second;
         const std::string at = "flower " + std::to_string(i + 1);
         if (x < 100 || x > 720 || y < 250 || y > 440) problems.push_back(at + " lies outside x 100..720, y 250..440");
-        const SRect bloom{x - 30, y - 30, x + 30, y + 30};
+        const SBox bloom{x - 30, y - 30, x + 30, y + 30};
         if (bloom.Overlaps(kPlay) || bloom.Overlaps(kExit)) problems.push_back(at + " lies under a button");
         for (size_t j = 0; j < i; ++j)
             if (std::hypot(x - points[j].first, y - points[j].second) < 75)
@@ -296,7 +288,7 @@ std::vector<std::string> CheckBricksLevel(const std::string& name, const std::st
     for (size_t i = 0; i < bricks.size(); ++i) {
         const SBrick& b = bricks[i];
         (b.bonus ? bonus : ordinary)[b.key].push_back(&b);
-        const SRect r{b.x - 25, b.y - 32, b.x + 25, b.y + 32};
+        const SBox r{b.x - 25, b.y - 32, b.x + 25, b.y + 32};
         if (!r.Inside(kScreen)) Say("a brick leaves the screen");
         if (r.Overlaps(kBack) || r.Overlaps(kBrickLabel)) Say("a brick covers \"BACK\" or the level label");
         for (size_t j = 0; j < i; ++j)
@@ -328,7 +320,7 @@ std::vector<std::string> CheckBricksList(const SListPoints& points) {
         const float x = points[i].first, y = points[i].second;
         const std::string at = "icon " + std::to_string(i + 1);
         if (x < 120 || x > 700 || y < 170 || y > 500) problems.push_back(at + " lies outside x 120..700, y 170..500");
-        const SRect icon{x - 45, y - 45, x + 45, y + 45};
+        const SBox icon{x - 45, y - 45, x + 45, y + 45};
         if (icon.Overlaps(kPlay) || icon.Overlaps(kExit)) problems.push_back(at + " lies under a button");
         for (size_t j = 0; j < i; ++j)
             if (std::hypot(x - points[j].first, y - points[j].second) < 110)

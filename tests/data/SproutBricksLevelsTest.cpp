@@ -5,6 +5,8 @@
 #include "framework/hge/hgeParticleSystemInfo.h"
 #include "minigames/sprout/FlowerSprite.h"
 
+#include "RuleCaseSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,28 +18,14 @@
 
 namespace {
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string GamePath(std::string path) {
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    return std::string(TARVELO_BUILD_DIR) + "/" + path;
-}
-
-std::string Lines(const std::vector<std::string>& problems) {
-    std::string s;
-    for (const std::string& p : problems) s += "\n  " + p;
-    return s;
-}
+using rule_cases::GamePath;
+using rule_cases::Lines;
+using rule_cases::PngSize;
+using rule_cases::Says;
 
 // Level paths and points of a level list, in order.
 std::vector<std::pair<std::string, std::pair<float, float>>> ListOf(const std::string& gamePath) {
-    const std::string list = Read(GamePath(gamePath));
+    const std::string list = ReadWholeFile(GamePath(gamePath));
     static const std::regex level(R"(<level><path>([^<]*)</path><x>([^<]*)</x><y>([^<]*)</y></level>)");
     std::vector<std::pair<std::string, std::pair<float, float>>> entries;
     for (std::sregex_iterator it(list.begin(), list.end(), level), end; it != end; ++it)
@@ -46,7 +34,7 @@ std::vector<std::pair<std::string, std::pair<float, float>>> ListOf(const std::s
 }
 
 SParticleFacts ParticleFacts(const std::string& gamePath) {
-    const std::string bytes = Read(GamePath(gamePath));
+    const std::string bytes = ReadWholeFile(GamePath(gamePath));
     SParticleFacts facts;
     if (bytes.size() < hgeParticleSystemInfo::kFileSize) return facts;
     hgeParticleSystemInfo info;
@@ -55,23 +43,6 @@ SParticleFacts ParticleFacts(const std::string& gamePath) {
     facts.emission = static_cast<float>(info.nEmission);
     facts.lifeMax = info.fParticleLifeMax;
     return facts;
-}
-
-// Width and height from a PNG file's header.
-std::pair<int, int> PngSize(const std::string& gamePath) {
-    const std::string b = Read(GamePath(gamePath));
-    if (b.size() < 24) return {0, 0};
-    auto At = [&](size_t i) {
-        return (static_cast<unsigned char>(b[i]) << 24) | (static_cast<unsigned char>(b[i + 1]) << 16) |
-               (static_cast<unsigned char>(b[i + 2]) << 8) | static_cast<unsigned char>(b[i + 3]);
-    };
-    return {static_cast<int>(At(16)), static_cast<int>(At(20))};
-}
-
-// True when one of the problems holds the words.
-bool Says(const std::vector<std::string>& problems, const std::string& words) {
-    return std::any_of(problems.begin(), problems.end(),
-                       [&](const std::string& p) { return p.find(words) != std::string::npos; });
 }
 
 struct SEdit {
@@ -95,8 +66,8 @@ void ExpectEachEditSaid(const std::string& good, const std::vector<SEdit>& edits
 }
 
 TEST(SproutBricksLevels, ShippedLevelsListsArtAndParticlesKeepTheRules) {
-    const SScriptArt art = ScriptArt(Read(GamePath("data\\Resource\\art.res")) +
-                                     Read(GamePath("data\\Resource\\main.res")));
+    const SScriptArt art = ScriptArt(ReadWholeFile(GamePath("data\\Resource\\art.res")) +
+                                     ReadWholeFile(GamePath("data\\Resource\\main.res")));
     std::vector<std::string> problems;
     SListPoints flowers;
     float longestStalk = 0;
@@ -106,7 +77,7 @@ TEST(SproutBricksLevels, ShippedLevelsListsArtAndParticlesKeepTheRules) {
         const auto& [path, point] = sprout[i];
         flowers.push_back(point);
         longestStalk = std::max(longestStalk, OrbinFramework::GetFlowerSprite(static_cast<int>(i)).ground - point.second);
-        const std::string text = Read(GamePath(path));
+        const std::string text = ReadWholeFile(GamePath(path));
         if (text.empty()) problems.push_back(path + " is missing or empty");
         for (const std::string& p : CheckSproutLevel(path, text)) problems.push_back(p);
     }
@@ -117,7 +88,7 @@ TEST(SproutBricksLevels, ShippedLevelsListsArtAndParticlesKeepTheRules) {
     EXPECT_EQ(6u, bricks.size());
     for (const auto& [path, point] : bricks) {
         icons.push_back(point);
-        const std::string text = Read(GamePath(path));
+        const std::string text = ReadWholeFile(GamePath(path));
         if (text.empty()) problems.push_back(path + " is missing or empty");
         for (const std::string& p : CheckBricksLevel(path, text, art)) problems.push_back(p);
     }

@@ -5,6 +5,7 @@
 #include "app/ObjectType.h"
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
+#include "support/FileText.h"
 #include "world/CObject.h"
 
 #include <filesystem>
@@ -16,13 +17,6 @@ namespace editor_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class EditorFilesTest : public EditorTest {
 protected:
@@ -71,7 +65,7 @@ protected:
 
 TEST_F(EditorFilesTest, AFailedOpenIsShownWithItsReasonAndTheFileStaysWhole) {
     WriteIsland("island_3.xml");
-    std::string damaged = Slurp(MapFile("island_3.xml"));
+    std::string damaged = ReadWholeFile(MapFile("island_3.xml"));
     damaged.replace(damaged.find("<crc>") + 5, 1, damaged[damaged.find("<crc>") + 5] == '1' ? "2" : "1");
     folder.Write("data/Map/island_3.xml", damaged);
     folder.Write("data/Map/island_2.xml", "this is not an island");
@@ -90,13 +84,13 @@ TEST_F(EditorFilesTest, AFailedOpenIsShownWithItsReasonAndTheFileStaysWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string before = Slurp(MapFile(c.file));
+        const std::string before = ReadWholeFile(MapFile(c.file));
         editor->OnListChoice("open", c.file);
         const std::string text = Message();
         EXPECT_NE(text.find(c.key), std::string::npos) << text;
         EXPECT_NE(text.find(std::string("data\\Map\\") + c.file), std::string::npos) << text;
         EXPECT_EQ(world->objects.size(), c.objects);
-        EXPECT_EQ(Slurp(MapFile(c.file)), before);
+        EXPECT_EQ(ReadWholeFile(MapFile(c.file)), before);
         CloseMessage();
         EXPECT_EQ(Top<CMapEditorScreen>(), editor);
     }
@@ -104,7 +98,7 @@ TEST_F(EditorFilesTest, AFailedOpenIsShownWithItsReasonAndTheFileStaysWhole) {
 
 TEST_F(EditorFilesTest, SavingARepairedFileKeepsTheDamagedOneAsideFirst) {
     WriteIsland("island_3.xml");
-    std::string damaged = Slurp(MapFile("island_3.xml"));
+    std::string damaged = ReadWholeFile(MapFile("island_3.xml"));
     const std::size_t crc = damaged.find("<crc>") + 5;
     damaged[crc] = damaged[crc] == '1' ? '2' : '1';
     folder.Write("data/Map/island_3.xml", damaged);
@@ -113,7 +107,7 @@ TEST_F(EditorFilesTest, SavingARepairedFileKeepsTheDamagedOneAsideFirst) {
     CloseMessage();
     editor->OnListChoice("save", "island_3.xml");
     EXPECT_EQ(Top<CWinMiniGameScreen>(), nullptr);
-    EXPECT_EQ(Slurp(MapFile("island_3.xml.bad")), damaged);
+    EXPECT_EQ(ReadWholeFile(MapFile("island_3.xml.bad")), damaged);
     EXPECT_TRUE(world->Load("data\\Map\\island_3.xml")) << "the new checksum holds";
     // A second save replaces the now valid file without another copy.
     editor->OnListChoice("save", "island_3.xml");
@@ -184,7 +178,7 @@ TEST_F(EditorFilesTest, TheShippedIslandOpensAndSavesUnchanged) {
 
     auto part = [](const std::string& file, const char* element) {
         TiXmlDocument doc;
-        doc.Parse(Slurp(file).c_str());
+        doc.Parse(ReadWholeFile(file).c_str());
         TiXmlPrinter printer;
         doc.FirstChildElement("Base")->FirstChildElement("Main")->FirstChildElement(element)->Accept(&printer);
         return std::string(printer.CStr());

@@ -8,6 +8,7 @@
 #include "objects/CDinoEntity.h"
 #include "objects/CGopherEntity.h"
 #include "objects/CPterodactylEntity.h"
+#include "support/FileText.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CSkinesEntity.h"
 #include "world/CObject.h"
@@ -22,16 +23,9 @@
 namespace editor_test {
 namespace {
 
-const std::string kBuild = TARVELO_BUILD_DIR;
+using world_test::kBuild;
 const std::string kShipped = kBuild + "/data/Map/island_1.xml";
 const std::string kShippedText = std::string(TARVELO_SOURCE_DIR) + "/editor/bake/island_1.txt";
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The description's lines without comments and blank lines.
 std::string Entries(const std::string& text) {
@@ -49,15 +43,15 @@ protected:
         const std::string command = "'" + kBuild + "/islandbake' --describe '" + island + "' >'" +
                                     folder.File("d.out") + "' 2>'" + folder.File("d.err") + "'";
         const int status = std::system(command.c_str());
-        text = Slurp(folder.File("d.out"));
-        messages = Slurp(folder.File("d.err"));
+        text = ReadWholeFile(folder.File("d.out"));
+        messages = ReadWholeFile(folder.File("d.err"));
         return status;
     }
     int Bake(const std::string& description, const std::string& out) {
         const std::string command = "cd '" + kBuild + "' && ./islandbake '" + description + "' island_land.txt '" +
                                     out + "' >/dev/null 2>'" + folder.File("b.err") + "'";
         const int status = std::system(command.c_str());
-        bakeMessages = Slurp(folder.File("b.err"));
+        bakeMessages = ReadWholeFile(folder.File("b.err"));
         return status;
     }
     CTerrainEntity* LoadShipped() {
@@ -79,11 +73,11 @@ protected:
 
 TEST_F(IslandDescribeTest, TheShippedIslandDescribesToItsDescriptionAndBakesBackByteForByte) {
     ASSERT_EQ(0, Describe(kShipped)) << messages;
-    EXPECT_EQ(Entries(Slurp(kShippedText)), Entries(text));
+    EXPECT_EQ(Entries(ReadWholeFile(kShippedText)), Entries(text));
     EXPECT_EQ(messages.find("dropped"), std::string::npos) << messages;
     std::ofstream(folder.File("described.txt")) << text;
     ASSERT_EQ(0, Bake(folder.File("described.txt"), folder.File("again.xml"))) << bakeMessages;
-    EXPECT_EQ(Slurp(kShipped), Slurp(folder.File("again.xml")));
+    EXPECT_EQ(ReadWholeFile(kShipped), ReadWholeFile(folder.File("again.xml")));
 }
 
 TEST_F(IslandDescribeTest, OpenedAndSavedInTheEditorItDescribesAsShippedButForWhatMovesByItself) {
@@ -107,7 +101,7 @@ TEST_F(IslandDescribeTest, OpenedAndSavedInTheEditorItDescribesAsShippedButForWh
         }
         return out;
     };
-    EXPECT_EQ(still(Entries(Slurp(kShippedText))), still(Entries(text))) << messages;
+    EXPECT_EQ(still(Entries(ReadWholeFile(kShippedText))), still(Entries(text))) << messages;
 }
 
 // Free land far from everything: the cell's 7 x 7 area free, dry and unowned,
@@ -248,12 +242,12 @@ TEST_F(IslandDescribeTest, AnEditorsSaveOverTheBakesOutputIsKeptAsideAndNeverOve
     for (const char* copy : {".edited", ".edited.1"}) {
         SCOPED_TRACE(copy);
         std::ofstream(out, std::ios::app) << copy;
-        const std::string edited = Slurp(out);
+        const std::string edited = ReadWholeFile(out);
         ASSERT_EQ(0, Bake(kShippedText, out)) << bakeMessages;
-        EXPECT_EQ(Slurp(out + copy), edited);
+        EXPECT_EQ(ReadWholeFile(out + copy), edited);
         EXPECT_NE(bakeMessages.find("kept aside as " + out + copy), std::string::npos) << bakeMessages;
         EXPECT_NE(bakeMessages.find("--describe " + out + copy), std::string::npos);
-        EXPECT_EQ(Slurp(out), Slurp(kShipped));
+        EXPECT_EQ(ReadWholeFile(out), ReadWholeFile(kShipped));
     }
 }
 

@@ -6,17 +6,6 @@
 namespace frontend_test {
 namespace {
 
-// Notes whether the credits had begun closing when the answer came.
-class WatchingOpener : public Opener {
-public:
-    void OnAnswer(const std::string& n, bool yes) override {
-        Opener::OnAnswer(n, yes);
-        closingAtAnswer.push_back(screen && screen->closeWhenFaded);
-    }
-    CScreenEntity* screen = nullptr;
-    std::vector<bool> closingAtAnswer;
-};
-
 class CreditsTest : public DialogTest {
 protected:
     CCreditsScreen* Open(bool withListener = true) {

@@ -18,6 +18,7 @@
 #include "framework/gui/CGUIEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CQuestionListener.h"
+#include "framework/gui/CScreenEntity.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
@@ -42,6 +43,17 @@ class Opener : public CQuestionListener {
 public:
     void OnAnswer(const std::string& n, bool yes) override { answers.push_back(n + (yes ? " yes" : " no")); }
     std::vector<std::string> answers;
+};
+
+// Also notes whether the screen had begun closing when each answer came.
+class WatchingOpener : public Opener {
+public:
+    void OnAnswer(const std::string& n, bool yes) override {
+        Opener::OnAnswer(n, yes);
+        closingAtAnswer.push_back(screen && screen->closeWhenFaded);
+    }
+    CScreenEntity* screen = nullptr;
+    std::vector<bool> closingAtAnswer;
 };
 
 class FrontendTest : public ::testing::Test {

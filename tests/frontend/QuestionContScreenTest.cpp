@@ -6,22 +6,11 @@
 namespace frontend_test {
 namespace {
 
-// Notes whether the dialog had begun closing when the answer came.
-class WatchingOpener : public Opener {
-public:
-    void OnAnswer(const std::string& n, bool yes) override {
-        Opener::OnAnswer(n, yes);
-        closingAtAnswer.push_back(dialog && dialog->closeWhenFaded);
-    }
-    CScreenEntity* dialog = nullptr;
-    std::vector<bool> closingAtAnswer;
-};
-
 class QuestionContTest : public FrontendTest {
 protected:
     CQuestionContScreen* Open(int fadeFrames = 12) {
         dialog = Add(new CQuestionContScreen("CONT", &watcher), 15);
-        watcher.dialog = dialog;
+        watcher.screen = dialog;
         Frames(fadeFrames);
         return dialog;
     }

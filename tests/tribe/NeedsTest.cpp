@@ -19,17 +19,17 @@ using namespace tribe_test;
 
 namespace {
 
-enum { kDepot = 800, kWell, kHut, kKinder };
+enum { kDepotId = 800, kWellId, kHutId, kKinderId };
 
 class NeedsTest : public ExecutorTest {
 protected:
     void SetUp() override {
         ExecutorTest::SetUp();
         world->player = player;
-        Describe(kDepot, HUT_DEPOT_EAT, {"XG"});
-        Describe(kWell, WELL, {"XG"});
-        Describe(kHut, HUT_1, {"XG"});
-        Describe(kKinder, KINDER_GARTEN, {"KK", "KK", "X"});
+        Describe(kDepotId, HUT_DEPOT_EAT, {"XG"});
+        Describe(kWellId, WELL, {"XG"});
+        Describe(kHutId, HUT_1, {"XG"});
+        Describe(kKinderId, KINDER_GARTEN, {"KK", "KK", "X"});
     }
 
     std::vector<int> Queue(const CHumanEntity* h) const {
@@ -195,7 +195,7 @@ TEST_F(NeedsTest, LoversFinishTogetherAndMarry) {
 }
 
 TEST_F(NeedsTest, ASpouseWithoutChildGoesToTheSameHut) {
-    Place(kHut, 12, 3);
+    Place(kHutId, 12, 3);
     CHumanEntity* man = Human(5, 5, true, 20);
     CHumanEntity* woman = Human(8, 5, false, 22);
     man->Marry(woman, false);
@@ -219,10 +219,10 @@ TEST_F(NeedsTest, ASpouseWithoutChildGoesToTheSameHut) {
 }
 
 TEST_F(NeedsTest, TheNeedsCheckQueuesWhatIsLacking) {
-    Place(kDepot, 15, 3);
-    Place(kWell, 15, 8);
-    Place(kHut, 3, 10);
-    Place(kKinder, 2, 2);
+    Place(kDepotId, 15, 3);
+    Place(kWellId, 15, 8);
+    Place(kHutId, 3, 10);
+    Place(kKinderId, 2, 2);
     player->Cargo.Banans = 10;
     player->Cargo.SetWantEat(WANT_EAT_BANAN, true);
     struct Case {
@@ -289,9 +289,9 @@ TEST_F(NeedsTest, NeedOrdersFindTheirBuildingsOrAnswer) {
     EXPECT_EQ(h->GoLove(), nullptr) << "nobody to love";
     EXPECT_EQ(IdeaOf(h), "IdeasQuestion");
 
-    Place(kDepot, 15, 3);
-    Place(kWell, 15, 8);
-    CHutEntity* hut = dynamic_cast<CHutEntity*>(Place(kHut, 3, 10));
+    Place(kDepotId, 15, 3);
+    Place(kWellId, 15, 8);
+    CHutEntity* hut = dynamic_cast<CHutEntity*>(Place(kHutId, 3, 10));
     for (auto& wish : player->Cargo.WantEat) wish.second = wish.first == WANT_EAT_COCO;
     EXPECT_TRUE(h->GoEat());
     EXPECT_EQ(h->commands.front()->target, hgeVector(15, 3));

@@ -11,8 +11,6 @@
 namespace world_test {
 namespace {
 
-const std::string kBuild = TARVELO_BUILD_DIR;
-
 class ReachMapTest : public WorldTest {
 protected:
     void SetUp() override {

@@ -13,8 +13,6 @@
 namespace world_test {
 namespace {
 
-const std::string kIsland = std::string(TARVELO_BUILD_DIR) + "/data/Map/island_1.xml";
-
 class ShippedIslandGophersTest : public WorldTest {
 protected:
     void SetUp() override {

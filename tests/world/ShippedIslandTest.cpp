@@ -34,9 +34,6 @@
 namespace world_test {
 namespace {
 
-const std::string kBuild = TARVELO_BUILD_DIR;
-const std::string kIsland = kBuild + "/data/Map/island_1.xml";
-
 std::string Slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;

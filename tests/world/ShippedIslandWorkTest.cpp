@@ -10,9 +10,6 @@
 namespace world_test {
 namespace {
 
-const std::string kBuild = TARVELO_BUILD_DIR;
-const std::string kIsland = kBuild + "/data/Map/island_1.xml";
-
 class ShippedIslandWorkTest : public WorldTest {
 protected:
     void SetUp() override {

@@ -8,8 +8,6 @@
 namespace world_test {
 namespace {
 
-const std::string kBuild = TARVELO_BUILD_DIR;
-
 bool Has(const std::vector<std::string>& problems, const std::string& line) {
     return std::find(problems.begin(), problems.end(), line) != problems.end();
 }

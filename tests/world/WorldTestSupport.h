@@ -29,6 +29,10 @@
 
 namespace world_test {
 
+// The build folder, where the tests run, and the island baked there.
+inline const std::string kBuild = TARVELO_BUILD_DIR;
+inline const std::string kIsland = kBuild + "/data/Map/island_1.xml";
+
 using namespace OrbinFramework;
 
 class WorldTest : public ::testing::Test {

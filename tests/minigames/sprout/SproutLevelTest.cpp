@@ -5,6 +5,7 @@
 #include "framework/entity/STimerEvent.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/CBestTextEntity.h"
+#include "framework/hge/MathConstants.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "minigames/kit/CFieldScreen.h"
 #include "minigames/sprout/CButterfly.h"
@@ -18,8 +19,6 @@
 
 namespace sprout_test {
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 std::string Level(const std::string& body) { return "<level>" + body + "</level>"; }
 

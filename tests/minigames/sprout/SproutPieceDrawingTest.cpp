@@ -5,6 +5,7 @@
 #include "SproutTestSupport.h"
 
 #include "framework/entity/CAnimEntity.h"
+#include "framework/hge/MathConstants.h"
 #include "framework/hge/hgeAnimation.h"
 
 #include <cmath>
@@ -13,8 +14,6 @@ namespace sprout_test {
 namespace {
 
 using hge_test::DrawRecord;
-
-constexpr float kPi = 3.14159265f;
 
 const char* SideName(int side) {
     switch (side) {

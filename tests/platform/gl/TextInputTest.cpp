@@ -14,16 +14,16 @@ void PauseLeakChecks(bool pause);
 
 namespace {
 
-HGE* g_hge = nullptr;
+HGE* g_typingHge = nullptr;
 std::string g_typed;
 bool g_enterWentDown = false;
-int g_frames = 0;
+int g_typingFrames = 0;
 
 bool ReadFrame() {
-    ++g_frames;
-    for (int c; (c = g_hge->Input_TakeChar()) != 0;) g_typed += c == 13 ? '|' : static_cast<char>(c);
-    g_enterWentDown = g_enterWentDown || g_hge->Input_KeyDown(HGEK_ENTER);
-    return !g_typed.empty() || g_frames > 20;
+    ++g_typingFrames;
+    for (int c; (c = g_typingHge->Input_TakeChar()) != 0;) g_typed += c == 13 ? '|' : static_cast<char>(c);
+    g_enterWentDown = g_enterWentDown || g_typingHge->Input_KeyDown(HGEK_ENTER);
+    return !g_typed.empty() || g_typingFrames > 20;
 }
 
 void PushText(const char* text) {
@@ -45,12 +45,12 @@ TEST(SdlTextInput, NineCharactersAndEnterWithinOneFrameArriveInOrder) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     ::unsetenv("TARVELO_VIDEO");
     hge_test::Reset();
-    g_hge = hgeCreate(HGE_VERSION);
-    g_hge->System_SetState(HGE_WINDOWED, true);
-    g_hge->System_SetState(HGE_FRAMEFUNC, ReadFrame);
-    g_hge->System_SetState(HGE_DONTSUSPEND, true);
+    g_typingHge = hgeCreate(HGE_VERSION);
+    g_typingHge->System_SetState(HGE_WINDOWED, true);
+    g_typingHge->System_SetState(HGE_FRAMEFUNC, ReadFrame);
+    g_typingHge->System_SetState(HGE_DONTSUSPEND, true);
     PauseLeakChecks(true);
-    const bool opened = g_hge->System_Initiate();
+    const bool opened = g_typingHge->System_Initiate();
     if (!opened) PauseLeakChecks(false);
     ASSERT_TRUE(opened);
 
@@ -63,15 +63,15 @@ TEST(SdlTextInput, NineCharactersAndEnterWithinOneFrameArriveInOrder) {
     PushText("ghi");
     PushKey(SDLK_RETURN);
     PushText("x");
-    g_hge->System_Start();
+    g_typingHge->System_Start();
 
-    EXPECT_EQ(g_frames, 1);
+    EXPECT_EQ(g_typingFrames, 1);
     EXPECT_EQ(g_typed, "abcd\bdef\xE9ghi|x");
     EXPECT_TRUE(g_enterWentDown);
 
-    g_hge->System_Shutdown();
+    g_typingHge->System_Shutdown();
     PauseLeakChecks(false);
-    g_hge->Release();
+    g_typingHge->Release();
     hge_test::Reset();
 }
 
