@@ -22,14 +22,15 @@ struct SBookTwig {
     float x, y, scaleX, scaleY, order, angle;
 };
 
-// Decoration around the book, relative to its centre.
+// Decoration around the book, relative to its centre. The last one hangs
+// 44 px lower than it once did: swaying up, it crossed the page counter.
 const SBookTwig kBookTwigs[] = {
     {-361, -255, 0.8f, 1.0f, -1.03f, 1.55f}, {-363, 235, -0.9f, 1.0f, -1.04f, 0.86f},
     {-358, 296, 0.9f, 1.0f, -1.05f, 0.1f},   {-32, 337, -0.8f, 0.9f, -1.06f, 0.15f},
     {-32, 337, 0.7f, 0.8f, -1.07f, -0.2f},   {284, 318, -0.9f, 1.0f, -1.08f, 0.3f},
     {384, 240, -1.0f, 1.0f, -1.09f, 0.2f},   {451, 146, -0.9f, 0.9f, -1.1f, -0.45f},
     {366, 62, 0.9f, 0.9f, -1.11f, 4.5f},     {309, -263, 1.0f, 1.0f, -1.12f, 3.6f},
-    {413, -264, 1.0f, 1.0f, -1.13f, 3.2f},
+    {413, -220, 1.0f, 1.0f, -1.13f, 3.2f},
 };
 
 }  // namespace

@@ -51,6 +51,10 @@ constexpr float kAutosaveSeconds = 180.0f;
 // Pixels per second for the arrow keys and the edge arrows.
 constexpr float kScrollSpeed = 350.0f;
 const DWORD kWhite = 0xFFFFFFFF;
+// The next-member tip's lower left corner from its arrow: the 88 x 60 tip
+// ends 4 px left of the arrow, level with its lower half.
+constexpr float kNextHumanTipDx = -92.0f;
+constexpr float kNextHumanTipDy = 9.0f;
 
 CTimer* MakeTimer(int id, float seconds, CTerrainScreen* screen) {
     auto* timer = new CTimer(id, screen);
@@ -96,7 +100,9 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     // Half size and mirrored both ways: the corner points the other way.
     nextHumanButton =
         MakeButton("NextHuman", "ButtonCorner", kWhite, nullptr, 340, 547, 18, 18, -0.5f, -0.5f, 1, 0, 0, this);
-    AddHoverTip(nextHumanButton, 331, 536, 349, 558, "TEXT_NEXT_HUMAN");
+    // Its tip stands left of the arrow, over the portrait: beside the arrow
+    // it hid the member's name.
+    AddHoverTip(nextHumanButton, 331, 536, 349, 558, "TEXT_NEXT_HUMAN", kNextHumanTipDx, kNextHumanTipDy);
     SetShown(nextHumanButton, false);
     currentHumanButton = MakeButton("CurrHuman", nullptr, kWhite, nullptr, 284, 547, 54, 70, 1, 1, 1, 0, 0, this);
 
@@ -199,9 +205,11 @@ CMyButtonEntity* CTerrainScreen::MakeButton(const std::string& name, const char*
 }
 
 void CTerrainScreen::AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom,
-                                 const char* key) {
+                                 const char* key, float tipDx, float tipDy) {
     auto* tip = new CPanelSmileEntity(hgeRect(left, top, right, bottom));
     tip->AttachTo(button);
+    // The button's scale (a mirrored arrow) would scale and turn the offset.
+    tip->SetPosition(tipDx / button->hscale, tipDy / button->vscale);
     tip->SetLayer(32.1f);
     const char* text = LookupText(engine, key);
     tip->ShowDetail(text ? text : "");

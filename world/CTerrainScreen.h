@@ -107,7 +107,10 @@ private:
                                 float captionDx, float captionDy, CEntity* parent);
     void AddToManager(CEntity* e);
     // A hover tip over a HUD button, following it when it hides or pauses.
-    void AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom, const char* key);
+    // The tip's lower left corner stands at the button's place moved by
+    // (tipDx, tipDy) screen pixels.
+    void AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom, const char* key,
+                     float tipDx = 0.0f, float tipDy = 0.0f);
     void ScrollToHuman(CHumanEntity* human);
     CHumanEntity* PanelHuman() const;
 };

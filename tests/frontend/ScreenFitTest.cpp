@@ -19,6 +19,7 @@
 #include "frontend/CMenuBGScreen.h"
 #include "hud/member/CInfoMainHumanScreen.h"
 #include "hud/panel/CPanelDetailEntity.h"
+#include "hud/panel/CPanelScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "world/FastHintChain.h"
 #include "hud/tasks/CNewTaskScreen.h"
@@ -544,9 +545,12 @@ protected:
             for (const Frame& f : frames) {
                 if (f.seq <= t.lastSeq || f.clip || f.glow || f.ink.Empty() || OnTheIsland(f.owner)) continue;
                 if (Root(f.owner) != root && !dynamic_cast<CHintGlobalScreen*>(root)) continue;
-                // A tip shows over the bar only while the mouse rests on it;
-                // the menu's twigs sway over its corners as decoration.
-                if (dynamic_cast<CPanelDetailEntity*>(f.owner) || dynamic_cast<CTwigEntity*>(f.owner)) continue;
+                // A tip shows over the bar only while the mouse rests on it:
+                // it may lie over the stock counters it repeats, never over a
+                // name or a label. The menu's twigs sway over its corners as
+                // decoration.
+                if (dynamic_cast<CPanelDetailEntity*>(f.owner) && dynamic_cast<CPanelScreen*>(t.owner)) continue;
+                if (dynamic_cast<CTwigEntity*>(f.owner)) continue;
                 const Box common = box.Common(f.ink);
                 // A few pixels under the bar's top edge are the status line's way.
                 if (!common.Empty() && common.x1 - common.x0 > 3.0f && common.y1 - common.y0 > 3.0f) {
@@ -689,6 +693,25 @@ protected:
             }
     }
 
+    // The screen points of the opaque texels the entity drew last measured.
+    std::vector<Pt> OpaqueTexels(CEntity* owner) {
+        std::vector<Pt> points;
+        HGE* hge = stage->app->hge;
+        for (const Frame& f : frames) {
+            if (f.owner != owner || !f.tex) continue;
+            int pitch = 0, w = 0, h = 0;
+            const uint8_t* alpha = hge->Texture_LockAlpha(f.tex, &pitch, &w, &h);
+            if (!alpha) continue;
+            for (int v = static_cast<int>(std::min(f.v0, f.v1)); v < static_cast<int>(std::max(f.v0, f.v1)); ++v)
+                for (int u = static_cast<int>(std::min(f.u0, f.u1)); u < static_cast<int>(std::max(f.u0, f.u1)); ++u) {
+                    if (u < 0 || v < 0 || u >= w || v >= h || alpha[v * pitch + u] <= 100) continue;
+                    const float a = (u + 0.5f - f.u0) / (f.u1 - f.u0), b = (v + 0.5f - f.v0) / (f.v1 - f.v0);
+                    points.push_back({f.o.x + a * f.e1.x + b * f.e2.x, f.o.y + a * f.e1.y + b * f.e2.y});
+                }
+        }
+        return points;
+    }
+
     void CheckAll() {
         CheckCopiesApart();
         CheckNothingHidden();
@@ -823,7 +846,6 @@ TEST_F(ScreenFitTest, MenuTwigsKeepOffTheSignsCaptionsThroughTheirSway) {
         if (auto* bg = dynamic_cast<CMenuBGScreen*>(e)) backdrop = bg;
     ASSERT_NE(backdrop, nullptr);
     ASSERT_FALSE(backdrop->twigs.empty());
-    HGE* hge = stage->app->hge;
     int checked = 0;
     for (CTwigEntity* twig : backdrop->twigs) {
         ASSERT_NE(twig->swing, nullptr);
@@ -833,38 +855,64 @@ TEST_F(ScreenFitTest, MenuTwigsKeepOffTheSignsCaptionsThroughTheirSway) {
         for (float angle : {low, (low + high) / 2, high}) {
             twig->SetAngle(angle);
             Measure();
-            for (const Frame& f : frames) {
-                if (f.owner != twig || !f.tex) continue;
-                int pitch = 0, w = 0, h = 0;
-                const uint8_t* alpha = hge->Texture_LockAlpha(f.tex, &pitch, &w, &h);
-                ASSERT_NE(alpha, nullptr);
-                for (const Text& t : texts) {
-                    auto* sign = dynamic_cast<CMyButtonEntity*>(t.owner);
-                    if (!sign || sign->GetAbsoluteOrder() > twig->GetAbsoluteOrder() || t.ink.empty()) continue;
-                    ++checked;
-                    // Each letter's ink, four corners a letter.
-                    std::vector<Box> letters;
-                    for (size_t n = 0; n + 3 < t.ink.size(); n += 4) {
-                        Box b;
-                        for (size_t k = 0; k < 4; ++k) b.Add(t.ink[n + k]);
-                        letters.push_back(b);
-                    }
-                    bool covered = false;
-                    for (int v = static_cast<int>(std::min(f.v0, f.v1)); v < static_cast<int>(std::max(f.v0, f.v1)) && !covered; ++v)
-                        for (int u = static_cast<int>(std::min(f.u0, f.u1)); u < static_cast<int>(std::max(f.u0, f.u1)) && !covered; ++u) {
-                            if (u < 0 || v < 0 || u >= w || v >= h || alpha[v * pitch + u] <= 100) continue;
-                            const float a = (u + 0.5f - f.u0) / (f.u1 - f.u0), b = (v + 0.5f - f.v0) / (f.v1 - f.v0);
-                            const Pt p{f.o.x + a * f.e1.x + b * f.e2.x, f.o.y + a * f.e1.y + b * f.e2.y};
-                            for (const Box& l : letters)
-                                if (p.x > l.x0 && p.x < l.x1 && p.y > l.y0 && p.y < l.y1) covered = true;
-                        }
-                    EXPECT_FALSE(covered) << "the twig at (" << twig->x << ", " << twig->y << ") turned to " << angle
-                                          << " covers the caption of '" << sign->name << "'";
+            const std::vector<Pt> texels = OpaqueTexels(twig);
+            ASSERT_FALSE(texels.empty());
+            for (const Text& t : texts) {
+                auto* sign = dynamic_cast<CMyButtonEntity*>(t.owner);
+                if (!sign || sign->GetAbsoluteOrder() > twig->GetAbsoluteOrder() || t.ink.empty()) continue;
+                ++checked;
+                // Each letter's ink, four corners a letter.
+                std::vector<Box> letters;
+                for (size_t n = 0; n + 3 < t.ink.size(); n += 4) {
+                    Box b;
+                    for (size_t k = 0; k < 4; ++k) b.Add(t.ink[n + k]);
+                    letters.push_back(b);
                 }
+                const bool covered = std::any_of(texels.begin(), texels.end(), [&](Pt p) {
+                    return std::any_of(letters.begin(), letters.end(), [&](const Box& l) {
+                        return p.x > l.x0 && p.x < l.x1 && p.y > l.y0 && p.y < l.y1;
+                    });
+                });
+                EXPECT_FALSE(covered) << "the twig at (" << twig->x << ", " << twig->y << ") turned to " << angle
+                                      << " covers the caption of '" << sign->name << "'";
             }
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// The help book's twigs keep a clear gap to its title and its page counter
+// through any sway they may draw: the start angle up to the largest
+// amplitude, 0.3 rad.
+TEST_F(ScreenFitTest, HelpBookTwigsKeepClearOfTheTitleAndCounterThroughAnySway) {
+    constexpr float kGap = 10.0f;
+    constexpr float kLargestAmplitude = 0.3f;
+    auto* book = stage->Add(new CHelpBookScreen, 55.0f);
+    stage->Settle();
+    ASSERT_FALSE(book->twigs.empty());
+    Measure();
+    // The book draws its title and counter itself.
+    std::vector<Box> lines;
+    for (const Text& t : texts)
+        if (t.owner == book && !t.ink.empty()) lines.push_back(t.InkBox());
+    ASSERT_EQ(lines.size(), 2u) << "the title and the counter";
+    for (CTwigEntity* twig : book->twigs) {
+        ASSERT_NE(twig->swing, nullptr);
+        const float start = twig->swing->tracks[CAnimationEffector::TRACK_ANGLE - 1].front()->value;
+        for (float turn = 0.0f; turn <= kLargestAmplitude + 1e-3f; turn += kLargestAmplitude / 6) {
+            twig->SetAngle(start + turn);
+            Measure();
+            const std::vector<Pt> texels = OpaqueTexels(twig);
+            ASSERT_FALSE(texels.empty());
+            float nearest = 1e9f;
+            for (Pt p : texels)
+                for (const Box& l : lines)
+                    nearest = std::min(nearest, std::hypot(std::max({l.x0 - p.x, 0.0f, p.x - l.x1}),
+                                                           std::max({l.y0 - p.y, 0.0f, p.y - l.y1})));
+            EXPECT_GE(nearest, kGap) << "the twig at (" << twig->x << ", " << twig->y << ") turned to "
+                                     << start + turn;
+        }
+    }
 }
 
 // The credits' captions stand where the name lines of the sections before
