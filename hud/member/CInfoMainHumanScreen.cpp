@@ -37,6 +37,13 @@ const char* const CInfoMainHumanScreen::kSkillNames[kSkills] = {"Lumberer", "Bui
 namespace {
 
 constexpr float kYouthAge = 16.0f;
+// The rename hint's arrow hangs over the name and points down at it: from
+// the panel below it would lie on the age line under the name.
+const hgeVector kRenameHintPointer(0.0f, -199.0f);
+// The skills hint's arrow lies below the panel in the gatherer's row and
+// points right at its training arrow: from the panel's corner it showed
+// only a sliver over the builder's.
+const hgeVector kSkillsHintPointer(89.0f, 126.0f);
 // Only the first two family links get cards: a member holds more only
 // through a hand-made save.
 const hgeVector kCardPlaces[] = {hgeVector(-55.0f, 64.0f), hgeVector(-55.0f, 180.0f)};
@@ -314,11 +321,11 @@ void CInfoMainHumanScreen::ShowHints() {
     } else {
         panel = world->ShowFastHintWithPointer(HINT_FAST_RENAME_HUMAN, "TEXT_HINT_FAST_RENAME_HUMAN",
                                                hgeVector(0.0f, -35.0f), false, hgeVector(190.0f, 380.0f),
-                                               hgeVector(0.0f, -50.0f), -3.1415927f);
+                                               kRenameHintPointer, 0.0f);
     }
     if (!panel && player && player->experience != 0)
         panel = world->ShowFastHintWithPointer(HINT_FAST_SKILLS, "TEXT_HINT_FAST_SKILLS", hgeVector(0.0f, -45.0f),
-                                               false, hgeVector(570.0f, 300.0f), hgeVector(120.0f, 40.0f), -0.5f);
+                                               false, hgeVector(570.0f, 300.0f), kSkillsHintPointer, -1.5707964f);
     if (panel) panel->SetLayer(GetAbsoluteLayer() + 1.0f);
 }
 

@@ -997,4 +997,108 @@ TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
     }
 }
 
+// Every hint's arrow points at the control or the place its text names:
+// its point lies on that control's painted part or within a few pixels of
+// it, and no visible part of the arrow lies on a text. Each hint screen
+// either has its target here or hides its arrow under the parchment.
+TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
+    constexpr float kReach = 6.0f;
+    struct Target {
+        std::string screen;
+        // The controls by name (the point may be at any of them), or else a
+        // place on the screen.
+        std::vector<std::string> controls;
+        Box place;
+    };
+    const Box noPlace;
+    const std::vector<Target> targets = {
+        {"hint_HINT_FAST_BTTN_TOOL", {"Tools"}, noPlace},
+        {"hint_HINT_BTTN_TASK", {"Task"}, noPlace},
+        {"hint_HINT_FAST_BTTN_MAP", {"Map"}, noPlace},
+        {"hint_HINT_FAST_BTTN_BUILD", {"Build"}, noPlace},
+        {"hint_HINT_FAST_NEXT_HUMAN_BTTN", {"NextHuman"}, noPlace},
+        {"hint_HINT_FAST_NEXT_HUMAN_QUICKLY", {"NextHuman"}, noPlace},
+        {"hint_HINT_FAST_INFORMATION_BUTTON", {"Info"}, noPlace},
+        {"hint_HINT_FAST_RENAME_HUMAN", {"Rename"}, noPlace},
+        {"hint_HINT_FAST_SKILLS", {"Lumberer", "Builder", "Gatherer", "Fisherman", "Getter"}, noPlace},
+        // The stock counters of stones, wood, gems and skins.
+        {"hint_HINT_FAST_RESOURCE_PANEL", {}, {590, 502, 770, 562}},
+        // The food counters.
+        {"hint_HINT_FAST_EAT_PANEL", {}, {25, 500, 205, 570}},
+        // The score's number.
+        {"hint_HINT_BTTN_SCORE", {}, {505, 552, 555, 572}},
+        // The member's status line, name, portrait and meters.
+        {"hint_HINT_FAST_HUMAN_PANEL", {}, {232, 445, 555, 595}},
+        // The shaman's sign and the ill sign beside the portrait.
+        {"hint_HINT_FAST_SHAMAN_SYMBOL", {}, {240, 480, 268, 508}},
+        {"hint_HINT_FAST_ILL_SYMBOL", {}, {240, 480, 268, 508}},
+        // The name field of the rename dialog.
+        {"hint_HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK", {}, {105, 195, 335, 325}},
+    };
+    auto distance = [](Pt p, const Box& b) {
+        return std::hypot(std::max({b.x0 - p.x, 0.0f, p.x - b.x1}), std::max({b.y0 - p.y, 0.0f, p.y - b.y1}));
+    };
+    for (const Screen& screen : HintArrowScreens()) {
+        SCOPED_TRACE(screen.name);
+        stage->Clear();
+        screen.build(*stage);
+        stage->Settle();
+        Measure();
+        CHintGlobalScreen* panel = nullptr;
+        for (CEntity* e : stage->Manager()->entities)
+            if (auto* p = dynamic_cast<CHintGlobalScreen*>(e); p && e->IsAlive()) panel = p;
+        ASSERT_NE(panel, nullptr) << "no hint shown";
+        ASSERT_NE(panel->pointer, nullptr);
+        const std::vector<Pt> texels = OpaqueTexels(panel->pointer);
+        ASSERT_FALSE(texels.empty());
+        Box parchment;
+        Pt axis{0, 1};
+        for (const Frame& f : frames) {
+            if (f.owner == panel->background) parchment = f.ink;
+            if (f.owner == panel->pointer) axis = {f.e2.x / f.H(), f.e2.y / f.H()};
+        }
+        // Not under the parchment; the point is the texel farthest along the arrow.
+        std::vector<Pt> shown;
+        for (Pt p : texels)
+            if (parchment.Empty() || p.x < parchment.x0 || p.x > parchment.x1 || p.y < parchment.y0 || p.y > parchment.y1)
+                shown.push_back(p);
+        const auto target = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.screen == screen.name; });
+        if (target == targets.end()) {
+            EXPECT_TRUE(shown.empty()) << "an arrow shows but its target is not listed";
+            continue;
+        }
+        ASSERT_FALSE(shown.empty()) << "the arrow is hidden under the parchment";
+        const Pt tip = *std::max_element(texels.begin(), texels.end(), [&](Pt a, Pt b) {
+            return a.x * axis.x + a.y * axis.y < b.x * axis.x + b.y * axis.y;
+        });
+        std::vector<Box> boxes;
+        if (target->controls.empty()) boxes.push_back(target->place);
+        for (const std::string& name : target->controls) {
+            Box b;
+            for (const Frame& f : frames)
+                if (f.owner->name == name && Root(f.owner) != panel && !f.ink.Empty())
+                    for (Pt p : {Pt{f.ink.x0, f.ink.y0}, Pt{f.ink.x1, f.ink.y1}}) b.Add(p);
+            // A button that is only its caption.
+            for (const Text& t : texts)
+                if (t.owner->name == name && Root(t.owner) != panel)
+                    for (Pt p : t.ink) b.Add(p);
+            EXPECT_FALSE(b.Empty()) << "no control named " << name;
+            boxes.push_back(b);
+        }
+        float nearest = 1e9f;
+        const Box* at = nullptr;
+        for (const Box& b : boxes)
+            if (distance(tip, b) < nearest) nearest = distance(tip, b), at = &b;
+        EXPECT_LE(nearest, kReach) << "the arrow's point at (" << tip.x << ", " << tip.y << ") is " << nearest
+                                   << " px from (" << at->x0 << ", " << at->y0 << ")-(" << at->x1 << ", " << at->y1
+                                   << ")";
+        for (const Text& t : texts) {
+            if (Root(t.owner) == panel || t.ink.empty()) continue;
+            const Box ink = t.InkBox();
+            if (std::any_of(shown.begin(), shown.end(), [&](Pt p) { return distance(p, ink) == 0.0f; }))
+                ADD_FAILURE() << "the arrow lies on the " << Describe(t);
+        }
+    }
+}
+
 }  // namespace

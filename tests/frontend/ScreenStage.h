@@ -48,7 +48,10 @@
 #include "objects/CPterodactylEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
+#include "hud/story/CHintGlobalScreen.h"
 #include "hud/story/CHistoryScreen.h"
+#include "world/FastHintChain.h"
+#include "app/EnumNames.h"
 #include "hud/story/StorySlides.h"
 #include "hud/tools/CTakeToolsScreen.h"
 #include "hud/tools/CToolsScreen.h"
@@ -405,6 +408,31 @@ inline void ToolsWithHint(Stage& s) {
     s.Add(new CToolsScreen, 35.0f);
 }
 
+// The island with its first member selected and only the hint pending, for
+// a player who uses hints.
+inline CTerrainScreen* IslandWithPendingHint(Stage& s, int hint) {
+    CTerrainScreen* screen = IslandWithMember(s);
+    if (!screen) return nullptr;
+    GetGameData()->GetCurrentPlayer()->use_hint = true;
+    screen->world->pendingHints = {hint};
+    return screen;
+}
+
+inline std::string HintName(int hint) {
+    EnumNameTable names;
+    FillHintNames(names);
+    return EnumValueToName(names, hint);
+}
+
+// A tutorial step placed on the screen, shown as the hint chain shows it.
+inline void ChainHint(Stage& s, const SFastHintStep& step) {
+    CTerrainScreen* screen = IslandWithPendingHint(s, step.hint);
+    if (!screen) return;
+    CHintGlobalScreen* panel = screen->world->ShowFastHintWithPointer(
+        step.hint, step.textKey, step.textOffset, step.clickToContinue, step.placement, step.pointer, step.pointerAngle);
+    if (panel && step.removePointer) panel->RemovePointer();
+}
+
 // The Tools window's hint and the tips of the island screen and its bar, by
 // the place the mouse rests on.
 struct Tip {
@@ -427,6 +455,57 @@ struct Screen {
     std::string name;
     std::function<void(Stage&)> build;
 };
+
+// Every hint whose arrow points at a control or a place on the screen: the
+// chain's placed steps, the member bar's, the member window's and its
+// rename dialog's, each opened by the game's own code.
+inline std::vector<Screen> HintArrowScreens() {
+    std::vector<Screen> screens;
+    for (const SFastHintStep& step : FastHintChain())
+        if (step.screen && !step.removePointer)
+            screens.push_back({"hint_" + HintName(step.hint), [&step](Stage& s) { ChainHint(s, step); }});
+    for (int hint : {HINT_FAST_HUMAN_PANEL, HINT_FAST_NEXT_HUMAN_BTTN, HINT_FAST_NEXT_HUMAN_QUICKLY,
+                     HINT_FAST_INFORMATION_BUTTON})
+        screens.push_back({"hint_" + HintName(hint), [hint](Stage& s) { IslandWithPendingHint(s, hint); }});
+    // The shaman's sign shows with the shaman selected.
+    screens.push_back({"hint_HINT_FAST_SHAMAN_SYMBOL", [](Stage& s) {
+                           CTerrainScreen* screen = IslandWithPendingHint(s, HINT_FAST_SHAMAN_SYMBOL);
+                           if (!screen) return;
+                           for (CHumanEntity* h : screen->world->humans) h->SetSelected(h == screen->world->FindShaman());
+                       }});
+    // The ill sign of another member.
+    screens.push_back({"hint_HINT_FAST_ILL_SYMBOL", [](Stage& s) {
+                           CTerrainScreen* screen = IslandWithPendingHint(s, HINT_FAST_ILL_SYMBOL);
+                           if (!screen) return;
+                           CHumanEntity* shaman = screen->world->FindShaman();
+                           bool chosen = false;
+                           for (CHumanEntity* h : screen->world->humans) {
+                               const bool ill = h != shaman && !chosen;
+                               h->SetSelected(ill);
+                               if (ill) h->illnessCounter = 30.0f, chosen = true;
+                           }
+                       }});
+    screens.push_back({"hint_HINT_FAST_RENAME_HUMAN", [](Stage& s) {
+                           if (!IslandWithPendingHint(s, HINT_FAST_RENAME_HUMAN)) return;
+                           GetGameData()->GetTerrainScreen()->OpenHumanInfo();
+                       }});
+    screens.push_back({"hint_HINT_FAST_SKILLS", [](Stage& s) {
+                           if (!IslandWithPendingHint(s, HINT_FAST_SKILLS)) return;
+                           GetGameData()->GetCurrentPlayer()->experience = 50;
+                           GetGameData()->GetTerrainScreen()->OpenHumanInfo();
+                       }});
+    screens.push_back({"hint_HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK", [](Stage& s) {
+                           if (!IslandWithPendingHint(s, HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK)) return;
+                           GetGameData()->GetTerrainScreen()->OpenHumanInfo();
+                           s.Settle();
+                           for (CEntity* e : s.Manager()->entities)
+                               if (auto* window = dynamic_cast<CInfoMainHumanScreen*>(e))
+                                   window->OnButtonPressed("Rename");
+                           // The hint fades in once the dialog has.
+                           s.Settle();
+                       }});
+    return screens;
+}
 
 // Every task window and victory band of the shipped chain, and every tip of
 // the island screen and its bar.
@@ -765,6 +844,7 @@ inline std::vector<Screen> BuiltScreens() {
         {"island_tools_hint", ToolsWithHint},
     };
     for (Screen& more : IslandChainScreens()) screens.push_back(std::move(more));
+    for (Screen& more : HintArrowScreens()) screens.push_back(std::move(more));
     return screens;
 }
 
