@@ -224,9 +224,10 @@ void CMapScreen::UpdateMapHints() {
             panel->SetLayer(outline->GetAbsoluteLayer() + 11.0f);
             panel->RemovePointer();
         } else {
+            // A long arrow: its point reaches the nest below the panel.
             panel = world->ShowFastHintWithPointer(HINT_FAST_MAP_QUICKLY_GO, "TEXT_HINT_FAST_MAP_QUICKLY_GO",
                                                    hgeVector(0.0f, -25.0f), false, hgeVector(kMapHintX, kMapHintY),
-                                                   hgeVector(0.0f, 50.0f), 0.0f);
+                                                   hgeVector(0.0f, 70.0f), 0.0f);
             if (panel) panel->SetLayer(outline->GetAbsoluteLayer() + 11.0f);
         }
     }

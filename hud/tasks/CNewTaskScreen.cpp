@@ -142,9 +142,11 @@ void CNewTaskScreen::Update(float dt) {
     }
     CTask* task = GetTaskManager()->currentTask;
     if (!task || task->kindName != "build") return;
+    // Low over the task's text, its arrow left of the "Materials needed"
+    // label, pointing down at the first material.
     if (CHintGlobalScreen* hint = world->ShowFastHintWithPointer(
             HINT_FAST_CERTAIN_MATERAIL, "TEXT_HINT_FAST_CERTAIN_MATERAIL", hgeVector(0.0f, -55.0f), true,
-            hgeVector(460.0f, 470.0f), hgeVector(0.0f, 50.0f), 0.0f))
+            hgeVector(460.0f, 515.0f), hgeVector(-122.0f, 53.0f), 0.0f))
         hint->SetLayer(above);
 }
 

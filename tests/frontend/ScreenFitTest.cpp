@@ -962,7 +962,7 @@ TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
     // The hints that windows and members ask for, at their places.
     const Placed others[] = {
         {"TEXT_HINT_FAST_NEW_TASK_SCREEN", {0, -45}, {250, 250}, {}, false},
-        {"TEXT_HINT_FAST_CERTAIN_MATERAIL", {0, -55}, {460, 470}, {0, 50}, true},
+        {"TEXT_HINT_FAST_CERTAIN_MATERAIL", {0, -55}, {460, 515}, {-122, 53}, true},
         {"TEXT_HINT_FAST_TOOL_SCREEN", {0, -45}, {180, 585}, {}, false},
         {"TEXT_HINT_FAST_BUILD_SWING", {0, -45}, {400, 300}, {}, false},
         {"TEXT_HINT_FAST_NO_TOOLS", {0, -25}, {400, 300}, {}, false},
@@ -1032,6 +1032,9 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
         // The shaman's sign and the ill sign beside the portrait.
         {"hint_HINT_FAST_SHAMAN_SYMBOL", {}, {240, 480, 268, 508}},
         {"hint_HINT_FAST_ILL_SYMBOL", {}, {240, 480, 268, 508}},
+        // The task window's materials, the nest on the map.
+        {"hint_HINT_FAST_CERTAIN_MATERAIL", {}, {335, 480, 615, 502}},
+        {"hint_HINT_FAST_MAP_QUICKLY_GO", {}, {198, 318, 218, 330}},
         // The name field of the rename dialog.
         {"hint_HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK", {}, {105, 195, 335, 325}},
     };

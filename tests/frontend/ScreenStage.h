@@ -504,6 +504,18 @@ inline std::vector<Screen> HintArrowScreens() {
                            // The hint fades in once the dialog has.
                            s.Settle();
                        }});
+    // The task window of the first task, which builds.
+    screens.push_back({"hint_HINT_FAST_CERTAIN_MATERAIL", [](Stage& s) {
+                           CTerrainScreen* screen = IslandWithPendingHint(s, HINT_FAST_CERTAIN_MATERAIL);
+                           if (screen && GetTaskManager()->LoadTask(0)) screen->ShowTaskScreen(false, true);
+                       }});
+    // The overview map, the nest's hint.
+    screens.push_back({"hint_HINT_FAST_MAP_QUICKLY_GO", [](Stage& s) {
+                           CTerrainScreen* screen = IslandWithPendingHint(s, HINT_FAST_MAP_QUICKLY_GO);
+                           if (!screen) return;
+                           screen->OnButtonPressed("Map");
+                           s.Settle();
+                       }});
     return screens;
 }
 
