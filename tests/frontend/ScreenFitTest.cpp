@@ -18,6 +18,7 @@
 #include "framework/gui/CCheckBoxEntity.h"
 #include "frontend/CMenuBGScreen.h"
 #include "hud/member/CInfoMainHumanScreen.h"
+#include "hud/member/CRenameHumanScreen.h"
 #include "hud/panel/CPanelDetailEntity.h"
 #include "hud/panel/CPanelScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -833,6 +834,21 @@ TEST_F(ScreenFitTest, FindsACoveredScoreAMisplacedLabelAndAPanelCutOffByTheScree
     CheckAll();
     EXPECT_TRUE(found("frame of 'SkillPlate'")) << "overlapping rows";
     EXPECT_TRUE(found("a copy of the same picture")) << "overlapping rows";
+
+    // The rename dialog where it first stood, over the member window's title.
+    stage->Clear();
+    MemberWindow(*stage, true);
+    stage->Settle();
+    CRenameHumanScreen* rename = nullptr;
+    for (CEntity* e : stage->Manager()->entities)
+        if (auto* r = dynamic_cast<CRenameHumanScreen*>(e)) rename = r;
+    ASSERT_NE(rename, nullptr);
+    ASSERT_NE(rename->window, nullptr);
+    rename->window->SetPosition(220.0f, 170.0f);
+    stage->Frame(0.0f);
+    Measure();
+    CheckAll();
+    EXPECT_TRUE(found("the member window's title")) << "title hidden by the rename dialog";
 }
 
 // The twigs that lie over a sign keep off its caption at both ends of their
