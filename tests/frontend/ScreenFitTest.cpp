@@ -282,6 +282,12 @@ protected:
         return hint && e == hint->pointer;
     }
 
+    static bool Within(CEntity* e, const CEntity* ancestor) {
+        for (; e; e = e->parent)
+            if (e == ancestor) return true;
+        return false;
+    }
+
     static CEntity* Root(CEntity* e) {
         while (e->parent) e = e->parent;
         return e;
@@ -1027,7 +1033,7 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
         Box place;
     };
     const Box noPlace;
-    const std::vector<Target> targets = {
+    std::vector<Target> targets = {
         {"hint_HINT_FAST_BTTN_TOOL", {"Tools"}, noPlace},
         {"hint_HINT_BTTN_TASK", {"Task"}, noPlace},
         {"hint_HINT_FAST_BTTN_MAP", {"Map"}, noPlace},
@@ -1054,6 +1060,10 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
         // The name field of the rename dialog.
         {"hint_HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK", {}, {105, 195, 335, 325}},
     };
+    // The steps that scroll the island point at what the panel follows: the
+    // member, the tool, the site, the nest or the tree.
+    const std::string kAnchor = "the panel's anchor";
+    for (const Screen& s : WorldHintScreens()) targets.push_back({s.name, {kAnchor}, noPlace});
     auto distance = [](Pt p, const Box& b) {
         return std::hypot(std::max({b.x0 - p.x, 0.0f, p.x - b.x1}), std::max({b.y0 - p.y, 0.0f, p.y - b.y1}));
     };
@@ -1093,13 +1103,18 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
         std::vector<Box> boxes;
         if (target->controls.empty()) boxes.push_back(target->place);
         for (const std::string& name : target->controls) {
+            auto named = [&](CEntity* e) {
+                if (Within(e, panel)) return false;
+                if (name != kAnchor) return e->name == name;
+                return panel->anchor && Within(e, panel->anchor);
+            };
             Box b;
             for (const Frame& f : frames)
-                if (f.owner->name == name && Root(f.owner) != panel && !f.ink.Empty())
+                if (named(f.owner) && !f.ink.Empty())
                     for (Pt p : {Pt{f.ink.x0, f.ink.y0}, Pt{f.ink.x1, f.ink.y1}}) b.Add(p);
             // A button that is only its caption.
             for (const Text& t : texts)
-                if (t.owner->name == name && Root(t.owner) != panel)
+                if (named(t.owner))
                     for (Pt p : t.ink) b.Add(p);
             EXPECT_FALSE(b.Empty()) << "no control named " << name;
             boxes.push_back(b);
@@ -1112,7 +1127,7 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
                                    << " px from (" << at->x0 << ", " << at->y0 << ")-(" << at->x1 << ", " << at->y1
                                    << ")";
         for (const Text& t : texts) {
-            if (Root(t.owner) == panel || t.ink.empty()) continue;
+            if (Within(t.owner, panel) || t.ink.empty()) continue;
             const Box ink = t.InkBox();
             if (std::any_of(shown.begin(), shown.end(), [&](Pt p) { return distance(p, ink) == 0.0f; }))
                 ADD_FAILURE() << "the arrow lies on the " << Describe(t);

@@ -51,6 +51,7 @@
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/story/CHistoryScreen.h"
 #include "world/FastHintChain.h"
+#include "world/CToolsEntity.h"
 #include "app/EnumNames.h"
 #include "hud/story/StorySlides.h"
 #include "hud/tools/CTakeToolsScreen.h"
@@ -456,6 +457,48 @@ struct Screen {
     std::function<void(Stage&)> build;
 };
 
+// A tutorial step that scrolls the island to what it is about, shown as the
+// hint chain shows it once its gate holds, after the scroll; the tools it
+// points at are laid out first.
+inline void WorldHint(Stage& s, const SFastHintStep& step) {
+    CTerrainScreen* screen = IslandWithPendingHint(s, step.hint);
+    if (!screen) return;
+    CTerrainEntity* world = screen->world;
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    if (step.hint == HINT_FAST_RIGHT_BUTTON) world->FindOrAddTool(TOOLS_MOLOT)->ShowAt(hgeVector(50, 30));
+    if (step.hint == HINT_FAST_BASKET) world->FindOrAddTool(TOOLS_BASKET)->ShowAt(hgeVector(60, 30));
+    if (step.hint == HINT_FAST_FRUIT_TREE) {
+        player->task = 1;
+        player->SetTool(TOOLS_BASKET, true);
+    }
+    s.Settle();
+    SFastHintFrame frame;
+    frame.world = world;
+    frame.player = player;
+    frame.shaman = world->FindShaman();
+    frame.site = world->FindObjectOfType(HUT_SHAMAN_BASIS_2);
+    frame.mouseMoved = true;
+    SFastHintTarget target;
+    if (!step.gate(frame, target)) return;
+    CHintGlobalScreen* panel = world->ShowFastHint(step.hint, step.textKey, step.textOffset, step.clickToContinue,
+                                                   target.worldPoint, step.placement);
+    if (!panel) return;
+    panel->anchor = target.anchor;
+    if (step.removePointer) panel->RemovePointer();
+    for (int i = 0; i < 10 && panel->alpha < 1.0f; ++i) s.Settle();
+}
+
+inline std::vector<Screen> WorldHintScreens() {
+    std::vector<Screen> screens;
+    for (const SFastHintStep& step : FastHintChain())
+        for (int hint : {HINT_FAST_LEFT_BUTTON, HINT_FAST_RIGHT_BUTTON, HINT_FAST_SELECT_HUMAN, HINT_FAST_SHAMAN_HUT,
+                         HINT_FAST_SELECT_ANOTHER_HUMAN, HINT_FAST_SHAMAN_HUT_HELP, HINT_NEST_GOLD, HINT_FAST_BASKET,
+                         HINT_FAST_FRUIT_TREE, HINT_FAST_COCONUT_TREE})
+            if (step.hint == hint)
+                screens.push_back({"hint_" + HintName(hint), [&step](Stage& s) { WorldHint(s, step); }});
+    return screens;
+}
+
 // Every hint whose arrow points at a control or a place on the screen: the
 // chain's placed steps, the member bar's, the member window's and its
 // rename dialog's, each opened by the game's own code.
@@ -516,6 +559,7 @@ inline std::vector<Screen> HintArrowScreens() {
                            screen->OnButtonPressed("Map");
                            s.Settle();
                        }});
+    for (Screen& more : WorldHintScreens()) screens.push_back(std::move(more));
     return screens;
 }
 

@@ -102,18 +102,18 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
     };
     const hgeVector none;
     const std::vector<SRow> rows = {
-        {HINT_FAST_LEFT_BUTTON, false, {10, -60}, -15, false, [] {}, [&] { return (CEntity*)shaman; }, {400, 400}, true},
-        {HINT_FAST_RIGHT_BUTTON, false, {0, 0}, -35, false, [&] { hammer = ShownTool(TOOLS_MOLOT, 50, 30); },
+        {HINT_FAST_LEFT_BUTTON, false, {10, -48}, -15, false, [] {}, [&] { return (CEntity*)shaman; }, {400, 400}, true},
+        {HINT_FAST_RIGHT_BUTTON, false, {0, 24}, -35, false, [&] { hammer = ShownTool(TOOLS_MOLOT, 50, 30); },
          [&] { return (CEntity*)hammer; }, {1000, 600}, true},
         {HINT_FAST_BTTN_TOOL, true, {570, 610}, -20, false, [&] { world->RemoveToolAt(hammer->cell); },
          [] { return (CEntity*)nullptr; }, none, true},
-        {HINT_FAST_SELECT_HUMAN, false, {10, -60}, -15, false, [] {}, [&] { return (CEntity*)shaman; }, {400, 400},
+        {HINT_FAST_SELECT_HUMAN, false, {10, -48}, -15, false, [] {}, [&] { return (CEntity*)shaman; }, {400, 400},
          true},
         {HINT_BTTN_TASK, true, {280, 240}, -45, false, [] {}, [] { return (CEntity*)nullptr; }, none, true},
         {HINT_FAST_RESOURCE_PANEL, true, {620, 534}, -45, true, [] {}, [] { return (CEntity*)nullptr; }, none, true},
         {HINT_FAST_ENOUGH_RESOURCE, true, {400, 400}, -25, true, [] {}, [] { return (CEntity*)nullptr; }, none, false},
         {HINT_FAST_SHAMAN_HUT, false, {0, 0}, -55, false, [] {}, [&] { return (CEntity*)site; }, {800, 800}, true},
-        {HINT_FAST_SELECT_ANOTHER_HUMAN, false, {10, -60}, -35, false, [] {}, [&] { return (CEntity*)shaman; },
+        {HINT_FAST_SELECT_ANOTHER_HUMAN, false, {10, -48}, -35, false, [] {}, [&] { return (CEntity*)shaman; },
          {400, 400}, true},
         {HINT_FAST_SHAMAN_HUT_HELP, false, {0, 0}, -55, false, [&] { other->SetSelected(true); },
          [&] { return (CEntity*)site; }, {800, 800}, true},
@@ -128,7 +128,7 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
          [] { return (CEntity*)nullptr; }, none, true},
         {HINT_FAST_HAVE_FUN, false, {0, 0}, -45, true, [] {}, [] { return (CEntity*)nullptr; }, {800, 800}, false},
         {HINT_FAST_EAT_PANEL, true, {150, 538}, -60, true, [] {}, [] { return (CEntity*)nullptr; }, none, true},
-        {HINT_FAST_BASKET, false, {10, 0}, -35, false, [&] { basket = ShownTool(TOOLS_BASKET, 60, 30); },
+        {HINT_FAST_BASKET, false, {10, 26}, -35, false, [&] { basket = ShownTool(TOOLS_BASKET, 60, 30); },
          [&] { return (CEntity*)basket; }, {1200, 600}, true},
         {HINT_FAST_FRUIT_TREE, false, {0, -65}, -35, false,
          [&] {
