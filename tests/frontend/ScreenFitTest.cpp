@@ -9,6 +9,7 @@
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CListboxEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/CWindowEntity.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CTwigEntity.h"
