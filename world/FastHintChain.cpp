@@ -172,7 +172,7 @@ const std::vector<SFastHintStep> kChain = {
      BuildButton},
     {HINT_TOTEM_1_RETURN_TO_GAME, "TEXT_HINT_TOTEM_1_RETURN_TO_GAME", kWorld, V(0, -65), V(0, -65), true, V(), 0,
      false, TotemReturn},
-    {HINT_FAST_TOTEM_1, "TEXT_HINT_FAST_TOTEM_1", kWorld, V(0, -65), V(0, -35), false, V(), 0, false, TotemStage},
+    {HINT_FAST_TOTEM_1, "TEXT_HINT_FAST_TOTEM_1", kWorld, V(0, -4), V(0, -35), false, V(), 0, false, TotemStage},
     {HINT_FAST_WATER_TOWER, "TEXT_HINT_FAST_WATER_TOWER", kWorld, V(-30, 0), V(0, -35), false, V(), 0, false,
      TowerStage},
 };

@@ -471,6 +471,22 @@ inline void WorldHint(Stage& s, const SFastHintStep& step) {
         player->task = 1;
         player->SetTool(TOOLS_BASKET, true);
     }
+    // The totem task's own hint: the task loaded, its site open and laid on
+    // the first free place near the middle of the island; the totem's.
+    auto lay = [world](int type) {
+        for (const hgeVector cell : {hgeVector(82, 62), hgeVector(66, 60), hgeVector(96, 56), hgeVector(76, 66)})
+            if (world->CreateObject(type, cell, false)) return;
+    };
+    if (step.hint == HINT_FAST_TOTEM_1) {
+        player->task = 7;
+        GetTaskManager()->LoadTask(player->task);
+        player->SetBuildPermission(TOTEM_1_BASIS_1, true);
+        lay(TOTEM_1_BASIS_1);
+    }
+    if (step.hint == HINT_TOTEM_1_RETURN_TO_GAME) {
+        player->task = 4;
+        lay(TOTEM_1);
+    }
     s.Settle();
     SFastHintFrame frame;
     frame.world = world;
@@ -493,7 +509,7 @@ inline std::vector<Screen> WorldHintScreens() {
     for (const SFastHintStep& step : FastHintChain())
         for (int hint : {HINT_FAST_LEFT_BUTTON, HINT_FAST_RIGHT_BUTTON, HINT_FAST_SELECT_HUMAN, HINT_FAST_SHAMAN_HUT,
                          HINT_FAST_SELECT_ANOTHER_HUMAN, HINT_FAST_SHAMAN_HUT_HELP, HINT_NEST_GOLD, HINT_FAST_BASKET,
-                         HINT_FAST_FRUIT_TREE, HINT_FAST_COCONUT_TREE})
+                         HINT_FAST_FRUIT_TREE, HINT_FAST_COCONUT_TREE, HINT_TOTEM_1_RETURN_TO_GAME, HINT_FAST_TOTEM_1})
             if (step.hint == hint)
                 screens.push_back({"hint_" + HintName(hint), [&step](Stage& s) { WorldHint(s, step); }});
     return screens;

@@ -148,7 +148,7 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
              totem = Make(TOTEM_1, 90, 30);
          },
          [&] { return (CEntity*)totem; }, {1800, 600}, true},
-        {HINT_FAST_TOTEM_1, false, {0, -65}, -35, false,
+        {HINT_FAST_TOTEM_1, false, {0, -4}, -35, false,
          [&] {
              GetTaskManager()->currentTask = new CTask;
              stage = Make(TOTEM_1_BASIS_1, 100, 30);
