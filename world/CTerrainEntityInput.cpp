@@ -148,7 +148,8 @@ void CTerrainEntity::OrderSelectedHumans(float) {
             if (CHintGlobalScreen* panel = ShowFastHint(HINT_FAST_NO_TOOLS, "TEXT_HINT_FAST_NO_TOOLS",
                                                         hgeVector(0, -40), true, place, hgeVector(-160, -50))) {
                 panel->humanId = human->GetId();
-                panel->SetPointer(hgeVector(120, 40), -0.5f);
+                // Its point on the member's head, at the screen's middle.
+                panel->SetPointer(hgeVector(143, 57), -0.5f);
             }
             continue;
         }

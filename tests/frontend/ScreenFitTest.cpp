@@ -1064,6 +1064,9 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
     // The steps that scroll the island point at what the panel follows: the
     // member, the tool, the site, the nest or the tree.
     const std::string kAnchor = "the panel's anchor";
+    // A panel about a member points at that member.
+    const std::string kMember = "the panel's member";
+    targets.push_back({"hint_HINT_FAST_NO_TOOLS", {kMember}, noPlace});
     for (const Screen& s : WorldHintScreens()) targets.push_back({s.name, {kAnchor}, noPlace});
     auto distance = [](Pt p, const Box& b) {
         return std::hypot(std::max({b.x0 - p.x, 0.0f, p.x - b.x1}), std::max({b.y0 - p.y, 0.0f, p.y - b.y1}));
@@ -1106,6 +1109,11 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
         for (const std::string& name : target->controls) {
             auto named = [&](CEntity* e) {
                 if (Within(e, panel)) return false;
+                if (name == kMember) {
+                    CTerrainEntity* world = GetGameData()->GetTerrain();
+                    CEntity* member = world ? world->FindHumanById(panel->humanId) : nullptr;
+                    return member && Within(e, member);
+                }
                 if (name != kAnchor) return e->name == name;
                 return panel->anchor && Within(e, panel->anchor);
             };

@@ -568,6 +568,22 @@ inline std::vector<Screen> HintArrowScreens() {
                            CTerrainScreen* screen = IslandWithPendingHint(s, HINT_FAST_CERTAIN_MATERAIL);
                            if (screen && GetTaskManager()->LoadTask(0)) screen->ShowTaskScreen(false, true);
                        }});
+    // A member sent to the banana palm without a basket: the island scrolls
+    // to the member, and the hint says the tool is missing.
+    screens.push_back({"hint_HINT_FAST_NO_TOOLS", [](Stage& s) {
+                           CTerrainScreen* screen = IslandWithPendingHint(s, HINT_FAST_NO_TOOLS);
+                           CObject* palm = screen ? screen->world->FindObjectOfType(PALM_1_BANAN) : nullptr;
+                           if (!palm) return;
+                           GetGameData()->GetCurrentPlayer()->SetTool(TOOLS_BASKET, false);
+                           const float x = palm->GetAbsoluteX();
+                           for (float y = palm->GetAbsoluteY(); y > palm->GetAbsoluteY() - 200.0f; y -= 5.0f) {
+                               s.app->mouseX = x;
+                               s.app->mouseY = y;
+                               if (palm->IsMouseOver()) break;
+                           }
+                           screen->world->OrderSelectedHumans(0.0f);
+                           for (int i = 0; i < 5; ++i) s.Settle();
+                       }});
     // The overview map, the nest's hint.
     screens.push_back({"hint_HINT_FAST_MAP_QUICKLY_GO", [](Stage& s) {
                            CTerrainScreen* screen = IslandWithPendingHint(s, HINT_FAST_MAP_QUICKLY_GO);

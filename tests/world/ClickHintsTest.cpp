@@ -60,7 +60,7 @@ TEST_F(ClickHintsTest, ARefusedClickOpensItsHintOnce) {
         float pointerX, pointerY;
     } cases[] = {
         {"no axe for the palm: at the member, its pointer turned to it", false, true, false, HINT_FAST_NO_TOOLS, true,
-         120, 40},
+         143, 57},
         {"the hut site not allowed yet: at the site, the pointer below", true, true, true, HINT_FAST_NO_BUILD, false, 0,
          50},
     };
