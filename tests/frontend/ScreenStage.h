@@ -52,7 +52,6 @@
 #include "hud/story/CHistoryScreen.h"
 #include "world/FastHintChain.h"
 #include "world/CToolsEntity.h"
-#include "app/EnumNames.h"
 #include "hud/story/StorySlides.h"
 #include "hud/tools/CTakeToolsScreen.h"
 #include "hud/tools/CToolsScreen.h"
@@ -419,11 +418,7 @@ inline CTerrainScreen* IslandWithPendingHint(Stage& s, int hint) {
     return screen;
 }
 
-inline std::string HintName(int hint) {
-    EnumNameTable names;
-    FillHintNames(names);
-    return EnumValueToName(names, hint);
-}
+inline std::string HintName(int hint) { return GetGameData()->GetHintName(hint); }
 
 // A tutorial step placed on the screen, shown as the hint chain shows it.
 inline void ChainHint(Stage& s, const SFastHintStep& step) {
