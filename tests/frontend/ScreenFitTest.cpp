@@ -1067,6 +1067,8 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
     // A panel about a member points at that member.
     const std::string kMember = "the panel's member";
     targets.push_back({"hint_HINT_FAST_NO_TOOLS", {kMember}, noPlace});
+    targets.push_back({"hint_HINT_FAST_SELECT_SWING", {kAnchor}, noPlace});
+    targets.push_back({"hint_HINT_FAST_DELETE_SWING", {"DestroyObject"}, noPlace});
     for (const Screen& s : WorldHintScreens()) targets.push_back({s.name, {kAnchor}, noPlace});
     auto distance = [](Pt p, const Box& b) {
         return std::hypot(std::max({b.x0 - p.x, 0.0f, p.x - b.x1}), std::max({b.y0 - p.y, 0.0f, p.y - b.y1}));

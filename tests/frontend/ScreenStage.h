@@ -579,6 +579,20 @@ inline std::vector<Screen> HintArrowScreens() {
                            screen->world->OrderSelectedHumans(0.0f);
                            for (int i = 0; i < 5; ++i) s.Settle();
                        }});
+    // A swing laid near the middle of the island: its own hint, and once it
+    // is selected the Destroy button's.
+    for (int hint : {HINT_FAST_SELECT_SWING, HINT_FAST_DELETE_SWING})
+        screens.push_back({"hint_" + HintName(hint), [hint](Stage& s) {
+                               CTerrainScreen* screen = IslandWithPendingHint(s, hint);
+                               if (!screen) return;
+                               for (CHumanEntity* h : screen->world->humans) h->SetSelected(false);
+                               for (const hgeVector cell : {hgeVector(82, 62), hgeVector(66, 60), hgeVector(96, 56)})
+                                   if (CObject* swing = screen->world->CreateObject(SWING, cell, false)) {
+                                       if (hint == HINT_FAST_DELETE_SWING) swing->SetSelected(true);
+                                       break;
+                                   }
+                               for (int i = 0; i < 5; ++i) s.Settle();
+                           }});
     // The overview map, the nest's hint.
     screens.push_back({"hint_HINT_FAST_MAP_QUICKLY_GO", [](Stage& s) {
                            CTerrainScreen* screen = IslandWithPendingHint(s, HINT_FAST_MAP_QUICKLY_GO);
