@@ -825,9 +825,7 @@ TEST_F(ScreenFitTest, FindsACoveredScoreAMisplacedLabelAndAPanelCutOffByTheScree
     stage->Clear();
     MemberWindow(*stage, false);
     stage->Settle();
-    CInfoMainHumanScreen* window = nullptr;
-    for (CEntity* e : stage->Manager()->entities)
-        if (auto* w = dynamic_cast<CInfoMainHumanScreen*>(e)) window = w;
+    CInfoMainHumanScreen* window = stage->Last<CInfoMainHumanScreen>();
     ASSERT_NE(window, nullptr);
     const float oldMiddles[] = {-128, -75, -21, 35, 93};
     for (int s = 0; s < CInfoMainHumanScreen::kSkills; ++s) {
@@ -846,9 +844,7 @@ TEST_F(ScreenFitTest, FindsACoveredScoreAMisplacedLabelAndAPanelCutOffByTheScree
     stage->Clear();
     MemberWindow(*stage, true);
     stage->Settle();
-    CRenameHumanScreen* rename = nullptr;
-    for (CEntity* e : stage->Manager()->entities)
-        if (auto* r = dynamic_cast<CRenameHumanScreen*>(e)) rename = r;
+    CRenameHumanScreen* rename = stage->Last<CRenameHumanScreen>();
     ASSERT_NE(rename, nullptr);
     ASSERT_NE(rename->window, nullptr);
     rename->window->SetPosition(220.0f, 170.0f);
@@ -864,9 +860,7 @@ TEST_F(ScreenFitTest, MenuTwigsKeepOffTheSignsCaptionsThroughTheirSway) {
     stage->Profiles({"KAI"});
     stage->Menu();
     stage->Settle();
-    CMenuBGScreen* backdrop = nullptr;
-    for (CEntity* e : stage->Manager()->entities)
-        if (auto* bg = dynamic_cast<CMenuBGScreen*>(e)) backdrop = bg;
+    CMenuBGScreen* backdrop = stage->Last<CMenuBGScreen>();
     ASSERT_NE(backdrop, nullptr);
     ASSERT_FALSE(backdrop->twigs.empty());
     int checked = 0;

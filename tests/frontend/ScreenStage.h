@@ -152,6 +152,14 @@ public:
         return e;
     }
     CMenuScreen* Menu() { return Add(new CMenuScreen("Menu"), 1.2f); }
+    // The last entity of type T the manager holds, or null.
+    template <typename T>
+    T* Last() {
+        T* found = nullptr;
+        for (CEntity* e : Manager()->entities)
+            if (auto* t = dynamic_cast<T*>(e)) found = t;
+        return found;
+    }
 
     ScratchFolder folder;
     CGameApp* app = nullptr;
