@@ -23,7 +23,7 @@ struct SBookTwig {
 };
 
 // Decoration around the book, relative to its centre. The last one hangs
-// 44 px lower than it once did: swaying up, it crossed the page counter.
+// low enough that, swaying up, it keeps off the page counter.
 const SBookTwig kBookTwigs[] = {
     {-361, -255, 0.8f, 1.0f, -1.03f, 1.55f}, {-363, 235, -0.9f, 1.0f, -1.04f, 0.86f},
     {-358, 296, 0.9f, 1.0f, -1.05f, 0.1f},   {-32, 337, -0.8f, 0.9f, -1.06f, 0.15f},

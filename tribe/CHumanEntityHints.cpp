@@ -47,9 +47,9 @@ void CHumanEntity::ShowSelectedHints() {
         FullyShown(screen->infoButton),
         IsIll() && !IsShaman() && shown && shown->illnessCounter != 0.0f,
     };
-    // The arrows end on what the texts name: the shaman's or the ill sign
-    // (28 px at (240, 480)), the next-member arrow (a longer arrow, so that
-    // the panel stays above the member's name), the details button.
+    // The arrows end on what the texts name: the shaman's or the ill sign,
+    // the next-member arrow (a longer arrow, so that the panel stays above
+    // the member's name), the details button.
     static const SSelectedHintRow rows[] = {
         {HINT_FAST_HUMAN_PANEL, "TEXT_HINT_FAST_HUMAN_PANEL", {400, 480}, {0, -65}, {0, 50}, true},
         {HINT_FAST_SHAMAN_SYMBOL, "TEXT_HINT_FAST_SHAMAN_SYMBOL", {254, 518}, {0, -45}, {0, 50}, true},

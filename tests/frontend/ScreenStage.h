@@ -401,8 +401,7 @@ inline void MemberWindow(Stage& s, bool rename) {
     screen->OpenHumanInfo();
     s.Settle();
     if (!rename) return;
-    for (CEntity* e : s.Manager()->entities)
-        if (auto* window = dynamic_cast<CInfoMainHumanScreen*>(e)) window->OnButtonPressed("Rename");
+    if (auto* window = s.Last<CInfoMainHumanScreen>()) window->OnButtonPressed("Rename");
 }
 
 // The tools window with only the hammer, and its tutorial hint.
@@ -460,6 +459,14 @@ struct Screen {
     std::function<void(Stage&)> build;
 };
 
+// An object of the type laid on the first free one of a few places near
+// the middle of the island, or null.
+inline CObject* LayNearTheMiddle(CTerrainEntity* world, int type) {
+    for (const hgeVector cell : {hgeVector(82, 62), hgeVector(66, 60), hgeVector(96, 56), hgeVector(76, 66)})
+        if (CObject* object = world->CreateObject(type, cell, false)) return object;
+    return nullptr;
+}
+
 // A tutorial step that scrolls the island to what it is about, shown as the
 // hint chain shows it once its gate holds, after the scroll; the tools it
 // points at are laid out first.
@@ -474,21 +481,17 @@ inline void WorldHint(Stage& s, const SFastHintStep& step) {
         player->task = 1;
         player->SetTool(TOOLS_BASKET, true);
     }
-    // The totem task's own hint: the task loaded, its site open and laid on
-    // the first free place near the middle of the island; the totem's.
-    auto lay = [world](int type) {
-        for (const hgeVector cell : {hgeVector(82, 62), hgeVector(66, 60), hgeVector(96, 56), hgeVector(76, 66)})
-            if (world->CreateObject(type, cell, false)) return;
-    };
+    // The totem task's own hint: the task loaded, its site open and laid
+    // near the middle of the island; the totem's.
     if (step.hint == HINT_FAST_TOTEM_1) {
         player->task = 7;
         GetTaskManager()->LoadTask(player->task);
         player->SetBuildPermission(TOTEM_1_BASIS_1, true);
-        lay(TOTEM_1_BASIS_1);
+        LayNearTheMiddle(world, TOTEM_1_BASIS_1);
     }
     if (step.hint == HINT_TOTEM_1_RETURN_TO_GAME) {
         player->task = 4;
-        lay(TOTEM_1);
+        LayNearTheMiddle(world, TOTEM_1);
     }
     s.Settle();
     SFastHintFrame frame;
@@ -560,9 +563,7 @@ inline std::vector<Screen> HintArrowScreens() {
                            if (!IslandWithPendingHint(s, HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK)) return;
                            GetGameData()->GetTerrainScreen()->OpenHumanInfo();
                            s.Settle();
-                           for (CEntity* e : s.Manager()->entities)
-                               if (auto* window = dynamic_cast<CInfoMainHumanScreen*>(e))
-                                   window->OnButtonPressed("Rename");
+                           if (auto* window = s.Last<CInfoMainHumanScreen>()) window->OnButtonPressed("Rename");
                            // The hint fades in once the dialog has.
                            s.Settle();
                        }});
@@ -594,11 +595,8 @@ inline std::vector<Screen> HintArrowScreens() {
                                CTerrainScreen* screen = IslandWithPendingHint(s, hint);
                                if (!screen) return;
                                for (CHumanEntity* h : screen->world->humans) h->SetSelected(false);
-                               for (const hgeVector cell : {hgeVector(82, 62), hgeVector(66, 60), hgeVector(96, 56)})
-                                   if (CObject* swing = screen->world->CreateObject(SWING, cell, false)) {
-                                       if (hint == HINT_FAST_DELETE_SWING) swing->SetSelected(true);
-                                       break;
-                                   }
+                               CObject* swing = LayNearTheMiddle(screen->world, SWING);
+                               if (swing && hint == HINT_FAST_DELETE_SWING) swing->SetSelected(true);
                                for (int i = 0; i < 5; ++i) s.Settle();
                            }});
     // The overview map, the nest's hint.
