@@ -24,14 +24,10 @@
 #include "world/CPlayScreen.h"
 #include "world/CTerrainScreen.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
 #include <tinyxml.h>
-#include <unistd.h>
 
 namespace OrbinFramework {
 
@@ -52,22 +48,14 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// Why the file cannot be read at all ("" when it can): the parser would
-// only call such a file empty.
-std::string WhyUnreadable(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
-    char byte;
-    std::string why;
-    if (::read(fd, &byte, 1) < 0) why = std::string("cannot be read: ") + std::strerror(errno);
-    ::close(fd);
-    return why;
-}
-
 // What the parser found wrong, with the size, so an empty file and a cut
 // one are told apart.
 // `refused` is the reason the bytes were refused before parsing, if they were.
 std::string WhyUnparsable(const std::string& path, const TiXmlDocument& doc, const std::string& refused) {
+    // A file that was not read at all (a FIFO, too large, no permission)
+    // says so in its own words.
+    if (doc.ErrorId() == TiXmlBase::TIXML_ERROR_OPENING_FILE)
+        return refused.empty() ? std::string("cannot be read") : refused;
     struct stat st;
     const long long size = ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
     if (size == 0) return "is empty (0 bytes)";
@@ -401,11 +389,6 @@ bool CGameData::LoadProfiles() {
     std::string path = PathResolver::Resolve(GetProfileStorePath());
     if (!FileExists(path)) return false;
 
-    const std::string unreadable = WhyUnreadable(path);
-    if (!unreadable.empty()) {
-        KeepDamagedStoreAside(path, unreadable);
-        return false;
-    }
     TiXmlDocument doc;
     std::string refused;
     if (!LoadXmlDocument(path, doc, refused)) {

@@ -10,11 +10,16 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
+#include "platform/ini/IniFile.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/PathResolver.h"
+#include "platform/os/RegularFile.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace OrbinFramework {
 
@@ -25,6 +30,34 @@ namespace {
 CEngine* s_engine = nullptr;
 
 const char* const DefaultLanguageFile = "data\\Text\\English.txt";
+
+struct StorageFileRule {
+    std::string path;
+    // Larger files are set aside; SIZE_MAX: any size will do.
+    size_t limit;
+};
+
+// A file of the storage folder of another kind (a FIFO would stop the game
+// at its first line, a link to a device) or of a size no real one reaches is
+// renamed aside (".bad", ".bad.1", ...), so the game makes a new one and the
+// player's old one stays. One line per file for the logs.
+std::vector<std::string> SetAsideOddStorageFiles(const std::vector<StorageFileRule>& rules)
+{
+    std::vector<std::string> lines;
+    for (const StorageFileRule& rule : rules) {
+        std::string why;
+        const RegularFile::Status status = RegularFile::Check(rule.path, rule.limit, &why);
+        if (status != RegularFile::NotRegular && status != RegularFile::TooLarge)
+            continue;
+        const std::string path = PathResolver::Resolve(rule.path);
+        int error = 0;
+        const std::string aside = FileSystem::MoveAside(path, ".bad", &error);
+        const std::string done = aside.empty() ? std::string("it cannot be set aside: ") + std::strerror(error)
+                                               : "kept aside as " + aside;
+        lines.push_back(path + " " + why + "; " + done);
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -42,30 +75,35 @@ CEngine::~CEngine()
 {
     CHtmlLog* html = GetHtmlLog();
 
+    // Without the engine nothing was logged, and the logs may be another
+    // copy's (a start refused for that): they are left alone.
     if (strings) {
         delete strings;
         strings = nullptr;
     }
-    if (hge)
+    if (hge) {
         hge->System_Log("----HINT: StringManager is destroyed.");
-    html->Info("StringManager is destroyed.");
+        html->Info("StringManager is destroyed.");
+    }
 
     if (entityManager) {
         delete entityManager;
         entityManager = nullptr;
     }
     int liveEntities = CCountBase::GetLiveCount();
-    if (hge)
+    if (hge) {
         hge->System_Log("----HINT: EntityManager is destroyed (%d).", liveEntities);
-    html->Info("EntityManager is destroyed: " + std::to_string(liveEntities));
+        html->Info("EntityManager is destroyed: " + std::to_string(liveEntities));
+    }
 
     if (audio) {
         delete audio;
         audio = nullptr;
     }
-    if (hge)
+    if (hge) {
         hge->System_Log("----HINT: AudioManager is destroyed (%d).", CTrack::LiveCount);
-    html->Info("AudioManager is destroyed: " + std::to_string(CTrack::LiveCount));
+        html->Info("AudioManager is destroyed: " + std::to_string(CTrack::LiveCount));
+    }
 
     if (resources) {
         resources->Purge(0);
@@ -101,9 +139,18 @@ bool CEngine::Init()
     hge->System_SetState(HGE_FOCUSGAINFUNC, EngineFocusGainFunc);
     hge->System_SetState(HGE_EXITFUNC, EngineExitFunc);
 
-    // The logs come first: they are all a failed start leaves behind.
+    // The logs come first: they are all a failed start leaves behind. Before
+    // them, whatever stands in the place of a log or the settings copy and
+    // is no such file.
+    const std::vector<std::string> setAside = SetAsideOddStorageFiles({
+        {storageFolder + logFile, SIZE_MAX},
+        {storageFolder + "Log.html", SIZE_MAX},
+        {storageFolder + iniFile, kMaxIniFileBytes},
+    });
     hge->System_SetState(HGE_LOGFILE, (storageFolder + logFile).c_str());
     html->SetFileName(storageFolder + "Log.html");
+    for (const std::string& line : setAside)
+        hge->System_Log("-WARNING: %s", line.c_str());
 
     if (!packFile.empty()) {
         if (!hge->Resource_AttachPack(packFile.c_str(), packPassword.c_str())) {
@@ -152,6 +199,8 @@ bool CEngine::Init()
     const bool initiated = hge->System_Initiate();
     // After the window: the machine block names the graphics context.
     html->WriteHeader();
+    for (const std::string& line : setAside)
+        html->Warning(line);
     if (!initiated) {
         hge->System_Log("ERORR: Error HGE creating.");
         html->Error("Error HGE creating.");

@@ -1,7 +1,7 @@
 #include "framework/engine/CHtmlLog.h"
 
 #include "framework/engine/SystemInfo.h"
-#include "platform/os/PathResolver.h"
+#include "platform/os/RegularFile.h"
 #include "platform/os/SystemInfo.h"
 
 #include <cstdio>
@@ -94,16 +94,17 @@ std::string FromDisk(const std::string& bytes)
     return out;
 }
 
-bool ReadWhole(const std::string& path, std::string* bytes)
+// The runs kept are a few hundred kilobytes at most: a longer file (left by
+// something else, or a sparse one) is read by its end only.
+const size_t kLogTailBytes = 4 * 1024 * 1024;
+
+// `cut` when only the end of the file was read.
+bool ReadEnd(const std::string& path, std::string* bytes, bool* cut)
 {
-    FILE* f = PathResolver::Open(path, "rb");
-    if (!f)
+    std::string why;
+    if (RegularFile::ReadTail(path, kLogTailBytes, bytes, &why) != RegularFile::Read)
         return false;
-    char buf[4096];
-    size_t got;
-    while ((got = std::fread(buf, 1, sizeof(buf), f)) > 0)
-        bytes->append(buf, got);
-    std::fclose(f);
+    *cut = bytes->size() >= kLogTailBytes;
     return true;
 }
 
@@ -121,7 +122,8 @@ void CHtmlLog::WriteHeader()
 {
     std::string old;
     std::vector<std::string> lines;
-    if (!m_fileName.empty() && ReadWhole(m_fileName, &old)) {
+    bool cut = false;
+    if (!m_fileName.empty() && ReadEnd(m_fileName, &old, &cut)) {
         old = FromDisk(old);
         size_t start = 0;
         for (size_t i = 0; i < old.size(); ++i) {
@@ -140,12 +142,20 @@ void CHtmlLog::WriteHeader()
         const int last = static_cast<int>(lines.size()) - 2;
         int from = HeadLines;
         int found = 0;
+        int earliest = -1;
         for (int i = last; i >= HeadLines; --i) {
-            if (lines[i].find(KeepMarker) != std::string::npos && ++found == KeptRuns) {
+            if (lines[i].find(KeepMarker) == std::string::npos)
+                continue;
+            earliest = i;
+            if (++found == KeptRuns) {
                 from = i - 2;
                 break;
             }
         }
+        // A log read by its end only begins inside a run: keep from the
+        // first machine name on, as for the fifth run.
+        if (cut && found < KeptRuns && earliest >= 2)
+            from = earliest - 2;
         for (int i = from; i <= last; ++i)
             m_page += lines[i];
     }
@@ -154,7 +164,7 @@ void CHtmlLog::WriteHeader()
 
     if (m_fileName.empty())
         return;
-    FILE* f = PathResolver::Open(m_fileName, "wb");
+    FILE* f = RegularFile::Open(m_fileName, "wb");
     if (!f)
         return;
     std::string bytes = ToDisk(m_page + m_footer);
@@ -195,7 +205,7 @@ void CHtmlLog::WriteRow(const std::string& text)
     row += "\t</FONT></TD>\n</TR>\n";
 
     // Opened per row: the file is whole on disk after every row.
-    FILE* f = PathResolver::Open(m_fileName, "r+b");
+    FILE* f = RegularFile::Open(m_fileName, "r+b");
     if (!f)
         return;
     const long footerLength = static_cast<long>(std::strlen(Footer));

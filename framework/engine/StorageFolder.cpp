@@ -4,6 +4,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/PathResolver.h"
+#include "platform/os/RegularFile.h"
 #include "platform/os/SpecialFolders.h"
 
 #include <cstdio>
@@ -56,21 +57,17 @@ std::string Trim(const std::string& s)
 }
 
 // Every "key=value" line under its "[Section]"; false when the file cannot
-// be read.
+// be read or is no settings file (RegularFile: a FIFO, device, too large).
 bool ReadSettingsEntries(const std::string& path, std::vector<SettingsEntry>* entries)
 {
-    FILE* f = PathResolver::Open(path, "rb");
-    if (!f)
+    std::string bytes, why;
+    if (RegularFile::ReadAll(path, kMaxIniFileBytes, &bytes, &why) != RegularFile::Read)
         return false;
     std::string text;
-    char buf[4096];
-    size_t got;
-    while ((got = std::fread(buf, 1, sizeof(buf), f)) > 0)
-        for (size_t i = 0; i < got; ++i)
-            // NULs dropped, as the settings reader drops them.
-            if (buf[i] != '\0')
-                text.push_back(buf[i]);
-    std::fclose(f);
+    for (const char c : bytes)
+        // NULs dropped, as the settings reader drops them.
+        if (c != '\0')
+            text.push_back(c);
 
     std::string section;
     size_t start = 0;

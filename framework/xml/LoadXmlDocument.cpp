@@ -3,7 +3,7 @@
 #include "framework/xml/CheckXmlNesting.h"
 
 #include "platform/hge/hge.h"
-#include "platform/os/PathResolver.h"
+#include "platform/os/RegularFile.h"
 
 #include <cstdio>
 #include <string>
@@ -16,19 +16,11 @@ namespace {
 // More than the longest UTF-8 sequence, so a lead byte cut off at the end of
 // the file only ever steps onto NULs.
 const size_t kPadding = 8;
-const size_t kBlockSize = 64 * 1024;
 
 void LogFailure(const std::string& line) {
     HGE* hge = hgeCreate(HGE_VERSION);
     hge->System_Log("%s", line.c_str());
     hge->Release();
-}
-
-bool ReadAll(FILE* file, std::string& bytes) {
-    char block[kBlockSize];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof(block), file)) > 0) bytes.append(block, got);
-    return !std::ferror(file);
 }
 
 // CR LF and a lone CR become LF, as TiXmlDocument::LoadFile reads them.
@@ -58,18 +50,16 @@ bool LoadXmlDocument(const std::string& path, TiXmlDocument& document, std::stri
     document.Clear();
     document.ClearError();
     document.SetValue(path);
-    FILE* file = PathResolver::Open(path, "rb");
-    if (!file) {
+    std::string bytes, why;
+    const RegularFile::Status status = RegularFile::ReadAll(path, kMaxXmlFileBytes, &bytes, &why);
+    if (status != RegularFile::Read) {
         document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-        LogFailure("ERROR: Can't open XML file (" + path + ")");
-        return false;
-    }
-    std::string bytes;
-    bool read = ReadAll(file, bytes);
-    std::fclose(file);
-    if (!read) {
-        document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-        LogFailure("ERROR: Can't read XML file (" + path + ")");
+        if (status == RegularFile::Missing)
+            LogFailure("ERROR: Can't open XML file (" + path + ")");
+        else
+            LogFailure("ERROR: Can't read XML file (" + path + "): it " + why);
+        // Not the markup's fault: the reader's message names the reason.
+        if (status != RegularFile::Missing) refused = why;
         return false;
     }
     std::string text = MapLineEnds(bytes);

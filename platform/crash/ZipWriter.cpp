@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +35,9 @@ void CivilFromDays(long long z, int* y, unsigned* m, unsigned* d) {
     *y = static_cast<int>(yoe + era * 400 + (*m <= 2));
 }
 
+// Far more than the logs of a run; /proc/self/maps has no size of its own.
+const off_t kMaxCopiedBytes = 16 * 1024 * 1024;
+
 ssize_t PreadFull(int fd, void* buf, size_t size, off_t at) {
     ssize_t n;
     do n = ::pread(fd, buf, size, at);
@@ -52,8 +56,17 @@ bool ZipWriter::Open(const char* path, long long unixTime) {
     m_inEntry = false;
     m_failed = false;
     m_count = 0;
-    m_fd = ::open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Emptied only once known to be a regular file: a FIFO in its place
+    // would take the report and stop the writer when full.
+    m_fd = ::open(path, O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (m_fd < 0) return false;
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(m_fd, 0) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
 
     long long days = unixTime / 86400;
     long long secs = unixTime % 86400;
@@ -102,10 +115,19 @@ bool ZipWriter::Write(const void* data, size_t size) {
 
 bool ZipWriter::CopyFile(const char* path) {
     if (!m_inEntry) return false;
-    int in = ::open(path, O_RDONLY | O_CLOEXEC);
+    // A FIFO or device in a log's place must not stop the report: only a
+    // regular file, opened without waiting, and only its last part when it
+    // is longer than any real log.
+    int in = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return false;
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    if (st.st_size > kMaxCopiedBytes) ::lseek(in, st.st_size - kMaxCopiedBytes, SEEK_SET);
     bool ok = true;
-    for (;;) {
+    for (off_t copied = 0; copied < kMaxCopiedBytes;) {
         ssize_t n = ::read(in, m_buffer, sizeof m_buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
@@ -116,6 +138,7 @@ bool ZipWriter::CopyFile(const char* path) {
             ok = false;
             break;
         }
+        copied += n;
     }
     ::close(in);
     return ok;

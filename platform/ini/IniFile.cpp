@@ -1,6 +1,7 @@
 #include "platform/ini/IniFile.h"
 
 #include "platform/os/PathResolver.h"
+#include "platform/os/RegularFile.h"
 
 #include <sys/stat.h>
 
@@ -68,11 +69,12 @@ void IniFile::Reload() {
     if (std::memcmp(stamp, m_stamp, sizeof(stamp)) == 0) return;
     std::memcpy(m_stamp, stamp, sizeof(stamp));
     m_lines.clear();
-    FILE* f = std::fopen(real.c_str(), "rb");
-    if (!f) return;
+    // A file that is no settings file (a FIFO, a device, megabytes) reads as
+    // empty: the defaults hold.
+    std::string bytes, why;
+    if (RegularFile::ReadAll(real, kMaxIniFileBytes, &bytes, &why) != RegularFile::Read) return;
     std::string line;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) {
+    for (const char c : bytes) {
         if (c == '\n') {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             m_lines.push_back(line);
@@ -81,11 +83,10 @@ void IniFile::Reload() {
             // NULs are dropped: the rewrite could not keep them (a line is
             // written as a C string), and a run of them, as a crash during a
             // write leaves, must not cut a header or an entry short.
-            if (c != '\0') line.push_back(static_cast<char>(c));
+            if (c != '\0') line.push_back(c);
         }
     }
     if (!line.empty()) m_lines.push_back(line);
-    std::fclose(f);
 }
 
 bool IniFile::Get(const std::string& section, const std::string& key, std::string* value) {
@@ -141,7 +142,7 @@ bool IniFile::Set(const std::string& section, const std::string& key, const std:
     struct stat st;
     if (::stat(real.c_str(), &st) != 0) real = PathResolver::ResolveForWrite(m_path);
     const std::string temp = real + ".tmp";
-    FILE* f = std::fopen(temp.c_str(), "wb");
+    FILE* f = RegularFile::Open(temp, "wb");
     if (!f) return false;
     bool ok = true;
     for (const std::string& line : m_lines) {

@@ -4,10 +4,14 @@
 // and sets do nothing.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace OrbinFramework {
+
+// A settings file is a few hundred bytes; one past this is not read.
+const size_t kMaxIniFileBytes = 1024 * 1024;
 
 class IniFile {
 public:

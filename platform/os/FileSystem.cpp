@@ -29,7 +29,31 @@ bool WriteAll(int fd, const char* p, size_t n) {
     return true;
 }
 
+// Far beyond any real count; only stops a loop over a broken folder.
+constexpr int kMaxAsideCopies = 100000;
+
+// Renames without ever replacing the target: EEXIST when it is taken.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without the no-replace rename: look first, then rename.
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace
+
+std::string FileSystem::MoveAside(const std::string& path, const std::string& suffix, int* error) {
+    *error = 0;
+    for (int n = 0; n < kMaxAsideCopies; ++n) {
+        const std::string aside = n == 0 ? path + suffix : path + suffix + "." + std::to_string(n);
+        *error = RenameNoReplace(path, aside);
+        if (*error == 0) return aside;
+        if (*error != EEXIST) break;
+    }
+    return "";
+}
 
 bool FileSystem::FileExists(const std::string& path) {
     struct stat st;

@@ -20,6 +20,10 @@ public:
     static bool DeleteFile(const std::string& path);
     // Replaces an existing destination.
     static bool RenameFile(const std::string& from, const std::string& to);
+    // Renames a native path to the first free name of path + suffix,
+    // path + suffix + ".1", ".2", ... without ever replacing one; the new
+    // name, or "" with the errno value in `error`.
+    static std::string MoveAside(const std::string& path, const std::string& suffix, int* error);
     // Names of the files (not folders) in `folder` matching a wildcard
     // pattern with * and ?, compared without regard to case; sorted.
     static std::vector<std::string> FindFiles(const std::string& folder, const std::string& pattern);

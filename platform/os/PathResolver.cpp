@@ -155,8 +155,7 @@ std::string PathResolver::ExeFolder() {
     return exe.substr(0, slash + 1);
 }
 
-FILE* PathResolver::Open(const std::string& path, const char* mode) {
-    if (!mode) return nullptr;
+std::string PathResolver::ResolveForMode(const std::string& path, const char* mode) {
     const bool reading = mode[0] == 'r';
     // Appending goes to the existing file whatever its case.
     const bool appending = mode[0] == 'a';
@@ -165,5 +164,10 @@ FILE* PathResolver::Open(const std::string& path, const char* mode) {
         std::string existing = ResolveExisting(Rooted(path));
         if (!existing.empty()) real = existing;
     }
-    return std::fopen(real.c_str(), mode);
+    return real;
+}
+
+FILE* PathResolver::Open(const std::string& path, const char* mode) {
+    if (!mode) return nullptr;
+    return std::fopen(ResolveForMode(path, mode).c_str(), mode);
 }

@@ -24,6 +24,9 @@ public:
     // Folder of the running executable, with a trailing '/'.
     static std::string ExeFolder();
 
-    // fopen through Resolve (for "r..." modes) or ResolveForWrite.
+    // The native path fopen's `mode` works on: Resolve for "r..." modes,
+    // the existing file whatever its case for "a...", else ResolveForWrite.
+    static std::string ResolveForMode(const std::string& path, const char* mode);
+    // fopen through ResolveForMode.
     static FILE* Open(const std::string& path, const char* mode);
 };

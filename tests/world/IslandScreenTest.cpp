@@ -21,6 +21,7 @@
 #include "world/CMovePointerEntity.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainScreen.h"
+#include "support/HostileFiles.h"
 #include "support/TinyWav.h"
 
 #include <cmath>
@@ -29,6 +30,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace world_test {
 namespace {
@@ -379,6 +381,36 @@ TEST_F(IslandScreenTest, DamagedSaveIsKeptAsideAndANewGameStarts) {
         EXPECT_TRUE(Player()->active);
         EXPECT_FALSE(screen->world->humans.empty());  // the starting island's tribe
         EXPECT_EQ(Player()->Cargo.Wood, 65);
+        Frame(400, 300);
+    }
+}
+
+// A save replaced by something that is no save (a FIFO, a link to a device,
+// a gigabyte): Continue neither waits on it nor reads it; it is kept aside
+// as it is and a new game starts, as for a damaged save.
+TEST_F(IslandScreenTest, SaveThatIsNoFileOrHugeIsKeptAsideUnread) {
+    const std::string save = Player()->save_file;
+    int round = 0;
+    for (const HostileFile& kind : HostileFiles()) {
+        SCOPED_TRACE(kind.what);
+        root->CloseGameScreen();
+        ASSERT_TRUE(Player()->save);
+        std::filesystem::remove(save);
+        ASSERT_TRUE(kind.make(save));
+        Run(2.0f);  // the closed island fades out and goes
+        hge_test::ClearLog();
+        root->CreateGameScreen();
+        ASSERT_NE(root->gameScreen, nullptr);
+        screen = root->gameScreen;
+        const std::string keptAs = save + (round == 0 ? ".bad" : ".bad." + std::to_string(round));
+        ++round;
+        struct stat st;
+        EXPECT_EQ(::lstat(keptAs.c_str(), &st), 0) << keptAs;
+        EXPECT_TRUE(Logged(kind.said)) << kind.said;
+        EXPECT_TRUE(screen->world->loadFailed);
+        EXPECT_TRUE(screen->world->newGame);
+        EXPECT_FALSE(Player()->save);
+        EXPECT_FALSE(screen->world->humans.empty());  // the starting island's tribe
         Frame(400, 300);
     }
 }

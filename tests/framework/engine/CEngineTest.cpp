@@ -10,6 +10,7 @@
 #include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/os/MessageBox.h"
+#include "support/HostileFiles.h"
 #include "support/ScratchFolder.h"
 #include "support/TinyWav.h"
 
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -313,6 +315,48 @@ TEST_F(EngineShellTest, EngineThatCannotStartStopsStartUp)
     engine->packFile = "missing.zip";
     EXPECT_FALSE(engine->Init());
     EXPECT_EQ("ERORR: Error ResPack attaching.", ShellLines().back());
+}
+
+// A log or the settings copy replaced by something else (a FIFO would stop
+// the game at its first log line, for good; a link to /dev/zero; a settings
+// copy of a gigabyte): set aside before anything is logged, named in both
+// logs, and a new file made. A huge log is no fault: app.log starts empty
+// and Log.html keeps its end.
+TEST_F(EngineShellTest, StorageFilesOfAnotherKindAreSetAsideBeforeTheLogsOpen)
+{
+    Ini("[SYSTEM]\nWindowed=1\n");
+    for (const HostileFile& kind : HostileFiles()) {
+        for (const char* name : {"app.log", "Log.html", "app.ini"}) {
+            const std::string what = std::string(kind.what) + " as " + name;
+            SCOPED_TRACE(what);
+            const bool hugeLog = std::string(kind.said).find("bytes long") != std::string::npos &&
+                                 std::string(name) != "app.ini";
+            fs::remove_all(Store());
+            fs::create_directories(Store());
+            ASSERT_TRUE(kind.make(Store() + name));
+            hge_test::Reset();
+            hge_test::UseNullBackend();
+            hge_test::ClearLog();
+
+            ASSERT_TRUE(Make()->Init());
+            m_engine->hge->System_Log("after the start");
+            const std::string line = Store() + name + " " + kind.said;
+            const std::string appLog = m_folder.Read("store/app.log");
+            const std::string html = m_folder.Read("store/Log.html");
+            EXPECT_NE(appLog.find("after the start"), std::string::npos);
+            EXPECT_NE(html.find(CHtmlLog::Footer), std::string::npos);
+            EXPECT_EQ(appLog.find("-WARNING: " + line) != std::string::npos, !hugeLog) << appLog;
+            EXPECT_EQ(html.find(line) != std::string::npos, !hugeLog);
+            struct stat st;
+            EXPECT_EQ(::lstat((Store() + name + ".bad").c_str(), &st) == 0, !hugeLog);
+            ASSERT_EQ(::lstat((Store() + name).c_str(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            EXPECT_LT(st.st_size, 8 * 1024 * 1024) << "no log keeps a gigabyte";
+            if (std::string(name) == "app.ini")
+                EXPECT_EQ(m_folder.Read("store/app.ini"), "[SYSTEM]\nWindowed=1\n") << "a new copy";
+            m_engine.reset();
+        }
+    }
 }
 
 TEST_F(EngineShellTest, ResourceScriptAndInitGroup)

@@ -1,0 +1,175 @@
+#include "platform/os/RegularFile.h"
+
+#include "platform/os/PathResolver.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const size_t kReadBlock = 64 * 1024;
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "of an unknown kind";
+}
+
+std::string NotRegularText(mode_t mode) { return "is " + KindOf(mode) + ", not a regular file"; }
+
+std::string ErrorText(int error) { return std::string("cannot be read: ") + std::strerror(error); }
+
+// A read-only descriptor of the regular file, or the status and why not.
+// O_NONBLOCK makes a FIFO's open return at once; on a regular file it does
+// nothing.
+RegularFile::Status OpenForReading(const std::string& path, int* fd, struct stat* st, std::string* why) {
+    const std::string real = PathResolver::Resolve(path);
+    *fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (*fd < 0) {
+        const int error = errno;
+        if (error == ENOENT) {
+            *why = "does not exist";
+            return RegularFile::Missing;
+        }
+        // A socket cannot be opened at all: name its kind, not the error.
+        if (::stat(real.c_str(), st) == 0 && !S_ISREG(st->st_mode)) {
+            *why = NotRegularText(st->st_mode);
+            return RegularFile::NotRegular;
+        }
+        *why = ErrorText(error);
+        return RegularFile::Unreadable;
+    }
+    if (::fstat(*fd, st) != 0) {
+        *why = ErrorText(errno);
+        ::close(*fd);
+        return RegularFile::Unreadable;
+    }
+    if (!S_ISREG(st->st_mode)) {
+        *why = NotRegularText(st->st_mode);
+        ::close(*fd);
+        return RegularFile::NotRegular;
+    }
+    return RegularFile::Read;
+}
+
+std::string TooLargeText(long long size, size_t limit) {
+    return "is " + std::to_string(size) + " bytes long; no real one is over " + std::to_string(limit);
+}
+
+// Up to `most` bytes from the descriptor's position; false on a read error.
+bool ReadUpTo(int fd, size_t most, std::string* bytes, std::string* why) {
+    char block[kReadBlock];
+    while (bytes->size() < most) {
+        const size_t want = most - bytes->size() < sizeof(block) ? most - bytes->size() : sizeof(block);
+        const ssize_t got = ::read(fd, block, want);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            *why = ErrorText(errno);
+            return false;
+        }
+        if (got == 0) break;
+        bytes->append(block, static_cast<size_t>(got));
+    }
+    return true;
+}
+
+}  // namespace
+
+FILE* RegularFile::Open(const std::string& path, const char* mode) {
+    if (!mode || !*mode) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const bool both = std::strchr(mode, '+') != nullptr;
+    int flags = both ? O_RDWR : (mode[0] == 'r' ? O_RDONLY : O_WRONLY);
+    if (mode[0] == 'w') flags |= O_CREAT;
+    else if (mode[0] == 'a') flags |= O_CREAT | O_APPEND;
+    else if (mode[0] != 'r') {
+        errno = EINVAL;
+        return nullptr;
+    }
+    // A FIFO opened for writing without a reader fails with ENXIO instead of
+    // waiting; O_TRUNC is left to after the kind is known.
+    const std::string real = PathResolver::ResolveForMode(path, mode);
+    const int fd = ::open(real.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    int error = 0;
+    if (::fstat(fd, &st) != 0) error = errno;
+    else if (!S_ISREG(st.st_mode)) error = EINVAL;
+    else if (mode[0] == 'w' && ::ftruncate(fd, 0) != 0) error = errno;
+    if (error != 0) {
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* file = ::fdopen(fd, mode);
+    if (!file) ::close(fd);
+    return file;
+}
+
+RegularFile::Status RegularFile::ReadAll(const std::string& path, size_t limit, std::string* bytes,
+                                         std::string* why) {
+    bytes->clear();
+    why->clear();
+    int fd;
+    struct stat st;
+    Status status = OpenForReading(path, &fd, &st, why);
+    if (status != Read) return status;
+    if (static_cast<unsigned long long>(st.st_size) > limit) {
+        *why = TooLargeText(st.st_size, limit);
+        ::close(fd);
+        return TooLarge;
+    }
+    // One byte past the limit tells a file that grew while read, or one
+    // that gives more than its size says (as files of /proc do).
+    if (!ReadUpTo(fd, limit + 1, bytes, why)) status = Unreadable;
+    else if (bytes->size() > limit) {
+        *why = TooLargeText(static_cast<long long>(bytes->size()), limit);
+        status = TooLarge;
+    }
+    ::close(fd);
+    if (status != Read) bytes->clear();
+    return status;
+}
+
+RegularFile::Status RegularFile::ReadTail(const std::string& path, size_t limit, std::string* bytes,
+                                          std::string* why) {
+    bytes->clear();
+    why->clear();
+    int fd;
+    struct stat st;
+    Status status = OpenForReading(path, &fd, &st, why);
+    if (status != Read) return status;
+    const bool longer = static_cast<unsigned long long>(st.st_size) > limit;
+    if (longer && ::lseek(fd, st.st_size - static_cast<off_t>(limit), SEEK_SET) < 0) {
+        *why = ErrorText(errno);
+        status = Unreadable;
+    } else if (!ReadUpTo(fd, limit, bytes, why)) {
+        status = Unreadable;
+    }
+    ::close(fd);
+    if (status != Read) bytes->clear();
+    return status;
+}
+
+RegularFile::Status RegularFile::Check(const std::string& path, size_t limit, std::string* why) {
+    why->clear();
+    int fd;
+    struct stat st;
+    Status status = OpenForReading(path, &fd, &st, why);
+    if (status != Read) return status;
+    ::close(fd);
+    if (static_cast<unsigned long long>(st.st_size) > limit) {
+        *why = TooLargeText(st.st_size, limit);
+        return TooLarge;
+    }
+    return Read;
+}
