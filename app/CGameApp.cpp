@@ -7,6 +7,7 @@
 #include "app/SPlayerProfile.h"
 #include "editor/CMapEditorScreen.h"
 #include "framework/engine/CAudioManager.h"
+#include "framework/engine/CStringManager.h"
 #include "framework/engine/StorageFolder.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CBitmapFont.h"
@@ -23,6 +24,7 @@
 #include "minigames/tails/TailsLauncher.h"
 #include "hud/tasks/CTaskManager.h"
 #include "platform/hge/SeedClock.h"
+#include "platform/ini/IniFile.h"
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/StdRandom.h"
@@ -113,7 +115,7 @@ CGameApp::CGameApp()
     iniRequired = true;
     iconId = 101;
 
-    storageFolder = MakeStorageFolder("Zeltworks\\Tarvelo\\", ".");
+    storageFolder = MakeStorageFolder("Zeltworks\\Tarvelo\\", ".", &storageLock);
     GetGameData()->storageFolder = storageFolder;
 
     // The time in seconds; under a test the test's clock, so the test plays
@@ -124,7 +126,9 @@ CGameApp::CGameApp()
 
     timeScale = 1.55f;
 
-    InstallCrashReporter(storageFolder, title);
+    // A copy that may not use the folder leaves the crash reports there too.
+    if (storageLock.LastResult() != FolderLock::HeldElsewhere)
+        InstallCrashReporter(storageFolder, title);
 }
 
 CGameApp::~CGameApp()
@@ -139,6 +143,11 @@ CGameApp::~CGameApp()
 
 bool CGameApp::Init()
 {
+    // Before the logs: they would truncate the running copy's.
+    if (storageLock.LastResult() == FolderLock::HeldElsewhere) {
+        ReportAnotherCopyRunning();
+        return false;
+    }
     if (!CEngine::Init())
         return false;
 
@@ -301,13 +310,38 @@ bool CGameApp::CheckWindowedMode()
     return true;
 }
 
-std::string CGameApp::MakeStorageFolder(const std::string& subfolder, const std::string& fallback)
+std::string CGameApp::MakeStorageFolder(const std::string& subfolder, const std::string& fallback,
+                                        FolderLock* lock)
 {
     const std::string path = MakeFolderPath(FOLDER_USER_DATA, subfolder);
-    if (!path.empty() && IsFolderWritable(path))
-        return path;
+    if (!path.empty()) {
+        if (lock && lock->Take(path) == FolderLock::HeldElsewhere)
+            return path;
+        if (IsFolderWritable(path))
+            return path;
+    }
     MessageBox::Show("Unable to find suitable folder to save data", "Storage path error");
-    return fallback + "/";
+    const std::string folder = fallback + "/";
+    if (lock)
+        lock->Take(folder);
+    return folder;
+}
+
+void CGameApp::ReportAnotherCopyRunning()
+{
+    // The language named in the shipped settings: the player's copy stays
+    // unread.
+    IniFile shipped;
+    shipped.SetPath(iniFile);
+    std::string languageFile;
+    const std::string language = std::to_string(shipped.GetInt("SYSTEM", "Language", 0));
+    if (!shipped.Get("LANGUAGES", language, &languageFile))
+        languageFile = "data\\Text\\English.txt";
+    strings = new CStringManager();
+    strings->Load(languageFile);
+    // An installation without the text still says why it stops.
+    const char* text = strings->GetString("M_GAME_ALREADY_RUNNING");
+    MessageBox::Show(text ? text : title + " is already running.", title, MessageBox::Warning);
 }
 
 std::string CGameApp::MakeFolderPath(int specialFolder, const std::string& subfolder)

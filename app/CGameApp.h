@@ -6,6 +6,7 @@
 
 #include "framework/engine/CEngine.h"
 #include "framework/gui/CQuestionListener.h"
+#include "platform/os/FolderLock.h"
 
 #include <string>
 
@@ -33,8 +34,11 @@ public:
     bool CheckWindowedMode();
 
     // The special folder plus the subfolder when it can be written to, else
-    // (after telling the player) the fallback followed by a separator.
-    static std::string MakeStorageFolder(const std::string& subfolder, const std::string& fallback);
+    // (after telling the player) the fallback followed by a separator. With
+    // a lock, the folder is locked before its write test; a folder that
+    // another copy holds is returned as it is, untouched.
+    static std::string MakeStorageFolder(const std::string& subfolder, const std::string& fallback,
+                                         FolderLock* lock = nullptr);
     // Every level is created; ends in a separator; empty when the special
     // folder is unknown.
     static std::string MakeFolderPath(int specialFolder, const std::string& subfolder);
@@ -47,6 +51,13 @@ public:
     bool profilesCorrupted = false;
 
 private:
+    // Tells the player that another copy uses the storage folder, with the
+    // shipped texts only: nothing of the folder is read or written.
+    void ReportAnotherCopyRunning();
+
+    // Held from construction to destruction: one copy per storage folder.
+    FolderLock storageLock;
+    FolderLock::Result storageLockResult = FolderLock::Unavailable;
     // This start read the profile store; only then may shutdown write it.
     bool profileStoreRead = false;
     // Engine time of the last look at the window mode in the settings.

@@ -546,6 +546,44 @@ TEST_F(GameAppTest, FailedStartNeverEmptiesTheStoredProfiles)
     EXPECT_EQ(m_folder.Read("Zeltworks/Tarvelo/users.xml"), before);
 }
 
+// One copy of the game per storage folder. A second one started while the
+// first runs says so in a message box and stops before it reads or writes
+// anything there, the first one's logs included; once the first has gone,
+// the next start runs as usual.
+TEST_F(GameAppTest, ASecondCopyOnTheStorageFolderSaysSoAndTouchesNothing)
+{
+    WriteStore("Ann");
+    Start();
+    auto folder = [this] {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const auto& e : std::filesystem::directory_iterator(Store()))
+            files.emplace_back(e.path().filename().string(), m_folder.Read("Zeltworks/Tarvelo/" +
+                                                                            e.path().filename().string()));
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const auto before = folder();
+    MessageBox::ClearRecorded();
+
+    CGameApp* second = new CGameApp();
+    EXPECT_FALSE(second->Init());
+    delete second;
+    EXPECT_EQ(folder(), before);
+    ASSERT_EQ(MessageBox::Recorded().size(), 1u);
+    EXPECT_EQ(MessageBox::Recorded()[0].text.rfind("Tarvelo is already running. ", 0), 0u)
+        << MessageBox::Recorded()[0].text;
+    EXPECT_EQ(MessageBox::Recorded()[0].caption, "Tarvelo");
+    EXPECT_EQ(GetGameData()->GetProfileCount(), 1u) << "the first copy's players stay as they were";
+
+    delete m_app;
+    m_app = nullptr;
+    GetGameData()->ClearProfiles();
+    MessageBox::ClearRecorded();
+    Start();
+    EXPECT_TRUE(MessageBox::Recorded().empty());
+    EXPECT_EQ(GetGameData()->GetProfileCount(), 1u);
+}
+
 TEST_F(GameAppTest, FrameWritesTheRealWindowModeAndRereadsOptions)
 {
     WriteStore("Ann");

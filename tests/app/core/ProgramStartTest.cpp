@@ -2,11 +2,15 @@
 // data, without a display. Each run is a child process with a private
 // storage folder; its exit status, its output and what it left behind are
 // read back.
+#include "platform/os/FolderLock.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -148,5 +152,52 @@ TEST(ProgramStartTest, WithoutADisplayItStopsAndSaysSo)
     const std::string log = scratch.Read("xdg/Zeltworks/Tarvelo/app.log");
     EXPECT_NE(log.find("ERROR: The game window could not be opened: no display"), std::string::npos) << log;
     EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/Log.html").find("The game window could not be opened"),
+              std::string::npos);
+}
+
+// Two copies on one storage folder. While one holds the folder (a child
+// process stands in for it, holding the game's lock), the program says so
+// and ends with status 1, leaving the folder as it was: not even a log.
+// Once the holder is killed outright, the next start runs as usual. Pipes
+// order the steps: no sleeps.
+TEST(ProgramStartTest, ASecondCopyStopsAndAKilledFirstLeavesTheFolderFree)
+{
+    ScratchFolder scratch;
+    fs::create_directories(Storage(scratch));
+    scratch.Write("xdg/Zeltworks/Tarvelo/users.xml", "the first copy's store");
+    int ready[2], hold[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(hold), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        FolderLock lock;
+        const char taken = lock.Take(Storage(scratch)) == FolderLock::Taken ? 'y' : 'n';
+        (void)!::write(ready[1], &taken, 1);
+        char byte;
+        (void)!::read(hold[0], &byte, 1);  // until killed
+        ::_exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+    ASSERT_EQ(taken, 'y');
+
+    const ProgramRun refused = Start(scratch, kProgram, "/", "TARVELO_VIDEO=null");
+    ASSERT_TRUE(WIFEXITED(refused.status)) << refused.output;
+    EXPECT_EQ(WEXITSTATUS(refused.status), 1) << refused.output;
+    EXPECT_NE(refused.output.find("Tarvelo is already running. "), std::string::npos) << refused.output;
+    EXPECT_EQ(StorageFiles(scratch), (std::set<std::string>{"app.lock", "users.xml"}));
+    EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/users.xml"), "the first copy's store");
+    EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/app.lock"), "");
+
+    ASSERT_EQ(::kill(holder, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    for (int fd : {ready[0], ready[1], hold[0], hold[1]})
+        ::close(fd);
+    const ProgramRun run = Start(scratch, kProgram, "/", "TARVELO_VIDEO=null");
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/app.log").find("----HINT: Init resource group is loaded."),
               std::string::npos);
 }
