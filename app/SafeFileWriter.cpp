@@ -23,13 +23,16 @@ std::string s_lastFailure;
 const char* const kTemporarySuffix = ".tmp";
 const size_t kTemporaryLetters = 6;
 
-void LogFailure(const std::string& path, const char* what, int error) {
-    std::string reason = std::string(what) + ": " + std::strerror(error);
+void LogFailure(const std::string& path, const std::string& reason) {
     s_lastFailure = reason;
     HGE* hge = hgeCreate(HGE_VERSION);
     hge->System_Log("ERORR: Can't write file (%s): %s", path.c_str(), reason.c_str());
     hge->Release();
     GetHtmlLog()->Error("Can't write file (" + path + "): " + reason);
+}
+
+void LogFailure(const std::string& path, const char* what, int error) {
+    LogFailure(path, std::string(what) + ": " + std::strerror(error));
 }
 
 // Makes the rename itself durable.
@@ -40,6 +43,51 @@ void SyncFolder(const std::string& file) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Links followed at most; a longer chain is taken for a loop.
+const int kMaxLinks = 16;
+
+// The file a write replaces. A symbolic link is followed, so a player who
+// keeps the file elsewhere (a synced folder) has that file replaced in its
+// own folder and keeps the link; a link to nothing yet names the file to
+// create. False, with the reason, when the chain ends in anything but a
+// regular file or nothing (a folder, device or FIFO is never replaced) or
+// does not end.
+bool FindWriteTarget(const std::string& path, std::string* target, std::string* why) {
+    std::string current = path;
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                *why = std::string("cannot look at ") + current + ": " + std::strerror(errno);
+                return false;
+            }
+            *target = current;
+            return true;
+        }
+        if (S_ISREG(st.st_mode)) {
+            *target = current;
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            *why = current + " is not a regular file";
+            return false;
+        }
+        std::string link(4096, '\0');
+        const ssize_t n = ::readlink(current.c_str(), &link[0], link.size());
+        if (n < 0 || static_cast<size_t>(n) >= link.size()) {
+            *why = std::string("cannot follow the link ") + current;
+            return false;
+        }
+        link.resize(static_cast<size_t>(n));
+        // A relative link is taken from the link's own folder.
+        const std::string::size_type slash = current.rfind('/');
+        if (!link.empty() && link[0] != '/' && slash != std::string::npos) link = current.substr(0, slash + 1) + link;
+        current = link;
+    }
+    *why = "the links from " + path + " do not end";
+    return false;
 }
 
 }  // namespace
@@ -80,7 +128,12 @@ int SafeFileWriter::RemoveStaleTemporaries(const std::string& folder, const std:
 const std::string& SafeFileWriter::LastFailure() { return s_lastFailure; }
 
 bool SafeFileWriter::Write(const std::string& path, const Filler& fill) {
-    std::string target = PathResolver::ResolveForWrite(path);
+    const std::string named = PathResolver::ResolveForWrite(path);
+    std::string target, why;
+    if (!FindWriteTarget(named, &target, &why)) {
+        LogFailure(named, why);
+        return false;
+    }
     std::string temp = target + kTemporarySuffix + std::string(kTemporaryLetters, 'X');
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0) {

@@ -6,11 +6,13 @@
 #include "app/ToolType.h"
 #include "app/SPlayerProfile.h"
 #include "platform/hge/HgeTest.h"
+#include "support/HostileFiles.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace OrbinFramework;
 
@@ -276,7 +278,7 @@ TEST_F(ProfileStore, DamagedStoresAreKeptAsideWithTheReasonLogged) {
         {"empty", "", false, {"is empty (0 bytes)"}},
         {"whitespace only", "  \n\n ", false, {"does not parse: Error document empty. (file of 5 bytes)"}},
         {"checksum", changedDigit, false, {"fails its checksum (stored ", "): it was changed outside the game"}},
-        {"unreadable", "", true, {"cannot be read: Is a directory"}},
+        {"a folder", "", true, {"is a folder, not a regular file"}},
         {"no crc", "<Main><AllUsers><player name=\"x\"/></AllUsers></Main>", false, {"has no checksum"}},
         {"empty crc", "<Main><AllUsers/><crc></crc></Main>", false, {"has no checksum"}},
         {"no AllUsers", "<Main><crc>0</crc></Main>", false, {"has no player list"}},
@@ -310,6 +312,58 @@ TEST_F(ProfileStore, DamagedStoresAreKeptAsideWithTheReasonLogged) {
 
         data->ClearProfiles();
         std::filesystem::remove_all(StorePath() + ".bad");
+    }
+}
+
+// users.xml replaced by something that is no store: refused at once (no
+// wait on a FIFO, no read of /dev/zero or of a gigabyte), set aside as it
+// is and the player told, as for any damaged store.
+TEST_F(ProfileStore, AStoreThatIsNoFileOrHugeIsKeptAsideWithoutBeingRead) {
+    for (const HostileFile& kind : HostileFiles()) {
+        SCOPED_TRACE(kind.what);
+        hge_test::ClearLog();
+        ASSERT_TRUE(kind.make(StorePath()));
+        EXPECT_FALSE(data->LoadProfiles());
+        EXPECT_TRUE(data->WasProfileStoreDamaged());
+        EXPECT_FALSE(data->HasProfiles());
+        struct stat st;
+        EXPECT_NE(::lstat(StorePath().c_str(), &st), 0);
+        EXPECT_EQ(::lstat((StorePath() + ".bad").c_str(), &st), 0) << "kept as it was";
+        const std::vector<std::string> lines = StoreLogLines();
+        ASSERT_EQ(2u, lines.size());
+        EXPECT_EQ(lines[0].find("ERORR: Profile store " + StorePath() + " " + kind.said), 0u) << lines[0];
+        std::filesystem::remove_all(StorePath() + ".bad");
+    }
+}
+
+// Players keep users.xml in a synced folder and link to it: it is read and
+// saved through the link, which stays. A link to nothing is a store not
+// made yet: the link stays and the first save makes the file it names.
+TEST_F(ProfileStore, ALinkedStoreIsReadAndSavedThroughTheLink) {
+    apptest::TempDir synced;
+    const std::string target = synced.File("users.xml");
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "link to nothing yet" : "link to a store");
+        std::filesystem::remove(StorePath());
+        std::filesystem::remove(target);
+        if (!dangling) {
+            SaveOneProfile();
+            std::filesystem::rename(StorePath(), target);
+        }
+        ASSERT_EQ(::symlink(target.c_str(), StorePath().c_str()), 0);
+
+        EXPECT_EQ(data->LoadProfiles(), !dangling);
+        EXPECT_FALSE(data->WasProfileStoreDamaged());
+        EXPECT_EQ(Names(), dangling ? std::vector<std::string>{} : std::vector<std::string>{"Ugo"});
+        ASSERT_TRUE(data->CreateProfile("Ada", SAppearance()));
+        ASSERT_TRUE(data->SaveProfiles());
+        EXPECT_TRUE(std::filesystem::is_symlink(StorePath()));
+        EXPECT_EQ(std::filesystem::read_symlink(StorePath()), target);
+        EXPECT_NE(apptest::ReadFile(target).find("Ada"), std::string::npos);
+        data->ClearProfiles();
+        EXPECT_TRUE(data->LoadProfiles());
+        EXPECT_EQ(data->GetProfileCount(), dangling ? 1u : 2u);
+        data->ClearProfiles();
     }
 }
 

@@ -6,7 +6,9 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <tinyxml.h>
+#include <unistd.h>
 
 using namespace OrbinFramework;
 
@@ -88,4 +90,64 @@ TEST(SafeFileWriter, ProcessKilledMidWriteLeavesTheOldFileWhole) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(SIGXFSZ, WTERMSIG(status));
     EXPECT_EQ(old, apptest::ReadFile(path));
+}
+
+// A player keeps the file elsewhere (a synced folder) and links to it: the
+// write replaces the linked file in its own folder and the link stays. A
+// link to nothing yet creates the file there. A chain that never ends, or
+// ends in a folder or a FIFO, is refused: those are never replaced.
+TEST(SafeFileWriter, WritesThroughLinksToRegularFilesOnly) {
+    const struct {
+        const char* what;
+        // Made in the folder: "name>target" is a link, "name/" a folder,
+        // "name|" a FIFO, "name=text" a file.
+        std::vector<std::string> made;
+        bool written;
+        const char* target;  // the file that gets the bytes, in the folder
+    } cases[] = {
+        {"absolute link", {"synced/", "synced/users.xml=old", "users.xml>@synced/users.xml"}, true, "synced/users.xml"},
+        {"relative link", {"synced/", "synced/users.xml=old", "users.xml>synced/users.xml"}, true, "synced/users.xml"},
+        {"relative link of a link",
+         {"a/", "b/", "b/store.xml=old", "a/hop.xml>../b/store.xml", "users.xml>a/hop.xml"},
+         true,
+         "b/store.xml"},
+        {"link to nothing yet", {"synced/", "users.xml>synced/users.xml"}, true, "synced/users.xml"},
+        {"link into a missing folder", {"users.xml>gone/users.xml"}, false, nullptr},
+        {"link to itself", {"users.xml>users.xml"}, false, nullptr},
+        {"link to a folder", {"synced/", "users.xml>synced"}, false, nullptr},
+        {"link to a FIFO", {"pipe|", "users.xml>pipe"}, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        apptest::TempDir dir;
+        for (const std::string& m : c.made) {
+            if (m.back() == '/') {
+                ASSERT_EQ(::mkdir(dir.File(m).c_str(), 0755), 0);
+            } else if (m.back() == '|') {
+                ASSERT_EQ(::mkfifo(dir.File(m.substr(0, m.size() - 1)).c_str(), 0644), 0);
+            } else if (m.find('>') != std::string::npos) {
+                std::string to = m.substr(m.find('>') + 1);
+                if (to[0] == '@') to = dir.File(to.substr(1));
+                ASSERT_EQ(::symlink(to.c_str(), dir.File(m.substr(0, m.find('>'))).c_str()), 0);
+            } else {
+                apptest::WriteFile(dir.File(m.substr(0, m.find('='))), m.substr(m.find('=') + 1));
+            }
+        }
+        char before[4096] = {};
+        ASSERT_GT(::readlink(dir.File("users.xml").c_str(), before, sizeof(before) - 1), 0);
+
+        EXPECT_EQ(SafeFileWriter::WriteBytes(dir.File("users.xml"), "new"), c.written);
+        char after[4096] = {};
+        ASSERT_GT(::readlink(dir.File("users.xml").c_str(), after, sizeof(after) - 1), 0) << "still a link";
+        EXPECT_STREQ(before, after);
+        if (c.written) {
+            const std::string target = dir.File(c.target);
+            const size_t slash = target.rfind('/');
+            EXPECT_EQ(apptest::ReadFile(target), "new");
+            EXPECT_TRUE(Others(target.substr(0, slash + 1), target.substr(slash + 1)).empty())
+                << "no temporary left beside the target";
+        } else {
+            EXPECT_FALSE(SafeFileWriter::LastFailure().empty());
+        }
+    }
 }
