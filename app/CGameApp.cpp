@@ -150,6 +150,10 @@ bool CGameApp::Init()
     }
     if (!CEngine::Init())
         return false;
+    if (!storageLock.Held())
+        hge->System_Log("-WARNING: The storage folder %s could not be locked (%s): a second copy of the game "
+                        "started on it would not be stopped.",
+                        storageFolder.c_str(), FolderLock::FileName);
 
     CheckWindowedMode();
 

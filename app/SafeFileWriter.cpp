@@ -71,7 +71,7 @@ bool FindWriteTarget(const std::string& path, std::string* target, std::string* 
             return true;
         }
         if (!S_ISLNK(st.st_mode)) {
-            *why = current + " is not a regular file";
+            *why = "cannot replace the file: " + current + " is not a regular file";
             return false;
         }
         std::string link(4096, '\0');
@@ -86,7 +86,7 @@ bool FindWriteTarget(const std::string& path, std::string* target, std::string* 
         if (!link.empty() && link[0] != '/' && slash != std::string::npos) link = current.substr(0, slash + 1) + link;
         current = link;
     }
-    *why = "the links from " + path + " do not end";
+    *why = "cannot replace the file: the links from " + path + " do not end";
     return false;
 }
 

@@ -95,7 +95,7 @@ TEST(ProgramStartTest, StartedFromAnotherFolderFindsEveryResource)
 
 // A copy of the program beside a small data folder; each case takes one of
 // the shipped files away. The start stops with a message naming the file,
-// and the storage folder gets nothing but the two logs.
+// and the storage folder gets nothing but the two logs and the lock file.
 TEST(ProgramStartTest, WithoutItsDataItStopsAndSaysWhichFile)
 {
     ScratchFolder scratch;
@@ -130,7 +130,7 @@ TEST(ProgramStartTest, WithoutItsDataItStopsAndSaysWhichFile)
         EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
         const std::string path = game + c.removed;
         EXPECT_NE(run.output.find(path + " is missing"), std::string::npos) << run.output;
-        EXPECT_EQ(StorageFiles(scratch), (std::set<std::string>{"app.log", "Log.html"}));
+        EXPECT_EQ(StorageFiles(scratch), (std::set<std::string>{"app.lock", "app.log", "Log.html"}));
         EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/app.log").find("ERROR: Tarvelo cannot start: the file " + path),
                   std::string::npos);
         EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/Log.html").find(path), std::string::npos);
