@@ -165,6 +165,37 @@ TEST_F(HtmlLogTest, KeepsTheLatestRuns)
     EXPECT_EQ(head + kept, after.substr(0, head.size() + kept.size()));
 }
 
+// A log longer than any real one (a run that logged without end, a file
+// put there) is read by its last 4 MiB only: the runs whose machine block is
+// in that part are kept from two lines above their machine name, as the
+// fifth-last run is; what lies before goes.
+TEST_F(HtmlLogTest, AHugeLogIsReadByItsEndOnly)
+{
+    Run({"run1"});
+    Run({"run2"});
+    const std::string earlier = m_folder.Read("Log.html");
+    const std::string footer = CHtmlLog::Footer;
+    ASSERT_EQ(earlier.substr(earlier.size() - footer.size()), footer);
+    // 5 MiB of rows of an old run between the head and the two runs.
+    const std::string filler = "<TR><TD>old row</TD></TR>\r\n";
+    std::string old;
+    while (old.size() < 5u * 1024 * 1024)
+        old += filler;
+    size_t afterHead = 0;
+    for (int line = 0; line < 7; ++line)
+        afterHead = earlier.find('\n', afterHead) + 1;
+    m_folder.Write("Log.html", earlier.substr(0, afterHead) + old + earlier.substr(afterHead));
+    Run({"run3"});
+    const std::string text = Text();
+    EXPECT_LT(text.size(), 64u * 1024) << "the old rows went";
+    EXPECT_EQ(0u, Count(text, "old row"));
+    EXPECT_EQ(3u, Count(text, "Computername: "));
+    for (const char* run : {"run1\t", "run2\t", "run3\t"})
+        EXPECT_EQ(1u, Count(text, run)) << run;
+    EXPECT_EQ(1u, Count(text, "<html>"));
+    EXPECT_EQ(1u, Count(text, CHtmlLog::Footer));
+}
+
 TEST_F(HtmlLogTest, UnwritableOrUnsetFileLosesRowsQuietly)
 {
     CHtmlLog unset;
