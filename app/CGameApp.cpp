@@ -126,7 +126,7 @@ CGameApp::CGameApp()
 
     timeScale = 1.55f;
 
-    // A copy that may not use the folder leaves the crash reports there too.
+    // A copy refused the folder leaves the crash reports there alone too.
     if (storageLock.LastResult() != FolderLock::HeldElsewhere)
         InstallCrashReporter(storageFolder, title);
 }
