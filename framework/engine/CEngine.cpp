@@ -125,6 +125,21 @@ bool CEngine::Init()
         return false;
     }
 
+    // Damaged data is an installation fault too: the game would read less
+    // than it needs and could write a player's files without it.
+    const SDataFileFault damaged = FindDamagedData();
+    if (damaged.Found()) {
+        html->WriteHeader();
+        std::string reason = damaged.reason;
+        while (!reason.empty() && reason.back() == '.')
+            reason.pop_back();
+        ReportStartFailure(title + " cannot start: the file " + PathResolver::ExeFolder() +
+                               PathResolver::MapSeparators(damaged.path) + " " + reason +
+                               ". Please install the game again.",
+                           "Damaged game data");
+        return false;
+    }
+
     audio = new CAudioManager();
     if (!audio->OpenDevice())
         MessageBox::Show("Sound Card not detected. The game will continue without audio.", "Warning");
