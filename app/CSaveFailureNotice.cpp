@@ -20,7 +20,7 @@ namespace {
 
 // The game's other messages open on this layer; above a screen that sits
 // higher the notice goes one above it.
-constexpr float kNoticeLayer = 43.0f;
+constexpr float kSaveNoticeLayer = 43.0f;
 
 // Anything at the path, a dangling link too: the failed write left it alone.
 bool SomethingAt(const std::string& path) {
@@ -77,7 +77,7 @@ bool CSaveFailureNotice::ShowWhenSettled(CEngine* engine) {
         return false;
     auto* message = new CWinMiniGameScreen("SaveFailed", nullptr);
     message->SetText(PendingText(engine), hgeVector(0.0f, -60.0f));
-    message->SetLayer(std::max(kNoticeLayer, top->layer + 1.0f));
+    message->SetLayer(std::max(kSaveNoticeLayer, top->layer + 1.0f));
     AddToManager(engine, message);
     LogTold("a message window");
     island.pending = false;

@@ -35,7 +35,7 @@ const char* const kWomanDress = "data\\Dress\\dress_woman.xml";
 const char* const kTaskList = "data\\Task\\locations_task.xml";
 const char* const kLevelLists[] = {"data\\Location\\replace.xml", "data\\Location\\puzzle.xml",
                                    "data\\Location\\sprout.xml", "data\\Location\\brick.xml"};
-const char* const kStartingIsland = "data\\Map\\island_1.xml";
+const char* const kShippedStartingIsland = "data\\Map\\island_1.xml";
 const char* const kParticleFolder = "data\\Particle";
 
 bool CanOpen(const std::string& path) {
@@ -187,7 +187,7 @@ SDataFileFault CheckLevelList(const char* path) {
 SDataFileFault CheckStartingIsland() {
     TiXmlDocument document;
     const TiXmlElement* base = nullptr;
-    std::string why = ReadXml(kStartingIsland, document);
+    std::string why = ReadXml(kShippedStartingIsland, document);
     if (why.empty()) why = RootOf(document, "Base", base);
     const TiXmlElement* main = base ? base->FirstChildElement("Main") : nullptr;
     if (why.empty() && !main) why = "has no \"Main\" element";
@@ -195,7 +195,7 @@ SDataFileFault CheckStartingIsland() {
     if (why.empty() && !crc) why = "has no checksum";
     if (why.empty() && (StringToInt(ElementText(crc)) & 0xFF) != (static_cast<int>(ComputeXmlChecksum(*main)) & 0xFF))
         why = "fails its checksum";
-    return why.empty() ? SDataFileFault() : Fault(kStartingIsland, why);
+    return why.empty() ? SDataFileFault() : Fault(kShippedStartingIsland, why);
 }
 
 SDataFileFault CheckParticles() {
