@@ -223,7 +223,7 @@ SDataFileFault CGameApp::FindDamagedData()
     std::vector<std::string> fonts;
     for (const FontEntry& f : Fonts)
         fonts.push_back(f.file);
-    return FindDamagedGameData(hge, resourceScript, fonts);
+    return FindDamagedGameData(hge, resources, fonts);
 }
 
 bool CGameApp::AddSound(const std::string& name, const std::string& stem)

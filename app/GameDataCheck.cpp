@@ -83,13 +83,12 @@ std::string NeedsEntries(const TiXmlElement* root, const char* entry) {
 
 SDataFileFault Fault(const std::string& path, const std::string& reason) { return {path, reason}; }
 
-SDataFileFault CheckResourceScript(const std::string& script) {
-    if (script.empty()) return {};
-    hgeResourceManager resources(script.c_str());
-    if (!resources.FirstFaultyScript().empty())
-        return Fault(resources.FirstFaultyScript(), "does not parse (app.log names the line)");
+SDataFileFault CheckResourceScript(const hgeResourceManager* resources) {
+    if (!resources) return {};
+    if (!resources->FirstFaultyScript().empty())
+        return Fault(resources->FirstFaultyScript(), "does not parse (app.log names the line)");
     std::set<std::string> seen;
-    for (const std::string& file : resources.DeclaredFiles())
+    for (const std::string& file : resources->DeclaredFiles())
         if (seen.insert(file).second && !CanOpen(file))
             return Fault(file, "is missing or cannot be read (the resource script declares it)");
     return {};
@@ -199,7 +198,9 @@ SDataFileFault CheckStartingIsland() {
 }
 
 SDataFileFault CheckParticles() {
-    for (const std::string& name : FileSystem::FindFiles(kParticleFolder, "*.psi")) {
+    // FindFiles ignores case; the capitals keep the pattern from reading as
+    // the name of one particle file.
+    for (const std::string& name : FileSystem::FindFiles(kParticleFolder, "*.PSI")) {
         const std::string path = std::string(kParticleFolder) + "\\" + name;
         FILE* f = PathResolver::Open(path, "rb");
         if (!f) return Fault(path, "cannot be read");
@@ -215,8 +216,9 @@ SDataFileFault CheckParticles() {
 
 }  // namespace
 
-SDataFileFault FindDamagedGameData(HGE* hge, const std::string& resourceScript, const std::vector<std::string>& fonts) {
-    SDataFileFault fault = CheckResourceScript(resourceScript);
+SDataFileFault FindDamagedGameData(HGE* hge, const hgeResourceManager* resources,
+                                   const std::vector<std::string>& fonts) {
+    SDataFileFault fault = CheckResourceScript(resources);
     if (fault.Found()) return fault;
 
     {

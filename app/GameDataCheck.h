@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class hgeResourceManager;
+
 namespace OrbinFramework {
 
 // The first damaged file of: the resource script (its syntax, and every file
@@ -21,6 +23,8 @@ namespace OrbinFramework {
 // data\Particle. Pictures, sounds and music are only looked at through the
 // script (readable): they change what is seen or heard, never what is kept.
 // Paths are the game's (relative to its data root).
-SDataFileFault FindDamagedGameData(HGE* hge, const std::string& resourceScript, const std::vector<std::string>& fonts);
+// `resources` holds the parsed script (null without one).
+SDataFileFault FindDamagedGameData(HGE* hge, const hgeResourceManager* resources,
+                                   const std::vector<std::string>& fonts);
 
 }  // namespace OrbinFramework

@@ -125,6 +125,11 @@ bool CEngine::Init()
         return false;
     }
 
+    // The script is only parsed here, which needs no window; the data check
+    // reads what it declares.
+    if (!resourceScript.empty())
+        resources = new hgeResourceManager(resourceScript.c_str());
+
     // Damaged data is an installation fault too: the game would read less
     // than it needs and could write a player's files without it.
     const SDataFileFault damaged = FindDamagedData();
@@ -191,8 +196,7 @@ bool CEngine::Init()
         }
     }
 
-    if (!resourceScript.empty()) {
-        resources = new hgeResourceManager(resourceScript.c_str());
+    if (resources) {
         hge->System_Log("----HINT: ResourceManager is created. Resource file: %s",
                         resourceScript.c_str());
         html->Info("ResourceManager is created. Resource file: " + resourceScript);

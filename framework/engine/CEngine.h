@@ -42,8 +42,9 @@ public:
     virtual bool OnFocusGain() { return false; }
     virtual bool OnExit() { return true; }
     // The first file of the program's own data that does not read or parse;
-    // asked once the program's files are found and before anything is
-    // written to the storage folder but the logs. None in the base.
+    // asked once the program's files are found and the resource script is
+    // parsed (resources), before anything is written to the storage folder
+    // but the logs. None in the base.
     virtual SDataFileFault FindDamagedData() { return SDataFileFault(); }
 
     int iconId = 0;
