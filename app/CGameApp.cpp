@@ -3,7 +3,9 @@
 #include "app/SafeFileWriter.h"
 
 #include "app/CGameData.h"
+#include "app/CSaveFailureNotice.h"
 #include "app/CrashHandling.h"
+#include "app/GameDataCheck.h"
 #include "app/SPlayerProfile.h"
 #include "editor/CMapEditorScreen.h"
 #include "framework/engine/CAudioManager.h"
@@ -129,6 +131,8 @@ CGameApp::CGameApp()
     // A copy refused the folder leaves the crash reports there alone too.
     if (storageLock.LastResult() != FolderLock::HeldElsewhere)
         InstallCrashReporter(storageFolder, title);
+    // Failures of an earlier application object are not this one's to tell.
+    GetSaveFailureNotice()->Clear();
 }
 
 CGameApp::~CGameApp()
@@ -139,6 +143,9 @@ CGameApp::~CGameApp()
     // stored profiles by an empty store.
     if (profileStoreRead)
         data->SaveProfiles();
+    // No frame is drawn any more: a save that failed on the way out is told
+    // in a message box.
+    GetSaveFailureNotice()->ShowAsMessageBox(this);
 }
 
 bool CGameApp::Init()
@@ -224,6 +231,14 @@ bool CGameApp::Init()
     return true;
 }
 
+SDataFileFault CGameApp::FindDamagedData()
+{
+    std::vector<std::string> fonts;
+    for (const FontEntry& f : Fonts)
+        fonts.push_back(f.file);
+    return FindDamagedGameData(hge, resources, fonts);
+}
+
 bool CGameApp::AddSound(const std::string& name, const std::string& stem)
 {
     if (audio->LoadSound(name, stem + ".ogg", 0.999f))
@@ -233,6 +248,9 @@ bool CGameApp::AddSound(const std::string& name, const std::string& stem)
 
 bool CGameApp::OnFrame(float dt)
 {
+    // A window opened while quitting would never be seen; Quit tells instead.
+    if (!quit)
+        GetSaveFailureNotice()->ShowWhenSettled(this);
     const float now = hge->Timer_GetTime();
     // The clock restarts with the window, hence the second test.
     if (windowModeChecked && now >= lastWindowModeCheck && now - lastWindowModeCheck < kWindowModeCheckInterval)
@@ -303,6 +321,7 @@ void CGameApp::Quit()
     // Closing the window with a game open saves the island.
     if (data->playScreen)
         data->playScreen->CloseGameScreen();
+    GetSaveFailureNotice()->ShowAsMessageBox(this);
 }
 
 bool CGameApp::CheckWindowedMode()

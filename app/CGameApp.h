@@ -28,6 +28,8 @@ public:
     bool OnFocusGain() override;
     bool OnExit() override;
     void OnAnswer(const std::string& dialogName, bool answer) override;
+    // Every data file the start-up and an island's load read (GameDataCheck).
+    SDataFileFault FindDamagedData() override;
 
     void Quit();
     // Warns when the desktop is not larger than the window; always true.

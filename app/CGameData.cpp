@@ -2,6 +2,7 @@
 
 #include "app/CDressCodeParser.h"
 #include "app/CMapParser.h"
+#include "app/CSaveFailureNotice.h"
 #include "app/FamilyRole.h"
 #include "app/FoodType.h"
 #include "app/HintId.h"
@@ -380,7 +381,9 @@ bool CGameData::SaveProfiles() {
     TiXmlElement* crc = new TiXmlElement("crc");
     crc->LinkEndChild(new TiXmlText(IntToString(ComputeXmlChecksum(*users))));
     main->LinkEndChild(crc);
-    return SafeFileWriter::WriteDocument(GetProfileStorePath(), doc);
+    const bool written = SafeFileWriter::WriteDocument(GetProfileStorePath(), doc);
+    GetSaveFailureNotice()->RecordPlayersSave(written);
+    return written;
 }
 
 bool CGameData::LoadProfiles() {

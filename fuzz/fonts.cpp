@@ -1,11 +1,12 @@
 // A font description read by both font readers: the engine's font and the
 // game's bitmap font (through the registry, as the game loads its fonts),
-// each then measuring and drawing a line.
+// each then measuring and drawing a line; and the start-up check of it.
 #include "FuzzSupport.h"
 
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
 #include "framework/hge/hgeFont.h"
+#include "framework/hge/hgeFontReader.h"
 
 namespace {
 
@@ -31,5 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         font->RenderWrapped(0, 0, 100, 50, 0, kLine);
     }
     registry->Clear();
+    hgeFontReader::Check(fuzz::Engine(), path.c_str());
     return 0;
 }

@@ -34,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ProvidePictureNamedAfter(text, "filename");
     const std::string path = fuzz::WriteInput("main.res", data, size);
     hgeResourceManager resources(path.c_str());
+    resources.FirstFaultyScript();
+    resources.DeclaredFiles();
     resources.Precache(0);
     for (const std::string& name : AnimationNames(text)) {
         hgeAnimation* anim = resources.GetAnimation(name.c_str());

@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (strings.table) {
         strings.table->GetString("MainMenuPlay");
         strings.table->GetString("");
+        strings.table->Fault();
     }
     return 0;
 }

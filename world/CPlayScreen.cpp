@@ -1,6 +1,7 @@
 #include "world/CPlayScreen.h"
 
 #include "app/CGameData.h"
+#include "app/CSaveFailureNotice.h"
 #include "app/ObjectType.h"
 #include "app/KeepFileAside.h"
 #include "app/SPlayerProfile.h"
@@ -21,12 +22,21 @@
 #include "world/CTerrainScreen.h"
 #include "world/MiniGameLaunchers.h"
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace OrbinFramework {
 
 namespace {
 
 void Log(const std::string& text) {
     if (GetEngine() && GetEngine()->hge) GetEngine()->hge->System_Log("%s", text.c_str());
+}
+
+// No file, folder or link of that name (a dangling link is something).
+bool NothingAt(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
 }
 
 // A new game keeps whether the player has ever won.
@@ -62,9 +72,17 @@ void CPlayScreen::CreateGameScreen() {
     if (!world->Load(player->GetSaveFile())) {
         world->loadFailed = true;
         if (player->save) {
-            // Keep the damaged save: nothing the player had may be lost.
+            // Keep the damaged save: nothing the player had may be lost. A
+            // save that is not there has nothing to keep, and the player is
+            // told so instead.
             const std::string damaged = PathResolver::Resolve(player->GetSaveFile());
-            KeepFileAside(damaged);
+            if (NothingAt(damaged)) {
+                world->saveMissing = true;
+                Log("-WARNING: Saved island " + damaged + " of profile \"" + player->name +
+                    "\" is not there; a new game starts on the starting island");
+            } else {
+                KeepFileAside(damaged);
+            }
             player->SetSave(false);
             ResetForNewGame(*player);
             if (!world->Load(player->GetSaveFile())) {
@@ -109,7 +127,7 @@ void CPlayScreen::CloseGameScreen() {
     SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
     if (!player || !gameScreen) return;
     player->SetSave(true);
-    gameScreen->world->Save(player->GetSaveFile());
+    GetSaveFailureNotice()->RecordIslandSave(player->GetSaveFile(), gameScreen->world->Save(player->GetSaveFile()));
     CTerrainScreen* screen = gameScreen;
     gameScreen = nullptr;
     if (screen->skipButton) screen->skipButton->Remove();

@@ -338,6 +338,8 @@ public:
     bool newGame = false;
     // Reading the player's save failed; the hint driver clears it.
     bool loadFailed = false;
+    // With loadFailed: the save named by the profile was not there at all.
+    bool saveMissing = false;
 
 private:
     // A click picks the member under the mouse, or else gives orders.

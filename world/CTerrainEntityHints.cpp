@@ -76,12 +76,15 @@ void CTerrainEntity::UpdateFastHints(float) {
     CHumanEntity* shaman = FindShaman();
     CObject* site = FindObjectOfType(HUT_SHAMAN_BASIS_2);
     if (loadFailed && GetAbsoluteAlpha() == 1.0f) {
-        auto* message = new CWinMiniGameScreen("SaveFileIsCorrupted", nullptr);
-        const char* said = LookupText(engine, "M_SAVE_FILE_IS_CORRUPTED");
-        message->SetText(said ? said : "M_SAVE_FILE_IS_CORRUPTED", hgeVector(0.0f, -60.0f));
+        auto* message = new CWinMiniGameScreen(saveMissing ? "SaveFileIsMissing" : "SaveFileIsCorrupted", nullptr);
+        const char* key = saveMissing ? "M_SAVE_FILE_IS_MISSING" : "M_SAVE_FILE_IS_CORRUPTED";
+        const char* said = saveMissing ? LookupText(engine, "M_SAVE_FILE_IS_MISSING")
+                                       : LookupText(engine, "M_SAVE_FILE_IS_CORRUPTED");
+        message->SetText(said ? said : key, hgeVector(0.0f, -60.0f));
         message->SetLayer(CTerrainEntity::kMessageLayer);
         AddToManager(message);
         loadFailed = false;
+        saveMissing = false;
         return;
     }
     if (newGame) {

@@ -1,6 +1,7 @@
 #include "world/CTerrainScreen.h"
 
 #include "app/CGameData.h"
+#include "app/CSaveFailureNotice.h"
 #include "app/HintId.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CAudioManager.h"
@@ -529,7 +530,7 @@ void CTerrainScreen::OnTimer(int timerId, int eventId) {
         SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
         if (!player || !world) return;
         player->SetSave(true);
-        world->Save(player->GetSaveFile());
+        GetSaveFailureNotice()->RecordIslandSave(player->GetSaveFile(), world->Save(player->GetSaveFile()));
         GetGameData()->SaveProfiles();
     }
 }

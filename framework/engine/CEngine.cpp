@@ -172,6 +172,26 @@ bool CEngine::Init()
         return false;
     }
 
+    // The script is only parsed here, which needs no window; the data check
+    // reads what it declares.
+    if (!resourceScript.empty())
+        resources = new hgeResourceManager(resourceScript.c_str());
+
+    // Damaged data is an installation fault too: the game would read less
+    // than it needs and could write a player's files without it.
+    const SDataFileFault damaged = FindDamagedData();
+    if (damaged.Found()) {
+        html->WriteHeader();
+        std::string reason = damaged.reason;
+        while (!reason.empty() && reason.back() == '.')
+            reason.pop_back();
+        ReportStartFailure(title + " cannot start: the file " + PathResolver::ExeFolder() +
+                               PathResolver::MapSeparators(damaged.path) + " " + reason +
+                               ". Please install the game again.",
+                           "Damaged game data");
+        return false;
+    }
+
     audio = new CAudioManager();
     if (!audio->OpenDevice())
         MessageBox::Show("Sound Card not detected. The game will continue without audio.", "Warning");
@@ -225,8 +245,7 @@ bool CEngine::Init()
         }
     }
 
-    if (!resourceScript.empty()) {
-        resources = new hgeResourceManager(resourceScript.c_str());
+    if (resources) {
         hge->System_Log("----HINT: ResourceManager is created. Resource file: %s",
                         resourceScript.c_str());
         html->Info("ResourceManager is created. Resource file: " + resourceScript);

@@ -4,6 +4,7 @@
 // object derives from it.
 #pragma once
 
+#include "framework/engine/SDataFileFault.h"
 #include "platform/hge/hge.h"
 
 #include <string>
@@ -40,6 +41,11 @@ public:
     virtual bool OnFocusLost() { return false; }
     virtual bool OnFocusGain() { return false; }
     virtual bool OnExit() { return true; }
+    // The first file of the program's own data that does not read or parse;
+    // asked once the program's files are found and the resource script is
+    // parsed (resources), before anything is written to the storage folder
+    // but the logs. None in the base.
+    virtual SDataFileFault FindDamagedData() { return SDataFileFault(); }
 
     int iconId = 0;
     std::string iniFile = "app.ini";

@@ -111,6 +111,7 @@ DWORD RScriptParser::tkn_hex() const {
 }
 
 void RScriptParser::ScriptPostError(const char* msg1, const char* msg2) const {
+    ++errors_;
     HGE* hge = hgeCreate(HGE_VERSION);
     hge->System_Log("%s, line %d: %s'%s'%s", name_, line_, msg1, tkn_string(), msg2);
     hge->Release();

@@ -103,8 +103,10 @@ public:
     bool IsResourceKeyword() const { return tokentype_ >= TTRES__FIRST && tokentype_ <= TTRES__LAST; }
     bool IsParameterKeyword() const { return tokentype_ >= TTPAR__FIRST && tokentype_ <= TTPAR__LAST; }
 
-    // Logs "<script>, line <n>: <prefix>'<token>'<suffix>".
+    // Logs "<script>, line <n>: <prefix>'<token>'<suffix>" and counts it.
     void ScriptPostError(const char* msg1, const char* msg2) const;
+    // Errors posted so far.
+    int errors() const { return errors_; }
 
 private:
     void SetToken(const char* from, int len, int type);
@@ -114,4 +116,5 @@ private:
     int line_;
     int tokentype_;
     char tokenvalue_[kTokenSize];
+    mutable int errors_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,27 +25,40 @@ std::string BitmapPath(const char* filename, const char* name) {
     return cut == std::string::npos ? std::string(name) : path.substr(0, cut + 1) + name;
 }
 
-}  // namespace
-
-void hgeFontReader::Read(HGE* hge, const char* filename, bool mipmap, HTEXTURE& texture,
-                         const LetterHandler& onLetter) {
-    DWORD size = 0;
-    void* data = hge->Resource_Load(filename, &size);
-    if (!data) return;
-    const std::string text(static_cast<const char*>(data), size);
-    hge->Resource_Free(data);
-
+// The description's lines in order: runs of CR and LF separate them, and a
+// line holds at most 255 characters.
+std::vector<std::string> FontLines(const std::string& text) {
+    std::vector<std::string> lines;
     size_t pos = 0;
-    bool first = true;
     while (pos < text.size()) {
-        // Runs of CR and LF separate lines; a line holds at most 255 characters.
         while (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n')) ++pos;
         if (pos >= text.size()) break;
         size_t end = pos;
         while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        const std::string line = text.substr(pos, std::min<size_t>(end - pos, 255));
+        lines.push_back(text.substr(pos, std::min<size_t>(end - pos, 255)));
         pos = end;
+    }
+    return lines;
+}
 
+bool ReadFontText(HGE* hge, const char* filename, std::string& text) {
+    DWORD size = 0;
+    void* data = hge->Resource_Load(filename, &size);
+    if (!data) return false;
+    text.assign(static_cast<const char*>(data), size);
+    hge->Resource_Free(data);
+    return true;
+}
+
+}  // namespace
+
+void hgeFontReader::Read(HGE* hge, const char* filename, bool mipmap, HTEXTURE& texture,
+                         const LetterHandler& onLetter) {
+    std::string text;
+    if (!ReadFontText(hge, filename, text)) return;
+
+    bool first = true;
+    for (const std::string& line : FontLines(text)) {
         if (first) {
             first = false;
             if (line != kFontHeader) {
@@ -65,6 +79,35 @@ void hgeFontReader::Read(HGE* hge, const char* filename, bool mipmap, HTEXTURE& 
             if (ParseCharLine(hge, filename, line.c_str(), letter)) onLetter(letter);
         }
     }
+}
+
+std::string hgeFontReader::Check(HGE* hge, const char* filename) {
+    std::string text;
+    if (!ReadFontText(hge, filename, text)) return "cannot be read";
+    const std::vector<std::string> lines = FontLines(text);
+    if (lines.empty() || lines[0] != kFontHeader) return std::string("does not start with ") + kFontHeader;
+    bool bitmap = false;
+    int letters = 0;
+    for (size_t k = 1; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        if (StartsWith(line.c_str(), kBitmapTag)) {
+            char name[256];
+            if (std::sscanf(line.c_str(), "Bitmap = %255s", name) != 1) continue;
+            const std::string path = BitmapPath(filename, name);
+            DWORD size = 0;
+            void* data = hge->Resource_Load(path.c_str(), &size);
+            if (!data) return "names the bitmap " + path + ", which cannot be read";
+            hge->Resource_Free(data);
+            bitmap = true;
+        } else if (StartsWith(line.c_str(), kCharTag)) {
+            hgeFontLetter letter{};
+            if (!ParseCharLine(hge, filename, line.c_str(), letter)) return "has a letter line that does not parse: " + line;
+            ++letters;
+        }
+    }
+    if (!bitmap) return "names no bitmap";
+    if (letters == 0) return "has no letter";
+    return std::string();
 }
 
 bool hgeFontReader::ParseCharLine(HGE* hge, const char* filename, const char* line, hgeFontLetter& letter) {

@@ -5,6 +5,7 @@
 #include "platform/hge/hge.h"
 
 #include <functional>
+#include <string>
 
 // One "Char" line: the letter's rectangle on the bitmap and its spacing.
 struct hgeFontLetter {
@@ -23,6 +24,11 @@ public:
     // Problems are logged under the description's name; a bitmap that fails
     // to load ends the reading, keeping the letters read so far.
     static void Read(HGE* hge, const char* filename, bool mipmap, HTEXTURE& texture, const LetterHandler& onLetter);
+    // Why Read would not get a whole font from the description ("" when it
+    // would): it cannot be read, has no header, names no bitmap or one that
+    // cannot be read, has no letter or a letter line that does not parse.
+    // The bitmap is only read, not decoded, so no graphics are needed.
+    static std::string Check(HGE* hge, const char* filename);
 
 private:
     static bool ParseCharLine(HGE* hge, const char* filename, const char* line, hgeFontLetter& letter);

@@ -200,6 +200,7 @@ void hgeResourceManager::RemoveScripts() {
 
 void hgeResourceManager::ChangeScript(const char* scriptname) {
     RemoveAll();
+    faultyScript.clear();
     if (!scriptname) return;
     LoadScript(scriptname, nullptr);
     // Included scripts may be parsed again by a later load.
@@ -233,6 +234,7 @@ void hgeResourceManager::LoadScript(const char* scriptname, const RScriptParser*
             includer->ScriptPostError("Script ", " not found.");
         else
             hge->System_Log("Script '%s' not found.", scriptname);
+        if (!includer && faultyScript.empty()) faultyScript = scriptname;
         return;
     }
     const std::string text(static_cast<const char*>(data), size);
@@ -244,6 +246,17 @@ void hgeResourceManager::LoadScript(const char* scriptname, const RScriptParser*
 
     RScriptParser sp(script->name, text.c_str());
     ParseScript(sp);
+    if (sp.errors() > 0 && faultyScript.empty()) faultyScript = scriptname;
+}
+
+std::vector<std::string> hgeResourceManager::DeclaredFiles() const {
+    std::vector<std::string> files;
+    for (int type = 0; type < RESTYPES; ++type)
+        for (ResDesc* r : res[type]) {
+            const char* file = type == RES_SCRIPT ? nullptr : FileNameOf(type, r);
+            if (file && *file) files.push_back(file);
+        }
+    return files;
 }
 
 void hgeResourceManager::ParseScript(RScriptParser& sp) {

@@ -61,6 +61,13 @@ public:
     void ReturnAnimation(const char* name);
     int Leases(const char* name) const;
 
+    // The first script of the last load found with an error (one that names
+    // an include that is not there among them); empty when none was.
+    const std::string& FirstFaultyScript() const { return faultyScript; }
+    // The file named by each declared resource that names one, in the order
+    // of declaration.
+    std::vector<std::string> DeclaredFiles() const;
+
     // The declared entry of that type and name (the newest), or null.
     ResDesc* FindRes(int type, const char* name) const;
     // Puts the entry at the head of its list; the manager owns it.
@@ -85,6 +92,7 @@ private:
     };
 
     HGE* hge;
+    std::string faultyScript;
     // Oldest first: the head of a list is its back.
     std::vector<ResDesc*> res[RESTYPES];
     std::unordered_map<std::string, ResDesc*> index[RESTYPES];

@@ -25,12 +25,16 @@ hgeStringTable::~hgeStringTable() { hge->Release(); }
 void hgeStringTable::Load(const char* filename) {
     DWORD size = 0;
     void* data = hge->Resource_Load(filename, &size);
-    if (!data) return;
+    if (!data) {
+        fault = "cannot be read";
+        return;
+    }
     const std::string text(static_cast<const char*>(data), size);
     hge->Resource_Free(data);
 
     if (text.compare(0, kHeaderSize, kTableHeader) != 0) {
         hge->System_Log("String table %s has incorrect format.", filename);
+        fault = "does not start with " + std::string(kTableHeader);
         return;
     }
 
@@ -51,17 +55,22 @@ void hgeStringTable::Load(const char* filename) {
             if (name.size() < kMaxName) name += text[p];
             ++p;
         }
-        if (p >= n) break;
+        if (p >= n) {
+            fault = "ends inside the name " + name;
+            break;
+        }
 
         while (p < n && IsBlank(text[p])) ++p;
         if (p >= n || text[p] != '=') {
             hge->System_Log("String table %s has incorrect format.", filename);
+            fault = "has no \"=\" after the name " + name;
             return;
         }
         ++p;
         while (p < n && IsBlank(text[p])) ++p;
         if (p >= n || text[p] != '"') {
             hge->System_Log("String table %s has incorrect format.", filename);
+            fault = "has no quoted text after " + name + "=";
             return;
         }
         ++p;
@@ -87,6 +96,7 @@ void hgeStringTable::Load(const char* filename) {
                 ++p;
             }
         }
+        if (p >= n) fault = "ends inside the text of " + name + " (no closing quote)";
         strings[name] = value;
         if (p < n) ++p;  // the closing quote
     }

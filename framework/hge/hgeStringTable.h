@@ -18,10 +18,15 @@ public:
     // Exact, case-sensitive name; for a name defined twice the later
     // definition wins. Null when absent. The text stays owned by the table.
     const char* GetString(const char* name) const;
+    // Why the file could not be read or was not read to its end ("" when it
+    // was): missing, no header, a name without "= \"...\"", a text without
+    // its closing quote.
+    const std::string& Fault() const { return fault; }
 
 private:
     void Load(const char* filename);
 
     static HGE* hge;
     std::unordered_map<std::string, std::string> strings;
+    std::string fault;
 };

@@ -35,12 +35,7 @@ bool CTaskManager::LoadTask(int n) {
     if (!root) return true;
     const char* kind = root->Attribute("type");
     const std::string type = kind ? kind : "";
-    CTask* task = nullptr;
-    if (type == "collection") task = new CCollectionTask;
-    else if (type == "build") task = new CBuildTask;
-    else if (type == "fire") task = new CFireTask;
-    else if (type == "clear_maize") task = new CCollectionMaizeTask;
-    else if (type == "gather_all") task = new CGatherAllTask;
+    CTask* task = MakeTask(type);
     if (!task) {
         GetHtmlLog()->Error("Task file " + taskPaths[n] + " has no known type: \"" + type + "\"");
         return true;
@@ -48,6 +43,15 @@ bool CTaskManager::LoadTask(int n) {
     currentTask = task;
     task->Load(root);
     return true;
+}
+
+CTask* CTaskManager::MakeTask(const std::string& type) {
+    if (type == "collection") return new CCollectionTask;
+    if (type == "build") return new CBuildTask;
+    if (type == "fire") return new CFireTask;
+    if (type == "clear_maize") return new CCollectionMaizeTask;
+    if (type == "gather_all") return new CGatherAllTask;
+    return nullptr;
 }
 
 bool CTaskManager::ShowTaskWindow(bool victory) {

@@ -27,6 +27,9 @@ public:
     // file gives false and no task; a missing or unknown "type" gives true
     // and no task, so the chain rests at that number.
     bool LoadTask(int n);
+    // A new task of the type a task file names in its "type" attribute;
+    // null for a type the game does not know.
+    static CTask* MakeTask(const std::string& type);
     // Asks the island screen of the game in progress for the new-task
     // (false) or victory (true) window; false without one.
     bool ShowTaskWindow(bool victory);

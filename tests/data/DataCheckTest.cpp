@@ -77,6 +77,7 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
         "    window->SetSpriteName(\"Frame\");\n"
         "    DrawNamedSprite(*this, \"Twig\", false);\n"
         "    LookupTexture(engine, \"Sea\");\n"
+        "    message->SetText(LookupText(engine, \"M_SAID\"), offset);\n"
         "}\n"
         "void Init() {\n"
         "    LoadMusic(\"Music1\", \"data\\\\Music\\\\music_1.ogg\", 0.999f);\n"
@@ -107,6 +108,8 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
         {"animation", "Animation \"Flag\"", "data/Resource/main.res", "missing animation \"Flag\""},
         {"texture", "Texture \"Sky\"", "data/Resource/main.res", "missing texture \"Sky\""},
         {"string key", "OK=\"OK\"", "data/Text/English.txt", "missing string key \"OK\""},
+        {"text looked up beside the engine", "M_SAID=\"Said\"", "data/Text/English.txt",
+         "missing string key \"M_SAID\""},
         {"music file", "", "data/Music/music_1.ogg", "music \"Music1\""},
         {"sound file", "", "data/Music/Sound/chop_1.wav", "sound \"Chop_1\""},
         {"font file", "", "data/Font/doriv_0.fnt", "font \"Doriv_0\""},
@@ -124,7 +127,7 @@ TEST_F(DataCheckTest, ReportsEachKindOfLookedUpNameWhenItIsRemoved) {
         // A 4 x 4 TGA is enough for a texture.
         dir.Write("data/Resource/sheet.png", TinyTga(4, 4));
         dir.Write("data/Resource/main.res", script);
-        dir.Write("data/Text/English.txt", "[HGESTRINGTABLE]\nOK=\"OK\"\n");
+        dir.Write("data/Text/English.txt", "[HGESTRINGTABLE]\nOK=\"OK\"\nM_SAID=\"Said\"\n");
         dir.Write("data/Music/music_1.ogg", "OggS");
         dir.Write("data/Music/Sound/chop_1.wav", "RIFF");
         dir.Write("data/Font/doriv_0.png", TinyTga(4, 4));

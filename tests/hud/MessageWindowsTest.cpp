@@ -4,7 +4,9 @@
 
 #include "app/HintId.h"
 #include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
+#include "framework/gui/LookupText.h"
 #include "hud/CNewPairHumanScreen.h"
 #include "hud/CQuestionHintScreen.h"
 
@@ -41,6 +43,39 @@ TEST_F(MessageWindowsTest, DamagedSaveMessageWaitsForTheFadeAndComesOnceBeforeTh
     EXPECT_EQ(question->textKey, "Q_USE_HINT");
     EXPECT_EQ(question->yesButton->captionKey, "HELP");
     EXPECT_FALSE(world->newGame);
+}
+
+// A save that was damaged was kept aside; one that was not there at all has
+// nothing to keep, and the window says so.
+TEST_F(MessageWindowsTest, FailedLoadMessageSaysWhetherTheSaveWasDamagedOrMissing) {
+    const struct {
+        const char* what;
+        bool missing;
+        const char* window;
+        const char* key;
+    } cases[] = {
+        {"damaged save", false, "SaveFileIsCorrupted", "M_SAVE_FILE_IS_CORRUPTED"},
+        {"missing save", true, "SaveFileIsMissing", "M_SAVE_FILE_IS_MISSING"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->loadFailed = true;
+        world->saveMissing = c.missing;
+        screen->SetAlpha(1.0f);
+        screen->fadingIn = false;
+        Frame(400, 300);
+        auto* message = Find<CWinMiniGameScreen>(c.window);
+        ASSERT_NE(message, nullptr);
+        ASSERT_NE(message->text, nullptr);
+        // The fixture's engine may have no string table: then the key shows.
+        const char* said = LookupText(engine.get(), c.key);
+        EXPECT_EQ(message->text->text, said ? said : c.key);
+        EXPECT_FALSE(world->loadFailed);
+        EXPECT_FALSE(world->saveMissing);
+        Frame(400, 300, {{HGEK_ENTER, true}});
+        Run(2.0f);
+        EXPECT_EQ(Count<CWinMiniGameScreen>(), 0);
+    }
 }
 
 TEST_F(MessageWindowsTest, HintQuestionAnswersOnceAndLeavesTheStackAtOnce) {

@@ -415,6 +415,30 @@ TEST_F(IslandScreenTest, SaveThatIsNoFileOrHugeIsKeptAsideUnread) {
     }
 }
 
+// The profile names a save that is not there (reproducer: users.xml naming
+// 1.xml with save=1 and no 1.xml): a new game starts, nothing is kept aside,
+// and the message says the save was not found rather than that a copy was kept.
+TEST_F(IslandScreenTest, MissingSaveStartsANewGameAndSaysItWasNotFound) {
+    const std::string save = Player()->save_file;
+    root->CloseGameScreen();
+    ASSERT_TRUE(Player()->save);
+    Run(2.0f);
+    std::filesystem::remove(save);
+    hge_test::ClearLog();
+    root->CreateGameScreen();
+    ASSERT_NE(root->gameScreen, nullptr);
+    screen = root->gameScreen;
+    EXPECT_TRUE(screen->world->loadFailed);
+    EXPECT_TRUE(screen->world->saveMissing);
+    EXPECT_TRUE(screen->world->newGame);
+    EXPECT_FALSE(Player()->save);
+    EXPECT_FALSE(screen->world->humans.empty());  // the starting island's tribe
+    EXPECT_TRUE(Logged("Saved island " + save + " of profile \"ANA\" is not there; a new game starts"));
+    EXPECT_FALSE(Logged("aside")) << "nothing to keep, nothing said to be kept";
+    for (const auto& e : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_EQ(e.path().string().find(".bad"), std::string::npos) << e.path();
+}
+
 // Objects whose type the game does not know are left out, each with a line
 // naming the file, the type and the cell (reproducer: 99999, -1, INT_MAX).
 TEST_F(IslandScreenTest, ObjectsOfUnknownTypeAreNamedInTheLog) {

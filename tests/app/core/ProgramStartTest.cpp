@@ -14,6 +14,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -200,4 +203,160 @@ TEST(ProgramStartTest, ASecondCopyStopsAndAKilledFirstLeavesTheFolderFree)
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
     EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/app.log").find("----HINT: Init resource group is loaded."),
               std::string::npos);
+}
+
+namespace {
+
+// A copy of the program beside a copy of the build's data, the files linked
+// rather than copied; a damaged file replaces its link, so the build's own
+// file stays whole.
+struct GameCopy {
+    explicit GameCopy(const ScratchFolder& scratch) : folder(scratch.File("game/"))
+    {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::error_code ec;
+        fs::create_hard_link(kProgram, folder + "tarvelo", ec);
+        if (ec)
+            fs::copy_file(kProgram, folder + "tarvelo");
+        fs::copy_file(std::string(TARVELO_BUILD_DIR) + "/app.ini", folder + "app.ini");
+        fs::copy(std::string(TARVELO_BUILD_DIR) + "/data", folder + "data",
+                 fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    }
+    std::string Read(const std::string& file) const
+    {
+        std::ifstream in(folder + file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Puts the content in place of the file (its own inode, the link gone).
+    void Replace(const std::string& file, const std::string& content) const
+    {
+        fs::remove(folder + file);
+        std::ofstream(folder + file, std::ios::binary) << content;
+    }
+    std::string Program() const { return folder + "tarvelo"; }
+
+    std::string folder;
+};
+
+// The first file a resource script declares.
+std::string FirstDeclaredFile(const std::string& script)
+{
+    const size_t key = script.find("filename");
+    const size_t open = script.find('"', key);
+    const size_t close = script.find('"', open + 1);
+    std::string name = script.substr(open + 1, close - open - 1);
+    for (char& c : name)
+        if (c == '\\')
+            c = '/';
+    return name;
+}
+
+}  // namespace
+
+// A damaged file of the game's data is an installation fault: the start
+// stops with a message naming the file and a non-zero status before any
+// player file is read or written, whichever file of the start-up or of an
+// island's load it is. The player's store and save stay as they were (the
+// store holds no XML at all: read, it would be kept aside as damaged).
+TEST(ProgramStartTest, DamagedGameDataStopsTheStartBeforeAnyPlayerFile)
+{
+    ScratchFolder scratch;
+    using Damage = std::function<void(const GameCopy&, std::string& named)>;
+    auto cutInHalf = [](const char* file) {
+        return Damage([file](const GameCopy& g, std::string& named) {
+            const std::string whole = g.Read(file);
+            g.Replace(file, whole.substr(0, whole.size() / 2));
+            named = file;
+        });
+    };
+    auto edited = [](const char* file, std::function<std::string(std::string)> edit) {
+        return Damage([file, edit](const GameCopy& g, std::string& named) {
+            g.Replace(file, edit(g.Read(file)));
+            named = file;
+        });
+    };
+    auto removed = [](const char* file) {
+        return Damage([file](const GameCopy& g, std::string& named) {
+            fs::remove(g.folder + file);
+            named = file;
+        });
+    };
+    struct Case {
+        const char* what;
+        Damage damage;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"hut descriptions cut in half (the reproducer)", cutInHalf("data/Map/map_hut.xml"), "does not parse"},
+        {"tree descriptions empty", edited("data/Map/map_tree.xml", [](std::string) { return std::string(); }),
+         "does not parse"},
+        {"totem descriptions with an entity only the game's own reader refuses",
+         edited("data/Map/map_totem.xml",
+                [](std::string s) { return s.insert(s.find("</texture>"), "&nbsp;"); }),
+         "does not parse"},
+        {"dress catalogue cut in half", cutInHalf("data/Dress/dress_woman.xml"), "does not parse"},
+        {"name list without women's names",
+         edited("data/Text/name.xml", [](std::string) { return std::string("<Name><man>Arok</man></Name>"); }),
+         "holds no \"woman\""},
+        {"task list cut in half", cutInHalf("data/Task/locations_task.xml"), "does not parse"},
+        {"task file of a type the game does not know",
+         edited("data/Task/task_7.xml",
+                [](std::string s) { return s.replace(s.find("type=\"") + 6, 0, "no_such_"); }),
+         "names no task type the game knows"},
+        {"task file missing", removed("data/Task/task_13.xml"), "is missing or cannot be read"},
+        {"level list missing", removed("data/Location/brick.xml"), "is missing or cannot be read"},
+        {"level file cut in half", cutInHalf("data/Location/Brick/level_2.xml"), "does not parse"},
+        {"starting island changed by hand",
+         edited("data/Map/island_1.xml",
+                [](std::string s) {
+                    const size_t at = s.find("<crc>") + 5;
+                    const int crc = std::atoi(s.c_str() + at);
+                    return s.replace(at, s.find("</crc>") - at, std::to_string(crc + 1));
+                }),
+         "fails its checksum"},
+        {"string table cut inside a text",
+         edited("data/Text/English.txt", [](std::string s) { return s.substr(0, s.find("=\"", s.size() / 2) + 4); }),
+         "ends inside the text of"},
+        {"font cut inside a letter line",
+         edited("data/Font/small.fnt", [](std::string s) { return s.substr(0, s.find("Char", s.size() / 2) + 8); }),
+         "has a letter line that does not parse"},
+        {"picture the resource script declares missing",
+         [](const GameCopy& g, std::string& named) {
+             named = FirstDeclaredFile(g.Read("data/Resource/art.res"));
+             fs::remove(g.folder + named);
+         },
+         "is missing or cannot be read (the resource script declares it)"},
+        {"resource script cut inside a declaration",
+         edited("data/Resource/art.res", [](std::string s) { return s.substr(0, s.find('{', s.size() / 2) + 3); }),
+         "does not parse"},
+        {"particle description cut short",
+         edited("data/Particle/sleeping.psi", [](std::string s) { return s.substr(0, 60); }),
+         "is cut short: 60 bytes instead of 128"},
+    };
+    const std::string store = "users.xml: never to be read by a refused start";
+    const std::string save = "1.xml: never to be read by a refused start";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GameCopy fresh(scratch);
+        std::string named;
+        c.damage(fresh, named);
+        fs::remove_all(scratch.File("xdg"));
+        fs::create_directories(Storage(scratch));
+        scratch.Write("xdg/Zeltworks/Tarvelo/users.xml", store);
+        scratch.Write("xdg/Zeltworks/Tarvelo/1.xml", save);
+
+        const ProgramRun run = Start(scratch, fresh.Program(), "/", "TARVELO_VIDEO=null");
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
+        const std::string said = "Tarvelo cannot start: the file " + fresh.folder + named + " " + c.why;
+        EXPECT_NE(run.output.find(said), std::string::npos) << said << "\n" << run.output;
+        EXPECT_NE(run.output.find("Please install the game again."), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("[warning] Damaged game data:"), std::string::npos) << run.output;
+        EXPECT_EQ(StorageFiles(scratch), (std::set<std::string>{"app.lock", "app.log", "Log.html", "users.xml", "1.xml"}));
+        EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/users.xml"), store);
+        EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/1.xml"), save);
+        EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/app.log").find("ERROR: " + said), std::string::npos);
+        EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/Log.html").find(fresh.folder + named), std::string::npos);
+    }
 }

@@ -1,6 +1,7 @@
 #include "HgeHelperFixture.h"
 
 #include "framework/hge/hgeFont.h"
+#include "framework/hge/hgeFontReader.h"
 #include "framework/hge/hgeStringTable.h"
 
 #include <memory>
@@ -143,7 +144,59 @@ TEST_F(FontTest, BadDescriptionsLeaveAnEmptyFont) {
     EXPECT_EQ(shortLine.GetSprite('A'), nullptr);
 }
 
+// The start-up check of a description says why the font would not be whole,
+// without loading its bitmap.
+TEST_F(FontTest, CheckSaysWhyADescriptionIsNotWhole) {
+    WriteImage("sheet.tga", 8, 8);
+    const struct {
+        const char* what;
+        const char* text;  // null: no file at all
+        const char* why;
+    } cases[] = {
+        {"whole", "[HGEFONT]\nBitmap=sheet.tga\nChar=\"A\",0,0,4,4,0,0\n", ""},
+        {"missing", nullptr, "cannot be read"},
+        {"no header", "[FONT]\nBitmap=sheet.tga\nChar=\"A\",0,0,4,4,0,0\n", "does not start with [HGEFONT]"},
+        {"no bitmap line", "[HGEFONT]\nChar=\"A\",0,0,4,4,0,0\n", "names no bitmap"},
+        {"bitmap not there", "[HGEFONT]\nBitmap=gone.tga\nChar=\"A\",0,0,4,4,0,0\n",
+         "names the bitmap " "DIR/gone.tga, which cannot be read"},
+        {"no letter", "[HGEFONT]\nBitmap=sheet.tga\n", "has no letter"},
+        {"cut inside a letter line", "[HGEFONT]\nBitmap=sheet.tga\nChar=\"A\",0,0,4,4,0,0\nChar=\"B\",4,0",
+         "has a letter line that does not parse: Char=\"B\",4,0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = c.text ? Write("check.fnt", c.text) : dir + "/none.fnt";
+        std::string why = c.why;
+        if (const size_t at = why.find("DIR"); at != std::string::npos) why.replace(at, 3, dir);
+        EXPECT_EQ(hgeFontReader::Check(hge, path.c_str()), why);
+    }
+}
+
 class StringTableTest : public HgeHelperTest {};
+
+// What the start-up check is told: why the table was not read to its end.
+TEST_F(StringTableTest, FaultSaysWhyTheFileWasNotReadToItsEnd) {
+    const struct {
+        const char* what;
+        const char* text;  // null: no file at all
+        const char* fault;
+    } cases[] = {
+        {"whole", "[HGESTRINGTABLE]\nA=\"1\"\n; done\n", ""},
+        {"missing", nullptr, "cannot be read"},
+        {"no header", "[STRINGS]\nA=\"1\"\n", "does not start with [HGESTRINGTABLE]"},
+        {"cut inside a name", "[HGESTRINGTABLE]\nA=\"1\"\nB_LO", "ends inside the name B_LO"},
+        {"no equals sign", "[HGESTRINGTABLE]\nB \"2\"\n", "has no \"=\" after the name B"},
+        {"no quoted text", "[HGESTRINGTABLE]\nB=2\n", "has no quoted text after B="},
+        {"cut inside a text", "[HGESTRINGTABLE]\nA=\"open to the end", "ends inside the text of A (no closing quote)"},
+        {"cut after a backslash", "[HGESTRINGTABLE]\nA=\"back\\", "ends inside the text of A (no closing quote)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = c.text ? Write("table.txt", c.text) : dir + "/none.txt";
+        hgeStringTable table(path.c_str());
+        EXPECT_EQ(table.Fault(), c.fault);
+    }
+}
 
 TEST_F(StringTableTest, ReadsEntriesCommentsEscapesAndJoinedLines) {
     const std::string path = Write("en.txt",

@@ -164,6 +164,38 @@ TEST_F(ResourceManagerTest, ScriptErrorsAreLoggedAndLoadingGoesOn) {
     EXPECT_EQ(none.GetSprite("a"), nullptr);
 }
 
+// What the start-up check reads: the first script found with an error, and
+// the files the declarations name.
+TEST_F(ResourceManagerTest, NamesTheFirstFaultyScriptAndTheDeclaredFiles) {
+    const std::string whole = Write("whole.res", "Include " + Quoted(dir + "/art.res") + "\n");
+    Write("art.res", "Texture \"tex\" { filename = " + Quoted(tex) + " }\nSprite \"s\" { texture = \"tex\" }\n" +
+                         "Font \"f\" { filename = \"data\\Font\\f.fnt\" }\n");
+    const std::string cut = Write("cut.res", "Include " + Quoted(dir + "/cutart.res") + "\n");
+    Write("cutart.res", "Texture \"tex\" { filename = " + Quoted(tex) + " }\nSprite \"s\" { tex");
+    const std::string lost = Write("lost.res", "Include " + Quoted(dir + "/gone.res") + "\n");
+    const struct {
+        const char* what;
+        std::string script;
+        std::string faulty;
+    } cases[] = {
+        {"whole", whole, ""},
+        {"an included script cut inside a declaration", cut, dir + "/cutart.res"},
+        {"an include that is not there", lost, lost},
+        {"no script at all", dir + "/none.res", dir + "/none.res"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hgeResourceManager rm(c.script.c_str());
+        EXPECT_EQ(rm.FirstFaultyScript(), c.faulty);
+    }
+    hgeResourceManager rm(whole.c_str());
+    EXPECT_EQ(rm.DeclaredFiles(), (std::vector<std::string>{tex, "data\\Font\\f.fnt"}));
+    rm.ChangeScript(cut.c_str());
+    EXPECT_EQ(rm.FirstFaultyScript(), dir + "/cutart.res");
+    rm.ChangeScript(whole.c_str());
+    EXPECT_EQ(rm.FirstFaultyScript(), "") << "a new load starts afresh";
+}
+
 TEST_F(ResourceManagerTest, IncludesAreParsedOnceAndAgainAfterAReload) {
     const std::string inner = Write("inner.res", "Sprite \"inner\" { rect = 0, 0, 3, 3 }\nInclude " +
                                                      Quoted(dir + "/main.res") + "\n");
