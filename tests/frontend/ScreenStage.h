@@ -491,6 +491,7 @@ inline void WorldHint(Stage& s, const SFastHintStep& step) {
     }
     if (step.hint == HINT_TOTEM_1_RETURN_TO_GAME) {
         player->task = 4;
+        player->GetLevelProgress(MAGIC_PLACE_REPLACE)->hint = false;
         LayNearTheMiddle(world, TOTEM_1);
     }
     s.Settle();
