@@ -551,9 +551,16 @@ void CTerrainScreen::OnActivate() {
                            static_cast<CEntity*>(currentHumanButton), static_cast<CEntity*>(locateButton)})
             e->Resume();
     for (CEntity* e : {static_cast<CEntity*>(menuButton), static_cast<CEntity*>(mapButton),
-                       static_cast<CEntity*>(buildButton), static_cast<CEntity*>(toolsButton),
-                       static_cast<CEntity*>(autosaveTimer)})
+                       static_cast<CEntity*>(buildButton), static_cast<CEntity*>(toolsButton)})
         e->Resume();
+    // Resuming a timer starts it over: the autosave's count goes on where it
+    // stopped, so windows and hints only pause it and play is saved every
+    // three minutes however often they open.
+    if (autosaveTimer) {
+        const float counted = autosaveTimer->time;
+        autosaveTimer->Resume();
+        autosaveTimer->SetTime(counted);
+    }
 }
 
 void CTerrainScreen::OnDeactivate() {

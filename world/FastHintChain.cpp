@@ -2,6 +2,7 @@
 
 #include "app/HintId.h"
 #include "app/ObjectType.h"
+#include "app/SLevelProgress.h"
 #include "app/SPlayerProfile.h"
 #include "app/ToolType.h"
 #include "hud/tasks/CTaskManager.h"
@@ -110,8 +111,12 @@ bool BuildButton(const SFastHintFrame& f, SFastHintTarget&) {
         if (f.player->IsBuildAllowed(type)) return true;
     return false;
 }
+// "Again" only after the totem's game was opened once (its rules shown): the
+// victory that raises the totem opens that game by itself a moment later.
 bool TotemReturn(const SFastHintFrame& f, SFastHintTarget& t) {
-    return f.player && f.player->task > 3 && AtObject(f.world->FindObjectOfType(TOTEM_1), t);
+    if (!f.player || f.player->task <= 3) return false;
+    const SLevelProgress* game = f.player->GetLevelProgress(MAGIC_PLACE_REPLACE);
+    return game && !game->hint && AtObject(f.world->FindObjectOfType(TOTEM_1), t);
 }
 bool TaskStage(const SFastHintFrame& f, int hint, int type, SFastHintTarget& t) {
     return GetTaskManager()->currentTask && f.world->IsHintPending(hint) &&

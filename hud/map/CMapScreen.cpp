@@ -18,6 +18,7 @@
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
 #include "hud/map/CMapClipEntity.h"
+#include "hud/map/CMapGemMarkers.h"
 #include "hud/map/CRegionMapEntity.h"
 #include "hud/map/MapGeometry.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -36,6 +37,8 @@ namespace {
 // below the outline (35.1).
 constexpr float kClipStartLayer = 0.5f;
 constexpr float kClipEndLayer = 35.05f;
+// The stones' marks over everything the island draws, under the outline.
+constexpr float kGemMarkerLayer = 35.07f;
 
 bool LeftButtonWentDown(CEngine* engine) { return engine && engine->hge && engine->hge->Input_KeyDown(HGEK_LBUTTON); }
 
@@ -120,6 +123,10 @@ void CMapScreen::ShowWorldMap() {
     clipEnd->AttachTo(this);
     clipEnd->SetLayer(kClipEndLayer);
     AddToManager(engine, clipEnd);
+    gemMarkers = new CMapGemMarkers(this);
+    gemMarkers->AttachTo(this);
+    gemMarkers->SetLayer(kGemMarkerLayer);
+    AddToManager(engine, gemMarkers);
     if (CTerrainEntity* world = GetWorld()) {
         world->SetScaleX(kMapScale);
         world->SetScaleY(kMapScale);
@@ -192,7 +199,9 @@ void CMapScreen::RestoreWorld() {
     worldFade = nullptr;
     if (clipStart) clipStart->Kill();
     if (clipEnd) clipEnd->Kill();
+    if (gemMarkers) gemMarkers->Kill();
     clipStart = clipEnd = nullptr;
+    gemMarkers = nullptr;
     SetLayer(35.0f);
     CTerrainEntity* world = GetWorld();
     if (!world) return;

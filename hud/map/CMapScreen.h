@@ -1,6 +1,6 @@
 // The overview map: the live island shrunk to 0.24 inside a framed window,
-// an outline of what the screen would show around the cursor, and a click
-// that takes the view there. It is a root entity on layer 35 (not a child of
+// the precious stones lying out marked over it, an outline of what the
+// screen would show around the cursor, and a click that takes the view there. It is a root entity on layer 35 (not a child of
 // the island screen, which is paused under it), pushed on the screen stack.
 // During the tutorial it explains itself (hint 42) and points at the nest
 // (hint 43); while either is pending it takes no closing input.
@@ -16,6 +16,7 @@ namespace OrbinFramework {
 class CAnimationEffector;
 class CMyButtonEntity;
 class CMapClipEntity;
+class CMapGemMarkers;
 class CRegionMapEntity;
 class CTerrainEntity;
 class CTerrainScreen;
@@ -65,6 +66,9 @@ public:
     // The clipping around the shrunk island while it is shown; null otherwise.
     CMapClipEntity* clipStart = nullptr;
     CMapClipEntity* clipEnd = nullptr;
+    // The precious stones' marks over the shrunk island while it is shown;
+    // null otherwise.
+    CMapGemMarkers* gemMarkers = nullptr;
 
 private:
     CAnimationEffector* MakeFade(float from, float to);

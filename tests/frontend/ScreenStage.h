@@ -57,6 +57,7 @@
 #include "hud/tools/CToolsScreen.h"
 #include "app/SLevelInfo.h"
 #include "app/SPlayerProfile.h"
+#include "tribe/CPuzzlePartEntity.h"
 #include "minigames/animals/AnimalsPlaces.h"
 #include "minigames/animals/CAnimalsScreen.h"
 #include "minigames/animals/CBttnFoot.h"
@@ -251,7 +252,8 @@ inline void EditorHutList(Stage& s) {
 }
 
 // The overview map over the starting island of a player without hints.
-inline void MapShown(Stage& s) {
+// With `gems`, the second totem's six stones lie out, each marked.
+inline void MapShown(Stage& s, bool gems = false) {
     s.Profiles({"KAI"});
     GetGameData()->GetCurrentPlayer()->use_hint = false;
     auto* root = new CPlayScreen;
@@ -261,6 +263,9 @@ inline void MapShown(Stage& s) {
     if (!root->gameScreen) return;
     root->gameScreen->world->newGame = false;
     root->gameScreen->world->pendingHints.clear();
+    if (gems)
+        for (CPuzzlePartEntity* stone : root->gameScreen->world->preciousStones)
+            if (stone->totem == 2) stone->Show();
     s.Settle();
     root->gameScreen->OnButtonPressed("Map");
     s.Settle();
@@ -491,6 +496,7 @@ inline void WorldHint(Stage& s, const SFastHintStep& step) {
     }
     if (step.hint == HINT_TOTEM_1_RETURN_TO_GAME) {
         player->task = 4;
+        player->GetLevelProgress(MAGIC_PLACE_REPLACE)->hint = false;
         LayNearTheMiddle(world, TOTEM_1);
     }
     s.Settle();
@@ -866,7 +872,8 @@ inline std::vector<Screen> BuiltScreens() {
              editor->maskBrush->width = editor->maskBrush->height = 60;
              s.Frame(0.05f, 400.0f, 300.0f);
          }},
-        {"map_shown", MapShown},
+        {"map_shown", [](Stage& s) { MapShown(s); }},
+        {"map_gems", [](Stage& s) { MapShown(s, true); }},
         // The mini-game menu, and the three one-level games opened from it
         // (no play root) or, for the experience window and the escape
         // question, as from the island.

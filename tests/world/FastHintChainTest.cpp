@@ -4,6 +4,7 @@
 
 #include "app/HintId.h"
 #include "app/ObjectType.h"
+#include "app/SLevelProgress.h"
 #include "app/ToolType.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CTimer.h"
@@ -145,6 +146,7 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
         {HINT_TOTEM_1_RETURN_TO_GAME, false, {0, -65}, -65, true,
          [&] {
              Player()->task = 4;
+             Player()->GetLevelProgress(MAGIC_PLACE_REPLACE)->hint = false;
              totem = Make(TOTEM_1, 90, 30);
          },
          [&] { return (CEntity*)totem; }, {1800, 600}, true},
@@ -214,6 +216,27 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
     EXPECT_EQ(panel->hintId, HINT_NEST_GOLD);
     Run(8.0f);
     EXPECT_EQ(panel->parent, nest);
+}
+
+// The totem's victory opens its game by itself: "play again" waits until
+// that game has been opened once (its rules shown).
+TEST_F(FastHintChainTest, TheTotemReturnHintWaitsUntilTheTotemsGameWasOpened) {
+    Player()->task = 9;
+    Make(TOTEM_1, 90, 30);
+    const struct {
+        const char* what;
+        bool rulesStillToShow;
+        bool shows;
+    } cases[] = {
+        {"the totem stands, its game not yet opened", true, false},
+        {"its game opened once", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player()->GetLevelProgress(MAGIC_PLACE_REPLACE)->hint = c.rulesStillToShow;
+        EXPECT_EQ(Drive({HINT_TOTEM_1_RETURN_TO_GAME}) != nullptr, c.shows);
+        CloseAll();
+    }
 }
 
 TEST_F(FastHintChainTest, StepOneTakesOneEventEveryFrameAndOnlyAMoveOpensHintSeven) {

@@ -158,10 +158,11 @@ TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
     EXPECT_EQ(GetGameData()->GetTerrain(), screen->world);
 }
 
-TEST_F(IslandScreenTest, AutosaveComesOneHundredEightySecondsAfterTheLastActivation) {
+TEST_F(IslandScreenTest, AutosaveComesAfterOneHundredEightySecondsOfPlayWhichWindowsOnlyPause) {
     EXPECT_FALSE(Player()->save);
     Run(170);
-    // A window covers the island for a while: the count starts again after it.
+    // A window covers the island for a while: the count stops under it and
+    // goes on from 170 s after it; it does not start over.
     auto* cover = new CScreenEntity("cover");
     Manager()->Add(cover);
     Manager()->PushScreen(cover);
@@ -169,7 +170,7 @@ TEST_F(IslandScreenTest, AutosaveComesOneHundredEightySecondsAfterTheLastActivat
     EXPECT_FALSE(Player()->save);
     Manager()->RemoveScreen(cover);
     cover->Kill();
-    Run(175);
+    Run(5);
     EXPECT_FALSE(Player()->save);
     Run(10);
     EXPECT_TRUE(Player()->save);

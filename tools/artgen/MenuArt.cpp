@@ -135,7 +135,7 @@ const SHelpText kPages[] = {
      {"left", "up", "eye"},
      {"Drag with the left button, use the arrow keys or the arrows at the screen edge.",
       "A right click shows a building.", "Escape or Menu pauses the game.",
-      "The island saves itself every three minutes and when you leave."}},
+      "The island saves itself every three minutes of play and when you leave."}},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/ObjectType.h"
 #include "framework/entity/CParticleEntityEx.h"
+#include "framework/entity/CTimer.h"
 #include "framework/hge/hgeParticleSystem.h"
 #include "framework/hge/hgeSprite.h"
 #include "objects/CDinoEntity.h"
@@ -12,6 +13,7 @@
 #include "app/SBuildState.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CProgressBuildEntity.h"
+#include "tribe/CPuzzlePartEntity.h"
 #include "tribe/MemberTestSupport.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 
 #include "app/HintId.h"
 #include "framework/gui/CMyButtonEntity.h"
+#include "hud/map/CMapGemMarkers.h"
 #include "hud/map/CMapScreen.h"
 #include "hud/map/CRegionMapEntity.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -43,6 +46,8 @@ protected:
             for (const char* d : {"Left", "Up", "Down", "LeftUp", "LeftDown"})
                 animation(std::string("Dino1_") + a + d, 12, 14);
         script += "Sprite \"IndicatorBuildFull\" { texture = \"sheet\" rect = 0, 0, 32, 10 hotspot = 16, 5 }\n";
+        // The stones' mark, 28 x 28 about its middle: no other picture has that size.
+        script += "Sprite \"MapGemMarker\" { texture = \"sheet\" rect = 0, 0, 28, 28 hotspot = 14, 14 }\n";
         return script;
     }
 
@@ -181,6 +186,79 @@ TEST_F(MapScreenTest, TheShrunkWorldIsDrawnAtItsMapPlaceAndScale) {
     EXPECT_TRUE(effectDrawn());
     effect->Kill();
     Run(1.0f);
+}
+
+// Each precious stone lying out is marked over the shrunk island, at the
+// middle of its cell and after everything the island draws (a member on the
+// stone's cell included); a stone waiting to come out, carried or found is
+// not marked, and a closed map marks nothing.
+TEST_F(MapScreenTest, EachStoneLyingOutIsMarkedOverTheShrunkIsland) {
+    enum State { Lying, Waiting, Carried, Found };
+    const struct {
+        const char* what;
+        hgeVector cell;
+        State state;
+    } stones[] = {
+        {"lying near the west coast", {20, 30}, Lying},
+        {"lying in the east", {120, 80}, Lying},
+        {"still to come out", {60, 50}, Waiting},
+        {"carried to the hut", {70, 40}, Carried},
+        {"found", {90, 20}, Found},
+    };
+    int n = 0;
+    for (const auto& row : stones) {
+        CPuzzlePartEntity* stone = world->AddPreciousStone("Gem" + std::to_string(++n), row.cell, false, false, 1);
+        ASSERT_NE(stone, nullptr) << row.what;
+        if (row.state == Waiting) continue;
+        stone->Place(row.cell);
+        // It would move elsewhere while nobody looks.
+        if (stone->relocateTimer) stone->relocateTimer->Kill();
+        stone->relocateTimer = nullptr;
+        if (row.state == Carried) stone->StartCarry();
+        if (row.state == Found) stone->MarkFound();
+    }
+    CHumanEntity* member = world->AddHuman(stones[0].cell + hgeVector(0, 2), world->NextHumanId(), 20, false,
+                                           tribe_test::Look(true), "V", -1);
+    ASSERT_NE(member, nullptr);
+
+    CMapScreen* map = ShownMap();
+    ASSERT_NE(map, nullptr);
+    // The drawn quads of a size, with their places in the draw order.
+    auto quadsOfSize = [](float w, float h) {
+        std::vector<std::pair<size_t, hgeVector>> found;
+        const auto& draws = hge_test::Draws();
+        for (size_t i = 0; i < draws.size(); ++i) {
+            if (draws[i].kind != hge_test::DrawRecord::Quad) continue;
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const hgeVertex& v : draws[i].quad.v)
+                x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+            if (std::fabs(x1 - x0 - w) < 0.05f && std::fabs(y1 - y0 - h) < 0.05f)
+                found.emplace_back(i, hgeVector((x0 + x1) / 2, (y0 + y1) / 2));
+        }
+        return found;
+    };
+    hge_test::ClearDraws();
+    Manager()->Render();
+    const auto marks = quadsOfSize(28, 28);
+    ASSERT_EQ(marks.size(), 2u) << "one mark for each stone lying out";
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(stones[k].what);
+        const hgeVector cell = stones[k].cell;
+        const hgeVector expected(35 + 0.24f * (cell.x * 20 + 10), 40 + 0.24f * (cell.y * 20 + 10));
+        bool at = false;
+        for (const auto& m : marks) at = at || (std::fabs(m.second.x - expected.x) < 0.5f && std::fabs(m.second.y - expected.y) < 0.5f);
+        EXPECT_TRUE(at) << "a mark at " << expected.x << ", " << expected.y;
+    }
+    const auto layers = quadsOfSize(10 * 0.24f, 12 * 0.24f);
+    ASSERT_FALSE(layers.empty()) << "the member drawn";
+    for (const auto& m : marks) EXPECT_GT(m.first, layers.back().first) << "marks after the island";
+
+    map->OnButtonPressed("Done");
+    hge_test::ClearDraws();
+    Manager()->Render();
+    EXPECT_TRUE(quadsOfSize(28, 28).empty()) << "nothing marked at full size";
+    Run(1.0f);
+    EXPECT_EQ(Count<CMapGemMarkers>(), 0);
 }
 
 // The map window lies below the shrunk island: whatever the island draws

@@ -163,15 +163,17 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !Find<CStartHintMiniGameScreen>(); }, 5.0f));
     }
 
-    // The grown member nearest the cell, brought into view and clicked; null
-    // when there is none.
-    CHumanEntity* ClickGrownMemberNearest(const hgeVector& cell) {
+    // The grown member nearest the cell (or the farthest from it), brought
+    // into view and clicked; null when there is none.
+    CHumanEntity* ClickGrownMemberNearest(const hgeVector& cell, bool farthest = false) {
         CTerrainEntity* world = World();
         CHumanEntity* member = nullptr;
+        auto better = [&](const CHumanEntity* h) {
+            const float d = (h->GetCell() - cell).Length(), best = (member->GetCell() - cell).Length();
+            return farthest ? d > best : d < best;
+        };
         for (CHumanEntity* h : world->humans)
-            if (h->GetAge() >= CHumanEntity::kChildAge &&
-                (!member || (h->GetCell() - cell).Length() < (member->GetCell() - cell).Length()))
-                member = h;
+            if (h->GetAge() >= CHumanEntity::kChildAge && (!member || better(h))) member = h;
         if (!member) return nullptr;
         world->CenterViewOn(member->GetCell() * CTerrainEntity::kCellSize);
         Frames(2);
@@ -179,9 +181,10 @@ protected:
         return member;
     }
 
-    // The starting island's site of that type; the nearest grown member is
-    // selected and sent there by the mouse. Null when there is no such site.
-    CObject* SendBuilderTo(int siteType) {
+    // The starting island's site of that type; the nearest grown member (or
+    // the farthest) is selected and sent there by the mouse. Null when there
+    // is no such site.
+    CObject* SendBuilderTo(int siteType, bool farthest = false) {
         CTerrainEntity* world = World();
         CObject* site = nullptr;
         for (CObject* o : world->objects)
@@ -191,7 +194,7 @@ protected:
             return nullptr;
         }
         const hgeVector siteCell = site->cell;
-        CHumanEntity* member = ClickGrownMemberNearest(siteCell);
+        CHumanEntity* member = ClickGrownMemberNearest(siteCell, farthest);
         if (!member) {
             ADD_FAILURE() << "no grown member";
             return nullptr;

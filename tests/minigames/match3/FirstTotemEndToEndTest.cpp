@@ -4,10 +4,13 @@
 // still unfound it shows the missing-gem idea and builds nothing; with all
 // found it finishes the totem, which takes its stones and wins the task,
 // whose victory leaves the island for the match-3 level map; back on the
-// island, a member sent to the totem opens that map again.
+// island, a member sent to the totem opens that map again. With tutorial
+// hints, "play again" waits until that first game was opened.
 #include "minigames/kit/TotemGameSession.h"
 
+#include "app/HintId.h"
 #include "app/SBuildState.h"
+#include "hud/story/CHintGlobalScreen.h"
 #include "minigames/match3/CStartMiniGameScreen.h"
 #include "tribe/CIdeasEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
@@ -17,8 +20,9 @@ namespace {
 
 class FirstTotemEndToEndTest : public TotemGameSession {
 protected:
-    void ContinueAtTheFirstTotem() {
-        ASSERT_NO_FATAL_FAILURE(ContinueAt(chain_storage::ChainPoint::FirstTotem, [](SPlayerProfile& p) {
+    void ContinueAtTheFirstTotem(bool hints = false) {
+        ASSERT_NO_FATAL_FAILURE(ContinueAt(chain_storage::ChainPoint::FirstTotem, [hints](SPlayerProfile& p) {
+            p.use_hint = hints;
             p.SetTool(TOOLS_MOLOT, true);
             p.Cargo.Wood = 200;
             p.Cargo.Stones = 200;
@@ -31,6 +35,15 @@ protected:
     CHumanEntity* Builder() const {
         for (CHumanEntity* h : World()->humans)
             if (h->selected) return h;
+        return nullptr;
+    }
+    // The live "play again" panel, or null.
+    CHintGlobalScreen* PlayAgainHint() const {
+        for (auto* list : {&Manager()->entities, &Manager()->pending})
+            for (CEntity* e : *list)
+                if (auto* p = dynamic_cast<CHintGlobalScreen*>(e);
+                    p && !p->dead && p->hintId == HINT_TOTEM_1_RETURN_TO_GAME)
+                    return p;
         return nullptr;
     }
     CObject* Site() const {
@@ -103,6 +116,60 @@ TEST_F(FirstTotemEndToEndTest, WithEveryStoneFoundTheTotemStandsTheTaskIsWonAndA
     ASSERT_EQ(World()->CountObjectsOfType(TOTEM_1), 1);
     ASSERT_NE(SendBuilderTo(TOTEM_1), nullptr);
     ASSERT_TRUE(RunUntil([&] { return Find<CStartMiniGameScreen>() != nullptr; }, 90.0f)) << ScreensNow();
+    EXPECT_EQ(GetGameData()->playScreen->gameScreen, nullptr);
+}
+
+// The player's way with tutorial hints: the totem's game opens by itself
+// after the victory with no "play again" shown before it; back on the
+// island that hint shows, and the member it sends, the one farthest away,
+// walks to the totem and opens the game.
+TEST_F(FirstTotemEndToEndTest, WithHintsPlayAgainFollowsTheFirstGameAndAMemberItSendsOpensTheGame) {
+    ASSERT_NO_FATAL_FAILURE(ContinueAtTheFirstTotem(true));
+    // The tutorial's earlier steps are done; this one is still to come.
+    World()->pendingHints.assign({HINT_TOTEM_1_RETURN_TO_GAME});
+    ASSERT_NE(SendBuilderTo(TOTEM_1_BASIS_2), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return World()->CountObjectsOfType(TOTEM_1) == 1; }, 240.0f));
+    bool hintBeforeTheGame = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ConfirmTaskWindow();
+            hintBeforeTheGame = hintBeforeTheGame || PlayAgainHint() != nullptr;
+            return Find<CStartMiniGameScreen>() != nullptr;
+        },
+        30.0f))
+        << ScreensNow();
+    EXPECT_FALSE(hintBeforeTheGame) << "\"play again\" before the game was ever opened";
+
+    ASSERT_NO_FATAL_FAILURE(AnswerTheIntro());
+    CStartMiniGameScreen* map = Find<CStartMiniGameScreen>();
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(map, map->backButton));
+    ASSERT_TRUE(RunUntil([&] { return GetGameData()->playScreen->gameScreen != nullptr; }, 10.0f)) << ScreensNow();
+    ASSERT_NO_FATAL_FAILURE(WaitForIsland());
+    CHintGlobalScreen* hint = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ConfirmTaskWindow();
+            hint = PlayAgainHint();
+            return hint && hint->GetAbsoluteAlpha() == 1.0f;
+        },
+        15.0f))
+        << "the hint after the first game; " << ScreensNow();
+    Click(hint);
+    ASSERT_TRUE(RunUntil([&] { return !PlayAgainHint(); }, 5.0f));
+
+    ASSERT_NE(SendBuilderTo(TOTEM_1, true), nullptr);
+    CHumanEntity* member = Builder();
+    ASSERT_NE(member, nullptr);
+    ASSERT_FALSE(member->commands.empty());
+    EXPECT_EQ(member->commands.front()->state, PLAY_TOTEM_STATE);
+    // The next task's window may come up on the way and is confirmed.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ConfirmTaskWindow();
+            return Find<CStartMiniGameScreen>() != nullptr;
+        },
+        90.0f))
+        << ScreensNow();
     EXPECT_EQ(GetGameData()->playScreen->gameScreen, nullptr);
 }
 
