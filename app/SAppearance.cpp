@@ -1,9 +1,11 @@
 #include "app/SAppearance.h"
 
 #include "app/CGameData.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/XmlChildText.h"
 #include "framework/hge/Conversions.h"
 
+#include <climits>
 #include <string>
 #include <tinyxml.h>
 #include <vector>
@@ -63,13 +65,14 @@ void SAppearance::ReadXml(const TiXmlElement* parent) {
     std::string t;
     if (ReadChildText(e, "sex", t)) sex = StringToBool(t);
     if (ReadChildText(e, "ColorBody", t)) ColorBody = HexStringToInt(t);
-    if (ReadChildText(e, "DressType", t)) dress.type = StringToInt(t);
+    // Item types are the dress data's own numbers: any int.
+    ReadChildAmount(e, "DressType", INT_MIN, INT_MAX, dress.type);
     if (ReadChildText(e, "DressColor", t)) dress.colour = HexStringToInt(t);
     if (ReadChildText(e, "DressCorrect", t)) dress.correct = t;
-    if (ReadChildText(e, "HairType", t)) hair.type = StringToInt(t);
+    ReadChildAmount(e, "HairType", INT_MIN, INT_MAX, hair.type);
     if (ReadChildText(e, "HairColor", t)) hair.colour = HexStringToInt(t);
     if (ReadChildText(e, "HairCorrect", t)) hair.correct = t;
-    if (ReadChildText(e, "face", t)) face = StringToInt(t);
+    ReadChildAmount(e, "face", 0, FaceCount() - 1, face);
 }
 
 void SAppearance::NextBodyColour() {

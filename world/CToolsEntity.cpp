@@ -2,6 +2,7 @@
 
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/ToolType.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/EngineRandom.h"
@@ -38,16 +39,16 @@ void WritePoint(TiXmlElement* e, const hgeVector& p) {
     e->SetAttribute("y", FloatToString(p.y));
 }
 
-// Cells of real files stay far below this; larger numbers could not be
-// turned into cell indices.
-constexpr float kMaxToolCell = 1.0e6f;
-
-// False for a point no island could hold.
+// False for a point that cannot be read or no island could hold; the
+// caller says what becomes of the tool (the game places tools itself, so
+// none is left out).
 bool ReadPoint(const TiXmlElement* e, hgeVector& p) {
-    const char* px = e->Attribute("x");
-    const char* py = e->Attribute("y");
-    p = hgeVector(StringToFloat(px ? px : ""), StringToFloat(py ? py : ""));
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kMaxToolCell && std::fabs(p.y) <= kMaxToolCell;
+    double x = 0.0, y = 0.0;
+    if (ParseNumber(e->Attribute("x"), -kMaxSavedPosition, kMaxSavedPosition, false, x) != NumberText::Good ||
+        ParseNumber(e->Attribute("y"), -kMaxSavedPosition, kMaxSavedPosition, false, y) != NumberText::Good)
+        return false;
+    p = hgeVector(static_cast<float>(x), static_cast<float>(y));
+    return true;
 }
 
 }  // namespace

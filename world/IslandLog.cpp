@@ -1,5 +1,6 @@
 #include "world/IslandLog.h"
 
+#include "app/CLoadRepairs.h"
 #include "framework/engine/CHtmlLog.h"
 #include "platform/hge/hge.h"
 
@@ -20,6 +21,11 @@ void LogIslandError(const std::string& text) {
     GetHtmlLog()->Error(text);
 }
 
-void LogIslandNote(const std::string& text) { Write("", text); }
+void LogIslandNote(const std::string& text) {
+    if (CLoadRepairs::Current())
+        CLoadRepairs::Report(text);
+    else
+        Write("", text);
+}
 
 }  // namespace OrbinFramework
