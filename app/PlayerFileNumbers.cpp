@@ -1,6 +1,8 @@
 #include "app/PlayerFileNumbers.h"
 
 #include "app/CLoadRepairs.h"
+#include "framework/hge/Conversions.h"
+#include "framework/hge/HexDigit.h"
 
 #include <algorithm>
 #include <charconv>
@@ -141,5 +143,27 @@ bool ReadPlace(const TiXmlElement* owner, const char* name, const char* text, do
 }
 
 }  // namespace numbers_detail
+
+bool ReadChildColour(const TiXmlElement* parent, const char* name, uint32_t& value) {
+    const char* text = numbers_detail::ChildText(parent, name);
+    if (!text) return false;
+    const std::string t(text);
+    bool read = false;
+    double number = 0.0;
+    if (t.size() > 2 && t.size() <= 10 && t.compare(0, 2, "0x") == 0) {
+        read = std::all_of(t.begin() + 2, t.end(), [](char c) { return HexDigit(c) >= 0; });
+        if (read) number = static_cast<double>(ParseHexDigits(t.c_str() + 2));
+    } else {
+        read = ParseNumber(text, 0, 0xFFFFFFFFu, true, number) == NumberText::Good;
+    }
+    const uint32_t colour = static_cast<uint32_t>(number);
+    if (read && (colour >> 24) != 0) {
+        value = colour;
+        return true;
+    }
+    CLoadRepairs::Report(Field(parent, name) + " is " + QuotedForLog(t) +
+                         ", not a colour that can be seen: read as " + IntToHexString(value));
+    return true;
+}
 
 }  // namespace OrbinFramework

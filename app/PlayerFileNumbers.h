@@ -17,6 +17,7 @@
 // A missing amount is the reader's business: most keep their default.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -107,6 +108,12 @@ bool ReadChildPlace(const TiXmlElement* parent, const char* name, numbers_detail
     return numbers_detail::Read<T>(numbers_detail::ReadPlace, parent, name, numbers_detail::ChildText(parent, name),
                                    lo, hi, value);
 }
+
+// A colour (0xAARRGGBB, as written, or a decimal number) in the text of the
+// parent's first child of that name: the same rule, where a colour the eye
+// cannot see (alpha 0) is out of range. A bad one keeps the value it had.
+// False only when the child is missing.
+bool ReadChildColour(const TiXmlElement* parent, const char* name, uint32_t& value);
 
 // A count or amount kept as a float (food, a site's materials and work, a
 // palm's fruit) as the player's files hold it: a whole value as an integer

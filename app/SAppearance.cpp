@@ -64,13 +64,13 @@ void SAppearance::ReadXml(const TiXmlElement* parent) {
     if (!e) return;
     std::string t;
     if (ReadChildText(e, "sex", t)) sex = StringToBool(t);
-    if (ReadChildText(e, "ColorBody", t)) ColorBody = HexStringToInt(t);
+    ReadChildColour(e, "ColorBody", ColorBody);
     // Item types are the dress data's own numbers: any int.
     ReadChildAmount(e, "DressType", INT_MIN, INT_MAX, dress.type);
-    if (ReadChildText(e, "DressColor", t)) dress.colour = HexStringToInt(t);
+    ReadChildColour(e, "DressColor", dress.colour);
     if (ReadChildText(e, "DressCorrect", t)) dress.correct = t;
     ReadChildAmount(e, "HairType", INT_MIN, INT_MAX, hair.type);
-    if (ReadChildText(e, "HairColor", t)) hair.colour = HexStringToInt(t);
+    ReadChildColour(e, "HairColor", hair.colour);
     if (ReadChildText(e, "HairCorrect", t)) hair.correct = t;
     ReadChildAmount(e, "face", 0, FaceCount() - 1, face);
 }

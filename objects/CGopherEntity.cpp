@@ -1,5 +1,6 @@
 #include "objects/CGopherEntity.h"
 
+#include "app/CLoadRepairs.h"
 #include "app/HumanState.h"
 #include "app/ObjectType.h"
 #include "app/PlayerFileNumbers.h"
@@ -174,7 +175,7 @@ bool CGopherEntity::Load(const TiXmlElement* element) {
         double facing = 0.0;
         // The game writes only 1 or -1; any other scale would mark no cell.
         if (ParseNumber(scale, -1.0, 1.0, true, facing) != NumberText::Good || facing == 0.0) {
-            LogIslandNote("A gopher's \"scaleX\" of " + QuotedForLog(scale) + " loads as 1");
+            CLoadRepairs::Report("A gopher's \"scaleX\" of " + QuotedForLog(scale) + " loads as 1");
             facing = 1.0;
         }
         SetFacing(static_cast<float>(facing));

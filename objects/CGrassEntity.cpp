@@ -1,5 +1,6 @@
 #include "objects/CGrassEntity.h"
 
+#include "app/CLoadRepairs.h"
 #include "app/ObjectType.h"
 #include "app/PlayerFileNumbers.h"
 #include "framework/engine/CEngine.h"
@@ -16,7 +17,6 @@
 #include "tribe/CHumanEntity.h"
 #include "world/CNet.h"
 #include "world/CTerrainEntity.h"
-#include "world/IslandLog.h"
 
 #include <cmath>
 #include <tinyxml.h>
@@ -156,7 +156,7 @@ bool CGrassEntity::Load(const TiXmlElement* element) {
         ParseNumber(yText, -kMaxSavedPosition, kMaxSavedPosition, false, cy) == NumberText::Good) {
         SetCell(hgeVector(static_cast<float>(cx), static_cast<float>(cy)));
     } else {
-        LogIslandNote("\"grass\" with its cell " + QuotedForLog(xText ? xText : "") + ", " +
+        CLoadRepairs::Report("\"grass\" with its cell " + QuotedForLog(xText ? xText : "") + ", " +
                       QuotedForLog(yText ? yText : "") + " not usable: placed nowhere until its next period");
         SetCell(kNowhere);
     }

@@ -1,6 +1,7 @@
 #include "objects/CSwingEntity.h"
 
 #include "app/CGameData.h"
+#include "app/CLoadRepairs.h"
 #include "app/HintId.h"
 #include "app/PlayerFileNumbers.h"
 #include "framework/engine/CAudioManager.h"
@@ -21,7 +22,6 @@
 #include "tribe/CHumanEntity.h"
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
-#include "world/IslandLog.h"
 
 #include <climits>
 #include <cmath>
@@ -203,7 +203,7 @@ bool CSwingEntity::Load(const TiXmlElement* element) {
                                                            : static_cast<uint32_t>(StringToInt(colourText));
     if ((bodyColour >> 24) == 0) {
         // An invisible child helps nobody.
-        LogIslandNote("Swing child colour " + QuotedForLog(colourText) + " unreadable: drawn white");
+        CLoadRepairs::Report("Swing child colour " + QuotedForLog(colourText) + " unreadable: drawn white");
         bodyColour = kSwingWhite;
     }
     RestoreSwinging(childId, StringToBool(sex), bodyColour);

@@ -1,5 +1,6 @@
 #include "tribe/CPuzzlePartEntity.h"
 
+#include "app/CLoadRepairs.h"
 #include "app/HumanState.h"
 #include "app/PlayerFileNumbers.h"
 #include "framework/engine/CEngine.h"
@@ -79,7 +80,7 @@ void CPuzzlePartEntity::SetCentre(const hgeVector& c) {
     const hgeVector clamped(std::clamp(std::isfinite(c.x) ? c.x : 0.0f, 0.0f, maxX),
                             std::clamp(std::isfinite(c.y) ? c.y : 0.0f, 0.0f, maxY));
     if (clamped == c) return;
-    LogIslandNote("Precious stone \"" + texture + "\": its centre lies off the island and is moved onto it");
+    CLoadRepairs::Report("Precious stone \"" + texture + "\": its centre lies off the island and is moved onto it");
     centre = clamped;
 }
 
@@ -262,7 +263,7 @@ bool CPuzzlePartEntity::Load(const TiXmlElement* element) {
                            ReadStoneNumber(element, "pos_y", -kMaxSavedPosition, kMaxSavedPosition));
         if (world && !world->IsCellInGrid(static_cast<int>(at.x), static_cast<int>(at.y))) {
             // A stone lying where nobody can reach it could never be found.
-            LogIslandNote("Precious stone \"" + texture + "\" lay off the island; it is placed near its centre");
+            CLoadRepairs::Report("Precious stone \"" + texture + "\" lay off the island; it is placed near its centre");
             Show();
         } else {
             Place(at);

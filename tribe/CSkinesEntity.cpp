@@ -1,5 +1,6 @@
 #include "tribe/CSkinesEntity.h"
 
+#include "app/CLoadRepairs.h"
 #include "app/ObjectType.h"
 #include "app/PlayerFileNumbers.h"
 #include "framework/engine/CEngine.h"
@@ -11,7 +12,6 @@
 #include "tribe/CHumanEntity.h"
 #include "world/CNet.h"
 #include "world/CTerrainEntity.h"
-#include "world/IslandLog.h"
 
 #include <cmath>
 #include <tinyxml.h>
@@ -88,7 +88,7 @@ bool CSkinesEntity::Load(const TiXmlElement* element) {
     const NumberText readY = ParseNumber(y, -kMaxSavedPosition, kMaxSavedPosition, false, fy);
     if ((readX != NumberText::Good && readX != NumberText::Missing) ||
         (readY != NumberText::Good && readY != NumberText::Missing)) {
-        LogIslandNote("Skin at " + QuotedForLog(x ? x : "") + ", " + QuotedForLog(y ? y : "") + " not usable: parked");
+        CLoadRepairs::Report("Skin at " + QuotedForLog(x ? x : "") + ", " + QuotedForLog(y ? y : "") + " not usable: parked");
         fx = fy = kParked;
     }
     SetCell(hgeVector(float(static_cast<int>(fx)), float(static_cast<int>(fy))));

@@ -9,10 +9,10 @@
 #include "world/CTerrainEntity.h"
 
 #include "app/CGameData.h"
+#include "app/CLoadRepairs.h"
 #include "app/HintId.h"
 #include "app/HumanState.h"
 #include "app/KeepFileAside.h"
-#include "app/CLoadRepairs.h"
 #include "app/PlayerFileNumbers.h"
 #include "app/SAppearance.h"
 #include "app/SPlayerProfile.h"
@@ -39,8 +39,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <tinyxml.h>
 #include <sys/stat.h>
+#include <tinyxml.h>
 #include <unordered_map>
 #include <vector>
 

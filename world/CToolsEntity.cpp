@@ -1,6 +1,7 @@
 #include "world/CToolsEntity.h"
 
 #include "app/CGameData.h"
+#include "app/CLoadRepairs.h"
 #include "app/ObjectType.h"
 #include "app/PlayerFileNumbers.h"
 #include "app/ToolType.h"
@@ -163,13 +164,18 @@ bool CToolsEntity::Load(const TiXmlElement* element) {
         const std::string text = name->GetText() ? name->GetText() : "";
         const int type = GetGameData()->GetToolTypeId(text);
         if (type < TOOLS_AX || type > TOOLS_LASSO)
-            LogIslandNote("Tool \"" + text + "\" is no tool; it lies as the axe");
+            CLoadRepairs::Report("Tool \"" + text + "\" is no tool; it lies as the axe");
         SetToolType(type < TOOLS_AX || type > TOOLS_LASSO ? kNoTool : type);
     }
     hgeVector at(0.0f, 0.0f);
     const TiXmlElement* pos = element->FirstChildElement("Pos");
     if (!pos || !ReadPoint(pos, at)) {
-        LogIslandNote("Tool " + IntToString(toolType) + " without a readable \"Pos\"; it lies at 0, 0");
+        const std::string note = "Tool " + IntToString(toolType) + " without a readable \"Pos\"; it lies at 0, 0";
+        // One that was there but could not be read is not written back.
+        if (pos)
+            CLoadRepairs::Report(note);
+        else
+            LogIslandNote(note);
         at = hgeVector(0.0f, 0.0f);
     }
     if (const TiXmlElement* list = element->FirstChildElement("VecPositionTools")) {
@@ -177,7 +183,7 @@ bool CToolsEntity::Load(const TiXmlElement* element) {
             if (p->ValueStr() != "pos") continue;
             hgeVector candidate;
             if (ReadPoint(p, candidate)) AddCandidateCell(candidate);
-            else LogIslandNote("Tool " + IntToString(toolType) + ": a candidate cell out of range is left out");
+            else CLoadRepairs::Report("Tool " + IntToString(toolType) + ": a candidate cell out of range is left out");
         }
     }
     const TiXmlElement* show = element->FirstChildElement("Show");

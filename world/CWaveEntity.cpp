@@ -1,5 +1,6 @@
 #include "world/CWaveEntity.h"
 
+#include "app/CLoadRepairs.h"
 #include "app/PlayerFileNumbers.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/EngineRandom.h"
@@ -109,8 +110,13 @@ bool CWaveEntity::Load(const TiXmlElement* element) {
     // the corner rather than be left out.
     if (ParseNumber(px, -kMaxPosition, kMaxPosition, false, wx) != NumberText::Good ||
         ParseNumber(py, -kMaxPosition, kMaxPosition, false, wy) != NumberText::Good) {
-        LogIslandNote("Wave at " + QuotedForLog(px ? px : "") + ", " + QuotedForLog(py ? py : "") +
-                      " not usable; it stands at 0, 0");
+        const std::string note = "Wave without a usable position (" + QuotedForLog(px ? px : "") + ", " +
+                                 QuotedForLog(py ? py : "") + "); it stands at 0, 0";
+        // A position that was there but could not be read is not written back.
+        if (px || py)
+            CLoadRepairs::Report(note);
+        else
+            LogIslandNote(note);
         wx = 0.0;
         wy = 0.0;
     }

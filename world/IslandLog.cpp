@@ -1,6 +1,5 @@
 #include "world/IslandLog.h"
 
-#include "app/CLoadRepairs.h"
 #include "framework/engine/CHtmlLog.h"
 #include "platform/hge/hge.h"
 
@@ -21,11 +20,6 @@ void LogIslandError(const std::string& text) {
     GetHtmlLog()->Error(text);
 }
 
-void LogIslandNote(const std::string& text) {
-    if (CLoadRepairs::Current())
-        CLoadRepairs::Report(text);
-    else
-        Write("", text);
-}
+void LogIslandNote(const std::string& text) { Write("", text); }
 
 }  // namespace OrbinFramework

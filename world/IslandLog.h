@@ -7,9 +7,6 @@
 namespace OrbinFramework {
 
 void LogIslandError(const std::string& text);
-// A note while an island loads says what the load left out or changed: it
-// goes to the load's CLoadRepairs (counted, and the file kept before it is
-// written over); at any other time it is only logged.
 void LogIslandNote(const std::string& text);
 
 }  // namespace OrbinFramework

@@ -110,6 +110,33 @@ TEST(PlayerFileNumbers, SavedNumbersAreWholeWhereTheyCanBeAndNeverAnExponent) {
     }
 }
 
+// A colour as written ("0xFF3C2814") or as a number; one that cannot be read
+// or cannot be seen (alpha 0) keeps the colour it had, with a line.
+TEST(PlayerFileNumbers, ColoursAreReadAsWrittenOrKeptWithALine) {
+    const struct {
+        const char* text;
+        uint32_t read;
+    } cases[] = {
+        {"0xFF3C2814", 0xFF3C2814u}, {"4282132500", 4282132500u}, {"0x00FFFFFF", 0xFF112233u},
+        {"0x", 0xFF112233u},         {"0xFFFFFFFFF", 0xFF112233u}, {"0xGG000000", 0xFF112233u},
+        {"nan", 0xFF112233u},        {"-1", 0xFF112233u},         {"", 0xFF112233u},
+        {"1e308", 0xFF112233u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TiXmlElement look("Interface");
+        TiXmlElement* colour = static_cast<TiXmlElement*>(look.LinkEndChild(new TiXmlElement("HairColor")));
+        if (*c.text) colour->LinkEndChild(new TiXmlText(c.text));
+        hge_test::ClearLog();
+        CLoadRepairs repairs("Island test.xml");
+        uint32_t value = 0xFF112233u;
+        EXPECT_TRUE(ReadChildColour(&look, "HairColor", value));
+        EXPECT_EQ(value, c.read);
+        EXPECT_EQ(repairs.Count(), c.read == 0xFF112233u ? 1 : 0);
+        EXPECT_EQ(LinesWith("\"HairColor\" of \"Interface\" is"), repairs.Count());
+    }
+}
+
 TEST(PlayerFileNumbers, LinesNameTheFieldTheTextAndWhatWasRead) {
     TiXmlElement cargo("Cargo");
     cargo.LinkEndChild(new TiXmlElement("Wood"))->LinkEndChild(new TiXmlText("-1e308"));
