@@ -17,6 +17,9 @@ std::string UnsignedToString(unsigned v) { return std::to_string(v); }
 
 // Far more construction stages than any building has.
 constexpr unsigned kMaxStages = 100;
+// A stage takes some work (the shipped ones 0.5): the work owed per step is
+// divided by it.
+constexpr float kLeastWork = 0.01f;
 
 }  // namespace
 
@@ -65,7 +68,7 @@ bool SBuildState::ReadXml(const TiXmlElement* e) {
            ReadChildAmount(e, "MaxStones", 0.0f, most, MaxStones) &&
            ReadChildAmount(e, "MaxSkines", 0.0f, most, MaxSkines) &&
            ReadChildAmount(e, "Building", 0.0f, most, Building) &&
-           ReadChildAmount(e, "MaxBuilding", 0.0f, most, MaxBuilding) &&
+           ReadChildAmount(e, "MaxBuilding", kLeastWork, most, MaxBuilding) &&
            // The next stage's description id: any int the data may use.
            ReadChildAmount(e, "id", INT_MIN, INT_MAX, id) && ReadChildAmount(e, "Wood", 0.0f, most, Wood) &&
            ReadChildAmount(e, "Stones", 0.0f, most, Stones) && ReadChildAmount(e, "Skines", 0.0f, most, Skines) &&

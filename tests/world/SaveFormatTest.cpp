@@ -643,6 +643,11 @@ TEST_F(SaveFormatTest, EveryKindOfBadNumberMeetsTheSameRuleInEveryKindOfField) {
              SetText(site(m)->FirstChildElement("build_obj")->FirstChildElement("MaxWood"), t);
          },
          [](CTerrainEntity* w) { return w->objects[0]->buildState->MaxWood; }, 0, 999999, 0},
+        {"a site's work (a stage takes some)",
+         [&](TiXmlElement* m, const char* t) {
+             SetText(site(m)->FirstChildElement("build_obj")->FirstChildElement("MaxBuilding"), t);
+         },
+         [](CTerrainEntity* w) { return w->objects[0]->buildState->MaxBuilding; }, 0.01f, 999999, 1},
         {"a member's hunger",
          [&](TiXmlElement* m, const char* t) { human(m, 0)->FirstChildElement("needs")->SetAttribute("Hunger", t); },
          [](CTerrainEntity* w) { return w->humans[0]->hunger; }, 0, 7, 7},
