@@ -20,11 +20,15 @@ constexpr size_t kMaxTextShown = 40;
 
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// A bound or a value read, for a log line: whole ones in full, others to a
+// float's precision.
 std::string Shown(double v) {
     std::ostringstream out;
     out.imbue(std::locale::classic());
-    out.precision(10);
-    out << v;
+    if (v == std::trunc(v) && std::fabs(v) < 1e15)
+        out << static_cast<long long>(v);
+    else
+        out << static_cast<float>(v);
     return out.str();
 }
 
