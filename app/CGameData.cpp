@@ -1,6 +1,7 @@
 #include "app/CGameData.h"
 
 #include "app/CDressCodeParser.h"
+#include "app/CLoadRepairs.h"
 #include "app/CMapParser.h"
 #include "app/CSaveFailureNotice.h"
 #include "app/FamilyRole.h"
@@ -367,6 +368,8 @@ bool CGameData::SaveProfiles() {
         hge->Release();
         return true;
     }
+    if (!repairedStore.empty() && KeepCopyAside(repairedStore).empty()) return false;
+    repairedStore.clear();
     TiXmlDocument doc;
     doc.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
     TiXmlElement* main = new TiXmlElement("Main");
@@ -389,6 +392,8 @@ bool CGameData::SaveProfiles() {
 bool CGameData::LoadProfiles() {
     profileStoreLoaded = true;
     profileStoreDamaged = false;
+    profileStoreRepaired = false;
+    repairedStore.clear();
     std::string path = PathResolver::Resolve(GetProfileStorePath());
     if (!FileExists(path)) return false;
 
@@ -400,6 +405,7 @@ bool CGameData::LoadProfiles() {
     }
     TiXmlElement* main = TiXmlHandle(&doc).FirstChildElement("Main").ToElement();
     TiXmlElement* users = main ? main->FirstChildElement("AllUsers") : nullptr;
+    CLoadRepairs repairs("Profile store " + path);
     // What each entry named as its save, for the log.
     std::vector<std::string> namedSaves;
     if (users) {
@@ -435,6 +441,12 @@ bool CGameData::LoadProfiles() {
         return false;
     }
     PlaceSaves(namedSaves);
+    if (repairs.Count() > 0) {
+        // The file as read is kept before anything writes over it.
+        profileStoreRepaired = true;
+        repairedStore = path;
+        if (!KeepCopyAside(path).empty()) repairedStore.clear();
+    }
     return true;
 }
 

@@ -100,6 +100,11 @@ public:
     // The last LoadProfiles found a store file that it could not accept and
     // set it aside; the player is to be told.
     bool WasProfileStoreDamaged() const { return profileStoreDamaged; }
+    // The last LoadProfiles left out or changed values of the store
+    // (CLoadRepairs) and kept a copy of it (KeepCopyAside); the main menu
+    // tells the player once and clears it. While no copy could be made,
+    // SaveProfiles tries again and writes nothing when it still fails.
+    bool profileStoreRepaired = false;
     std::string GetProfileStorePath() const { return storageFolder + profileFileName; }
 
     std::string profileFileName;
@@ -138,6 +143,8 @@ private:
 
     bool profileStoreLoaded = false;
     bool profileStoreDamaged = false;
+    // The store read with repairs while no copy of it is kept.
+    std::string repairedStore;
 };
 
 // The single instance; never null.

@@ -1,9 +1,11 @@
 #include "app/SAppearance.h"
 
 #include "app/CGameData.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/XmlChildText.h"
 #include "framework/hge/Conversions.h"
 
+#include <climits>
 #include <string>
 #include <tinyxml.h>
 #include <vector>
@@ -62,14 +64,15 @@ void SAppearance::ReadXml(const TiXmlElement* parent) {
     if (!e) return;
     std::string t;
     if (ReadChildText(e, "sex", t)) sex = StringToBool(t);
-    if (ReadChildText(e, "ColorBody", t)) ColorBody = HexStringToInt(t);
-    if (ReadChildText(e, "DressType", t)) dress.type = StringToInt(t);
-    if (ReadChildText(e, "DressColor", t)) dress.colour = HexStringToInt(t);
+    ReadChildColour(e, "ColorBody", ColorBody);
+    // Item types are the dress data's own numbers: any int.
+    ReadChildAmount(e, "DressType", INT_MIN, INT_MAX, dress.type);
+    ReadChildColour(e, "DressColor", dress.colour);
     if (ReadChildText(e, "DressCorrect", t)) dress.correct = t;
-    if (ReadChildText(e, "HairType", t)) hair.type = StringToInt(t);
-    if (ReadChildText(e, "HairColor", t)) hair.colour = HexStringToInt(t);
+    ReadChildAmount(e, "HairType", INT_MIN, INT_MAX, hair.type);
+    ReadChildColour(e, "HairColor", hair.colour);
     if (ReadChildText(e, "HairCorrect", t)) hair.correct = t;
-    if (ReadChildText(e, "face", t)) face = StringToInt(t);
+    ReadChildAmount(e, "face", 0, FaceCount() - 1, face);
 }
 
 void SAppearance::NextBodyColour() {

@@ -1,10 +1,11 @@
 #include "app/SBuildState.h"
 
+#include "app/PlayerFileNumbers.h"
 #include "app/SObjectDescription.h"
 #include "app/XmlChildText.h"
 #include "framework/hge/Conversions.h"
 
-#include <cstdlib>
+#include <climits>
 #include <string>
 #include <tinyxml.h>
 
@@ -14,14 +15,11 @@ namespace {
 
 std::string UnsignedToString(unsigned v) { return std::to_string(v); }
 
-unsigned StringToUnsigned(const std::string& s) {
-    return static_cast<unsigned>(std::strtoul(s.c_str(), nullptr, 10));
-}
-
-// Text of a child that exists and has text; an empty text counts as missing.
-bool Value(const TiXmlElement* e, const char* name, std::string& text) {
-    return ReadChildText(e, name, text) && !text.empty();
-}
+// Far more construction stages than any building has.
+constexpr unsigned kMaxStages = 100;
+// A stage takes some work (the shipped ones 0.5): the work owed per step is
+// divided by it.
+constexpr float kLeastWork = 0.01f;
 
 }  // namespace
 
@@ -44,15 +42,15 @@ void SBuildState::AddProgress(float work) {
 }
 
 void SBuildState::WriteXml(TiXmlElement* e) const {
-    AppendTextChild(e, "MaxWood", FloatToString(MaxWood));
-    AppendTextChild(e, "MaxStones", FloatToString(MaxStones));
-    AppendTextChild(e, "MaxSkines", FloatToString(MaxSkines));
-    AppendTextChild(e, "Building", FloatToString(Building));
-    AppendTextChild(e, "MaxBuilding", FloatToString(MaxBuilding));
+    AppendTextChild(e, "MaxWood", SavedNumberText(MaxWood));
+    AppendTextChild(e, "MaxStones", SavedNumberText(MaxStones));
+    AppendTextChild(e, "MaxSkines", SavedNumberText(MaxSkines));
+    AppendTextChild(e, "Building", SavedNumberText(Building));
+    AppendTextChild(e, "MaxBuilding", SavedNumberText(MaxBuilding));
     AppendTextChild(e, "id", IntToString(id));
-    AppendTextChild(e, "Wood", FloatToString(Wood));
-    AppendTextChild(e, "Stones", FloatToString(Stones));
-    AppendTextChild(e, "Skines", FloatToString(Skines));
+    AppendTextChild(e, "Wood", SavedNumberText(Wood));
+    AppendTextChild(e, "Stones", SavedNumberText(Stones));
+    AppendTextChild(e, "Skines", SavedNumberText(Skines));
     AppendTextChild(e, "WoodTimer", IntToString(WoodTimer));
     AppendTextChild(e, "StonesTimer", IntToString(StonesTimer));
     AppendTextChild(e, "SkinesTimer", IntToString(SkinesTimer));
@@ -62,36 +60,23 @@ void SBuildState::WriteXml(TiXmlElement* e) const {
 
 bool SBuildState::ReadXml(const TiXmlElement* e) {
     if (!e) return false;
-    std::string t;
-    if (!Value(e, "MaxWood", t)) return false;
-    MaxWood = StringToFloat(t);
-    if (!Value(e, "MaxStones", t)) return false;
-    MaxStones = StringToFloat(t);
-    if (!Value(e, "MaxSkines", t)) return false;
-    MaxSkines = StringToFloat(t);
-    if (!Value(e, "Building", t)) return false;
-    Building = StringToFloat(t);
-    if (!Value(e, "MaxBuilding", t)) return false;
-    MaxBuilding = StringToFloat(t);
-    if (!Value(e, "id", t)) return false;
-    id = StringToInt(t);
-    if (!Value(e, "Wood", t)) return false;
-    Wood = StringToFloat(t);
-    if (!Value(e, "Stones", t)) return false;
-    Stones = StringToFloat(t);
-    if (!Value(e, "Skines", t)) return false;
-    Skines = StringToFloat(t);
-    if (!Value(e, "WoodTimer", t)) return false;
-    WoodTimer = StringToInt(t);
-    if (!Value(e, "StonesTimer", t)) return false;
-    StonesTimer = StringToInt(t);
-    if (!Value(e, "SkinesTimer", t)) return false;
-    SkinesTimer = StringToInt(t);
-    if (!Value(e, "CurrState", t)) return false;
-    CurrState = StringToUnsigned(t);
-    if (!Value(e, "MaxState", t)) return false;
-    MaxState = StringToUnsigned(t);
-    return true;
+    // Counts of materials and work far beyond any building; a fraction owed
+    // may exceed 1 while the stock is empty.
+    const float most = static_cast<float>(kMaxSavedCount);
+    const int mostTaken = kMaxSavedCount;
+    return ReadChildAmount(e, "MaxWood", 0.0f, most, MaxWood) &&
+           ReadChildAmount(e, "MaxStones", 0.0f, most, MaxStones) &&
+           ReadChildAmount(e, "MaxSkines", 0.0f, most, MaxSkines) &&
+           ReadChildAmount(e, "Building", 0.0f, most, Building) &&
+           ReadChildAmount(e, "MaxBuilding", kLeastWork, most, MaxBuilding) &&
+           // The next stage's description id: any int the data may use.
+           ReadChildAmount(e, "id", INT_MIN, INT_MAX, id) && ReadChildAmount(e, "Wood", 0.0f, most, Wood) &&
+           ReadChildAmount(e, "Stones", 0.0f, most, Stones) && ReadChildAmount(e, "Skines", 0.0f, most, Skines) &&
+           ReadChildAmount(e, "WoodTimer", 0, mostTaken, WoodTimer) &&
+           ReadChildAmount(e, "StonesTimer", 0, mostTaken, StonesTimer) &&
+           ReadChildAmount(e, "SkinesTimer", 0, mostTaken, SkinesTimer) &&
+           ReadChildAmount(e, "CurrState", 0u, kMaxStages, CurrState) &&
+           ReadChildAmount(e, "MaxState", 0u, kMaxStages, MaxState);
 }
 
 }  // namespace OrbinFramework

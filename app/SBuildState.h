@@ -34,7 +34,8 @@ struct SBuildState {
     bool IsComplete() const { return Building == MaxBuilding; }
     void WriteXml(TiXmlElement* element) const;
     // Stops at the first missing value and returns false; values read
-    // before it are kept.
+    // before it are kept. Each number is an amount brought into its range
+    // (app/PlayerFileNumbers.h).
     bool ReadXml(const TiXmlElement* element);
 };
 

@@ -1,5 +1,6 @@
 #include "app/SCargo.h"
 
+#include "app/PlayerFileNumbers.h"
 #include "app/XmlChildText.h"
 #include "framework/hge/Conversions.h"
 
@@ -56,10 +57,9 @@ void SCargo::WriteXml(TiXmlElement* parent) const {
 
 void SCargo::ReadXml(const TiXmlElement* cargo) {
     if (!cargo) return;
-    std::string t;
-    if (ReadChildText(cargo, "Wood", t) && !t.empty()) Wood = StringToInt(t);
-    if (ReadChildText(cargo, "Stones", t) && !t.empty()) Stones = StringToInt(t);
-    if (ReadChildText(cargo, "Skines", t) && !t.empty()) Skines = StringToInt(t);
+    ReadChildAmount(cargo, "Wood", 0, kMaxSavedCount, Wood);
+    ReadChildAmount(cargo, "Stones", 0, kMaxSavedCount, Stones);
+    ReadChildAmount(cargo, "Skines", 0, kMaxSavedCount, Skines);
     SFood::ReadXml(cargo->FirstChildElement("Food"));
 }
 

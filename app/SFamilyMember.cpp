@@ -2,8 +2,10 @@
 
 #include "app/CGameData.h"
 #include "app/FamilyRole.h"
+#include "app/PlayerFileNumbers.h"
 #include "framework/hge/Conversions.h"
 
+#include <climits>
 #include <tinyxml.h>
 
 namespace OrbinFramework {
@@ -13,10 +15,11 @@ void SFamilyMember::WriteXml(TiXmlElement* element) const {
     element->SetAttribute("id", IntToString(id));
 }
 
-void SFamilyMember::ReadXml(const TiXmlElement* element) {
-    if (!element) return;
+bool SFamilyMember::ReadXml(const TiXmlElement* element) {
+    if (!element) return false;
     if (const char* r = element->Attribute("MemberFamily")) role = GetGameData()->GetFamilyRoleId(r);
-    if (const char* i = element->Attribute("id")) id = StringToInt(i);
+    // The id names the other member: a link without one is left out.
+    return !element->Attribute("id") || ReadPlace(element, "id", INT_MIN, INT_MAX, id);
 }
 
 std::string SFamilyMember::GetRoleTextKey() const {

@@ -17,7 +17,8 @@ struct SFamilyMember {
 
     // Sets "MemberFamily" and "id" on the caller's element.
     void WriteXml(TiXmlElement* element) const;
-    void ReadXml(const TiXmlElement* element);
+    // False when the id cannot be read (reported): the link is to be left out.
+    bool ReadXml(const TiXmlElement* element);
     // String-table key of the role's caption.
     std::string GetRoleTextKey() const;
 };

@@ -1,6 +1,7 @@
 #include "app/SFood.h"
 
 #include "app/CGameData.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/XmlChildText.h"
 #include "framework/hge/Conversions.h"
 #include "platform/os/StdRandom.h"
@@ -122,12 +123,12 @@ void SFood::ClampTo(const SFood& limit) {
 void SFood::WriteXml(TiXmlElement* parent) const {
     TiXmlElement* food = new TiXmlElement("Food");
     parent->LinkEndChild(food);
-    AppendTextChild(food, "Banans", FloatToString(Banans));
-    AppendTextChild(food, "Coco", FloatToString(Coco));
-    AppendTextChild(food, "Eggs", FloatToString(Eggs));
-    AppendTextChild(food, "Fish", FloatToString(Fish));
+    AppendTextChild(food, "Banans", SavedNumberText(Banans));
+    AppendTextChild(food, "Coco", SavedNumberText(Coco));
+    AppendTextChild(food, "Eggs", SavedNumberText(Eggs));
+    AppendTextChild(food, "Fish", SavedNumberText(Fish));
     AppendTextChild(food, "Grass", IntToString(Grass));
-    AppendTextChild(food, "Bake", FloatToString(Bake));
+    AppendTextChild(food, "Bake", SavedNumberText(Bake));
     TiXmlElement* want = new TiXmlElement("WantEat");
     food->LinkEndChild(want);
     for (std::map<int, bool>::const_iterator it = WantEat.begin(); it != WantEat.end(); ++it)
@@ -137,14 +138,13 @@ void SFood::WriteXml(TiXmlElement* parent) const {
 
 void SFood::ReadXml(const TiXmlElement* food) {
     if (!food) return;
-    std::string t;
-    // An element without text counts as missing here.
-    if (ReadChildText(food, "Banans", t) && !t.empty()) Banans = StringToFloat(t);
-    if (ReadChildText(food, "Coco", t) && !t.empty()) Coco = StringToFloat(t);
-    if (ReadChildText(food, "Eggs", t) && !t.empty()) Eggs = StringToFloat(t);
-    if (ReadChildText(food, "Fish", t) && !t.empty()) Fish = StringToFloat(t);
-    if (ReadChildText(food, "Grass", t) && !t.empty()) Grass = StringToInt(t);
-    if (ReadChildText(food, "Bake", t) && !t.empty()) Bake = StringToFloat(t);
+    const float most = static_cast<float>(kMaxSavedCount);
+    ReadChildAmount(food, "Banans", 0.0f, most, Banans);
+    ReadChildAmount(food, "Coco", 0.0f, most, Coco);
+    ReadChildAmount(food, "Eggs", 0.0f, most, Eggs);
+    ReadChildAmount(food, "Fish", 0.0f, most, Fish);
+    ReadChildAmount(food, "Grass", 0, kMaxSavedCount, Grass);
+    ReadChildAmount(food, "Bake", 0.0f, most, Bake);
     const TiXmlElement* want = food->FirstChildElement("WantEat");
     if (!want) return;
     for (const TiXmlElement* e = want->FirstChildElement(); e; e = e->NextSiblingElement()) {

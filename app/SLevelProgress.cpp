@@ -1,6 +1,7 @@
 #include "app/SLevelProgress.h"
 
 #include "app/CGameData.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/XmlChildText.h"
 #include "framework/hge/Conversions.h"
 
@@ -46,19 +47,18 @@ void SLevelProgress::WriteXml(TiXmlElement* element) const {
     element->LinkEndChild(list);
 }
 
-bool SLevelProgress::ReadXml(const TiXmlElement* element) {
-    if (!element) return true;
+void SLevelProgress::ReadXml(const TiXmlElement* element) {
+    if (!element) return;
     std::string text;
-    const bool levelInRange = ReadChildIntInRange(element, "level_cur", 0, kMaxLevel, level_cur);
+    ReadChildAmount(element, "level_cur", 0, kMaxLevel, level_cur);
     if (ReadChildText(element, "open", text)) open = StringToBool(text);
     if (ReadChildText(element, "hint", text)) hint = StringToBool(text);
     if (ReadChildText(element, "complete", text)) complete = StringToBool(text);
     VecHint.clear();
     const TiXmlElement* list = element->FirstChildElement("VecHint");
-    if (!list) return levelInRange;
+    if (!list) return;
     for (const TiXmlElement* h = list->FirstChildElement(); h; h = h->NextSiblingElement())
         AddHint(GetGameData()->GetHintId(h->Value()));
-    return levelInRange;
 }
 
 }  // namespace OrbinFramework

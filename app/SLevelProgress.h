@@ -29,8 +29,8 @@ struct SLevelProgress {
     void RemoveHint(int hint);
     bool HasHint(int hint) const;
     void WriteXml(TiXmlElement* element) const;
-    // False when level_cur was outside 0..kMaxLevel: it stays as it was.
-    bool ReadXml(const TiXmlElement* element);
+    // level_cur is brought into 0..kMaxLevel (app/PlayerFileNumbers.h).
+    void ReadXml(const TiXmlElement* element);
 };
 
 }  // namespace OrbinFramework

@@ -1,5 +1,6 @@
 #include "app/SOptions.h"
 
+#include "app/PlayerFileNumbers.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/hge/Conversions.h"
@@ -55,10 +56,10 @@ void SOptions::WriteXml(TiXmlElement* element) const {
 
 void SOptions::ReadXml(const TiXmlElement* element) {
     if (!element) return;
-    if (const char* v = element->Attribute("MusicVolume")) MusicVolume = StringToFloat(v);
-    if (const char* v = element->Attribute("SoundVolume")) SoundVolume = StringToFloat(v);
-    if (const char* v = element->Attribute("Windowed")) Windowed = StringToInt(v);
-    if (const char* v = element->Attribute("SysCursor")) SysCursor = StringToInt(v);
+    ReadAmount(element, "MusicVolume", 0.0f, 1.0f, MusicVolume);
+    ReadAmount(element, "SoundVolume", 0.0f, 1.0f, SoundVolume);
+    ReadAmount(element, "Windowed", 0, 1, Windowed);
+    ReadAmount(element, "SysCursor", 0, 1, SysCursor);
     ClampVolumes();
 }
 

@@ -1,13 +1,12 @@
 #include "app/SPlayerProfile.h"
 
 #include "app/CGameData.h"
+#include "app/CLoadRepairs.h"
 #include "app/HintId.h"
 #include "app/ObjectType.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/XmlChildText.h"
 #include "framework/hge/Conversions.h"
-#include "platform/hge/hge.h"
-
-#include <climits>
 
 #include <tinyxml.h>
 
@@ -28,13 +27,8 @@ const int kClosedBuildTypes[] = {
 // gathers, and far enough below INT_MAX that adding to them cannot overflow.
 const int kMaxTask = 999;
 const int kMaxExperience = 1000000000;
-
-void LogOutOfRange(const std::string& profile, const std::string& what, int lo, int hi) {
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_Log("-WARNING: Profile \"%s\": %s out of range (%d to %d); the value is not read", profile.c_str(),
-                    what.c_str(), lo, hi);
-    hge->Release();
-}
+// The count of totems raised goes 1, 2, 3, 4.
+const int kMaxTotem = 4;
 
 // Reads a child's text into a flag or number when the child exists.
 template <typename Setter>
@@ -189,17 +183,15 @@ void SPlayerProfile::ReadXml(const TiXmlElement* player) {
     name = attr ? attr : "";
     attr = player->Attribute("save_file");
     save_file = SaveFileInStorage(attr ? attr : "");
+    // Lines about this profile's values name it.
+    const CLoadRepairs* store = CLoadRepairs::Current();
+    CLoadRepairs repairs((store ? store->File() + ": " : std::string()) + "profile " + QuotedForLog(name));
 
     ReadChild(player, "active", [this](const std::string& t) { SetActive(StringToBool(t)); });
-    if (!ReadChildIntInRange(player, "task", 0, kMaxTask, task)) LogOutOfRange(name, "task", 0, kMaxTask);
+    ReadChildAmount(player, "task", 0, kMaxTask, task);
     ReadChild(player, "save", [this](const std::string& t) { SetSave(StringToBool(t)); });
-    int points = experience;
-    // A negative value, as the game never writes, stores 0.
-    if (ReadChildIntInRange(player, "experience", INT_MIN, kMaxExperience, points))
-        SetExperience(points);
-    else
-        LogOutOfRange(name, "experience", 0, kMaxExperience);
-    ReadChild(player, "totem", [this](const std::string& t) { SetTotem(StringToInt(t)); });
+    ReadChildAmount(player, "experience", 0, kMaxExperience, experience);
+    ReadChildAmount(player, "totem", 1, kMaxTotem, totem);
     ReadChild(player, "use_hint", [this](const std::string& t) { use_hint = StringToBool(t); });
     ReadChild(player, "win", [this](const std::string& t) { win = StringToBool(t); });
     ReadChild(player, "show_task", [this](const std::string& t) { SetShowTask(StringToBool(t)); });
@@ -224,9 +216,7 @@ void SPlayerProfile::ReadXml(const TiXmlElement* player) {
         for (const TiXmlElement* e = list->FirstChildElement(); e; e = e->NextSiblingElement()) {
             const char* type = e->Attribute("type");
             if (!type) continue;
-            SLevelProgress* p = GetLevelProgress(data->GetObjectTypeId(type));
-            if (p && !p->ReadXml(e))
-                LogOutOfRange(name, std::string("level_cur of ") + type, 0, SLevelProgress::kMaxLevel);
+            if (SLevelProgress* p = GetLevelProgress(data->GetObjectTypeId(type))) p->ReadXml(e);
         }
     }
 }

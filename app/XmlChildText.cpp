@@ -1,8 +1,5 @@
 #include "app/XmlChildText.h"
 
-#include "app/RangeCheckedNumber.h"
-#include "framework/hge/Conversions.h"
-
 #include <tinyxml.h>
 
 namespace OrbinFramework {
@@ -39,26 +36,12 @@ bool ReadChildText(const TiXmlElement* parent, const char* name, std::string& te
     return true;
 }
 
-bool ReadChildIntInRange(const TiXmlElement* parent, const char* name, int lo, int hi, int& value) {
-    std::string text;
-    if (!ReadChildText(parent, name, text)) return true;
-    int read = 0;
-    if (!ReadIntInRange(text.c_str(), read) || read < lo || read > hi) return false;
-    value = read;
-    return true;
-}
-
 TiXmlElement* AppendTextChild(TiXmlElement* parent, const char* name, const std::string& text) {
     TiXmlElement* child = new TiXmlElement(name);
     const std::string written = AsReadBack(text);
     if (!written.empty()) child->LinkEndChild(new TiXmlText(written));
     parent->LinkEndChild(child);
     return child;
-}
-
-int ReadIntAttribute(const TiXmlElement* element, const char* name, int fallback) {
-    const char* text = element->Attribute(name);
-    return text ? StringToInt(text) : fallback;
 }
 
 }  // namespace OrbinFramework

@@ -12,14 +12,6 @@ namespace OrbinFramework {
 // no such child; a child without text gives the empty text.
 bool ReadChildText(const TiXmlElement* parent, const char* name, std::string& text);
 
-// The child's text as an integer, stored when it is in lo..hi (text without a
-// number reads as 0). A missing child leaves the value: true. False for a
-// value out of the range or beyond int; the value is left as it was.
-bool ReadChildIntInRange(const TiXmlElement* parent, const char* name, int lo, int hi, int& value);
-
-// The element's attribute as a number (StringToInt), fallback when absent.
-int ReadIntAttribute(const TiXmlElement* element, const char* name, int fallback);
-
 // Appends <name>text</name> as the parent's last child and returns it. The
 // text is written as it will read back: blanks at either end dropped, a run
 // of blanks made one.

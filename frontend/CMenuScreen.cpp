@@ -176,6 +176,15 @@ void CMenuScreen::Update(float dt)
         app->profilesCorrupted = false;
         return;
     }
+    if (fadedIn && GetGameData()->profileStoreRepaired) {
+        CWinMiniGameScreen* message = new CWinMiniGameScreen("ProfilesRepaired", nullptr);
+        const char* text = LookupText(engine, "M_PROFILES_REPAIRED");
+        message->SetText(text ? text : "M_PROFILES_REPAIRED", hgeVector(0.0f, -60.0f));
+        message->SetLayer(43.0f);
+        engine->entityManager->Add(message);
+        GetGameData()->profileStoreRepaired = false;
+        return;
+    }
 
     SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
     if (!player && !covered && fadedIn) {

@@ -1,6 +1,6 @@
 // users.xml as the game reads it at start-up and writes it at exit. What it
 // wrote must read back: a store that loaded is saved, loaded again and must
-// still pass its checksum. A store whose only fault is its checksum is run a
+// still pass its checksum, with every number in its range. A store whose only fault is its checksum is run a
 // second time with the right one, so the mutations reach the profiles' use.
 
 #include "FuzzSupport.h"
@@ -13,6 +13,8 @@ void LoadAndSave(OrbinFramework::CGameData& game) {
         if (!game.SaveProfiles()) fuzz::Failed("a store that loaded was not saved");
         game.ClearProfiles();
         if (!game.LoadProfiles() || game.profiles.size() != count) fuzz::Failed("a saved store does not read back");
+        // Every number was brought into its range at the first load.
+        if (game.profileStoreRepaired) fuzz::Failed("a saved store still has numbers out of their range");
     }
     game.ClearProfiles();
     // The store kept aside and any temporaries go with the input.

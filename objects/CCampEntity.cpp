@@ -1,6 +1,7 @@
 #include "objects/CCampEntity.h"
 
 #include "app/CGameData.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
@@ -13,6 +14,7 @@
 #include "platform/hge/hge.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CTerrainEntity.h"
+#include "world/IslandLog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,17 +99,12 @@ bool CCampEntity::Load(const TiXmlElement* element) {
     const TiXmlElement* camp = element ? element->FirstChildElement("camp") : nullptr;
     if (!camp) return true;
     const char* fireText = camp->Attribute("fire");
-    if (!fireText && engine && engine->hge) engine->hge->System_Log("Camp saved without \"fire\": loaded unlit");
+    if (!fireText) LogIslandNote("Camp saved without \"fire\": loaded unlit");
     if (fireText && StringToBool(fireText)) StartFire();
-    const char* ill = camp->Attribute("ill");
-    if (!ill && engine && engine->hge) engine->hge->System_Log("Camp saved without \"ill\": illness timer from 0");
-    const float elapsed = ill ? StringToFloat(ill) : 0.0f;
-    if (!std::isfinite(elapsed)) {
-        // A NaN would freeze the timer for good.
-        if (engine && engine->hge) engine->hge->System_Log("Camp illness time is not a number: starts from 0");
-    } else if (illnessTimer) {
-        illnessTimer->SetTime(elapsed);
-    }
+    float elapsed = 0.0f;
+    if (!ReadAmount(camp, "ill", 0.0f, kMaxSavedSeconds, elapsed))
+        LogIslandNote("Camp saved without \"ill\": illness timer from 0");
+    if (illnessTimer) illnessTimer->SetTime(elapsed);
     return true;
 }
 

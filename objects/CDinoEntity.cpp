@@ -427,7 +427,8 @@ bool CDinoEntity::Load(const TiXmlElement* element) {
     if (!list) return true;
     for (const TiXmlElement* com = list->FirstChildElement("com"); com; com = com->NextSiblingElement("com")) {
         SCommand order;
-        order.ReadXml(com);
+        // One that cannot be read is left out (and reported).
+        if (!order.ReadXml(com)) continue;
         // Started and walking are not saved: the order starts again.
         order.started = false;
         order.walking = false;

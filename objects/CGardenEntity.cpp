@@ -1,5 +1,6 @@
 #include "objects/CGardenEntity.h"
 
+#include "app/PlayerFileNumbers.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
@@ -88,13 +89,11 @@ bool CGardenEntity::Load(const TiXmlElement* element) {
     CObject::Load(element);
     const TiXmlElement* garden = element ? element->FirstChildElement("garden") : nullptr;
     if (!garden) return true;
-    if (const char* state = garden->Attribute("state")) SetStage(static_cast<unsigned>(StringToInt(state)));
-    if (const char* time = garden->Attribute("time"))
-        if (growthTimer) {
-            const float t = StringToFloat(time);
-            // A time past the stage advances it on the next update; a negative one only delays.
-            growthTimer->SetTime(std::isfinite(t) ? t : 0.0f);
-        }
+    int state = stage;
+    if (ReadAmount(garden, "state", 0, static_cast<int>(kRipe), state)) SetStage(static_cast<unsigned>(state));
+    // A time past the stage advances it on the next update.
+    float time = 0.0f;
+    if (ReadAmount(garden, "time", 0.0f, kMaxSavedSeconds, time) && growthTimer) growthTimer->SetTime(time);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "objects/CGopherEntity.h"
 
+#include "app/CLoadRepairs.h"
 #include "app/HumanState.h"
 #include "app/ObjectType.h"
+#include "app/PlayerFileNumbers.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/EngineRandom.h"
 #include "framework/entity/CAnimEntity.h"
@@ -159,23 +161,24 @@ bool CGopherEntity::Save(TiXmlElement* parent) {
 
 bool CGopherEntity::Load(const TiXmlElement* element) {
     if (!element) return false;
-    const char* x = element->Attribute("x");
-    const char* y = element->Attribute("y");
-    if (x && y) {
-        const hgeVector at(StringToFloat(x), StringToFloat(y));
+    // The island reader has checked the cell it made the gopher at.
+    double x = 0.0, y = 0.0;
+    if (ParseNumber(element->Attribute("x"), -kMaxSavedPosition, kMaxSavedPosition, false, x) == NumberText::Good &&
+        ParseNumber(element->Attribute("y"), -kMaxSavedPosition, kMaxSavedPosition, false, y) == NumberText::Good) {
+        const hgeVector at(static_cast<float>(x), static_cast<float>(y));
         SetCell(at);
         SetPosition(at.x * 20.0f, at.y * 20.0f);
         OnPositionChanged();
         SetOrderFromCell();
     }
     if (const char* scale = element->Attribute("scaleX")) {
-        float facing = StringToFloat(scale);
+        double facing = 0.0;
         // The game writes only 1 or -1; any other scale would mark no cell.
-        if (facing != 1.0f && facing != -1.0f) {
-            LogIslandNote(std::string("A gopher's \"scaleX\" of ") + scale + " loads as 1");
-            facing = 1.0f;
+        if (ParseNumber(scale, -1.0, 1.0, true, facing) != NumberText::Good || facing == 0.0) {
+            CLoadRepairs::Report("A gopher's \"scaleX\" of " + QuotedForLog(scale) + " loads as 1");
+            facing = 1.0;
         }
-        SetFacing(facing);
+        SetFacing(static_cast<float>(facing));
     }
     return true;
 }

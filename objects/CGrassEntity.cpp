@@ -1,6 +1,8 @@
 #include "objects/CGrassEntity.h"
 
+#include "app/CLoadRepairs.h"
 #include "app/ObjectType.h"
+#include "app/PlayerFileNumbers.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/EngineRandom.h"
 #include "framework/entity/AddToManager.h"
@@ -145,16 +147,18 @@ bool CGrassEntity::Save(TiXmlElement* element) {
 }
 
 bool CGrassEntity::Load(const TiXmlElement* element) {
+    // The game places ferns itself: one without a usable cell finds a place
+    // at its next period instead of being left out.
     const char* xText = element ? element->Attribute("x") : nullptr;
     const char* yText = element ? element->Attribute("y") : nullptr;
-    const float cx = xText ? StringToFloat(xText) : NAN;
-    const float cy = yText ? StringToFloat(yText) : NAN;
-    if (!std::isfinite(cx) || !std::isfinite(cy)) {
-        // It finds a place at its next period.
-        if (engine && engine->hge) engine->hge->System_Log("Fern without a readable cell: placed nowhere");
-        SetCell(kNowhere);
+    double cx = 0.0, cy = 0.0;
+    if (ParseNumber(xText, -kMaxSavedPosition, kMaxSavedPosition, false, cx) == NumberText::Good &&
+        ParseNumber(yText, -kMaxSavedPosition, kMaxSavedPosition, false, cy) == NumberText::Good) {
+        SetCell(hgeVector(static_cast<float>(cx), static_cast<float>(cy)));
     } else {
-        SetCell(hgeVector(cx, cy));
+        CLoadRepairs::Report("\"grass\" with its cell " + QuotedForLog(xText ? xText : "") + ", " +
+                      QuotedForLog(yText ? yText : "") + " not usable: placed nowhere until its next period");
+        SetCell(kNowhere);
     }
     const char* longevityText = element ? element->Attribute("longevity") : nullptr;
     if (longevityText && StringToBool(longevityText)) MakeShamanFern();

@@ -2,6 +2,7 @@
 
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/SPlayerProfile.h"
 #include "app/XmlChildText.h"
 #include "framework/engine/CAudioManager.h"
@@ -121,8 +122,11 @@ bool CMillEntity::Load(const TiXmlElement* element) {
     CObject::Load(element);
     const TiXmlElement* mill = element ? element->FirstChildElement("mill") : nullptr;
     if (!mill) return true;
-    SetWheat(ReadIntAttribute(mill, "Wheat", corn));
-    SetMeal(ReadIntAttribute(mill, "Meal", meal));
+    int wheat = corn, flour = meal;
+    ReadAmount(mill, "Wheat", 0, kMaxSavedCount, wheat);
+    ReadAmount(mill, "Meal", 0, kMaxSavedCount, flour);
+    SetWheat(wheat);
+    SetMeal(flour);
     return true;
 }
 

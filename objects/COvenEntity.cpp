@@ -1,5 +1,6 @@
 #include "objects/COvenEntity.h"
 
+#include "app/PlayerFileNumbers.h"
 #include "app/XmlChildText.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
@@ -75,8 +76,11 @@ bool COvenEntity::Load(const TiXmlElement* element) {
     CObject::Load(element);
     const TiXmlElement* oven = element ? element->FirstChildElement("oven") : nullptr;
     if (!oven) return true;
-    SetMeal(ReadIntAttribute(oven, "Meal", meal));
-    SetBread(ReadIntAttribute(oven, "Patty", bread));
+    int flour = meal, loaves = bread;
+    ReadAmount(oven, "Meal", 0, kMaxSavedCount, flour);
+    ReadAmount(oven, "Patty", 0, kMaxSavedCount, loaves);
+    SetMeal(flour);
+    SetBread(loaves);
     return true;
 }
 

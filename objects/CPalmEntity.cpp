@@ -1,6 +1,7 @@
 #include "objects/CPalmEntity.h"
 
 #include "app/ObjectType.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/SObjectDescription.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/EngineRandom.h"
@@ -153,7 +154,7 @@ void CPalmEntity::Render() {
 bool CPalmEntity::Save(TiXmlElement* element) {
     if (!CObject::Save(element)) return false;
     if (!IsFruitPalm(fruitKind)) return true;
-    element->SetAttribute("cargo", FloatToString(fruitLoad));
+    element->SetAttribute("cargo", SavedNumberText(fruitLoad));
     if (regrowthTimer) element->SetAttribute("regeneration_fruit", FloatToString(regrowthTimer->time));
     return true;
 }
@@ -161,13 +162,15 @@ bool CPalmEntity::Save(TiXmlElement* element) {
 bool CPalmEntity::Load(const TiXmlElement* element) {
     if (!CObject::Load(element)) return false;
     if (!element || !IsFruitPalm(fruitKind)) return true;
-    const char* cargo = element->Attribute("cargo");
-    if (cargo) SetFruitLoad(StringToFloat(cargo));
-    else LogIslandNote("Palm at " + FloatToString(cell.x) + ", " + FloatToString(cell.y) +
-                       " without \"cargo\"; it keeps its full load");
-    const char* regrowth = element->Attribute("regeneration_fruit");
-    if (regrowth) {
-        StartRegrowth(StringToFloat(regrowth));
+    float load = fruitLoad;
+    if (ReadAmount(element, "cargo", 0.0f, kFullLoad, load))
+        SetFruitLoad(load);
+    else
+        LogIslandNote("Palm at " + FloatToString(cell.x) + ", " + FloatToString(cell.y) +
+                      " without \"cargo\"; it keeps its full load");
+    float regrowth = 0.0f;
+    if (ReadAmount(element, "regeneration_fruit", 0.0f, kMaxSavedSeconds, regrowth)) {
+        StartRegrowth(regrowth);
     } else if (fruitLoad == 0.0f && !regrowthTimer) {
         // Only the work step starts the regrowth at exactly 0, so such a palm
         // would stay bare with its fruit drawn for ever.

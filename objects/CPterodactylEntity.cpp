@@ -1,6 +1,7 @@
 #include "objects/CPterodactylEntity.h"
 
 #include "app/HumanState.h"
+#include "app/PlayerFileNumbers.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/AddToManager.h"
@@ -23,9 +24,6 @@ namespace OrbinFramework {
 
 namespace {
 
-// Far beyond any island; a damaged number beyond it is refused.
-constexpr float kMaxFlightNumber = 1.0e6f;
-
 CAnimEntity* FlyingCopy(CEngine* engine, CEntity* parent) {
     auto* anim = new CAnimEntity;
     hgeAnimation* source =
@@ -39,11 +37,9 @@ CAnimEntity* FlyingCopy(CEngine* engine, CEntity* parent) {
     return anim;
 }
 
+// A position or facing; one that cannot be read leaves the pterodactyl out.
 bool ReadValue(const TiXmlElement* e, const char* name, float& value) {
-    const char* text = e->Attribute(name);
-    if (!text) return false;
-    value = StringToFloat(text);
-    return std::isfinite(value) && std::fabs(value) <= kMaxFlightNumber;
+    return ReadPlace(e, name, -kMaxSavedPosition, kMaxSavedPosition, value);
 }
 
 bool SameCell(const hgeVector& a, const hgeVector& b) { return a.x == b.x && a.y == b.y; }

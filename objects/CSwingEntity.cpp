@@ -1,7 +1,9 @@
 #include "objects/CSwingEntity.h"
 
 #include "app/CGameData.h"
+#include "app/CLoadRepairs.h"
 #include "app/HintId.h"
+#include "app/PlayerFileNumbers.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CAnimEntity.h"
@@ -21,6 +23,7 @@
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
 
+#include <climits>
 #include <cmath>
 #include <tinyxml.h>
 
@@ -190,21 +193,20 @@ bool CSwingEntity::Load(const TiXmlElement* element) {
         if (engine && engine->hge) engine->hge->System_Log("Swing saved without its child: loaded as free");
         return read;
     }
+    // The child's id is its name: without it nobody rides.
+    int childId = 0;
+    if (!ReadPlace(swing, "id_human", INT_MIN, INT_MAX, childId)) return read;
     float time = 0.0f;
-    if (const char* t = swing->Attribute("time")) time = StringToFloat(t);
-    if (!std::isfinite(time)) {
-        if (engine && engine->hge) engine->hge->System_Log("Swing ride time is not a number: read as 0");
-        time = 0.0f;
-    }
+    ReadAmount(swing, "time", 0.0f, kMaxSavedSeconds, time);
     const std::string colourText = colour;
     uint32_t bodyColour = colourText.rfind("0x", 0) == 0 ? HexStringToInt(colourText)
                                                            : static_cast<uint32_t>(StringToInt(colourText));
     if ((bodyColour >> 24) == 0) {
         // An invisible child helps nobody.
-        if (engine && engine->hge) engine->hge->System_Log("Swing child colour unreadable: drawn white");
+        CLoadRepairs::Report("Swing child colour " + QuotedForLog(colourText) + " unreadable: drawn white");
         bodyColour = kSwingWhite;
     }
-    RestoreSwinging(StringToInt(id), StringToBool(sex), bodyColour);
+    RestoreSwinging(childId, StringToBool(sex), bodyColour);
     if (rideTimer) rideTimer->SetTime(time);
     return read;
 }

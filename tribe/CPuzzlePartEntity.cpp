@@ -1,6 +1,8 @@
 #include "tribe/CPuzzlePartEntity.h"
 
+#include "app/CLoadRepairs.h"
 #include "app/HumanState.h"
+#include "app/PlayerFileNumbers.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CParticleEntityEx.h"
@@ -28,9 +30,12 @@ std::string Attribute(const TiXmlElement* e, const char* name) {
     return text ? text : "";
 }
 
-float ReadFloat(const TiXmlElement* e, const char* name) {
-    const float v = StringToFloat(Attribute(e, name));
-    return std::isfinite(v) ? v : 0.0f;
+// A position or time of the stone (0 when missing); the stone's own rules
+// then bring a position onto the island.
+float ReadStoneNumber(const TiXmlElement* e, const char* name, float lo, float hi) {
+    float value = 0.0f;
+    ReadAmount(e, name, lo, hi, value);
+    return value;
 }
 
 }  // namespace
@@ -75,7 +80,7 @@ void CPuzzlePartEntity::SetCentre(const hgeVector& c) {
     const hgeVector clamped(std::clamp(std::isfinite(c.x) ? c.x : 0.0f, 0.0f, maxX),
                             std::clamp(std::isfinite(c.y) ? c.y : 0.0f, 0.0f, maxY));
     if (clamped == c) return;
-    LogIslandNote("Precious stone \"" + texture + "\": its centre lies off the island and is moved onto it");
+    CLoadRepairs::Report("Precious stone \"" + texture + "\": its centre lies off the island and is moved onto it");
     centre = clamped;
 }
 
@@ -246,23 +251,27 @@ bool CPuzzlePartEntity::Save(TiXmlElement* list) {
 
 bool CPuzzlePartEntity::Load(const TiXmlElement* element) {
     if (!element) return false;
-    totem = StringToInt(Attribute(element, "totem"));
+    totem = 0;
+    ReadAmount(element, "totem", 0, 3, totem);
     SetTexture(Attribute(element, "texture"));
-    SetCentre(hgeVector(ReadFloat(element, "center_x"), ReadFloat(element, "center_y")));
+    SetCentre(hgeVector(ReadStoneNumber(element, "center_x", -kMaxSavedPosition, kMaxSavedPosition),
+                        ReadStoneNumber(element, "center_y", -kMaxSavedPosition, kMaxSavedPosition)));
     found = StringToBool(Attribute(element, "find"));
     taken = StringToBool(Attribute(element, "take"));
     if (StringToBool(Attribute(element, "show"))) {
-        const hgeVector at(ReadFloat(element, "pos_x"), ReadFloat(element, "pos_y"));
+        const hgeVector at(ReadStoneNumber(element, "pos_x", -kMaxSavedPosition, kMaxSavedPosition),
+                           ReadStoneNumber(element, "pos_y", -kMaxSavedPosition, kMaxSavedPosition));
         if (world && !world->IsCellInGrid(static_cast<int>(at.x), static_cast<int>(at.y))) {
             // A stone lying where nobody can reach it could never be found.
-            LogIslandNote("Precious stone \"" + texture + "\" lay off the island; it is placed near its centre");
+            CLoadRepairs::Report("Precious stone \"" + texture + "\" lay off the island; it is placed near its centre");
             Show();
         } else {
             Place(at);
         }
     }
     if (const TiXmlElement* start = element->FirstChildElement("TimeStart"))
-        StartShowTimer(ReadFloat(start, "time_value"), ReadFloat(start, "time_cur_value"));
+        StartShowTimer(ReadStoneNumber(start, "time_value", 0.0f, kMaxSavedSeconds),
+                       ReadStoneNumber(start, "time_cur_value", 0.0f, kMaxSavedSeconds));
     if (taken && !found) StartCarry();
     return true;
 }

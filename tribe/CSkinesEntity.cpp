@@ -1,6 +1,8 @@
 #include "tribe/CSkinesEntity.h"
 
+#include "app/CLoadRepairs.h"
 #include "app/ObjectType.h"
+#include "app/PlayerFileNumbers.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTimer.h"
@@ -79,11 +81,16 @@ bool CSkinesEntity::Save(TiXmlElement* parent) {
 bool CSkinesEntity::Load(const TiXmlElement* element) {
     const char* x = element ? element->Attribute("x") : nullptr;
     const char* y = element ? element->Attribute("y") : nullptr;
-    float fx = x ? StringToFloat(x) : cell.x;
-    float fy = y ? StringToFloat(y) : cell.y;
-    // A number no cell could hold parks the skin rather than overflow.
-    if (!std::isfinite(fx) || !std::isfinite(fy) || std::fabs(fx) > 1.0e6f || std::fabs(fy) > 1.0e6f)
+    double fx = cell.x, fy = cell.y;
+    // The game places skins itself: a cell that cannot be read parks the
+    // skin rather than leave it out.
+    const NumberText readX = ParseNumber(x, -kMaxSavedPosition, kMaxSavedPosition, false, fx);
+    const NumberText readY = ParseNumber(y, -kMaxSavedPosition, kMaxSavedPosition, false, fy);
+    if ((readX != NumberText::Good && readX != NumberText::Missing) ||
+        (readY != NumberText::Good && readY != NumberText::Missing)) {
+        CLoadRepairs::Report("Skin at " + QuotedForLog(x ? x : "") + ", " + QuotedForLog(y ? y : "") + " not usable: parked");
         fx = fy = kParked;
+    }
     SetCell(hgeVector(float(static_cast<int>(fx)), float(static_cast<int>(fy))));
     return true;
 }

@@ -30,8 +30,7 @@ void StructFamily::Load(const TiXmlElement* parent) {
     for (const TiXmlElement* e = family->FirstChildElement(); e; e = e->NextSiblingElement()) {
         if (std::strcmp(e->Value(), "member") != 0) continue;
         SFamilyMember link;
-        link.ReadXml(e);
-        members.push_back(link);
+        if (link.ReadXml(e)) members.push_back(link);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
+#include "app/PlayerFileNumbers.h"
 #include "framework/hge/Conversions.h"
 #include "tribe/CarriedItem.h"
 
@@ -57,7 +58,7 @@ void StructGather::Load(const TiXmlElement* parent) {
     const TiXmlElement* e = parent ? parent->FirstChildElement("Gather") : nullptr;
     if (!e) return;
     if (const char* text = e->Attribute("State")) state = GetGameData()->GetHumanStateId(text);
-    if (const char* text = e->Attribute("Value")) amount = StringToFloat(text);
+    ReadAmount(e, "Value", 0.0f, kMaxCarried, amount);
 }
 
 }  // namespace OrbinFramework

@@ -24,6 +24,8 @@ struct StructGather {
     // Reads the first "Gather" child; an unknown state name gives NONE_STATE.
     void Load(const TiXmlElement* parent);
 
+    // Far more than a basket holds: a delivery starts from 1.
+    static constexpr float kMaxCarried = 100.0f;
     float amount = 0.0f;
     int state = NONE_STATE;
 };

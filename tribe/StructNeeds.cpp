@@ -2,6 +2,7 @@
 
 #include "app/CGameData.h"
 #include "app/HumanState.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/SPlayerProfile.h"
 #include "framework/hge/Conversions.h"
 #include "platform/hge/hge.h"
@@ -21,7 +22,8 @@ float ClampNeed(float v) {
 }
 
 void ReadNeed(const TiXmlElement* e, const char* name, StructNeeds& needs, void (StructNeeds::*set)(float)) {
-    if (const char* text = e->Attribute(name)) (needs.*set)(StringToFloat(text));
+    float value = StructNeeds::kFull;
+    if (ReadAmount(e, name, 0.0f, StructNeeds::kFull, value)) (needs.*set)(value);
 }
 
 constexpr float kLowNeed = 2.0f;

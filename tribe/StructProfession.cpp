@@ -1,6 +1,7 @@
 #include "tribe/StructProfession.h"
 
 #include "app/HumanState.h"
+#include "app/PlayerFileNumbers.h"
 #include "framework/hge/Conversions.h"
 
 #include <algorithm>
@@ -73,8 +74,10 @@ void StructProfession::Save(TiXmlElement* parent) const {
 void StructProfession::Load(const TiXmlElement* parent) {
     const TiXmlElement* e = parent ? parent->FirstChildElement("proffesion") : nullptr;
     if (!e) return;
-    for (const SSkillKey& k : kSkills)
-        if (const char* text = e->Attribute(k.name)) (this->*k.set)(StringToFloat(text));
+    for (const SSkillKey& k : kSkills) {
+        float skill = this->*k.field;
+        if (ReadAmount(e, k.name, 0.0f, kMaxSkill, skill)) (this->*k.set)(skill);
+    }
     if (const char* text = e->Attribute("Shaman")) shaman = StringToInt(text) != 0;
 }
 

@@ -97,6 +97,11 @@ void CPlayScreen::CreateGameScreen() {
     if (!player->save) {
         world->newGame = true;
         world->SetupNewGame();
+    } else if (world->loadRepairs > 0) {
+        // Kept now, before the player is told; when that fails, the first
+        // save tries again and writes nothing without it.
+        world->KeepRepairedFile();
+        world->loadRepaired = true;
     }
     player->SetActive(true);
     match3Screen = nullptr;

@@ -280,18 +280,30 @@ public:
     // Save format (world/CTerrainEntitySave.cpp, world/CTerrainEntityLoad.cpp).
     // Writes the whole file through a temporary one (a failed write is logged
     // and leaves the earlier file whole), then saves the profile store every
-    // time. True when the file was written.
+    // time. True when the file was written. Over the file the last Load read
+    // with repairs it first keeps a copy (KeepRepairedFile), and writes
+    // nothing when that fails.
     bool Save(const std::string& path);
     // Empties the world and rebuilds it from the file; true when it was read
     // and its checksum matches. A refusal logs one error line with the file
     // and the reason; after a checksum mismatch the island as read stays.
+    // What it left out or changed is counted in loadRepairs.
     bool Load(const std::string& path);
+    // Keeps a copy of the file the last Load read with repairs (KeepCopyAside:
+    // N.xml.bad, .bad.1, ...), once per load: true when it is kept or none is
+    // due; false when one was due and could not be made.
+    bool KeepRepairedFile();
     // The document Save writes.
     void BuildSaveDocument(TiXmlDocument& document) const;
     // Why the last Load failed, "" after a success; the editor shows it.
     std::string loadError;
     // The last Load read the whole file, but its checksum did not match.
     bool loadChecksumMismatch = false;
+    // Values the last Load left out or changed (CLoadRepairs); 0 when the
+    // file was used as it stands.
+    int loadRepairs = 0;
+    // Voice sets of the members ("Music" 1..5).
+    static constexpr int kVoiceSets = 5;
 
     // Navigation grid: a child of the world, deleted with it by the entity manager.
     CNet* net = nullptr;
@@ -340,12 +352,17 @@ public:
     bool loadFailed = false;
     // With loadFailed: the save named by the profile was not there at all.
     bool saveMissing = false;
+    // The player's save loaded with repairs and its copy is kept; the hint
+    // driver tells the player once and clears it.
+    bool loadRepaired = false;
 
 private:
     // A click picks the member under the mouse, or else gives orders.
     void HandleLeftClick(float dt);
     void AddToManager(CEntity* e);
     void KillRegionDrag();
+    // The file the last Load read with repairs while no copy of it is kept.
+    std::string repairedFile;
 };
 
 }  // namespace OrbinFramework

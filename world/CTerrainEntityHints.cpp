@@ -75,16 +75,25 @@ void CTerrainEntity::UpdateFastHints(float) {
     SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
     CHumanEntity* shaman = FindShaman();
     CObject* site = FindObjectOfType(HUT_SHAMAN_BASIS_2);
-    if (loadFailed && GetAbsoluteAlpha() == 1.0f) {
-        auto* message = new CWinMiniGameScreen(saveMissing ? "SaveFileIsMissing" : "SaveFileIsCorrupted", nullptr);
-        const char* key = saveMissing ? "M_SAVE_FILE_IS_MISSING" : "M_SAVE_FILE_IS_CORRUPTED";
-        const char* said = saveMissing ? LookupText(engine, "M_SAVE_FILE_IS_MISSING")
-                                       : LookupText(engine, "M_SAVE_FILE_IS_CORRUPTED");
+    // What the load of the player's save did, once the island is fully shown.
+    auto tell = [this](const char* screenName, const char* key, const char* said) {
+        auto* message = new CWinMiniGameScreen(screenName, nullptr);
         message->SetText(said ? said : key, hgeVector(0.0f, -60.0f));
         message->SetLayer(CTerrainEntity::kMessageLayer);
         AddToManager(message);
+    };
+    if (loadFailed && GetAbsoluteAlpha() == 1.0f) {
+        if (saveMissing)
+            tell("SaveFileIsMissing", "M_SAVE_FILE_IS_MISSING", LookupText(engine, "M_SAVE_FILE_IS_MISSING"));
+        else
+            tell("SaveFileIsCorrupted", "M_SAVE_FILE_IS_CORRUPTED", LookupText(engine, "M_SAVE_FILE_IS_CORRUPTED"));
         loadFailed = false;
         saveMissing = false;
+        return;
+    }
+    if (loadRepaired && GetAbsoluteAlpha() == 1.0f) {
+        tell("SaveFileRepaired", "M_SAVE_FILE_IS_REPAIRED", LookupText(engine, "M_SAVE_FILE_IS_REPAIRED"));
+        loadRepaired = false;
         return;
     }
     if (newGame) {

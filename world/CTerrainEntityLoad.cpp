@@ -1,12 +1,19 @@
 // Reading an island: the world is emptied, rebuilt from the file in the
 // order the save format fixes, and only then is the checksum tested. Files
-// come from players' folders and may be damaged: anything the game could not
-// have written is refused with one error line naming the file and the reason.
+// come from players' folders and may be damaged. Numbers follow the one rule
+// of app/PlayerFileNumbers.h: an island whose size cannot be read is refused
+// with one error line naming the file and the reason; a thing whose place or
+// name cannot be read is left out, an amount brought into its range, each
+// with a line, and the load counts them (loadRepairs) so that the file is
+// kept before a save replaces it.
 #include "world/CTerrainEntity.h"
 
 #include "app/CGameData.h"
+#include "app/CLoadRepairs.h"
 #include "app/HintId.h"
 #include "app/HumanState.h"
+#include "app/KeepFileAside.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/SAppearance.h"
 #include "app/SPlayerProfile.h"
 #include "framework/hge/Conversions.h"
@@ -17,6 +24,7 @@
 #include "objects/CPterodactylEntity.h"
 #include "objects/CGopherEntity.h"
 #include "objects/GopherPositions.h"
+#include "platform/os/PathResolver.h"
 #include "tribe/CSkinesEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
@@ -27,9 +35,11 @@
 #include "world/CWaveEntity.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <tinyxml.h>
 #include <unordered_map>
 #include <vector>
@@ -40,9 +50,10 @@ namespace {
 
 // Far beyond any island; keeps a damaged size from allocating gigabytes.
 constexpr int kMaxIslandSide = 1000;
-// Cells, ages and view offsets of real files stay far below this; larger
-// numbers could not be turned into cell indices.
-constexpr float kMaxNumber = 1.0e6f;
+// Far beyond any life (members die at their end year, 43 to 50).
+constexpr float kMaxAge = 1000.0f;
+// A view offset in pixels: at most the whole of the largest island.
+constexpr float kMaxViewOffset = kMaxIslandSide * 20.0f;
 
 // What a save may hold. The game makes far less; a file beyond any of these
 // would only cost minutes and gigabytes to load and frames to run.
@@ -62,28 +73,25 @@ struct Rejected {
     std::string reason;
 };
 
-bool Sane(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxNumber; }
-
-// A float attribute read as the game reads numbers; a missing one keeps the value.
-bool ReadNumber(const TiXmlElement* e, const char* name, float& value) {
-    const char* text = e->Attribute(name);
-    if (!text) return false;
-    value = StringToFloat(text);
-    if (!Sane(value)) throw Rejected{std::string("bad number in \"") + name + "\" of \"" + e->Value() + "\""};
-    return true;
+// The island's size: without it nothing can be placed, so a size that
+// cannot be read refuses the file.
+int RequireSide(const TiXmlElement* e, const char* name) {
+    double side = 0.0;
+    switch (ParseNumber(e->Attribute(name), 1, kMaxIslandSide, true, side)) {
+        case NumberText::Good: return static_cast<int>(side);
+        case NumberText::Missing: throw Rejected{std::string("\"") + e->Value() + "\" without \"" + name + "\""};
+        default: throw Rejected{"terrain size out of range"};
+    }
 }
 
-float RequireNumber(const TiXmlElement* e, const char* name) {
-    float value = 0.0f;
-    if (!ReadNumber(e, name, value))
-        throw Rejected{std::string("\"") + e->Value() + "\" without \"" + name + "\""};
-    return value;
-}
+// The largest float below count: a cell coordinate c lies on a grid of
+// count cells when 0 <= c < count.
+float CellLimit(int count) { return std::nextafter(static_cast<float>(count), 0.0f); }
 
-int RequireInt(const TiXmlElement* e, const char* name) {
-    const char* text = e->Attribute(name);
-    if (!text) throw Rejected{std::string("\"") + e->Value() + "\" without \"" + name + "\""};
-    return StringToInt(text);
+// A cell on the grid, or the element is left out (reported).
+bool ReadCell(const CTerrainEntity& world, const TiXmlElement* e, const char* x, const char* y, hgeVector& cell) {
+    return ReadPlace(e, x, 0.0f, CellLimit(world.GetColumns()), cell.x) &&
+           ReadPlace(e, y, 0.0f, CellLimit(world.GetRows()), cell.y);
 }
 
 std::string ChildText(const TiXmlElement* e, const char* name, bool& found) {
@@ -103,7 +111,7 @@ int CountEntries(const TiXmlElement* list, const char* entry) {
 
 class IslandReader {
 public:
-    IslandReader(CTerrainEntity& w, const std::string& file) : world(w), path(file) {}
+    explicit IslandReader(CTerrainEntity& w) : world(w) {}
 
     void ReadMain(const TiXmlElement* main) {
         ReadSettings(main->FirstChildElement("Settings"));
@@ -159,12 +167,17 @@ private:
             Limit(CountEntries(gopher->FirstChildElement("VecPositionTools"), "pos"), cells, "gopher positions");
         const TiXmlElement* objects = main->FirstChildElement("Objects");
         if (!objects) return;
-        std::unordered_map<long long, int> perCell;
+        std::unordered_map<unsigned long long, int> perCell;
         for (const TiXmlElement* e = objects->FirstChildElement("object"); e; e = e->NextSiblingElement("object")) {
-            int i = 0, j = 0;
-            if (e->QueryIntAttribute("i", &i) != TIXML_SUCCESS || e->QueryIntAttribute("j", &j) != TIXML_SUCCESS)
+            // Silent: the objects' reader reports what it leaves out.
+            double ci = 0.0, cj = 0.0;
+            if (ParseNumber(e->Attribute("i"), INT_MIN, INT_MAX, true, ci) != NumberText::Good ||
+                ParseNumber(e->Attribute("j"), INT_MIN, INT_MAX, true, cj) != NumberText::Good)
                 continue;
-            const int here = ++perCell[(static_cast<long long>(i) << 32) ^ static_cast<unsigned>(j)];
+            const int i = static_cast<int>(ci), j = static_cast<int>(cj);
+            const unsigned long long cell = static_cast<unsigned long long>(static_cast<unsigned>(i)) << 32 |
+                                            static_cast<unsigned>(j);
+            const int here = ++perCell[cell];
             Limit(here, kMaxObjectsPerCell, "objects on cell " + IntToString(i) + ", " + IntToString(j));
         }
     }
@@ -173,14 +186,12 @@ private:
         if (!settings) return;
         for (const TiXmlElement* t = settings->FirstChildElement("Terrain"); t; t = t->NextSiblingElement("Terrain")) {
             float vx = 0.0f, vy = 0.0f;
-            ReadNumber(t, "x", vx);
-            ReadNumber(t, "y", vy);
-            const float width = RequireNumber(t, "width");
-            const float height = RequireNumber(t, "height");
-            if (width < 1 || height < 1 || width > kMaxIslandSide || height > kMaxIslandSide)
-                throw Rejected{"terrain size out of range"};
-            world.SetSize(static_cast<int>(width * 20), static_cast<int>(height * 20));
-            world.SetPosition(vx > 0 ? 0.0f : vx, vy > 0 ? 0.0f : vy);
+            ReadAmount(t, "x", -kMaxViewOffset, 0.0f, vx);
+            ReadAmount(t, "y", -kMaxViewOffset, 0.0f, vy);
+            const int width = RequireSide(t, "width");
+            const int height = RequireSide(t, "height");
+            world.SetSize(width * 20, height * 20);
+            world.SetPosition(vx, vy);
             world.OnPositionChanged();
         }
     }
@@ -188,36 +199,38 @@ private:
     void ReadObjects(const TiXmlElement* list) {
         if (!list) return;
         for (const TiXmlElement* e = list->FirstChildElement("object"); e; e = e->NextSiblingElement("object")) {
+            // A fern's empty element (its health is in its grass entry) makes nothing.
+            if (!e->FirstAttribute() && !e->FirstChild()) continue;
             int i = 0, j = 0, id = 0;
-            // A fern's empty element, or one missing a value, makes nothing.
-            if (e->QueryIntAttribute("i", &i) != TIXML_SUCCESS || e->QueryIntAttribute("j", &j) != TIXML_SUCCESS ||
-                e->QueryIntAttribute("id", &id) != TIXML_SUCCESS)
+            if (!ReadPlace(e, "i", 0, world.GetColumns() - 1, i) || !ReadPlace(e, "j", 0, world.GetRows() - 1, j) ||
+                !ReadPlace(e, "id", INT_MIN, INT_MAX, id))
                 continue;
             if (!GetGameData()->HasObjectDescriptionId(id)) {
-                LogIslandNote("Island " + path + ": \"object\" of unknown type " + IntToString(id) + " at cell " +
-                              IntToString(i) + ", " + IntToString(j) + " left out");
+                CLoadRepairs::Report("\"object\" of unknown type " + IntToString(id) + " at cell " + IntToString(i) +
+                                     ", " + IntToString(j) + " left out");
                 continue;
             }
             CObject* object = world.CreateObject(id, hgeVector(static_cast<float>(i), static_cast<float>(j)), false);
             if (object)
                 object->Load(e);
             else
-                LogIslandNote("Island " + path + ": \"object\" of type " + IntToString(id) + " at cell " +
-                              IntToString(i) + ", " + IntToString(j) + " off the grid left out");
+                CLoadRepairs::Report("\"object\" of type " + IntToString(id) + " at cell " + IntToString(i) + ", " +
+                                     IntToString(j) + " off the grid left out");
         }
     }
 
     void ReadMap(const TiXmlElement* map) {
         if (!map) return;
         for (const TiXmlElement* e = map->FirstChildElement("line"); e; e = e->NextSiblingElement("line")) {
-            const int y1 = RequireInt(e, "Y1");
-            const int y2 = RequireInt(e, "Y2");
-            const int column = RequireInt(e, "X");
+            int y1 = 0, y2 = 0, column = 0;
+            if (!ReadPlace(e, "Y1", 0, world.GetRows() - 1, y1) || !ReadPlace(e, "Y2", 0, world.GetRows() - 1, y2) ||
+                !ReadPlace(e, "X", 0, world.GetColumns() - 1, column))
+                continue;
             const char* types = e->Attribute("types");
-            if (!types) continue;
-            if (y1 > y2) continue;
-            if (!world.IsCellInGrid(column, y1) || !world.IsCellInGrid(column, y2))
-                throw Rejected{"map line outside the grid"};
+            if (!types || y1 > y2) {
+                CLoadRepairs::Report("a map \"line\" without \"types\" or with Y1 past Y2 is left out");
+                continue;
+            }
             const int type = GetGameData()->GetObjectTypeId(types);
             for (int row = y1; row <= y2; ++row) world.cells.At(column, row).type = type;
         }
@@ -251,20 +264,24 @@ private:
     }
 
     void ReadHuman(const TiXmlElement* e) {
-        hgeVector cell(RequireNumber(e, "x"), RequireNumber(e, "y"));
-        const int id = RequireInt(e, "Id");
-        const float age = RequireNumber(e, "Year");
+        hgeVector cell;
+        int id = 0;
+        if (!ReadCell(world, e, "x", "y", cell) || !ReadPlace(e, "Id", INT_MIN, INT_MAX, id)) return;
+        // An adult's age, for a "Year" that cannot be read.
+        float age = 20.0f;
+        if (!ReadAmount(e, "Year", 0.0f, kMaxAge, age)) {
+            CLoadRepairs::Report("member " + IntToString(id) + " without \"Year\" left out");
+            return;
+        }
         float endYear = 43.0f;
-        ReadNumber(e, "EndYear", endYear);
+        ReadAmount(e, "EndYear", 0.0f, kMaxAge, endYear);
         const char* sleeping = e->Attribute("Sleeping");
         SAppearance look;
         look.ReadXml(e);
         const char* name = e->Attribute("Name");
+        // Without one, the world gives a voice of its own.
         int voice = -1;
-        if (e->Attribute("Music")) voice = StringToInt(e->Attribute("Music"));
-        if (!world.IsCellInGrid(static_cast<int>(cell.x), static_cast<int>(cell.y)))
-            throw Rejected{"member " + IntToString(id) + " off the grid"};
-        if (age < 0) throw Rejected{"member " + IntToString(id) + " with a negative age"};
+        ReadAmount(e, "Music", 1, CTerrainEntity::kVoiceSets, voice);
 
         CHumanEntity* human = world.AddHuman(cell, id, age, sleeping && StringToBool(sleeping), look,
                                              name ? name : "", voice);
@@ -274,12 +291,8 @@ private:
         bool found = false;
         const std::string select = ChildText(e, "select", found);
         if (found) human->SetSelected(StringToBool(select));
-        const std::string facing = ChildText(e, "body_state", found);
-        if (found) {
-            const int value = StringToInt(facing);
-            if (value < 0 || value > 7) throw Rejected{"member " + IntToString(id) + " facing out of range"};
-            human->SetDirection(value);
-        }
+        int facing = human->facing;
+        if (ReadChildAmount(e, "body_state", 0, 7, facing)) human->SetDirection(facing);
         ReplayOrders(*human, e->FirstChildElement("commands"));
     }
 
@@ -290,10 +303,7 @@ private:
         std::vector<SCommand> read;
         for (const TiXmlElement* c = commands->FirstChildElement("com"); c; c = c->NextSiblingElement("com")) {
             SCommand saved;
-            saved.ReadXml(c);
-            if (!Sane(saved.target.x) || !Sane(saved.target.y) || !Sane(saved.approach.x) ||
-                !Sane(saved.approach.y) || !Sane(saved.cell.x) || !Sane(saved.cell.y))
-                throw Rejected{"order of member " + IntToString(human.id) + " with a bad number"};
+            if (!saved.ReadXml(c)) continue;
             SCommand order(saved.mode, saved.state, saved.target);
             order.approach = saved.approach;
             order.cell = saved.cell;
@@ -341,15 +351,10 @@ private:
     void ReadGophers(const TiXmlElement* list) {
         if (!list) return;
         for (const TiXmlElement* e = list->FirstChildElement("gopher"); e; e = e->NextSiblingElement("gopher")) {
-            const char* x = e->Attribute("x");
-            const char* y = e->Attribute("y");
-            const float gx = x ? StringToFloat(x) : 0.0f;
-            const float gy = y ? StringToFloat(y) : 0.0f;
-            if (!x || !y || !Sane(gx) || !Sane(gy)) {
-                LogIslandNote("Island " + path + ": a \"gopher\" without a usable \"x\" or \"y\" skipped");
+            hgeVector at;
+            if (!ReadPlace(e, "x", -kMaxSavedPosition, kMaxSavedPosition, at.x) || !ReadPlace(e, "y", -kMaxSavedPosition, kMaxSavedPosition, at.y))
                 continue;
-            }
-            world.AddGopher(hgeVector(gx, gy))->Load(e);
+            world.AddGopher(at)->Load(e);
         }
     }
 
@@ -357,10 +362,9 @@ private:
         const TiXmlElement* list = gopher ? gopher->FirstChildElement("VecPositionTools") : nullptr;
         if (!list) return;
         for (const TiXmlElement* p = list->FirstChildElement("pos"); p; p = p->NextSiblingElement("pos")) {
-            float px = StringToFloat(p->Attribute("x") ? p->Attribute("x") : "");
-            float py = StringToFloat(p->Attribute("y") ? p->Attribute("y") : "");
-            if (!Sane(px) || !Sane(py)) throw Rejected{"gopher position with a bad number"};
-            AddGopherPosition(hgeVector(px, py));
+            hgeVector at;
+            if (ReadPlace(p, "x", -kMaxSavedPosition, kMaxSavedPosition, at.x) && ReadPlace(p, "y", -kMaxSavedPosition, kMaxSavedPosition, at.y))
+                AddGopherPosition(at);
         }
     }
 
@@ -377,12 +381,10 @@ private:
     void ReadDinosaurs(const TiXmlElement* list) {
         if (!list) return;
         for (const TiXmlElement* e = list->FirstChildElement(); e; e = e->NextSiblingElement()) {
-            const float x = RequireNumber(e, "x");
-            const float y = RequireNumber(e, "y");
-            const int kind = static_cast<int>(RequireNumber(e, "type"));
-            if (!world.IsCellInGrid(static_cast<int>(x), static_cast<int>(y)) || x < 0 || y < 0)
-                throw Rejected{std::string("\"") + e->Value() + "\" off the grid"};
-            if (CDinoEntity* dino = world.AddDinosaur(hgeVector(x, y), kind)) dino->Load(e);
+            hgeVector cell;
+            int kind = 0;
+            if (!ReadCell(world, e, "x", "y", cell) || !ReadPlace(e, "type", INT_MIN, INT_MAX, kind)) continue;
+            if (CDinoEntity* dino = world.AddDinosaur(cell, kind)) dino->Load(e);
         }
     }
 
@@ -406,15 +408,14 @@ private:
         for (const TiXmlElement* e = list->FirstChildElement("ptero"); e; e = e->NextSiblingElement("ptero")) {
             CPterodactylEntity* pterodactyl = world.AddPterodactyl();
             if (pterodactyl->Load(e)) continue;
+            // Its reader has said why.
             world.pterodactyls.pop_back();
             pterodactyl->Kill();
-            LogIslandNote("Island " + path + ": a \"ptero\" without a usable position, cell or facing is left out");
         }
     }
 
 private:
     CTerrainEntity& world;
-    const std::string& path;
 };
 
 // A hint shown inside a window is pending while the hint leading to the
@@ -444,6 +445,8 @@ bool CTerrainEntity::Load(const std::string& path) {
     Reset();
     loadError.clear();
     loadChecksumMismatch = false;
+    loadRepairs = 0;
+    repairedFile.clear();
     auto refuse = [this, &path](const std::string& reason) {
         loadError = reason;
         LogIslandError("Island " + path + " not loaded: " + reason);
@@ -461,12 +464,14 @@ bool CTerrainEntity::Load(const std::string& path) {
     const TiXmlElement* base = document.FirstChildElement("Base");
     const TiXmlElement* main = base ? base->FirstChildElement("Main") : nullptr;
     if (!main) return refuse("no \"Base\" > \"Main\"");
-    IslandReader reader(*this, path);
+    IslandReader reader(*this);
+    CLoadRepairs repairs("Island " + path);
     try {
         reader.ReadMain(main);
     } catch (const Rejected& r) {
         return refuse(r.reason);
     }
+    loadRepairs = repairs.Count();
 
     const TiXmlElement* crc = base->FirstChildElement("crc");
     if (!crc || !crc->GetText()) return refuse("no checksum");
@@ -482,6 +487,16 @@ bool CTerrainEntity::Load(const std::string& path) {
         if (current->use_hint) RepairHints(pendingHints);
         current->Cargo.ClampTo(storageCapacity);
     }
+    if (loadRepairs > 0) repairedFile = PathResolver::Resolve(path);
+    return true;
+}
+
+bool CTerrainEntity::KeepRepairedFile() {
+    if (repairedFile.empty()) return true;
+    // A file gone since holds nothing more to keep.
+    struct stat st;
+    if (::lstat(repairedFile.c_str(), &st) == 0 && KeepCopyAside(repairedFile).empty()) return false;
+    repairedFile.clear();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "objects/CPterodactylEntity.h"
 #include "objects/CGopherEntity.h"
 #include "objects/GopherPositions.h"
+#include "platform/os/PathResolver.h"
 #include "tribe/CSkinesEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
@@ -112,6 +113,12 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
 }
 
 bool CTerrainEntity::Save(const std::string& path) {
+    // What the file held beyond what was read must survive the write.
+    if (!repairedFile.empty() && PathResolver::Resolve(path) == repairedFile && !KeepRepairedFile()) {
+        LogIslandError("Island not saved to " + path + ": no copy of it as it was could be kept first");
+        GetGameData()->SaveProfiles();
+        return false;
+    }
     TiXmlDocument document;
     BuildSaveDocument(document);
     const bool written = SafeFileWriter::WriteDocument(path, document);

@@ -19,12 +19,6 @@
 
 namespace OrbinFramework {
 
-namespace {
-
-constexpr int kVoiceSets = 5;
-
-}  // namespace
-
 CHumanEntity* CTerrainEntity::AddHuman(const hgeVector& cell, int id, float age, bool sleeping,
                                        const SAppearance& appearance, const std::string& name, int voiceSet) {
     auto* human = new CHumanEntity(net, id, appearance, age, sleeping, cell, name);

@@ -1,7 +1,9 @@
 #include "world/CToolsEntity.h"
 
 #include "app/CGameData.h"
+#include "app/CLoadRepairs.h"
 #include "app/ObjectType.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/ToolType.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/EngineRandom.h"
@@ -38,16 +40,16 @@ void WritePoint(TiXmlElement* e, const hgeVector& p) {
     e->SetAttribute("y", FloatToString(p.y));
 }
 
-// Cells of real files stay far below this; larger numbers could not be
-// turned into cell indices.
-constexpr float kMaxToolCell = 1.0e6f;
-
-// False for a point no island could hold.
+// False for a point that cannot be read or no island could hold; the
+// caller says what becomes of the tool (the game places tools itself, so
+// none is left out).
 bool ReadPoint(const TiXmlElement* e, hgeVector& p) {
-    const char* px = e->Attribute("x");
-    const char* py = e->Attribute("y");
-    p = hgeVector(StringToFloat(px ? px : ""), StringToFloat(py ? py : ""));
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kMaxToolCell && std::fabs(p.y) <= kMaxToolCell;
+    double x = 0.0, y = 0.0;
+    if (ParseNumber(e->Attribute("x"), -kMaxSavedPosition, kMaxSavedPosition, false, x) != NumberText::Good ||
+        ParseNumber(e->Attribute("y"), -kMaxSavedPosition, kMaxSavedPosition, false, y) != NumberText::Good)
+        return false;
+    p = hgeVector(static_cast<float>(x), static_cast<float>(y));
+    return true;
 }
 
 }  // namespace
@@ -162,13 +164,18 @@ bool CToolsEntity::Load(const TiXmlElement* element) {
         const std::string text = name->GetText() ? name->GetText() : "";
         const int type = GetGameData()->GetToolTypeId(text);
         if (type < TOOLS_AX || type > TOOLS_LASSO)
-            LogIslandNote("Tool \"" + text + "\" is no tool; it lies as the axe");
+            CLoadRepairs::Report("Tool \"" + text + "\" is no tool; it lies as the axe");
         SetToolType(type < TOOLS_AX || type > TOOLS_LASSO ? kNoTool : type);
     }
     hgeVector at(0.0f, 0.0f);
     const TiXmlElement* pos = element->FirstChildElement("Pos");
     if (!pos || !ReadPoint(pos, at)) {
-        LogIslandNote("Tool " + IntToString(toolType) + " without a readable \"Pos\"; it lies at 0, 0");
+        const std::string note = "Tool " + IntToString(toolType) + " without a readable \"Pos\"; it lies at 0, 0";
+        // One that was there but could not be read is not written back.
+        if (pos)
+            CLoadRepairs::Report(note);
+        else
+            LogIslandNote(note);
         at = hgeVector(0.0f, 0.0f);
     }
     if (const TiXmlElement* list = element->FirstChildElement("VecPositionTools")) {
@@ -176,7 +183,7 @@ bool CToolsEntity::Load(const TiXmlElement* element) {
             if (p->ValueStr() != "pos") continue;
             hgeVector candidate;
             if (ReadPoint(p, candidate)) AddCandidateCell(candidate);
-            else LogIslandNote("Tool " + IntToString(toolType) + ": a candidate cell out of range is left out");
+            else CLoadRepairs::Report("Tool " + IntToString(toolType) + ": a candidate cell out of range is left out");
         }
     }
     const TiXmlElement* show = element->FirstChildElement("Show");

@@ -1,5 +1,7 @@
 #include "world/CWaveEntity.h"
 
+#include "app/CLoadRepairs.h"
+#include "app/PlayerFileNumbers.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/EngineRandom.h"
 #include "framework/entity/CAnimEntity.h"
@@ -103,15 +105,22 @@ bool CWaveEntity::Load(const TiXmlElement* element) {
     if (!element) return false;
     const char* px = element->Attribute("pos_x");
     const char* py = element->Attribute("pos_y");
-    float wx = StringToFloat(px ? px : "");
-    float wy = StringToFloat(py ? py : "");
-    if (!px || !py || !std::isfinite(wx) || !std::isfinite(wy) || std::fabs(wx) > kMaxPosition ||
-        std::fabs(wy) > kMaxPosition) {
-        LogIslandNote("Wave without a readable position; it stands at 0, 0");
-        wx = 0.0f;
-        wy = 0.0f;
+    double wx = 0.0, wy = 0.0;
+    // The game places waves itself: one without a usable position stands at
+    // the corner rather than be left out.
+    if (ParseNumber(px, -kMaxPosition, kMaxPosition, false, wx) != NumberText::Good ||
+        ParseNumber(py, -kMaxPosition, kMaxPosition, false, wy) != NumberText::Good) {
+        const std::string note = "Wave without a usable position (" + QuotedForLog(px ? px : "") + ", " +
+                                 QuotedForLog(py ? py : "") + "); it stands at 0, 0";
+        // A position that was there but could not be read is not written back.
+        if (px || py)
+            CLoadRepairs::Report(note);
+        else
+            LogIslandNote(note);
+        wx = 0.0;
+        wy = 0.0;
     }
-    SetAbsolutePosition(wx, wy);
+    SetAbsolutePosition(static_cast<float>(wx), static_cast<float>(wy));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "world/SCommand.h"
 
+#include "app/PlayerFileNumbers.h"
 #include "framework/hge/Conversions.h"
 
 #include <tinyxml.h>
@@ -8,12 +9,11 @@ namespace OrbinFramework {
 
 namespace {
 
-void ReadInt(const TiXmlElement* e, const char* name, int& field) {
-    if (const char* text = e->Attribute(name)) field = StringToInt(text);
-}
-
-void ReadFloat(const TiXmlElement* e, const char* name, float& field) {
-    if (const char* text = e->Attribute(name)) field = StringToFloat(text);
+// What an order is and where it goes are its place: one that cannot be
+// read leaves the order out. A missing one keeps the field.
+template <typename T>
+bool ReadField(const TiXmlElement* e, const char* name, T lo, T hi, T& field) {
+    return !e->Attribute(name) || ReadPlace(e, name, lo, hi, field);
 }
 
 }  // namespace
@@ -44,16 +44,15 @@ void SCommand::WriteXml(TiXmlElement* e) const {
     e->SetAttribute("approach_y", FloatToString(approach.y));
 }
 
-void SCommand::ReadXml(const TiXmlElement* e) {
-    if (!e) return;
-    ReadInt(e, "HumanState", state);
-    ReadFloat(e, "pos_x", target.x);
-    ReadFloat(e, "pos_y", target.y);
-    ReadFloat(e, "cell_x", cell.x);
-    ReadFloat(e, "cell_y", cell.y);
-    ReadInt(e, "State", mode);
-    ReadFloat(e, "approach_x", approach.x);
-    ReadFloat(e, "approach_y", approach.y);
+bool SCommand::ReadXml(const TiXmlElement* e) {
+    if (!e) return false;
+    return ReadField(e, "HumanState", 0, static_cast<int>(NONE_STATE), state) &&
+           ReadField(e, "pos_x", -kMaxSavedPosition, kMaxSavedPosition, target.x) &&
+           ReadField(e, "pos_y", -kMaxSavedPosition, kMaxSavedPosition, target.y) &&
+           ReadField(e, "cell_x", -kMaxSavedPosition, kMaxSavedPosition, cell.x) &&
+           ReadField(e, "cell_y", -kMaxSavedPosition, kMaxSavedPosition, cell.y) && ReadField(e, "State", 0, 1, mode) &&
+           ReadField(e, "approach_x", -kMaxSavedPosition, kMaxSavedPosition, approach.x) &&
+           ReadField(e, "approach_y", -kMaxSavedPosition, kMaxSavedPosition, approach.y);
 }
 
 }  // namespace OrbinFramework

@@ -49,8 +49,10 @@ struct SCommand {
 
     // Attributes on an element the caller made ("com" in the save file).
     void WriteXml(TiXmlElement* element) const;
-    // A missing attribute leaves its field as it was.
-    void ReadXml(const TiXmlElement* element);
+    // A missing attribute leaves its field as it was. False (reported, by
+    // the rule of app/PlayerFileNumbers.h) when a value cannot be read or
+    // lies outside its range: the order is then to be left out.
+    bool ReadXml(const TiXmlElement* element);
 };
 
 }  // namespace OrbinFramework

@@ -52,6 +52,11 @@ for entry in "${readers[@]}"; do
       printf '%s\n%s\n' "$literals" "$names" | grep -v '^$' | sort -u |
         while read -r n; do printf '"<%s>"\n"</%s>"\n" %s=\\""\n' "$n" "$n" "$n"; done
       printf '"%s"\n' '<?xml version=\"1.0\" ?>' '<!--' '-->' '<![CDATA[' ']]>' '&amp;' '&#' '/>'
+      # The player's files: numbers at and past the ends of what they hold.
+      if [ "$name" = profile_store ] || [ "$name" = island_save ]; then
+        printf '"%s"\n' nan -nan inf -inf 1e308 -1e308 1e400 -2147483649 2147483648 99999999999 \
+          -2.14748e+009 1e+011 0.5 999999 1000000
+      fi
     } > "$out"
   else
     # Words of the corpus: keys before '=', section names, leading words.

@@ -45,10 +45,15 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 }  // namespace
 
 std::string FileSystem::MoveAside(const std::string& path, const std::string& suffix, int* error) {
+    return PlaceAside(path, suffix, RenameNoReplace, error);
+}
+
+std::string FileSystem::PlaceAside(const std::string& path, const std::string& suffix, const AsidePlacer& place,
+                                   int* error) {
     *error = 0;
     for (int n = 0; n < kMaxAsideCopies; ++n) {
         const std::string aside = n == 0 ? path + suffix : path + suffix + "." + std::to_string(n);
-        *error = RenameNoReplace(path, aside);
+        *error = place(path, aside);
         if (*error == 0) return aside;
         if (*error != EEXIST) break;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     // path + suffix + ".1", ".2", ... without ever replacing one; the new
     // name, or "" with the errno value in `error`.
     static std::string MoveAside(const std::string& path, const std::string& suffix, int* error);
+    // The same naming with another way of putting the file there: `place`
+    // returns 0 or an errno value, EEXIST when the name is taken.
+    using AsidePlacer = std::function<int(const std::string& from, const std::string& to)>;
+    static std::string PlaceAside(const std::string& path, const std::string& suffix, const AsidePlacer& place,
+                                  int* error);
     // Names of the files (not folders) in `folder` matching a wildcard
     // pattern with * and ?, compared without regard to case; sorted.
     static std::vector<std::string> FindFiles(const std::string& folder, const std::string& pattern);

@@ -133,7 +133,7 @@ TEST(CargoXml, NewBundleFormAndRoundTrip) {
     c.WriteXml(&out);
     SCargo back;
     back.ReadXml(out.FirstChildElement("Cargo"));
-    EXPECT_EQ(-2, back.Wood);
+    EXPECT_EQ(0, back.Wood);  // no count of a file is negative
     EXPECT_EQ(7, back.Stones);
     EXPECT_FLOAT_EQ(2.5f, back.Banans);
     EXPECT_EQ(3, back.Grass);
@@ -151,9 +151,9 @@ TEST(CargoXml, ReadingSkipsWhatIsMissingOrUnknown) {
     c.Eggs = 1.0f;
     c.ReadXml(doc.RootElement());
     EXPECT_EQ(4, c.Wood);
-    EXPECT_EQ(9, c.Stones);             // empty text counts as missing
+    EXPECT_EQ(9, c.Stones);             // empty text is unreadable: the value stays
     EXPECT_FLOAT_EQ(1.0f, c.Eggs);      // missing
-    EXPECT_FLOAT_EQ(-1.5f, c.Fish);     // stored as read, not clamped
+    EXPECT_FLOAT_EQ(0.0f, c.Fish);      // no count is negative
     EXPECT_FALSE(c.WantEat[WANT_EAT_COCO]);
     EXPECT_EQ(5u, c.WantEat.size());
     c.ReadXml(nullptr);

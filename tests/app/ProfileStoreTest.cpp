@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 using namespace OrbinFramework;
@@ -36,6 +38,19 @@ protected:
         data->profiles[0]->SetExperience(25);
         ASSERT_TRUE(data->SaveProfiles());
         data->ClearProfiles();
+    }
+
+    // The copies of the store kept beside it (users.xml.bad, .bad.1, ...).
+    std::vector<std::string> Copies() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            if (entry.path().filename().string().rfind("users.xml.bad", 0) == 0)
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void RemoveCopies() const {
+        for (const std::string& name : Copies()) std::filesystem::remove(dir.File(name));
     }
 
     // The store's own log lines: what was wrong, then where the copy went.
@@ -579,10 +594,10 @@ TEST_F(ProfileStore, SavesAreAlwaysTheStorageFoldersOwn) {
     }
 }
 
-// Progress numbers beyond what the game makes are not read (the new-game
-// value stays) and are named in the log; a store of more profiles than save
+// Progress numbers beyond what the game makes are brought to the nearer end
+// of their range and named in the log; a store of more profiles than save
 // files is kept aside whole.
-TEST_F(ProfileStore, ValuesBeyondTheGamesRangeAreNotRead) {
+TEST_F(ProfileStore, ValuesBeyondTheGamesRangeAreBroughtIntoIt) {
     const struct {
         const char* what;
         const char* child;  // of the player, or "level_cur" of the match-3 record
@@ -591,12 +606,12 @@ TEST_F(ProfileStore, ValuesBeyondTheGamesRangeAreNotRead) {
     } cases[] = {
         {"level at INT_MIN (the reproducer)", "level_cur", "-2147483648", 0},
         {"negative level", "level_cur", "-1", 0},
-        {"level past any list", "level_cur", "1000", 0},
-        {"level beyond int", "level_cur", "99999999999", 0},
+        {"level past any list", "level_cur", "1000", 999},
+        {"level beyond int", "level_cur", "99999999999", 999},
         {"last level", "level_cur", "10", 10},
-        {"task at INT_MAX", "task", "2147483647", 0},
+        {"task at INT_MAX", "task", "2147483647", 999},
         {"task reached", "task", "12", 12},
-        {"experience at INT_MAX", "experience", "2147483647", 0},
+        {"experience at INT_MAX", "experience", "2147483647", 1000000000},
         {"negative experience stores 0", "experience", "-5", 0},
         {"seven profiles", "profiles", "7", -1},
     };
@@ -605,6 +620,7 @@ TEST_F(ProfileStore, ValuesBeyondTheGamesRangeAreNotRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         hge_test::ClearLog();
+        RemoveCopies();
         const std::string child = c.child;
         apptest::WriteFile(StorePath(), apptest::Edited(one, [&](TiXmlElement& main) {
             TiXmlElement* player = FirstPlayer(main);
@@ -637,8 +653,134 @@ TEST_F(ProfileStore, ValuesBeyondTheGamesRangeAreNotRead) {
                           : child == "task"    ? p->task
                                                : p->experience;
         EXPECT_EQ(c.read, value);
-        const bool inRange = std::to_string(c.read) == c.text || std::string(c.text) == "-5";
+        const bool inRange = std::to_string(c.read) == c.text;
         EXPECT_EQ(!inRange, Logged("out of range")) << c.text;
+        EXPECT_EQ(!inRange, data->profileStoreRepaired);
         data->ClearProfiles();
     }
+}
+
+// Every number of a profile meets the one rule of the saves: each kind of
+// damage in each kind of field is brought into the field's range (an
+// unreadable one keeps the new profile's value) with a line naming the store,
+// the profile and the field. The store as read is kept beside it before
+// anything writes over it, once, and the menu is to tell the player; what is
+// written then holds the numbers as read, whole ones as integers.
+TEST_F(ProfileStore, EveryNumberOfAProfileIsBroughtIntoItsRangeAndTheStoreKept) {
+    const struct {
+        const char* what;
+        const char* owner;  // the child of the player holding the field, "" for the player itself
+        const char* field;  // a child, or "@attribute" of the owner
+        const char* text;
+        std::function<float(const SPlayerProfile&)> read;
+        float expected;
+        const char* written;  // the field as written back
+    } cases[] = {
+        {"stock at -1e308 (the reproducer)", "Cargo", "Wood", "-1e308",
+         [](const SPlayerProfile& p) { return float(p.Cargo.Wood); }, 0, "<Wood>0</Wood>"},
+        {"stock at 1e308", "Cargo", "Stones", "1e308", [](const SPlayerProfile& p) { return float(p.Cargo.Stones); },
+         999999, "<Stones>999999</Stones>"},
+        {"stock not a number", "Cargo", "Skines", "nan", [](const SPlayerProfile& p) { return float(p.Cargo.Skines); },
+         0, "<Skines>0</Skines>"},
+        {"food below int", "Food", "Banans", "-2147483649",
+         [](const SPlayerProfile& p) { return p.Cargo.Banans; }, 0, "<Banans>0</Banans>"},
+        {"food beyond int", "Food", "Fish", "99999999999", [](const SPlayerProfile& p) { return p.Cargo.Fish; },
+         999999, "<Fish>999999</Fish>"},
+        {"food as an old build wrote it", "Food", "Coco", "1e+011", [](const SPlayerProfile& p) { return p.Cargo.Coco; },
+         999999, "<Coco>999999</Coco>"},
+        {"food infinite", "Food", "Eggs", "inf", [](const SPlayerProfile& p) { return p.Cargo.Eggs; }, 0,
+         "<Eggs>0</Eggs>"},
+        {"grass empty", "Food", "Grass", "", [](const SPlayerProfile& p) { return float(p.Cargo.Grass); }, 0,
+         "<Grass>0</Grass>"},
+        {"volume far below", "options", "@MusicVolume", "-1e308",
+         [](const SPlayerProfile& p) { return p.options.MusicVolume; }, 0.001f, "MusicVolume=\"0.001\""},
+        {"volume far above", "options", "@SoundVolume", "1e11",
+         [](const SPlayerProfile& p) { return p.options.SoundVolume; }, 1, "SoundVolume=\"1\""},
+        {"window flag out of range", "options", "@Windowed", "-7",
+         [](const SPlayerProfile& p) { return float(p.options.Windowed); }, 0, "Windowed=\"0\""},
+        {"totems beyond four", "", "totem", "99", [](const SPlayerProfile& p) { return float(p.totem); }, 4,
+         "<totem>4</totem>"},
+        {"face negative", "Interface", "face", "-3", [](const SPlayerProfile& p) { return float(p.Interface.face); },
+         0, "<face>0</face>"},
+        {"level a fraction", "Magic", "level_cur", "2.5",
+         [](const SPlayerProfile& p) {
+             return float(const_cast<SPlayerProfile&>(p).GetLevelProgress(MAGIC_PLACE_REPLACE)->level_cur);
+         },
+         0, "<level_cur>0</level_cur>"},
+    };
+    ASSERT_TRUE(data->CreateProfile("Ugo", SAppearance()));
+    data->profiles[0]->Cargo.Wood = 65;
+    ASSERT_TRUE(data->SaveProfiles());
+    data->ClearProfiles();
+    const std::string clean = apptest::ReadFile(StorePath());
+    ASSERT_TRUE(data->LoadProfiles());
+    EXPECT_FALSE(data->profileStoreRepaired);
+    EXPECT_TRUE(Copies().empty()) << "a clean store keeps nothing";
+    data->ClearProfiles();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveCopies();
+        const std::string damaged = apptest::Edited(clean, [&](TiXmlElement& main) {
+            TiXmlElement* owner = FirstPlayer(main);
+            const std::string at = c.owner;
+            if (at == "Food") owner = owner->FirstChildElement("Cargo")->FirstChildElement("Food");
+            else if (at == "Magic") owner = TiXmlHandle(owner).FirstChild("Magic").FirstChild("element").ToElement();
+            else if (!at.empty()) owner = owner->FirstChildElement(c.owner);
+            if (c.field[0] == '@') {
+                owner->SetAttribute(c.field + 1, c.text);
+                return;
+            }
+            // An empty text is an element without text, as the file reads back.
+            owner->FirstChildElement(c.field)->Clear();
+            if (*c.text) owner->FirstChildElement(c.field)->LinkEndChild(new TiXmlText(c.text));
+        });
+        apptest::WriteFile(StorePath(), damaged);
+        hge_test::ClearLog();
+        ASSERT_TRUE(data->LoadProfiles());
+        EXPECT_FLOAT_EQ(c.read(*data->profiles.front()), c.expected);
+        const std::string name = c.field[0] == '@' ? c.field + 1 : c.field;
+        EXPECT_TRUE(Logged("-WARNING: Profile store " + StorePath() + ": profile \"Ugo\": \"" + name + "\" of \""));
+        EXPECT_TRUE(data->profileStoreRepaired);
+        EXPECT_EQ(Copies(), std::vector<std::string>{"users.xml.bad"});
+        EXPECT_EQ(apptest::ReadFile(StorePath() + ".bad"), damaged);
+        EXPECT_EQ(apptest::ReadFile(StorePath()), damaged) << "the store itself waits for the next save";
+
+        ASSERT_TRUE(data->SaveProfiles());
+        const std::string written = apptest::ReadFile(StorePath());
+        EXPECT_NE(std::string::npos, written.find(c.written)) << written;
+        for (const char* exponent : {"e+0", "e-0", "e+1"}) EXPECT_EQ(std::string::npos, written.find(exponent));
+        EXPECT_EQ(apptest::ReadFile(StorePath() + ".bad"), damaged);
+        data->ClearProfiles();
+        // What was written reads clean, and nothing more is kept.
+        ASSERT_TRUE(data->LoadProfiles());
+        EXPECT_FALSE(data->profileStoreRepaired);
+        ASSERT_TRUE(data->SaveProfiles());
+        EXPECT_EQ(Copies(), std::vector<std::string>{"users.xml.bad"});
+        data->ClearProfiles();
+    }
+}
+
+// The reproducer: a store whose stock and volumes are "-1e308" reads as an
+// empty stock and the least volume, not -1 wood.
+TEST_F(ProfileStore, StockOfMinus1e308ReadsAsNoneAndIsWrittenBackWhole) {
+    apptest::WriteFile(StorePath(), apptest::ReadFile(std::string(TARVELO_SOURCE_DIR) +
+                                                      "/fuzz/corpus/profile_store/stock-1e308.xml"));
+    hge_test::ClearLog();
+    ASSERT_TRUE(data->LoadProfiles());
+    ASSERT_EQ(data->profiles.size(), 1u);
+    const SPlayerProfile& p = *data->profiles[0];
+    EXPECT_EQ(p.Cargo.Wood, 0);
+    EXPECT_EQ(p.Cargo.Stones, 0);
+    EXPECT_EQ(p.Cargo.Skines, 0);
+    EXPECT_EQ(p.Cargo.Grass, 0);
+    EXPECT_FLOAT_EQ(p.Cargo.Banans, 0.0f);
+    EXPECT_FLOAT_EQ(p.options.MusicVolume, 0.001f);
+    EXPECT_TRUE(Logged("\"Wood\" of \"Cargo\" is \"-1e308\", out of range 0 to 999999: read as 0"));
+    EXPECT_TRUE(data->profileStoreRepaired);
+    EXPECT_EQ(Copies(), std::vector<std::string>{"users.xml.bad"});
+    ASSERT_TRUE(data->SaveProfiles());
+    const std::string written = apptest::ReadFile(StorePath());
+    EXPECT_NE(std::string::npos, written.find("<Wood>0</Wood>"));
+    EXPECT_EQ(std::string::npos, written.find("e+")) << written;
+    EXPECT_EQ(std::string::npos, written.find("e-0")) << written;
 }

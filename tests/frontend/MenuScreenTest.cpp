@@ -214,6 +214,10 @@ TEST_F(MenuScreenTest, ContinueAnswersLeaveTheIslandOnTopAndBothDialogsGone) {
         {"yes continues the saved game", true},
         {"no, then yes to deleting it, starts a new game", false},
     };
+    // The shipped object types: the starting island then reads as a save the
+    // game wrote, with nothing left out (which would bring a message first).
+    for (const char* file : {"data\\Map\\map_hut.xml", "data\\Map\\map_tree.xml", "data\\Map\\map_totem.xml"})
+        GetGameData()->LoadObjectDescriptions(PathResolver::Resolve(file));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         GetGameData()->ClearProfiles();

@@ -740,6 +740,20 @@ inline std::vector<Screen> BuiltScreens() {
              s.Settle();
              message(s, "M_PROFILES_IS_CORRUPTED", -60.0f, 43.0f);
          }},
+        {"message_profiles_repaired",
+         [message](Stage& s) {
+             s.Profiles({"KAI"});
+             s.Menu();
+             s.Settle();
+             message(s, "M_PROFILES_REPAIRED", -60.0f, 43.0f);
+         }},
+        {"message_save_repaired",
+         [message](Stage& s) {
+             s.Profiles({"KAI"});
+             s.Menu();
+             s.Settle();
+             message(s, "M_SAVE_FILE_IS_REPAIRED", -60.0f, 43.0f);
+         }},
         {"message_too_many",
          [message](Stage& s) {
              s.Profiles({"KAI"});

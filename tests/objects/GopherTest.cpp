@@ -285,7 +285,7 @@ TEST_F(GopherTest, TheReaderSkipsAGopherWithoutACellAndLoadsAnOddScaleAsOne) {
     int skipped = 0, scaled = 0;
     for (const std::string& line : hge_test::LogLines()) {
         skipped += line.find("\"gopher\" without") != std::string::npos;
-        scaled += line.find("\"scaleX\" of 0 loads as 1") != std::string::npos;
+        scaled += line.find("\"scaleX\" of \"0\" loads as 1") != std::string::npos;
     }
     EXPECT_EQ(skipped, 1);
     EXPECT_EQ(scaled, 1);

@@ -152,7 +152,8 @@ TEST_F(PalmTest, FruitPalmsSaveAndLoadTheirLoadAndRegrowth) {
         {"regrowth past its end is clamped", PALM_3_COCO, "0", "75", 0, 60},
         {"no cargo keeps the full load", PALM_1_COCO, nullptr, nullptr, 30, -1},
         {"gathered out without a regrowth time regrows", PALM_1_BANAN, "0", nullptr, 0, 0},
-        {"an unreadable load counts as gathered out", PALM_1_BANAN, "lots", nullptr, 0, 0},
+        {"an unreadable load keeps the full load", PALM_1_BANAN, "lots", nullptr, 30, -1},
+        {"a load past the full one is the full one", PALM_1_BANAN, "1e308", nullptr, 30, -1},
         {"a bare palm reads neither key", PALM_1_EMPTY, "5", "10", 30, -1},
     };
     for (const Case& c : cases) {

@@ -212,7 +212,7 @@ TEST(MemberBasesTest, ReadingClampsCapsAndFallsBack) {
     EXPECT_EQ(needs.vivacity, 7.0f);
     EXPECT_EQ(needs.wantEat, WANT_EAT_NONE);
     EXPECT_EQ(p.builder, 3.0f);
-    EXPECT_EQ(p.fisherman, -1.0f);
+    EXPECT_EQ(p.fisherman, 0.0f);  // no skill is below none
     EXPECT_TRUE(p.shaman);
     ASSERT_EQ(f.members.size(), 2u);
     EXPECT_EQ(f.members[0].id, 5);

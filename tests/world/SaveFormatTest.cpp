@@ -21,6 +21,7 @@
 
 #include <csignal>
 #include <functional>
+#include <iterator>
 #include <sys/resource.h>
 #include <tinyxml.h>
 
@@ -308,16 +309,12 @@ TEST_F(SaveFormatTest, RefusedFilesAreNamedInOneErrorLineAndTheGameRunsOn) {
         {"not XML", "", "<Base><Main>", "XML Error"},
         {"empty file", "", "", "XML Error"},
         {"no Main", "Main>", "Mian>", "no \"Base\" > \"Main\""},
+        // Without its size nothing of an island can be placed.
         {"huge terrain", "width=\"12\"", "width=\"5000\"", "terrain size"},
+        {"terrain width 1e308", "width=\"12\"", "width=\"1e308\"", "terrain size"},
+        {"terrain width nan", "width=\"12\"", "width=\"nan\"", "terrain size"},
+        {"terrain width empty", "width=\"12\"", "width=\"\"", "terrain size"},
         {"terrain without height", "height=\"8\"", "", "without \"height\""},
-        {"map line off the grid", "X=\"11\"", "X=\"40\"", "outside the grid"},
-        {"map line without Y2", "Y2=\"7\"", "", "without \"Y2\""},
-        {"member off the grid", "x=\"6\"", "x=\"-60\"", "off the grid"},
-        {"member age far too large", "Year=\"20.5\"", "Year=\"1e30\"", "bad number"},
-        {"member without Id", "Id=\"1\"", "", "without \"Id\""},
-        {"facing out of range", "<body_state>5</body_state>", "<body_state>99</body_state>", "facing"},
-        {"order far away", "pos_x=\"3\"", "pos_x=\"1e30\"", "bad number"},
-        {"gopher position far away", "x=\"9.5\"", "x=\"-1e30\"", "bad number"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -412,11 +409,11 @@ TEST_F(SaveFormatTest, WavesStayWhereTheyAreOverSavesAndLoadsWithAFractionalView
     }
 }
 
-TEST_F(SaveFormatTest, ADinosaurOffTheGridOrWithoutItsValuesIsRefused) {
+TEST_F(SaveFormatTest, ADinosaurOffTheGridOrWithoutItsValuesIsLeftOut) {
     struct Case {
         const char* what;
         std::vector<std::pair<const char*, const char*>> attributes;
-        bool loads;
+        bool kept;
     };
     const Case cases[] = {
         {"on the grid", {{"x", "5"}, {"y", "2"}, {"type", "2"}}, true},
@@ -425,6 +422,7 @@ TEST_F(SaveFormatTest, ADinosaurOffTheGridOrWithoutItsValuesIsRefused) {
         {"negative", {{"x", "-1"}, {"y", "2"}, {"type", "1"}}, false},
         {"no x", {{"y", "2"}, {"type", "1"}}, false},
         {"no type", {{"x", "5"}, {"y", "2"}}, false},
+        {"x nan", {{"x", "nan"}, {"y", "2"}, {"type", "1"}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -435,11 +433,14 @@ TEST_F(SaveFormatTest, ADinosaurOffTheGridOrWithoutItsValuesIsRefused) {
             main->FirstChildElement("Dinosaur")->LinkEndChild(dino);
         });
         CTerrainEntity* other = MakeWorld();
-        EXPECT_EQ(other->Load(Path()), c.loads);
-        if (c.loads) {
+        ASSERT_TRUE(other->Load(Path()));
+        EXPECT_EQ(other->loadRepairs, c.kept ? 0 : 1);
+        if (c.kept) {
             ASSERT_EQ(1u, other->dinosaurs.size());
             EXPECT_EQ(hgeVector(5, 2), other->dinosaurs[0]->GetCell());
             EXPECT_EQ(DINO, other->cells.At(6, 3).type);
+        } else {
+            EXPECT_TRUE(other->dinosaurs.empty());
         }
         other->Kill();
         w->Kill();
@@ -566,6 +567,213 @@ TEST_F(SaveFormatTest, StockIsCutToTheCapacityOnlyAfterASuccessfulLoad) {
     // No store stands: the capacity is the reset's five grass.
     EXPECT_EQ(0, player->Cargo.Wood);
     EXPECT_EQ(5, player->Cargo.Grass);
+}
+
+// One rule for every number of a save (app/PlayerFileNumbers.h), the same
+// for each kind of damage: a place or a name that cannot be read leaves its
+// thing out, an amount is brought into its range (an unreadable one keeps
+// its default). Each is one line naming the island and one repair of the
+// load; the rest of the island loads as it was.
+TEST_F(SaveFormatTest, EveryKindOfBadNumberMeetsTheSameRuleInEveryKindOfField) {
+    const struct {
+        const char* text;
+        int end;  // -1: below the range, 1: above it, 0: unreadable
+    } texts[] = {
+        {"nan", 0}, {"inf", 0}, {"-inf", 0}, {"", 0}, {"12abc", 0}, {"1e308", 1}, {"-1e308", -1},
+        {"-2147483649", -1}, {"99999999999", 1}, {"1e+011", 1},
+    };
+    auto human = [](TiXmlElement* main, int k) {
+        TiXmlElement* h = main->FirstChildElement("Humans")->FirstChildElement("human");
+        for (int n = 0; n < k; ++n) h = h->NextSiblingElement("human");
+        return h;
+    };
+    auto site = [](TiXmlElement* main) { return main->FirstChildElement("Objects")->FirstChildElement("object"); };
+    // An empty text is an element without text, as the file reads back.
+    auto SetText = [](TiXmlElement* e, const char* t) {
+        e->Clear();
+        if (*t) e->LinkEndChild(new TiXmlText(t));
+    };
+    // What a clean island places, list by list; a damaged place leaves one
+    // thing of its list out and nothing else.
+    enum List { kObjects, kMembers, kOrders, kHoles, kWaterColumns, kLists };
+    auto lists = [](CTerrainEntity* w) {
+        size_t water = 0;
+        for (int j = 0; j < 8; ++j) water += w->cells.At(11, j).type == DEEP_WATER;
+        return std::vector<size_t>{w->objects.size(), w->humans.size(),
+                                   w->humans.empty() ? 0 : w->humans[0]->commands.size(), GopherPositions().size(),
+                                   water / 8};
+    };
+    struct Place {
+        const char* what;
+        std::function<void(TiXmlElement* main, const char* text)> damage;
+        List list;
+    };
+    const Place places[] = {
+        {"an object's cell (the reproducer)", [&](TiXmlElement* m, const char* t) { site(m)->SetAttribute("i", t); },
+         kObjects},
+        {"an object's type", [&](TiXmlElement* m, const char* t) { site(m)->SetAttribute("id", t); }, kObjects},
+        {"a member's cell", [&](TiXmlElement* m, const char* t) { human(m, 1)->SetAttribute("y", t); }, kMembers},
+        {"a member's id", [&](TiXmlElement* m, const char* t) { human(m, 1)->SetAttribute("Id", t); }, kMembers},
+        {"an order's target",
+         [&](TiXmlElement* m, const char* t) {
+             human(m, 0)->FirstChildElement("commands")->FirstChildElement("com")->SetAttribute("pos_x", t);
+         },
+         kOrders},
+        {"a gopher hole",
+         [](TiXmlElement* m, const char* t) {
+             TiXmlHandle(m).FirstChild("Gopher").FirstChild("VecPositionTools").FirstChild("pos").ToElement()
+                 ->SetAttribute("x", t);
+         },
+         kHoles},
+        {"a map line's column",
+         [](TiXmlElement* m, const char* t) {
+             m->FirstChildElement("Map")->FirstChildElement("line")->SetAttribute("X", t);
+         },
+         kWaterColumns},
+    };
+    struct Amount {
+        const char* what;
+        std::function<void(TiXmlElement* main, const char* text)> damage;
+        std::function<float(CTerrainEntity* w)> read;
+        float lo, hi, fallback;
+    };
+    const Amount amounts[] = {
+        {"a site's wood (the reproducer)",
+         [&](TiXmlElement* m, const char* t) {
+             SetText(site(m)->FirstChildElement("build_obj")->FirstChildElement("MaxWood"), t);
+         },
+         [](CTerrainEntity* w) { return w->objects[0]->buildState->MaxWood; }, 0, 999999, 0},
+        {"a site's work (a stage takes some)",
+         [&](TiXmlElement* m, const char* t) {
+             SetText(site(m)->FirstChildElement("build_obj")->FirstChildElement("MaxBuilding"), t);
+         },
+         [](CTerrainEntity* w) { return w->objects[0]->buildState->MaxBuilding; }, 0.01f, 999999, 1},
+        {"a member's hunger",
+         [&](TiXmlElement* m, const char* t) { human(m, 0)->FirstChildElement("needs")->SetAttribute("Hunger", t); },
+         [](CTerrainEntity* w) { return w->humans[0]->hunger; }, 0, 7, 7},
+        {"a member's skill",
+         [&](TiXmlElement* m, const char* t) {
+             human(m, 0)->FirstChildElement("proffesion")->SetAttribute("Lumberer", t);
+         },
+         [](CTerrainEntity* w) { return w->humans[0]->lumberer; }, 0, 3, 0},
+        {"a member's age",
+         [&](TiXmlElement* m, const char* t) { human(m, 0)->SetAttribute("Year", t); },
+         [](CTerrainEntity* w) { return w->humans[0]->age; }, 0, 1000, 20},
+        {"a member's facing",
+         [&](TiXmlElement* m, const char* t) {
+             SetText(human(m, 0)->FirstChildElement("body_state"), t);
+         },
+         [](CTerrainEntity* w) { return static_cast<float>(w->humans[0]->facing); }, 0, 7, 3},
+        {"the view's offset",
+         [](TiXmlElement* m, const char* t) {
+             m->FirstChildElement("Settings")->FirstChildElement("Terrain")->SetAttribute("x", t);
+         },
+         [](CTerrainEntity* w) { return w->x; }, -20000, 0, 0},
+    };
+    // Every case damages the one clean file (the gopher holes are the game's
+    // one list, so the world cannot write it again after a damaged load).
+    CTerrainEntity* w = Fixture();
+    SaveEdited(w, [](TiXmlElement*) {});
+    const std::string good = apptest::ReadFile(Path());
+    auto load = [&](const std::function<void(TiXmlElement* main)>& damage) {
+        apptest::WriteFile(Path(), apptest::Edited(good, [&](TiXmlElement& base) {
+            damage(base.FirstChildElement("Main"));
+        }));
+        hge_test::ClearLog();
+        CTerrainEntity* other = MakeWorld();
+        EXPECT_TRUE(other->Load(Path()));
+        return other;
+    };
+    CTerrainEntity* clean = load([](TiXmlElement*) {});
+    EXPECT_EQ(clean->loadRepairs, 0);
+    const std::vector<size_t> placed = lists(clean);
+    for (const auto& t : texts) {
+        for (const Place& p : places) {
+            SCOPED_TRACE(std::string(p.what) + " \"" + t.text + "\"");
+            CTerrainEntity* other = load([&](TiXmlElement* main) { p.damage(main, t.text); });
+            EXPECT_EQ(other->loadRepairs, 1);
+            const std::vector<size_t> now = lists(other);
+            for (int n = 0; n < kLists; ++n) EXPECT_EQ(now[n] + (n == p.list ? 1 : 0), placed[n]) << "list " << n;
+            EXPECT_NE(std::string::npos, Log().find("Island " + Path() + ": ")) << Log();
+            EXPECT_NE(std::string::npos, Log().find(" is left out")) << Log();
+            other->Kill();
+        }
+        for (const Amount& a : amounts) {
+            SCOPED_TRACE(std::string(a.what) + " \"" + t.text + "\"");
+            CTerrainEntity* other = load([&](TiXmlElement* main) { a.damage(main, t.text); });
+            EXPECT_EQ(other->loadRepairs, 1);
+            EXPECT_FLOAT_EQ(a.read(other), t.end < 0 ? a.lo : t.end > 0 ? a.hi : a.fallback);
+            // A need at 0 may turn an order down: orders are not compared.
+            std::vector<size_t> now = lists(other);
+            now[kOrders] = placed[kOrders];
+            EXPECT_EQ(now, placed);
+            EXPECT_NE(std::string::npos, Log().find(": read as ")) << Log();
+            other->Kill();
+        }
+    }
+}
+
+// A file read with parts left out or changed is kept (island.xml.bad) before
+// a save first writes over it, once per load; saves elsewhere keep nothing,
+// and a clean load keeps nothing.
+TEST_F(SaveFormatTest, AFileReadWithRepairsIsKeptBeforeItIsFirstWrittenOver) {
+    CTerrainEntity* w = Fixture();
+    SaveEdited(w, [](TiXmlElement*) {});
+    CTerrainEntity* other = MakeWorld();
+    ASSERT_TRUE(other->Load(Path()));
+    ASSERT_TRUE(other->Save(Path()));
+    EXPECT_FALSE(apptest::Exists(Path() + ".bad")) << "a clean load keeps nothing";
+
+    SaveEdited(w, [](TiXmlElement* main) {
+        main->FirstChildElement("Objects")->FirstChildElement("object")->SetAttribute("i", "nan");
+    });
+    const std::string damaged = apptest::ReadFile(Path());
+    ASSERT_TRUE(other->Load(Path()));
+    ASSERT_EQ(other->loadRepairs, 1);
+    ASSERT_TRUE(other->Save(Path("elsewhere.xml")));
+    EXPECT_FALSE(apptest::Exists(Path() + ".bad")) << "nothing is written over it yet";
+    ASSERT_TRUE(other->Save(Path()));
+    EXPECT_EQ(apptest::ReadFile(Path() + ".bad"), damaged);
+    EXPECT_NE(apptest::ReadFile(Path()), damaged);
+    ASSERT_TRUE(other->Save(Path()));
+    EXPECT_FALSE(apptest::Exists(Path() + ".bad.1")) << "once per load";
+
+    // The next lossy load keeps its own copy beside the first.
+    SaveEdited(w, [](TiXmlElement* main) {
+        main->FirstChildElement("Objects")->FirstChildElement("object")->SetAttribute("i", "");
+    });
+    const std::string again = apptest::ReadFile(Path());
+    ASSERT_TRUE(other->Load(Path()));
+    ASSERT_TRUE(other->KeepRepairedFile());
+    ASSERT_TRUE(other->Save(Path()));
+    EXPECT_EQ(apptest::ReadFile(Path() + ".bad"), damaged);
+    EXPECT_EQ(apptest::ReadFile(Path() + ".bad.1"), again);
+    EXPECT_FALSE(apptest::Exists(Path() + ".bad.2"));
+}
+
+// Counts the file holds as whole numbers are written as whole numbers at
+// any size the game can reach, never in float notation, and read back the same.
+TEST_F(SaveFormatTest, WholeNumbersAreWrittenAsIntegers) {
+    CTerrainEntity* w = Fixture();
+    SBuildState* site = w->objects[0]->buildState;
+    site->MaxWood = 999999;
+    site->MaxStones = 123456;
+    site->MaxSkines = 1e11f;  // beyond what a file may hold: written whole, read back as the most
+    site->Building = 0.25f;
+    site->WoodTimer = 999999;
+    w->Save(Path());
+    const std::string saved = apptest::ReadFile(Path());
+    for (const char* part : {"<MaxWood>999999</MaxWood>", "<MaxStones>123456</MaxStones>",
+                             "<MaxSkines>99999997952</MaxSkines>", "<Building>0.25</Building>",
+                             "<WoodTimer>999999</WoodTimer>"})
+        EXPECT_NE(std::string::npos, saved.find(part)) << part;
+    for (const char* exponent : {"e+0", "e-0", "e+1", "E+"}) EXPECT_EQ(std::string::npos, saved.find(exponent));
+    CTerrainEntity* other = MakeWorld();
+    ASSERT_TRUE(other->Load(Path()));
+    EXPECT_EQ(other->loadRepairs, 1);
+    EXPECT_FLOAT_EQ(other->objects[0]->buildState->MaxWood, 999999.0f);
+    EXPECT_FLOAT_EQ(other->objects[0]->buildState->MaxStones, 123456.0f);
+    EXPECT_FLOAT_EQ(other->objects[0]->buildState->MaxSkines, 999999.0f);
 }
 
 void LimitFileSize(rlim_t bytes) {

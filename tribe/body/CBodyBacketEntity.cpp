@@ -1,6 +1,7 @@
 #include "tribe/body/CBodyBacketEntity.h"
 
 #include "app/HumanState.h"
+#include "app/PlayerFileNumbers.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/Conversions.h"
@@ -40,7 +41,7 @@ bool CBodyBacketEntity::Save(TiXmlElement* node) const {
 bool CBodyBacketEntity::Load(const TiXmlElement* node) {
     const TiXmlElement* e = node ? node->FirstChildElement("BodyBacket") : nullptr;
     if (!e) return true;
-    if (const char* text = e->Attribute("backet_collect")) carriedItem = StringToInt(text);
+    ReadAmount(e, "backet_collect", 0, static_cast<int>(ITEM_NONE), carriedItem);
     return true;
 }
 

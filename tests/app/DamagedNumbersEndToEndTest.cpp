@@ -1,0 +1,180 @@
+// The reproducers of numbers a save or the store cannot hold, played as a
+// player meets them: the application over the build's real data, headless,
+// the files in the storage folder, then Play and Yes. What cannot be read is
+// left out or brought into range, the file as it was is kept beside it
+// before anything writes over it, the player is told once, and leaving
+// writes whole numbers as integers. A clean continue keeps nothing more.
+#include "app/IslandSessionTest.h"
+
+#include "framework/gui/CWinMiniGameScreen.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace island_session;
+
+const std::string kIslands = std::string(TARVELO_SOURCE_DIR) + "/fuzz/corpus/island_save/";
+const std::string kStores = std::string(TARVELO_SOURCE_DIR) + "/fuzz/corpus/profile_store/";
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+class DamagedNumbersEndToEndTest : public IslandSessionTest {
+protected:
+    std::string Storage() const { return folder.Path() + "Zeltworks/Tarvelo/"; }
+
+    // The game started again over a storage folder holding these files.
+    void StartWith(const std::string& store, const std::string& island) {
+        // The running game is past its start-up screens, as a player would
+        // close it.
+        ASSERT_TRUE(RunUntil([&] { return Find<CMenuScreen>() != nullptr; }, 40.0f)) << ScreensNow();
+        RestartApplication([&] {
+            std::filesystem::create_directories(Storage());
+            for (const std::string& name : {"users.xml", "1.xml"})
+                for (const std::string& copy : Copies(name)) std::filesystem::remove(Storage() + copy);
+            std::ofstream(Storage() + "users.xml", std::ios::binary | std::ios::trunc) << store;
+            std::ofstream(Storage() + "1.xml", std::ios::binary | std::ios::trunc) << island;
+        });
+        // Through the start-up screens to the main menu.
+        ASSERT_TRUE(RunUntil([&] { return Find<CMenuScreen>() != nullptr; }, 40.0f)) << ScreensNow();
+    }
+    // The copies of a file kept beside it (name.bad, name.bad.1, ...).
+    std::vector<std::string> Copies(const std::string& name) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Storage()))
+            if (entry.path().filename().string().rfind(name + ".bad", 0) == 0)
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
+    int Messages(const std::string& entityName) const {
+        int n = 0;
+        for (auto* list : {&Manager()->entities, &Manager()->pending})
+            for (CEntity* e : *list) n += !e->dead && e->name == entityName && dynamic_cast<CWinMiniGameScreen*>(e);
+        return n;
+    }
+    // The message comes once the screen under it is shown; Enter closes it,
+    // and it does not come again.
+    void ToldOnce(const std::string& entityName) {
+        ASSERT_TRUE(RunUntil([&] { return Messages(entityName) > 0; }, 10.0f)) << ScreensNow();
+        EXPECT_EQ(Messages(entityName), 1);
+        Frames(30);
+        Press(HGEK_ENTER);
+        ASSERT_TRUE(RunUntil([&] { return Messages(entityName) == 0; }, 5.0f));
+        Frames(60);
+        EXPECT_EQ(Messages(entityName), 0) << "told once";
+    }
+    // "Play", "Yes": the saved island is loaded.
+    void Continue() {
+        ASSERT_NO_FATAL_FAILURE(PressPlay());
+        ASSERT_TRUE(RunUntil([&] { return Find<CQuestionContScreen>() != nullptr; }, 5.0f)) << ScreensNow();
+        Frames(30);
+        Click(ButtonOf(Find<CQuestionContScreen>(), "YES"));
+        ASSERT_TRUE(RunUntil([&] { return World() != nullptr; }, 5.0f)) << ScreensNow();
+    }
+    // "Exit" from the pause menu: the island is saved and the main menu comes.
+    void ExitToMenu() {
+        ASSERT_TRUE(RunUntil([&] { return World() && World()->GetAbsoluteAlpha() == 1.0f; }, 10.0f));
+        Press(HGEK_ESCAPE);
+        ASSERT_TRUE(RunUntil(
+            [&] { return Find<CEntity>("MENU") && Find<CEntity>("MENU")->GetAbsoluteAlpha() == 1.0f; }, 5.0f))
+            << ScreensNow();
+        Click(ButtonOf(Find<CEntity>("MENU"), "4"));
+        ASSERT_TRUE(RunUntil([&] { return !World(); }, 5.0f)) << "back at the menu";
+    }
+};
+
+TEST_F(DamagedNumbersEndToEndTest, ASaveReadWithRepairsIsKeptBeforeTheFirstSaveAndThePlayerToldOnce) {
+    const std::string store = ReadAll(kStores + "saved-player.xml");
+    const struct {
+        const char* what;
+        const char* island;
+        const char* logged;
+        std::function<void(const std::string& written)> check;
+    } cases[] = {
+        {"a building site at cell nan (player-files-2/08)", "object-cell-nan.xml",
+         "\"i\" of \"object\" is \"nan\", not a number it can hold: the \"object\" is left out",
+         [](const std::string& written) { EXPECT_EQ(Count(written, "<object"), 28); }},
+        {"objects of unknown types (player-files/07)", "unknown-object-ids.xml",
+         "\"object\" of unknown type 99999 at cell",
+         [](const std::string& written) { EXPECT_EQ(Count(written, "<object"), 26); }},
+        {"a site's materials below int (player-files-2/11)", "site-materials-int-min-minus-1.xml",
+         "\"MaxWood\" of \"build_obj\" is \"-2147483649\", out of range 0 to 999999: read as 0",
+         [](const std::string& written) {
+             EXPECT_EQ(Count(written, "<object"), 29);
+             EXPECT_EQ(Count(written, "2147483649"), 0);
+             EXPECT_GT(Count(written, "<MaxWood>0</MaxWood>"), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string island = ReadAll(kIslands + c.island);
+        ASSERT_GT(island.size(), 1000u);
+        ASSERT_NO_FATAL_FAILURE(StartWith(store, island));
+        hge_test::ClearLog();
+        ASSERT_NO_FATAL_FAILURE(Continue());
+        EXPECT_FALSE(World()->loadFailed);
+        EXPECT_GT(World()->loadRepairs, 0);
+        bool logged = false;
+        for (const std::string& line : hge_test::LogLines())
+            logged = logged || (line.find("-WARNING: Island ") == 0 && line.find(c.logged) != std::string::npos);
+        EXPECT_TRUE(logged) << c.logged;
+        // Kept at once, before any write; the file itself is still as it was.
+        EXPECT_EQ(Copies("1.xml"), std::vector<std::string>{"1.xml.bad"});
+        EXPECT_EQ(ReadAll(Storage() + "1.xml.bad"), island);
+        EXPECT_EQ(ReadAll(Storage() + "1.xml"), island);
+        ASSERT_NO_FATAL_FAILURE(ToldOnce("SaveFileRepaired"));
+
+        ASSERT_NO_FATAL_FAILURE(ExitToMenu());
+        const std::string written = ReadAll(Storage() + "1.xml");
+        EXPECT_NE(written, island);
+        c.check(written);
+        for (const char* exponent : {"e+0", "e-0", "e+1"}) EXPECT_EQ(Count(written, exponent), 0) << exponent;
+        EXPECT_EQ(ReadAll(Storage() + "1.xml.bad"), island);
+
+        // Continued again: the island the game wrote reads clean.
+        ASSERT_NO_FATAL_FAILURE(Continue());
+        EXPECT_EQ(World()->loadRepairs, 0);
+        ASSERT_TRUE(RunUntil([&] { return World()->GetAbsoluteAlpha() == 1.0f; }, 10.0f));
+        Frames(60);
+        EXPECT_EQ(Messages("SaveFileRepaired"), 0);
+        ASSERT_NO_FATAL_FAILURE(ExitToMenu());
+        EXPECT_EQ(Copies("1.xml"), std::vector<std::string>{"1.xml.bad"});
+    }
+}
+
+TEST_F(DamagedNumbersEndToEndTest, AStoreWithAStockOfMinus1e308IsKeptAndTheMenuSaysSo) {
+    const std::string store = ReadAll(kStores + "stock-1e308.xml");
+    ASSERT_NO_FATAL_FAILURE(StartWith(store, ReadAll(kIslands + "site-materials-int-min-minus-1.xml")));
+    EXPECT_EQ(Copies("users.xml"), std::vector<std::string>{"users.xml.bad"});
+    EXPECT_EQ(ReadAll(Storage() + "users.xml.bad"), store);
+    ASSERT_NO_FATAL_FAILURE(ToldOnce("ProfilesRepaired"));
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->Cargo.Wood, 0);
+    EXPECT_EQ(player->Cargo.Stones, 0);
+
+    ASSERT_NO_FATAL_FAILURE(Continue());
+    ASSERT_NO_FATAL_FAILURE(ToldOnce("SaveFileRepaired"));
+    ASSERT_NO_FATAL_FAILURE(ExitToMenu());
+    const std::string written = ReadAll(Storage() + "users.xml");
+    EXPECT_GT(Count(written, "<Wood>0</Wood>"), 0) << written;
+    EXPECT_EQ(Count(written, "e+"), 0) << written;
+    EXPECT_EQ(Count(written, "-1e308"), 0) << written;
+    EXPECT_EQ(ReadAll(Storage() + "users.xml.bad"), store);
+    EXPECT_EQ(Copies("users.xml"), std::vector<std::string>{"users.xml.bad"});
+}
+
+}  // namespace
