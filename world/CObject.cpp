@@ -104,7 +104,7 @@ void CObject::RenderSprite() {
 }
 
 void CObject::RenderHighlight(hgeSprite* s) {
-    if (IsPaused() || !HitTestSprite(s)) return;
+    if (IsPaused() || !IsHovered() || !HitTestSprite(s)) return;
     const DWORD colour = Argb(static_cast<int>(GetAbsoluteAlpha() * 155.0f), 255, 255, 255);
     GetGameData()->DrawSpriteOutline(s, GetAbsoluteX(), GetAbsoluteY(), hscale, colour);
 }
@@ -127,7 +127,7 @@ bool CObject::HitTestSprite(hgeSprite* s) {
     const HTEXTURE tex = s->GetTexture();
     TextureAlphaReader alpha;
     alpha.bits = hge->Texture_LockAlpha(tex, &alpha.pitch, &alpha.width, &alpha.height);
-    const bool hit = alpha.At(float(column), float(row)) > 0;
+    const bool hit = shape.Contains(alpha, tex, int(tx), int(ty), int(width), int(height), column, row);
     if (alpha.bits) hge->Texture_UnlockAlpha(tex);
     hge->Release();
     return hit;
@@ -138,6 +138,10 @@ void CObject::SetCell(const hgeVector& c) { cell = c; }
 void CObject::SetSelected(bool s) { selected = s; }
 
 bool CObject::IsMouseOver() { return sprite && HitTestSprite(sprite); }
+
+CObject* CObject::PartUnderMouse() { return this; }
+
+bool CObject::IsHovered() const { return world ? world->hoverTarget == this : true; }
 
 bool CObject::IsMouseCellInFootprint() {
     if (!world || !description) return false;

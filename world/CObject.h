@@ -13,6 +13,7 @@
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CTimerListener.h"
 #include "framework/hge/hgeVector.h"
+#include "world/CSpriteShape.h"
 
 #include <string>
 #include <vector>
@@ -59,6 +60,12 @@ public:
     // material is named in message ("IdeasNoWood", ...).
     virtual CObject* BuildStep(float work, std::string& message);
     virtual bool IsMouseOver();
+    // The object or the part of it (a stable's decoy or nest) that a click
+    // at the mouse takes; the world outlines it.
+    virtual CObject* PartUnderMouse();
+    // Outlined under the mouse: the world's hover target, or, outside a
+    // world, any object under the mouse.
+    bool IsHovered() const;
     // The mouse cell lies in the footprint's rectangle, whatever the character.
     virtual bool IsMouseCellInFootprint();
     virtual void StartBlink();
@@ -81,7 +88,8 @@ public:
     void DeleteSprite();
     // The description's contents, or null.
     SCargo* GetResources() const;
-    // Pixel-exact: the mouse over a texel with alpha above 0.
+    // The mouse within the picture's visible shape: over a texel with alpha
+    // above 0 or a transparent one that such texels enclose.
     bool HitTestSprite(hgeSprite* s);
     // Starts the build state of the given stage; nothing without its description.
     void BeginConstruction(int type);
@@ -125,6 +133,8 @@ public:
     // A child; may be null.
     CNoBuildEntity* noBuildMarker = nullptr;
     bool selected = false;
+    // The shapes of the pictures hit-tested so far.
+    CSpriteShape shape;
 };
 
 }  // namespace OrbinFramework
