@@ -109,20 +109,20 @@ void CObject::RenderHighlight(hgeSprite* s) {
     GetGameData()->DrawSpriteOutline(s, GetAbsoluteX(), GetAbsoluteY(), hscale, colour);
 }
 
-bool CObject::HitTestSprite(hgeSprite* s) {
-    if (!s || !engine) return false;
-    const float mouseX = engine->mouseX;
-    const float mouseY = engine->mouseY;
+bool CObject::HitTestSprite(hgeSprite* s) { return engine && HitTestSpriteAt(s, engine->mouseX, engine->mouseY); }
+
+bool CObject::HitTestSpriteAt(hgeSprite* s, float x, float y) {
+    if (!s) return false;
     hgeRect box;
     s->GetBoundingBoxEx(GetAbsoluteX(), GetAbsoluteY(), GetAbsoluteAngle(), hscale, vscale, &box);
-    if (!box.TestPoint(mouseX, mouseY)) return false;
+    if (!box.TestPoint(x, y)) return false;
     float tx, ty, width, height;
     s->GetTextureRect(&tx, &ty, &width, &height);
-    int column = static_cast<int>(mouseX - box.x1 + tx);
-    const int row = static_cast<int>(mouseY - box.y1 + ty);
+    int column = static_cast<int>(x - box.x1 + tx);
+    const int row = static_cast<int>(y - box.y1 + ty);
     // The same distance from the rectangle's right edge, so a shared sheet's
     // neighbouring sprite is never read.
-    if (hscale == -1.0f) column = static_cast<int>(tx + width) - 1 - static_cast<int>(mouseX - box.x1);
+    if (hscale == -1.0f) column = static_cast<int>(tx + width) - 1 - static_cast<int>(x - box.x1);
     HGE* hge = hgeCreate(HGE_VERSION);
     const HTEXTURE tex = s->GetTexture();
     TextureAlphaReader alpha;

@@ -91,6 +91,8 @@ public:
     // The mouse within the picture's visible shape: over a texel with alpha
     // above 0 or a transparent one that such texels enclose.
     bool HitTestSprite(hgeSprite* s);
+    // The same for a screen point.
+    bool HitTestSpriteAt(hgeSprite* s, float x, float y);
     // Starts the build state of the given stage; nothing without its description.
     void BeginConstruction(int type);
     // Markers (world/CObjectMarkers.cpp). Each replaces its older one.

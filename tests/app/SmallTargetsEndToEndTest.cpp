@@ -11,6 +11,7 @@
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CLassoEntity.h"
 #include "objects/CStableEntity.h"
+#include "tribe/CPuzzlePartEntity.h"
 #include "tribe/CSkinesEntity.h"
 #include "world/CToolsEntity.h"
 
@@ -277,6 +278,25 @@ TEST_F(SmallTargetsEndToEndTest, ASelectedMemberIsSentToTheScaffoldThroughTheWor
     EXPECT_EQ(world->hoverTarget, scaffold);
     ClickAt(gap.x, gap.y);
     EXPECT_EQ(FrontState(fourth), BUILD_STATE);
+}
+
+// Skins and precious stones lie behind every building: one whose middle a
+// picture covers can be neither seen nor clicked there.
+TEST_F(SmallTargetsEndToEndTest, NoSkinOrPreciousStoneOfTheStartingIslandLiesUnderAPicture) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    CTerrainEntity* world = World();
+    std::vector<std::pair<std::string, hgeVector>> items;
+    for (CSkinesEntity* skin : world->skins) items.emplace_back("skin", skin->GetCell());
+    for (CPuzzlePartEntity* stone : world->preciousStones) items.emplace_back(stone->texture, stone->GetCell());
+    ASSERT_FALSE(items.empty());
+    for (const auto& [what, cell] : items) {
+        const float x = world->GetAbsoluteX() + (cell.x + 0.5f) * CTerrainEntity::kCellSize;
+        const float y = world->GetAbsoluteY() + (cell.y + 0.5f) * CTerrainEntity::kCellSize;
+        for (CObject* o : world->objects)
+            EXPECT_FALSE(o->HitTestSpriteAt(o->sprite, x, y))
+                << what << " at " << cell.x << ", " << cell.y << " under object type " << o->GetType() << " at "
+                << o->cell.x << ", " << o->cell.y;
+    }
 }
 
 }  // namespace
