@@ -1,9 +1,10 @@
 // Base of everything that stands on the island's cell grid: palms, huts and
 // their construction stages, depots, totems, tools and the rest. It ties a
 // scene entity to an object description: its sprite, its anchor cell and
-// world, the use of the description's resource group, the outline under the
-// mouse and a short flash, the pixel hit test, the construction state with
-// its work steps, its part of the save file and the deletion question.
+// world, the use of the description's resource group, the outline while the
+// world names it as what a click takes and a short flash, the hit test of its
+// visible shape, the construction state with its work steps, its part of the
+// save file and the deletion question.
 // Owned by the entity manager once added; the world's lists and grids only
 // point at it. Fields are public because the world and the subclasses read
 // and write them directly.
