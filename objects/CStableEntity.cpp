@@ -28,6 +28,11 @@ const hgeVector kBarrierAt(-267.0f, 302.0f);
 const hgeVector kDecoyAt(-280.0f, 290.0f);
 const hgeVector kNestAt(-200.0f, 100.0f);
 
+// A child's order adds to the stable's: the rows its foot stands below the
+// anchor, a tenth a row as for the members, puts it over the pen's floor and
+// level with a member beside it.
+float OrderBelowAnchor(const hgeVector& at) { return at.y / CTerrainEntity::kCellSize / 10.0f; }
+
 }  // namespace
 
 CStableEntity::CStableEntity(SObjectDescription* objectDescription, float objectOrder, const hgeVector& position)
@@ -44,14 +49,14 @@ CStableEntity::CStableEntity(SObjectDescription* objectDescription, float object
 
     decoy = new CLassoEntity;
     decoy->AttachTo(this);
-    decoy->SetOrder(objectOrder - 1.5f);
+    decoy->SetOrder(OrderBelowAnchor(kDecoyAt));
     decoy->SetPosition(kDecoyAt.x, kDecoyAt.y);
     decoy->SetCell(anchor);
     AddToManager(engine, decoy);
 
     nest = new CNestEntity;
     nest->AttachTo(this);
-    nest->SetOrder(objectOrder - 1.5f);
+    nest->SetOrder(OrderBelowAnchor(kNestAt));
     nest->SetPosition(kNestAt.x, kNestAt.y);
     nest->SetCell(anchor);
     AddToManager(engine, nest);
@@ -147,6 +152,12 @@ void CStableEntity::StartBlink() {
     if (decoy->IsMouseOver()) decoy->StartBlink();
     if (nest->CObject::IsMouseOver()) nest->StartBlink();
     CObject::StartBlink();
+}
+
+CObject* CStableEntity::PartUnderMouse() {
+    if (decoy->IsMouseOver()) return decoy;
+    if (nest->CObject::IsMouseOver()) return nest;
+    return this;
 }
 
 int CStableEntity::GetType() const {

@@ -1,10 +1,11 @@
 // Animal skins lying on the island. A member sent to one picks it up and it
 // turns up at once somewhere else; one out of the player's view moves to
 // another hidden place every 300 s. Every place taken is free (the cell and
-// its eight neighbours), out of view, outside the stable's pen and reachable
-// on foot from the shaman; after 49 failed tries the skin is parked off the
-// island at (-100, -100) until a later move succeeds. Made by the world
-// (AddSkins), kept in its skins list, owned by the entity manager.
+// its eight neighbours), out of view, outside the stable's pen, under no
+// object's picture and reachable on foot from the shaman; after 49 failed
+// tries the skin is parked off the island at (-100, -100) until a later move
+// succeeds. Made by the world (AddSkins), kept in its skins list, owned by
+// the entity manager.
 #pragma once
 
 #include "world/CObject.h"

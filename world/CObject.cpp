@@ -104,30 +104,30 @@ void CObject::RenderSprite() {
 }
 
 void CObject::RenderHighlight(hgeSprite* s) {
-    if (IsPaused() || !HitTestSprite(s)) return;
+    if (IsPaused() || !IsHovered() || !HitTestSprite(s)) return;
     const DWORD colour = Argb(static_cast<int>(GetAbsoluteAlpha() * 155.0f), 255, 255, 255);
     GetGameData()->DrawSpriteOutline(s, GetAbsoluteX(), GetAbsoluteY(), hscale, colour);
 }
 
-bool CObject::HitTestSprite(hgeSprite* s) {
-    if (!s || !engine) return false;
-    const float mouseX = engine->mouseX;
-    const float mouseY = engine->mouseY;
+bool CObject::HitTestSprite(hgeSprite* s) { return engine && HitTestSpriteAt(s, engine->mouseX, engine->mouseY); }
+
+bool CObject::HitTestSpriteAt(hgeSprite* s, float x, float y) {
+    if (!s) return false;
     hgeRect box;
     s->GetBoundingBoxEx(GetAbsoluteX(), GetAbsoluteY(), GetAbsoluteAngle(), hscale, vscale, &box);
-    if (!box.TestPoint(mouseX, mouseY)) return false;
+    if (!box.TestPoint(x, y)) return false;
     float tx, ty, width, height;
     s->GetTextureRect(&tx, &ty, &width, &height);
-    int column = static_cast<int>(mouseX - box.x1 + tx);
-    const int row = static_cast<int>(mouseY - box.y1 + ty);
+    int column = static_cast<int>(x - box.x1 + tx);
+    const int row = static_cast<int>(y - box.y1 + ty);
     // The same distance from the rectangle's right edge, so a shared sheet's
     // neighbouring sprite is never read.
-    if (hscale == -1.0f) column = static_cast<int>(tx + width) - 1 - static_cast<int>(mouseX - box.x1);
+    if (hscale == -1.0f) column = static_cast<int>(tx + width) - 1 - static_cast<int>(x - box.x1);
     HGE* hge = hgeCreate(HGE_VERSION);
     const HTEXTURE tex = s->GetTexture();
     TextureAlphaReader alpha;
     alpha.bits = hge->Texture_LockAlpha(tex, &alpha.pitch, &alpha.width, &alpha.height);
-    const bool hit = alpha.At(float(column), float(row)) > 0;
+    const bool hit = shape.Contains(alpha, tex, int(tx), int(ty), int(width), int(height), column, row);
     if (alpha.bits) hge->Texture_UnlockAlpha(tex);
     hge->Release();
     return hit;
@@ -138,6 +138,10 @@ void CObject::SetCell(const hgeVector& c) { cell = c; }
 void CObject::SetSelected(bool s) { selected = s; }
 
 bool CObject::IsMouseOver() { return sprite && HitTestSprite(sprite); }
+
+CObject* CObject::PartUnderMouse() { return this; }
+
+bool CObject::IsHovered() const { return world ? world->hoverTarget == this : true; }
 
 bool CObject::IsMouseCellInFootprint() {
     if (!world || !description) return false;

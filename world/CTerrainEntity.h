@@ -46,6 +46,7 @@ class CStableEntity;
 class CToolsEntity;
 class CWaveEntity;
 struct SAppearance;
+struct SClickTarget;
 struct SPlayerProfile;
 
 class CTerrainEntity : public CScreenEntity {
@@ -272,6 +273,16 @@ public:
     // grass, then at the grid under the mouse. False only off the grid with
     // nothing found.
     bool PickClickTarget(hgeVector& cell, int& type, CObject*& target);
+    // What a click sends the selected members to: the front object under
+    // the mouse, the things PickClickTarget looks at, else the grid.
+    SClickTarget FindClickTarget();
+    // The member a left click selects: the front-most body under the mouse,
+    // unless a member is selected and a building site lies under the mouse,
+    // which then takes the click whoever stands in front of it.
+    CHumanEntity* FindMemberToSelect();
+    // The object (or its part) a left click at the mouse takes, null when it
+    // selects a member or takes none; the world keeps it as hoverTarget.
+    CObject* FindHoverTarget();
     // Every selected member acts on what lies under the mouse.
     void OrderSelectedHumans(float dt);
     // The right button selects the object under the mouse.
@@ -344,6 +355,9 @@ public:
     CAnimationEffector* scrollEffector = nullptr;
     // Owned.
     std::vector<CPositionalSoundGroup*> soundGroups;
+    // Drawn outlined: what a click takes, found each frame; not owned, only
+    // compared, never followed.
+    CObject* hoverTarget = nullptr;
     // Panels waiting for their action; not owned. The first is the active hint.
     std::vector<CHintGlobalScreen*> openHintPanels;
     // Set for a new game on the starting island; the hint driver clears it.

@@ -64,21 +64,38 @@ bool CTerrainEntity::IsRightClickAllowed() const {
 }
 
 void CTerrainEntity::HandleLeftClick(float dt) {
-    CHumanEntity* picked = nullptr;
-    if (CanAcceptClicks()) {
-        for (CHumanEntity* human : humans) {
-            if (!human->IsMouseOverBody()) continue;
-            // An equal order replaces the pick: the later member wins.
-            if (picked && BodyOrder(human) < BodyOrder(picked)) continue;
-            for (CHumanEntity* other : humans)
-                if (other != human && other->selected) other->SetSelected(false);
-            for (CObject* object : objects) object->SetSelected(false);
-            picked = human;
-        }
-        // Picking a selected member again gives it a new marker and voice.
-        if (picked) picked->SetSelected(true);
+    CHumanEntity* picked = CanAcceptClicks() ? FindMemberToSelect() : nullptr;
+    if (!picked) {
+        OrderSelectedHumans(dt);
+        return;
     }
-    if (!picked) OrderSelectedHumans(dt);
+    for (CHumanEntity* other : humans)
+        if (other != picked && other->selected) other->SetSelected(false);
+    for (CObject* object : objects) object->SetSelected(false);
+    // Picking a selected member again gives it a new marker and voice.
+    picked->SetSelected(true);
+}
+
+CHumanEntity* CTerrainEntity::FindMemberToSelect() {
+    CHumanEntity* picked = nullptr;
+    bool anySelected = false;
+    for (CHumanEntity* human : humans) {
+        anySelected = anySelected || human->selected;
+        if (!human->IsMouseOverBody()) continue;
+        // An equal order replaces the pick: the later member wins.
+        if (picked && BodyOrder(human) < BodyOrder(picked)) continue;
+        picked = human;
+    }
+    if (!picked || !anySelected) return picked;
+    for (CObject* object : objects)
+        if (object->buildState && object->IsMouseOver()) return nullptr;
+    return picked;
+}
+
+CObject* CTerrainEntity::FindHoverTarget() {
+    if (!CanAcceptClicks() || FindMemberToSelect()) return nullptr;
+    const SClickTarget click = FindClickTarget();
+    return click.target ? click.target->PartUnderMouse() : nullptr;
 }
 
 bool CTerrainEntity::PickClickTarget(hgeVector& cell, int& type, CObject*& target) {
@@ -115,8 +132,7 @@ bool CTerrainEntity::PickClickTarget(hgeVector& cell, int& type, CObject*& targe
     return true;
 }
 
-void CTerrainEntity::OrderSelectedHumans(float) {
-    if (!CanAcceptClicks()) return;
+SClickTarget CTerrainEntity::FindClickTarget() {
     SClickTarget click{hgeVector(0.0f, 0.0f), NONE, nullptr};
     for (CObject* object : objects) {
         if (!object->IsMouseOver()) continue;
@@ -129,6 +145,12 @@ void CTerrainEntity::OrderSelectedHumans(float) {
     // Off the grid the type stays NONE and the cell is off the grid: the
     // rows then give no order.
     PickClickTarget(click.cell, click.type, click.target);
+    return click;
+}
+
+void CTerrainEntity::OrderSelectedHumans(float) {
+    if (!CanAcceptClicks()) return;
+    const SClickTarget click = FindClickTarget();
 
     const bool noSmallChild = CountSmallChildren() == 0;
     CAudioManager* audio = engine ? engine->audio : nullptr;

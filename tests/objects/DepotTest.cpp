@@ -203,13 +203,15 @@ TEST_F(DepotTest, TheFinishedFoodDepotIsHitAndOutlinedByItsRoofAlone) {
     // The roof (Sheet's whole width, hot spot 0, 0) is transparent left of column 16.
     const float x = depot->GetAbsoluteX();
     const float y = depot->GetAbsoluteY();
-    engine->mouseX = x + 20;
-    engine->mouseY = y + 5;
+    // The world joins the manager's update from the next frame on; each
+    // frame it finds what the mouse is over.
+    Frame(x + 20, y + 5);
+    Frame(x + 20, y + 5);
     EXPECT_TRUE(depot->IsMouseOver());
     hge_test::ClearDraws();
     depot->Render();
     EXPECT_FALSE(hge_test::Draws().empty()) << "the roof's outline";
-    engine->mouseX = x + 5;
+    Frame(x + 5, y + 5);
     EXPECT_FALSE(depot->IsMouseOver());
     hge_test::ClearDraws();
     depot->Render();

@@ -225,8 +225,8 @@ TEST_F(TotemTest, TheBridgePicksAndOutlinesOverItsWholeFootprint) {
                           {"outside both", 195, 260, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine->mouseX = c.mx;
-        engine->mouseY = c.my;
+        // The world's frame finds what the mouse is over.
+        Frame(c.mx, c.my);
         EXPECT_EQ(bridge->IsMouseOver(), c.over);
         hge_test::ClearDraws();
         bridge->RenderHighlight(bridge->sprite);

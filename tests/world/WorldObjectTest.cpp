@@ -146,6 +146,8 @@ TEST_F(WorldTest, HighlightOutlinesOnlyUnderTheMouseAndNotWhilePaused) {
     Describe(1, HUT_1, {"X"});
     CTerrainEntity* world = MakeWorld();
     CObject* object = world->CreateObject(1, hgeVector(5, 5), false);
+    // The world joins the manager's update from the next frame on.
+    Frame(0, 0);
     // Drawn at (100, 100), hot spot (2, 3).
     struct Case {
         const char* what;
@@ -161,15 +163,15 @@ TEST_F(WorldTest, HighlightOutlinesOnlyUnderTheMouseAndNotWhilePaused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         world->paused = c.paused;
-        engine->mouseX = c.mx;
-        engine->mouseY = 100;
+        // The world's frame finds what the mouse is over.
+        Frame(c.mx, 100);
         hge_test::ClearDraws();
         object->Render();
         EXPECT_EQ(LineCount() > 0, c.outlined);
     }
     world->paused = false;
     object->SetAlpha(0.5f);
-    engine->mouseX = 118;
+    Frame(118, 100);
     hge_test::ClearDraws();
     object->Render();
     bool allWhite77 = LineCount() > 0;

@@ -1123,24 +1123,49 @@ void Dino(Frame& f) {
     }
 }
 
-// An animal hide lying flat: a lobed outline with a darker spotted middle.
+// An animal hide lying flat on the ground, as the stock's skin symbol shows
+// it but seen from above: head to the left, four legs spread, a tail, a
+// lighter belly and fur tufts round the rim. No dark spots: on the ground
+// they read as holes.
 void Hide(Frame& f) {
     cairo_t* cr = f.cr;
-    const double cx = f.w / 2, cy = f.h / 2, rx = f.w / 2 - 2, ry = f.h / 2 - 2;
-    for (int i = 0; i <= 16; ++i) {
-        const double a = i * M_PI / 8;
-        const double r = (i % 4 == 0) ? 1.0 : (i % 2 ? 0.82 : 0.9);
-        const double x = cx + rx * r * std::cos(a), y = cy + ry * r * std::sin(a);
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
-    }
+    const double cx = f.w / 2, cy = f.h / 2, sx = f.w / 2 - 2, sy = f.h / 2 - 3;
+    Shadow(cr, cx + 1, cy + 3, sx * 0.85, sy * 0.8);
+    // Half the outline, x from the head (-1) to the tail (1), y below the
+    // middle; the upper half mirrors it.
+    static const double kHalf[][2] = {{-0.62, 0.22}, {-0.52, 0.42}, {-0.7, 0.92}, {-0.36, 0.86}, {-0.28, 0.52},
+                                      {0.22, 0.52},  {0.34, 0.9},   {0.66, 0.9},  {0.54, 0.38},  {0.74, 0.14},
+                                      {1.0, 0.04}};
+    const size_t n = sizeof(kHalf) / sizeof(kHalf[0]);
+    for (size_t i = 0; i < n; ++i) cairo_line_to(cr, cx + kHalf[i][0] * sx, cy + kHalf[i][1] * sy);
+    for (size_t i = n; i-- > 0;) cairo_line_to(cr, cx + kHalf[i][0] * sx, cy - kHalf[i][1] * sy);
+    // The head, round at the left end.
+    cairo_arc_negative(cr, cx - 0.8 * sx, cy, 0.38 * sy, -0.9, 0.9);
     cairo_close_path(cr);
-    FillStroke(cr, Hex(0xb07a48), f.line());
-    Set(cr, Hex(0x7a4e2a), 0.8);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    FillStroke(cr, Hex(0xb9824a), f.line());
+    Ellipse(cr, cx + 0.02 * sx, cy, 0.42 * sx, 0.36 * sy);
+    Set(cr, Hex(0xe6c38e));
+    cairo_fill(cr);
+    // Fur tufts along the back and the flanks.
+    Set(cr, Hex(0x8a5a2e));
+    cairo_set_line_width(cr, 1.0);
     for (int i = 0; i < 5; ++i) {
-        Ellipse(cr, cx - rx * 0.5 + i * rx * 0.25, cy + ((i % 2) ? -ry * 0.25 : ry * 0.2), 2.5, 2);
+        const double x = cx + (-0.3 + i * 0.13) * sx;
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, x, cy + side * 0.44 * sy);
+            cairo_line_to(cr, x + 0.06 * sx, cy + side * 0.3 * sy);
+        }
+    }
+    cairo_stroke(cr);
+    // Ears and a snout, so it reads as an animal's hide.
+    Set(cr, kOutline);
+    for (double side : {-1.0, 1.0}) {
+        Ellipse(cr, cx - 0.8 * sx, cy + side * 0.32 * sy, 1.6, 1.6);
         cairo_fill(cr);
     }
+    Ellipse(cr, cx - 0.98 * sx, cy, 1.4, 1.2);
+    cairo_fill(cr);
 }
 
 // The stable's gate bar, drawn shut along x; its hinge peg is the left end.
@@ -1159,20 +1184,27 @@ void GateBar(Frame& f) {
     FillStroke(cr, Hex(0x6a4a2a), f.line());
 }
 
-// The stable's decoy: a post with a lasso loop hung on it; its foot is the
-// bottom middle.
+// The stable's decoy: a sturdy post with a lasso's loop hung on it; its foot
+// is the bottom middle. The rope keeps a dark rim, so it stands out on the
+// pen's pale straw.
 void DecoyPost(Frame& f) {
     cairo_t* cr = f.cr;
-    Shadow(cr, f.w / 2, f.h - 4, f.w * 0.3, 3);
-    RoundRect(cr, f.w * 0.42, f.h * 0.12, f.w * 0.16, f.h * 0.86, 2);
-    FillStroke(cr, Hex(0x9a6a3a), f.line());
-    Set(cr, Hex(0xd8c08a));
-    cairo_set_line_width(cr, 2.0);
+    Shadow(cr, f.w / 2, f.h - 4, f.w * 0.34, 3.5);
+    RoundRect(cr, f.w * 0.39, f.h * 0.1, f.w * 0.22, f.h * 0.86, 2.5);
+    FillStroke(cr, Hex(0x8a5a2e), f.line());
+    // Bark rings.
+    Set(cr, kOutline, 0.6);
+    cairo_set_line_width(cr, 1.0);
+    for (double y : {0.55, 0.72, 0.86}) {
+        cairo_move_to(cr, f.w * 0.4, f.h * y);
+        cairo_line_to(cr, f.w * 0.6, f.h * y + 1.5);
+    }
+    cairo_stroke(cr);
     cairo_arc(cr, f.w * 0.5, f.h * 0.3, f.w * 0.3, 0, 2 * M_PI);
-    cairo_stroke(cr);
+    OutlinedStroke(cr, kOutline, 4.5, Hex(0xe8c878), 2.5);
     cairo_move_to(cr, f.w * 0.5, f.h * 0.45);
-    cairo_curve_to(cr, f.w * 0.7, f.h * 0.6, f.w * 0.3, f.h * 0.7, f.w * 0.55, f.h * 0.85);
-    cairo_stroke(cr);
+    cairo_curve_to(cr, f.w * 0.72, f.h * 0.6, f.w * 0.28, f.h * 0.7, f.w * 0.56, f.h * 0.84);
+    OutlinedStroke(cr, kOutline, 4.5, Hex(0xe8c878), 2.5);
 }
 
 // Door curtain: a hide swaying in the wind.

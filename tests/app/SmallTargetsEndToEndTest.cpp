@@ -1,0 +1,302 @@
+// Small, thin and crowded targets on the shipped island, clicked as a player
+// clicks them: the lasso lying on the ground, the stable's decoy, a skin and
+// a totem's scaffold take a click anywhere within their visible shape, also
+// on a clear texel their outline encloses; the members working in front of
+// the scaffold do not hide it from a selected member, and a click on them
+// still selects them while nobody is selected. Each time the world outlines
+// what the click then takes.
+#include "minigames/kit/TotemGameSession.h"
+
+#include "app/TextureAlphaReader.h"
+#include "hud/story/CHintGlobalScreen.h"
+#include "objects/CLassoEntity.h"
+#include "objects/CStableEntity.h"
+#include "tribe/CPuzzlePartEntity.h"
+#include "tribe/CSkinesEntity.h"
+#include "world/CToolsEntity.h"
+
+#include <vector>
+
+namespace {
+
+using namespace totem_games;
+
+class SmallTargetsEndToEndTest : public TotemGameSession {
+protected:
+    // The point's texel of the picture, by its own test: a clear texel with
+    // opaque ones to its left and right in its row and above and below in
+    // its column lies within the outline.
+    struct SPoint {
+        float x, y;
+        bool clear;
+    };
+
+    // The screen points over the object's picture that lie within its
+    // outline, nearest the picture's middle first; `clearOnly` keeps the
+    // clear ones.
+    std::vector<SPoint> PointsWithin(const CObject* o, const hgeSprite* s, bool clearOnly) const {
+        std::vector<SPoint> points;
+        float tx, ty, w, h;
+        s->GetTextureRect(&tx, &ty, &w, &h);
+        hgeRect box;
+        s->GetBoundingBoxEx(o->GetAbsoluteX(), o->GetAbsoluteY(), o->GetAbsoluteAngle(), o->hscale, o->vscale, &box);
+        TextureAlphaReader alpha;
+        alpha.bits = app->hge->Texture_LockAlpha(s->GetTexture(), &alpha.pitch, &alpha.width, &alpha.height);
+        if (!alpha.bits) return points;
+        auto opaque = [&](int c, int r) { return alpha.At(tx + float(c), ty + float(r)) > 0; };
+        auto enclosed = [&](int c, int r) {
+            bool left = false, right = false, up = false, down = false;
+            for (int k = 0; k < c; ++k) left = left || opaque(k, r);
+            for (int k = c + 1; k < int(w); ++k) right = right || opaque(k, r);
+            for (int k = 0; k < r; ++k) up = up || opaque(c, k);
+            for (int k = r + 1; k < int(h); ++k) down = down || opaque(c, k);
+            return left && right && up && down;
+        };
+        for (int r = 0; r < int(h); ++r)
+            for (int c = 0; c < int(w); ++c) {
+                const bool clear = !opaque(c, r);
+                if ((clear && !enclosed(c, r)) || (clearOnly && !clear)) continue;
+                points.push_back({box.x1 + float(c) + 0.5f, box.y1 + float(r) + 0.5f, clear});
+            }
+        app->hge->Texture_UnlockAlpha(s->GetTexture());
+        const float mx = (box.x1 + box.x2) / 2, my = (box.y1 + box.y2) / 2;
+        std::stable_sort(points.begin(), points.end(), [&](const SPoint& a, const SPoint& b) {
+            return std::hypot(a.x - mx, a.y - my) < std::hypot(b.x - mx, b.y - my);
+        });
+        return points;
+    }
+
+    bool OnAnyBody(float x, float y) {
+        app->mouseX = x;
+        app->mouseY = y;
+        for (CHumanEntity* h : World()->humans)
+            if (h->IsMouseOverBody()) return true;
+        return false;
+    }
+
+    // The first of the points where no member stands and no other picture
+    // lies in front; false when there is none.
+    bool FreePoint(const std::vector<SPoint>& points, const CObject* o, SPoint& found) {
+        for (const SPoint& p : points) {
+            if (p.x < 10 || p.x > 790 || p.y < 10 || p.y > 460 || OnAnyBody(p.x, p.y)) continue;
+            const CObject* top = TopObjectUnderMouse();
+            if (top && top != o && top != o->parent) continue;
+            found = p;
+            return true;
+        }
+        return false;
+    }
+
+    static int FrontState(const CHumanEntity* h) { return h->commands.empty() ? -1 : h->commands.front()->state; }
+
+    // The grown members nearest the cell, nearest first.
+    std::vector<CHumanEntity*> GrownMembersNearest(const hgeVector& cell) const {
+        std::vector<CHumanEntity*> members;
+        for (CHumanEntity* h : World()->humans)
+            if (h->GetAge() >= CHumanEntity::kChildAge) members.push_back(h);
+        std::sort(members.begin(), members.end(), [&](const CHumanEntity* a, const CHumanEntity* b) {
+            return (a->GetCell() - cell).Length() < (b->GetCell() - cell).Length();
+        });
+        return members;
+    }
+};
+
+TEST_F(SmallTargetsEndToEndTest, EachSmallTargetTakesAClickWithinItsOutlineAndIsOutlinedFirst) {
+    ASSERT_NO_FATAL_FAILURE(ContinueAt(chain_storage::ChainPoint::Eggs, [](SPlayerProfile& p) {
+        p.SetTask(static_cast<int>(GetTaskManager()->taskPaths.size()));
+        p.SetTool(TOOLS_MOLOT, true);
+        p.SetBuildPermission(TOTEM_2_BASIS_2, true);
+        p.Cargo.Wood = 200;
+        p.Cargo.Stones = 200;
+    }));
+    CTerrainEntity* world = World();
+    ASSERT_TRUE(chain_storage::ReplaceFirst(*world, {TOTEM_2_BASIS_1, TOTEM_2_BASIS_2}, TOTEM_2_BASIS_2, true));
+    CObject* scaffold = world->FindObjectOfType(TOTEM_2_BASIS_2);
+    ASSERT_NE(scaffold, nullptr);
+    ASSERT_NE(world->stable, nullptr);
+    CLassoEntity* decoy = world->stable->GetLasso();
+    ASSERT_TRUE(decoy->IsShown()) << "the lasso is owned";
+    ASSERT_FALSE(world->skins.empty());
+    CSkinesEntity* skin = world->skins.front();
+    CToolsEntity* lasso = world->FindOrAddTool(TOOLS_LASSO);
+
+    struct Case {
+        const char* what;
+        CObject* target;
+        // The clicked entity when it is part of another.
+        CObject* taker;
+        bool clearTexel;
+        int state;
+        // The order leads to the taker's cell (the decoy's first to the bananas).
+        bool toTaker;
+        // Laid on open ground in view before the click.
+        bool lay;
+    };
+    const Case cases[] = {
+        {"inside the lasso's loop", lasso, lasso, true, CURTSEY_TOOLS, true, true},
+        {"inside the decoy's ring", decoy, world->stable, true, GATHER_BANAN_FOR_DECOY, false, false},
+        {"between the scaffold's beams", scaffold, scaffold, true, BUILD_STATE, true, false},
+        {"on a skin", skin, skin, false, CURTSEY_SKINS, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const hgeVector at = c.taker->GetCell();
+        CHumanEntity* member = nullptr;
+        for (CHumanEntity* h : GrownMembersNearest(at))
+            if (TryClickOnBody(h)) {
+                member = h;
+                break;
+            }
+        ASSERT_NE(member, nullptr);
+        member->ClearCommands();
+        if (c.lay) {
+            const hgeVector ground = OpenGroundNear(member);
+            ASSERT_GE(ground.x, 0.0f);
+            if (c.target == lasso) lasso->ShowAt(ground);
+            else skin->SetCell(ground);
+        } else {
+            world->CenterViewOn(hgeVector(c.target->GetAbsoluteX() - world->GetAbsoluteX(),
+                                          c.target->GetAbsoluteY() - world->GetAbsoluteY()));
+        }
+        Frames(2);
+        SPoint p{};
+        ASSERT_TRUE(FreePoint(PointsWithin(c.target, c.target->sprite, c.clearTexel), c.target, p))
+            << "a point within the outline, free of members and pictures in front";
+        hge_test::SetMouse(p.x, p.y);
+        Frames(1);
+        EXPECT_EQ(world->hoverTarget, c.target) << "outlined at " << p.x << ", " << p.y;
+        ClickAt(p.x, p.y);
+        EXPECT_TRUE(member->selected);
+        EXPECT_EQ(FrontState(member), c.state) << "clicked at " << p.x << ", " << p.y;
+        if (c.toTaker && !member->commands.empty()) {
+            EXPECT_EQ(member->commands.front()->target, c.taker->GetCell());
+        }
+        member->SetSelected(false);
+    }
+}
+
+TEST_F(SmallTargetsEndToEndTest, ASelectedMemberIsSentToTheScaffoldThroughTheWorkersAndTheSkinInFrontOfIt) {
+    ASSERT_NO_FATAL_FAILURE(ContinueAt(chain_storage::ChainPoint::FirstTotem, [](SPlayerProfile& p) {
+        p.SetTask(static_cast<int>(GetTaskManager()->taskPaths.size()));
+        p.SetTool(TOOLS_MOLOT, true);
+        p.SetBuildPermission(TOTEM_1_BASIS_2, true);
+        p.Cargo.Wood = 200;
+        p.Cargo.Stones = 200;
+        p.Cargo.Skines = 200;
+    }));
+    CTerrainEntity* world = World();
+    CObject* scaffold = world->FindObjectOfType(TOTEM_1_BASIS_2);
+    ASSERT_NE(scaffold, nullptr);
+    ASSERT_NE(scaffold->buildState, nullptr);
+    std::vector<CHumanEntity*> members = GrownMembersNearest(scaffold->cell);
+    ASSERT_GE(members.size(), 4u);
+    // Three of the nearest are sent to build; the two or three that take
+    // it up work in front of the scaffold.
+    std::vector<CHumanEntity*> sent(members.begin(), members.begin() + 3);
+    // While a tutorial panel counts as open the builders work without
+    // progress, so the scaffold stays as it is however long they need.
+    CHintGlobalScreen::OpenCount = 1;
+    for (CHumanEntity* w : sent) {
+        auto order = std::make_unique<SCommand>(1, BUILD_STATE, scaffold->cell);
+        ASSERT_TRUE(w->GiveCommand(order));
+    }
+    std::vector<CHumanEntity*> workers;
+    RunUntil(
+        [&] {
+            workers.clear();
+            for (CHumanEntity* w : sent)
+                if (w->activity == BUILD_STATE) workers.push_back(w);
+            return workers.size() == sent.size();
+        },
+        90.0f);
+    CHintGlobalScreen::OpenCount = 0;
+    ASSERT_GE(workers.size(), 2u) << "members build";
+    CHumanEntity* fourth = members[3];
+
+    world->CenterViewOn(scaffold->cell * CTerrainEntity::kCellSize);
+    Frames(2);
+    // The point of the scaffold nearest its middle where a worker stands in front.
+    SPoint p{};
+    bool found = false;
+    for (const SPoint& q : PointsWithin(scaffold, scaffold->sprite, false)) {
+        if (!OnAnyBody(q.x, q.y) || TopObjectUnderMouse() != scaffold) continue;
+        p = q;
+        found = true;
+        break;
+    }
+    ASSERT_TRUE(found) << "a worker stands in front of the scaffold";
+
+    // Nobody selected: the click selects the worker in front.
+    for (CHumanEntity* h : world->humans) h->SetSelected(false);
+    hge_test::SetMouse(p.x, p.y);
+    Frames(1);
+    EXPECT_EQ(world->hoverTarget, nullptr) << "no outline where the click picks a member";
+    ClickAt(p.x, p.y);
+    int picked = 0;
+    for (CHumanEntity* h : world->humans) picked += h->selected ? 1 : 0;
+    EXPECT_EQ(picked, 1);
+    bool workerPicked = false;
+    for (CHumanEntity* w : workers) workerPicked = workerPicked || w->selected;
+    EXPECT_TRUE(workerPicked) << "a worker in front is selected";
+    for (CHumanEntity* w : workers) EXPECT_EQ(FrontState(w), BUILD_STATE) << "and keeps building";
+
+    // The fourth member selected: the same point sends it to the scaffold.
+    ASSERT_TRUE(TryClickOnBody(fourth));
+    fourth->ClearCommands();
+    world->CenterViewOn(scaffold->cell * CTerrainEntity::kCellSize);
+    Frames(2);
+    hge_test::SetMouse(p.x, p.y);
+    Frames(1);
+    EXPECT_EQ(world->hoverTarget, scaffold) << "the scaffold is outlined through the workers";
+    ClickAt(p.x, p.y);
+    EXPECT_TRUE(fourth->selected);
+    for (CHumanEntity* w : workers) EXPECT_FALSE(w->selected);
+    EXPECT_EQ(FrontState(fourth), BUILD_STATE);
+    if (!fourth->commands.empty()) EXPECT_EQ(fourth->commands.front()->target, scaffold->cell);
+
+    // A skin lying behind the scaffold, seen between its beams: the
+    // scaffold keeps the click there.
+    ASSERT_FALSE(world->skins.empty());
+    CSkinesEntity* skin = world->skins.front();
+    SPoint gap{};
+    found = false;
+    for (const SPoint& q : PointsWithin(scaffold, scaffold->sprite, true)) {
+        if (OnAnyBody(q.x, q.y)) continue;
+        gap = q;
+        found = true;
+        break;
+    }
+    ASSERT_TRUE(found);
+    hge_test::SetMouse(gap.x, gap.y);
+    Frames(1);
+    const hgeVector gapCell = world->GetMouseCell();
+    skin->SetCell(gapCell);
+    fourth->ClearCommands();
+    hge_test::SetMouse(gap.x, gap.y);
+    Frames(1);
+    ASSERT_TRUE(skin->IsMouseOver()) << "the skin lies under the mouse";
+    EXPECT_EQ(world->hoverTarget, scaffold);
+    ClickAt(gap.x, gap.y);
+    EXPECT_EQ(FrontState(fourth), BUILD_STATE);
+}
+
+// Skins and precious stones lie behind every building: one whose middle a
+// picture covers can be neither seen nor clicked there.
+TEST_F(SmallTargetsEndToEndTest, NoSkinOrPreciousStoneOfTheStartingIslandLiesUnderAPicture) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    CTerrainEntity* world = World();
+    std::vector<std::pair<std::string, hgeVector>> items;
+    for (CSkinesEntity* skin : world->skins) items.emplace_back("skin", skin->GetCell());
+    for (CPuzzlePartEntity* stone : world->preciousStones) items.emplace_back(stone->texture, stone->GetCell());
+    ASSERT_FALSE(items.empty());
+    for (const auto& [what, cell] : items) {
+        const float x = world->GetAbsoluteX() + (cell.x + 0.5f) * CTerrainEntity::kCellSize;
+        const float y = world->GetAbsoluteY() + (cell.y + 0.5f) * CTerrainEntity::kCellSize;
+        for (CObject* o : world->objects)
+            EXPECT_FALSE(o->HitTestSpriteAt(o->sprite, x, y))
+                << what << " at " << cell.x << ", " << cell.y << " under object type " << o->GetType() << " at "
+                << o->cell.x << ", " << o->cell.y;
+    }
+}
+
+}  // namespace
