@@ -177,17 +177,40 @@ TEST_F(ViewHoldTest, APressOnAViewThatGlidesByItselfGivesNoOrder) {
     }
 }
 
-TEST_F(ViewHoldTest, ADeathWaitsUntilThePlayerStopsAiming) {
-    // Its last year ends with the next frame.
-    member->SetEndYear(member->age);
-    const hgeVector before = View();
-    for (int n = 0; n < 100; ++n) MoveMouse(200.0f + (n % 20) * 10.0f, 250.0f);
-    EXPECT_FALSE(member->IsDying()) << "the mouse is on its way to something";
-    EXPECT_EQ(Find<CDeadHumanScreen>(), nullptr);
-    EXPECT_EQ(View(), before);
-    Rest(CTerrainEntity::kQuietSeconds + 0.1f);
-    EXPECT_TRUE(member->IsDying());
-    EXPECT_NE(Find<CDeadHumanScreen>(), nullptr);
+TEST_F(ViewHoldTest, ADeathAndItsNoticeWaitUntilThePlayerStopsAiming) {
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"the mouse on its way to something",
+         [this]() {
+             for (int n = 0; n < 60; ++n) MoveMouse(200.0f + (n % 20) * 10.0f, 250.0f);
+         }},
+        {"the left button held",
+         [this]() {
+             Press(true);
+             Rest(4.0f);
+             Press(false);
+         }},
+        {"a click just made", [this]() { ClickAt(250, 250); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        // Its last year ends with the next frame.
+        member->SetEndYear(member->age);
+        const hgeVector before = View();
+        c.act();
+        Rest(CTerrainEntity::kQuietSeconds - 0.5f);
+        EXPECT_FALSE(member->IsDying());
+        EXPECT_EQ(Find<CDeadHumanScreen>(), nullptr);
+        EXPECT_EQ(View(), before) << "the view stays under the player's aim";
+        Rest(1.0f);
+        EXPECT_TRUE(member->IsDying());
+        EXPECT_NE(Find<CDeadHumanScreen>(), nullptr);
+        EXPECT_TRUE(world->IsPointOnScreen(member->GetCell() * 20.0f)) << "the view shows the dying member";
+    }
 }
 
 }  // namespace
