@@ -107,6 +107,8 @@ void CMovePointerEntity::Update(float dt) {
         action();
         scrollTime += dt;
         CTerrainEntity* world = GetGameData()->GetTerrain();
+        // What the mouse rests on moves away: a click now would hit something else.
+        if (world) world->NoteViewMovedUnderMouse();
         CHintGlobalScreen* active = world ? world->GetActiveHint() : nullptr;
         if (active && active->hintId == HINT_FAST_EDGE_SCREEN && scrollTime > kEdgeHintSeconds)
             world->CloseFastHint(HINT_FAST_EDGE_SCREEN);

@@ -101,7 +101,8 @@ public:
     // seconds: a click on its way would land on something else.
     static constexpr float kQuietSeconds = 3.0f;
     // A press counts as a click only on a view that has not moved by itself
-    // (a glide) for this long, in game seconds, and does not until the release.
+    // (a glide, an edge arrow) for this long, in game seconds, and does not
+    // until the release.
     static constexpr float kSettleSeconds = 0.5f;
     // No button held and the player quiet for kQuietSeconds; a hint that
     // answers the click being handled may move the view at once.
@@ -109,6 +110,9 @@ public:
     // A press, a release, a mouse move, a view moved by the player or a
     // jump through the Map: the view's own moves wait again.
     void NotePlayerActivity();
+    // The view moved under a resting mouse (an edge arrow scrolls): a press
+    // within kSettleSeconds gives no order, as on a view that glides.
+    void NoteViewMovedUnderMouse();
 
     // The cell under the engine's mouse, truncated; no bounds test.
     hgeVector GetMouseCell() const;
@@ -356,7 +360,7 @@ public:
     bool loadFailed = false;
     // Game seconds before the view may move by itself (NotePlayerActivity).
     float viewHoldSeconds = 0.0f;
-    // Game seconds since the view last glided by itself.
+    // Game seconds since the view last moved by itself under the mouse.
     float viewStillSeconds = kSettleSeconds;
     // The running drag's press came on a still view that has not glided since.
     bool pressOnStillView = false;

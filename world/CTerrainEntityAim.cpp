@@ -23,6 +23,11 @@ bool CTerrainEntity::MayMoveViewByItself() const { return !regionDrag && viewHol
 
 void CTerrainEntity::NotePlayerActivity() { viewHoldSeconds = kQuietSeconds; }
 
+void CTerrainEntity::NoteViewMovedUnderMouse() {
+    viewStillSeconds = 0.0f;
+    pressOnStillView = false;
+}
+
 void CTerrainEntity::WatchPlayerAim(float dt) {
     viewHoldSeconds = std::max(0.0f, viewHoldSeconds - dt);
     const hgeVector mouse(engine ? engine->mouseX : 0.0f, engine ? engine->mouseY : 0.0f);
@@ -30,8 +35,7 @@ void CTerrainEntity::WatchPlayerAim(float dt) {
     // Effectors (a hint's or the world's smooth scroll) move the world
     // directly; every other move goes through SetViewPosition.
     if (aimWatched && view != watchedView && !viewSetByCall) {
-        viewStillSeconds = 0.0f;
-        pressOnStillView = false;
+        NoteViewMovedUnderMouse();
     } else {
         viewStillSeconds += dt;
     }

@@ -25,9 +25,10 @@ protected:
         return View() != before;
     }
 
+    // Long enough for a view the edge moved to count as still again.
     void RestAwayFromTheEdges() {
         hge_test::SetMouse(400, 250);
-        Frames(5);
+        Frames(static_cast<int>(CTerrainEntity::kSettleSeconds / kDt) + 5);
     }
 
     void SelectAMember() {
@@ -136,6 +137,14 @@ TEST_F(EdgeScrollEndToEndTest, AClickInTheEdgeZoneStartsNoRun) {
     EXPECT_EQ(View(), before);
     RestAwayFromTheEdges();
     EXPECT_TRUE(ScrollsWhileResting(onRock.x, onRock.y)) << "the edge scrolls again once the mouse came back";
+    // A click while the edge runs stops it and gives no order: what the
+    // player aimed at has moved away.
+    member->ClearCommands();
+    Press(HGEK_LBUTTON);
+    EXPECT_TRUE(member->commands.empty());
+    const hgeVector stopped = View();
+    Frames(30);
+    EXPECT_EQ(View(), stopped);
     RestAwayFromTheEdges();
 
     // A member standing by the bottom middle, selected there: the zone over
