@@ -120,6 +120,9 @@ void CHumanEntity::StartDying() {
     if (world)
         for (const CHumanEntity* h : world->humans)
             if (h != this && h->IsDying()) return;
+    // The death takes the view and a notice: it waits until the player is
+    // not aiming at anything (the callers ask again every frame).
+    if (world && !world->MayMoveViewByItself()) return;
     SetSelected(false);
 
     deathFade = new CAnimationEffector;

@@ -9,6 +9,7 @@
 #include "framework/gui/CGUIEntity.h"
 #include "framework/hge/hgeSprite.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "platform/hge/hge.h"
 #include "world/CChooseRegionEntity.h"
 #include "world/CTerrainEntity.h"
 
@@ -20,6 +21,13 @@ namespace {
 constexpr float kPointerFadeSeconds = 0.2f;
 // The edge hint counts as learned after this much scrolling.
 constexpr float kEdgeHintSeconds = 0.5f;
+
+bool MouseButtonHeld(CEngine* engine) {
+    if (!engine || !engine->hge) return false;
+    for (int key : {HGEK_LBUTTON, HGEK_RBUTTON})
+        if (engine->hge->Input_GetKeyState(key) || engine->hge->Input_KeyDown(key)) return true;
+    return false;
+}
 }  // namespace
 
 CMovePointerEntity::CMovePointerEntity(std::function<void()> scroll, const SPointerRect& hot)
@@ -87,7 +95,8 @@ void CMovePointerEntity::Update(float dt) {
     const float mx = engine ? engine->mouseX : 0.0f;
     const float my = engine ? engine->mouseY : 0.0f;
     const bool inside = rect.Contains(mx, my);
-    held = held && inside;
+    // A click near the edge aims at what lies there: no run starts from it.
+    held = (held || (inside && MouseButtonHeld(engine))) && inside;
     const bool blocked = held || (inside && IsMouseOverControl(mx, my));
     if (inside && !blocked && GetAbsoluteAlpha() != 1.0f && !fadeIn && CanScroll()) StartFade(true);
     if (!inside && GetAbsoluteAlpha() != 0.0f && !fadeOut) StartFade(false);
@@ -98,6 +107,8 @@ void CMovePointerEntity::Update(float dt) {
         action();
         scrollTime += dt;
         CTerrainEntity* world = GetGameData()->GetTerrain();
+        // What the mouse rests on moves away: a click now would hit something else.
+        if (world) world->NoteViewMovedUnderMouse();
         CHintGlobalScreen* active = world ? world->GetActiveHint() : nullptr;
         if (active && active->hintId == HINT_FAST_EDGE_SCREEN && scrollTime > kEdgeHintSeconds)
             world->CloseFastHint(HINT_FAST_EDGE_SCREEN);

@@ -1,5 +1,6 @@
 // An edge-scroll arrow of the island screen: fades in while the mouse rests in
-// its hot rectangle and scrolls the island every frame it is fully shown. The
+// its hot rectangle and scrolls the island every frame it is fully shown; a
+// click in the rectangle stops it until the mouse leaves. The
 // island screen attaches, places and keeps the ten of them; they die with it.
 #pragma once
 
@@ -40,7 +41,8 @@ public:
     std::function<bool()> condition;
     // Seconds scrolled since the last fade started.
     float scrollTime = 0.0f;
-    // Set by Hold until the mouse leaves the rectangle.
+    // Set by Hold, or by a mouse button pressed in the rectangle, until the
+    // mouse leaves the rectangle.
     bool held = false;
 };
 

@@ -171,6 +171,8 @@ void CTerrainEntity::AddToManager(CEntity* e) {
 
 void CTerrainEntity::Update(float dt) {
     ScopedHge hge;
+    // 0: what the player does with the mouse, before its presses count.
+    WatchPlayerAim(dt);
     // 1: a left press on the island starts a drag; the press that a build
     // cursor takes is no click.
     if (hge->Input_KeyDown(HGEK_LBUTTON) && engine && engine->mouseY < CTerrainEntity::kHudTop && !buildCursor) {
@@ -178,15 +180,22 @@ void CTerrainEntity::Update(float dt) {
         regionDrag = new CChooseRegionEntity(this);
         regionDrag->AttachTo(this);
         AddToManager(regionDrag);
+        pressOnStillView = viewStillSeconds >= kSettleSeconds;
     }
-    // 2: its release is a click when the mouse stayed within a few pixels.
+    // 2: its release is a click when the mouse stayed within a few pixels
+    // and the view did not glide away from what the player aimed at.
     bool click = false;
     if (hge->Input_KeyUp(HGEK_LBUTTON) && regionDrag) {
-        click = regionDrag->GetDragDistance() < kClickDistance;
+        click = regionDrag->GetDragDistance() < kClickDistance && pressOnStillView;
         KillRegionDrag();
     }
     // 3, 4: a click selects the member under the mouse, or else gives orders.
-    if (click) HandleLeftClick(dt);
+    if (click) {
+        // The answer to this click may move the view (a missing tool's hint).
+        answeringClick = true;
+        HandleLeftClick(dt);
+        answeringClick = false;
+    }
     // 5: end of a smooth scroll.
     if (scrollEffector && scrollEffector->IsPaused()) {
         scrollEffector->Kill();
@@ -351,12 +360,17 @@ void CTerrainEntity::ClampViewPosition(hgeVector& p) {
     if (p.y < kMinViewY) p.y = kMinViewY;
 }
 
-void CTerrainEntity::ScrollBy(const hgeVector& delta) { SetViewPosition(hgeVector(x, y) + delta); }
+// Only the player scrolls by steps: the drag, the keys and the edge arrows.
+void CTerrainEntity::ScrollBy(const hgeVector& delta) {
+    if (delta.x != 0.0f || delta.y != 0.0f) NotePlayerActivity();
+    SetViewPosition(hgeVector(x, y) + delta);
+}
 
 void CTerrainEntity::SetViewPosition(const hgeVector& p) {
     hgeVector clamped = p;
     ClampViewPosition(clamped);
     SetPosition(clamped.x, clamped.y);
+    viewSetByCall = true;
 }
 
 void CTerrainEntity::CenterViewOn(const hgeVector& worldPoint) {

@@ -17,22 +17,29 @@ void CTerrainEntity::UpdateFastHintChain(SPlayerProfile* current, CHumanEntity* 
     // No step can open a panel while one lives or for a player without
     // hints: skip their searches.
     if (!current || !current->use_hint || CHintGlobalScreen::OpenCount != 0) return;
+    // Kept until a panel opens: a step that takes the view waits for the
+    // player to leave the mouse alone after the move.
+    if (gotEvent && event.type == INPUT_MOUSEMOVE) mouseMovedForHint = true;
     SFastHintFrame frame;
     frame.world = this;
     frame.player = current;
     frame.shaman = shaman;
     frame.site = site;
-    frame.mouseMoved = gotEvent && event.type == INPUT_MOUSEMOVE;
+    frame.mouseMoved = mouseMovedForHint;
     for (const SFastHintStep& step : FastHintChain()) {
         if (!IsHintPending(step.hint)) continue;
         SFastHintTarget target;
         if (!step.gate(frame, target)) continue;
+        // A step that takes the view waits for the player, and no later step
+        // goes before it.
+        if (!step.screen && !MayMoveViewByItself()) return;
         CHintGlobalScreen* panel =
             step.screen ? ShowFastHintWithPointer(step.hint, step.textKey, step.textOffset, step.clickToContinue,
                                                   step.placement, step.pointer, step.pointerAngle)
                         : ShowFastHint(step.hint, step.textKey, step.textOffset, step.clickToContinue,
                                        target.worldPoint, step.placement);
         if (!panel) continue;
+        mouseMovedForHint = false;
         panel->anchor = target.anchor;
         if (step.removePointer) panel->RemovePointer();
         return;

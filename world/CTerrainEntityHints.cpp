@@ -34,6 +34,8 @@ CHintGlobalScreen* CTerrainEntity::ShowFastHint(int id, const std::string& textK
     if (!GameWithIslandScreen() || CHintGlobalScreen::OpenCount != 0 || !IsHintPending(id) ||
         worldPoint.x >= kHintMaxWorldX || !current || !current->use_hint)
         return nullptr;
+    // The panel takes the view: not under the player's aim.
+    if (!answeringClick && !MayMoveViewByItself()) return nullptr;
     auto* panel = new CHintGlobalScreen;
     panel->ScrollViewTo(worldPoint, panelOffset.x, panelOffset.y);
     panel->SetText(textKey, textOffset);

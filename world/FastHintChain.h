@@ -23,7 +23,7 @@ struct SFastHintFrame {
     CHumanEntity* shaman = nullptr;
     // The shaman-hut site (HUT_SHAMAN_BASIS_2), or null.
     CObject* site = nullptr;
-    // The frame's first input event was a mouse move.
+    // A frame's first input event was a mouse move since the chain's last panel.
     bool mouseMoved = false;
 };
 

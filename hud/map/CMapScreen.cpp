@@ -185,7 +185,11 @@ void CMapScreen::MoveViewTo(float mx, float my) {
     float vx = 0, vy = 0;
     ViewFor(mx, my, vx, vy);
     Close();
-    if (CTerrainEntity* world = GetWorld()) world->SetViewPosition(hgeVector(vx, vy));
+    CTerrainEntity* world = GetWorld();
+    if (!world) return;
+    world->SetViewPosition(hgeVector(vx, vy));
+    // The player looks there now: nothing takes the view away at once.
+    world->NotePlayerActivity();
 }
 
 void CMapScreen::Close() {

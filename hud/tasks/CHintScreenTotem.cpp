@@ -32,7 +32,6 @@ CHintScreenTotem::CHintScreenTotem(int objectType, float ox, float oy) : offsetX
     hasTarget = true;
     targetCell = target->GetCell();
     targetType = CreatedTypeOf(*target);
-    world->ScrollViewTo(hgeVector(target->x + offsetX, target->y + offsetY), true);
 }
 
 CHintScreenTotem::~CHintScreenTotem() {
@@ -69,6 +68,13 @@ void CHintScreenTotem::Update(float /*dt*/) {
     if (!target) {
         LogIslandNote("the mini-game marker's target is gone; no game starts");
         Leave();
+        return;
+    }
+    // The glide waits until the player is not aiming at anything.
+    if (!glideStarted) {
+        if (!world->MayMoveViewByItself()) return;
+        world->ScrollViewTo(hgeVector(target->x + offsetX, target->y + offsetY), true);
+        glideStarted = true;
         return;
     }
     if (!particle && !world->GetScrollEffector()) {

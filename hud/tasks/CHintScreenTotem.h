@@ -1,6 +1,7 @@
-// The marker a task's MINI_GAME command leaves: the view glides to the
-// totem (or the stable), a burst plays over it with the island paused, then
-// the mini-game of that place opens. It draws nothing itself.
+// The marker a task's MINI_GAME command leaves: once the player is not
+// aiming at anything the view glides to the totem (or the stable), a burst
+// plays over it with the island paused, then the mini-game of that place
+// opens. It draws nothing itself.
 // It keeps the island it was made for and the target's anchor cell and type,
 // not the target: the target is fetched from the island whenever it is read,
 // since it may be removed or rebuilt (a site finishing) while the view
@@ -46,6 +47,8 @@ public:
     float offsetX = 0.0f;
     float offsetY = 0.0f;
     bool onStack = false;
+    // The forced glide to the target has been asked for.
+    bool glideStarted = false;
 
 private:
     void Leave();

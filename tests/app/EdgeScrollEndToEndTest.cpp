@@ -7,6 +7,8 @@
 #include "hud/tools/CTakeToolsScreen.h"
 #include "world/CMovePointerEntity.h"
 
+#include <functional>
+
 namespace {
 
 using namespace island_session;
@@ -23,9 +25,10 @@ protected:
         return View() != before;
     }
 
+    // Long enough for a view the edge moved to count as still again.
     void RestAwayFromTheEdges() {
         hge_test::SetMouse(400, 250);
-        Frames(5);
+        Frames(static_cast<int>(CTerrainEntity::kSettleSeconds / kDt) + 5);
     }
 
     void SelectAMember() {
@@ -34,6 +37,23 @@ protected:
         ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
         ASSERT_TRUE(member->selected);
         RestAwayFromTheEdges();
+    }
+
+    // A point of the rectangle where the test holds, searched with the mouse
+    // put there for no frame, so that no arrow sees it; (-1, -1) when none.
+    hgeVector PointIn(const SPointerRect& r, const std::function<bool()>& aimedAt) {
+        for (float y = r.y + 2; y < r.y + r.height; y += 4)
+            for (float x = r.x + 2; x < r.x + r.width; x += 4) {
+                app->mouseX = x;
+                app->mouseY = y;
+                if (aimedAt()) return hgeVector(x, y);
+            }
+        return hgeVector(-1, -1);
+    }
+    bool BodyUnderMouse(const CHumanEntity* member) const {
+        for (CHumanEntity* h : World()->humans)
+            if (h->IsMouseOverBody() != (h == member)) return false;
+        return true;
     }
 
     bool InSomeArrow(float x, float y) const {
@@ -87,3 +107,57 @@ TEST_F(EdgeScrollEndToEndTest, TheEdgeScrollsButNotTheBarNorAfterAWindowsOkInThe
 }
 
 }  // namespace
+
+// A click in an edge zone aims at what lies there: the view does not run
+// from it, until the mouse has left the zone and come back.
+TEST_F(EdgeScrollEndToEndTest, AClickInTheEdgeZoneStartsNoRun) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    CHumanEntity* member = MemberInView();
+    ASSERT_NE(member, nullptr);
+    ASSERT_TRUE(TryClickOnBody(member));
+    RestAwayFromTheEdges();
+
+    // A rock lowered into the top zone, clicked at once: the member goes to
+    // quarry it with the player's pick and basket.
+    for (int tool : {TOOLS_PICK, TOOLS_BASKET}) GetGameData()->GetCurrentPlayer()->SetTool(tool, true);
+    CObject* rock = nullptr;
+    for (CObject* o : World()->objects)
+        if (o->GetType() == STONE && o->y > 200 && o->x > 400 && (!rock || o->y < rock->y)) rock = o;
+    ASSERT_NE(rock, nullptr);
+    World()->SetViewPosition(hgeVector(400.0f - rock->x, 30.0f - rock->y));
+    Frames(2);
+    const SPointerRect top{100, 0, 670, 30};
+    const hgeVector onRock = PointIn(top, [&] { return TopObjectUnderMouse() == rock && BodyUnderMouse(nullptr); });
+    ASSERT_GE(onRock.x, 0.0f) << "the rock reaches into the top zone";
+    const hgeVector before = View();
+    ClickAt(onRock.x, onRock.y);
+    ASSERT_FALSE(member->commands.empty()) << "the click acted on the rock";
+    EXPECT_EQ(member->commands.front()->target, rock->cell);
+    EXPECT_FALSE(ScrollsWhileResting(onRock.x, onRock.y)) << "no run from the click";
+    EXPECT_EQ(View(), before);
+    RestAwayFromTheEdges();
+    EXPECT_TRUE(ScrollsWhileResting(onRock.x, onRock.y)) << "the edge scrolls again once the mouse came back";
+    // A click while the edge runs stops it and gives no order: what the
+    // player aimed at has moved away.
+    member->ClearCommands();
+    Press(HGEK_LBUTTON);
+    EXPECT_TRUE(member->commands.empty());
+    const hgeVector stopped = View();
+    Frames(30);
+    EXPECT_EQ(View(), stopped);
+    RestAwayFromTheEdges();
+
+    // A member standing by the bottom middle, selected there: the zone over
+    // it wakes with the selection, but the view stays.
+    for (CHumanEntity* h : World()->humans) h->SetSelected(false);
+    World()->SetViewPosition(hgeVector(400.0f - member->GetCell().x * 20.0f, 445.0f - member->GetCell().y * 20.0f));
+    Frames(2);
+    const SPointerRect aboveBar{230, 420, 340, 30};
+    const hgeVector onBody = PointIn(aboveBar, [&] { return BodyUnderMouse(member); });
+    ASSERT_GE(onBody.x, 0.0f) << "the member's body reaches into the zone above the bar";
+    const hgeVector atBottom = View();
+    ClickAt(onBody.x, onBody.y);
+    ASSERT_TRUE(member->selected);
+    EXPECT_FALSE(ScrollsWhileResting(onBody.x, onBody.y)) << "no run from selecting it";
+    EXPECT_EQ(View(), atBottom);
+}

@@ -351,7 +351,9 @@ protected:
         Frames(2);
         auto tryAt = [&](float dx, float dy) {
             const float x = object->GetAbsoluteX() + dx, y = object->GetAbsoluteY() + dy;
-            if (x < 10 || x > 790 || y < 10 || y > 460) return false;
+            // Off the edge arrows' zones: resting there would scroll the view
+            // under the search.
+            if (x < 30 || x >= 770 || y < 30 || y >= 420) return false;
             hge_test::SetMouse(x, y);
             Frames(1);
             bool body = false;

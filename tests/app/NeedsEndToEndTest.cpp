@@ -129,7 +129,9 @@ protected:
         ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
         if (!member->selected) return nullptr;
         app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
-        for (int n = 0; n < 20 && !Find<CDeadHumanScreen>(); ++n) Press(HGEK_F6);
+        for (int n = 0; n < 20 && member->GetAge() < member->endYear; ++n) Press(HGEK_F6);
+        // The death waits until the player has left the mouse alone.
+        RunUntil([&] { return Find<CDeadHumanScreen>() != nullptr; }, 2.0f * CTerrainEntity::kQuietSeconds);
         return member;
     }
 };

@@ -212,8 +212,9 @@ TEST_F(NeedsShotsTest, TheLivingTribe) {
         if (!h->inHut && h->GetAge() > 16 && !h->HasNeedCommand()) old = h;
     ASSERT_NE(old, nullptr);
     ASSERT_NE(Select(old), nullptr);
-    for (int n = 0; n < 20 && !Find<CDeadHumanScreen>(); ++n) Press(HGEK_F6);
-    ASSERT_NE(Find<CDeadHumanScreen>(), nullptr);
+    for (int n = 0; n < 20 && old->GetAge() < old->endYear; ++n) Press(HGEK_F6);
+    // The death waits until the player has left the mouse alone.
+    ASSERT_TRUE(RunUntil([&] { return Find<CDeadHumanScreen>() != nullptr; }, 2.0f * CTerrainEntity::kQuietSeconds));
     // The notice in, the angel risen a little.
     Wait(1.5f);
     Shoot("death");

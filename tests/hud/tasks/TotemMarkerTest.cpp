@@ -42,6 +42,8 @@ protected:
 
     // Steps until the glide has ended and the burst plays.
     void RunGlide() {
+        // The marker joins the manager's updates a frame after it is added.
+        Run(0.2f);
         for (int i = 0; i < 200 && world->GetScrollEffector(); ++i) Run(0.1f);
         Run(0.2f);
     }
@@ -57,6 +59,7 @@ TEST_F(TotemMarkerTest, GlidesPlaysTheBurstOverTheTargetThenOpensItsGame) {
     EXPECT_FALSE(marker->visible);
     ASSERT_TRUE(marker->hasTarget);
     EXPECT_EQ(marker->FetchTarget(), totem);
+    Run(0.2f);
     ASSERT_NE(world->GetScrollEffector(), nullptr);
     EXPECT_EQ(world->GetScrollEffector()->name, "forcibly");
     RunGlide();
@@ -79,6 +82,20 @@ TEST_F(TotemMarkerTest, GlidesPlaysTheBurstOverTheTargetThenOpensItsGame) {
     EXPECT_EQ(opened, std::vector<int>{61});
     EXPECT_EQ(Count<CHintScreenTotem>(), 0);
     EXPECT_FALSE(OnStack(marker));
+}
+
+TEST_F(TotemMarkerTest, TheGlideWaitsUntilThePlayerStopsAiming) {
+    world->CreateObject(TOTEM_1, hgeVector(60, 40), false);
+    const hgeVector view(world->x, world->y);
+    CHintScreenTotem* marker = AddMarker(TOTEM_1, 0, -50);
+    // The mouse on its way to something for a while.
+    for (int n = 0; n < 40; ++n) Frame(200.0f + n * 5.0f, 200.0f, {}, 0.1f);
+    EXPECT_EQ(world->GetScrollEffector(), nullptr);
+    EXPECT_EQ(hgeVector(world->x, world->y), view);
+    EXPECT_EQ(marker->particle, nullptr);
+    // Left alone, the view glides to the totem.
+    for (float t = 0; t < CTerrainEntity::kQuietSeconds + 0.2f; t += 0.1f) Frame(395, 200, {}, 0.1f);
+    EXPECT_NE(world->GetScrollEffector(), nullptr);
 }
 
 TEST_F(TotemMarkerTest, EachMarkedTypeOpensItsGameDirectly) {
