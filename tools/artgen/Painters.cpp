@@ -1498,9 +1498,9 @@ void Slide(Frame& f) {
             symbols::Draw(cr, "hut", f.w * (0.62 + 0.1 * i), f.h * (0.47 + 0.02 * (i % 2)), f.h * 0.14);
         if (scene >= 3)
             symbols::Draw(cr, "fire", f.w * 0.45, f.h * 0.53, f.h * 0.09);
-        if (scene >= 4)
-            for (int i = 0; i < scene - 3; ++i)
-                symbols::Draw(cr, "game", f.w * (0.3 - 0.07 * i), f.h * 0.45, f.h * 0.16);
+        // The totems standing when the slide is told.
+        for (int i = 0; i < f.e.IntArg("totems", 0); ++i)
+            symbols::Draw(cr, "game", f.w * (0.3 - 0.07 * i), f.h * 0.45, f.h * 0.16);
         if (scene == 6)
             for (int i = 0; i < 6; ++i)
                 symbols::Draw(cr, "star", f.w * (0.1 + 0.16 * i), f.h * 0.12 + (i % 2) * 10, f.h * 0.07);
