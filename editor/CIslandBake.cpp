@@ -278,7 +278,7 @@ bool CIslandBake::AddFerns(CTerrainEntity& world, std::string& error) {
 // A gopher place keeps clear of every footprint and its ring and of the
 // fixed points, with its 3 x 3 area free once everything stands.
 bool CIslandBake::CheckGopherPositions(CTerrainEntity& world, std::string& error) const {
-    static const std::pair<int, int> kFixed[] = {{44, 27}, {35, 58}, {151, 80}, {110, 80},
+    static const std::pair<int, int> kFixed[] = {{44, 27}, {35, 58}, {149, 80}, {110, 80},
                                                  {108, 80}, {101, 76}, {96, 57}};
     for (const auto& [cell, line] : gopherLines) {
         const auto [i, j] = cell;
@@ -486,7 +486,9 @@ bool CIslandBake::CheckFixedPoints(CTerrainEntity& world, std::string& error) co
     const Need needs[] = {
         {"a well site anchored at (44, 27)", well == WELL || well == WELL_BASIS_1 || well == WELL_BASIS_2},
         {"the pterodactyl nest anchored at (35, 58)", anchoredType(35, 58) == PTERODACTYL_NEST},
-        {"land at (151, 80)", !IsWater(151, 80)},
+        // The tongue's tip, the land nearest (151, 80), where new families
+        // are sought from: they come ashore there.
+        {"land at (149, 80)", !IsWater(149, 80)},
         {"a free cell at (110, 80)", world.IsCellFree(110, 80) && !IsWater(110, 80)},
         {"a free cell at (108, 80)", world.IsCellFree(108, 80) && !IsWater(108, 80)},
         {"land at (101, 76)", !IsWater(101, 76)},

@@ -126,7 +126,9 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     AddToManager(taskButton);
 
     CEntity* root = GetGameData()->playScreen;
-    skipButton = MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, 30, 130, 60, 1, 1, 0.6f,
+    // Its painted part, 66 px tall, starts 3 px below the screen's top: at
+    // y 30 its top edge was cut off.
+    skipButton = MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, 36, 130, 60, 1, 1, 0.6f,
                             0, 0, root);
     skipButton->SetLayer(47.0f);
     SetShown(skipButton, false);

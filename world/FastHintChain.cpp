@@ -134,13 +134,14 @@ constexpr bool kScreen = true;
 constexpr bool kWorld = false;
 
 const std::vector<SFastHintStep> kChain = {
-    {HINT_FAST_LEFT_BUTTON, "TEXT_HINT_FAST_LEFT_BUTTON", kWorld, V(10, -48), V(0, -15), false, V(), 0, false, Shaman},
+    // Its three lines raised 20 px, the last one kept clear of the lower rim.
+    {HINT_FAST_LEFT_BUTTON, "TEXT_HINT_FAST_LEFT_BUTTON", kWorld, V(10, -48), V(0, -35), false, V(), 0, false, Shaman},
     {HINT_FAST_RIGHT_BUTTON, "TEXT_HINT_FAST_RIGHT_BUTTON", kWorld, V(0, 24), V(0, -35), false, V(), 0, false, Hammer},
     // Each placed step's arrow ends on what its text names: on the button's
     // edge, beside the counters' numbers, never over them.
     {HINT_FAST_BTTN_TOOL, "TEXT_HINT_FAST_BTTN_TOOL", kScreen, V(570, 610), V(0, -20), false, V(140, 46), -0.3f, false,
      HammerTaken},
-    {HINT_FAST_SELECT_HUMAN, "TEXT_HINT_FAST_LEFT_BUTTON", kWorld, V(10, -48), V(0, -15), false, V(), 0, false,
+    {HINT_FAST_SELECT_HUMAN, "TEXT_HINT_FAST_LEFT_BUTTON", kWorld, V(10, -48), V(0, -35), false, V(), 0, false,
      SelectShaman},
     {HINT_BTTN_TASK, "HINT_BTTN_TASK", kScreen, V(280, 240), V(0, -45), false, V(-130, -40), 2.0f, false, TaskButton},
     {HINT_FAST_RESOURCE_PANEL, "TEXT_HINT_FAST_RESOURCE_PANEL", kScreen, V(620, 534), V(0, -45), true, V(0, 50), 0,
@@ -164,7 +165,8 @@ const std::vector<SFastHintStep> kChain = {
      AfterEdge},
     {HINT_FAST_BTTN_MAP, "TEXT_HINT_FAST_BTTN_MAP", kScreen, V(182, 586), V(0, -25), false, V(26, 70), 0, false,
      AfterMoveAround},
-    {HINT_NEST_GOLD, "TEXT_HINT_NEST_GOLD", kWorld, V(0, 38), V(0, -25), false, V(), 0, false, Nest},
+    // Three lines: raised 10 px, the last one kept clear of the lower rim.
+    {HINT_NEST_GOLD, "TEXT_HINT_NEST_GOLD", kWorld, V(0, 38), V(0, -35), false, V(), 0, false, Nest},
     {HINT_BTTN_SCORE, "TEXT_HINT_BTTN_SCORE", kScreen, V(530, 580), V(0, -65), true, V(0, 58), 0, false, Score},
     // A world step whose default pointer goes, and no anchor.
     {HINT_FAST_HAVE_FUN, "TEXT_HINT_FAST_HAVE_FUN", kWorld, V(0, 0), V(0, -45), true, V(), 0, true, HaveFun},

@@ -64,6 +64,8 @@ CMapScreen::CMapScreen() {
     outline = new CRegionMapEntity;
     outline->AttachTo(this);
     outline->SetLayer(35.1f);
+    outline->viewX = savedViewX;
+    outline->viewY = savedViewY;
     AddToManager(engine, outline);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     FadeIn();
@@ -168,7 +170,9 @@ void CMapScreen::Update(float dt) {
     if (LeftButtonWentDown(engine) && !HasStage() && CanAcceptInput() && mx >= kMapLeft && mx < kMapClickRight &&
         my >= kMapTop && my < kMapClickBottom)
         MoveViewTo(mx, my);
-    if (!HasStage() && mx >= kMapLeft && mx < kMapRight && my >= kMapTop && my < kMapBottom) {
+    // Under the cursor inside the map area, elsewhere on the current view.
+    outline->followsCursor = mx >= kMapLeft && mx < kMapRight && my >= kMapTop && my < kMapBottom;
+    if (!HasStage()) {
         if (!outline->fadingIn && outline->alpha < 1.0f) outline->FadeIn();
     } else if (!outline->fadingOut && outline->alpha > 0.0f) {
         outline->FadeOut();

@@ -1,7 +1,9 @@
 // The overview map: the live island shrunk to 0.24 inside a framed window,
 // the precious stones lying out marked over it, an outline of what the
-// screen would show around the cursor, and a click that takes the view there. It is a root entity on layer 35 (not a child of
-// the island screen, which is paused under it), pushed on the screen stack.
+// screen would show around the cursor (of what it shows now while the cursor
+// is elsewhere), and a click that takes the view there. It is a root entity
+// on layer 35 (not a child of the island screen, which is paused under it),
+// pushed on the screen stack.
 // During the tutorial it explains itself (hint 42) and points at the nest
 // (hint 43); while either is pending it takes no closing input.
 // Owned by the entity manager.

@@ -112,10 +112,12 @@ void CHintGlobalScreen::OnDeactivate() {
 
 void CHintGlobalScreen::SetText(const std::string& key, const hgeVector& offset, float) {
     if (text) text->Kill();
-    // 20 px clear of the 300-px parchment's sides, and 12 px above the
-    // callers' places, which left the last line on the parchment's lower rim.
+    // 28 px clear of the 300-px parchment's sides, 16 px inside its 12-px
+    // wooden rim (a full line of a 260-px box came within 6 px of the rim),
+    // and 12 px above the callers' places, which left the last line on the
+    // parchment's lower rim.
     text = MakeText(background, key, offset.x, offset.y - kTextRaise, 1.0f, kHintTextScale);
-    text->SetBox(260.0f, 100.0f);
+    text->SetBox(244.0f, 100.0f);
     text->alignment = 10;
     AddToManager(text);
 }
@@ -176,7 +178,8 @@ void CHintGlobalScreen::SetClickToContinue(bool on) {
     if (clickText) clickText->Kill();
     clickText = nullptr;
     if (!on) return;
-    clickText = MakeText(background, "CLICK_TO_CONTINUE", 0.0f, 36.0f, 1.1f, kClickTextScale);
+    // 12 px above the parchment's lower rim; at 36 it touched it.
+    clickText = MakeText(background, "CLICK_TO_CONTINUE", 0.0f, 32.0f, 1.1f, kClickTextScale);
     AddToManager(clickText);
 }
 

@@ -79,7 +79,9 @@ CMiniGame_1_Screen::CMiniGame_1_Screen(const std::string& entityName) : CScreenE
     startText->text = TextOrEmpty(engine, "TEXT_SPROUT_CLICK_TO_START");
     startText->AttachTo(this);
     startText->SetLayer(41.5f);
-    startText->SetPosition(400.0f, 300.0f);
+    // Under the field, whose largest level ends at y 550: in the middle of
+    // the screen the label lay over the pieces.
+    startText->SetPosition(400.0f, 552.0f);
     AddToManager(engine, startText);
 }
 

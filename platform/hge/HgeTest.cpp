@@ -2,6 +2,8 @@
 
 #include "platform/hge/HgeImpl.h"
 
+#include <utility>
+
 using OrbinFramework::GfxBackend;
 using OrbinFramework::HgeImpl;
 
@@ -17,6 +19,18 @@ bool IsNullBackend() { return E().NullSelected(); }
 
 HTEXTURE TextureFromPixels(int width, int height, const uint8_t* bgra) {
     return E().Textures().FromPixels(width, height, bgra);
+}
+
+std::vector<uint8_t> TextureTexels(HTEXTURE tex, int* width, int* height) {
+    const OrbinFramework::TextureStore::Texture* t = E().FindTexture(tex);
+    if (width) *width = t ? t->width : 0;
+    if (height) *height = t ? t->height : 0;
+    const OrbinFramework::TextureStore::Texels texels = E().Textures().TexelsOf(tex);
+    if (!t || !texels.data) return {};
+    std::vector<uint8_t> rgba(texels.data, texels.data + static_cast<size_t>(t->width) * t->height * 4);
+    if (texels.bgra)
+        for (size_t i = 0; i < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
+    return rgba;
 }
 
 void SetFrameDelta(float seconds) { E().SetFrameDelta(seconds); }

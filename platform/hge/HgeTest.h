@@ -29,6 +29,10 @@ bool IsNullBackend();
 // A texture made from pixels (B,G,R,A bytes per texel, row by row).
 HTEXTURE TextureFromPixels(int width, int height, const uint8_t* bgra);
 
+// The colours of a texture's texels, R,G,B,A bytes row by row (width * 4 a
+// row), decoded anew at each call; empty for no texture or a render target.
+std::vector<uint8_t> TextureTexels(HTEXTURE tex, int* width, int* height);
+
 // Frame stepping without a real clock: each frame's delta is this value,
 // with the null backend and in a real window alike (the window then draws
 // each frame at once, without waiting for the frame rate).

@@ -1,8 +1,12 @@
 // Every built screen, drawn headless with the game's real art and fonts:
 // texts must lie inside the frame they stand on with a margin, buttons must
-// not overlap and must stay inside their window, list names must sit in the
-// middle of their row. Text is measured by its ink (the letters' opaque
-// pixels in the baked font pictures), frames by the quads actually drawn.
+// not overlap and must stay inside their window and on the screen, list names
+// must sit in the middle of their row. What a player stops to read (hint
+// panels, mini-game rules and start labels, story slides) must also stand out
+// from its ground, keep clear of buttons and of its parchment's rim, and lie
+// over no other picture; the overview map's island stays inside its frame.
+// Text is measured by its ink (the letters' opaque pixels in the baked font
+// pictures), frames by the quads actually drawn, colours by the texels.
 #include "ScreenStage.h"
 
 #include "framework/gui/CBitmapFont.h"
@@ -30,6 +34,13 @@
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
 #include "frontend/CTotemMenuEntity.h"
+#include "hud/map/CMapScreen.h"
+#include "hud/map/MapGeometry.h"
+#include "hud/story/CHistoryScreen.h"
+#include "minigames/kit/CHintMiniGameScreen.h"
+#include "minigames/kit/CStartHintMiniGameScreen.h"
+#include "minigames/sprout/CButterfly.h"
+#include "minigames/sprout/CMiniGame_1_Screen.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -87,6 +98,8 @@ struct Frame {
     bool glow = false;   // added to what lies below (particles, sparkles): hides nothing
     HTEXTURE tex = 0;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // texels at the first and third corner
+    DWORD col = 0xFFFFFFFF;  // the first corner's colour, which tints the texels
+    bool colourAdd = false;  // the colour is added to the texels, not multiplied
     // The box round its opaque texels, on the screen; empty when none.
     Box ink;
     float W() const { return std::hypot(e1.x, e1.y); }
@@ -171,10 +184,33 @@ struct Text {
     }
 };
 
-// A baked font picture: its alpha, to find each letter's ink.
+// A colour with its parts from 0 to 1.
+struct Rgb {
+    float r = 0, g = 0, b = 0;
+};
+
+// The relative luminance of a colour as a reader's eye weighs it.
+float Luminance(Rgb c) {
+    auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+// How far two colours stand apart for a reader: 1 (the same) to 21 (black
+// on white).
+float Contrast(Rgb a, Rgb b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// A baked font picture: its alpha, to find each letter's ink, and the
+// colours of the letters' fill and of the rim round it.
 struct FontPicture {
     int w = 0, h = 0;
     std::vector<unsigned char> alpha, dark;  // dark: opaque and dark (the rim)
+    Rgb fill, rim;
+    // A rim of two pixels or more outlines the letters on any ground; one
+    // pixel, soft at its edge, does not.
+    bool thickRim = false;
     bool Load(const std::string& file) {
         int n = 0;
         unsigned char* px = stbi_load(file.c_str(), &w, &h, &n, 4);
@@ -186,8 +222,48 @@ struct FontPicture {
             const int lum = (px[i * 4] * 3 + px[i * 4 + 1] * 6 + px[i * 4 + 2]) / 10;
             dark[i] = alpha[i] > 128 && lum < 90;
         }
+        FindFillAndRim(px);
         stbi_image_free(px);
         return true;
+    }
+    // The letters' opaque texels fall into a light and a dark kind; the fill
+    // lies deeper inside the letters than the rim round it (the steps to the
+    // nearest clear texel, counted by a wave from every clear texel).
+    void FindFillAndRim(const unsigned char* px) {
+        const size_t count = alpha.size();
+        std::vector<int> depth(count, -1);
+        std::vector<size_t> wave;
+        for (size_t i = 0; i < count; ++i)
+            if (alpha[i] <= 128) depth[i] = 0, wave.push_back(i);
+        for (size_t head = 0; head < wave.size(); ++head) {
+            const int x = static_cast<int>(wave[head] % w), y = static_cast<int>(wave[head] / w);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (x + dx < 0 || y + dy < 0 || x + dx >= w || y + dy >= h) continue;
+                    const size_t j = static_cast<size_t>(y + dy) * w + (x + dx);
+                    if (depth[j] < 0) depth[j] = depth[wave[head]] + 1, wave.push_back(j);
+                }
+        }
+        double sum[2][3] = {}, depthSum[2] = {};
+        long texels[2] = {};
+        for (size_t i = 0; i < count; ++i) {
+            if (depth[i] <= 0) continue;
+            const int lum = (px[i * 4] * 3 + px[i * 4 + 1] * 6 + px[i * 4 + 2]) / 10;
+            const int kind = lum < 128;
+            for (int c = 0; c < 3; ++c) sum[kind][c] += px[i * 4 + c] / 255.0;
+            depthSum[kind] += depth[i];
+            ++texels[kind];
+        }
+        auto mean = [&](int kind) {
+            const double n = std::max(1L, texels[kind]);
+            return Rgb{static_cast<float>(sum[kind][0] / n), static_cast<float>(sum[kind][1] / n),
+                       static_cast<float>(sum[kind][2] / n)};
+        };
+        const double lightDepth = depthSum[0] / std::max(1L, texels[0]), darkDepth = depthSum[1] / std::max(1L, texels[1]);
+        const int fillKind = lightDepth >= darkDepth ? 0 : 1;
+        fill = mean(fillKind);
+        rim = mean(1 - fillKind);
+        thickRim = std::min(lightDepth, darkDepth) >= 1.3;
     }
     // The opaque part of the cell [x0, x1) x [y0, y1); false when empty.
     bool Ink(int x0, int y0, int x1, int y1, int& ix0, int& iy0, int& ix1, int& iy1) const {
@@ -258,13 +334,13 @@ protected:
     }
 
     // The menu's backdrop and totem places, the swaying twigs (round the
-    // signpost and the help book), and the puzzle's pieces (they lie
-    // scattered anywhere, under Skip too): pictures behind the texts, not
-    // frames that texts stand on.
+    // signpost and the help book), the puzzle's pieces (they lie scattered
+    // anywhere, under Skip too) and the sprout's butterflies (they fly
+    // anywhere): pictures behind the texts, not frames that texts stand on.
     static bool Decor(CEntity* e) {
         for (; e; e = e->parent)
             if (dynamic_cast<CMenuBGScreen*>(e) || dynamic_cast<CTotemMenuEntity*>(e) ||
-                dynamic_cast<CPuzzleEntity*>(e) || dynamic_cast<CTwigEntity*>(e))
+                dynamic_cast<CPuzzleEntity*>(e) || dynamic_cast<CTwigEntity*>(e) || dynamic_cast<CButterfly*>(e))
                 return true;
         return false;
     }
@@ -283,6 +359,17 @@ protected:
         return hint && e == hint->pointer;
     }
 
+    // What a player stops to read: a hint panel, a mini-game's rules, the
+    // sprout's start label, a story slide.
+    static bool OnReadingScreen(CEntity* e) {
+        for (; e; e = e->parent)
+            if (dynamic_cast<CHintGlobalScreen*>(e) || dynamic_cast<CHintMiniGameScreen*>(e) ||
+                dynamic_cast<CStartHintMiniGameScreen*>(e) || dynamic_cast<CHistoryScreen*>(e) ||
+                dynamic_cast<CMiniGame_1_Screen*>(e))
+                return true;
+        return false;
+    }
+
     static bool Within(CEntity* e, const CEntity* ancestor) {
         for (; e; e = e->parent)
             if (e == ancestor) return true;
@@ -298,6 +385,8 @@ protected:
     // and lines of text.
     void Measure() {
         problems.clear();
+        // A texture handle freed with its screen may name another picture on the next.
+        texels.clear();
         frames.clear();
         texts.clear();
         buttons.clear();
@@ -342,6 +431,8 @@ protected:
                     f.ink = OpaqueBox(q);
                     f.glow = (q.blend & BLEND_ALPHABLEND) == 0;
                     f.tex = q.tex;
+                    f.col = q.v[0].col;
+                    f.colourAdd = (q.blend & BLEND_COLORADD) != 0;
                     if (q.tex) {
                         const float tw = static_cast<float>(hge->Texture_GetWidth(q.tex, false));
                         const float th = static_cast<float>(hge->Texture_GetHeight(q.tex, false));
@@ -466,26 +557,29 @@ protected:
         return window;
     }
 
+    // The frame a text stands on: the smallest frame of the same screen
+    // under the text's middle, else the window of its screen; null for none.
+    const Frame* HomeOf(const Text& t) const {
+        const Frame* home = nullptr;
+        auto hidden = [&](const Frame& f) {
+            // Under a larger picture drawn after it (the status line under the bar).
+            return std::any_of(frames.begin(), frames.end(), [&](const Frame& g) {
+                return g.seq > f.seq && g.seq < t.firstSeq && g.solid && !g.glow && g.Area() > f.Area() &&
+                       Root(g.owner) == Root(t.owner) && g.Contains(t.Centre());
+            });
+        };
+        for (const Frame& f : frames)
+            if (Root(f.owner) == Root(t.owner) && !Decor(f.owner) && !OnTheIsland(f.owner) && f.seq < t.firstSeq &&
+                !IsHintPointer(f.owner) && f.Contains(t.Centre()) && (!home || f.Area() < home->Area()) && !hidden(f))
+                home = &f;
+        return home ? home : WindowOf(t.owner);
+    }
+
     void CheckTextsInFrames() {
         const Frame screen{nullptr, {0, 0}, {800, 0}, {0, 600}, true};
         for (const Text& t : texts) {
             if (t.ink.empty()) continue;
-            // The smallest frame of the same screen under the text's middle.
-            const Frame* home = nullptr;
-            auto hidden = [&](const Frame& f) {
-                // Under a larger picture drawn after it (the status line under the bar).
-                return std::any_of(frames.begin(), frames.end(), [&](const Frame& g) {
-                    return g.seq > f.seq && g.seq < t.firstSeq && g.solid && !g.glow && g.Area() > f.Area() &&
-                           Root(g.owner) == Root(t.owner) && g.Contains(t.Centre());
-                });
-            };
-            for (const Frame& f : frames)
-                if (Root(f.owner) == Root(t.owner) && !Decor(f.owner) && !OnTheIsland(f.owner) && f.seq < t.firstSeq &&
-                    !IsHintPointer(f.owner) && f.Contains(t.Centre()) && (!home || f.Area() < home->Area()) &&
-                    !hidden(f))
-                    home = &f;
-            // None: the window of its screen, if it has one, else the screen.
-            if (!home) home = WindowOf(t.owner);
+            const Frame* home = HomeOf(t);
             const Frame& frame = home ? *home : screen;
             const float margin = home ? Margin(frame) : 4.0f;
             auto inside = [&](Pt p, float keep) {
@@ -720,6 +814,241 @@ protected:
         return points;
     }
 
+    // The colours of a texture's texels, read once a test.
+    struct Texels {
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+    };
+    const Texels& TexelsOf(HTEXTURE tex) {
+        auto it = texels.find(tex);
+        if (it == texels.end()) {
+            Texels t;
+            t.rgba = hge_test::TextureTexels(tex, &t.w, &t.h);
+            it = texels.emplace(tex, std::move(t)).first;
+        }
+        return it->second;
+    }
+
+    // The colour and opacity a frame draws at a screen point; false where it
+    // draws nothing.
+    bool ColourAt(const Frame& f, Pt p, Rgb& colour, float& opacity) {
+        if (f.clip || !f.Contains(p)) return false;
+        const Rgb tint{((f.col >> 16) & 0xFF) / 255.0f, ((f.col >> 8) & 0xFF) / 255.0f, (f.col & 0xFF) / 255.0f};
+        const float tintAlpha = (f.col >> 24) / 255.0f;
+        if (!f.tex) {
+            colour = tint;
+            opacity = tintAlpha;
+            return true;
+        }
+        const Texels& t = TexelsOf(f.tex);
+        if (t.rgba.empty()) return false;
+        const Pt l = f.Local(p);
+        const float u = f.u0 + l.x / f.W() * (f.u1 - f.u0), v = f.v0 + l.y / f.H() * (f.v1 - f.v0);
+        const int iu = std::clamp(static_cast<int>(std::floor(u)), 0, t.w - 1);
+        const int iv = std::clamp(static_cast<int>(std::floor(v)), 0, t.h - 1);
+        const uint8_t* px = &t.rgba[(static_cast<size_t>(iv) * t.w + iu) * 4];
+        const Rgb texel{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f};
+        colour = f.colourAdd ? Rgb{std::min(1.0f, texel.r + tint.r), std::min(1.0f, texel.g + tint.g),
+                                   std::min(1.0f, texel.b + tint.b)}
+                             : Rgb{texel.r * tint.r, texel.g * tint.g, texel.b * tint.b};
+        opacity = px[3] / 255.0f * tintAlpha;
+        return true;
+    }
+
+    // What the screen shows at a point once every frame drawn before the
+    // given one is drawn.
+    Rgb Behind(Pt p, int beforeSeq) {
+        const DWORD clear = stage->app->clearColour;
+        Rgb shown{((clear >> 16) & 0xFF) / 255.0f, ((clear >> 8) & 0xFF) / 255.0f, (clear & 0xFF) / 255.0f};
+        for (const Frame& f : frames) {
+            if (f.clip || f.seq >= beforeSeq) continue;
+            Rgb c;
+            float a = 0;
+            if (!ColourAt(f, p, c, a)) continue;
+            if (f.glow)
+                shown = {std::min(1.0f, shown.r + c.r * a), std::min(1.0f, shown.g + c.g * a),
+                         std::min(1.0f, shown.b + c.b * a)};
+            else
+                shown = {shown.r * (1 - a) + c.r * a, shown.g * (1 - a) + c.g * a, shown.b * (1 - a) + c.b * a};
+        }
+        return shown;
+    }
+
+    static float Gap(const Box& a, const Box& b) {
+        return std::hypot(std::max({0.0f, a.x0 - b.x1, b.x0 - a.x1}), std::max({0.0f, a.y0 - b.y1, b.y0 - a.y1}));
+    }
+
+    // On a reading screen a text's letters stand out from the ground drawn
+    // behind them: the colour of their fill, tinted as drawn, differs from
+    // the ground's mean by at least 3:1 (a reader's least for large letters),
+    // or a rim of two pixels or more does. The ground is sampled every 3 px
+    // over the text.
+    void CheckTextsStandOut() {
+        constexpr float kLeastContrast = 3.0f;
+        for (const Text& t : texts) {
+            if (t.ink.empty() || !OnReadingScreen(t.owner)) continue;
+            const FontPicture& font = fonts[t.font];
+            const Box box = t.InkBox();
+            Rgb ground;
+            int samples = 0;
+            for (float y = box.y0 + 1; y < box.y1; y += 3)
+                for (float x = box.x0 + 1; x < box.x1; x += 3) {
+                    const Rgb c = Behind({x, y}, t.firstSeq);
+                    ground = {ground.r + c.r, ground.g + c.g, ground.b + c.b};
+                    ++samples;
+                }
+            if (!samples) continue;
+            ground = {ground.r / samples, ground.g / samples, ground.b / samples};
+            const float a = (t.colour >> 24) / 255.0f;
+            auto drawn = [&](Rgb c) {
+                const Rgb tinted{c.r * ((t.colour >> 16) & 0xFF) / 255.0f, c.g * ((t.colour >> 8) & 0xFF) / 255.0f,
+                                 c.b * (t.colour & 0xFF) / 255.0f};
+                return Rgb{tinted.r * a + ground.r * (1 - a), tinted.g * a + ground.g * (1 - a),
+                           tinted.b * a + ground.b * (1 - a)};
+            };
+            const float fill = Contrast(drawn(font.fill), ground);
+            const float rim = font.thickRim ? Contrast(drawn(font.rim), ground) : 0.0f;
+            if (std::max(fill, rim) < kLeastContrast) {
+                std::ostringstream why;
+                why.precision(2);
+                why << Describe(t) << " stands out from the ground behind it by " << std::fixed << std::max(fill, rim)
+                    << ":1, less than " << kLeastContrast << ":1";
+                problems.push_back(why.str());
+            }
+        }
+    }
+
+    // On a reading screen a text that is not a button's own caption keeps
+    // 10 px from every button of its screen: touching, it reads as the
+    // button's label.
+    void CheckTextsClearOfButtons() {
+        constexpr float kGap = 10.0f;
+        for (const Text& t : texts) {
+            if (t.ink.empty() || !OnReadingScreen(t.owner)) continue;
+            for (const Frame& b : buttons) {
+                if (b.ink.Empty() || Root(b.owner) != Root(t.owner) || Within(t.owner, b.owner)) continue;
+                const float gap = Gap(t.InkBox(), b.ink);
+                if (gap < kGap)
+                    problems.push_back(Describe(t) + " comes within " + std::to_string(gap) + " px of the " +
+                                       Describe(b));
+            }
+        }
+    }
+
+    // On a reading screen a text keeps 10 px from the painted edge of the
+    // picture it stands on (a parchment's wooden rim): from every texel of it
+    // that is clear or differs from the ground under the text's middle by
+    // 1.5:1 or more. Button captions sit on their plates by design.
+    void CheckTextsClearOfPaintedEdges() {
+        constexpr float kGap = 10.0f;
+        constexpr float kEdgeContrast = 1.5f;
+        for (const Text& t : texts) {
+            if (t.ink.empty() || !OnReadingScreen(t.owner)) continue;
+            const Frame* home = HomeOf(t);
+            if (!home || home->clip || !home->tex || dynamic_cast<CMyButtonEntity*>(home->owner)) continue;
+            Rgb ground;
+            float opacity = 0;
+            if (!ColourAt(*home, t.Centre(), ground, opacity) || opacity < 0.5f) continue;
+            const Box ink = t.InkBox();
+            float nearest = kGap;
+            Pt at{0, 0};
+            for (float y = ink.y0 - kGap; y <= ink.y1 + kGap; y += 1.0f)
+                for (float x = ink.x0 - kGap; x <= ink.x1 + kGap; x += 1.0f) {
+                    const float gap = Gap(ink, Box{x, y, x, y});
+                    if (gap == 0.0f || gap >= nearest) continue;
+                    Rgb c;
+                    float a = 0;
+                    if (!home->Contains({x, y})) continue;  // the frame's own edge: the older rule's
+                    if (ColourAt(*home, {x, y}, c, a) && a >= 0.5f && Contrast(c, ground) < kEdgeContrast) continue;
+                    nearest = gap, at = {x, y};
+                }
+            if (nearest < kGap)
+                problems.push_back(Describe(t) + " comes within " + std::to_string(nearest) +
+                                   " px of the painted edge of the " + Describe(*home) + " at (" +
+                                   std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
+        }
+    }
+
+    // On a reading screen a text lies over no picture of its screen drawn
+    // before it but the ones it stands on wholly (its frame, a backdrop): not
+    // across a game's pieces or another picture's edge.
+    void CheckTextsOffOtherPictures() {
+        for (const Text& t : texts) {
+            if (t.ink.empty() || !OnReadingScreen(t.owner)) continue;
+            const Box box = t.InkBox();
+            for (const Frame& f : frames) {
+                if (f.clip || f.glow || f.ink.Empty() || f.seq >= t.firstSeq || Root(f.owner) != Root(t.owner) ||
+                    Decor(f.owner) || IsHintPointer(f.owner) || Within(t.owner, f.owner))
+                    continue;
+                const Box common = box.Common(f.ink);
+                if (common.Empty() || common.x1 - common.x0 <= 3.0f || common.y1 - common.y0 <= 3.0f) continue;
+                const Box within{f.ink.x0 - 1, f.ink.y0 - 1, f.ink.x1 + 1, f.ink.y1 + 1};
+                if (within.Contains(box)) continue;
+                // Hidden under a picture drawn between them (the island under the bar).
+                const bool hidden = std::any_of(frames.begin(), frames.end(), [&](const Frame& g) {
+                    return g.seq > f.seq && g.seq < t.firstSeq && !g.glow && !g.clip && g.ink.Contains(common) &&
+                           (g.col >> 24) >= 0xF0;
+                });
+                if (!hidden) {
+                    problems.push_back(Describe(t) + " lies over the " + Describe(f));
+                    break;
+                }
+            }
+        }
+    }
+
+    // A button's painted part lies wholly on the screen: cut by its edge (the
+    // top, a side), it looks broken.
+    void CheckButtonsWholeOnScreen() {
+        // Only the tabs standing on the screen's foot (the island's Menu, Map,
+        // Build and Tools) may hang below it, by a few pixels.
+        constexpr float kTabBelowFoot = 8.0f;
+        for (const Frame& b : buttons)
+            if (!b.ink.Empty() &&
+                (b.ink.x0 < -0.5f || b.ink.y0 < -0.5f || b.ink.x1 > 800.5f || b.ink.y1 > 600.0f + kTabBelowFoot))
+                problems.push_back(Describe(b) + " is cut by the screen's edge: its painted part spans (" +
+                                   std::to_string(b.ink.x0) + ", " + std::to_string(b.ink.y0) + ")-(" +
+                                   std::to_string(b.ink.x1) + ", " + std::to_string(b.ink.y1) + ")");
+    }
+
+    // On the overview map the island's land stays inside the frame: within
+    // 8 px of the shrunk island picture's edges (the frame's inside) its
+    // background shows only sea, whose blue outweighs its red. Land there
+    // runs on past the frame as if the island went on.
+    void CheckMapIslandInsideItsFrame() {
+        constexpr float kSea = 8.0f;
+        if (std::none_of(frames.begin(), frames.end(), [](const Frame& f) { return dynamic_cast<CMapScreen*>(f.owner); }))
+            return;
+        std::vector<const Frame*> ground;
+        Box island;
+        for (const Frame& f : frames)
+            if (!f.clip && typeid(*f.owner) == typeid(CTerrainEntity)) {
+                ground.push_back(&f);
+                for (Pt p : f.Corners()) island.Add(p);
+            }
+        if (ground.empty()) return;
+        // The part of the picture inside the map's area.
+        island = island.Common(Box{kMapLeft, kMapTop, kMapRight, kMapBottom});
+        int land = 0;
+        Pt first{0, 0};
+        for (float y = island.y0 + 0.5f; y < island.y1; y += 1.0f)
+            for (float x = island.x0 + 0.5f; x < island.x1; x += 1.0f) {
+                if (x > island.x0 + kSea && x < island.x1 - kSea && y > island.y0 + kSea && y < island.y1 - kSea)
+                    x = island.x1 - kSea;  // across the middle to the right-hand band
+                for (const Frame* f : ground) {
+                    Rgb c;
+                    float a = 0;
+                    if (!ColourAt(*f, {x, y}, c, a) || a < 0.5f) continue;
+                    if (c.r >= c.b && !land++) first = {x, y};
+                    break;
+                }
+            }
+        if (land)
+            problems.push_back("the island's land comes within " + std::to_string(kSea) +
+                               " px of the map's frame at " + std::to_string(land) + " points, the first at (" +
+                               std::to_string(first.x) + ", " + std::to_string(first.y) + ")");
+    }
+
     void CheckAll() {
         CheckCopiesApart();
         CheckNothingHidden();
@@ -731,6 +1060,12 @@ protected:
         CheckTextsOffButtonsBelow();
         CheckPicturesOnScreen();
         CheckBoxesBesideLabels();
+        CheckTextsStandOut();
+        CheckTextsClearOfButtons();
+        CheckTextsClearOfPaintedEdges();
+        CheckTextsOffOtherPictures();
+        CheckButtonsWholeOnScreen();
+        CheckMapIslandInsideItsFrame();
     }
 
     std::unique_ptr<Stage> stage;
@@ -739,6 +1074,7 @@ protected:
     std::map<HTEXTURE, float> texW, texH;
     std::vector<HTEXTURE> windowTextures;
     std::map<std::tuple<HTEXTURE, long, long, long, long>, std::array<int, 4>> opaque;
+    std::map<HTEXTURE, Texels> texels;
     std::vector<Frame> frames, buttons;
     std::vector<Text> texts;
     std::vector<std::string> problems;
@@ -781,6 +1117,96 @@ TEST_F(ScreenFitTest, FindsATextOutOfItsFrameOverlappingButtonsAndAButtonOutOfIt
     EXPECT_TRUE(found("is not inside frame of"));
 }
 
+
+// Every sprout level before its first click: the start label lies clear of
+// the level's pieces, whatever the field's size.
+TEST_F(ScreenFitTest, TheSproutsStartLabelLiesClearOfEveryLevelsPieces) {
+    stage->Profiles({"KAI"});
+    const unsigned levels = GetGameData()->GetLevelCount(MAGIC_PLACE_SPROUT);
+    ASSERT_EQ(levels, 10u);
+    for (unsigned n = 0; n < levels; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n + 1));
+        stage->Clear();
+        stage->Profiles({"KAI"});
+        OpenSproutLevel(static_cast<int>(n));
+        stage->Settle();
+        Measure();
+        CheckAll();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Text& t) {
+            return dynamic_cast<CMiniGame_1_Screen*>(t.owner->parent) && !t.ink.empty();
+        })) << "no start label";
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+}
+
+// What the first players met on the reading screens and the map, put back
+// on today's screens: each is found.
+TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
+    // A hint panel with "Click to continue" over the island, Skip shown.
+    auto hintPanel = [&]() {
+        Island(*stage);
+        auto* panel = new CHintGlobalScreen;
+        panel->ShowAt(hgeVector(400.0f, 300.0f));
+        panel->SetText("TEXT_HINT_FAST_HAVE_FUN", hgeVector(0.0f, -45.0f));
+        panel->SetClickToContinue(true);
+        stage->Add(panel, 35.0f);
+        stage->Settle();
+        return panel;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        // Every part in one problem.
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"Skip tutorial at y 30, its top cut off",
+         [&] {
+             hintPanel();
+             GetGameData()->GetTerrainScreen()->skipButton->SetPosition(730.0f, 30.0f);
+         },
+         {"frame of 'SkipTutorial'", "is cut by the screen's edge"}},
+        {"Click to continue on the parchment's rim", [&] { hintPanel()->clickText->SetPosition(0.0f, 36.0f); },
+         {"comes within 8.", "px of the painted edge of the frame of"}},
+        {"the hint's text in white letters with a thin rim",
+         [&] { hintPanel()->text->font = GetFontRegistry()->GetFont("Small"); },
+         {"stands out from the ground behind it by 1."}},
+        {"the rules' OK raised onto their last line",
+         [&] {
+             stage->Profiles({"KAI"});
+             stage->Add(new CStartSproutScreen("terrain"), 47.0f);
+             stage->Settle();
+             stage->Last<CStartHintMiniGameScreen>()->okButton->SetPosition(0.0f, 130.0f);
+         },
+         {"comes within 4.", "px of the frame of 'OK'"}},
+        {"the sprout's start label in the middle of the field",
+         [&] {
+             stage->Profiles({"KAI"});
+             OpenSproutLevel(3);
+             stage->Settle();
+             stage->Last<CMiniGame_1_Screen>()->startText->SetPosition(400.0f, 300.0f);
+         },
+         {"lies over the frame of", "CPieceEntity"}},
+        {"the island shifted left in the map's frame",
+         [&] {
+             MapShown(*stage);
+             GetGameData()->GetTerrain()->SetAbsolutePosition(kMapLeft - 300.0f, kMapTop);
+         },
+         {"the island's land comes within 8.000000 px of the map's frame"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        c.build();
+        stage->Frame(0.0f);
+        Measure();
+        CheckAll();
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return std::all_of(c.found.begin(), c.found.end(),
+                               [&](const std::string& part) { return p.find(part) != std::string::npos; });
+        })) << "expected \"" << c.found.front() << "\" among " << problems.size() << " problems";
+    }
+}
 
 TEST_F(ScreenFitTest, FindsACoveredScoreAMisplacedLabelAndAPanelCutOffByTheScreen) {
     auto found = [&](const std::string& part) {
@@ -967,30 +1393,34 @@ TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
         std::string key;
         hgeVector textOffset, at, pointer;
         bool withPointer;
+        // "Click to continue" under the text.
+        bool click;
     };
     std::vector<Placed> placed;
     for (const SFastHintStep& step : FastHintChain()) {
         if (step.screen) {
-            placed.push_back({step.textKey, step.textOffset, step.placement, step.pointer, !step.removePointer});
+            placed.push_back({step.textKey, step.textOffset, step.placement, step.pointer, !step.removePointer,
+                              step.clickToContinue});
         } else {
-            placed.push_back({step.textKey, step.textOffset, hgeVector(400, 300) + step.placement, {}, false});
+            placed.push_back({step.textKey, step.textOffset, hgeVector(400, 300) + step.placement, {}, false,
+                              step.clickToContinue});
         }
     }
     // The hints that windows and members ask for, at their places.
     const Placed others[] = {
-        {"TEXT_HINT_FAST_NEW_TASK_SCREEN", {0, -45}, {250, 250}, {}, false},
-        {"TEXT_HINT_FAST_CERTAIN_MATERAIL", {0, -55}, {460, 515}, {-122, 53}, true},
-        {"TEXT_HINT_FAST_TOOL_SCREEN", {0, -45}, {180, 585}, {}, false},
-        {"TEXT_HINT_FAST_BUILD_SWING", {0, -45}, {400, 300}, {}, false},
-        {"TEXT_HINT_FAST_NO_TOOLS", {0, -25}, {400, 300}, {}, false},
-        {"TEXT_HINT_FAST_NO_BUILD", {0, -25}, {400, 300}, {}, false},
-        {"TEXT_HINT_FAST_MAGIC_FLOWER", {0, -60}, {400, 300}, {}, false},
-        {"TEXT_HINT_FAST_KINDER_GROWTH", {0, -55}, {400, 300}, {}, false},
-        {"TEXT_HINT_FAST_YOUTH_GROWTH", {0, -55}, {400, 300}, {}, false},
-        {"TEXT_HINT_FAST_SELECT_SWING", {0, -45}, {400, 300}, {}, false},
-        {"TEXT_HINT_FAST_DELETE_SWING", {0, -45}, {400, 300}, {}, false},
-        {"TEXT_HINT_FAST_MAP_QUICKLY_MOVE", {0, -45}, {400, 400}, {}, false},
-        {"TEXT_HINT_FAST_MAP_QUICKLY_GO", {0, -45}, {400, 300}, {}, false},
+        {"TEXT_HINT_FAST_NEW_TASK_SCREEN", {0, -45}, {250, 250}, {}, false, true},
+        {"TEXT_HINT_FAST_CERTAIN_MATERAIL", {0, -55}, {460, 515}, {-122, 53}, true, true},
+        {"TEXT_HINT_FAST_TOOL_SCREEN", {0, -45}, {180, 585}, {}, false, true},
+        {"TEXT_HINT_FAST_BUILD_SWING", {0, -45}, {400, 300}, {}, false, false},
+        {"TEXT_HINT_FAST_NO_TOOLS", {0, -40}, {400, 300}, {}, false, true},
+        {"TEXT_HINT_FAST_NO_BUILD", {0, -25}, {400, 300}, {}, false, true},
+        {"TEXT_HINT_FAST_MAGIC_FLOWER", {0, -60}, {400, 300}, {}, false, true},
+        {"TEXT_HINT_FAST_KINDER_GROWTH", {0, -55}, {400, 300}, {}, false, true},
+        {"TEXT_HINT_FAST_YOUTH_GROWTH", {0, -55}, {400, 300}, {}, false, true},
+        {"TEXT_HINT_FAST_SELECT_SWING", {0, -35}, {400, 300}, {}, false, false},
+        {"TEXT_HINT_FAST_DELETE_SWING", {0, -45}, {400, 300}, {}, false, true},
+        {"TEXT_HINT_FAST_MAP_QUICKLY_MOVE", {0, -45}, {400, 400}, {}, false, true},
+        {"TEXT_HINT_FAST_MAP_QUICKLY_GO", {0, -25}, {400, 300}, {}, false, false},
     };
     placed.insert(placed.end(), std::begin(others), std::end(others));
     CTerrainScreen* island = Island(*stage);
@@ -1001,6 +1431,7 @@ TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
         auto* panel = new CHintGlobalScreen;
         panel->ShowAt(p.at);
         panel->SetText(p.key, p.textOffset);
+        panel->SetClickToContinue(p.click);
         if (p.withPointer) panel->SetPointer(p.pointer, 0.0f);
         else panel->RemovePointer();
         panel->SetLayer(35.0f);

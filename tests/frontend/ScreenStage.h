@@ -472,6 +472,18 @@ inline CObject* LayNearTheMiddle(CTerrainEntity* world, int type) {
     return nullptr;
 }
 
+// Settles until the hint panel last opened, by the stage or by the world
+// itself once its step's gate holds, has scrolled and faded in wholly.
+inline void WaitForHintPanel(Stage& s) {
+    for (int i = 0; i < 10; ++i) {
+        CHintGlobalScreen* panel = nullptr;
+        for (CEntity* e : s.Manager()->entities)
+            if (auto* p = dynamic_cast<CHintGlobalScreen*>(e); p && !p->dead) panel = p;
+        if (panel && !panel->scrollEffector && panel->GetAbsoluteAlpha() >= 1.0f) return;
+        s.Settle();
+    }
+}
+
 // A tutorial step that scrolls the island to what it is about, shown as the
 // hint chain shows it once its gate holds, after the scroll; the tools it
 // points at are laid out first.
@@ -507,13 +519,13 @@ inline void WorldHint(Stage& s, const SFastHintStep& step) {
     frame.site = world->FindObjectOfType(HUT_SHAMAN_BASIS_2);
     frame.mouseMoved = true;
     SFastHintTarget target;
-    if (!step.gate(frame, target)) return;
-    CHintGlobalScreen* panel = world->ShowFastHint(step.hint, step.textKey, step.textOffset, step.clickToContinue,
-                                                   target.worldPoint, step.placement);
-    if (!panel) return;
-    panel->anchor = target.anchor;
-    if (step.removePointer) panel->RemovePointer();
-    for (int i = 0; i < 10 && panel->alpha < 1.0f; ++i) s.Settle();
+    if (step.gate(frame, target))
+        if (CHintGlobalScreen* panel = world->ShowFastHint(step.hint, step.textKey, step.textOffset,
+                                                           step.clickToContinue, target.worldPoint, step.placement)) {
+            panel->anchor = target.anchor;
+            if (step.removePointer) panel->RemovePointer();
+        }
+    WaitForHintPanel(s);
 }
 
 inline std::vector<Screen> WorldHintScreens() {
@@ -625,6 +637,29 @@ inline std::vector<Screen> IslandChainScreens() {
         screens.push_back({"victory_band_" + std::to_string(n), [n](Stage& s) { VictoryBand(s, n); }});
     }
     for (const Tip& t : IslandTips()) screens.push_back({t.name, [t](Stage& s) { IslandTip(s, t.x, t.y); }});
+    return screens;
+}
+
+// The story's later slides, and the sprout's level before the first click
+// with its start label.
+inline std::vector<Screen> ReadingScreens() {
+    std::vector<Screen> screens;
+    struct Told {
+        const char* screen;
+        const char* story;
+        const std::vector<StorySlide>& (*slides)();
+    };
+    for (const Told& told : {Told{"story_opening_", "start_history", &StartStorySlides},
+                             Told{"story_closing_", "end_history", &EndStorySlides}})
+        for (size_t n = 2; n <= told.slides().size(); ++n)
+            screens.push_back({told.screen + std::to_string(n), [told, n](Stage& s) {
+                                   const std::vector<StorySlide>& all = told.slides();
+                                   Story(s, told.story, std::vector<StorySlide>(all.begin() + (n - 1), all.end()));
+                               }});
+    screens.push_back({"sprout_level_start", [](Stage& s) {
+                           s.Profiles({"KAI"});
+                           OpenSproutLevel(3);
+                       }});
     return screens;
 }
 
@@ -969,6 +1004,7 @@ inline std::vector<Screen> BuiltScreens() {
     };
     for (Screen& more : IslandChainScreens()) screens.push_back(std::move(more));
     for (Screen& more : HintArrowScreens()) screens.push_back(std::move(more));
+    for (Screen& more : ReadingScreens()) screens.push_back(std::move(more));
     return screens;
 }
 

@@ -103,12 +103,12 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
     };
     const hgeVector none;
     const std::vector<SRow> rows = {
-        {HINT_FAST_LEFT_BUTTON, false, {10, -48}, -15, false, [] {}, [&] { return (CEntity*)shaman; }, {400, 400}, true},
+        {HINT_FAST_LEFT_BUTTON, false, {10, -48}, -35, false, [] {}, [&] { return (CEntity*)shaman; }, {400, 400}, true},
         {HINT_FAST_RIGHT_BUTTON, false, {0, 24}, -35, false, [&] { hammer = ShownTool(TOOLS_MOLOT, 50, 30); },
          [&] { return (CEntity*)hammer; }, {1000, 600}, true},
         {HINT_FAST_BTTN_TOOL, true, {570, 610}, -20, false, [&] { world->RemoveToolAt(hammer->cell); },
          [] { return (CEntity*)nullptr; }, none, true},
-        {HINT_FAST_SELECT_HUMAN, false, {10, -48}, -15, false, [] {}, [&] { return (CEntity*)shaman; }, {400, 400},
+        {HINT_FAST_SELECT_HUMAN, false, {10, -48}, -35, false, [] {}, [&] { return (CEntity*)shaman; }, {400, 400},
          true},
         {HINT_BTTN_TASK, true, {280, 240}, -45, false, [] {}, [] { return (CEntity*)nullptr; }, none, true},
         {HINT_FAST_RESOURCE_PANEL, true, {620, 534}, -45, true, [] {}, [] { return (CEntity*)nullptr; }, none, true},

@@ -129,7 +129,7 @@ TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
         {"Info", screen->infoButton, 543, 517, 1, 1, false, screen},
         {"NextHuman mirrored", screen->nextHumanButton, 340, 547, -0.5f, -0.5f, false, screen},
         {"CurrHuman", screen->currentHumanButton, 284, 547, 1, 1, true, screen},
-        {"SkipTutorial on the play root", screen->skipButton, 730, 30, 1, 1, false, root},
+        {"SkipTutorial on the play root", screen->skipButton, 730, 36, 1, 1, false, root},
         {"Locate", screen->locateButton, 543, 547, 1, 1, false, screen},
     };
     for (const auto& c : cases) {

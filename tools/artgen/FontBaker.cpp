@@ -1,5 +1,7 @@
 #include "FontBaker.h"
 
+#include "Canvas.h"
+
 #include <cairo.h>
 #include <cmath>
 #include <cstdio>
@@ -35,6 +37,14 @@ bool FontBaker::Bake(const ArtEntry& e, const std::string& outDir, std::string& 
     const double tracking = e.NumArg("tracking", 0);
     const double spacing = std::fabs(e.NumArg("spacing", 1));
     const int rim = e.IntArg("rim", 2);
+    // The letters' colour and their rim's: white over dark brown unless the
+    // line says otherwise (hex, as "ink=4a2a14").
+    auto colour = [&e](const char* key, canvas::Rgb otherwise) {
+        const std::string hex = e.Arg(key);
+        return hex.empty() ? otherwise : canvas::Hex(static_cast<uint32_t>(std::stoul(hex, nullptr, 16)));
+    };
+    const canvas::Rgb ink = colour("ink", {1.0, 1.0, 1.0});
+    const canvas::Rgb rimInk = colour("rimink", {0.23, 0.14, 0.08});
     const float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(px));
     int ascent, descent, gap;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
@@ -105,11 +115,11 @@ bool FontBaker::Bake(const ArtEntry& e, const std::string& outDir, std::string& 
                         float v = cover[static_cast<size_t>(sy) * sheetW + sx] * std::fmin(1.f, rim + 1.f - d);
                         edge = std::fmax(edge, v);
                     }
-                // White letter over a dark brown rim, premultiplied for Cairo.
+                // The letter over its rim, premultiplied for Cairo.
                 float a = edge;
-                float r = fill * 1.0f + (edge - fill) * 0.23f;
-                float gg = fill * 1.0f + (edge - fill) * 0.14f;
-                float b = fill * 1.0f + (edge - fill) * 0.08f;
+                float r = fill * static_cast<float>(ink.r) + (edge - fill) * static_cast<float>(rimInk.r);
+                float gg = fill * static_cast<float>(ink.g) + (edge - fill) * static_cast<float>(rimInk.g);
+                float b = fill * static_cast<float>(ink.b) + (edge - fill) * static_cast<float>(rimInk.b);
                 uint32_t px32 = (uint32_t(std::lround(a * 255)) << 24) | (uint32_t(std::lround(r * 255)) << 16) |
                                 (uint32_t(std::lround(gg * 255)) << 8) | uint32_t(std::lround(b * 255));
                 *reinterpret_cast<uint32_t*>(data + gy * stride + gx * 4) = px32;

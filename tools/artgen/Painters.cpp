@@ -204,8 +204,8 @@ double IslandHeight(double x, double y, uint32_t seed) {
     double d = std::sqrt(dx * dx + dy * dy);
     double n = Fbm(x / 420, y / 420, seed, 5) - 0.5;
     double h = 1.0 - d + n * 0.45;
-    // A tongue of land running to the east edge around y = 1600, where new
-    // families come ashore.
+    // A tongue of land running east around y = 1600, to where new families
+    // come ashore.
     if (x > 1900) {
         double ramp = std::fmin(1.0, (x - 1900) / 500);
         ramp = ramp * ramp * (3 - 2 * ramp);
@@ -213,6 +213,11 @@ double IslandHeight(double x, double y, uint32_t seed) {
         double t = (y - 1600 - wobble) / (110 + 40 * Noise(x / 150, 8.5, seed + 12));
         h = std::fmax(h, (0.2 - t * t * 0.2 + n * 0.12) * ramp - (1 - ramp) * 0.3);
     }
+    // The sea deepens over the last 160 px to every edge of the world, so no
+    // shore reaches an edge (the north coast and the tongue's tip did): the
+    // whole island shows inside the overview map's frame.
+    const double edge = std::fmin(std::fmin(x, 3072 - x), std::fmin(y, 2048 - y));
+    if (edge < 160) h -= (160 - edge) * (160 - edge) / (160.0 * 160.0) * 0.6;
     // A lake west of the centre: reachable deep water for drinking and fishing.
     double lx = (x - 1180) / 150, ly = (y - 1150) / 105;
     double lake = 1.0 - std::sqrt(lx * lx + ly * ly) + (Noise(x / 60, y / 60, seed + 5) - 0.5) * 0.35;
@@ -1530,9 +1535,9 @@ void Slide(Frame& f) {
             symbols::Draw(cr, "hut", f.w * (0.62 + 0.1 * i), f.h * (0.47 + 0.02 * (i % 2)), f.h * 0.14);
         if (scene >= 3)
             symbols::Draw(cr, "fire", f.w * 0.45, f.h * 0.53, f.h * 0.09);
-        if (scene >= 4)
-            for (int i = 0; i < scene - 3; ++i)
-                symbols::Draw(cr, "game", f.w * (0.3 - 0.07 * i), f.h * 0.45, f.h * 0.16);
+        // The totems standing when the slide is told.
+        for (int i = 0; i < f.e.IntArg("totems", 0); ++i)
+            symbols::Draw(cr, "game", f.w * (0.3 - 0.07 * i), f.h * 0.45, f.h * 0.16);
         if (scene == 6)
             for (int i = 0; i < 6; ++i)
                 symbols::Draw(cr, "star", f.w * (0.1 + 0.16 * i), f.h * 0.12 + (i % 2) * 10, f.h * 0.07);

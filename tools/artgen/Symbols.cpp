@@ -534,12 +534,19 @@ bool Draw(cairo_t* cr, const std::string& name, double cx, double cy, double s) 
     else if (name == "cross") CloseMark(cr, s);
     else if (name == "all") {
         // A little heap of everything gathered.
-        cairo_translate(cr, -0.18 * s, 0.12 * s);
-        Coconut(cr, s * 0.55);
-        cairo_translate(cr, 0.36 * s, 0.02 * s);
-        Egg(cr, s * 0.5);
-        cairo_translate(cr, -0.18 * s, -0.3 * s);
-        Banana(cr, s * 0.6);
+        ok = Draw(cr, "coconut+egg+banana", 0, 0, s);
+    }
+    else if (name.find('+') != std::string::npos) {
+        // A heap of up to three goods, "a+b+c": two side by side below, the
+        // third on top of them.
+        const struct { double x, y, size; } slots[] = {{-0.18, 0.12, 0.55}, {0.18, 0.14, 0.5}, {0, -0.16, 0.6}};
+        size_t from = 0;
+        for (const auto& slot : slots) {
+            const size_t to = name.find('+', from);
+            ok = Draw(cr, name.substr(from, to - from), slot.x * s, slot.y * s, s * slot.size) && ok;
+            if (to == std::string::npos) break;
+            from = to + 1;
+        }
     }
     else if (name == "heart") Heart(cr, s);
     else if (name == "sleep") Sleep(cr, s);

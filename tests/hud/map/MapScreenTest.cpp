@@ -24,6 +24,7 @@
 #include "hud/map/CMapGemMarkers.h"
 #include "hud/map/CMapScreen.h"
 #include "hud/map/CRegionMapEntity.h"
+#include "hud/map/MapGeometry.h"
 #include "hud/story/CHintGlobalScreen.h"
 
 namespace hud_test {
@@ -331,6 +332,48 @@ TEST_F(MapScreenTest, TheOutlineStaysInsideTheMapArea) {
         CRegionMapEntity::Place(c.mx, c.my, x, y);
         EXPECT_FLOAT_EQ(x, c.x);
         EXPECT_FLOAT_EQ(y, c.y);
+    }
+}
+
+// Opened from the Map button, whose place lies below the map's area, the
+// frame stands on the part of the island the screen shows; under the cursor
+// it follows the cursor. So at every opening, whatever the view.
+TEST_F(MapScreenTest, TheFrameShowsTheCurrentViewAtEveryOpeningUntilTheCursorComesIn) {
+    // The outline's solid inner rectangle as drawn: its top and left lines.
+    auto drawnFrame = [&](float& x, float& y) {
+        hge_test::ClearDraws();
+        Manager()->Render();
+        int lines = 0;
+        for (const hge_test::DrawRecord& d : hge_test::Draws())
+            if (d.kind == hge_test::DrawRecord::Line && (d.color >> 24) == 0xFF && lines++ == 0) {
+                x = d.x1 - 1;
+                y = d.y1 - 1;
+            }
+        return lines;
+    };
+    struct Case {
+        const char* what;
+        hgeVector view;
+    };
+    for (const Case& c : {Case{"the island's top left", {0, 0}}, Case{"the middle", {-1000, -700}},
+                          Case{"the far corner", {CTerrainEntity::kMinViewX, CTerrainEntity::kMinViewY}},
+                          Case{"the middle again", {-1000, -700}}}) {
+        SCOPED_TRACE(c.what);
+        world->SetViewPosition(c.view);
+        ASSERT_TRUE(OpenMap());
+        for (int i = 0; i < 20; ++i) Frame(182, 586, {}, 0.1f);
+        float x = 0, y = 0;
+        ASSERT_GT(drawnFrame(x, y), 0) << "no frame on the map";
+        // The view's place on the shrunk island, kept inside the map's area.
+        EXPECT_FLOAT_EQ(x, std::min(kMapLeft - c.view.x * kMapScale, kMapRight - kMapOutlineW));
+        EXPECT_FLOAT_EQ(y, std::min(kMapTop - c.view.y * kMapScale, kMapBottom - kMapOutlineH));
+        Frame(300, 250, {}, 0.1f);
+        ASSERT_GT(drawnFrame(x, y), 0);
+        EXPECT_FLOAT_EQ(x, 300 - kMapOutlineW / 2) << "under the cursor";
+        EXPECT_FLOAT_EQ(y, 250 - kMapOutlineH / 2);
+        Find<CMapScreen>()->OnButtonPressed("Done");
+        Run(1.0f);
+        ASSERT_EQ(Count<CMapScreen>(), 0);
     }
 }
 
