@@ -5,6 +5,7 @@
 
 #include "platform/os/FolderLock.h"
 #include "support/HostileFiles.h"
+#include "support/LockHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -40,30 +41,12 @@ TEST(FolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
 // order the steps: no sleeps.
 TEST(FolderLock, AHolderKilledOutrightLeavesTheFolderFree) {
     TempFolder dir;
-    int ready[2], hold[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(hold), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        FolderLock lock;
-        const char taken = lock.Take(Folder(dir)) == FolderLock::Taken ? 'y' : 'n';
-        (void)!::write(ready[1], &taken, 1);
-        char byte;
-        (void)!::read(hold[0], &byte, 1);  // until killed
-        ::_exit(0);
-    }
-    char taken = 0;
-    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
-    EXPECT_EQ(taken, 'y');
+    LockHolder child(Folder(dir));
+    EXPECT_TRUE(child.Taken());
     FolderLock lock;
     EXPECT_EQ(lock.Take(Folder(dir)), FolderLock::HeldElsewhere);
-    ASSERT_EQ(::kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(WIFSIGNALED(child.KillOutright()));
     EXPECT_EQ(lock.Take(Folder(dir)), FolderLock::Taken);
-    for (int fd : {ready[0], ready[1], hold[0], hold[1]}) ::close(fd);
 }
 
 // Something else in the lock file's place is not followed or waited on: it

@@ -2,7 +2,7 @@
 // data, without a display. Each run is a child process with a private
 // storage folder; its exit status, its output and what it left behind are
 // read back.
-#include "platform/os/FolderLock.h"
+#include "support/LockHolder.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -168,22 +168,8 @@ TEST(ProgramStartTest, ASecondCopyStopsAndAKilledFirstLeavesTheFolderFree)
     ScratchFolder scratch;
     fs::create_directories(Storage(scratch));
     scratch.Write("xdg/Zeltworks/Tarvelo/users.xml", "the first copy's store");
-    int ready[2], hold[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(hold), 0);
-    const pid_t holder = ::fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        FolderLock lock;
-        const char taken = lock.Take(Storage(scratch)) == FolderLock::Taken ? 'y' : 'n';
-        (void)!::write(ready[1], &taken, 1);
-        char byte;
-        (void)!::read(hold[0], &byte, 1);  // until killed
-        ::_exit(0);
-    }
-    char taken = 0;
-    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
-    ASSERT_EQ(taken, 'y');
+    LockHolder holder(Storage(scratch));
+    ASSERT_TRUE(holder.Taken());
 
     const ProgramRun refused = Start(scratch, kProgram, "/", "TARVELO_VIDEO=null");
     ASSERT_TRUE(WIFEXITED(refused.status)) << refused.output;
@@ -193,11 +179,7 @@ TEST(ProgramStartTest, ASecondCopyStopsAndAKilledFirstLeavesTheFolderFree)
     EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/users.xml"), "the first copy's store");
     EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/app.lock"), "");
 
-    ASSERT_EQ(::kill(holder, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
-    for (int fd : {ready[0], ready[1], hold[0], hold[1]})
-        ::close(fd);
+    EXPECT_TRUE(WIFSIGNALED(holder.KillOutright()));
     const ProgramRun run = Start(scratch, kProgram, "/", "TARVELO_VIDEO=null");
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
