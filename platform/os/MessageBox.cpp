@@ -37,7 +37,30 @@ void ToStderr(const std::string& text, const std::string& caption, MessageBox::I
     std::fprintf(stderr, "[%s] %s: %s\n", IconName(icon), caption.c_str(), text.c_str());
 }
 
+const size_t kBoxLineLength = 64;
+
 }  // namespace
+
+std::string MessageBox::Wrapped(const std::string& text) {
+    std::string wrapped;
+    size_t lineStart = 0;
+    size_t lastSpace = std::string::npos;
+    for (char c : text) {
+        if (c == '\n') {
+            lineStart = wrapped.size() + 1;
+            lastSpace = std::string::npos;
+        } else if (c == ' ') {
+            lastSpace = wrapped.size();
+        }
+        wrapped += c;
+        if (wrapped.size() - lineStart > kBoxLineLength && lastSpace != std::string::npos) {
+            wrapped[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return wrapped;
+}
 
 void MessageBox::Show(const std::string& text, const std::string& caption, Icon icon) {
     if (Recording()) {
@@ -51,7 +74,7 @@ void MessageBox::Show(const std::string& text, const std::string& caption, Icon 
         Uint32 flags = icon == Warning ? SDL_MESSAGEBOX_WARNING
                        : icon == Information ? SDL_MESSAGEBOX_INFORMATION
                                              : 0;
-        SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(flags, caption.c_str(), Wrapped(text).c_str(), nullptr);
     }
 }
 

@@ -19,6 +19,9 @@ public:
     };
 
     static void Show(const std::string& text, const std::string& caption, Icon icon = Plain);
+    // The text as the box shows it: SDL's X11 box draws each line as one run
+    // however wide, so lines are broken at spaces after 64 characters.
+    static std::string Wrapped(const std::string& text);
 
     // Forces recording on, or back to what the environment says.
     static void SetRecording(bool on);

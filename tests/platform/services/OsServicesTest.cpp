@@ -227,4 +227,28 @@ TEST(StdRandomTest, FifteenBitSequenceOfTheClassicGenerator) {
     EXPECT_GT(hi, kStdRandMax - 10);
 }
 
+// SDL's X11 box does not wrap: a long text is broken at spaces into lines of
+// at most 64 characters, short texts and given line breaks stay as they are.
+TEST(MessageBoxTest, LongTextsAreBrokenIntoLinesThatFitTheBox) {
+    const std::string running =
+        "Tarvelo is already running. Only one copy of the game can use your players and saved islands at a "
+        "time: switch to the open game window (look in the taskbar or on your other desktops), or close it and "
+        "start the game again.";
+    const std::string wrapped = MessageBox::Wrapped(running);
+    std::string joined = wrapped;
+    for (char& c : joined)
+        if (c == '\n') c = ' ';
+    EXPECT_EQ(joined, running) << "only spaces become line breaks";
+    size_t start = 0, lines = 0;
+    for (size_t end = 0; end != std::string::npos; start = end + 1, ++lines) {
+        end = wrapped.find('\n', start);
+        const size_t length = (end == std::string::npos ? wrapped.size() : end) - start;
+        EXPECT_LE(length, 64u) << wrapped;
+        if (end != std::string::npos) EXPECT_GT(length, 40u) << "lines are filled, not broken early: " << wrapped;
+    }
+    EXPECT_EQ(lines, 4u) << wrapped;
+    EXPECT_EQ(MessageBox::Wrapped("Storage path error"), "Storage path error");
+    EXPECT_EQ(MessageBox::Wrapped("first\nsecond"), "first\nsecond");
+}
+
 }  // namespace
