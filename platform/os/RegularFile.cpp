@@ -115,49 +115,54 @@ FILE* RegularFile::Open(const std::string& path, const char* mode) {
     return file;
 }
 
-RegularFile::Status RegularFile::ReadAll(const std::string& path, size_t limit, std::string* bytes,
-                                         std::string* why) {
+namespace {
+
+// Opens the file for reading, runs `read` on it and closes it; on anything
+// but Read the bytes are dropped.
+template <typename Reader>
+RegularFile::Status ReadOpened(const std::string& path, std::string* bytes, std::string* why, Reader read) {
     bytes->clear();
     why->clear();
     int fd;
     struct stat st;
-    Status status = OpenForReading(path, &fd, &st, why);
-    if (status != Read) return status;
-    if (static_cast<unsigned long long>(st.st_size) > limit) {
-        *why = TooLargeText(st.st_size, limit);
-        ::close(fd);
-        return TooLarge;
-    }
-    // One byte past the limit tells a file that grew while read, or one
-    // that gives more than its size says (as files of /proc do).
-    if (!ReadUpTo(fd, limit + 1, bytes, why)) status = Unreadable;
-    else if (bytes->size() > limit) {
-        *why = TooLargeText(static_cast<long long>(bytes->size()), limit);
-        status = TooLarge;
-    }
+    RegularFile::Status status = OpenForReading(path, &fd, &st, why);
+    if (status != RegularFile::Read) return status;
+    status = read(fd, st);
     ::close(fd);
-    if (status != Read) bytes->clear();
+    if (status != RegularFile::Read) bytes->clear();
     return status;
+}
+
+}  // namespace
+
+RegularFile::Status RegularFile::ReadAll(const std::string& path, size_t limit, std::string* bytes,
+                                         std::string* why) {
+    return ReadOpened(path, bytes, why, [&](int fd, const struct stat& st) {
+        if (static_cast<unsigned long long>(st.st_size) > limit) {
+            *why = TooLargeText(st.st_size, limit);
+            return TooLarge;
+        }
+        // One byte past the limit tells a file that grew while read, or one
+        // that gives more than its size says (as files of /proc do).
+        if (!ReadUpTo(fd, limit + 1, bytes, why)) return Unreadable;
+        if (bytes->size() > limit) {
+            *why = TooLargeText(static_cast<long long>(bytes->size()), limit);
+            return TooLarge;
+        }
+        return Read;
+    });
 }
 
 RegularFile::Status RegularFile::ReadTail(const std::string& path, size_t limit, std::string* bytes,
                                           std::string* why) {
-    bytes->clear();
-    why->clear();
-    int fd;
-    struct stat st;
-    Status status = OpenForReading(path, &fd, &st, why);
-    if (status != Read) return status;
-    const bool longer = static_cast<unsigned long long>(st.st_size) > limit;
-    if (longer && ::lseek(fd, st.st_size - static_cast<off_t>(limit), SEEK_SET) < 0) {
-        *why = ErrorText(errno);
-        status = Unreadable;
-    } else if (!ReadUpTo(fd, limit, bytes, why)) {
-        status = Unreadable;
-    }
-    ::close(fd);
-    if (status != Read) bytes->clear();
-    return status;
+    return ReadOpened(path, bytes, why, [&](int fd, const struct stat& st) {
+        const bool longer = static_cast<unsigned long long>(st.st_size) > limit;
+        if (longer && ::lseek(fd, st.st_size - static_cast<off_t>(limit), SEEK_SET) < 0) {
+            *why = ErrorText(errno);
+            return Unreadable;
+        }
+        return ReadUpTo(fd, limit, bytes, why) ? Read : Unreadable;
+    });
 }
 
 RegularFile::Status RegularFile::Check(const std::string& path, size_t limit, std::string* why) {
