@@ -435,7 +435,11 @@ void CTerrainScreen::OnButtonPressed(const std::string& name) {
     } else if (name == "Menu") {
         OpenPauseMenu();
     } else if (name == "Map") {
-        if (world->IsHintPending(HINT_FAST_BTTN_MAP) && hints && !(h && h->hintId == HINT_FAST_BTTN_MAP)) return;
+        // Before its own hint, a tutorial panel on screen asks for something
+        // else first; without one the Map opens: a dead button would leave a
+        // player far from the tribe with no way back.
+        const bool otherPanel = h ? h->hintId != HINT_FAST_BTTN_MAP : CHintGlobalScreen::OpenCount != 0;
+        if (world->IsHintPending(HINT_FAST_BTTN_MAP) && hints && otherPanel) return;
         // A root entity: attached here it would be paused with this screen.
         auto* map = new CMapScreen;
         map->SetLayer(35.0f);

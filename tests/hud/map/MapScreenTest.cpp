@@ -479,9 +479,22 @@ TEST_F(MapScreenTest, AnOtherHintPanelWaitsHiddenUnderTheMap) {
     EXPECT_FALSE(panel->paused);
 }
 
-TEST_F(MapScreenTest, TheMapButtonWaitsForHintTwentysOwnPanel) {
+// Before the Map's own hint the button waits only while another tutorial
+// panel asks for something first; with no panel on screen it opens, so a
+// player whose view went far away is never left without it.
+TEST_F(MapScreenTest, BeforeItsOwnHintTheMapButtonWaitsOnlyForAnotherTutorialPanel) {
     world->pendingHints = {HINT_FAST_BTTN_MAP};
-    EXPECT_EQ(OpenMap(), nullptr) << "pending, and no panel of its own open";
+    CMapScreen* map = OpenMap();
+    ASSERT_NE(map, nullptr) << "no panel on screen";
+    EXPECT_TRUE(world->IsHintPending(HINT_FAST_BTTN_MAP)) << "its hint still comes later";
+}
+
+TEST_F(MapScreenTest, AnotherTutorialPanelOnScreenHoldsTheMapButtonBeforeItsOwnHint) {
+    world->pendingHints = {HINT_FAST_BTTN_MAP, HINT_FAST_EDGE_SCREEN};
+    ASSERT_NE(world->ShowFastHintWithPointer(HINT_FAST_EDGE_SCREEN, "TEXT_HINT_FAST_EDGE_SCREEN", hgeVector(0, 0),
+                                             false, hgeVector(400, 300), hgeVector(0, 50), 0.0f),
+              nullptr);
+    EXPECT_EQ(OpenMap(), nullptr);
     Player()->use_hint = false;
     EXPECT_NE(OpenMap(), nullptr);
 }
