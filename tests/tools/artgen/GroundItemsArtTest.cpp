@@ -184,8 +184,8 @@ std::vector<std::pair<std::string, std::string>> GroundItems() {
         {"a skin", "SkinsMap"},
         {"the decoy post", "StableLasso"},
         {"the egg nest", "StableNest"},
-        {"a fern", "Fern"},
-        {"a healing fern", "FernShaman"},
+        {"a healing fern", "Fern"},
+        {"the shaman's magic fern", "FernShaman"},
     };
     for (int totem = 0; totem < 3; ++totem)
         for (int n = 1; n <= kStonesOfTotem[totem]; ++n)
