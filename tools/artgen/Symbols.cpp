@@ -373,7 +373,7 @@ void Lasso(cairo_t* cr, double s) {
         for (int k = 0; k < 14; ++k) {
             const double t = k * 2 * M_PI / 14;
             const double tx = -rx * std::sin(t), ty = ry * std::cos(t), len = std::hypot(tx, ty);
-            // Half along the rope, half across it, a third of its width long.
+            // Half along the rope, half across it, two thirds of its width long.
             const double ux = (tx / len - ty / len) * width * 0.25, uy = (ty / len + tx / len) * width * 0.25;
             const double px = cx + rx * std::cos(t), py = cy + ry * std::sin(t);
             cairo_move_to(cr, px - ux, py - uy);
