@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace canvas;
 
@@ -164,20 +166,38 @@ void Gem(cairo_t* cr, const ArtEntry& e, double w, double h) {
     const Rgb colours[] = {Hex(0xd8304a), Hex(0x2f8be0), Hex(0x3fc25a)};
     const int totem = std::max(0, std::min(2, e.IntArg("totem", 0)));
     const int cut = std::max(1, std::min(6, e.IntArg("cut", 1)));
-    // Centred on (12, 12): the hot spot (2, 2) plus the sparkle's (10, 10).
-    const double cx = 12, cy = 12, r = std::fmin(w, h) * 0.42;
+    // Centred in the picture, which the hot spot places on the cell's middle.
+    const double cx = w / 2, cy = h / 2, r = std::fmin(w, h) * 0.44;
     const int sides = 3 + cut;
+    std::vector<std::pair<double, double>> corners;
     for (int k = 0; k < sides; ++k) {
         const double a = -M_PI / 2 + k * 2 * M_PI / sides;
-        const double rr = (cut % 2 == 0 && k % 2) ? r * 0.8 : r;
-        if (k == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-        else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        corners.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    for (size_t k = 0; k < corners.size(); ++k)
+        (k ? cairo_line_to : cairo_move_to)(cr, corners[k].first, corners[k].second);
+    cairo_close_path(cr);
+    // A dark rim of 1 px and more, so the stone reads on grass and sand.
+    FillStroke(cr, colours[totem], 2.2);
+    // Facets: a lighter table in the middle joined to each corner.
+    const double t = 0.45;
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const double x = cx + (corners[k].first - cx) * t, y = cy + (corners[k].second - cy) * t;
+        (k ? cairo_line_to : cairo_move_to)(cr, x, y);
     }
     cairo_close_path(cr);
-    FillStroke(cr, colours[totem], 1.5);
-    // A highlight facet so the stone reads as cut.
-    Ellipse(cr, cx - r * 0.3, cy - r * 0.3, r * 0.25, r * 0.18);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    Set(cr, Mix(colours[totem], kWhite, 0.35));
+    cairo_fill(cr);
+    for (size_t k = 0; k < corners.size(); ++k) {
+        cairo_move_to(cr, cx + (corners[k].first - cx) * t, cy + (corners[k].second - cy) * t);
+        cairo_line_to(cr, corners[k].first, corners[k].second);
+    }
+    Set(cr, Mix(colours[totem], kOutline, 0.45));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    // A glint so the stone reads as cut.
+    Ellipse(cr, cx - r * 0.3, cy - r * 0.32, r * 0.2, r * 0.13);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
     cairo_fill(cr);
 }
 

@@ -62,44 +62,71 @@ void Angel(cairo_t* cr, double w, double h, double t) {
 }
 
 // A fern: fronds arching out of a base near the bottom middle, each with
-// small leaflets. The shaman fern is darker and flowers.
+// small leaflets. The shaman fern is bluer and flowers. Green on green grass
+// reads only by its rim: the whole plant is first painted 1.5 px wider in
+// the outline colour, then in its colours on top.
 void Fern(cairo_t* cr, const ArtEntry& e, double w, double h) {
     const bool shaman = e.IntArg("shaman", 0) != 0;
-    const Rgb leaf = shaman ? Hex(0x2f9a7a) : Hex(0x3f9a34), leaflet = shaman ? Hex(0x5cc8a0) : Hex(0x74c94a);
-    const double bx = w / 2, by = h * 0.93;
-    const double angles[] = {-2.5, -2.0, -1.57, -1.14, -0.64};
-    const double lengths[] = {0.48, 0.72, 0.85, 0.72, 0.48};
-    for (int i = 0; i < 5; ++i) {
-        const double a = angles[i], len = lengths[i] * h;
-        const double tx = bx + std::cos(a) * len, ty = by + std::sin(a) * len;
-        const double bend = (a + M_PI / 2) * 0.35;  // outer fronds droop outwards
-        const double mx = bx + std::cos(a - bend) * len * 0.55, my = by + std::sin(a - bend) * len * 0.55;
-        cairo_move_to(cr, bx, by);
-        cairo_curve_to(cr, mx, my, mx, my, tx, ty);
-        OutlinedStroke(cr, kOutline, 3.0, leaf, 1.8);
-        for (int k = 1; k <= 4; ++k) {
-            const double s = k / 5.0, size = (1.0 - s * 0.55) * h * 0.13;
-            const double px = bx + (tx - bx) * s + (mx - (bx + tx) / 2) * 4 * s * (1 - s);
-            const double py = by + (ty - by) * s + (my - (by + ty) / 2) * 4 * s * (1 - s);
-            for (int side = -1; side <= 1; side += 2) {
-                const double la = a + side * 1.1;
-                Ellipse(cr, px + std::cos(la) * size * 0.7, py + std::sin(la) * size * 0.7, size * 0.75, size * 0.4);
-                FillStroke(cr, leaflet, 0.6);
+    const Rgb leaf = shaman ? Hex(0x2f9a7a) : Hex(0x3f9a34), leaflet = shaman ? Hex(0x6ad8b0) : Hex(0x8ad85a);
+    const double rim = 1.5;
+    const double bx = w / 2, by = h * 0.9;
+    const double angles[] = {-2.65, -2.12, -1.57, -1.02, -0.49};
+    const double lengths[] = {0.46, 0.66, 0.8, 0.66, 0.46};
+    const double flowers[][2] = {{0.22, 0.26}, {0.5, 0.22}, {0.78, 0.28}};
+    // Both passes draw the same paths; the back one wider and dark.
+    for (const bool back : {true, false}) {
+        const double grow = back ? rim : 0.0;
+        if (shaman)
+            for (const auto& p : flowers) {
+                cairo_move_to(cr, bx, by - h * 0.1);
+                cairo_line_to(cr, w * p[0], h * p[1] + 3);
+                Set(cr, back ? kOutline : leaf);
+                cairo_set_line_width(cr, 1.0 + 2 * grow);
+                cairo_stroke(cr);
             }
+        for (int i = 0; i < 5; ++i) {
+            const double a = angles[i], len = lengths[i] * h;
+            const double tx = bx + std::cos(a) * len, ty = by + std::sin(a) * len;
+            const double bend = (a + M_PI / 2) * 0.35;  // outer fronds droop outwards
+            const double mx = bx + std::cos(a - bend) * len * 0.55, my = by + std::sin(a - bend) * len * 0.55;
+            // Leaflets: short strokes slanting forward off both sides of the stem.
+            for (int k = 1; k <= 6; ++k) {
+                const double s = k / 7.0, size = (1.0 - s * 0.6) * h * 0.12;
+                const double px = bx + (tx - bx) * s + (mx - (bx + tx) / 2) * 4 * s * (1 - s);
+                const double py = by + (ty - by) * s + (my - (by + ty) / 2) * 4 * s * (1 - s);
+                for (int side = -1; side <= 1; side += 2) {
+                    const double la = a + side * 0.95;
+                    cairo_move_to(cr, px, py);
+                    cairo_line_to(cr, px + std::cos(la) * size, py + std::sin(la) * size);
+                }
+            }
+            Set(cr, back ? kOutline : leaflet);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_width(cr, 1.6 + 2 * grow);
+            cairo_stroke(cr);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            // The darker stem over the leaflets' roots.
+            cairo_move_to(cr, bx, by);
+            cairo_curve_to(cr, mx, my, mx, my, tx, ty);
+            Set(cr, back ? kOutline : leaf);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_width(cr, 2.0 + 2 * grow);
+            cairo_stroke(cr);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
         }
-    }
-    if (!shaman) return;
-    // Blossoms on stalks above the fronds.
-    const double flowers[][2] = {{0.22, 0.2}, {0.5, 0.08}, {0.78, 0.22}};
-    for (const auto& p : flowers) {
-        Line(cr, bx, by - h * 0.1, w * p[0], h * p[1] + 3, 0.8, leaf);
-        for (int k = 0; k < 5; ++k) {
-            const double a = k * 2 * M_PI / 5;
-            Ellipse(cr, w * p[0] + std::cos(a) * 2.6, h * p[1] + std::sin(a) * 2.6, 2.2, 2.2);
-            FillStroke(cr, Hex(0xd8589e), 0.6);
+        if (!shaman) continue;
+        // Blossoms on the stalks above the fronds.
+        for (const auto& p : flowers) {
+            for (int k = 0; k < 5; ++k) {
+                const double a = k * 2 * M_PI / 5;
+                Ellipse(cr, w * p[0] + std::cos(a) * 2.6, h * p[1] + std::sin(a) * 2.6, 2.2 + grow, 2.2 + grow);
+                Set(cr, back ? kOutline : Hex(0xf070b8));
+                cairo_fill(cr);
+            }
+            Ellipse(cr, w * p[0], h * p[1], 1.6 + grow * 0.5, 1.6 + grow * 0.5);
+            Set(cr, back ? kOutline : kGold);
+            cairo_fill(cr);
         }
-        Ellipse(cr, w * p[0], h * p[1], 1.6, 1.6);
-        FillStroke(cr, kGold, 0.5);
     }
 }
 

@@ -1190,13 +1190,13 @@ void GateBar(Frame& f) {
 }
 
 // The stable's decoy: a sturdy post with a lasso's loop hung on it; its foot
-// is the bottom middle. The rope keeps a dark rim, so it stands out on the
-// pen's pale straw.
+// is the bottom middle. Post and rope keep a dark rim of 1.5 px, so they
+// stand out on the pen's pale straw and on the grass around it.
 void DecoyPost(Frame& f) {
     cairo_t* cr = f.cr;
     Shadow(cr, f.w / 2, f.h - 4, f.w * 0.34, 3.5);
     RoundRect(cr, f.w * 0.39, f.h * 0.1, f.w * 0.22, f.h * 0.86, 2.5);
-    FillStroke(cr, Hex(0x8a5a2e), f.line());
+    FillStroke(cr, Hex(0x8a5a2e), 3.0);
     // Bark rings.
     Set(cr, kOutline, 0.6);
     cairo_set_line_width(cr, 1.0);
@@ -1206,10 +1206,10 @@ void DecoyPost(Frame& f) {
     }
     cairo_stroke(cr);
     cairo_arc(cr, f.w * 0.5, f.h * 0.3, f.w * 0.3, 0, 2 * M_PI);
-    OutlinedStroke(cr, kOutline, 4.5, Hex(0xe8c878), 2.5);
+    OutlinedStroke(cr, kOutline, 5.6, Hex(0xe8c878), 2.6);
     cairo_move_to(cr, f.w * 0.5, f.h * 0.45);
     cairo_curve_to(cr, f.w * 0.72, f.h * 0.6, f.w * 0.28, f.h * 0.7, f.w * 0.56, f.h * 0.84);
-    OutlinedStroke(cr, kOutline, 4.5, Hex(0xe8c878), 2.5);
+    OutlinedStroke(cr, kOutline, 5.6, Hex(0xe8c878), 2.6);
 }
 
 // Door curtain: a hide swaying in the wind.
@@ -1848,7 +1848,8 @@ bool Paint(cairo_surface_t* surface, cairo_t* cr, const ArtEntry& e, int frame, 
         {"hudbar", [](Frame& f) { hudart::ResourceBar(f.cr, f.e, f.w, f.h); }},
         {"strip", [](Frame& f) { hudart::Strip(f.cr, f.e, f.w, f.h); }},
         {"detail", [](Frame& f) { hudart::DetailPlate(f.cr, f.e, f.w, f.h); }},
-        {"gem", [](Frame& f) { hudart::Gem(f.cr, f.e, f.w, f.h); }},
+        // A precious stone lying on the island ("gem" is the match-3 pieces').
+        {"jewel", [](Frame& f) { hudart::Gem(f.cr, f.e, f.w, f.h); }},
         {"buildplate", [](Frame& f) { hudart::BuildPlate(f.cr, f.e, f.w, f.h); }},
         {"maize", [](Frame& f) { hudart::Maize(f.cr, f.e, f.w, f.h, f.t()); }},
         {"millpart", [](Frame& f) { hudart::MillPart(f.cr, f.e, f.w, f.h, f.t()); }},

@@ -351,12 +351,42 @@ void Eye(cairo_t* cr, double s) {
     cairo_fill(cr);
 }
 
+// A coiled lasso: three loops of thick twisted rope, the running knot on the
+// front loop and the loose end trailing down to the left. The dark rim stays
+// at least 1.5 px wide, so the rope reads on grass and on sand alike.
 void Lasso(cairo_t* cr, double s) {
-    Ellipse(cr, 0.08 * s, -0.1 * s, 0.3 * s, 0.24 * s);
-    OutlinedStroke(cr, kOutline, s * 0.12, Hex(0xc9a36a), s * 0.07);
-    cairo_move_to(cr, -0.18 * s, 0.04 * s);
-    cairo_curve_to(cr, -0.35 * s, 0.2 * s, -0.1 * s, 0.3 * s, -0.38 * s, 0.42 * s);
-    OutlinedStroke(cr, kOutline, s * 0.12, Hex(0xc9a36a), s * 0.07);
+    const Rgb rope = Hex(0xe0b25e), strand = Hex(0x9c6a2c);
+    const double width = s * 0.1, rim = std::fmax(1.6, s * 0.04);
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // The loose end lies under the coil.
+    cairo_move_to(cr, -0.22 * s, 0.1 * s);
+    cairo_curve_to(cr, -0.36 * s, 0.24 * s, -0.16 * s, 0.34 * s, -0.4 * s, 0.42 * s);
+    OutlinedStroke(cr, kOutline, width + 2 * rim, rope, width);
+    // Back loops first: each loop's rim parts it from the one behind.
+    const double loops[][4] = {{0.07, -0.13, 0.33, 0.25}, {0.02, -0.07, 0.33, 0.25}, {-0.03, -0.01, 0.33, 0.25}};
+    for (const auto& l : loops) {
+        Ellipse(cr, l[0] * s, l[1] * s, l[2] * s, l[3] * s);
+        OutlinedStroke(cr, kOutline, width + 2 * rim, rope, width);
+        // The twist of the strands: short dark slants across the rope.
+        const double cx = l[0] * s, cy = l[1] * s, rx = l[2] * s, ry = l[3] * s;
+        for (int k = 0; k < 14; ++k) {
+            const double t = k * 2 * M_PI / 14;
+            const double tx = -rx * std::sin(t), ty = ry * std::cos(t), len = std::hypot(tx, ty);
+            // Half along the rope, half across it, two thirds of its width long.
+            const double ux = (tx / len - ty / len) * width * 0.25, uy = (ty / len + tx / len) * width * 0.25;
+            const double px = cx + rx * std::cos(t), py = cy + ry * std::sin(t);
+            cairo_move_to(cr, px - ux, py - uy);
+            cairo_line_to(cr, px + ux, py + uy);
+        }
+        Set(cr, strand);
+        cairo_set_line_width(cr, std::fmax(1.0, width * 0.22));
+        cairo_stroke(cr);
+    }
+    // The running knot where the end leaves the front loop.
+    Ellipse(cr, -0.22 * s, 0.1 * s, width * 0.85, width * 0.75);
+    FillStroke(cr, rope, rim);
+    cairo_restore(cr);
 }
 
 void Pick(cairo_t* cr, double s) {

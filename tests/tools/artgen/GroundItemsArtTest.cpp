@@ -1,0 +1,261 @@
+// The generated pictures of things a player clicks where they lie on the
+// island: tools, a skin, the decoy post, precious stones and ferns. The island
+// is drawn at one pixel per texel, so each must be big enough to hit and
+// stand out from the grass and the sand it lies on along its whole edge.
+#include <stb/stb_image.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A colour with its parts from 0 to 1.
+struct GroundRgb {
+    float r = 0, g = 0, b = 0;
+};
+
+GroundRgb FromHex(unsigned hex) {
+    return {float((hex >> 16) & 0xFF) / 255.0f, float((hex >> 8) & 0xFF) / 255.0f, float(hex & 0xFF) / 255.0f};
+}
+
+// The relative luminance of a colour as the eye weighs it.
+float GroundLuminance(GroundRgb c) {
+    auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+// 1 (the same) to 21 (black on white).
+float GroundContrast(GroundRgb a, GroundRgb b) {
+    const float la = GroundLuminance(a), lb = GroundLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The island's lightest and darkest grass and its sand, as the art
+// generator paints the land.
+struct Ground {
+    const char* what;
+    GroundRgb colour;
+};
+const Ground kGrounds[] = {
+    {"light grass", FromHex(0x86b84c)},
+    {"dark grass", FromHex(0x5a8f34)},
+    {"sand", FromHex(0xf2d49b)},
+};
+
+// One sprite's texels, cut out of its picture file.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    const unsigned char* At(int x, int y) const { return &rgba[(size_t(y) * w + x) * 4]; }
+    bool Opaque(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && At(x, y)[3] >= 128; }
+    // The texel drawn over the ground colour.
+    GroundRgb Over(int x, int y, GroundRgb ground) const {
+        const unsigned char* p = At(x, y);
+        const float a = p[3] / 255.0f;
+        return {p[0] / 255.0f * a + ground.r * (1 - a), p[1] / 255.0f * a + ground.g * (1 - a),
+                p[2] / 255.0f * a + ground.b * (1 - a)};
+    }
+};
+
+// Sprite name -> (picture file, rect) from the build's resource script.
+class ArtScript {
+public:
+    bool Load(const std::string& file) {
+        std::ifstream in(file);
+        if (!in) return false;
+        const std::regex texture(R"re(^Texture "([^"]+)" \{ filename = "([^"]+)")re");
+        const std::regex sprite(
+            R"re(^Sprite "([^"]+)" \{ texture = "([^"]+)" rect = (\d+),\s*(\d+),\s*(\d+),\s*(\d+))re");
+        std::string line;
+        std::smatch m;
+        while (std::getline(in, line)) {
+            if (std::regex_search(line, m, texture)) files[m[1]] = m[2];
+            else if (std::regex_search(line, m, sprite))
+                sprites[m[1]] = {m[2], std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])};
+        }
+        return !sprites.empty();
+    }
+
+    // False when the script lacks the sprite or its picture cannot be read.
+    bool Cut(const std::string& name, Picture& out, std::string& why) const {
+        auto s = sprites.find(name);
+        if (s == sprites.end()) {
+            why = "no sprite " + name + " in the resource script";
+            return false;
+        }
+        auto f = files.find(s->second.texture);
+        std::string path = f == files.end() ? s->second.texture : f->second;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        path = std::string(TARVELO_BUILD_DIR) + "/" + path;
+        int w = 0, h = 0, n = 0;
+        unsigned char* img = stbi_load(path.c_str(), &w, &h, &n, 4);
+        if (!img) {
+            why = "cannot read " + path;
+            return false;
+        }
+        const SpriteRect& r = s->second;
+        out.w = r.w;
+        out.h = r.h;
+        out.rgba.assign(size_t(r.w) * r.h * 4, 0);
+        for (int y = 0; y < r.h; ++y)
+            for (int x = 0; x < r.w; ++x)
+                if (r.x + x < w && r.y + y < h)
+                    std::copy_n(img + (size_t(r.y + y) * w + r.x + x) * 4, 4, &out.rgba[(size_t(y) * r.w + x) * 4]);
+        stbi_image_free(img);
+        return true;
+    }
+
+private:
+    struct SpriteRect {
+        std::string texture;
+        int x, y, w, h;
+    };
+    std::map<std::string, std::string> files;
+    std::map<std::string, SpriteRect> sprites;
+};
+
+// What a player sees of a picture lying on one ground.
+struct Look {
+    int opaque = 0, boxW = 0, boxH = 0;
+    // Of the texels along the shape's edge, the share that stands out from
+    // the ground: at least two opaque texels of the edge texel's 3 x 3
+    // block reach the least contrast, as an outline about 1.5 px wide does
+    // (a softened hairline of one texel does not).
+    float edgeShown = 0;
+};
+
+Look LookOn(const Picture& p, GroundRgb ground, float leastContrast) {
+    Look look;
+    int x0 = p.w, y0 = p.h, x1 = -1, y1 = -1, edge = 0, shown = 0;
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            if (!p.Opaque(x, y)) continue;
+            ++look.opaque;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            bool onEdge = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) onEdge = onEdge || !p.Opaque(x + dx, y + dy);
+            if (!onEdge) continue;
+            ++edge;
+            int strong = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (p.Opaque(x + dx, y + dy))
+                        strong += GroundContrast(p.Over(x + dx, y + dy, ground), ground) >= leastContrast ? 1 : 0;
+            shown += strong >= 2 ? 1 : 0;
+        }
+    look.boxW = x1 >= x0 ? x1 - x0 + 1 : 0;
+    look.boxH = y1 >= y0 ? y1 - y0 + 1 : 0;
+    look.edgeShown = edge ? float(shown) / float(edge) : 0;
+    return look;
+}
+
+ArtScript LoadArtScript() {
+    ArtScript script;
+    EXPECT_TRUE(script.Load(std::string(TARVELO_BUILD_DIR) + "/data/Resource/art.res"));
+    return script;
+}
+
+// Each totem's stones as art.txt numbers them.
+const int kStonesOfTotem[3] = {3, 6, 5};
+
+std::string StoneName(int totem, int n) {
+    return "Totem_" + std::to_string(totem) + "_PreciousStone_" + std::to_string(n);
+}
+
+// (what the player calls it, sprite) of everything clicked where it lies.
+std::vector<std::pair<std::string, std::string>> GroundItems() {
+    std::vector<std::pair<std::string, std::string>> items = {
+        {"the axe", "ToolsAxMini"},
+        {"the basket", "ToolsBasketMini"},
+        {"the pick", "ToolsPickMini"},
+        {"the lance", "ToolsLanceMini"},
+        {"the bag", "ToolsBagMini"},
+        {"the hammer", "ToolsMolotMini"},
+        {"the lasso", "ToolsLassoMini"},
+        {"a skin", "SkinsMap"},
+        {"the decoy post", "StableLasso"},
+        {"the egg nest", "StableNest"},
+        {"a healing fern", "Fern"},
+        {"the shaman's magic fern", "FernShaman"},
+    };
+    for (int totem = 0; totem < 3; ++totem)
+        for (int n = 1; n <= kStonesOfTotem[totem]; ++n)
+            items.emplace_back("precious stone " + StoneName(totem, n), StoneName(totem, n));
+    return items;
+}
+
+// At least about 24 px across, so a first-time player's click lands on it,
+// with a solid body rather than a hairline; its edge reads against every
+// ground: 3:1 is the contrast a thin shape needs to be seen at all.
+TEST(GroundItemsArtTest, EachItemIsBigEnoughAndItsEdgeStandsOutFromGrassAndSand) {
+    constexpr int kLeastAcross = 24, kLeastNarrow = 16, kLeastOpaque = 220;
+    constexpr float kLeastContrast = 3.0f, kLeastEdgeShown = 0.8f;
+    const ArtScript script = LoadArtScript();
+    for (const auto& [what, name] : GroundItems()) {
+        SCOPED_TRACE(what);
+        Picture p;
+        std::string why;
+        ASSERT_TRUE(script.Cut(name, p, why)) << why;
+        for (const Ground& g : kGrounds) {
+            SCOPED_TRACE(g.what);
+            const Look look = LookOn(p, g.colour, kLeastContrast);
+            EXPECT_GE(std::max(look.boxW, look.boxH), kLeastAcross)
+                << "too small to aim at: " << look.boxW << " x " << look.boxH << " px";
+            EXPECT_GE(std::min(look.boxW, look.boxH), kLeastNarrow)
+                << "too narrow to aim at: " << look.boxW << " x " << look.boxH << " px";
+            EXPECT_GE(look.opaque, kLeastOpaque) << "too few solid texels to hit";
+            EXPECT_GE(look.edgeShown, kLeastEdgeShown) << "too little of the edge stands out from the ground";
+        }
+    }
+}
+
+// A player tells the totems' stones apart by colour (the shaman's texts name
+// them so), and one totem's stones by their cut.
+TEST(GroundItemsArtTest, PreciousStonesShowTheirTotemsColourAndEachItsOwnCut) {
+    const ArtScript script = LoadArtScript();
+    auto mean = [](const Picture& p) {
+        GroundRgb sum;
+        int n = 0;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x)
+                if (p.Opaque(x, y)) {
+                    const GroundRgb c = p.Over(x, y, {});
+                    sum.r += c.r, sum.g += c.g, sum.b += c.b, ++n;
+                }
+        return n ? GroundRgb{sum.r / n, sum.g / n, sum.b / n} : sum;
+    };
+    std::vector<GroundRgb> colours;
+    for (int totem = 0; totem < 3; ++totem) {
+        std::vector<std::vector<bool>> shapes;
+        for (int n = 1; n <= kStonesOfTotem[totem]; ++n) {
+            SCOPED_TRACE(StoneName(totem, n));
+            Picture p;
+            std::string why;
+            ASSERT_TRUE(script.Cut(StoneName(totem, n), p, why)) << why;
+            if (n == 1) colours.push_back(mean(p));
+            std::vector<bool> shape;
+            for (int y = 0; y < p.h; ++y)
+                for (int x = 0; x < p.w; ++x) shape.push_back(p.Opaque(x, y));
+            for (size_t k = 0; k < shapes.size(); ++k)
+                EXPECT_NE(shape, shapes[k]) << "cut like stone " << k + 1;
+            shapes.push_back(shape);
+        }
+    }
+    for (size_t a = 0; a < colours.size(); ++a)
+        for (size_t b = a + 1; b < colours.size(); ++b) {
+            const float d = std::fabs(colours[a].r - colours[b].r) + std::fabs(colours[a].g - colours[b].g) +
+                            std::fabs(colours[a].b - colours[b].b);
+            EXPECT_GT(d, 0.3f) << "totems " << a << " and " << b << " have stones of one colour";
+        }
+}
+
+}  // namespace
