@@ -167,7 +167,7 @@ const std::vector<SFastHintStep> kChain = {
      AfterMoveAround},
     // Three lines: raised 10 px, the last one kept clear of the lower rim.
     {HINT_NEST_GOLD, "TEXT_HINT_NEST_GOLD", kWorld, V(0, 38), V(0, -35), false, V(), 0, false, Nest},
-    {HINT_BTTN_SCORE, "TEXT_HINT_BTTN_SCORE", kScreen, V(530, 580), V(0, -65), true, V(0, 58), 0, false, Score},
+    {HINT_BTTN_SCORE, "TEXT_HINT_BTTN_SCORE", kScreen, V(530, 580), V(0, -92), true, V(0, 58), 0, false, Score},
     // A world step whose default pointer goes, and no anchor.
     {HINT_FAST_HAVE_FUN, "TEXT_HINT_FAST_HAVE_FUN", kWorld, V(0, 0), V(0, -45), true, V(), 0, true, HaveFun},
     {HINT_FAST_EAT_PANEL, "TEXT_HINT_FAST_EAT_PANEL", kScreen, V(150, 538), V(0, -60), true, V(0, 50), 0, false, NoGate},

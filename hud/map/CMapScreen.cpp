@@ -235,7 +235,7 @@ void CMapScreen::UpdateMapHints() {
     // the world shrinks: the hints wait for the shown stage.
     if (!HasStage() && GetAbsoluteAlpha() == 1.0f && world->GetAbsoluteAlpha() == 1.0f) {
         CHintGlobalScreen* panel = world->ShowFastHintWithPointer(
-            HINT_FAST_MAP_QUICKLY_MOVE, "TEXT_HINT_FAST_MAP_QUICKLY_MOVE", hgeVector(0.0f, -45.0f), true,
+            HINT_FAST_MAP_QUICKLY_MOVE, "TEXT_HINT_FAST_MAP_QUICKLY_MOVE", hgeVector(0.0f, -65.0f), true,
             hgeVector(400.0f, 400.0f), hgeVector(0.0f, 50.0f), 0.0f);
         if (panel) {
             panel->SetLayer(outline->GetAbsoluteLayer() + 11.0f);

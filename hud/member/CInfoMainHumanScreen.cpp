@@ -314,7 +314,7 @@ void CInfoMainHumanScreen::ShowHints() {
     CTerrainEntity* world = GetGameData()->GetTerrain();
     if (GetAbsoluteAlpha() != 1.0f || !world) return;
     CHintGlobalScreen* panel = world->ShowFastHintWithPointer(
-        HINT_FAST_INFO_MAIN_HUMAN_SCREEN, "TEXT_HINT_FAST_INFO_MAIN_HUMAN_SCREEN", hgeVector(0.0f, -45.0f), true,
+        HINT_FAST_INFO_MAIN_HUMAN_SCREEN, "TEXT_HINT_FAST_INFO_MAIN_HUMAN_SCREEN", hgeVector(0.0f, -65.0f), true,
         hgeVector(400.0f, 400.0f), hgeVector(0.0f, 50.0f), 0.0f);
     if (panel) {
         panel->RemovePointer();

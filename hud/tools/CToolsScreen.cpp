@@ -61,7 +61,7 @@ void CToolsScreen::Update(float dt) {
     // Low on the left, over the lance's and the bag's places: the hammer, the
     // first tool a tribe owns, stays in view in the middle.
     CHintGlobalScreen* panel =
-        world->ShowFastHintWithPointer(HINT_FAST_TOOL_SCREEN, "TEXT_HINT_FAST_TOOL_SCREEN", hgeVector(0.0f, -45.0f),
+        world->ShowFastHintWithPointer(HINT_FAST_TOOL_SCREEN, "TEXT_HINT_FAST_TOOL_SCREEN", hgeVector(0.0f, -65.0f),
                                        true, hgeVector(180.0f, 585.0f), hgeVector(0.0f, 50.0f), 0.0f);
     if (!panel) return;
     panel->SetLayer(GetAbsoluteLayer() + 1.0f);

@@ -6,6 +6,7 @@
 #include "framework/hge/hgeSprite.h"
 #include "framework/hge/hgeStringTable.h"
 #include "hud/info/ObjectPanelTable.h"
+#include "tribe/SelectedMemberHints.h"
 #include "world/FastHintChain.h"
 
 using namespace OrbinFramework;
@@ -25,6 +26,8 @@ std::vector<std::string> DataCheck::MemberWindows() const {
         key(row.notAllowedKey, where);
     }
     for (const SFastHintStep& step : FastHintChain()) key(step.textKey, "hint chain, hint " + std::to_string(step.hint));
+    for (const SSelectedHintRow& row : SelectedMemberHintRows())
+        key(row.textKey, "selected member's hints, hint " + std::to_string(row.hint));
     // Keys the windows draw by name through their painter.
     for (const char* k :
          {"TEXT_PROFILE", "TEXT_AGE", "TEXT_YEARS", "TEXT_MONTHS", "TEXT_HUNGER", "TEXT_THIRST", "TEXT_VIVACITY",

@@ -28,6 +28,7 @@
 #include "hud/panel/CPanelScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "world/FastHintChain.h"
+#include "tribe/SelectedMemberHints.h"
 #include "hud/tasks/CNewTaskScreen.h"
 #include "hud/tasks/CPanelTaskEntity.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
@@ -48,10 +49,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -663,15 +667,26 @@ protected:
         }
     }
 
+    // Every letter's ink of one line is that of the other moved by one shift.
+    static bool SameLettersShifted(const Text& a, const Text& b) {
+        if (a.ink.size() != b.ink.size() || a.ink.empty()) return false;
+        const Pt shift{b.ink[0].x - a.ink[0].x, b.ink[0].y - a.ink[0].y};
+        for (size_t k = 0; k < a.ink.size(); ++k)
+            if (std::fabs(b.ink[k].x - a.ink[k].x - shift.x) > 1.0f || std::fabs(b.ink[k].y - a.ink[k].y - shift.y) > 1.0f)
+                return false;
+        return true;
+    }
+
     // Two lines of one screen never share ink.
     void CheckTextsApart() {
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t j = i + 1; j < texts.size(); ++j) {
                 if (Root(texts[i].owner) != Root(texts[j].owner)) continue;
-                // A line drawn twice, a rim or shadow under the letters.
+                // A line drawn twice, a rim or shadow under the letters: the
+                // same letters a little apart (not just another line as wide).
                 const Box a = texts[i].InkBox(), b = texts[j].InkBox();
                 if (std::fabs(a.x0 - b.x0) <= 3 && std::fabs(a.y0 - b.y0) <= 3 && std::fabs(a.x1 - b.x1) <= 3 &&
-                    std::fabs(a.y1 - b.y1) <= 3)
+                    std::fabs(a.y1 - b.y1) <= 3 && SameLettersShifted(texts[i], texts[j]))
                     continue;
                 const Box common = a.Common(b);
                 // The lower one hidden by a picture drawn between them (a tip over the bar).
@@ -1386,53 +1401,114 @@ TEST_F(ScreenFitTest, CreditsCaptionsStandWhereTheNameLinesOfEachSectionPutThem)
         EXPECT_NEAR(captions[i] - captions[0], expected[i], 6.0f) << "caption " << i;
 }
 
-// Every tutorial hint in its parchment over the island, the Skip button
-// shown, where its step or window puts it.
-TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
-    struct Placed {
-        std::string key;
-        hgeVector textOffset, at, pointer;
-        bool withPointer;
-        // "Click to continue" under the text.
-        bool click;
-    };
-    std::vector<Placed> placed;
+// A hint panel as the code puts it up: at a screen position (a panel that
+// scrolls the island stands at the screen's middle plus its offset).
+struct PlacedHint {
+    std::string key;
+    hgeVector textOffset, at, pointer;
+    float pointerAngle;
+    bool withPointer;
+    // "Click to continue" under the text.
+    bool click;
+};
+
+// Every hint panel the code shows: the chain's and the selected member's
+// from their tables, the rest one per call site with its own numbers. A
+// panel that scrolls the island keeps the arrow at (0, 50) unless its
+// caller moves or removes it.
+std::vector<PlacedHint> EveryPlacedHint() {
+    const hgeVector kMiddle(400, 300), kArrow(0, 50);
+    std::vector<PlacedHint> placed;
     for (const SFastHintStep& step : FastHintChain()) {
-        if (step.screen) {
-            placed.push_back({step.textKey, step.textOffset, step.placement, step.pointer, !step.removePointer,
-                              step.clickToContinue});
-        } else {
-            placed.push_back({step.textKey, step.textOffset, hgeVector(400, 300) + step.placement, {}, false,
-                              step.clickToContinue});
-        }
+        if (step.screen)
+            placed.push_back({step.textKey, step.textOffset, step.placement, step.pointer, step.pointerAngle,
+                              !step.removePointer, step.clickToContinue});
+        else
+            placed.push_back({step.textKey, step.textOffset, kMiddle + step.placement, kArrow, 0.0f,
+                              !step.removePointer, step.clickToContinue});
     }
-    // The hints that windows and members ask for, at their places.
-    const Placed others[] = {
-        {"TEXT_HINT_FAST_NEW_TASK_SCREEN", {0, -45}, {250, 250}, {}, false, true},
-        {"TEXT_HINT_FAST_CERTAIN_MATERAIL", {0, -55}, {460, 515}, {-122, 53}, true, true},
-        {"TEXT_HINT_FAST_TOOL_SCREEN", {0, -45}, {180, 585}, {}, false, true},
-        {"TEXT_HINT_FAST_BUILD_SWING", {0, -45}, {400, 300}, {}, false, false},
-        {"TEXT_HINT_FAST_NO_TOOLS", {0, -40}, {400, 300}, {}, false, true},
-        {"TEXT_HINT_FAST_NO_BUILD", {0, -25}, {400, 300}, {}, false, true},
-        {"TEXT_HINT_FAST_MAGIC_FLOWER", {0, -60}, {400, 300}, {}, false, true},
-        {"TEXT_HINT_FAST_KINDER_GROWTH", {0, -55}, {400, 300}, {}, false, true},
-        {"TEXT_HINT_FAST_YOUTH_GROWTH", {0, -55}, {400, 300}, {}, false, true},
-        {"TEXT_HINT_FAST_SELECT_SWING", {0, -35}, {400, 300}, {}, false, false},
-        {"TEXT_HINT_FAST_DELETE_SWING", {0, -45}, {400, 300}, {}, false, true},
-        {"TEXT_HINT_FAST_MAP_QUICKLY_MOVE", {0, -45}, {400, 400}, {}, false, true},
-        {"TEXT_HINT_FAST_MAP_QUICKLY_GO", {0, -25}, {400, 300}, {}, false, false},
+    for (const SSelectedHintRow& row : SelectedMemberHintRows())
+        placed.push_back({row.textKey, row.textOffset, row.position, row.pointer, 0.0f, true, row.clickToContinue});
+    const PlacedHint others[] = {
+        // The task window (CNewTaskScreen).
+        {"TEXT_HINT_FAST_NEW_TASK_SCREEN", {0, -45}, {250, 250}, {}, 0.0f, false, true},
+        {"TEXT_HINT_FAST_CERTAIN_MATERAIL", {0, -55}, {460, 515}, {-122, 53}, 0.0f, true, true},
+        // The tools and build windows.
+        {"TEXT_HINT_FAST_TOOL_SCREEN", {0, -65}, {180, 585}, {}, 0.0f, false, true},
+        {"TEXT_HINT_FAST_BUILD_SWING", {0, -45}, {520, 400}, kArrow, 0.0f, true, false},
+        // The member window (CInfoMainHumanScreen) and its rename dialog.
+        {"TEXT_HINT_FAST_INFO_MAIN_HUMAN_SCREEN", {0, -65}, {400, 400}, {}, 0.0f, false, true},
+        {"TEXT_HINT_FAST_RENAME_HUMAN", {0, -35}, {190, 380}, {0, -199}, 0.0f, true, false},
+        {"TEXT_HINT_FAST_SKILLS", {0, -45}, {570, 300}, {89, 126}, -1.5707964f, true, false},
+        {"TEXT_HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK", {0, -35}, {525, 460}, {-150, 40}, 2.3561945f, true, false},
+        // Orders the island refuses or answers with a hint.
+        {"TEXT_HINT_FAST_NO_TOOLS", {0, -40}, kMiddle + hgeVector(-160, -50), {143, 57}, -0.5f, true, true},
+        {"TEXT_HINT_FAST_NO_BUILD", {0, -25}, kMiddle, kArrow, 0.0f, true, true},
+        {"TEXT_HINT_FAST_MAGIC_FLOWER", {0, -60}, kMiddle + hgeVector(12, 12), kArrow, 0.0f, true, true},
+        // A member grown up.
+        {"TEXT_HINT_FAST_KINDER_GROWTH", {0, -55}, kMiddle + hgeVector(10, -60), kArrow, 0.0f, true, true},
+        {"TEXT_HINT_FAST_YOUTH_GROWTH", {0, -55}, kMiddle + hgeVector(10, -60), kArrow, 0.0f, true, true},
+        // The swing, and its Destroy button at (524, 520).
+        {"TEXT_HINT_FAST_SELECT_SWING", {0, -35}, kMiddle + hgeVector(0, 4), kArrow, 0.0f, true, false},
+        {"TEXT_HINT_FAST_DELETE_SWING", {0, -45}, {524, 520}, {0, 64}, 0.0f, true, true},
+        // The overview map.
+        {"TEXT_HINT_FAST_MAP_QUICKLY_MOVE", {0, -65}, {400, 400}, {}, 0.0f, false, true},
+        {"TEXT_HINT_FAST_MAP_QUICKLY_GO", {0, -25}, {kMapHintX, kMapHintY}, {0, 70}, 0.0f, true, false},
     };
     placed.insert(placed.end(), std::begin(others), std::end(others));
+    return placed;
+}
+
+// The hint texts the game's sources name, outside the tests and tools.
+std::set<std::string> HintKeysInTheSources() {
+    namespace fs = std::filesystem;
+    const std::set<std::string> skipped = {"tests", "tools", "fuzz", "bench", "data", "scripts", "cmake", ".git"};
+    const std::regex literal("\"(TEXT_HINT_FAST_[A-Z0-9_]+)\"");
+    std::set<std::string> keys;
+    const fs::path root(TARVELO_SOURCE_DIR);
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory() && it.depth() == 0 && (skipped.count(name) || name.rfind("build", 0) == 0)) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        const std::string ext = it->path().extension().string();
+        if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream in(it->path());
+        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator m(source.begin(), source.end(), literal), end; m != end; ++m) keys.insert((*m)[1]);
+    }
+    return keys;
+}
+
+// A hint the code shows but the fit check below does not place would go
+// unchecked: every hint text the sources name is placed.
+TEST(HintPlacementTest, EveryHintTextTheCodeShowsIsPlaced) {
+    std::set<std::string> placed;
+    for (const PlacedHint& p : EveryPlacedHint()) placed.insert(p.key);
+    const std::set<std::string> used = HintKeysInTheSources();
+    // The scan finds the keys of the tables and of single call sites alike.
+    for (const char* known : {"TEXT_HINT_FAST_LEFT_BUTTON", "TEXT_HINT_FAST_OWN_NEEDS", "TEXT_HINT_FAST_NO_BUILD"})
+        EXPECT_EQ(used.count(known), 1u) << known << " not found in the sources";
+    for (const std::string& key : used) EXPECT_EQ(placed.count(key), 1u) << key << " is shown but not placed";
+}
+
+// Every tutorial hint in its parchment over the island, the Skip button
+// shown, where its step, row or window puts it; "Click to continue" clear
+// below the text.
+TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
+    // Half a line: at 1 px the two read as one text.
+    constexpr float kClickGap = 10.0f;
     CTerrainScreen* island = Island(*stage);
     ASSERT_NE(island, nullptr);
     GetGameData()->GetCurrentPlayer()->use_hint = true;
-    for (const Placed& p : placed) {
+    for (const PlacedHint& p : EveryPlacedHint()) {
         SCOPED_TRACE(p.key + " at (" + std::to_string(p.at.x) + ", " + std::to_string(p.at.y) + ")");
         auto* panel = new CHintGlobalScreen;
         panel->ShowAt(p.at);
         panel->SetText(p.key, p.textOffset);
         panel->SetClickToContinue(p.click);
-        if (p.withPointer) panel->SetPointer(p.pointer, 0.0f);
+        if (p.withPointer) panel->SetPointer(p.pointer, p.pointerAngle);
         else panel->RemovePointer();
         panel->SetLayer(35.0f);
         stage->Manager()->Add(panel);
@@ -1440,6 +1516,15 @@ TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
         Measure();
         CheckAll();
         for (const std::string& problem : problems) ADD_FAILURE() << problem;
+        // "Click to continue" stands apart from the text, not as its next line.
+        if (p.click) {
+            float textBottom = -1e9f, clickTop = 1e9f;
+            for (const Text& t : texts) {
+                if (t.owner == panel->text) textBottom = std::max(textBottom, t.Max().y);
+                if (t.owner == panel->clickText) clickTop = std::min(clickTop, t.Min().y);
+            }
+            EXPECT_GE(clickTop - textBottom, kClickGap) << "the text's last line is too close to \"Click to continue\"";
+        }
         panel->CloseImmediately();
         stage->Frame(0.05f);
     }
@@ -1477,6 +1562,8 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
         {"hint_HINT_BTTN_SCORE", {}, {505, 552, 555, 572}},
         // The member's status line, name, portrait and meters.
         {"hint_HINT_FAST_HUMAN_PANEL", {}, {232, 445, 555, 595}},
+        // The four needs bars.
+        {"hint_HINT_FAST_OWN_NEEDS", {}, {358, 530, 526, 561}},
         // The shaman's sign and the ill sign beside the portrait.
         {"hint_HINT_FAST_SHAMAN_SYMBOL", {}, {240, 480, 268, 508}},
         {"hint_HINT_FAST_ILL_SYMBOL", {}, {240, 480, 268, 508}},

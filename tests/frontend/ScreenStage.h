@@ -548,7 +548,7 @@ inline std::vector<Screen> HintArrowScreens() {
         if (step.screen && !step.removePointer)
             screens.push_back({"hint_" + HintName(step.hint), [&step](Stage& s) { ChainHint(s, step); }});
     for (int hint : {HINT_FAST_HUMAN_PANEL, HINT_FAST_NEXT_HUMAN_BTTN, HINT_FAST_NEXT_HUMAN_QUICKLY,
-                     HINT_FAST_INFORMATION_BUTTON})
+                     HINT_FAST_OWN_NEEDS, HINT_FAST_INFORMATION_BUTTON})
         screens.push_back({"hint_" + HintName(hint), [hint](Stage& s) { IslandWithPendingHint(s, hint); }});
     // The shaman's sign shows with the shaman selected.
     screens.push_back({"hint_HINT_FAST_SHAMAN_SYMBOL", [](Stage& s) {

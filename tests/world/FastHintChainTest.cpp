@@ -125,7 +125,7 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
         {HINT_FAST_EDGE_SCREEN, true, {400, 300}, -55, false, [] {}, [] { return (CEntity*)nullptr; }, none, true},
         {HINT_FAST_MOVE_AROUND, true, {400, 400}, -45, true, [] {}, [] { return (CEntity*)nullptr; }, none, false},
         {HINT_FAST_BTTN_MAP, true, {182, 586}, -25, false, [] {}, [] { return (CEntity*)nullptr; }, none, true},
-        {HINT_BTTN_SCORE, true, {530, 580}, -65, true, [&] { Player()->experience = 50; },
+        {HINT_BTTN_SCORE, true, {530, 580}, -92, true, [&] { Player()->experience = 50; },
          [] { return (CEntity*)nullptr; }, none, true},
         {HINT_FAST_HAVE_FUN, false, {0, 0}, -45, true, [] {}, [] { return (CEntity*)nullptr; }, {800, 800}, false},
         {HINT_FAST_EAT_PANEL, true, {150, 538}, -60, true, [] {}, [] { return (CEntity*)nullptr; }, none, true},
