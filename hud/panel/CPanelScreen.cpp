@@ -117,13 +117,14 @@ void CPanelScreen::Render() {
     font->Printf(428, kScoreY, HGETEXT_CENTER, "%d", static_cast<int>(world->humans.size()));
     font->Printf(kScoreX, kScoreY, HGETEXT_CENTER, "%d", player ? player->experience : 0);
 
-    // Each number in the middle of its slot, which holds six digits.
+    // Each number in the middle of its slot, which holds six digits. The
+    // second food column stands left of the Map hint's arrow.
     DrawStockNumber(font, 86, 485, stock.Banans, stock.Banans >= capacity.Banans);
     DrawStockNumber(font, 86, 508, stock.Coco, stock.Coco >= capacity.Coco);
     DrawStockNumber(font, 86, 531, stock.Fish, stock.Fish >= capacity.Fish);
-    DrawStockNumber(font, 182, 485, stock.Eggs, stock.Eggs >= capacity.Eggs);
-    DrawStockNumber(font, 182, 508, stock.Bake, stock.Bake >= capacity.Bake);
-    DrawStockNumber(font, 182, 531, static_cast<float>(stock.Grass), stock.Grass >= capacity.Grass);
+    DrawStockNumber(font, 180, 485, stock.Eggs, stock.Eggs >= capacity.Eggs);
+    DrawStockNumber(font, 180, 508, stock.Bake, stock.Bake >= capacity.Bake);
+    DrawStockNumber(font, 180, 531, static_cast<float>(stock.Grass), stock.Grass >= capacity.Grass);
     DrawStockNumber(font, 652, 507, static_cast<float>(stock.Stones), stock.Stones >= capacity.Stones);
     DrawStockNumber(font, 652, 540, static_cast<float>(stock.Wood), stock.Wood >= capacity.Wood);
     font->Printf(749, 507, HGETEXT_CENTER, "%d/%d", found, total);

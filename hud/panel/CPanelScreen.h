@@ -24,10 +24,9 @@ class CPanelScreen : public CEntity {
 public:
     static constexpr float kX = 400.0f;
     static constexpr float kY = 535.0f;
-    // The score's figure; a nest's gold flies to just below it. Its row
-    // stands 10 px below the member's Locate button.
+    // The score's figure; a nest's gold flies to just below it.
     static constexpr float kScoreX = 530.0f;
-    static constexpr float kScoreY = 570.0f;
+    static constexpr float kScoreY = 562.0f;
 
     explicit CPanelScreen(CTerrainEntity* panelWorld);
 

@@ -216,7 +216,7 @@ TEST_F(PterodactylTest, AClickTakesTheGoldWhichPaysThreeWhenItArrives) {
 
 TEST_F(PterodactylTest, TheFlightCurvesToTheScoreAndStopsShortAtItsLastKey) {
     const hgeVector s(200, 300), t = CGoldPterodactylEntity::Target();
-    EXPECT_EQ(t, hgeVector(530, 580));
+    EXPECT_EQ(t, hgeVector(530, 572));
     auto* gold = new CGoldPterodactylEntity(s);
     Manager()->Add(gold);
     const auto& xs = gold->flight->tracks[CAnimationEffector::TRACK_X - 1];
@@ -224,7 +224,7 @@ TEST_F(PterodactylTest, TheFlightCurvesToTheScoreAndStopsShortAtItsLastKey) {
     ASSERT_EQ(xs.size(), 20u);
     // B(0.95) with P1 = s + (200, 50) and P2 = (t.x + (s.x - t.x) / 3, t.y).
     const float u = 0.95f, v = 0.05f;
-    const hgeVector p1(400, 350), p2(420, 580);
+    const hgeVector p1(400, 350), p2(420, 572);
     const hgeVector b = s * (v * v * v) + p1 * (3 * u * v * v) + p2 * (3 * u * u * v) + t * (u * u * u);
     EXPECT_NEAR(xs.back()->value, b.x, 0.01f);
     EXPECT_NEAR(ys.back()->value, b.y, 0.01f);

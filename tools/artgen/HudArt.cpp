@@ -61,9 +61,9 @@ void ResourceBar(cairo_t* cr, const ArtEntry&, double w, double h) {
                           {703, 551, 22, "skins"}};
     for (const Icon& i : icons) symbols::Draw(cr, i.sym, i.x, i.y - kTop, i.size);
     // x, y of the number as the bar draws it, and the slot's width.
-    const double slots[][3] = {{86, 485, 64},  {86, 508, 64},  {86, 531, 64},  {182, 485, 64}, {182, 508, 64},
-                               {182, 531, 64}, {652, 507, 64}, {652, 540, 64}, {749, 507, 64}, {749, 540, 64},
-                               {428, 570, 30}, {530, 570, 66}};
+    const double slots[][3] = {{86, 485, 64},  {86, 508, 64},  {86, 531, 64},  {180, 485, 62}, {180, 508, 62},
+                               {180, 531, 62}, {652, 507, 64}, {652, 540, 64}, {749, 507, 64}, {749, 540, 64},
+                               {428, 562, 30}, {530, 562, 66}};
     // "Small" draws its digits from 3 to 15 px below the text's y and, centred
     // on x, about 4 px right of it.
     for (const auto& s : slots) Slot(cr, s[0] + 4, s[1] - kTop + 9, s[2], 18);
