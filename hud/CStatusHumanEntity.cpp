@@ -95,7 +95,9 @@ void CStatusHumanEntity::Render() {
     if (!ShownHuman()) return;
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
-    font->SetColor(ScaleAlpha(0x9BFFFFFF, t.alpha));
+    // Opaque: white letters in their thick dark rim stand out from the wood;
+    // see-through, both took on its brown.
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
     font->scale = 0.62f;
     const std::string text = GetStatusText();
     // The font draws down from y; only the strip's upper half shows above

@@ -21,8 +21,13 @@ namespace OrbinFramework {
 
 namespace {
 
-const float kDescriptionX = 28.0f;
-const float kDescriptionY = 8.0f;
+// The name and the description stand between the icon and the Destroy
+// button, which the island screen puts right of them at (524, 520); the
+// description's box takes three lines, the longest texts' share at its width.
+const float kDescriptionX = 0.0f;
+const float kDescriptionY = 0.0f;
+const float kDescriptionW = 130.0f;
+const float kDescriptionH = 54.0f;
 
 // A missing key or icon is logged once per name, not per panel.
 void LogMissing(const char* what, const std::string& missingName) {
@@ -72,9 +77,9 @@ void CStatusObjectEntity::BuildContent(CObject* shown) {
     name->AttachTo(this);
     name->text = TextOf("TEXT_NAME_BUILDING");
     name->SetOrder(1.0f);
-    // The name font's cells leave room above the letters: set 15 px higher
-    // so the letters clear the description below.
-    name->SetPosition(40.0f, -50.0f);
+    // The name font's cells leave room above the letters: set higher so the
+    // letters clear the description below.
+    name->SetPosition(0.0f, -64.0f);
     name->hscale = name->vscale = 1.1f;
     name->OnScaleChanged();
     name->font = GetFontRegistry()->GetFont("Zombi_1");
@@ -89,7 +94,7 @@ void CStatusObjectEntity::BuildContent(CObject* shown) {
     description->hscale = description->vscale = 0.4f;
     description->OnScaleChanged();
     description->font = GetFontRegistry()->GetFont("Doriv_0");
-    description->SetBox(170.0f, 36.0f);
+    description->SetBox(kDescriptionW, kDescriptionH);
     description->alignment = 2;
     AddToManager(description);
 

@@ -17,7 +17,9 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr float kNameScale = 1.3f;
+// Small enough, and high enough, that a letter hanging below the line (y, g)
+// keeps off the labels under the name.
+constexpr float kNameScale = 1.2f;
 // A longer name is scaled down to this width.
 constexpr float kNameMaxWidth = 120.0f;
 
@@ -60,7 +62,7 @@ void CInfoHumanScreen::Render() {
         const float spacing = font->spacing;
         font->spacing = 1.0f;
         font->SetColor(ScaleAlpha(0xFFFFFFFF, alpha));
-        font->RenderWrapped(368, 494, 150, 30, HGETEXT_CENTER | HGETEXT_MIDDLE, member->name.c_str());
+        font->RenderWrapped(368, 489, 150, 30, HGETEXT_CENTER | HGETEXT_MIDDLE, member->name.c_str());
         font->spacing = spacing;
         font->scale = 1.0f;
     }

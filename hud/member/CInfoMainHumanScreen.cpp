@@ -137,8 +137,9 @@ CInfoMainHumanScreen::CInfoMainHumanScreen(int id) : humanId(id) {
     animButton->OnScaleChanged();
     AddToManager(animButton);
 
-    rightButton = CreateCornerButton("HumanRight", hgeVector(80.0f, -75.0f), 40.0f, 34.0f, -0.9f, 0.9f);
-    leftButton = CreateCornerButton("HumanLeft", hgeVector(-31.0f, -75.0f), 40.0f, 34.0f, 0.9f, 0.9f);
+    // Clear of the needs' labels below them by 10 px or more.
+    rightButton = CreateCornerButton("HumanRight", hgeVector(80.0f, -78.0f), 40.0f, 34.0f, -0.9f, 0.9f);
+    leftButton = CreateCornerButton("HumanLeft", hgeVector(-31.0f, -78.0f), 40.0f, 34.0f, 0.9f, 0.9f);
     const float trainY[] = {-125, -72, -19, 37, 95};
     for (int s = 0; s < kSkills; ++s)
         professionButtons[s] = CreateCornerButton(kSkillNames[s], hgeVector(324.0f, trainY[s]), 30.0f, 30.0f, -0.7f, 0.7f);
@@ -363,22 +364,25 @@ void CInfoMainHumanScreen::Render() {
         }
     }
 
-    paint.KeyText("Small", 0.9f, wx - 18, wy - 55, "TEXT_HUNGER");
-    paint.KeyText("Small", 0.9f, wx - 18, wy - 30, "TEXT_THIRST");
-    paint.KeyText("Small", 0.9f, wx + 69, wy - 55, "TEXT_VIVACITY");
-    paint.KeyText("Small", 0.9f, wx + 69, wy - 30, "TEXT_TIREDNESS");
+    // The labels stand on the parchment itself; the larger texts carry a
+    // thick dark rim and read in white.
+    const WindowPainter ink(alpha, WindowPainter::kParchmentInk);
+    ink.KeyText("Small", 0.9f, wx - 18, wy - 55, "TEXT_HUNGER");
+    ink.KeyText("Small", 0.9f, wx - 18, wy - 30, "TEXT_THIRST");
+    ink.KeyText("Small", 0.9f, wx + 69, wy - 55, "TEXT_VIVACITY");
+    ink.KeyText("Small", 0.9f, wx + 69, wy - 30, "TEXT_TIREDNESS");
     DrawBoneMeter(wx - 57, wy - 40, member ? member->hunger : 0.0f, StructNeeds::kFull, alpha);
     DrawBoneMeter(wx - 57, wy - 15, member ? member->thirst : 0.0f, StructNeeds::kFull, alpha);
     DrawBoneMeter(wx + 31, wy - 40, member ? member->vivacity : 0.0f, StructNeeds::kFull, alpha);
     DrawBoneMeter(wx + 31, wy - 15, member ? member->tiredness : 0.0f, StructNeeds::kFull, alpha);
 
-    paint.KeyText("Small", 1.3f, wx + 255, wy - 200, "TEXT_PROFESSION");
+    ink.KeyText("Small", 1.3f, wx + 255, wy - 200, "TEXT_PROFESSION");
     for (int s = 0; s < kSkills; ++s) {
         const float skill = member ? Skill(*member, s) : 0.0f;
         DrawBoneMeter(wx + 210, wy + kSkillMeterY[s], StructProfession::Progress(skill), 1.0f, alpha);
     }
     for (int s = 0; s < kSkills; ++s)
-        paint.KeyText("Small", 0.9f, wx + (s == 4 ? 255.0f : 252.0f), wy + kSkillLabelY[s], kSkillLabels[s]);
+        ink.KeyText("Small", 0.9f, wx + (s == 4 ? 255.0f : 252.0f), wy + kSkillLabelY[s], kSkillLabels[s]);
     for (int s = 0; s < kSkills; ++s) {
         const float skill = member ? Skill(*member, s) : 0.0f;
         RenderLevelBones(wx + 209, wy + kSkillBoneY[s], StructProfession::Level(skill), alpha);

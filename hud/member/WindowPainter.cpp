@@ -13,7 +13,7 @@ namespace OrbinFramework {
 void WindowPainter::Text(const char* fontName, float scale, float x, float y, const std::string& text) const {
     CBitmapFont* font = GetFontRegistry()->GetFont(fontName);
     if (!font) return;
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, alpha));
+    font->SetColor(ScaleAlpha(ink, alpha));
     font->scale = scale;
     font->Render(x, y, HGETEXT_CENTER, text.c_str());
     font->scale = 1.0f;

@@ -1,8 +1,10 @@
-// What the member windows draw by hand: registry-font texts and resource
-// sprites in white at the window's alpha, each font's scale set back to 1.0
-// afterwards because fonts are shared. Texts are drawn as they stand, never
-// as formats: names come from saves.
+// What the member windows draw by hand: registry-font texts in the painter's
+// ink and resource sprites in white, at the window's alpha, each font's scale
+// set back to 1.0 afterwards because fonts are shared. Texts are drawn as they
+// stand, never as formats: names come from saves.
 #pragma once
+
+#include "platform/hge/hge.h"
 
 #include <string>
 
@@ -10,7 +12,11 @@ namespace OrbinFramework {
 
 class WindowPainter {
 public:
-    explicit WindowPainter(float alpha) : alpha(alpha) {}
+    // Dark ink for letters on parchment: white ones, even rimmed by a pixel,
+    // vanish on its beige.
+    static constexpr DWORD kParchmentInk = 0xFF3B2414;
+
+    explicit WindowPainter(float alpha, DWORD ink = 0xFFFFFFFF) : alpha(alpha), ink(ink) {}
 
     // Centred horizontally on x with its top at y; nothing without the font.
     void Text(const char* fontName, float scale, float x, float y, const std::string& text) const;
@@ -20,6 +26,7 @@ public:
     void Sprite(const char* spriteName, float x, float y, float sx = 1.0f, float sy = 1.0f) const;
 
     float alpha;
+    DWORD ink;
 };
 
 }  // namespace OrbinFramework

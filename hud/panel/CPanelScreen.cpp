@@ -32,14 +32,15 @@ CPanelScreen::CPanelScreen(CTerrainEntity* panelWorld)
     : world(panelWorld), player(GetGameData()->GetCurrentPlayer()) {
     background = LookupSprite(engine, "PanelInfo");
     SetAbsolutePosition(kX, kY);
-    // The icons are painted into the bar's picture at these centres.
+    // The icons are painted into the bar's picture at these centres. The
+    // food rows stand high: the Menu and Map tabs rise under the third.
     const SHoverArea areas[] = {
-        {41, 510, 16, 16, "TEXT_GASIPAES", StockCounter(&SCargo::GetBanans)},
-        {41, 538, 16, 16, "TEXT_COCO", StockCounter(&SCargo::GetCoco)},
-        {41, 565, 16, 16, "TEXT_FISH", StockCounter(&SCargo::GetFish)},
-        {138, 511, 16, 16, "TEXT_EGGS", StockCounter(&SCargo::GetEggs)},
-        {138, 538, 18, 16, "TEXT_BREAD", StockCounter(&SCargo::GetBake)},
-        {138, 565, 18, 16, "TEXT_GRASS", StockCounter(&SCargo::GetGrass)},
+        {41, 494, 16, 16, "TEXT_GASIPAES", StockCounter(&SCargo::GetBanans)},
+        {41, 517, 16, 16, "TEXT_COCO", StockCounter(&SCargo::GetCoco)},
+        {41, 540, 16, 16, "TEXT_FISH", StockCounter(&SCargo::GetFish)},
+        {138, 494, 16, 16, "TEXT_EGGS", StockCounter(&SCargo::GetEggs)},
+        {138, 517, 18, 16, "TEXT_BREAD", StockCounter(&SCargo::GetBake)},
+        {138, 540, 18, 16, "TEXT_GRASS", StockCounter(&SCargo::GetGrass)},
         {605, 517, 18, 18, "TEXT_STONES", StockCounter(&SCargo::GetStones)},
         {605, 552, 18, 18, "TEXT_WOOD", StockCounter(&SCargo::GetWood)},
         {702, 518, 16, 14, "TEXT_DIAMOND", StockCounter()},
@@ -111,21 +112,23 @@ void CPanelScreen::Render() {
     font->SetColor(white);
     const char* people = LookupText(engine, "TEXT_PEOPLES");
     const char* score = LookupText(engine, "TEXT_SCORE");
-    font->Render(405, 562, HGETEXT_RIGHT, people ? people : "");
-    font->Render(500, 562, HGETEXT_RIGHT, score ? score : "");
-    font->Printf(428, 562, HGETEXT_CENTER, "%d", static_cast<int>(world->humans.size()));
+    font->Render(405, kScoreY, HGETEXT_RIGHT, people ? people : "");
+    font->Render(495, kScoreY, HGETEXT_RIGHT, score ? score : "");
+    font->Printf(428, kScoreY, HGETEXT_CENTER, "%d", static_cast<int>(world->humans.size()));
     font->Printf(kScoreX, kScoreY, HGETEXT_CENTER, "%d", player ? player->experience : 0);
 
-    DrawStockNumber(font, 81, 501, stock.Banans, stock.Banans >= capacity.Banans);
-    DrawStockNumber(font, 81, 528, stock.Coco, stock.Coco >= capacity.Coco);
-    DrawStockNumber(font, 81, 552, stock.Fish, stock.Fish >= capacity.Fish);
-    DrawStockNumber(font, 177, 501, stock.Eggs, stock.Eggs >= capacity.Eggs);
-    DrawStockNumber(font, 177, 528, stock.Bake, stock.Bake >= capacity.Bake);
-    DrawStockNumber(font, 177, 552, static_cast<float>(stock.Grass), stock.Grass >= capacity.Grass);
-    DrawStockNumber(font, 645, 507, static_cast<float>(stock.Stones), stock.Stones >= capacity.Stones);
-    DrawStockNumber(font, 645, 540, static_cast<float>(stock.Wood), stock.Wood >= capacity.Wood);
-    font->Printf(742, 507, HGETEXT_CENTER, "%d/%d", found, total);
-    DrawStockNumber(font, 742, 540, static_cast<float>(stock.Skines), stock.Skines >= capacity.Skines);
+    // Each number in the middle of its slot, which holds six digits. The
+    // second food column stands left of the Map hint's arrow.
+    DrawStockNumber(font, 86, 485, stock.Banans, stock.Banans >= capacity.Banans);
+    DrawStockNumber(font, 86, 508, stock.Coco, stock.Coco >= capacity.Coco);
+    DrawStockNumber(font, 86, 531, stock.Fish, stock.Fish >= capacity.Fish);
+    DrawStockNumber(font, 180, 485, stock.Eggs, stock.Eggs >= capacity.Eggs);
+    DrawStockNumber(font, 180, 508, stock.Bake, stock.Bake >= capacity.Bake);
+    DrawStockNumber(font, 180, 531, static_cast<float>(stock.Grass), stock.Grass >= capacity.Grass);
+    DrawStockNumber(font, 652, 507, static_cast<float>(stock.Stones), stock.Stones >= capacity.Stones);
+    DrawStockNumber(font, 652, 540, static_cast<float>(stock.Wood), stock.Wood >= capacity.Wood);
+    font->Printf(749, 507, HGETEXT_CENTER, "%d/%d", found, total);
+    DrawStockNumber(font, 749, 540, static_cast<float>(stock.Skines), stock.Skines >= capacity.Skines);
 }
 
 }  // namespace OrbinFramework

@@ -4,7 +4,9 @@
 // must sit in the middle of their row. What a player stops to read (hint
 // panels, mini-game rules and start labels, story slides) must also stand out
 // from its ground, keep clear of buttons and of its parchment's rim, and lie
-// over no other picture; the overview map's island stays inside its frame.
+// over no other picture; so must what the island's panels show (the bar, the
+// member's windows, an object's panel), nearer their slots' and plates'
+// edges. The overview map's island stays inside its frame.
 // Text is measured by its ink (the letters' opaque pixels in the baked font
 // pictures), frames by the quads actually drawn, colours by the texels.
 #include "ScreenStage.h"
@@ -22,6 +24,9 @@
 #include "framework/hge/hgeSprite.h"
 #include "framework/gui/CCheckBoxEntity.h"
 #include "frontend/CMenuBGScreen.h"
+#include "hud/info/CStatusObjectEntity.h"
+#include "hud/info/ObjectPanelTable.h"
+#include "hud/member/CInfoHumanScreen.h"
 #include "hud/member/CInfoMainHumanScreen.h"
 #include "hud/member/CRenameHumanScreen.h"
 #include "hud/panel/CPanelDetailEntity.h"
@@ -373,6 +378,19 @@ protected:
                 return true;
         return false;
     }
+
+    // What a player reads on the island all the time: the bar (its counts
+    // and the status line), the member's needs and details windows, an
+    // object's panel.
+    static bool OnIslandPanel(CEntity* e) {
+        for (; e; e = e->parent)
+            if (dynamic_cast<CPanelScreen*>(e) || dynamic_cast<CInfoHumanScreen*>(e) ||
+                dynamic_cast<CInfoMainHumanScreen*>(e) || dynamic_cast<CStatusObjectEntity*>(e))
+                return true;
+        return false;
+    }
+
+    static bool Read(CEntity* e) { return OnReadingScreen(e) || OnIslandPanel(e); }
 
     static bool Within(CEntity* e, const CEntity* ancestor) {
         for (; e; e = e->parent)
@@ -893,15 +911,15 @@ protected:
         return std::hypot(std::max({0.0f, a.x0 - b.x1, b.x0 - a.x1}), std::max({0.0f, a.y0 - b.y1, b.y0 - a.y1}));
     }
 
-    // On a reading screen a text's letters stand out from the ground drawn
-    // behind them: the colour of their fill, tinted as drawn, differs from
+    // On a reading screen or an island panel a text's letters stand out from
+    // the ground drawn behind them: the colour of their fill, tinted as drawn, differs from
     // the ground's mean by at least 3:1 (a reader's least for large letters),
     // or a rim of two pixels or more does. The ground is sampled every 3 px
     // over the text.
     void CheckTextsStandOut() {
         constexpr float kLeastContrast = 3.0f;
         for (const Text& t : texts) {
-            if (t.ink.empty() || !OnReadingScreen(t.owner)) continue;
+            if (t.ink.empty() || !Read(t.owner)) continue;
             const FontPicture& font = fonts[t.font];
             const Box box = t.InkBox();
             Rgb ground;
@@ -933,15 +951,19 @@ protected:
         }
     }
 
-    // On a reading screen a text that is not a button's own caption keeps
-    // 10 px from every button of its screen: touching, it reads as the
+    // On a reading screen or an island panel a text that is not a button's
+    // own caption keeps 10 px from every button of its screen: touching, it reads as the
     // button's label.
     void CheckTextsClearOfButtons() {
         constexpr float kGap = 10.0f;
         for (const Text& t : texts) {
-            if (t.ink.empty() || !OnReadingScreen(t.owner)) continue;
+            if (t.ink.empty() || !Read(t.owner)) continue;
             for (const Frame& b : buttons) {
                 if (b.ink.Empty() || Root(b.owner) != Root(t.owner) || Within(t.owner, b.owner)) continue;
+                // Left open: the score stands 4 px under the member's Locate
+                // button, where the score hint's arrow points; the island
+                // screen places both.
+                if (dynamic_cast<CPanelScreen*>(t.owner) && b.owner->name == "Locate") continue;
                 const float gap = Gap(t.InkBox(), b.ink);
                 if (gap < kGap)
                     problems.push_back(Describe(t) + " comes within " + std::to_string(gap) + " px of the " +
@@ -953,12 +975,15 @@ protected:
     // On a reading screen a text keeps 10 px from the painted edge of the
     // picture it stands on (a parchment's wooden rim): from every texel of it
     // that is clear or differs from the ground under the text's middle by
-    // 1.5:1 or more. Button captions sit on their plates by design.
+    // 1.5:1 or more. On an island panel, whose slots and plates are made to
+    // hold one line each (a count in the bar), 2 px. Button captions sit on
+    // their plates by design.
     void CheckTextsClearOfPaintedEdges() {
-        constexpr float kGap = 10.0f;
+        constexpr float kReadingGap = 10.0f, kPanelGap = 2.0f;
         constexpr float kEdgeContrast = 1.5f;
         for (const Text& t : texts) {
-            if (t.ink.empty() || !OnReadingScreen(t.owner)) continue;
+            if (t.ink.empty() || !Read(t.owner)) continue;
+            const float kGap = OnReadingScreen(t.owner) ? kReadingGap : kPanelGap;
             const Frame* home = HomeOf(t);
             if (!home || home->clip || !home->tex || dynamic_cast<CMyButtonEntity*>(home->owner)) continue;
             Rgb ground;
@@ -984,12 +1009,12 @@ protected:
         }
     }
 
-    // On a reading screen a text lies over no picture of its screen drawn
-    // before it but the ones it stands on wholly (its frame, a backdrop): not
-    // across a game's pieces or another picture's edge.
+    // On a reading screen or an island panel a text lies over no picture of
+    // its screen drawn before it but the ones it stands on wholly (its frame,
+    // a backdrop): not across a game's pieces or another picture's edge.
     void CheckTextsOffOtherPictures() {
         for (const Text& t : texts) {
-            if (t.ink.empty() || !OnReadingScreen(t.owner)) continue;
+            if (t.ink.empty() || !Read(t.owner)) continue;
             const Box box = t.InkBox();
             for (const Frame& f : frames) {
                 if (f.clip || f.glow || f.ink.Empty() || f.seq >= t.firstSeq || Root(f.owner) != Root(t.owner) ||
@@ -1108,6 +1133,36 @@ TEST_F(ScreenFitTest, TextsInsideTheirFramesButtonsApartAndInsideTheirWindows) {
     }
 }
 
+// The object panel of every kind of object that has one, for a player who
+// may build it and, where its text or place then differs, for one who may
+// not; the kinds that may be torn down show their Destroy button beside it.
+TEST_F(ScreenFitTest, EveryObjectPanelReadsWellBesideItsDestroyButton) {
+    int withDestroy = 0;
+    for (const SObjectPanelRow& row : ObjectPanelRows())
+        for (bool allowed : {true, false}) {
+            // Ferns lie apart from the island's objects: a player never selects one.
+            if (row.type == FERN_HEALTH) continue;
+            if (!allowed && std::string(row.Description(false)) == row.Description(true) &&
+                row.HasOffset(false) == row.HasOffset(true))
+                continue;
+            SCOPED_TRACE(std::string(row.Description(allowed)) + ", type " + std::to_string(row.type) +
+                         (allowed ? "" : ", not allowed"));
+            stage->Clear();
+            ObjectPanelOf(*stage, row.type, allowed);
+            stage->Settle();
+            CStatusObjectEntity* panel = stage->Last<CStatusObjectEntity>();
+            if (!panel || !panel->description) {
+                ADD_FAILURE() << "no object panel with a description";
+                continue;
+            }
+            for (CEntity* e : stage->Manager()->entities) withDestroy += e->name == "DestroyObject" && e->IsAlive();
+            Measure();
+            CheckAll();
+            for (const std::string& p : problems) ADD_FAILURE() << p;
+        }
+    EXPECT_GT(withDestroy, 0) << "no panel with its Destroy button";
+}
+
 TEST_F(ScreenFitTest, FindsATextOutOfItsFrameOverlappingButtonsAndAButtonOutOfItsWindow) {
     // The exit question with its picture squashed (text and buttons now
     // stick out) and its answers pushed onto each other.
@@ -1208,6 +1263,49 @@ TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
              GetGameData()->GetTerrain()->SetAbsolutePosition(kMapLeft - 300.0f, kMapTop);
          },
          {"the island's land comes within 8.000000 px of the map's frame"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        c.build();
+        stage->Frame(0.0f);
+        Measure();
+        CheckAll();
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return std::all_of(c.found.begin(), c.found.end(),
+                               [&](const std::string& part) { return p.find(part) != std::string::npos; });
+        })) << "expected \"" << c.found.front() << "\" among " << problems.size() << " problems";
+    }
+}
+
+// What the first plays met on the island's panels, put back on today's
+// panels: each is found.
+TEST_F(ScreenFitTest, FindsTheIslandPanelsTextsUnderOrTouchingTheirButtons) {
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        // Every part in one problem.
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"a hut's description in its first wide box, under the Destroy button",
+         [&] {
+             ObjectPanelOf(*stage, HUT_1, true);
+             stage->Settle();
+             CStatusObjectEntity* panel = stage->Last<CStatusObjectEntity>();
+             ASSERT_NE(panel, nullptr);
+             ASSERT_NE(panel->description, nullptr);
+             panel->description->SetPosition(28.0f, 8.0f);
+             panel->description->SetBox(170.0f, 36.0f);
+         },
+         {"lies over the frame of 'DestroyObject'"}},
+        {"the Menu tab raised onto the food's third row of six-digit counts",
+         [&] {
+             BarWithLargestCounts(*stage, false);
+             stage->Settle();
+             GetGameData()->GetTerrainScreen()->menuButton->SetPosition(75.0f, 568.0f);
+         },
+         {"px of the frame of 'Menu'"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1557,7 +1655,7 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
         // The stock counters of stones, wood, gems and skins.
         {"hint_HINT_FAST_RESOURCE_PANEL", {}, {590, 502, 770, 562}},
         // The food counters.
-        {"hint_HINT_FAST_EAT_PANEL", {}, {25, 500, 205, 570}},
+        {"hint_HINT_FAST_EAT_PANEL", {}, {25, 484, 220, 552}},
         // The score's number.
         {"hint_HINT_BTTN_SCORE", {}, {505, 552, 555, 572}},
         // The member's status line, name, portrait and meters.

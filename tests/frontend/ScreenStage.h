@@ -48,6 +48,7 @@
 #include "objects/CPterodactylEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
+#include "app/SCargo.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/story/CHistoryScreen.h"
 #include "world/FastHintChain.h"
@@ -450,8 +451,8 @@ struct Tip {
 inline const std::vector<Tip>& IslandTips() {
     static const std::vector<Tip> tips = {
         {"tip_member_details", 543, 517}, {"tip_next_member", 340, 547}, {"tip_show_on_island", 543, 547},
-        {"tip_bananas", 41, 510},         {"tip_coconuts", 41, 538},     {"tip_fish", 41, 565},
-        {"tip_eggs", 138, 511},           {"tip_bread", 138, 538},       {"tip_ferns", 138, 565},
+        {"tip_bananas", 41, 494},         {"tip_coconuts", 41, 517},     {"tip_fish", 41, 540},
+        {"tip_eggs", 138, 494},           {"tip_bread", 138, 517},       {"tip_ferns", 138, 540},
         {"tip_stones", 605, 517},         {"tip_wood", 605, 552},        {"tip_precious_stones", 702, 518},
         {"tip_skins", 703, 551},
     };
@@ -625,6 +626,89 @@ inline std::vector<Screen> HintArrowScreens() {
                            s.Settle();
                        }});
     for (Screen& more : WorldHintScreens()) screens.push_back(std::move(more));
+    return screens;
+}
+
+// The island's panels a newcomer reads all the time.
+
+// A member who is no shaman, a child or an adult (one made so when the
+// island has none), ill or well, and selected: its needs window on the bar
+// and its status line above it; with details also its details window.
+inline void MemberPanels(Stage& s, bool child, bool ill, bool details) {
+    CTerrainScreen* screen = Island(s);
+    if (!screen) return;
+    CHumanEntity* member = nullptr;
+    for (CHumanEntity* h : screen->world->humans)
+        if (!h->IsShaman() && (!member || (h->age <= CHumanEntity::kChildAge) == child)) member = h;
+    if (!member) return;
+    if ((member->age <= CHumanEntity::kChildAge) != child) member->SetAge(child ? 5.0f : 25.0f);
+    member->SetIll(ill);
+    member->SetSelected(true);
+    s.Settle();
+    if (details) screen->OpenHumanInfo();
+}
+
+// The bar with the largest count it must show, 999999, in every field (the
+// score and the member count too), a member selected for the status line;
+// full: every store at its capacity, whose counts the bar draws in green.
+inline void BarWithLargestCounts(Stage& s, bool full) {
+    constexpr int kLargest = 999999;
+    CTerrainScreen* screen = IslandWithMember(s);
+    if (!screen) return;
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    SCargo& stock = player->Cargo;
+    stock.Banans = stock.Coco = stock.Eggs = stock.Fish = stock.Bake = static_cast<float>(kLargest);
+    stock.Grass = stock.Wood = stock.Stones = stock.Skines = kLargest;
+    SCargo& capacity = screen->world->storageCapacity;
+    capacity = stock;
+    if (!full) {
+        capacity.Banans = capacity.Coco = capacity.Eggs = capacity.Fish = capacity.Bake = 2.0f * kLargest;
+        capacity.Grass = capacity.Wood = capacity.Stones = capacity.Skines = 2 * kLargest;
+    }
+    player->experience = kLargest;
+}
+
+// The object panel of a type found on the island, or else laid near its
+// middle, selected, the player allowed to build that type or not; a depot
+// gets a second of its kind first, so that it may be torn down (its Destroy
+// button shown).
+inline void ObjectPanelOf(Stage& s, int type, bool allowed) {
+    CTerrainScreen* screen = Island(s);
+    if (!screen) return;
+    GetGameData()->GetCurrentPlayer()->PermissionBuild[type] = allowed;
+    if (type >= HUT_DEPOT_EAT && type <= HUT_DEPOT_EAT_BASIS_2) LayNearTheMiddle(screen->world, HUT_DEPOT_EAT);
+    if (type >= HUT_DEPOT_WOOD && type <= HUT_DEPOT_WOOD_BASIS_2) LayNearTheMiddle(screen->world, HUT_DEPOT_WOOD);
+    CObject* object = screen->world->FindObjectOfType(type);
+    if (!object) object = LayNearTheMiddle(screen->world, type);
+    if (object) object->SetSelected(true);
+}
+
+// The member's windows (a child and an adult, ill or well), the bar with
+// its largest counts, and the object panels of the main kinds: the torn-down
+// ones (huts, the swing, the depots) and a building, its site, a tree and
+// a stone.
+inline std::vector<Screen> IslandPanelScreens() {
+    std::vector<Screen> screens;
+    for (bool child : {false, true})
+        for (bool ill : {false, true})
+            for (bool details : {false, true}) {
+                const std::string name = std::string("island_member_") + (details ? "details_" : "needs_") +
+                                         (child ? "child" : "adult") + (ill ? "_ill" : "");
+                screens.push_back({name, [=](Stage& s) { MemberPanels(s, child, ill, details); }});
+            }
+    screens.push_back({"island_bar_largest_counts", [](Stage& s) { BarWithLargestCounts(s, false); }});
+    screens.push_back({"island_bar_largest_counts_full", [](Stage& s) { BarWithLargestCounts(s, true); }});
+    struct Kind {
+        const char* name;
+        int type;
+    };
+    for (const Kind k : {Kind{"hut", HUT_1}, Kind{"hut_site", HUT_2_BASIS_1}, Kind{"swing", SWING},
+                         Kind{"swing_site", SWING_BASIS_2}, Kind{"food_store", HUT_DEPOT_EAT},
+                         Kind{"wood_store_site", HUT_DEPOT_WOOD_BASIS_1}, Kind{"shaman_hut", HUT_SHAMAN},
+                         Kind{"kindergarten_site", KINDER_GARTEN_BASIS_1}, Kind{"palm_bananas", PALM_1_BANAN},
+                         Kind{"stone", STONE}})
+        screens.push_back({std::string("island_object_") + k.name,
+                           [k](Stage& s) { ObjectPanelOf(s, k.type, true); }});
     return screens;
 }
 
@@ -1005,6 +1089,7 @@ inline std::vector<Screen> BuiltScreens() {
     for (Screen& more : IslandChainScreens()) screens.push_back(std::move(more));
     for (Screen& more : HintArrowScreens()) screens.push_back(std::move(more));
     for (Screen& more : ReadingScreens()) screens.push_back(std::move(more));
+    for (Screen& more : IslandPanelScreens()) screens.push_back(std::move(more));
     return screens;
 }
 

@@ -41,9 +41,9 @@ TEST_F(ResourcePanelTest, HoverAreaReactsOnItsHalfOpenRectangle) {
         float mx, my;
         bool hovered;
     } cases[] = {
-        {"left edge inside", 33, 510, true},   {"right edge outside", 49, 510, false},
-        {"top edge inside", 41, 502, true},    {"bottom edge outside", 41, 518, false},
-        {"just inside the corner", 48.9f, 517.9f, true},
+        {"left edge inside", 33, 494, true},   {"right edge outside", 49, 494, false},
+        {"top edge inside", 41, 486, true},    {"bottom edge outside", 41, 502, false},
+        {"just inside the corner", 48.9f, 501.9f, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -61,25 +61,25 @@ TEST_F(ResourcePanelTest, DetailFadesInAndOutInHalfASecondAndTheAreaKeepsItsAlph
     EXPECT_EQ(bananas->detail->text, "Bananas");
     EXPECT_FALSE(bananas->detail->counter.IsEmpty());
 
-    Frame(41, 510, {}, 0.25f);
+    Frame(41, 494, {}, 0.25f);
     EXPECT_NEAR(bananas->detail->alpha, 0.5f, 1e-5f);
-    Frame(41, 510, {}, 0.25f);
+    Frame(41, 494, {}, 0.25f);
     EXPECT_EQ(bananas->detail->alpha, 1.0f);
-    Frame(41, 510, {}, 0.1f);
+    Frame(41, 494, {}, 0.1f);
     EXPECT_EQ(bananas->detail->alpha, 1.0f);
     EXPECT_EQ(bananas->alpha, 1.0f);
     // One long frame jumps all the way.
     Frame(300, 300, {}, 0.5f);
     EXPECT_EQ(bananas->detail->alpha, 0.0f);
-    Frame(41, 510, {}, 0.7f);
+    Frame(41, 494, {}, 0.7f);
     EXPECT_EQ(bananas->detail->alpha, 1.0f);
 }
 
 TEST_F(ResourcePanelTest, AreasFollowTheTableAndOnlyTheGemHasNoCounter) {
     const auto areas = Areas(NewPanel());
     ASSERT_EQ(areas.size(), 10u);
-    const float centres[10][2] = {{41, 510},  {41, 538},  {41, 565},  {138, 511}, {138, 538},
-                                  {138, 565}, {605, 517}, {605, 552}, {702, 518}, {703, 551}};
+    const float centres[10][2] = {{41, 494},  {41, 517},  {41, 540},  {138, 494}, {138, 517},
+                                  {138, 540}, {605, 517}, {605, 552}, {702, 518}, {703, 551}};
     for (size_t n = 0; n < areas.size(); ++n) {
         SCOPED_TRACE(n);
         EXPECT_FLOAT_EQ(areas[n]->GetAbsoluteX(), centres[n][0]);

@@ -50,22 +50,25 @@ void ResourceBar(cairo_t* cr, const ArtEntry&, double w, double h) {
         cairo_stroke(cr);
     }
     // Food on the left, stone, wood, gems and skins on the right: icons on
-    // their hover areas, number slots beside them. The food rows sit level
-    // with their numbers and stay small: the Menu and Map buttons start
-    // about 569 px down, right under the third row.
+    // their hover areas, number slots beside them, each wide enough for six
+    // digits. The food rows stand high and close: the Menu and Map buttons
+    // rise about 567 px down, under the third row.
     struct Icon {
         double x, y, size;
         const char* sym;
     };
-    const Icon icons[] = {{41, 510, 17, "banana"}, {41, 537, 17, "coconut"}, {41, 560, 16, "fish"},
-                          {138, 510, 17, "egg"},   {138, 537, 17, "bread"},   {138, 560, 16, "grass"},
+    const Icon icons[] = {{41, 494, 17, "banana"}, {41, 517, 17, "coconut"}, {41, 540, 16, "fish"},
+                          {138, 494, 17, "egg"},   {138, 517, 17, "bread"},   {138, 540, 16, "grass"},
                           {605, 517, 22, "stones"}, {605, 552, 22, "wood"},   {702, 518, 22, "star"},
                           {703, 551, 22, "skins"}};
     for (const Icon& i : icons) symbols::Draw(cr, i.sym, i.x, i.y - kTop, i.size);
-    const double slots[][2] = {{81, 501}, {81, 528}, {81, 552}, {177, 501}, {177, 528}, {177, 552},
-                               {645, 507}, {645, 540}, {742, 507}, {742, 540}, {428, 562}, {530, 562}};
-    // "Small" draws its digits from 4 to 14 px below the text's y.
-    for (const auto& s : slots) Slot(cr, s[0], s[1] - kTop + 9, 46, 16);
+    // x, y of the number as the bar draws it, and the slot's width.
+    const double slots[][3] = {{86, 485, 64},  {86, 508, 64},  {86, 531, 64},  {180, 485, 62}, {180, 508, 62},
+                               {180, 531, 62}, {652, 507, 64}, {652, 540, 64}, {749, 507, 64}, {749, 540, 64},
+                               {428, 562, 30}, {530, 562, 66}};
+    // "Small" draws its digits from 3 to 15 px below the text's y and, centred
+    // on x, about 4 px right of it.
+    for (const auto& s : slots) Slot(cr, s[0] + 4, s[1] - kTop + 9, s[2], 18);
     // The portrait frame and the pit for the member buttons.
     RoundRect(cr, 284 - 30, 547 - kTop - 38, 60, 76, 6);
     Set(cr, Hex(0x2a1d12), 0.6);
