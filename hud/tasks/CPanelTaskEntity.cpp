@@ -67,10 +67,10 @@ void CPanelTaskEntity::Render() {
     // Our fonts set their letters low in tall cells: the heading, its twigs
     // and the hint text below stand a little lower, so that the heading
     // stays clear of a two-line task and of the hint.
-    paint.Text("Zombi_1", "HINT_TASK", 0xFFFFFF, 1.5f, x + 70, y + 18, HGETEXT_CENTER);
-    paint.Sprite("SeparatorTask", x - 60, y + 54);
-    paint.Sprite("SeparatorTask", x + 200, y + 54, -1.0f, 1.0f);
-    paint.Text("Doriv_0", task->GetHintText(false), 0xFFFFFF, 0.62f, x - 170, y + 80, HGETEXT_CENTER, 470, 200);
+    paint.Text("Zombi_1", "HINT_TASK", 0xFFFFFF, 1.5f, x + 70, y + 16, HGETEXT_CENTER);
+    paint.Sprite("SeparatorTask", x - 60, y + 52);
+    paint.Sprite("SeparatorTask", x + 200, y + 52, -1.0f, 1.0f);
+    paint.Text("Doriv_0", task->GetHintText(false), 0xFFFFFF, 0.62f, x - 170, y + 74, HGETEXT_CENTER, 470, 200);
     if (task->sprite) {
         task->sprite->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
         task->sprite->RenderEx(x + 150, y - 150, 0.0f, task->scale, task->scale);
