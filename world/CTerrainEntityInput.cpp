@@ -165,8 +165,10 @@ void CTerrainEntity::OrderSelectedHumans(float) {
         if (click.target) click.target->StartBlink();
         if (!CheckToolsForTarget(human, click.type, click.target)) {
             human->PlaySound(audio ? audio->GetSound("Alarm") : nullptr);
+            // Only the hint takes the view to the member; afterwards the idea
+            // over the member and the alarm tell it, and the view stays where
+            // the player aims the next click.
             const hgeVector place = human->GetCell() * kCellSize;
-            ScrollViewTo(place, false);
             if (CHintGlobalScreen* panel = ShowFastHint(HINT_FAST_NO_TOOLS, "TEXT_HINT_FAST_NO_TOOLS",
                                                         hgeVector(0, -40), true, place, hgeVector(-160, -50))) {
                 panel->humanId = human->GetId();

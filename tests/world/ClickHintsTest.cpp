@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         IslandGameTest::SetUp();
         world->pendingHints = {HINT_FAST_NO_TOOLS, HINT_FAST_NO_BUILD};
-        member = world->AddHuman(hgeVector(20, 10), world->NextHumanId(), 20, false, tribe_test::Look(true), "Aka", 2);
+        // Off the screen that shows the palm and the site.
+        member = world->AddHuman(hgeVector(60, 40), world->NextHumanId(), 20, false, tribe_test::Look(true), "Aka", 2);
         member->SetSelected(true);
         // "Half" is opaque all over: the object is under the mouse across its picture.
         Describe(1, PALM_1_EMPTY, {"X"}, "Half");
@@ -102,6 +103,23 @@ TEST_F(ClickHintsTest, WithoutTheHammerTheSiteNamesTheMissingToolAndShowsTheNoBu
     EXPECT_EQ(panel->humanId, member->GetId());
     EXPECT_NE(site->noBuildMarker, nullptr);
     EXPECT_TRUE(world->IsHintPending(HINT_FAST_NO_BUILD)) << "the build hint waits for a click with the hammer";
+}
+
+// Once its hint has been shown, a refusal is told by the idea over the member
+// and the alarm: the view stays where the player aims the next click.
+TEST_F(ClickHintsTest, ARefusalAfterItsHintLeavesTheViewWhereThePlayerHasIt) {
+    GiveTools(true);
+    Player()->SetTool(TOOLS_AX, false);
+    world->pendingHints.clear();
+    Run(1.0f, 0.05f);
+    ClickOn(palm);
+    const float viewX = world->x, viewY = world->y;
+    ASSERT_NE(member->idea, nullptr) << "the member names the missing axe";
+    EXPECT_TRUE(member->commands.empty());
+    Run(1.0f, 0.05f);
+    EXPECT_EQ(world->GetScrollEffector(), nullptr);
+    EXPECT_EQ(world->x, viewX);
+    EXPECT_EQ(world->y, viewY);
 }
 
 }  // namespace
