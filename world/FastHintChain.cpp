@@ -5,7 +5,9 @@
 #include "app/SLevelProgress.h"
 #include "app/SPlayerProfile.h"
 #include "app/ToolType.h"
+#include "hud/tasks/CHintScreenTotem.h"
 #include "hud/tasks/CTaskManager.h"
+#include "hud/tasks/CVictoryTaskScreen.h"
 #include "objects/CNestPterodactlyEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CNet.h"
@@ -111,10 +113,12 @@ bool BuildButton(const SFastHintFrame& f, SFastHintTarget&) {
         if (f.player->IsBuildAllowed(type)) return true;
     return false;
 }
-// "Again" only after the totem's game was opened once (its rules shown): the
-// victory that raises the totem opens that game by itself a moment later.
+// "Again" only after the totem's game was opened once (its rules shown), and
+// not while the victory band or its marker is still to open it by itself:
+// the same game's rules were shown on the mountain long before the totem.
 bool TotemReturn(const SFastHintFrame& f, SFastHintTarget& t) {
     if (!f.player || f.player->task <= 3) return false;
+    if (CVictoryTaskScreen::OpenCount != 0 || CHintScreenTotem::LiveCount != 0) return false;
     const SLevelProgress* game = f.player->GetLevelProgress(MAGIC_PLACE_REPLACE);
     return game && !game->hint && AtObject(f.world->FindObjectOfType(TOTEM_1), t);
 }

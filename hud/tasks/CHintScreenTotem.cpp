@@ -21,7 +21,10 @@ const hgeVector kWellAnchor(44.0f, 27.0f);
 
 }  // namespace
 
+int CHintScreenTotem::LiveCount = 0;
+
 CHintScreenTotem::CHintScreenTotem(int objectType, float ox, float oy) : offsetX(ox), offsetY(oy) {
+    ++LiveCount;
     visible = false;
     UpdateRenderList();
     world = GetGameData()->GetTerrain();
@@ -35,6 +38,7 @@ CHintScreenTotem::CHintScreenTotem(int objectType, float ox, float oy) : offsetX
 }
 
 CHintScreenTotem::~CHintScreenTotem() {
+    --LiveCount;
     if (onStack && engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
 }
 

@@ -32,6 +32,8 @@ public:
     static void StartMiniGameFor(int objectType);
     // The type the object was made with: a stable answers by the mouse.
     static int CreatedTypeOf(const CObject& object);
+    // Markers alive: a game that opens by itself is still to come.
+    static int LiveCount;
 
     // The target as it stands now, or null when it is gone.
     CObject* FetchTarget() const;

@@ -30,7 +30,10 @@ constexpr int kVictoryExperience = 50;
 
 }  // namespace
 
+int CVictoryTaskScreen::OpenCount = 0;
+
 CVictoryTaskScreen::CVictoryTaskScreen() {
+    ++OpenCount;
     band = new CSpriteEntity;
     band->AttachTo(this);
     // No texture: the untextured 1 x 1 band, stretched below.
@@ -59,6 +62,7 @@ CVictoryTaskScreen::CVictoryTaskScreen() {
 }
 
 CVictoryTaskScreen::~CVictoryTaskScreen() {
+    --OpenCount;
     CTaskManager* tasks = GetTaskManager();
     CTask* task = tasks->currentTask;
     if (!task) return;

@@ -240,7 +240,9 @@ TEST_F(ClickInputTest, AMemberOnItsWayToMakeAChildIgnoresClicksWhileTheIslandHas
     EXPECT_EQ(FrontState(lover), WALK_STATE);
 }
 
-TEST_F(ClickInputTest, AMissingToolIsNamedWithAnAlarmAndTheViewGlidesToTheMember) {
+// The idea over the member and the alarm tell it; with no hint to show, the
+// view stays where the player aims.
+TEST_F(ClickInputTest, AMissingToolIsNamedWithAnAlarmAndTheViewStays) {
     CHumanEntity* worker = Still(Human(30, 25));
     Object(PALM_1_EMPTY, 5, 5);
     worker->SetSelected(true);
@@ -263,7 +265,7 @@ TEST_F(ClickInputTest, AMissingToolIsNamedWithAnAlarmAndTheViewGlidesToTheMember
         EXPECT_TRUE(worker->commands.empty());
         EXPECT_EQ(IdeaOf(worker), c.idea);
         EXPECT_EQ(GroupTrackNameOf(worker), "Alarm");
-        ASSERT_NE(world->GetScrollEffector(), nullptr);
+        EXPECT_EQ(world->GetScrollEffector(), nullptr);
     }
     GiveAllTools();
     world->CancelScroll();

@@ -11,6 +11,7 @@
 #include "framework/gui/CBestTextEntity.h"
 #include "hud/member/CInfoHumanScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "hud/tasks/CHintScreenTotem.h"
 #include "hud/tasks/CTask.h"
 #include "hud/tasks/CTaskManager.h"
 #include "tribe/CHumanEntity.h"
@@ -226,15 +227,25 @@ TEST_F(FastHintChainTest, TheTotemReturnHintWaitsUntilTheTotemsGameWasOpened) {
     const struct {
         const char* what;
         bool rulesStillToShow;
+        bool markerWaiting;
         bool shows;
     } cases[] = {
-        {"the totem stands, its game not yet opened", true, false},
-        {"its game opened once", false, true},
+        {"the totem stands, its game not yet opened", true, false, false},
+        {"the rules seen on the mountain, the victory's marker still to open the game", false, true, false},
+        {"its game opened once", false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Player()->GetLevelProgress(MAGIC_PLACE_REPLACE)->hint = c.rulesStillToShow;
+        CHintScreenTotem* marker = nullptr;
+        if (c.markerWaiting) {
+            marker = new CHintScreenTotem(TOTEM_1, 0.0f, -50.0f);
+            // Held: the test is about its waiting, not its glide.
+            marker->Pause();
+            engine->entityManager->Add(marker);
+        }
         EXPECT_EQ(Drive({HINT_TOTEM_1_RETURN_TO_GAME}) != nullptr, c.shows);
+        if (marker) marker->Kill();
         CloseAll();
     }
 }

@@ -9,7 +9,9 @@
 #include "minigames/kit/TotemGameSession.h"
 
 #include "app/HintId.h"
+#include "app/ObjectType.h"
 #include "app/SBuildState.h"
+#include "app/SLevelProgress.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "minigames/match3/CStartMiniGameScreen.h"
 #include "tribe/CIdeasEntity.h"
@@ -125,8 +127,10 @@ TEST_F(FirstTotemEndToEndTest, WithEveryStoneFoundTheTotemStandsTheTaskIsWonAndA
 // walks to the totem and opens the game.
 TEST_F(FirstTotemEndToEndTest, WithHintsPlayAgainFollowsTheFirstGameAndAMemberItSendsOpensTheGame) {
     ASSERT_NO_FATAL_FAILURE(ContinueAtTheFirstTotem(true));
-    // The tutorial's earlier steps are done; this one is still to come.
+    // The tutorial's earlier steps are done; this one is still to come. The
+    // same game's rules were shown on the mountain in the fourth task.
     World()->pendingHints.assign({HINT_TOTEM_1_RETURN_TO_GAME});
+    Player()->GetLevelProgress(MAGIC_PLACE_REPLACE)->hint = false;
     ASSERT_NE(SendBuilderTo(TOTEM_1_BASIS_2), nullptr);
     ASSERT_TRUE(RunUntil([&] { return World()->CountObjectsOfType(TOTEM_1) == 1; }, 240.0f));
     bool hintBeforeTheGame = false;
@@ -140,7 +144,7 @@ TEST_F(FirstTotemEndToEndTest, WithHintsPlayAgainFollowsTheFirstGameAndAMemberIt
         << ScreensNow();
     EXPECT_FALSE(hintBeforeTheGame) << "\"play again\" before the game was ever opened";
 
-    ASSERT_NO_FATAL_FAILURE(AnswerTheIntro());
+    // Its rules were read on the mountain: the level map opens at once.
     CStartMiniGameScreen* map = Find<CStartMiniGameScreen>();
     ASSERT_NO_FATAL_FAILURE(ClickWhenShown(map, map->backButton));
     ASSERT_TRUE(RunUntil([&] { return GetGameData()->playScreen->gameScreen != nullptr; }, 10.0f)) << ScreensNow();
