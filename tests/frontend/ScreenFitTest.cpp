@@ -10,6 +10,7 @@
 // Text is measured by its ink (the letters' opaque pixels in the baked font
 // pictures), frames by the quads actually drawn, colours by the texels.
 #include "ScreenStage.h"
+#include "support/ReaderContrast.h"
 
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
@@ -193,23 +194,7 @@ struct Text {
     }
 };
 
-// A colour with its parts from 0 to 1.
-struct Rgb {
-    float r = 0, g = 0, b = 0;
-};
-
-// The relative luminance of a colour as a reader's eye weighs it.
-float Luminance(Rgb c) {
-    auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-
-// How far two colours stand apart for a reader: 1 (the same) to 21 (black
-// on white).
-float Contrast(Rgb a, Rgb b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
+using Rgb = ReaderRgb;
 
 // A baked font picture: its alpha, to find each letter's ink, and the
 // colours of the letters' fill and of the rim round it.
@@ -939,8 +924,8 @@ protected:
                 return Rgb{tinted.r * a + ground.r * (1 - a), tinted.g * a + ground.g * (1 - a),
                            tinted.b * a + ground.b * (1 - a)};
             };
-            const float fill = Contrast(drawn(font.fill), ground);
-            const float rim = font.thickRim ? Contrast(drawn(font.rim), ground) : 0.0f;
+            const float fill = ReaderContrast(drawn(font.fill), ground);
+            const float rim = font.thickRim ? ReaderContrast(drawn(font.rim), ground) : 0.0f;
             if (std::max(fill, rim) < kLeastContrast) {
                 std::ostringstream why;
                 why.precision(2);
@@ -999,7 +984,8 @@ protected:
                     Rgb c;
                     float a = 0;
                     if (!home->Contains({x, y})) continue;  // the frame's own edge: the older rule's
-                    if (ColourAt(*home, {x, y}, c, a) && a >= 0.5f && Contrast(c, ground) < kEdgeContrast) continue;
+                    if (ColourAt(*home, {x, y}, c, a) && a >= 0.5f && ReaderContrast(c, ground) < kEdgeContrast)
+                        continue;
                     nearest = gap, at = {x, y};
                 }
             if (nearest < kGap)
@@ -1106,6 +1092,30 @@ protected:
         CheckTextsOffOtherPictures();
         CheckButtonsWholeOnScreen();
         CheckMapIslandInsideItsFrame();
+    }
+
+    // A screen put back as a first play met it, and what the check must say.
+    struct FoundCase {
+        const char* what;
+        std::function<void()> build;
+        // Every part in one problem.
+        std::vector<std::string> found;
+    };
+
+    // Each case on a cleared stage: one of the problems holds all its parts.
+    void ExpectEachFound(const std::vector<FoundCase>& cases) {
+        for (const FoundCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            stage->Clear();
+            c.build();
+            stage->Frame(0.0f);
+            Measure();
+            CheckAll();
+            EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+                return std::all_of(c.found.begin(), c.found.end(),
+                                   [&](const std::string& part) { return p.find(part) != std::string::npos; });
+            })) << "expected \"" << c.found.front() << "\" among " << problems.size() << " problems";
+        }
     }
 
     std::unique_ptr<Stage> stage;
@@ -1223,13 +1233,7 @@ TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
         stage->Settle();
         return panel;
     };
-    struct Case {
-        const char* what;
-        std::function<void()> build;
-        // Every part in one problem.
-        std::vector<std::string> found;
-    };
-    const Case cases[] = {
+    const std::vector<FoundCase> cases = {
         {"Skip tutorial at y 30, its top cut off",
          [&] {
              hintPanel();
@@ -1264,30 +1268,13 @@ TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
          },
          {"the island's land comes within 8.000000 px of the map's frame"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        stage->Clear();
-        c.build();
-        stage->Frame(0.0f);
-        Measure();
-        CheckAll();
-        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
-            return std::all_of(c.found.begin(), c.found.end(),
-                               [&](const std::string& part) { return p.find(part) != std::string::npos; });
-        })) << "expected \"" << c.found.front() << "\" among " << problems.size() << " problems";
-    }
+    ExpectEachFound(cases);
 }
 
 // What the first plays met on the island's panels, put back on today's
 // panels: each is found.
 TEST_F(ScreenFitTest, FindsTheIslandPanelsTextsUnderOrTouchingTheirButtons) {
-    struct Case {
-        const char* what;
-        std::function<void()> build;
-        // Every part in one problem.
-        std::vector<std::string> found;
-    };
-    const Case cases[] = {
+    const std::vector<FoundCase> cases = {
         {"a hut's description in its first wide box, under the Destroy button",
          [&] {
              ObjectPanelOf(*stage, HUT_1, true);
@@ -1307,18 +1294,7 @@ TEST_F(ScreenFitTest, FindsTheIslandPanelsTextsUnderOrTouchingTheirButtons) {
          },
          {"px of the frame of 'Menu'"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        stage->Clear();
-        c.build();
-        stage->Frame(0.0f);
-        Measure();
-        CheckAll();
-        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
-            return std::all_of(c.found.begin(), c.found.end(),
-                               [&](const std::string& part) { return p.find(part) != std::string::npos; });
-        })) << "expected \"" << c.found.front() << "\" among " << problems.size() << " problems";
-    }
+    ExpectEachFound(cases);
 }
 
 TEST_F(ScreenFitTest, FindsACoveredScoreAMisplacedLabelAndAPanelCutOffByTheScreen) {

@@ -2,6 +2,8 @@
 // island: tools, a skin, the decoy post, precious stones and ferns. The island
 // is drawn at one pixel per texel, so each must be big enough to hit and
 // stand out from the grass and the sand it lies on along its whole edge.
+#include "support/ReaderContrast.h"
+
 #include <stb/stb_image.h>
 
 #include <gtest/gtest.h>
@@ -17,25 +19,10 @@
 
 namespace {
 
-// A colour with its parts from 0 to 1.
-struct GroundRgb {
-    float r = 0, g = 0, b = 0;
-};
+using GroundRgb = ReaderRgb;
 
 GroundRgb FromHex(unsigned hex) {
     return {float((hex >> 16) & 0xFF) / 255.0f, float((hex >> 8) & 0xFF) / 255.0f, float(hex & 0xFF) / 255.0f};
-}
-
-// The relative luminance of a colour as the eye weighs it.
-float GroundLuminance(GroundRgb c) {
-    auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-
-// 1 (the same) to 21 (black on white).
-float GroundContrast(GroundRgb a, GroundRgb b) {
-    const float la = GroundLuminance(a), lb = GroundLuminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 // The island's lightest and darkest grass and its sand, as the art
@@ -149,7 +136,7 @@ Look LookOn(const Picture& p, GroundRgb ground, float leastContrast) {
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
                     if (p.Opaque(x + dx, y + dy))
-                        strong += GroundContrast(p.Over(x + dx, y + dy, ground), ground) >= leastContrast ? 1 : 0;
+                        strong += ReaderContrast(p.Over(x + dx, y + dy, ground), ground) >= leastContrast ? 1 : 0;
             shown += strong >= 2 ? 1 : 0;
         }
     look.boxW = x1 >= x0 ? x1 - x0 + 1 : 0;
