@@ -36,7 +36,9 @@ void CMapEditorScreen::ShowFileMessage(const std::string& key, const std::string
     std::string text = std::string(intro ? intro : key.c_str()) + "\n" + file;
     if (!reason.empty()) text += "\n" + reason;
     auto* message = new CWinMiniGameScreen("EditorFileMessage", nullptr);
-    message->SetText(text, hgeVector(0.0f, -60.0f));
+    // High in the window: the intro, the file and the reason take up to five
+    // lines above the OK button.
+    message->SetText(text, hgeVector(0.0f, -110.0f));
     message->SetLayer(55.0f);
     engine->entityManager->Add(message);
 }

@@ -171,6 +171,13 @@ int CBitmapFont::Wrap(char* text, float w) const {
     return n;
 }
 
+int CBitmapFont::WrappedLineCount(const char* text, float w) const {
+    char buffer[sizeof(s_buffer)];
+    CopyToBuffer(buffer, sizeof(buffer), text);
+    Wrap(buffer, w);
+    return 1 + static_cast<int>(std::count(buffer, buffer + std::strlen(buffer), '\n'));
+}
+
 int CBitmapFont::RenderWrapped(float x, float y, float w, float h, int align, const char* text) {
     CopyToBuffer(s_buffer, sizeof(s_buffer), text);
     const int n = Wrap(s_buffer, w);

@@ -27,6 +27,9 @@ public:
     // Word-wraps the text as it stands into the box and aligns it there;
     // returns the line count used for the vertical placement.
     int RenderWrapped(float x, float y, float w, float h, int align, const char* text);
+    // The lines RenderWrapped draws of the text in a box w wide, so a caller
+    // can place the block by its real height.
+    int WrappedLineCount(const char* text, float w) const;
 
     // Width of the text up to its first newline, scaled; never negative.
     float GetLineWidth(const char* text) const;

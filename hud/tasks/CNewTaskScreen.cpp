@@ -52,7 +52,8 @@ CNewTaskScreen::CNewTaskScreen() {
     okButton->SetSprite("ButtonWhite");
     okButton->colour = 0xFFD3F900;
     okButton->SetCaption("OK");
-    okButton->SetPosition(0.0f, 250.0f);
+    // Low on the parchment's foot: the materials' row keeps 10 px clear of it.
+    okButton->SetPosition(0.0f, 256.0f);
     okButton->SetOrder(110.0f);
     okButton->SetHitSize(120.0f, 50.0f);
     okButton->hotKeys.push_back(HGEK_ENTER);

@@ -11,6 +11,8 @@
 #include "hud/tasks/CTaskManager.h"
 #include "platform/hge/hge.h"
 
+#include <cmath>
+
 namespace OrbinFramework {
 
 namespace {
@@ -31,22 +33,49 @@ public:
     // The key's text as it stands; nothing for an empty key.
     void Text(const char* fontName, const std::string& key, DWORD rgb, float scale, float px, float py, int align,
               float boxW = 0.0f, float boxH = 0.0f) const {
-        if (key.empty()) return;
-        CBitmapFont* font = GetFontRegistry()->GetFont(fontName);
+        CBitmapFont* font = Prepared(fontName, key, rgb, scale);
         if (!font) return;
-        const char* said = LookupText(engine, key);
-        const char* text = said ? said : key.c_str();
-        font->SetColor(ScaleAlpha(0xFF000000 | rgb, alphaScale));
-        font->scale = scale;
         if (boxW > 0.0f)
-            font->RenderWrapped(px, py, boxW, boxH, align, text);
+            font->RenderWrapped(px, py, boxW, boxH, align, Said(key));
         else
-            font->Render(px, py, align, text);
+            font->Render(px, py, align, Said(key));
+        font->scale = 1.0f;
+    }
+
+    // The key's text wrapped to boxW, centred on x, its lines' cells centred
+    // on middleY whatever their count. The font's own middle alignment takes
+    // the negative line spacing for a shrinking block, so each further line
+    // would sink the text further down, onto what stands below it.
+    void TextCentredOn(const char* fontName, const std::string& key, DWORD rgb, float scale, float px,
+                       float middleY, float boxW) const {
+        CBitmapFont* font = Prepared(fontName, key, rgb, scale);
+        if (!font) return;
+        const char* text = Said(key);
+        const int lines = font->WrappedLineCount(text, boxW);
+        const float step = std::fabs(std::trunc(font->height * scale * font->spacing));
+        const float top = std::trunc(middleY - lines * step / 2.0f);
+        font->RenderWrapped(px, top, boxW, lines * step, HGETEXT_CENTER | HGETEXT_TOP, text);
         font->scale = 1.0f;
     }
 
     CEngine* engine;
     float alphaScale;
+
+private:
+    // The font tinted and scaled for the key's text; null for an empty key
+    // or a missing font.
+    CBitmapFont* Prepared(const char* fontName, const std::string& key, DWORD rgb, float scale) const {
+        if (key.empty()) return nullptr;
+        CBitmapFont* font = GetFontRegistry()->GetFont(fontName);
+        if (!font) return nullptr;
+        font->SetColor(ScaleAlpha(0xFF000000 | rgb, alphaScale));
+        font->scale = scale;
+        return font;
+    }
+    const char* Said(const std::string& key) const {
+        const char* said = LookupText(engine, key);
+        return said ? said : key.c_str();
+    }
 };
 
 }  // namespace
@@ -63,10 +92,11 @@ void CPanelTaskEntity::Render() {
 
     CTask* task = GetTaskManager()->currentTask;
     if (!task) return;
-    paint.Text("Doriv_0", task->GetText(false), 0xFFFFFF, 0.7f, x - 170, y - 94, kCentredBoth, 470, 100);
-    // Our fonts set their letters low in tall cells: the heading, its twigs
-    // and the hint text below stand a little lower, so that the heading
-    // stays clear of a two-line task and of the hint.
+    // One or two lines keep clear of the parchment's rim above and of the
+    // heading below; our fonts set their letters low in tall cells.
+    paint.TextCentredOn("Doriv_0", task->GetText(false), 0xFFFFFF, 0.7f, x - 170, y - 2, 470);
+    // The heading, its twigs and the hint text stand a little low, so that
+    // the heading stays clear of a two-line task and of the hint.
     paint.Text("Zombi_1", "HINT_TASK", 0xFFFFFF, 1.5f, x + 70, y + 16, HGETEXT_CENTER);
     paint.Sprite("SeparatorTask", x - 60, y + 52);
     paint.Sprite("SeparatorTask", x + 200, y + 52, -1.0f, 1.0f);

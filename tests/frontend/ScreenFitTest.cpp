@@ -36,6 +36,10 @@
 #include "world/FastHintChain.h"
 #include "tribe/SelectedMemberHints.h"
 #include "hud/tasks/CNewTaskScreen.h"
+#include "hud/tasks/CBuildTask.h"
+#include "hud/tasks/CTask.h"
+#include "minigames/gomoku/CWinGomokuScreen.h"
+#include "framework/gui/CBestTextEntity.h"
 #include "hud/tasks/CPanelTaskEntity.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
 #include "world/CPlayScreen.h"
@@ -1730,6 +1734,417 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
                 ADD_FAILURE() << "the arrow lies on the " << Describe(t);
         }
     }
+}
+
+
+// ---- The task window of every task of the chain; the message windows
+// with an OK button ----
+
+// Half a line of the task window's hint: nearer, two texts read as one, and
+// a text beside a button as its label.
+constexpr float kPartGap = 10.0f;
+
+class TaskWindowFitTest : public ScreenFitTest {
+protected:
+    // The texts of the task window's panel.
+    enum Part { kTitle, kTaskText, kHeading, kHint, kMaterialsLabel, kCount };
+    struct Line {
+        Part part;
+        const Text* text;
+    };
+    static const char* PartName(Part p) {
+        static const char* const names[] = {"the title", "the task text", "the Hint heading", "the hint",
+                                            "\"Materials needed:\"", "a material's count"};
+        return names[p];
+    }
+
+    // True when the frame draws the named sprite's picture.
+    bool Draws(const Frame& f, const char* sprite) const {
+        hgeSprite* s = stage->app->resources->GetSprite(sprite);
+        if (!s || !f.tex || s->GetTexture() != f.tex) return false;
+        float x, y, w, h;
+        s->GetTextureRect(&x, &y, &w, &h);
+        return std::fabs(std::min(f.u0, f.u1) - x) < 1.0f && std::fabs(std::min(f.v0, f.v1) - y) < 1.0f;
+    }
+
+    // The panel's lines, each named by its font and colour and, for the
+    // white lines, by where the panel draws them: the task text before the
+    // heading, the counts after the materials label, the hint between.
+    std::vector<Line> PanelLines(const CEntity* panel) const {
+        const HTEXTURE headingFont = GetFontRegistry()->GetFont("Zombi_1")->GetLetter('A')->GetTexture();
+        constexpr DWORD kTitleRgb = 0x9BFF9B, kLabelRgb = 0xFF9B9B;
+        int headingSeq = 1 << 30, labelSeq = 1 << 30;
+        for (const Text& t : texts) {
+            if (t.owner != panel || t.ink.empty()) continue;
+            if (t.font == headingFont) headingSeq = std::min(headingSeq, t.firstSeq);
+            if ((t.colour & 0xFFFFFF) == kLabelRgb) labelSeq = std::min(labelSeq, t.firstSeq);
+        }
+        std::vector<Line> lines;
+        for (const Text& t : texts) {
+            if (t.owner != panel || t.ink.empty()) continue;
+            const DWORD rgb = t.colour & 0xFFFFFF;
+            const Part part = t.font == headingFont ? kHeading
+                              : rgb == kTitleRgb    ? kTitle
+                              : rgb == kLabelRgb    ? kMaterialsLabel
+                              : t.firstSeq < headingSeq ? kTaskText
+                              : t.firstSeq > labelSeq   ? kCount
+                                                        : kHint;
+            lines.push_back({part, &t});
+        }
+        return lines;
+    }
+
+    // The nearest point within kPartGap of the text's ink where the frame
+    // paints its rim (clear, or 1.5:1 off the ground under the text's
+    // middle); kPartGap when none.
+    float RimGap(const Text& t, const Frame& home) {
+        Rgb ground;
+        float opacity = 0;
+        if (!ColourAt(home, t.Centre(), ground, opacity)) return 0.0f;
+        const Box ink = t.InkBox();
+        float nearest = kPartGap;
+        for (float y = ink.y0 - kPartGap; y <= ink.y1 + kPartGap; y += 1.0f)
+            for (float x = ink.x0 - kPartGap; x <= ink.x1 + kPartGap; x += 1.0f) {
+                const float gap = Gap(ink, Box{x, y, x, y});
+                if (gap >= nearest) continue;
+                Rgb c;
+                float a = 0;
+                if (home.Contains({x, y}) && ColourAt(home, {x, y}, c, a) && a >= 0.5f && Contrast(c, ground) < 1.5f)
+                    continue;
+                nearest = gap;
+            }
+        return nearest;
+    }
+
+    // The task window as measured: every line of the task text, hint,
+    // materials label and counts inside the parchment with the usual margin
+    // and kPartGap clear of its painted rim; lines of different texts
+    // kPartGap apart, ink to ink; the twigs beside the heading and every
+    // line and picture of the panel kPartGap clear of the texts and of the
+    // OK button.
+    void CheckTaskWindow(bool withMaterials) {
+        auto* screen = stage->Last<CNewTaskScreen>();
+        auto* panel = stage->Last<CPanelTaskEntity>();
+        if (!screen || !panel || !screen->okButton) {
+            problems.push_back("no task window");
+            return;
+        }
+        const std::vector<Line> lines = PanelLines(panel);
+        for (Part p : {kTitle, kTaskText, kHeading, kHint, kMaterialsLabel, kCount})
+            if ((p < kMaterialsLabel || withMaterials) !=
+                std::any_of(lines.begin(), lines.end(), [p](const Line& l) { return l.part == p; }))
+                problems.push_back(std::string(PartName(p)) + (withMaterials || p < kMaterialsLabel ? " is missing"
+                                                                                                    : " is shown"));
+        const Frame* parchment = nullptr;
+        const Frame* ok = nullptr;
+        std::vector<const Frame*> separators;
+        for (const Frame& f : frames) {
+            if (f.owner == panel && Draws(f, "WindowOptimal") && (!parchment || f.Area() > parchment->Area()))
+                parchment = &f;
+            if (f.owner == panel && Draws(f, "SeparatorTask")) separators.push_back(&f);
+        }
+        for (const Frame& b : buttons)
+            if (b.owner == screen->okButton && !b.ink.Empty()) ok = &b;
+        if (!parchment || !ok || separators.size() != 2) {
+            problems.push_back("the task window's parchment, OK button or two twigs beside the heading not found");
+            return;
+        }
+        for (const Line& l : lines) {
+            // The title stands on its own board: the general rule's.
+            if (l.part == kTitle) continue;
+            const float margin = Margin(*parchment);
+            if (std::any_of(l.text->ink.begin(), l.text->ink.end(),
+                            [&](Pt p) { return !parchment->Contains(p, margin); }))
+                problems.push_back(std::string(PartName(l.part)) + ", " + Describe(*l.text) +
+                                   ", leaves the parchment or comes within " + std::to_string(margin) +
+                                   " px of its edge");
+            else if (const float rim = RimGap(*l.text, *parchment); rim < kPartGap)
+                problems.push_back(std::string(PartName(l.part)) + ", " + Describe(*l.text) + ", comes within " +
+                                   std::to_string(rim) + " px of the parchment's rim");
+        }
+        for (size_t i = 0; i < lines.size(); ++i)
+            for (size_t j = i + 1; j < lines.size(); ++j) {
+                if (lines[i].part == lines[j].part) continue;
+                const float gap = Gap(lines[i].text->InkBox(), lines[j].text->InkBox());
+                if (gap < kPartGap)
+                    problems.push_back(std::string(PartName(lines[i].part)) + ", " + Describe(*lines[i].text) +
+                                       ", comes within " + std::to_string(gap) + " px of " +
+                                       PartName(lines[j].part) + ", " + Describe(*lines[j].text));
+            }
+        for (const Frame* twig : separators)
+            for (const Line& l : lines)
+                if (const float gap = Gap(twig->ink, l.text->InkBox()); gap < kPartGap)
+                    problems.push_back(std::string(PartName(l.part)) + ", " + Describe(*l.text) + ", comes within " +
+                                       std::to_string(gap) + " px of the twig beside the heading");
+        for (const Line& l : lines)
+            if (const float gap = Gap(ok->ink, l.text->InkBox()); gap < kPartGap)
+                problems.push_back(std::string(PartName(l.part)) + ", " + Describe(*l.text) + ", comes within " +
+                                   std::to_string(gap) + " px of the OK button");
+        for (const Frame& f : frames)
+            if (f.owner == panel && &f != parchment && !f.ink.Empty() && Gap(ok->ink, f.ink) < kPartGap)
+                problems.push_back("the panel's " + Describe(f) + " comes within " +
+                                   std::to_string(Gap(ok->ink, f.ink)) + " px of the OK button");
+    }
+
+    // Every text of the window's screen keeps kPartGap from each button of
+    // it but its own caption's.
+    void CheckTextsClearOfTheirButtons(CEntity* window) {
+        for (const Text& t : texts) {
+            if (t.ink.empty() || Root(t.owner) != window) continue;
+            for (const Frame& b : buttons)
+                if (!b.ink.Empty() && Root(b.owner) == window && !Within(t.owner, b.owner))
+                    if (const float gap = Gap(t.InkBox(), b.ink); gap < kPartGap)
+                        problems.push_back(Describe(t) + " comes within " + std::to_string(gap) + " px of the " +
+                                           Describe(b));
+        }
+    }
+};
+
+// The task window of every task of the chain, loaded as the game loads it
+// (by the task list, with its real texts and materials), over the island.
+TEST_F(TaskWindowFitTest, EveryTasksWindowKeepsItsTextsApartInsideTheParchmentAndClearOfOk) {
+    // Each start of the game reads the list again, after what it read before.
+    ASSERT_GE(GetTaskManager()->GetTaskCount(), 13u);
+    for (int n = 1; n <= 13; ++n) {
+        SCOPED_TRACE("task " + std::to_string(n) + " (" + GetTaskManager()->taskPaths[n - 1] + ")");
+        EXPECT_NE(GetTaskManager()->taskPaths[n - 1].find("task_" + std::to_string(n) + ".xml"), std::string::npos);
+        stage->Clear();
+        TaskWindow(*stage, n);
+        stage->Settle();
+        CTask* task = GetTaskManager()->currentTask;
+        ASSERT_NE(task, nullptr);
+        float wood = 0, stones = 0, skins = 0;
+        int gems = 0;
+        if (auto* build = dynamic_cast<CBuildTask*>(task)) build->GetBuildMaterials(wood, stones, skins, gems);
+        Measure();
+        CheckAll();
+        CheckTaskWindow(wood >= 1 || stones >= 1 || skins >= 1 || gems >= 2);
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+}
+
+// A task text or hint longer than the shipped ones, put into today's
+// window: the check finds it running into the next text.
+TEST_F(TaskWindowFitTest, FindsATaskTextOrHintRunningIntoTheNextText) {
+    struct Case {
+        const char* what;
+        int task;
+        const char* taskText;
+        const char* hint;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"a long task text over the Hint heading", 1, "TASK_8_HINT", nullptr,
+         {"the task text", "px of the Hint heading"}},
+        {"a long hint over the materials", 9, nullptr, "TASK_8_HINT", {"the hint", "\"Materials needed:\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        TaskWindow(*stage, c.task);
+        CTask* task = GetTaskManager()->currentTask;
+        ASSERT_NE(task, nullptr);
+        if (c.taskText) task->textTask = c.taskText;
+        if (c.hint) task->textTaskHint = c.hint;
+        stage->Settle();
+        Measure();
+        CheckTaskWindow(c.task == 9);
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return std::all_of(c.found.begin(), c.found.end(),
+                               [&](const std::string& part) { return p.find(part) != std::string::npos; });
+        })) << "expected \"" << c.found.back() << "\" among " << problems.size() << " problems";
+    }
+}
+
+// A message window with an OK button as the code puts it up: its text (keys
+// looked up, other pieces as they stand, a number filled in), its text's
+// height and, for a level-select note, its OK's.
+struct PlacedMessage {
+    const char* what;
+    // The source that opens it.
+    const char* source;
+    enum Kind { kPlain, kGomoku, kLevelNote, kNewCouple } kind;
+    std::vector<const char*> pieces;
+    float textY, okY;
+};
+
+// The largest numbers a text may be filled with: a sprout level's score, a
+// gomoku board's eggs.
+constexpr int kWidestNumber = 9999;
+
+std::vector<PlacedMessage> EveryPlacedMessage() {
+    using M = PlacedMessage;
+    const char* const saveReason = "\nrename data/Map/island_1.xml: No space left on device";
+    return {
+        {"new couple", "hud/tasks/CTask.cpp", M::kNewCouple, {"MESSAGE_NEW_PEOPLE"}, 0, 0},
+        {"save missing", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_IS_MISSING"}, -60, 0},
+        {"save damaged", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_IS_CORRUPTED"}, -60, 0},
+        {"save repaired", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_IS_REPAIRED"}, -60, 0},
+        {"game not saved", "app/CSaveFailureNotice.cpp", M::kPlain, {"M_GAME_NOT_SAVED"}, -60, 0},
+        {"island not saved", "app/CSaveFailureNotice.cpp", M::kPlain, {"M_ISLAND_NOT_SAVED"}, -60, 0},
+        {"island never saved", "app/CSaveFailureNotice.cpp", M::kPlain, {"M_ISLAND_NOT_SAVED_NONE_BEFORE"}, -60, 0},
+        {"players not saved", "app/CSaveFailureNotice.cpp", M::kPlain, {"M_PLAYERS_NOT_SAVED"}, -60, 0},
+        {"island file damaged", "world/CPlayScreen.cpp", M::kPlain, {"M_ISLAND_FILE_IS_CORRUPTED"}, -60, 0},
+        {"player list damaged", "frontend/CMenuScreen.cpp", M::kPlain, {"M_PROFILES_IS_CORRUPTED"}, -60, 0},
+        {"player list repaired", "frontend/CMenuScreen.cpp", M::kPlain, {"M_PROFILES_REPAIRED"}, -60, 0},
+        {"hut in use", "objects/CHutEntity.cpp", M::kPlain, {"TEXT_IN_OBJECT_EXIST_HUMAN"}, -80, 0},
+        {"swing in use", "objects/CSwingEntity.cpp", M::kPlain, {"TEXT_IN_OBJECT_EXIST_HUMAN"}, -80, 0},
+        {"food store kept", "objects/DepotRefusal.cpp", M::kPlain, {"Q_DEPOT_EAT_DELETE"}, -110, 0},
+        {"wood store kept", "objects/DepotRefusal.cpp", M::kPlain, {"Q_DEPOT_WOOD_DELETE"}, -110, 0},
+        {"member's name taken", "hud/member/CRenameHumanScreen.cpp", M::kPlain, {"TEXT_HUMAN_EXIST"}, -90, 0},
+        {"too many players", "frontend/CPlayersScreen.cpp", M::kPlain, {"TEXT_MUCH_PLAYER"}, -90, 0},
+        {"player's name taken", "frontend/CPNameScreen.cpp", M::kPlain, {"TEXT_PLAYER_EXIST"}, -90, 0},
+        {"locked games", "frontend/CMiniGameScreen.cpp", M::kPlain, {"MESSAGE_OPEN_CASTLE_MINI_GAME"}, -100, 0},
+        {"editor save failed", "editor/CMapEditorScreenFiles.cpp", M::kPlain,
+         {"M_EDITOR_SAVE_FAILED", "\ndata\\Map\\island_1.xml", saveReason}, -110, 0},
+        {"editor file changed", "editor/CMapEditorScreenFiles.cpp", M::kPlain,
+         {"M_EDITOR_CHECKSUM", "\ndata\\Map\\island_1.xml"}, -110, 0},
+        {"editor open failed", "editor/CMapEditorScreenFiles.cpp", M::kPlain,
+         {"M_EDITOR_OPEN_FAILED", "\ndata\\Map\\island_1.xml", "\nline 1: no <map> element"}, -110, 0},
+        {"one-level game won", "minigames/kit/COneLevelScreen.cpp", M::kPlain, {"LEVELCOMPLETE"}, -110, 0},
+        {"one-level game won on the island", "minigames/kit/COneLevelScreen.cpp", M::kPlain,
+         {"LEVEL_COMPLETE_SKILL"}, -110, 0},
+        {"match-three won on the island", "minigames/match3/CTheGameScreen.cpp", M::kPlain,
+         {"LEVEL_COMPLETE_RESOURCE"}, -110, 0},
+        {"match-three won", "minigames/match3/CTheGameScreen.cpp", M::kPlain, {"LEVELCOMPLETE"}, -70, 0},
+        {"match-three lost", "minigames/match3/CTheGameScreen.cpp", M::kPlain, {"GAME_OVER"}, -70, 0},
+        {"match-three level unread", "minigames/match3/CTheGameScreen.cpp", M::kPlain,
+         {"TEXT_MATCH3_LEVEL_NOT_READ"}, -70, 0},
+        {"bricks won on the island", "minigames/bricks/CTheGameScreenBrick.cpp", M::kPlain,
+         {"LEVEL_COMPLETE_RESOURCE"}, -110, 0},
+        {"bricks won", "minigames/bricks/CTheGameScreenBrick.cpp", M::kPlain, {"LEVELCOMPLETE"}, -70, 0},
+        {"bricks lost", "minigames/bricks/CTheGameScreenBrick.cpp", M::kPlain, {"GAME_OVER"}, -70, 0},
+        {"bricks level unread", "minigames/bricks/CTheGameScreenBrick.cpp", M::kPlain,
+         {"TEXT_MATCH3_LEVEL_NOT_READ"}, -70, 0},
+        {"puzzle won", "minigames/puzzle/CTheGameScreenPuzzle.cpp", M::kPlain, {"LEVELCOMPLETE"}, -110, 0},
+        {"puzzle won on the island", "minigames/puzzle/CTheGameScreenPuzzle.cpp", M::kPlain,
+         {"LEVELCOMPLETE", "LEVEL_COMPLETE_SKILL"}, -110, 0},
+        {"sprout level unread", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain,
+         {"TEXT_MATCH3_LEVEL_NOT_READ"}, -110, 0},
+        {"sprout won", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain, {"LEVELCOMPLETE"}, -110, 0},
+        {"sprout lost", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain, {"GAME_OVER"}, -110, 0},
+        {"sprout won on the island", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain,
+         {"LEVEL_COMPLETE_SKILL"}, -110, 0},
+        {"gomoku result", "minigames/gomoku/CGomokuScreen.cpp", M::kGomoku,
+         {"WIN_MINI_GAME_GOMOKU_1", "WIN_MINI_GAME_GOMOKU_2", "9999", " ", "WIN_MINI_GAME_GOMOKU_3"}, -70, 0},
+        {"match-three all levels done", "minigames/match3/CStartMiniGameScreen.cpp", M::kLevelNote,
+         {"TEXT_HINT_LEVELS_COMPLETE_MATCH3"}, -110, 90},
+        {"sprout all levels done", "minigames/sprout/CStartSproutScreen.cpp", M::kLevelNote,
+         {"TEXT_HINT_LEVELS_COMPLETE_SPROUT"}, -110, 95},
+        {"bricks all levels done", "minigames/bricks/CStartBrickScreen.cpp", M::kLevelNote,
+         {"TEXT_HINT_LEVELS_COMPLETE_BRICKS"}, -90, 90},
+    };
+}
+
+// The sources outside the tests and tools that open a message window with
+// an OK button, or pass their notes to the shared note.
+std::set<std::string> MessageSourcesInTheCode() {
+    namespace fs = std::filesystem;
+    const std::set<std::string> skipped = {"tests", "tools", "fuzz", "bench", "data", "scripts", "cmake", ".git"};
+    const std::regex opens(R"(new (CWinMiniGameScreen|CWinGomokuScreen|CNewPairHumanScreen)\b|ShowLevelSelectNotes\(this)");
+    std::set<std::string> sources;
+    const fs::path root(TARVELO_SOURCE_DIR);
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory() && it.depth() == 0 && (skipped.count(name) || name.rfind("build", 0) == 0)) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file() || it->path().extension() != ".cpp") continue;
+        std::ifstream in(it->path());
+        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (std::regex_search(source, opens)) sources.insert(fs::relative(it->path(), root).generic_string());
+    }
+    return sources;
+}
+
+// A message window the code opens but the check below does not place would
+// go unchecked: every source that opens one has its windows placed.
+TEST(MessagePlacementTest, EverySourceThatOpensAMessageWindowIsPlaced) {
+    std::set<std::string> placed;
+    for (const PlacedMessage& m : EveryPlacedMessage()) {
+        placed.insert(m.source);
+        // The shared note, placed by its callers' rows.
+        if (m.kind == PlacedMessage::kLevelNote) placed.insert("minigames/kit/LevelSelectParts.cpp");
+    }
+    const std::set<std::string> found = MessageSourcesInTheCode();
+    // The scan finds a plain window, the gomoku's and a level-select note.
+    for (const char* known : {"app/CSaveFailureNotice.cpp", "minigames/gomoku/CGomokuScreen.cpp",
+                              "minigames/bricks/CStartBrickScreen.cpp", "hud/tasks/CTask.cpp"})
+        EXPECT_EQ(found.count(known), 1u) << known << " not found by the scan";
+    for (const std::string& s : found) EXPECT_EQ(placed.count(s), 1u) << s << " opens a message window not placed";
+}
+
+// Puts the message up as its source does, over the island, and returns
+// its screen.
+CScreenEntity* PutUpMessage(Stage& stage, const PlacedMessage& m) {
+    std::string text;
+    for (const char* piece : m.pieces) {
+        const char* said = LookupText(stage.app, piece);
+        text += said ? said : piece;
+    }
+    text = FillNumber(text, kWidestNumber);
+    CScreenEntity* shown = nullptr;
+    switch (m.kind) {
+    case PlacedMessage::kNewCouple:
+        return stage.Add(new CNewPairHumanScreen, 39.0f);
+    case PlacedMessage::kGomoku: {
+        auto* w = new CWinGomokuScreen("WinScreenGomoku", nullptr);
+        w->SetText(text, hgeVector(0.0f, m.textY));
+        shown = w;
+        break;
+    }
+    case PlacedMessage::kPlain:
+    case PlacedMessage::kLevelNote: {
+        auto* w = new CWinMiniGameScreen("Message", nullptr);
+        w->SetText(text, hgeVector(0.0f, m.textY));
+        if (m.kind == PlacedMessage::kLevelNote) {
+            // As the shared note rescales its window.
+            w->windowSprite->SetScaleX(0.6f);
+            w->windowSprite->SetScaleY(0.7f);
+            w->text->SetBox(310.0f, 0.0f);
+            w->okButton->SetPosition(0.0f, m.okY);
+        }
+        shown = w;
+        break;
+    }
+    }
+    return stage.Add(shown, 46.0f);
+}
+
+// Every message window the code opens, with its real text: the text inside
+// its window and kPartGap clear of its OK button.
+TEST_F(TaskWindowFitTest, EveryMessageWindowKeepsItsTextClearOfItsOkButton) {
+    for (const PlacedMessage& m : EveryPlacedMessage()) {
+        SCOPED_TRACE(std::string(m.what) + " (" + m.source + ")");
+        stage->Clear();
+        Island(*stage);
+        CScreenEntity* window = PutUpMessage(*stage, m);
+        stage->Settle();
+        Measure();
+        CheckTextsInFrames();
+        CheckTextsClearOfTheirButtons(window);
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
+            return Root(t.owner) == window && !t.ink.empty() && !dynamic_cast<CMyButtonEntity*>(t.owner);
+        })) << "no text shown";
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+}
+
+// A message's OK raised onto its text: found.
+TEST_F(TaskWindowFitTest, FindsAMessagesTextTouchingItsOkButton) {
+    Island(*stage);
+    auto* w = new CWinMiniGameScreen("Message", nullptr);
+    w->SetText(LookupText(stage->app, "M_GAME_NOT_SAVED"), hgeVector(0.0f, -60.0f));
+    stage->Add(w, 46.0f);
+    stage->Settle();
+    w->okButton->SetPosition(0.0f, 20.0f);
+    stage->Frame(0.0f);
+    Measure();
+    CheckTextsClearOfTheirButtons(w);
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                            [](const std::string& p) { return p.find("px of the frame of 'OK'") != std::string::npos; }))
+        << problems.size() << " problems";
 }
 
 }  // namespace
