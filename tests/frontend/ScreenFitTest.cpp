@@ -1809,7 +1809,8 @@ protected:
                 if (gap >= nearest) continue;
                 Rgb c;
                 float a = 0;
-                if (home.Contains({x, y}) && ColourAt(home, {x, y}, c, a) && a >= 0.5f && Contrast(c, ground) < 1.5f)
+                if (home.Contains({x, y}) && ColourAt(home, {x, y}, c, a) && a >= 0.5f &&
+                    ReaderContrast(c, ground) < 1.5f)
                     continue;
                 nearest = gap;
             }
