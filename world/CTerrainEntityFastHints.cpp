@@ -4,6 +4,7 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "hud/tasks/CNewTaskScreen.h"
 #include "platform/hge/hge.h"
 #include "world/FastHintChain.h"
 
@@ -15,8 +16,10 @@ void CTerrainEntity::UpdateFastHintChain(SPlayerProfile* current, CHumanEntity* 
     hgeInputEvent event{};
     const bool gotEvent = engine && engine->hge && engine->hge->Input_GetEvent(&event);
     // No step can open a panel while one lives or for a player without
-    // hints: skip their searches.
-    if (!current || !current->use_hint || CHintGlobalScreen::OpenCount != 0) return;
+    // hints: skip their searches. Nor behind a task window, where a panel
+    // would take the view unseen.
+    if (!current || !current->use_hint || CHintGlobalScreen::OpenCount != 0 || CNewTaskScreen::OpenCount != 0)
+        return;
     // Kept until a panel opens: a step that takes the view waits for the
     // player to leave the mouse alone after the move.
     if (gotEvent && event.type == INPUT_MOUSEMOVE) mouseMovedForHint = true;

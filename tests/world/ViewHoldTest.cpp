@@ -10,6 +10,7 @@
 #include "hud/CDeadHumanScreen.h"
 #include "hud/map/CMapScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "hud/tasks/CNewTaskScreen.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/MemberTestSupport.h"
 
@@ -106,6 +107,28 @@ TEST_F(ViewHoldTest, AHintThatTakesTheViewWaitsForThePlayerToLeaveItAlone) {
              ClickAt(182, 586);
              ASSERT_NE(Find<CMapScreen>(), nullptr);
              Rest(1.5f);
+             ClickAt(300, 300);
+             for (int n = 0; n < 100 && (Find<CMapScreen>() || world->IsPaused()); ++n)
+                 Frame(mouseX, mouseY, {}, kDt);
+             ASSERT_EQ(Find<CMapScreen>(), nullptr);
+             ASSERT_FALSE(world->IsPaused());
+         }},
+        {"due behind a task window read for long, then its OK",
+         [this]() {
+             HintDue();
+             // A task window on screen, as its count tells the island.
+             ++CNewTaskScreen::OpenCount;
+             Rest(2.0f * CTerrainEntity::kQuietSeconds);
+             --CNewTaskScreen::OpenCount;
+             EXPECT_EQ(Hint(), nullptr) << "nothing opened behind the window";
+             ClickAt(400, 556);
+         }},
+        {"due while the Map is read for long, then a jump through it",
+         [this]() {
+             HintDue();
+             ClickAt(182, 586);
+             ASSERT_NE(Find<CMapScreen>(), nullptr);
+             Rest(2.0f * CTerrainEntity::kQuietSeconds);
              ClickAt(300, 300);
              for (int n = 0; n < 100 && (Find<CMapScreen>() || world->IsPaused()); ++n)
                  Frame(mouseX, mouseY, {}, kDt);
