@@ -108,9 +108,12 @@ public:
     // No button held and the player quiet for kQuietSeconds; a hint that
     // answers the click being handled may move the view at once.
     bool MayMoveViewByItself() const;
-    // A press, a release, a mouse move, a view moved by the player or a
-    // jump through the Map: the view's own moves wait again.
-    void NotePlayerActivity();
+    // A press, a release, a mouse move, a view moved by the player: the
+    // view's own moves wait again, at least holdSeconds.
+    void NotePlayerActivity(float holdSeconds = kQuietSeconds);
+    // After a jump through the Map the player looks around the new place
+    // before aiming: a hint taking the view away then would lose it.
+    static constexpr float kLookAroundSeconds = 10.0f;
     // The view moved under a resting mouse (an edge arrow scrolls): a press
     // within kSettleSeconds gives no order, as on a view that glides.
     void NoteViewMovedUnderMouse();

@@ -21,7 +21,9 @@ bool MouseButtonActive(HGE* hge) {
 
 bool CTerrainEntity::MayMoveViewByItself() const { return !regionDrag && viewHoldSeconds <= 0.0f; }
 
-void CTerrainEntity::NotePlayerActivity() { viewHoldSeconds = kQuietSeconds; }
+void CTerrainEntity::NotePlayerActivity(float holdSeconds) {
+    viewHoldSeconds = std::max(viewHoldSeconds, holdSeconds);
+}
 
 void CTerrainEntity::NoteViewMovedUnderMouse() {
     viewStillSeconds = 0.0f;

@@ -192,8 +192,7 @@ void CMapScreen::MoveViewTo(float mx, float my) {
     CTerrainEntity* world = GetWorld();
     if (!world) return;
     world->SetViewPosition(hgeVector(vx, vy));
-    // The player looks there now: nothing takes the view away at once.
-    world->NotePlayerActivity();
+    world->NotePlayerActivity(CTerrainEntity::kLookAroundSeconds);
 }
 
 void CMapScreen::Close() {

@@ -65,27 +65,34 @@ protected:
 };
 
 TEST_F(ViewHoldTest, AHintThatTakesTheViewWaitsForThePlayerToLeaveItAlone) {
+    const float quiet = CTerrainEntity::kQuietSeconds;
+    // The player looks around a place reached through the Map for longer.
+    const float lookAround = CTerrainEntity::kLookAroundSeconds;
     const struct {
         const char* what;
         std::function<void()> act;
+        float hold;
     } cases[] = {
         {"due right after a click on the ground",
          [this]() {
              ClickAt(300, 200);
              HintDue();
-         }},
+         },
+         quiet},
         {"due while the mouse is on its way to a target",
          [this]() {
              HintDue();
              for (int n = 0; n < 40; ++n) MoveMouse(200.0f + n * 5.0f, 200.0f);
-         }},
+         },
+         quiet},
         {"due while the left button is held for long",
          [this]() {
              HintDue();
              Press(true);
              Rest(5.0f);
              Press(false);
-         }},
+         },
+         quiet},
         {"due while the view is dragged by the mouse",
          [this]() {
              HintDue();
@@ -93,14 +100,16 @@ TEST_F(ViewHoldTest, AHintThatTakesTheViewWaitsForThePlayerToLeaveItAlone) {
              Press(true);
              for (int n = 1; n <= 10; ++n) MoveMouse(300.0f + n * 10.0f, 300.0f);
              Press(false);
-         }},
+         },
+         quiet},
         {"due while the keys scroll the view",
          [this]() {
              Frame(mouseX, mouseY, {{HGEK_LEFT, true}}, kDt);
              HintDue();
              Rest(1.0f);
              Frame(mouseX, mouseY, {{HGEK_LEFT, false}}, kDt);
-         }},
+         },
+         quiet},
         {"due while the Map is open, then a jump through it",
          [this]() {
              HintDue();
@@ -112,7 +121,8 @@ TEST_F(ViewHoldTest, AHintThatTakesTheViewWaitsForThePlayerToLeaveItAlone) {
                  Frame(mouseX, mouseY, {}, kDt);
              ASSERT_EQ(Find<CMapScreen>(), nullptr);
              ASSERT_FALSE(world->IsPaused());
-         }},
+         },
+         lookAround},
         {"due behind a task window read for long, then its OK",
          [this]() {
              HintDue();
@@ -122,7 +132,8 @@ TEST_F(ViewHoldTest, AHintThatTakesTheViewWaitsForThePlayerToLeaveItAlone) {
              --CNewTaskScreen::OpenCount;
              EXPECT_EQ(Hint(), nullptr) << "nothing opened behind the window";
              ClickAt(400, 556);
-         }},
+         },
+         quiet},
         {"due while the Map is read for long, then a jump through it",
          [this]() {
              HintDue();
@@ -134,7 +145,8 @@ TEST_F(ViewHoldTest, AHintThatTakesTheViewWaitsForThePlayerToLeaveItAlone) {
                  Frame(mouseX, mouseY, {}, kDt);
              ASSERT_EQ(Find<CMapScreen>(), nullptr);
              ASSERT_FALSE(world->IsPaused());
-         }},
+         },
+         lookAround},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,7 +156,7 @@ TEST_F(ViewHoldTest, AHintThatTakesTheViewWaitsForThePlayerToLeaveItAlone) {
         if (HasFatalFailure()) return;
         const hgeVector before = View();
         // Still within the quiet time since the player's last act.
-        Rest(CTerrainEntity::kQuietSeconds - 0.5f);
+        Rest(c.hold - 0.5f);
         EXPECT_EQ(Hint(), nullptr);
         EXPECT_EQ(View(), before) << "the view stays where the player left it";
         // Once the player has left everything alone, the hint takes the view.
