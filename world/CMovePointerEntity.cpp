@@ -97,7 +97,11 @@ void CMovePointerEntity::Update(float dt) {
     const bool inside = rect.Contains(mx, my);
     // A click near the edge aims at what lies there: no run starts from it.
     held = (held || (inside && MouseButtonHeld(engine))) && inside;
-    const bool blocked = held || (inside && IsMouseOverControl(mx, my));
+    CTerrainEntity* world = GetGameData()->GetTerrain();
+    // Something small lying in the zone (a gem, a skin, a member) is what
+    // the player aims at: running the view away would lose it.
+    const bool blocked =
+        held || (inside && (IsMouseOverControl(mx, my) || (world && world->IsMouseOverSmallTarget())));
     if (inside && !blocked && GetAbsoluteAlpha() != 1.0f && !fadeIn && CanScroll()) StartFade(true);
     if (!inside && GetAbsoluteAlpha() != 0.0f && !fadeOut) StartFade(false);
     if (blocked && GetAbsoluteAlpha() != 0.0f && !fadeOut) StartFade(false);
@@ -106,7 +110,6 @@ void CMovePointerEntity::Update(float dt) {
     if (GetAbsoluteAlpha() == 1.0f && action && CChooseRegionEntity::LiveCount == 0) {
         action();
         scrollTime += dt;
-        CTerrainEntity* world = GetGameData()->GetTerrain();
         // What the mouse rests on moves away: a click now would hit something else.
         if (world) world->NoteViewMovedUnderMouse();
         CHintGlobalScreen* active = world ? world->GetActiveHint() : nullptr;

@@ -109,11 +109,15 @@ public:
     // answers the click being handled may move the view at once.
     bool MayMoveViewByItself() const;
     // A press, a release, a mouse move, a view moved by the player: the
-    // view's own moves wait again, at least holdSeconds.
-    void NotePlayerActivity(float holdSeconds = kQuietSeconds);
+    // view's own moves wait again.
+    void NotePlayerActivity();
     // After a jump through the Map the player looks around the new place
-    // before aiming: a hint taking the view away then would lose it.
+    // before aiming: for this long a hint may not take the view off it.
     static constexpr float kLookAroundSeconds = 10.0f;
+    void NoteJumpThroughMap();
+    // MayMoveViewByItself, and not away from a place just reached through
+    // the Map (the point is the world point the move would bring to view).
+    bool MayMoveViewTo(const hgeVector& worldPoint) const;
     // The view moved under a resting mouse (an edge arrow scrolls): a press
     // within kSettleSeconds gives no order, as on a view that glides.
     void NoteViewMovedUnderMouse();
@@ -296,6 +300,9 @@ public:
     // grass, then at the grid under the mouse. False only off the grid with
     // nothing found.
     bool PickClickTarget(hgeVector& cell, int& type, CObject*& target);
+    // The tool, precious stone, skin or grass under the mouse, in that
+    // order, passing over those below `above`; null when none.
+    CObject* FindItemUnderMouse(const CObject* above, int& type);
     // What a click sends the selected members to: the front object under
     // the mouse, the things PickClickTarget looks at, else the grid.
     SClickTarget FindClickTarget();
@@ -306,6 +313,9 @@ public:
     // The object (or its part) a left click at the mouse takes, null when it
     // selects a member or takes none; the world keeps it as hoverTarget.
     CObject* FindHoverTarget();
+    // A member, or a tool, precious stone, skin or fern lying under the
+    // mouse: small things the player aims at, so an edge arrow waits.
+    bool IsMouseOverSmallTarget();
     // Every selected member acts on what lies under the mouse.
     void OrderSelectedHumans(float dt);
     // The right button selects the object under the mouse.
@@ -394,6 +404,8 @@ public:
     bool loadRepaired = false;
     // Game seconds before the view may move by itself (NotePlayerActivity).
     float viewHoldSeconds = 0.0f;
+    // Game seconds the view stays on the place a Map jump brought.
+    float lookAroundSeconds = 0.0f;
     // Game seconds since the view last moved by itself under the mouse.
     float viewStillSeconds = kSettleSeconds;
     // The running drag's press came on a still view that has not glided since.

@@ -21,8 +21,15 @@ bool MouseButtonActive(HGE* hge) {
 
 bool CTerrainEntity::MayMoveViewByItself() const { return !regionDrag && viewHoldSeconds <= 0.0f; }
 
-void CTerrainEntity::NotePlayerActivity(float holdSeconds) {
-    viewHoldSeconds = std::max(viewHoldSeconds, holdSeconds);
+void CTerrainEntity::NotePlayerActivity() { viewHoldSeconds = kQuietSeconds; }
+
+void CTerrainEntity::NoteJumpThroughMap() {
+    NotePlayerActivity();
+    lookAroundSeconds = kLookAroundSeconds;
+}
+
+bool CTerrainEntity::MayMoveViewTo(const hgeVector& worldPoint) const {
+    return MayMoveViewByItself() && (lookAroundSeconds <= 0.0f || IsPointOnScreen(worldPoint));
 }
 
 void CTerrainEntity::NoteViewMovedUnderMouse() {
@@ -32,6 +39,7 @@ void CTerrainEntity::NoteViewMovedUnderMouse() {
 
 void CTerrainEntity::WatchPlayerAim(float dt) {
     viewHoldSeconds = std::max(0.0f, viewHoldSeconds - dt);
+    lookAroundSeconds = std::max(0.0f, lookAroundSeconds - dt);
     const hgeVector mouse(engine ? engine->mouseX : 0.0f, engine ? engine->mouseY : 0.0f);
     const hgeVector view(x, y);
     // Effectors (a hint's or the world's smooth scroll) move the world

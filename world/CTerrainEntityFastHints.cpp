@@ -35,7 +35,7 @@ void CTerrainEntity::UpdateFastHintChain(SPlayerProfile* current, CHumanEntity* 
         if (!step.gate(frame, target)) continue;
         // A step that takes the view waits for the player, and no later step
         // goes before it.
-        if (!step.screen && !MayMoveViewByItself()) return;
+        if (!step.screen && !MayMoveViewTo(target.worldPoint)) return;
         CHintGlobalScreen* panel =
             step.screen ? ShowFastHintWithPointer(step.hint, step.textKey, step.textOffset, step.clickToContinue,
                                                   step.placement, step.pointer, step.pointerAngle)

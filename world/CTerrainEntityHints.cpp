@@ -35,7 +35,7 @@ CHintGlobalScreen* CTerrainEntity::ShowFastHint(int id, const std::string& textK
         worldPoint.x >= kHintMaxWorldX || !current || !current->use_hint)
         return nullptr;
     // The panel takes the view: not under the player's aim.
-    if (!answeringClick && !MayMoveViewByItself()) return nullptr;
+    if (!answeringClick && !MayMoveViewTo(worldPoint)) return nullptr;
     auto* panel = new CHintGlobalScreen;
     panel->ScrollViewTo(worldPoint, panelOffset.x, panelOffset.y);
     panel->SetText(textKey, textOffset);

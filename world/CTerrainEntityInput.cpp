@@ -98,26 +98,38 @@ CObject* CTerrainEntity::FindHoverTarget() {
     return click.target ? click.target->PartUnderMouse() : nullptr;
 }
 
-bool CTerrainEntity::PickClickTarget(hgeVector& cell, int& type, CObject*& target) {
-    CObject* found = nullptr;
-    int foundType = NONE;
+CObject* CTerrainEntity::FindItemUnderMouse(const CObject* above, int& type) {
     // A hidden tool still lies fully opaque at (0, 0): only shown tools count.
-    if (CToolsEntity* tool = FirstUnderMouse(tools, target, [](CToolsEntity* t) {
+    if (CToolsEntity* tool = FirstUnderMouse(tools, above, [](CToolsEntity* t) {
             return !t->IsHidden() && t->IsMouseOver() && t->GetAbsoluteAlpha() == 1.0f;
         })) {
-        found = tool;
-        foundType = tool->GetType();
-    } else if (CPuzzlePartEntity* stone = FirstUnderMouse(preciousStones, target, ShownUnderMouse)) {
-        found = stone;
-        foundType = PRECIOUS_STONE;
-    } else if (CSkinesEntity* skin = FirstUnderMouse(skins, target, ShownUnderMouse)) {
-        found = skin;
-        foundType = skin->GetType();
-    } else if (CGrassEntity* fern = FirstUnderMouse(grass, target, [](CGrassEntity* g) { return g->IsMouseOver(); })) {
-        found = fern;
-        foundType = fern->GetType();
+        type = tool->GetType();
+        return tool;
     }
-    if (found) {
+    if (CPuzzlePartEntity* stone = FirstUnderMouse(preciousStones, above, ShownUnderMouse)) {
+        type = PRECIOUS_STONE;
+        return stone;
+    }
+    if (CSkinesEntity* skin = FirstUnderMouse(skins, above, ShownUnderMouse)) {
+        type = skin->GetType();
+        return skin;
+    }
+    if (CGrassEntity* fern = FirstUnderMouse(grass, above, [](CGrassEntity* g) { return g->IsMouseOver(); })) {
+        type = fern->GetType();
+        return fern;
+    }
+    return nullptr;
+}
+
+bool CTerrainEntity::IsMouseOverSmallTarget() {
+    if (!CanAcceptClicks()) return false;
+    int type = NONE;
+    return FindMemberToSelect() || FindItemUnderMouse(nullptr, type);
+}
+
+bool CTerrainEntity::PickClickTarget(hgeVector& cell, int& type, CObject*& target) {
+    int foundType = NONE;
+    if (CObject* found = FindItemUnderMouse(target, foundType)) {
         target = found;
         cell = found->GetCell();
         type = foundType;

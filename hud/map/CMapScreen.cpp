@@ -192,7 +192,7 @@ void CMapScreen::MoveViewTo(float mx, float my) {
     CTerrainEntity* world = GetWorld();
     if (!world) return;
     world->SetViewPosition(hgeVector(vx, vy));
-    world->NotePlayerActivity(CTerrainEntity::kLookAroundSeconds);
+    world->NoteJumpThroughMap();
 }
 
 void CMapScreen::Close() {

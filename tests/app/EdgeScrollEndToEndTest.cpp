@@ -5,8 +5,10 @@
 #include "app/IslandSessionTest.h"
 
 #include "hud/tools/CTakeToolsScreen.h"
+#include "tribe/CSkinesEntity.h"
 #include "world/CMovePointerEntity.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -160,4 +162,38 @@ TEST_F(EdgeScrollEndToEndTest, AClickInTheEdgeZoneStartsNoRun) {
     ASSERT_TRUE(member->selected);
     EXPECT_FALSE(ScrollsWhileResting(onBody.x, onBody.y)) << "no run from selecting it";
     EXPECT_EQ(View(), atBottom);
+}
+
+// A skin lying in the zone above the bar, a member selected: the mouse
+// resting on it leaves the view still, and a click sends the member to it;
+// beside it the zone scrolls as before.
+TEST_F(EdgeScrollEndToEndTest, ASmallThingInTheEdgeZoneTakesTheClick) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    ASSERT_NO_FATAL_FAILURE(SelectAMember());
+    CHumanEntity* member = World()->FindSelectedHuman();
+    ASSERT_NE(member, nullptr);
+    GetGameData()->GetCurrentPlayer()->SetTool(TOOLS_BASKET, true);
+    CSkinesEntity* skin = World()->AddSkins();
+    ASSERT_NE(skin, nullptr);
+    const hgeVector view = View();
+    skin->SetCell(hgeVector(std::floor((400.0f - view.x) / 20.0f), std::floor((432.0f - view.y) / 20.0f)));
+    Frames(2);
+    const SPointerRect aboveBar{230, 420, 340, 30};
+    int type = NONE;
+    const hgeVector onSkin =
+        PointIn(aboveBar, [&] { return World()->FindItemUnderMouse(nullptr, type) == skin && BodyUnderMouse(nullptr); });
+    ASSERT_GE(onSkin.x, 0.0f) << "the skin lies in the zone above the bar";
+    EXPECT_FALSE(ScrollsWhileResting(onSkin.x, onSkin.y)) << "the view stays under the skin";
+    EXPECT_EQ(View(), view);
+    member->ClearCommands();
+    Press(HGEK_LBUTTON);
+    ASSERT_FALSE(member->commands.empty()) << "the click sends the member";
+    EXPECT_EQ(member->commands.front()->target, skin->GetCell());
+    RestAwayFromTheEdges();
+    const hgeVector offSkin = PointIn(aboveBar, [&] {
+        return !World()->FindItemUnderMouse(nullptr, type) && !World()->IsMouseOverSmallTarget() &&
+               BodyUnderMouse(nullptr) && !TopObjectUnderMouse();
+    });
+    ASSERT_GE(offSkin.x, 0.0f);
+    EXPECT_TRUE(ScrollsWhileResting(offSkin.x, offSkin.y)) << "open ground in the zone still scrolls";
 }
