@@ -645,6 +645,11 @@ bool CTerrainEntity::IsPointOnScreen(const hgeVector& worldPoint) const {
     return screen.TestPoint(worldPoint.x + x, worldPoint.y + y);
 }
 
+bool CTerrainEntity::IsPointInView(const hgeVector& worldPoint) const {
+    static const hgeRect view(0.0f, 0.0f, 800.0f, kHudTop);
+    return view.TestPoint(worldPoint.x + x, worldPoint.y + y);
+}
+
 void CTerrainEntity::RebuildFishingSpots() {
     fishingSpots.reserve(500);
     for (int i = 0; i < GetColumns(); ++i) {

@@ -159,6 +159,8 @@ public:
     void SetCellTypeAround(int i, int j, int type);
     int GetCellType(int i, int j) const { return cells.At(i, j).type; }
     bool IsPointOnScreen(const hgeVector& worldPoint) const;
+    // On the part of the screen the bar leaves to the island.
+    bool IsPointInView(const hgeVector& worldPoint) const;
     // Each passable left and right neighbour of deep water, column by column.
     void RebuildFishingSpots();
 

@@ -29,7 +29,7 @@ void CTerrainEntity::NoteJumpThroughMap() {
 }
 
 bool CTerrainEntity::MayMoveViewTo(const hgeVector& worldPoint) const {
-    return MayMoveViewByItself() && (lookAroundSeconds <= 0.0f || IsPointOnScreen(worldPoint));
+    return MayMoveViewByItself() && (lookAroundSeconds <= 0.0f || IsPointInView(worldPoint));
 }
 
 void CTerrainEntity::NoteViewMovedUnderMouse() {

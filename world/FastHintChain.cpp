@@ -129,8 +129,10 @@ bool TaskStage(const SFastHintFrame& f, int hint, int type, SFastHintTarget& t) 
 bool TotemStage(const SFastHintFrame& f, SFastHintTarget& t) {
     return TaskStage(f, HINT_FAST_TOTEM_1, TOTEM_1_BASIS_1, t);
 }
+// The water tower is no task's subject: its hint waits until the player
+// comes by its site, and does not take the view from the task's place.
 bool TowerStage(const SFastHintFrame& f, SFastHintTarget& t) {
-    return TaskStage(f, HINT_FAST_WATER_TOWER, WATER_TOWER_BASIS_1, t);
+    return TaskStage(f, HINT_FAST_WATER_TOWER, WATER_TOWER_BASIS_1, t) && f.world->IsPointInView(t.worldPoint);
 }
 
 using V = hgeVector;

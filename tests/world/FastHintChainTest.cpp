@@ -157,7 +157,14 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
              stage = Make(TOTEM_1_BASIS_1, 100, 30);
          },
          [&] { return (CEntity*)stage; }, {2000, 600}, true},
-        {HINT_FAST_WATER_TOWER, false, {-30, 0}, -35, false, [&] { stage = Make(WATER_TOWER_BASIS_1, 110, 30); },
+        {HINT_FAST_WATER_TOWER, false, {-30, 0}, -35, false,
+         [&] {
+             stage = Make(WATER_TOWER_BASIS_1, 110, 30);
+             // No task's subject: it waits until the player comes by the site.
+             world->SetViewPosition(hgeVector(0, 0));
+             EXPECT_EQ(Drive({HINT_FAST_WATER_TOWER}, true), nullptr) << "its site out of view";
+             world->SetViewPosition(hgeVector(600 - 2200, 300 - 600));
+         },
          [&] { return (CEntity*)stage; }, {2200, 600}, true},
     };
     const auto& chain = FastHintChain();
