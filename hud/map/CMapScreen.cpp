@@ -181,8 +181,13 @@ void CMapScreen::Update(float dt) {
 }
 
 void CMapScreen::ViewFor(float mx, float my, float& vx, float& vy) {
-    vx = -kMapViewRangeX * (mx - kMapLeft - kMapOutlineW / 2) / (kMapClickRight - kMapLeft);
-    vy = -kMapViewRangeY * (my - kMapTop - kMapOutlineH / 2) / (kMapClickBottom - kMapTop);
+    // Exactly what the outline around the cursor shows: a fixed factor per
+    // map pixel other than the map's own scale would land the view up to a
+    // fifth of a screen off it towards the right and bottom.
+    float ox = 0, oy = 0;
+    CRegionMapEntity::Place(mx, my, ox, oy);
+    vx = -(ox - kMapLeft) / kMapScale;
+    vy = -(oy - kMapTop) / kMapScale;
 }
 
 void CMapScreen::MoveViewTo(float mx, float my) {

@@ -47,7 +47,8 @@ public:
     void RestoreWorld();
     // The map point to a view offset; closes the map.
     void MoveViewTo(float mx, float my);
-    // The view offset a map point maps onto.
+    // The view offset a map point maps onto: the part of the island the
+    // outline around that point shows.
     static void ViewFor(float mx, float my, float& vx, float& vy);
     void UpdateMapHints();
     bool CanAcceptInput() const;

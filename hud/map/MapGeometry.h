@@ -15,9 +15,6 @@ constexpr float kMapClickRight = 737.0f;
 constexpr float kMapClickBottom = 500.0f;
 constexpr float kMapOutlineW = 800.0f * kMapScale;
 constexpr float kMapOutlineH = 600.0f * kMapScale;
-// The view offsets a map point maps onto.
-constexpr float kMapViewRangeX = 3072.0f - 400.0f;
-constexpr float kMapViewRangeY = 2128.0f - 300.0f;
 constexpr float kMapHintX = 205.0f;
 constexpr float kMapHintY = 330.0f;
 constexpr int kMapGroup = 204;

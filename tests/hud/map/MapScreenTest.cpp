@@ -24,6 +24,7 @@
 #include "hud/map/CMapGemMarkers.h"
 #include "hud/map/CMapScreen.h"
 #include "hud/map/CRegionMapEntity.h"
+#include "hud/map/CRegionMapEntity.h"
 #include "hud/map/MapGeometry.h"
 #include "hud/story/CHintGlobalScreen.h"
 
@@ -87,8 +88,20 @@ TEST_F(MapScreenTest, AMapPointGivesItsViewAndOnlyTheClickAreaTakesClicks) {
     };
     const Case cases[] = {
         {"x 736", 736, 300, true}, {"x 737", 737, 300, false}, {"y 499", 300, 499, true},
-        {"y 500", 300, 500, false}, {"x 34", 34, 300, false},  {"far corner, clamped", 736, 499, true},
+        {"y 500", 300, 500, false}, {"x 34", 34, 300, false},  {"right half", 570, 365, true},
+        {"far corner, clamped", 736, 499, true},
     };
+    // The view a click gives is the one the outline at the cursor showed,
+    // across the whole map, also where the outline is held at its edges.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMapScreen::ViewFor(c.mx, c.my, vx, vy);
+        float shownX = 0, shownY = 0, givenX = 0, givenY = 0;
+        CRegionMapEntity::Place(c.mx, c.my, shownX, shownY);
+        CRegionMapEntity::PlaceView(vx, vy, givenX, givenY);
+        EXPECT_NEAR(givenX, shownX, 0.01f);
+        EXPECT_NEAR(givenY, shownY, 0.01f);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world->SetViewPosition(hgeVector(-1000, -700));
@@ -110,9 +123,10 @@ TEST_F(MapScreenTest, AMapPointGivesItsViewAndOnlyTheClickAreaTakesClicks) {
         Run(1.0f);
         EXPECT_EQ(Count<CMapScreen>(), 0);
     }
-    // The far corner lies beyond the island: the view stops at its edge.
-    EXPECT_EQ(world->x, CTerrainEntity::kMinViewX);
-    EXPECT_EQ(world->y, CTerrainEntity::kMinViewY);
+    // The far corner: the outline held in the map's corner, the view at the
+    // island's right edge and within the sea strip the map leaves out below.
+    EXPECT_NEAR(world->x, CTerrainEntity::kMinViewX, 2.0f);
+    EXPECT_NEAR(world->y, CTerrainEntity::kMinViewY, 50.0f);
 }
 
 // A world point (x, y) lies at (35 + 0.24 x, 40 + 0.24 y) on the map.
