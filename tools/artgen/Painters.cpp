@@ -1736,10 +1736,12 @@ void Match3Background(Frame& f) {
         FillStroke(cr, Mix(kLeaf, kGrass, Noise(i, 2, 43)), 2);
         cairo_restore(cr);
     }
-    // Darker than the cells, so the light board stands out on it.
-    RoundRect(cr, 160, 55, f.w - 320, f.h - 110, 40);
+    // Darker than the cells, so the light board stands out on it. Wide and
+    // high enough for every level's field (x 175 to 650, y 50 to 525) with
+    // a margin of earth all round.
+    RoundRect(cr, 145, 22, 540, 538, 40);
     FillStroke(cr, Hex(0x8a6a40), 4);
-    RoundRect(cr, 172, 67, f.w - 344, f.h - 134, 32);
+    RoundRect(cr, 157, 34, 516, 514, 32);
     Set(cr, Hex(0x9c7a4c));
     cairo_fill(cr);
 }
