@@ -882,7 +882,7 @@ void Building(Frame& f) {
         static const std::map<std::string, std::string> kSigns = {
             {"hut1", "hut"},     {"hut2", "hut"},       {"hut3", "hut"},    {"shaman", "game"},
             {"depot_eat", "banana"}, {"depot_wood", "wood"}, {"well", "drink"}, {"kinder", "swing"},
-            {"swing", "swing"},  {"stable", "egg"},     {"garden", "corn"}, {"mill", "corn"},
+            {"swing", "swing"},  {"stable", "egg"},     {"garden", "corn"}, {"mill", "meal"},
             {"oven", "bread"},   {"bridge", "walk"},    {"totem1", "game"}, {"totem2", "game"},
             {"totem3", "game"},  {"camp", "fire"},      {"shipyard", "fish"}, {"tower", "drink"}};
         auto sign = kSigns.find(kind);
