@@ -144,8 +144,11 @@ struct GlBackend::State {
             GlTexture g;
             glGenTextures(1, &g.id);
             glBindTexture(GL_TEXTURE_2D, g.id);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            // A picture drawn at a fractional position samples half a texel
+            // past its edge: wrapping would blend in the opposite edge, a
+            // thin line beside art that reaches the other side.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             g.mipmap = t->mipmap;
             if (g.mipmap) glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
             Upload(*t, textures->TexelsOf(tex), g);

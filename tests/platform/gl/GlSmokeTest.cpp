@@ -157,6 +157,10 @@ TEST(GlSmoke, DrawsTexturedBlendedClippedAndTargetQuads) {
         {355, 360, 0xFFFFFF, "unfiltered, right texel"},
         {520, 360, 0xFF8000, "image file, left texel"},
         {580, 360, 0x008080, "image file, right texel"},
+        // A picture's edge keeps its own texels: nothing from the opposite
+        // edge wraps in, as a thin line beside the picture.
+        {300, 410, 0x000000, "filtered, left edge"},
+        {399, 410, 0xFFFFFF, "filtered, right edge"},
     };
     for (const auto& c : cases) EXPECT_EQ(px(c.x, c.y), c.rgb) << c.what;
     // Filtered: grey between the texel centres.
