@@ -54,6 +54,18 @@ protected:
         Press(false);
     }
 
+    // The Map opened from the bar, read that long, and a jump through it
+    // back to the island, which runs again.
+    void JumpThroughTheMapAfter(float readSeconds) {
+        ClickAt(182, 586);
+        ASSERT_NE(Find<CMapScreen>(), nullptr);
+        Rest(readSeconds);
+        ClickAt(300, 300);
+        for (int n = 0; n < 100 && (Find<CMapScreen>() || world->IsPaused()); ++n) Frame(mouseX, mouseY, {}, kDt);
+        ASSERT_EQ(Find<CMapScreen>(), nullptr);
+        ASSERT_FALSE(world->IsPaused());
+    }
+
     // The shaman-hut hint, which glides to the site, is the one due.
     void HintDue() { world->pendingHints = {HINT_FAST_SHAMAN_HUT}; }
     CHintGlobalScreen* Hint() const { return Find<CHintGlobalScreen>(); }
@@ -113,14 +125,7 @@ TEST_F(ViewHoldTest, AHintThatTakesTheViewWaitsForThePlayerToLeaveItAlone) {
         {"due while the Map is open, then a jump through it",
          [this]() {
              HintDue();
-             ClickAt(182, 586);
-             ASSERT_NE(Find<CMapScreen>(), nullptr);
-             Rest(1.5f);
-             ClickAt(300, 300);
-             for (int n = 0; n < 100 && (Find<CMapScreen>() || world->IsPaused()); ++n)
-                 Frame(mouseX, mouseY, {}, kDt);
-             ASSERT_EQ(Find<CMapScreen>(), nullptr);
-             ASSERT_FALSE(world->IsPaused());
+             JumpThroughTheMapAfter(1.5f);
          },
          lookAround},
         {"due behind a task window read for long, then its OK",
@@ -137,14 +142,7 @@ TEST_F(ViewHoldTest, AHintThatTakesTheViewWaitsForThePlayerToLeaveItAlone) {
         {"due while the Map is read for long, then a jump through it",
          [this]() {
              HintDue();
-             ClickAt(182, 586);
-             ASSERT_NE(Find<CMapScreen>(), nullptr);
-             Rest(2.0f * CTerrainEntity::kQuietSeconds);
-             ClickAt(300, 300);
-             for (int n = 0; n < 100 && (Find<CMapScreen>() || world->IsPaused()); ++n)
-                 Frame(mouseX, mouseY, {}, kDt);
-             ASSERT_EQ(Find<CMapScreen>(), nullptr);
-             ASSERT_FALSE(world->IsPaused());
+             JumpThroughTheMapAfter(2.0f * CTerrainEntity::kQuietSeconds);
          },
          lookAround},
     };
