@@ -14,6 +14,7 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
+#include "framework/gui/LookupText.h"
 #include "frontend/CCorvaneScreen.h"
 #include "frontend/CPlayMenuScreen.h"
 #include "minigames/match3/Match3Launcher.h"
@@ -32,6 +33,8 @@
 #include "platform/os/StdRandom.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainScreen.h"
+
+#include <cstdlib>
 
 namespace OrbinFramework {
 
@@ -99,6 +102,40 @@ const SoundEntry MiniGameSounds[] = {
     {"BrickDes", "brick_dead"},
 };
 
+// The settings shipped beside the program (the engine's settings file).
+const char* const kShippedSettings = "app.ini";
+
+// The texts of the language the shipped settings name, for what is told
+// before the engine has its own table: the player's copy of the settings
+// stays unread (it may be another copy's, or in a folder that cannot be used).
+void LoadShippedTexts(const std::string& settings, CStringManager* texts)
+{
+    IniFile shipped;
+    shipped.SetPath(settings);
+    std::string languageFile;
+    const std::string language = std::to_string(shipped.GetInt("SYSTEM", "Language", 0));
+    if (!shipped.Get("LANGUAGES", language, &languageFile))
+        languageFile = "data\\Text\\English.txt";
+    texts->Load(languageFile);
+}
+
+std::string OrKey(const char* text, const char* key)
+{
+    return text ? text : key;
+}
+
+// The folder as the player finds it in a file manager; as given when it
+// cannot be resolved.
+std::string AbsoluteFolder(const std::string& folder)
+{
+    char* resolved = ::realpath(folder.c_str(), nullptr);
+    if (!resolved)
+        return folder;
+    std::string absolute = resolved;
+    std::free(resolved);
+    return absolute.back() == '/' ? absolute : absolute + "/";
+}
+
 // Name suffix and file suffix of the six voices of every tribe member.
 const SoundEntry VoiceSounds[] = {
     {"dialog_1", "dialog_1"}, {"dialog_2", "dialog_2"}, {"dialog_3", "dialog_3"},
@@ -117,6 +154,7 @@ CGameApp::CGameApp()
     iniRequired = true;
     iconId = 101;
 
+    iniFile = kShippedSettings;
     storageFolder = MakeStorageFolder("Zeltworks\\Tarvelo\\", ".", &storageLock);
     GetGameData()->storageFolder = storageFolder;
 
@@ -157,10 +195,11 @@ bool CGameApp::Init()
     }
     if (!CEngine::Init())
         return false;
+    if (!storageLock.KeptAside().empty())
+        hge->System_Log("-WARNING: %s%s was not a regular file; kept aside as %s and a new lock file made.",
+                        storageFolder.c_str(), FolderLock::FileName, storageLock.KeptAside().c_str());
     if (!storageLock.Held())
-        hge->System_Log("-WARNING: The storage folder %s could not be locked (%s): a second copy of the game "
-                        "started on it would not be stopped.",
-                        storageFolder.c_str(), FolderLock::FileName);
+        ReportFolderNotLocked();
 
     CheckWindowedMode();
 
@@ -343,28 +382,40 @@ std::string CGameApp::MakeStorageFolder(const std::string& subfolder, const std:
         if (IsFolderWritable(path))
             return path;
     }
-    MessageBox::Show("Unable to find suitable folder to save data", "Storage path error");
     const std::string folder = fallback + "/";
-    if (lock)
-        lock->Take(folder);
+    // A copy refused the fallback saves nowhere: it only says it is refused.
+    if (lock && lock->Take(folder) == FolderLock::HeldElsewhere)
+        return folder;
+    CStringManager texts;
+    LoadShippedTexts(kShippedSettings, &texts);
+    std::string text = OrKey(texts.GetString("M_STORAGE_FOLDER_NOT_WRITABLE"), "M_STORAGE_FOLDER_NOT_WRITABLE");
+    if (!path.empty())
+        text += "\n" + path;
+    text += "\n" + OrKey(texts.GetString("M_STORAGE_FOLDER_FALLBACK"), "M_STORAGE_FOLDER_FALLBACK") + "\n" +
+            AbsoluteFolder(folder) + "\n" +
+            OrKey(texts.GetString("M_STORAGE_FOLDER_PLAYERS_HIDDEN"), "M_STORAGE_FOLDER_PLAYERS_HIDDEN");
+    MessageBox::Show(text, "Storage path error");
     return folder;
 }
 
 void CGameApp::ReportAnotherCopyRunning()
 {
-    // The language named in the shipped settings: the player's copy stays
-    // unread.
-    IniFile shipped;
-    shipped.SetPath(iniFile);
-    std::string languageFile;
-    const std::string language = std::to_string(shipped.GetInt("SYSTEM", "Language", 0));
-    if (!shipped.Get("LANGUAGES", language, &languageFile))
-        languageFile = "data\\Text\\English.txt";
-    strings = new CStringManager();
-    strings->Load(languageFile);
+    CStringManager texts;
+    LoadShippedTexts(iniFile, &texts);
     // An installation without the text still says why it stops.
-    const char* text = strings->GetString("M_GAME_ALREADY_RUNNING");
+    const char* text = texts.GetString("M_GAME_ALREADY_RUNNING");
     MessageBox::Show(text ? text : title + " is already running.", title, MessageBox::Warning);
+}
+
+void CGameApp::ReportFolderNotLocked()
+{
+    hge->System_Log("-WARNING: The storage folder %s could not be locked (%s): a second copy of the game "
+                    "started on it would not be stopped.",
+                    storageFolder.c_str(), storageLock.Why().c_str());
+    const std::string text = OrKey(LookupText(this, "M_FOLDER_NOT_LOCKED"), "M_FOLDER_NOT_LOCKED") + "\n" +
+                             AbsoluteFolder(storageFolder) + "\n" +
+                             OrKey(LookupText(this, "M_FOLDER_NOT_LOCKED_RISK"), "M_FOLDER_NOT_LOCKED_RISK");
+    MessageBox::Show(text, title, MessageBox::Warning);
 }
 
 std::string CGameApp::MakeFolderPath(int specialFolder, const std::string& subfolder)

@@ -36,9 +36,11 @@ public:
     bool CheckWindowedMode();
 
     // The special folder plus the subfolder when it can be written to, else
-    // (after telling the player) the fallback followed by a separator. With
-    // a lock, the folder is locked before its write test; a folder that
-    // another copy holds is returned as it is, untouched.
+    // the fallback followed by a separator, after telling the player where
+    // the game saves this time and that the usual folder's players are not
+    // shown until it can be written again. With a lock, the folder is locked
+    // before its write test; a folder that another copy holds is returned as
+    // it is, untouched, and nothing is told.
     static std::string MakeStorageFolder(const std::string& subfolder, const std::string& fallback,
                                          FolderLock* lock = nullptr);
     // Every level is created; ends in a separator; empty when the special
@@ -56,10 +58,12 @@ private:
     // Tells the player that another copy uses the storage folder, with the
     // shipped texts only: nothing of the folder is read or written.
     void ReportAnotherCopyRunning();
+    // Logs why the storage folder could not be locked and tells the player
+    // that a second copy started on it would go unnoticed.
+    void ReportFolderNotLocked();
 
     // Held from construction to destruction: one copy per storage folder.
     FolderLock storageLock;
-    FolderLock::Result storageLockResult = FolderLock::Unavailable;
     // This start read the profile store; only then may shutdown write it.
     bool profileStoreRead = false;
     // Engine time of the last look at the window mode in the settings.

@@ -102,13 +102,6 @@ bool ReadPlace(const TiXmlElement* e, const char* name, numbers_detail::Bound<T>
                                    hi, value);
 }
 
-template <typename T>
-bool ReadChildPlace(const TiXmlElement* parent, const char* name, numbers_detail::Bound<T> lo,
-                    numbers_detail::Bound<T> hi, T& value) {
-    return numbers_detail::Read<T>(numbers_detail::ReadPlace, parent, name, numbers_detail::ChildText(parent, name),
-                                   lo, hi, value);
-}
-
 // A colour (0xAARRGGBB, as written, or a decimal number) in the text of the
 // parent's first child of that name: the same rule, where a colour the eye
 // cannot see (alpha 0) is out of range. A bad one keeps the value it had.

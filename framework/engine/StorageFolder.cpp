@@ -141,7 +141,9 @@ std::string ChooseStorageFolder(const std::string& subfolder, const std::string&
 {
     for (int id : {FOLDER_USER_DATA, FOLDER_SHARED_DATA, FOLDER_LOCAL_DATA}) {
         std::string folder = GetSpecialFolder(id, subfolder);
-        if (IsFolderWritable(folder))
+        // An unknown folder is no folder: its write test would try the
+        // current one.
+        if (!folder.empty() && IsFolderWritable(folder))
             return folder;
     }
     GetHtmlLog()->Warning("Unable to find suitable folder to save data.");

@@ -1,6 +1,9 @@
 #include "platform/os/FolderLock.h"
 
+#include "platform/os/FileSystem.h"
+
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,16 +13,45 @@ const char* const FolderLock::FileName = "app.lock";
 
 namespace {
 
-// O_NOFOLLOW: a link is never followed to lock (or create) a file elsewhere;
-// O_NONBLOCK: a FIFO in its place opens at once. Close-on-exec, so no
-// program started later holds the folder.
-int OpenLockFile(const std::string& path) {
-    return ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+int g_lockError = 0;
+
+// Far more than two copies starting together need; only ends a loop with a
+// folder that keeps changing under it.
+constexpr int kMaxAttempts = 16;
+
+int Flock(int fd, int operation) {
+    if (g_lockError != 0) {
+        errno = g_lockError;
+        return -1;
+    }
+    int result;
+    do
+        result = ::flock(fd, operation);
+    while (result != 0 && errno == EINTR);
+    return result;
 }
 
-bool IsRegular(int fd) {
-    struct stat st;
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+// O_NOFOLLOW: a link is never followed to lock (or create) a file elsewhere;
+// O_NONBLOCK: whatever took the place meanwhile opens at once. Close-on-exec,
+// so no program started later holds the folder. flock needs no write access:
+// a lock file that may only be read is opened for reading (a file system that
+// emulates flock by record locks wants a writable one, so that comes first).
+int OpenLockFile(const std::string& path, int* error) {
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        const int first = errno;
+        fd = ::open(path.c_str(), O_RDONLY | flags);
+        if (fd < 0 && errno == ENOENT) errno = first;  // the file could not be made
+    }
+    *error = fd < 0 ? errno : 0;
+    return fd;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+std::string Reason(const std::string& path, const char* what, int error) {
+    return path + " " + what + ": " + std::strerror(error);
 }
 
 }  // namespace
@@ -32,31 +64,74 @@ void FolderLock::Release() {
     m_fd = -1;
 }
 
+void FolderLock::SetLockErrorForTests(int error) { g_lockError = error; }
+
 FolderLock::Result FolderLock::Take(const std::string& folder) {
     Release();
-    m_last = TakeFile(folder + FileName, &m_fd);
+    m_why.clear();
+    m_keptAside.clear();
+    // The folder itself is locked while its lock file is looked at and, when
+    // something else stands there, replaced: two copies starting together
+    // never both replace it and so never hold two different files. A copy
+    // that finds the folder busy so meets one that is taking it. Where the
+    // folder cannot be locked, the lock file alone decides.
+    int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0 && Flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(folderFd);
+        if (busy) return m_last = HeldElsewhere;
+        folderFd = -1;
+    }
+    m_last = TakeFile(folder + FileName);
+    if (folderFd >= 0) ::close(folderFd);
     return m_last;
 }
 
-FolderLock::Result FolderLock::TakeFile(const std::string& path, int* held) {
-    int fd = OpenLockFile(path);
-    if ((fd >= 0 && !IsRegular(fd)) || (fd < 0 && errno == ELOOP)) {
-        // Not the game's lock file: it holds nothing of the player's.
-        if (fd >= 0) ::close(fd);
-        if (::unlink(path.c_str()) != 0) return Unavailable;
-        fd = OpenLockFile(path);
-        if (fd >= 0 && !IsRegular(fd)) {
-            ::close(fd);
+FolderLock::Result FolderLock::TakeFile(const std::string& path) {
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        struct stat seen;
+        if (::lstat(path.c_str(), &seen) == 0 && !S_ISREG(seen.st_mode)) {
+            // Not the game's lock file; kept, as the game keeps every odd
+            // file of its folder.
+            int error = 0;
+            const std::string aside = FileSystem::MoveAside(path, ".bad", &error);
+            if (aside.empty() && error != ENOENT) {
+                m_why = Reason(path, "is not a regular file and cannot be set aside", error);
+                return Unavailable;
+            }
+            if (!aside.empty()) m_keptAside = aside;
+            continue;
+        }
+        int error = 0;
+        const int fd = OpenLockFile(path, &error);
+        if (fd < 0) {
+            // Something other than a file came in between: look again.
+            if (error == ELOOP || error == ENXIO || error == EISDIR) continue;
+            m_why = Reason(path, "cannot be made or opened", error);
             return Unavailable;
         }
+        struct stat opened;
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            continue;
+        }
+        if (Flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int lockError = errno;
+            ::close(fd);
+            if (lockError == EWOULDBLOCK) return HeldElsewhere;
+            m_why = Reason(path, "cannot be locked", lockError);
+            return Unavailable;
+        }
+        // The file locked must still be the one at the path, or a copy
+        // taking the path's file would not meet this lock.
+        struct stat now;
+        if (::lstat(path.c_str(), &now) != 0 || !SameFile(now, opened)) {
+            ::close(fd);
+            continue;
+        }
+        m_fd = fd;
+        return Taken;
     }
-    if (fd < 0) return Unavailable;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        const int error = errno;
-        ::close(fd);
-        return error == EWOULDBLOCK ? HeldElsewhere : Unavailable;
-    }
-    *held = fd;
-    return Taken;
+    m_why = path + " kept changing while the game tried to lock it";
+    return Unavailable;
 }

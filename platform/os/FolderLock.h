@@ -12,7 +12,7 @@ public:
     enum Result {
         Taken,          // this object holds the folder
         HeldElsewhere,  // another process (or another lock object) holds it
-        Unavailable,    // the lock file cannot be made or locked
+        Unavailable,    // the lock file cannot be made or locked (Why says so)
     };
 
     FolderLock() = default;
@@ -22,19 +22,33 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     // Lets go of a folder held before, then tries this one (a native path
-    // ending in '/') without waiting. A lock file that is not a regular file
-    // (a link, a FIFO, ...) is removed and made anew.
+    // ending in '/') without waiting. Anything in the lock file's place that
+    // is not a regular file (a folder, a link, a FIFO, a socket, ...) is
+    // renamed aside (".bad", ".bad.1", ...) and a lock file made anew. A
+    // lock file that may only be read locks all the same.
     Result Take(const std::string& folder);
     void Release();
     bool Held() const { return m_fd >= 0; }
     // The answer of the last Take (Unavailable before any).
     Result LastResult() const { return m_last; }
+    // Why the last Take gave Unavailable, with the system's reason; empty
+    // after any other answer.
+    const std::string& Why() const { return m_why; }
+    // The name the last Take gave to what stood in the lock file's place;
+    // empty when nothing was set aside.
+    const std::string& KeptAside() const { return m_keptAside; }
 
     static const char* const FileName;
 
+    // Tests: every flock call fails with this errno value (0: the real call),
+    // as on a file system that has no locks.
+    static void SetLockErrorForTests(int error);
+
 private:
-    static Result TakeFile(const std::string& path, int* held);
+    Result TakeFile(const std::string& path);
 
     int m_fd = -1;
     Result m_last = Unavailable;
+    std::string m_why;
+    std::string m_keptAside;
 };

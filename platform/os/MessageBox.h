@@ -2,7 +2,9 @@
 // an SDL box shows it as well (it may appear before the window exists).
 // Under the null video backend (TARVELO_VIDEO=null) or when recording is
 // switched on, boxes are only recorded (and written to stderr): nothing
-// blocks.
+// blocks. SDL's X11 box runs in a child process: a TERM, INT or HUP that
+// arrives while a box is up ends that child first, so no box outlives the
+// game.
 #pragma once
 
 #include <string>

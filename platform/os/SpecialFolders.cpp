@@ -6,6 +6,8 @@
 
 namespace {
 
+std::string g_sharedFolder = "/var/lib";
+
 // XDG variables must hold absolute paths; anything else is ignored, as the
 // XDG rules say.
 std::string FromEnvironment(const char* xdgVariable, const char* homeRelative) {
@@ -23,10 +25,14 @@ std::string SpecialFolders::Get(int id) {
     switch (id & ~kCreateFlag) {
     case AppData: folder = FromEnvironment("XDG_DATA_HOME", ".local/share"); break;
     case LocalAppData: folder = FromEnvironment("XDG_STATE_HOME", ".local/state"); break;
-    case CommonAppData: return FileSystem::FolderExists("/var/lib") ? "/var/lib" : std::string();
+    case CommonAppData: return FileSystem::FolderExists(g_sharedFolder) ? g_sharedFolder : std::string();
     default: return std::string();
     }
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (folder.empty() || !FileSystem::CreateFolders(folder)) return std::string();
     return folder;
+}
+
+void SpecialFolders::SetSharedFolderForTests(const std::string& folder) {
+    g_sharedFolder = folder.empty() ? "/var/lib" : folder;
 }

@@ -19,4 +19,8 @@ public:
     // missing. Empty for an unknown id, when neither the XDG variable nor
     // HOME is set, or when the folder cannot be made.
     static std::string Get(int id);
+
+    // Tests: the shared folder in place of /var/lib ("" puts it back), so a
+    // test run by root, who may write there, never reaches the system's.
+    static void SetSharedFolderForTests(const std::string& folder);
 };

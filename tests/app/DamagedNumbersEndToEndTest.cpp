@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Find<CMenuScreen>() != nullptr; }, 40.0f)) << ScreensNow();
         RestartApplication([&] {
             std::filesystem::create_directories(Storage());
-            for (const std::string& name : {"users.xml", "1.xml"})
+            for (const char* name : {"users.xml", "1.xml"})
                 for (const std::string& copy : Copies(name)) std::filesystem::remove(Storage() + copy);
             std::ofstream(Storage() + "users.xml", std::ios::binary | std::ios::trunc) << store;
             std::ofstream(Storage() + "1.xml", std::ios::binary | std::ios::trunc) << island;

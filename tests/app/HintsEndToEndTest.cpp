@@ -283,7 +283,9 @@ TEST_F(HintsEndToEndTest, ANewPlayerFollowsTheTutorialUpToTheBuildButton) {
     // alone; a hut finished meanwhile leaves it nothing to point at.
     auto siteStands = [&] { return World()->FindObjectOfType(HUT_SHAMAN_BASIS_2) != nullptr; };
     ASSERT_NO_FATAL_FAILURE(RunAnswering([&] { return ActiveId() == HINT_FAST_HAVE_FUN || !siteStands(); }, 20.0f));
-    if (siteStands()) ASSERT_NO_FATAL_FAILURE(ClickThrough(HINT_FAST_HAVE_FUN));
+    if (siteStands()) {
+        ASSERT_NO_FATAL_FAILURE(ClickThrough(HINT_FAST_HAVE_FUN));
+    }
 
     // The tribe finishes the hut and wins the first task; the basket comes.
     ASSERT_NO_FATAL_FAILURE(RunAnswering([&] { return ActiveId() == HINT_FAST_BASKET; }, 600.0f));

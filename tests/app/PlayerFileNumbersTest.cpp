@@ -79,7 +79,9 @@ TEST(PlayerFileNumbers, EachTextMeetsTheSameRuleInEveryKindOfField) {
         EXPECT_FLOAT_EQ(need, c.need);
         int cell = -1;
         EXPECT_EQ(ReadPlace(&e, "Wood", 0, 152, cell), c.placed);
-        if (c.placed) EXPECT_EQ(cell, count);
+        if (c.placed) {
+            EXPECT_EQ(cell, count);
+        }
 
         // One line and one repair per value not used as it stands; a missing
         // place leaves its thing out too.

@@ -252,7 +252,9 @@ TEST_F(SmallTargetsEndToEndTest, ASelectedMemberIsSentToTheScaffoldThroughTheWor
     EXPECT_TRUE(fourth->selected);
     for (CHumanEntity* w : workers) EXPECT_FALSE(w->selected);
     EXPECT_EQ(FrontState(fourth), BUILD_STATE);
-    if (!fourth->commands.empty()) EXPECT_EQ(fourth->commands.front()->target, scaffold->cell);
+    if (!fourth->commands.empty()) {
+        EXPECT_EQ(fourth->commands.front()->target, scaffold->cell);
+    }
 
     // A skin lying behind the scaffold, seen between its beams: the
     // scaffold keeps the click there.

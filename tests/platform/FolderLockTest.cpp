@@ -9,11 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -49,31 +57,137 @@ TEST(FolderLock, AHolderKilledOutrightLeavesTheFolderFree) {
     EXPECT_EQ(lock.Take(Folder(dir)), FolderLock::Taken);
 }
 
+bool MakeSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || path.size() >= sizeof(address.sun_path)) return false;
+    std::strcpy(address.sun_path, path.c_str());
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return bound;
+}
+
+bool MakeFolderWithAFile(const std::string& path) {
+    return ::mkdir(path.c_str(), 0755) == 0 && std::ofstream(path + "/note.txt") << "kept";
+}
+
+bool MakeLinkToNothing(const std::string& path) {
+    return ::symlink((path + ".elsewhere").c_str(), path.c_str()) == 0;
+}
+
+bool MakeReadOnlyFile(const std::string& path) {
+    return std::ofstream(path).good() && ::chmod(path.c_str(), 0444) == 0;
+}
+
+mode_t Kind(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
 // Something else in the lock file's place is not followed or waited on: it
-// is replaced by the lock file (it holds nothing of the player's). A link
-// is never followed, so no file elsewhere is created or locked.
-TEST(FolderLock, ALockFileOfAnotherKindIsReplaced) {
-    for (const HostileFile& kind : HostileFiles()) {
-        const std::string said = kind.said;
-        if (said.find("not a regular file") == std::string::npos || said.find("folder") != std::string::npos)
-            continue;
-        SCOPED_TRACE(kind.what);
+// is renamed aside, kept as it was (it may be someone's), and a lock file
+// made in its place, which a second holder is refused. A link is never
+// followed, so no file elsewhere is created or locked. A lock file that may
+// only be read locks all the same.
+TEST(FolderLock, ALockFileOfAnotherKindIsKeptAsideAndReplaced) {
+    struct Case {
+        const char* what;
+        bool (*make)(const std::string& path);
+        mode_t keptAs;  // 0: nothing set aside
+    };
+    const Case cases[] = {
+        {"a folder", MakeFolderWithAFile, S_IFDIR},
+        {"a socket", MakeSocket, S_IFSOCK},
+        {"a FIFO", MakeFifo, S_IFIFO},
+        {"a link to /dev/zero", MakeLinkToDevZero, S_IFLNK},
+        {"a link to nothing", MakeLinkToNothing, S_IFLNK},
+        {"a read-only lock file", MakeReadOnlyFile, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TempFolder dir;
-        ASSERT_TRUE(kind.make(dir.File(FolderLock::FileName)));
+        const std::string path = dir.File(FolderLock::FileName);
+        ASSERT_TRUE(c.make(path));
         FolderLock lock;
-        EXPECT_EQ(lock.Take(Folder(dir)), FolderLock::Taken);
-        struct stat st;
-        ASSERT_EQ(::lstat(dir.File(FolderLock::FileName).c_str(), &st), 0);
-        EXPECT_TRUE(S_ISREG(st.st_mode));
-        EXPECT_EQ(st.st_size, 0);
+        EXPECT_EQ(lock.Take(Folder(dir)), FolderLock::Taken) << lock.Why();
+        EXPECT_EQ(Kind(path), S_IFREG);
+        EXPECT_EQ(dir.Read(FolderLock::FileName), "");
+        EXPECT_EQ(Kind(path + ".bad"), c.keptAs);
+        EXPECT_EQ(lock.KeptAside(), c.keptAs ? path + ".bad" : "");
         FolderLock second;
         EXPECT_EQ(second.Take(Folder(dir)), FolderLock::HeldElsewhere);
+        EXPECT_FALSE(std::filesystem::exists(path + ".elsewhere"));
     }
     TempFolder dir;
-    ASSERT_EQ(::symlink(dir.File("elsewhere").c_str(), dir.File(FolderLock::FileName).c_str()), 0);
+    ASSERT_TRUE(MakeFolderWithAFile(dir.File(FolderLock::FileName)));
     FolderLock lock;
+    ASSERT_EQ(lock.Take(Folder(dir)), FolderLock::Taken);
+    EXPECT_EQ(dir.Read("app.lock.bad/note.txt"), "kept") << "a folder is kept whole";
+    // An earlier copy set aside is never replaced.
+    lock.Release();
+    ASSERT_EQ(::unlink(dir.File(FolderLock::FileName).c_str()), 0);
+    ASSERT_TRUE(MakeFifo(dir.File(FolderLock::FileName)));
     EXPECT_EQ(lock.Take(Folder(dir)), FolderLock::Taken);
-    EXPECT_FALSE(std::filesystem::exists(dir.File("elsewhere")));
+    EXPECT_EQ(lock.KeptAside(), dir.File("app.lock.bad.1"));
+    EXPECT_EQ(Kind(dir.File("app.lock.bad")), S_IFDIR);
+    EXPECT_EQ(Kind(dir.File("app.lock.bad.1")), S_IFIFO);
+}
+
+// Where no lock can be had the answer says why, with the system's reason:
+// the caller tells the player that a second copy would go unnoticed.
+TEST(FolderLock, ALockThatCannotBeHadSaysWhy) {
+    TempFolder dir;
+    FolderLock lock;
+    FolderLock::SetLockErrorForTests(ENOLCK);
+    EXPECT_EQ(lock.Take(Folder(dir)), FolderLock::Unavailable);
+    FolderLock::SetLockErrorForTests(0);
+    EXPECT_FALSE(lock.Held());
+    EXPECT_NE(lock.Why().find(dir.File(FolderLock::FileName) + " cannot be locked: " + std::strerror(ENOLCK)),
+              std::string::npos)
+        << lock.Why();
+
+    EXPECT_EQ(lock.Take(dir.File("missing/")), FolderLock::Unavailable);
+    EXPECT_NE(lock.Why().find(std::strerror(ENOENT)), std::string::npos) << lock.Why();
+
+    EXPECT_EQ(lock.Take(Folder(dir)), FolderLock::Taken);
+    EXPECT_EQ(lock.Why(), "");
+}
+
+// Copies started at the same moment (a pipe lets them all go at once): one
+// of them holds the folder, and the file it holds is the one at app.lock,
+// whatever stood there before. A copy that replaced the lock file of
+// another that had just locked it would leave two copies running, each on
+// its own file.
+TEST(FolderLock, CopiesStartedTogetherNeverHoldTwoFiles) {
+    struct Case {
+        const char* what;
+        bool (*make)(const std::string& path);  // null: nothing there yet
+    };
+    const Case cases[] = {
+        {"nothing there yet", nullptr},
+        {"a folder", MakeFolder},
+        {"a FIFO", MakeFifo},
+        {"a lock file", MakeReadOnlyFile},
+    };
+    const int kCopies = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        if (c.make) {
+            ASSERT_TRUE(c.make(dir.File(FolderLock::FileName)));
+        }
+        StartGate gate;
+        std::vector<std::unique_ptr<LockHolder>> copies;
+        for (int i = 0; i < kCopies; ++i) copies.push_back(std::make_unique<LockHolder>(Folder(dir), &gate));
+        gate.Open();
+        int taken = 0;
+        for (auto& copy : copies) taken += copy->Taken() ? 1 : 0;
+        EXPECT_EQ(taken, 1);
+        FolderLock late;
+        EXPECT_EQ(late.Take(Folder(dir)), FolderLock::HeldElsewhere) << "the holder holds the file at the path";
+        EXPECT_EQ(Kind(dir.File(FolderLock::FileName)), S_IFREG);
+    }
 }
 
 }  // namespace

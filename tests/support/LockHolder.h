@@ -1,7 +1,9 @@
 // A child process holding the storage folder's lock, standing in for a
-// running copy of the game. Pipes order the steps (no sleeps): the
-// constructor returns once the child has tried the lock; KillOutright ends
-// it by SIGKILL, so none of its exit code runs.
+// running copy of the game. Pipes order the steps (no sleeps): without a
+// start gate the constructor returns once the child has tried the lock;
+// with one, every child waits at the gate until it opens, so several copies
+// start at the same moment. KillOutright ends a child by SIGKILL, so none
+// of its exit code runs.
 #pragma once
 
 #include "platform/os/FolderLock.h"
@@ -11,12 +13,42 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Children wait at it until the parent opens it: closing the pipe's last
+// writing end wakes every reader at once.
+class StartGate {
+public:
+    StartGate() { (void)!::pipe(fds); }
+    ~StartGate() { Open(); CloseReading(); }
+    StartGate(const StartGate&) = delete;
+    StartGate& operator=(const StartGate&) = delete;
+
+    // In a child.
+    void Wait() {
+        Open();
+        char byte;
+        (void)!::read(fds[0], &byte, 1);
+    }
+    // In the parent.
+    void Open() {
+        if (fds[1] >= 0) ::close(fds[1]);
+        fds[1] = -1;
+    }
+
+private:
+    void CloseReading() {
+        if (fds[0] >= 0) ::close(fds[0]);
+        fds[0] = -1;
+    }
+    int fds[2] = {-1, -1};
+};
+
 class LockHolder {
 public:
-    explicit LockHolder(const std::string& folder) {
+    explicit LockHolder(const std::string& folder, StartGate* gate = nullptr) {
         if (::pipe(ready) != 0 || ::pipe(hold) != 0) return;
         pid = ::fork();
         if (pid == 0) {
+            if (gate) gate->Wait();
             FolderLock lock;
             const char result = lock.Take(folder) == FolderLock::Taken ? 'y' : 'n';
             (void)!::write(ready[1], &result, 1);
@@ -24,8 +56,7 @@ public:
             (void)!::read(hold[0], &byte, 1);  // until killed
             ::_exit(0);
         }
-        char result = 0;
-        if (pid > 0 && ::read(ready[0], &result, 1) == 1) taken = result == 'y';
+        if (!gate) Taken();
     }
     ~LockHolder() {
         if (pid > 0) KillOutright();
@@ -35,8 +66,13 @@ public:
     LockHolder(const LockHolder&) = delete;
     LockHolder& operator=(const LockHolder&) = delete;
 
-    // True when the child holds the lock.
-    bool Taken() const { return taken; }
+    // True when the child holds the lock; waits for its try.
+    bool Taken() {
+        char result = 0;
+        if (!answered && pid > 0 && ::read(ready[0], &result, 1) == 1) taken = result == 'y';
+        answered = true;
+        return taken;
+    }
     // The child's wait status; it was killed by a signal when all went well.
     int KillOutright() {
         int status = 0;
@@ -51,5 +87,6 @@ private:
     int ready[2] = {-1, -1};
     int hold[2] = {-1, -1};
     pid_t pid = -1;
+    bool answered = false;
     bool taken = false;
 };

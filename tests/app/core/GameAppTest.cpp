@@ -33,7 +33,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -687,17 +689,73 @@ TEST_F(GameAppTest, SmallDesktopWarnsAboutWindowedMode)
     }
 }
 
+// A regular file where a level of the storage folder should be: no folder
+// can be made there, whoever the player is. The box says where the game
+// saves this time and why the usual players are missing.
 TEST_F(GameAppTest, UnwritableStorageFolderFallsBackToTheCurrentFolder)
 {
-    std::filesystem::create_directories(m_folder.Path() + "Zeltworks/Tarvelo");
-    std::filesystem::permissions(m_folder.Path() + "Zeltworks/Tarvelo", std::filesystem::perms::owner_read |
-                                                                          std::filesystem::perms::owner_exec);
-    if (apptest::Exists("/root") && geteuid() == 0)
-        GTEST_SKIP() << "root writes everywhere";
+    m_folder.Write("Zeltworks", "a file in the folder's place");
     EXPECT_EQ(CGameApp::MakeStorageFolder("Zeltworks\\Tarvelo\\", "."), "./");
     ASSERT_EQ(MessageBox::Recorded().size(), 1u);
-    EXPECT_EQ(MessageBox::Recorded()[0].text, "Unable to find suitable folder to save data");
     EXPECT_EQ(MessageBox::Recorded()[0].caption, "Storage path error");
+    const std::string current = std::filesystem::current_path().string() + "/";
+    EXPECT_EQ(MessageBox::Recorded()[0].text,
+              "Tarvelo cannot write to the folder that keeps your players and saved islands:\n" + Store() +
+                  "\nThis time the game keeps its players and saved islands in this folder instead:\n" + current +
+                  "\nThe players of the usual folder are not shown until it can be written to again; nothing in it "
+                  "is changed. Make sure that folder exists and that you may write to it (or free some disk "
+                  "space), then start the game again.");
+    EXPECT_EQ(m_folder.Read("Zeltworks"), "a file in the folder's place");
+}
+
+// A folder in the lock file's place once left the lock untaken, so a second
+// copy ran beside the first and the later quit emptied the first one's
+// players. It is kept aside and a lock file made: the second copy is refused.
+TEST_F(GameAppTest, AFolderAtTheLockFileNoLongerLetsASecondCopyStart)
+{
+    WriteStore("Ann");
+    std::filesystem::create_directories(Store() + "app.lock/inside");
+    Start();
+    EXPECT_TRUE(MessageBox::Recorded().empty()) << "the folder is locked: nothing to tell";
+    EXPECT_TRUE(std::filesystem::is_regular_file(Store() + "app.lock"));
+    EXPECT_TRUE(std::filesystem::is_directory(Store() + "app.lock.bad/inside"));
+    bool logged = false;
+    for (const std::string& line : hge_test::LogLines())
+        logged = logged || line.find(Store() + "app.lock was not a regular file; kept aside as " + Store() +
+                                     "app.lock.bad") != std::string::npos;
+    EXPECT_TRUE(logged);
+
+    CGameApp* second = new CGameApp();
+    EXPECT_FALSE(second->Init());
+    delete second;
+    ASSERT_EQ(MessageBox::Recorded().size(), 1u);
+    EXPECT_EQ(MessageBox::Recorded()[0].text.rfind("Tarvelo is already running. ", 0), 0u);
+    EXPECT_EQ(GetGameData()->GetProfileCount(), 1u);
+}
+
+// Where the folder cannot be locked at all (a file system without locks),
+// the player is told once that a second copy would go unnoticed, and the
+// log says why.
+TEST_F(GameAppTest, AFolderThatCannotBeLockedIsToldOnce)
+{
+    FolderLock::SetLockErrorForTests(ENOLCK);
+    Start();
+    FolderLock::SetLockErrorForTests(0);
+    for (int frame = 0; frame < 100; ++frame)
+        hge_test::StepFrame();
+    ASSERT_EQ(MessageBox::Recorded().size(), 1u);
+    EXPECT_EQ(MessageBox::Recorded()[0].caption, "Tarvelo");
+    EXPECT_EQ(MessageBox::Recorded()[0].text,
+              "Tarvelo could not mark the folder that keeps your players and saved islands as in use:\n" + Store() +
+                  "\nIf the game is started a second time while this copy runs, the second copy cannot notice this "
+                  "one, and the two could overwrite each other's players and saved islands. Keep only one copy of "
+                  "the game open at a time.");
+    size_t logged = 0;
+    for (const std::string& line : hge_test::LogLines())
+        if (line.find("could not be locked (" + Store() + "app.lock cannot be locked: " +
+                      std::strerror(ENOLCK) + ")") != std::string::npos)
+            ++logged;
+    EXPECT_EQ(logged, 1u);
 }
 
 }  // namespace

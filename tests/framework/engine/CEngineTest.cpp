@@ -352,8 +352,9 @@ TEST_F(EngineShellTest, StorageFilesOfAnotherKindAreSetAsideBeforeTheLogsOpen)
             ASSERT_EQ(::lstat((Store() + name).c_str(), &st), 0);
             EXPECT_TRUE(S_ISREG(st.st_mode));
             EXPECT_LT(st.st_size, 8 * 1024 * 1024) << "no log keeps a gigabyte";
-            if (std::string(name) == "app.ini")
+            if (std::string(name) == "app.ini") {
                 EXPECT_EQ(m_folder.Read("store/app.ini"), "[SYSTEM]\nWindowed=1\n") << "a new copy";
+            }
             m_engine.reset();
         }
     }

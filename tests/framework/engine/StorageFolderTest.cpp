@@ -1,6 +1,7 @@
 #include "framework/engine/StorageFolder.h"
 
 #include "framework/engine/CHtmlLog.h"
+#include "platform/os/SpecialFolders.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ protected:
     {
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_STATE_HOME");
+        SpecialFolders::SetSharedFolderForTests("");
     }
     size_t Warnings() const
     {
@@ -101,13 +103,22 @@ TEST_F(StorageFolderTest, ChooserTakesTheFirstWritableFolder)
     EXPECT_NE(std::string::npos,
               m_folder.Read("Log.html").find("Unable to find suitable folder to save data."));
 
-    if (!ReadOnlyFoldersWork())
-        GTEST_SKIP() << "permissions do not bind this user";
-    // User data folder read-only: the shared one (/var/lib, not writable for
-    // a user) is skipped, the local one is taken.
-    fs::create_directories(m_folder.File("data/Locked"));
-    chmod(m_folder.File("data/Locked").c_str(), 0555);
+    // User data folder blocked by a regular file in its place (no one, root
+    // included, makes a folder there) and so is the shared one: the local
+    // one is taken.
+    fs::create_directories(m_folder.File("shared"));
+    m_folder.Write("data/Locked", "a file");
+    m_folder.Write("shared/Locked", "a file");
+    SpecialFolders::SetSharedFolderForTests(m_folder.Path() + "shared");
     EXPECT_EQ(m_folder.Path() + "state/Locked/", ChooseStorageFolder("Locked\\", "./"));
+    // A shared folder that can be written to comes before the local one.
+    m_folder.Write("data/Open", "a file");
+    EXPECT_EQ(m_folder.Path() + "shared/Open/", ChooseStorageFolder("Open\\", "./"));
+    // A system without the shared folder: it is passed over, never taken
+    // for the current folder.
+    SpecialFolders::SetSharedFolderForTests(m_folder.Path() + "absent");
+    EXPECT_EQ(m_folder.Path() + "state/Locked/", ChooseStorageFolder("Locked\\", "./"));
+    EXPECT_EQ(m_folder.Read("data/Locked"), "a file");
 }
 
 // The settings copy: made from the shipped file only, completed with the

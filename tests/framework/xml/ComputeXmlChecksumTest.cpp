@@ -137,8 +137,9 @@ TEST(ComputeXmlChecksum, DeepTreeWithoutRecursion)
         TiXmlNode* at = &root;
         for (int k = 0; k < levels; ++k)
             at = at->LinkEndChild(new TiXmlElement("a"));
-        if (levels < 1000)
+        if (levels < 1000) {
             EXPECT_EQ(PrintedSum(root), expected(levels));
+        }
         EXPECT_EQ(expected(levels), ComputeXmlChecksum(root));
         // TinyXML deletes a node's children by recursion: free from the inside.
         while (at != &root) {

@@ -244,7 +244,9 @@ TEST(MessageBoxTest, LongTextsAreBrokenIntoLinesThatFitTheBox) {
         end = wrapped.find('\n', start);
         const size_t length = (end == std::string::npos ? wrapped.size() : end) - start;
         EXPECT_LE(length, 64u) << wrapped;
-        if (end != std::string::npos) EXPECT_GT(length, 40u) << "lines are filled, not broken early: " << wrapped;
+        if (end != std::string::npos) {
+            EXPECT_GT(length, 40u) << "lines are filled, not broken early: " << wrapped;
+        }
     }
     EXPECT_EQ(lines, 4u) << wrapped;
     EXPECT_EQ(MessageBox::Wrapped("Storage path error"), "Storage path error");
