@@ -154,6 +154,7 @@ CGameApp::CGameApp()
     iniRequired = true;
     iconId = 101;
 
+    // The boxes told before the engine starts read the same file.
     iniFile = kShippedSettings;
     storageFolder = MakeStorageFolder("Zeltworks\\Tarvelo\\", ".", &storageLock);
     GetGameData()->storageFolder = storageFolder;

@@ -115,7 +115,7 @@ struct Frame {
     DWORD col = 0xFFFFFFFF;  // the first corner's colour, which tints the texels
     bool colourAdd = false;  // the colour is added to the texels, not multiplied
     // The box round its opaque texels, on the screen; empty when none.
-    Box ink;
+    Box ink{};
     float W() const { return std::hypot(e1.x, e1.y); }
     float H() const { return std::hypot(e2.x, e2.y); }
     // Local coordinates along the edges, in screen pixels.

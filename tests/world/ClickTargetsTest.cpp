@@ -162,14 +162,19 @@ TEST_F(ClickTargetsTest, WithAMemberSelectedABuildingSiteTakesTheClickBeforeTheM
         CHumanEntity* sent = c.selected;
         if (c.picked) {
             for (CHumanEntity* h : world->humans) EXPECT_EQ(h->selected, h == c.picked);
-            if (sent) EXPECT_TRUE(sent->commands.empty()) << "no order with the pick";
+            if (sent) {
+                EXPECT_TRUE(sent->commands.empty()) << "no order with the pick";
+            }
         } else {
             ASSERT_NE(sent, nullptr);
             EXPECT_TRUE(sent->selected);
             EXPECT_EQ(FrontState(sent), c.state);
             EXPECT_EQ(FrontTarget(sent), site->GetCell());
-            for (CHumanEntity* h : world->humans)
-                if (h != sent) EXPECT_FALSE(h->selected);
+            for (CHumanEntity* h : world->humans) {
+                if (h != sent) {
+                    EXPECT_FALSE(h->selected);
+                }
+            }
         }
     }
     EXPECT_FALSE(hut->selected);

@@ -203,7 +203,9 @@ TEST_F(ViewHoldTest, APressOnAViewThatGlidesByItselfGivesNoOrder) {
         } else {
             Rest(c.restBeforePress);
         }
-        if (c.orders == false && c.restBeforePress > 0.0f) ASSERT_NE(View(), start) << "the view glides";
+        if (c.orders == false && c.restBeforePress > 0.0f) {
+            ASSERT_NE(View(), start) << "the view glides";
+        }
         Press(true);
         Press(false);
         EXPECT_EQ(!member->commands.empty(), c.orders);
