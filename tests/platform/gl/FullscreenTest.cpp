@@ -5,8 +5,8 @@
 // Read from the X server itself: SDL reports the place it asked for, also
 // where nobody moved the window there.
 #include "platform/gfx/Letterbox.h"
-#include "platform/hge/HgeTest.h"
-#include "platform/hge/hge.h"
+
+#include "RealWindow.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -16,8 +16,6 @@
 
 #include <cstdlib>
 #include <string>
-
-void PauseLeakChecks(bool pause);
 
 namespace {
 
@@ -77,20 +75,10 @@ uint32_t ScreenPixel(Display* x, int px, int py) {
 
 TEST(Fullscreen, CoversTheDesktopWithThePictureScaledEvenlyAndCentred) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    ::unsetenv("TARVELO_VIDEO");
     Display* x = XOpenDisplay(nullptr);
     ASSERT_NE(x, nullptr);
     const int desktopW = DisplayWidth(x, DefaultScreen(x)), desktopH = DisplayHeight(x, DefaultScreen(x));
-    hge_test::Reset();
-    g_fullHge = hgeCreate(HGE_VERSION);
-    g_fullHge->System_SetState(HGE_WINDOWED, false);
-    g_fullHge->System_SetState(HGE_FRAMEFUNC, FullFrame);
-    g_fullHge->System_SetState(HGE_RENDERFUNC, FullRender);
-    g_fullHge->System_SetState(HGE_DONTSUSPEND, true);
-    PauseLeakChecks(true);
-    const bool opened = g_fullHge->System_Initiate();
-    if (!opened) PauseLeakChecks(false);
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(real_window::Open(g_fullHge, false, FullFrame, FullRender));
     for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(hge_test::StepFrame());
     XSync(x, False);
 
@@ -143,11 +131,8 @@ TEST(Fullscreen, CoversTheDesktopWithThePictureScaledEvenlyAndCentred) {
     EXPECT_NEAR(mx, 600, 1.0f);
     EXPECT_NEAR(my, 450, 1.0f);
 
-    g_fullHge->System_Shutdown();
-    PauseLeakChecks(false);
-    g_fullHge->Release();
-    hge_test::Reset();
     XCloseDisplay(x);
+    real_window::Close(g_fullHge);
 }
 
 }  // namespace
