@@ -147,7 +147,8 @@ void CPuzzlePartEntity::Show() {
                 !(lying && world->IsPointOnScreen(hgeVector(c.x * CTerrainEntity::kCellSize, c.y * CTerrainEntity::kCellSize)))) {
                 if (reachTests == 1) reach.Build(*world, shaman->cell);
                 const bool reached = reachTests++ == 0 ? world->net->IsReachable(c, shaman->cell) : reach.Reaches(c);
-                if (reached) {
+                // Never behind a picture that would take the click meant for it.
+                if (reached && !world->IsStoneCoveredAt(*this, c)) {
                     Place(c);
                     return;
                 }
@@ -156,7 +157,7 @@ void CPuzzlePartEntity::Show() {
         }
     }
     hgeVector near;
-    if (world->net && world->net->FindNearestFreeCell(centre, near))
+    if (world->FindOpenStoneSpot(*this, centre, near) || (world->net && world->net->FindNearestFreeCell(centre, near)))
         Place(near);
     else
         Place(centre);

@@ -110,8 +110,6 @@ void CMovePointerEntity::Update(float dt) {
     if (GetAbsoluteAlpha() == 1.0f && action && CChooseRegionEntity::LiveCount == 0) {
         action();
         scrollTime += dt;
-        // What the mouse rests on moves away: a click now would hit something else.
-        if (world) world->NoteViewMovedUnderMouse();
         CHintGlobalScreen* active = world ? world->GetActiveHint() : nullptr;
         if (active && active->hintId == HINT_FAST_EDGE_SCREEN && scrollTime > kEdgeHintSeconds)
             world->CloseFastHint(HINT_FAST_EDGE_SCREEN);

@@ -26,6 +26,7 @@
 #include "world/CObject.h"
 #include "world/ObjectClassTable.h"
 #include "world/CSystemWaterEntity.h"
+#include "world/CScopedMouse.h"
 #include "world/CTerrainScreen.h"
 #include "world/CToolsEntity.h"
 #include "world/CWaveEntity.h"
@@ -181,6 +182,9 @@ void CTerrainEntity::Update(float dt) {
         regionDrag->AttachTo(this);
         AddToManager(regionDrag);
         pressOnStillView = viewStillSeconds >= kSettleSeconds;
+        // An edge may have moved the view in this frame before the press came to us.
+        const hgeVector seen = viewShown ? shownView : hgeVector(x, y);
+        pressPoint = hgeVector(engine->mouseX, engine->mouseY) - seen;
     }
     // 2: its release is a click when the mouse stayed within a few pixels
     // and the view did not glide away from what the player aimed at.
@@ -193,7 +197,11 @@ void CTerrainEntity::Update(float dt) {
     if (click) {
         // The answer to this click may move the view (a missing tool's hint).
         answeringClick = true;
-        HandleLeftClick(dt);
+        {
+            // What lay under the mouse at the press, wherever the view went since.
+            const CScopedMouse atPress(engine, pressPoint + hgeVector(x, y));
+            HandleLeftClick(dt);
+        }
         answeringClick = false;
     }
     // 5: end of a smooth scroll.
@@ -214,9 +222,13 @@ void CTerrainEntity::Update(float dt) {
     HandleRightClick(dt);
     // 11: what a click would take now, which is drawn outlined.
     hoverTarget = FindHoverTarget();
+    // A press in the next frame counts from the view drawn after this one.
+    viewShown = false;
 }
 
 void CTerrainEntity::Render() {
+    viewShown = true;
+    shownView = hgeVector(x, y);
     const hgeRect screen(0.0f, 0.0f, 800.0f, 600.0f);
     const SAbsTransform t = GetAbsoluteTransform();
     const float ax = static_cast<float>(static_cast<int>(t.x));
@@ -472,6 +484,8 @@ CObject* CTerrainEntity::CreateObject(int descriptionId, const hgeVector& anchor
         const int next = GetNextBuildStage(description->type);
         if (next != NONE) object->BeginConstruction(next);
     }
+    // A site placed over a stone, or a building grown to its next stage.
+    MoveCoveredStonesOut(object);
     return object;
 }
 

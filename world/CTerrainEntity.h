@@ -118,8 +118,9 @@ public:
     // MayMoveViewByItself, and not away from a place just reached through
     // the Map (the point is the world point the move would bring to view).
     bool MayMoveViewTo(const hgeVector& worldPoint) const;
-    // The view moved under a resting mouse (an edge arrow scrolls): a press
-    // within kSettleSeconds gives no order, as on a view that glides.
+    // The view glided by itself under a resting mouse: a press within
+    // kSettleSeconds gives no order. An edge's scroll needs no such wait: a
+    // click acts on the world point under the mouse at its press.
     void NoteViewMovedUnderMouse();
 
     // The cell under the engine's mouse, truncated; no bounds test.
@@ -233,6 +234,18 @@ public:
     bool AreTotemStonesFound(int totem) const;
     // The stones of the totem not found yet appear 100, 200, 300 ... s from now.
     void OpenPreciousStones(int totem);
+    // A stone lying with its anchor on the cell would be under an object that
+    // takes the click there (its middle or a point halfway to a corner of its
+    // picture): a site, a building, a tree drawn over it. `only` limits the
+    // test to that object.
+    bool IsStoneCoveredAt(const CPuzzlePartEntity& stone, const hgeVector& cell, CObject* only = nullptr);
+    // The nearest cell to `from` where the stone lies free, uncovered and
+    // within the shaman's reach (any reach without a shaman); false when none
+    // lies within twice the stone's search reach.
+    bool FindOpenStoneSpot(const CPuzzlePartEntity& stone, const hgeVector& from, hgeVector& spot);
+    // Every lying stone under an object (only that one when given) moves out
+    // at once to the nearest open spot.
+    void MoveCoveredStonesOut(CObject* only = nullptr);
 
     // Tribe members (world/CTerrainEntityTribe.cpp).
     // Made at the cell, attached, layer 10, a random end year; a voice set
@@ -412,6 +425,12 @@ public:
     float viewStillSeconds = kSettleSeconds;
     // The running drag's press came on a still view that has not glided since.
     bool pressOnStillView = false;
+    // The view last drawn, which the player saw when pressing; set by Render.
+    bool viewShown = false;
+    hgeVector shownView;
+    // The world point under the mouse at the running drag's press: its click
+    // acts on what lies there, also where the view has moved on since.
+    hgeVector pressPoint;
     // Set while the world gives the orders of the player's click.
     bool answeringClick = false;
     // The view was set through SetViewPosition since the last watch.

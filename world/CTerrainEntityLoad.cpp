@@ -124,6 +124,8 @@ public:
         ReadHumans(main->FirstChildElement("Humans"));
         ReadDinosaurs(main->FirstChildElement("Dinosaur"));
         ReadStones(main->FirstChildElement("PreciousStone"));
+        // A save from before stones kept clear of pictures.
+        world.MoveCoveredStonesOut();
         ReadSkins(main->FirstChildElement("Skines"));
         ReadGophers(main->FirstChildElement("Gopher"));
         ReadGopherPositions(main->FirstChildElement("Gopher"));

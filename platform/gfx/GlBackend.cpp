@@ -116,11 +116,15 @@ struct GlBackend::State {
     std::vector<uint32_t> colours;
 
     void EnterFullscreen() {
-        // Sized to the desktop first: without a window manager the window
-        // would otherwise keep its size while SDL reports the desktop's.
-        SDL_DisplayMode mode;
+        // Placed on the display and sized to it first: without a window
+        // manager nobody else moves the window, which would keep its centred
+        // place and size while SDL reports the desktop's.
         const int display = SDL_GetWindowDisplayIndex(window);
-        if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) == 0) SDL_SetWindowSize(window, mode.w, mode.h);
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            SDL_SetWindowPosition(window, bounds.x, bounds.y);
+            SDL_SetWindowSize(window, bounds.w, bounds.h);
+        }
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 

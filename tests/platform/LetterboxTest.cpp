@@ -18,6 +18,10 @@ TEST(Letterbox, FitsTheScreenCentredWithItsAspectKept) {
         {1280, 720, 1.2f, 160, 0, 960, 720},    // wide desktop: bars left and right
         {1280, 1024, 1.6f, 0, 32, 1280, 960},   // tall desktop: bars above and below
         {400, 300, 0.5f, 0, 0, 400, 300},       // smaller than the screen
+        {1920, 1080, 1.8f, 240, 0, 1440, 1080},  // full HD
+        {1366, 768, 1.28f, 171, 0, 1024, 768},   // odd bar width: the extra pixel on the right
+        {1024, 768, 1.28f, 0, 0, 1024, 768},     // same shape: no bars
+        {2560, 1600, 1600.0f / 600.0f, 213, 0, 2133, 1600},
     };
     for (const auto& c : cases) {
         Letterbox box(800, 600, c.outW, c.outH);
@@ -56,6 +60,34 @@ TEST(Letterbox, MousePositionsMapBackAndStayOnTheScreen) {
     tall.ToOutput(400, 300, &ox, &oy);
     EXPECT_FLOAT_EQ(ox, 640);
     EXPECT_FLOAT_EQ(oy, 512);
+}
+
+// On every desktop a point of the picture goes out and the pointer there
+// comes back to the same point: clicks land where the picture shows them.
+TEST(Letterbox, ThePointerMapsBackThroughTheSameTransformOnEveryDesktop) {
+    const struct {
+        const char* what;
+        int outW, outH;
+    } desktops[] = {
+        {"tall 5:4", 1280, 1024}, {"wide 16:9", 1920, 1080}, {"odd bars", 1366, 768},
+        {"4:3", 1024, 768},       {"16:10", 2560, 1600},     {"smaller", 640, 400},
+    };
+    const float points[][2] = {{0, 0}, {400, 300}, {799, 599}, {123.5f, 456.25f}, {10, 590}};
+    for (const auto& d : desktops) {
+        SCOPED_TRACE(d.what);
+        const Letterbox box(800, 600, d.outW, d.outH);
+        for (const auto& p : points) {
+            float ox = 0, oy = 0, x = -1, y = -1;
+            box.ToOutput(p[0], p[1], &ox, &oy);
+            EXPECT_GE(ox, 0.0f);
+            EXPECT_GE(oy, 0.0f);
+            EXPECT_LE(ox, float(d.outW));
+            EXPECT_LE(oy, float(d.outH));
+            box.ToLogical(ox, oy, &x, &y);
+            EXPECT_NEAR(x, p[0], 1e-3) << p[0] << "," << p[1];
+            EXPECT_NEAR(y, p[1], 1e-3) << p[0] << "," << p[1];
+        }
+    }
 }
 
 TEST(Letterbox, ClipRectanglesScaleAndCountFromTheBottom) {

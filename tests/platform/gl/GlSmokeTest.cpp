@@ -6,6 +6,7 @@
 #include "platform/hge/hge.h"
 
 #include "../TempFolder.h"
+#include "RealWindow.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -98,19 +99,9 @@ bool Render() {
 
 TEST(GlSmoke, DrawsTexturedBlendedClippedAndTargetQuads) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    ::unsetenv("TARVELO_VIDEO");
-    hge_test::Reset();
     TempFolder dir;
     g_shot = dir.File("shot.png");
-    g_hge = hgeCreate(HGE_VERSION);
-    g_hge->System_SetState(HGE_WINDOWED, true);
-    g_hge->System_SetState(HGE_FRAMEFUNC, Frame);
-    g_hge->System_SetState(HGE_RENDERFUNC, Render);
-    g_hge->System_SetState(HGE_DONTSUSPEND, true);
-    PauseLeakChecks(true);
-    const bool opened = g_hge->System_Initiate();
-    if (!opened) PauseLeakChecks(false);
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(real_window::Open(g_hge, true, Frame, Render));
     // The log's video line names what the context says of itself.
     const OrbinFramework::GlBackend::ContextInfo& gl = OrbinFramework::GlBackend::LastContext();
     EXPECT_FALSE(gl.renderer.empty());
@@ -173,10 +164,7 @@ TEST(GlSmoke, DrawsTexturedBlendedClippedAndTargetQuads) {
     g_hge->Texture_Free(g_red);
     g_hge->Texture_Free(g_blackWhite);
     g_hge->Texture_Free(g_fromPng);
-    g_hge->System_Shutdown();
-    PauseLeakChecks(false);
-    g_hge->Release();
-    hge_test::Reset();
+    real_window::Close(g_hge);
 }
 
 }  // namespace
@@ -206,21 +194,11 @@ bool PaddedRender() {
 // override is read once per process, and each test runs in its own).
 TEST(GlSmoke, PaddedTexturesDrawLikeImageSizedOnes) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    ::unsetenv("TARVELO_VIDEO");
     ::setenv("MESA_GL_VERSION_OVERRIDE", "1.4", 1);
     ::setenv("MESA_EXTENSION_OVERRIDE", "-GL_ARB_texture_non_power_of_two", 1);
-    hge_test::Reset();
     TempFolder dir;
     g_paddedShot = dir.File("padded.png");
-    g_hge = hgeCreate(HGE_VERSION);
-    g_hge->System_SetState(HGE_WINDOWED, true);
-    g_hge->System_SetState(HGE_FRAMEFUNC, PaddedFrame);
-    g_hge->System_SetState(HGE_RENDERFUNC, PaddedRender);
-    g_hge->System_SetState(HGE_DONTSUSPEND, true);
-    PauseLeakChecks(true);
-    const bool opened = g_hge->System_Initiate();
-    if (!opened) PauseLeakChecks(false);
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(real_window::Open(g_hge, true, PaddedFrame, PaddedRender));
     const uint8_t rgb[3 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};
     ASSERT_NE(stbi_write_png(dir.File("three.png").c_str(), 3, 1, 4, rgb, 3 * 4), 0);
     g_threeTexels = g_hge->Texture_Load(dir.File("three.png").c_str());
@@ -239,10 +217,7 @@ TEST(GlSmoke, PaddedTexturesDrawLikeImageSizedOnes) {
     EXPECT_EQ(px(175, 115), 0x0000FFu) << "last third";
     stbi_image_free(img);
     g_hge->Texture_Free(g_threeTexels);
-    g_hge->System_Shutdown();
-    PauseLeakChecks(false);
-    g_hge->Release();
-    hge_test::Reset();
+    real_window::Close(g_hge);
 }
 
 }  // namespace

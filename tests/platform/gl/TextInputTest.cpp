@@ -1,7 +1,6 @@
 // Typing through SDL's own events in the real window: a burst that SDL
 // delivers within one frame reaches the game whole and in order.
-#include "platform/hge/HgeTest.h"
-#include "platform/hge/hge.h"
+#include "RealWindow.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -9,8 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-void PauseLeakChecks(bool pause);
 
 namespace {
 
@@ -43,16 +40,7 @@ void PushKey(SDL_Keycode key) {
 
 TEST(SdlTextInput, NineCharactersAndEnterWithinOneFrameArriveInOrder) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    ::unsetenv("TARVELO_VIDEO");
-    hge_test::Reset();
-    g_typingHge = hgeCreate(HGE_VERSION);
-    g_typingHge->System_SetState(HGE_WINDOWED, true);
-    g_typingHge->System_SetState(HGE_FRAMEFUNC, ReadFrame);
-    g_typingHge->System_SetState(HGE_DONTSUSPEND, true);
-    PauseLeakChecks(true);
-    const bool opened = g_typingHge->System_Initiate();
-    if (!opened) PauseLeakChecks(false);
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(real_window::Open(g_typingHge, true, ReadFrame, nullptr));
 
     // As a fast typist or an input method gives them: one event per key,
     // and several characters in one event.
@@ -69,10 +57,7 @@ TEST(SdlTextInput, NineCharactersAndEnterWithinOneFrameArriveInOrder) {
     EXPECT_EQ(g_typed, "abcd\bdef\xE9ghi|x");
     EXPECT_TRUE(g_enterWentDown);
 
-    g_typingHge->System_Shutdown();
-    PauseLeakChecks(false);
-    g_typingHge->Release();
-    hge_test::Reset();
+    real_window::Close(g_typingHge);
 }
 
 }  // namespace
