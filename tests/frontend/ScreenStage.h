@@ -43,7 +43,9 @@
 #include "world/CTerrainScreen.h"
 #include "hud/CNewPairHumanScreen.h"
 #include "hud/CQuestionHintScreen.h"
+#include "hud/CStatusHumanEntity.h"
 #include "hud/member/CInfoMainHumanScreen.h"
+#include "hud/panel/CPanelScreen.h"
 #include "hud/tasks/CTaskManager.h"
 #include "objects/CPterodactylEntity.h"
 #include "tribe/CHumanEntity.h"
@@ -696,6 +698,14 @@ inline std::vector<Screen> IslandPanelScreens() {
                                          (child ? "child" : "adult") + (ill ? "_ill" : "");
                 screens.push_back({name, [=](Stage& s) { MemberPanels(s, child, ill, details); }});
             }
+    // Each food's notice on the status line when the tribe has eaten it up.
+    for (const char* food : {"BANANAS", "COCONUTS", "FISH", "EGGS", "BREAD"})
+        screens.push_back({std::string("island_bar_no_") + food, [food](Stage& s) {
+                               CTerrainScreen* screen = Island(s);
+                               if (!screen || !screen->panel) return;
+                               screen->panel->statusLine->ShowNotice(std::string("TEXT_FOOD_OUT_") + food);
+                               s.Settle();
+                           }});
     screens.push_back({"island_bar_largest_counts", [](Stage& s) { BarWithLargestCounts(s, false); }});
     screens.push_back({"island_bar_largest_counts_full", [](Stage& s) { BarWithLargestCounts(s, true); }});
     struct Kind {
