@@ -698,12 +698,13 @@ inline std::vector<Screen> IslandPanelScreens() {
                                          (child ? "child" : "adult") + (ill ? "_ill" : "");
                 screens.push_back({name, [=](Stage& s) { MemberPanels(s, child, ill, details); }});
             }
-    // Each food's notice on the status line when the tribe has eaten it up.
-    for (const char* food : {"BANANAS", "COCONUTS", "FISH", "EGGS", "BREAD"})
-        screens.push_back({std::string("island_bar_no_") + food, [food](Stage& s) {
+    // Each notice of the status line: a food eaten up, members in huts passed.
+    for (const char* key : {"TEXT_FOOD_OUT_BANANAS", "TEXT_FOOD_OUT_COCONUTS", "TEXT_FOOD_OUT_FISH",
+                            "TEXT_FOOD_OUT_EGGS", "TEXT_FOOD_OUT_BREAD", "TEXT_NEXT_HUMAN_SKIPS_HUTS"})
+        screens.push_back({std::string("island_notice_") + key, [key](Stage& s) {
                                CTerrainScreen* screen = Island(s);
                                if (!screen || !screen->panel) return;
-                               screen->panel->statusLine->ShowNotice(std::string("TEXT_FOOD_OUT_") + food);
+                               screen->panel->statusLine->ShowNotice(key);
                                s.Settle();
                            }});
     screens.push_back({"island_bar_largest_counts", [](Stage& s) { BarWithLargestCounts(s, false); }});
