@@ -42,7 +42,9 @@ CStatusHumanEntity::CStatusHumanEntity() {
     OnPositionChanged();
 }
 
-void CStatusHumanEntity::Update(float) {
+void CStatusHumanEntity::Update(float dt) {
+    if (noticeLeft > 0.0f) noticeLeft -= dt;
+    const bool wanted = human || IsNoticeShown();
     if (slide) {
         // A slide is never cut short: the next frame decides again.
         if (slide->IsPaused()) {
@@ -51,8 +53,8 @@ void CStatusHumanEntity::Update(float) {
         }
         return;
     }
-    if (human && y == kHiddenY) SlideUp();
-    if (!human && y == kShownY) SlideDown();
+    if (wanted && y == kHiddenY) SlideUp();
+    if (!wanted && y == kShownY) SlideDown();
 }
 
 void CStatusHumanEntity::SlideUp() { StartSlide(y - (kHiddenY - kShownY)); }
@@ -78,6 +80,7 @@ std::string CStatusHumanEntity::GetCarriedItemText(int item) {
 }
 
 std::string CStatusHumanEntity::GetStatusText() const {
+    if (IsNoticeShown()) return Text(noticeKey);
     CHumanEntity* human = ShownHuman();
     if (!human) return {};
     if (human->commands.empty()) return Text(human->idleStatus);
@@ -92,7 +95,7 @@ void CStatusHumanEntity::Render() {
         background->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha), -1);
         background->Render(t.x, t.y);
     }
-    if (!ShownHuman()) return;
+    if (!ShownHuman() && !IsNoticeShown()) return;
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
     // Opaque: white letters in their thick dark rim stand out from the wood;

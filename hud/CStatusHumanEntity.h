@@ -1,5 +1,7 @@
 // The strip that slides out from behind the resource panel while a member is
-// selected and says in one line what it does. The resource panel owns it as
+// selected and says in one line what it does, or for a few seconds a notice
+// of the panel's (a food run out), which it shows with or without a member
+// and ahead of the member's line. The resource panel owns it as
 // its child; the island screen sets and clears the member. Fields are public
 // because the panel, the island screen and the tests read them directly.
 #pragma once
@@ -22,16 +24,26 @@ public:
     static constexpr float kShownY = -69.0f;
     static constexpr float kX = 4.0f;
     static constexpr float kSlideSeconds = 0.7f;
+    // Long enough to read a line after the slide.
+    static constexpr float kNoticeSeconds = 8.0f;
 
     CStatusHumanEntity();
 
     // Only stores: the next update starts a slide.
     void SetHuman(CHumanEntity* member) { human = member; }
+    // The text of the key, shown from the next update for kNoticeSeconds;
+    // a later notice replaces it.
+    void ShowNotice(const std::string& key) {
+        noticeKey = key;
+        noticeLeft = kNoticeSeconds;
+    }
+    bool IsNoticeShown() const { return noticeLeft > 0.0f; }
     void Update(float dt) override;
     void Render() override;
     void SlideUp();
     void SlideDown();
-    // Empty without a member, for a missing key or a nameless state.
+    // The notice while it lasts; else the member's line, empty without a
+    // member, for a missing key or a nameless state.
     std::string GetStatusText() const;
     static std::string GetCarriedItemText(int item);
     // Where a line of the given drawn height starts so that its middle lies
@@ -44,6 +56,9 @@ public:
     CAnimationEffector* slide = nullptr;
     // A resource sprite, not owned.
     hgeSprite* background = nullptr;
+    std::string noticeKey;
+    // Game seconds the notice still shows.
+    float noticeLeft = 0.0f;
 
 private:
     void StartSlide(float to);

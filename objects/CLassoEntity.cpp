@@ -6,7 +6,6 @@
 #include "app/SPlayerProfile.h"
 #include "app/ToolType.h"
 #include "framework/engine/CEngine.h"
-#include "framework/engine/CHtmlLog.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CTimer.h"
@@ -84,13 +83,11 @@ void CLassoEntity::OnTimer(int timerId, int eventId) {
     if (timerId != kTimerId || eventId != kSendEvent) return;
     CStableEntity* stable = Stable();
     if (!bait || !world || world->dinosaurs.empty() || !stable || stable->IsHumanInside()) return;
-    GetHtmlLog()->Warning("FIND DINO");
     for (CDinoEntity* dino : world->dinosaurs)
         if (dino && dino->HasCommand(GO_IN_DECOY_STATE)) return;
     HGE* hge = engine ? engine->hge : nullptr;
     const int count = static_cast<int>(world->dinosaurs.size());
     const int pick = hge ? hge->Random_Int(0, count - 1) : 0;
-    GetHtmlLog()->Warning("AddCommandDecoy");
     const hgeVector decoyCell = GetDecoyCell();
     world->dinosaurs[pick]->AddCommandDecoy(decoyCell);
     world->SetCellType(decoyCell, HUMAN);

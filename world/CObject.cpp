@@ -26,10 +26,7 @@
 
 namespace OrbinFramework {
 
-namespace {
-
-// The mini-game that a first building stage opens, 0 for none.
-int LinkedMiniGame(int type) {
+int CObject::FirstWorkMiniGame(int type) {
     switch (type) {
         case STABLE_BASIS_1: return MAGIC_PLACE_ANIMALS;
         case MILL_BASIS_1: return MAGIC_PLACE_TAILS;
@@ -38,8 +35,6 @@ int LinkedMiniGame(int type) {
         default: return 0;
     }
 }
-
-}  // namespace
 
 CResourceGroupCounter& CObject::ResourceGroupUses() {
     static CResourceGroupCounter uses;
@@ -214,7 +209,7 @@ CObject* CObject::BuildStep(float work, std::string& message) {
     SPlayerProfile* player = data->GetCurrentPlayer();
     if (!player) return nullptr;
     if (buildState->Building == 0.0f && work != 0.0f && description) {
-        const int game = LinkedMiniGame(GetType());
+        const int game = FirstWorkMiniGame(GetType());
         SLevelProgress* progress = game ? player->GetLevelProgress(game) : nullptr;
         if (progress && !progress->open) {
             buildState->AddProgress(work);

@@ -112,6 +112,9 @@ public:
     // The objects' own use counts of resource groups, apart from the
     // mini-games' counter.
     static CResourceGroupCounter& ResourceGroupUses();
+    // The mini-game that the first work on a first building stage opens
+    // while the player has not opened it yet; 0 for none.
+    static int FirstWorkMiniGame(int type);
 
     // Owned; may be null.
     hgeSprite* sprite = nullptr;

@@ -38,6 +38,7 @@
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace OrbinFramework {
@@ -477,6 +478,14 @@ void CTerrainScreen::OnButtonPressed(const std::string& name) {
         if (CHumanEntity* next = FindNextHuman()) {
             for (CHumanEntity* human : world->humans) human->SetSelected(false);
             next->SetSelected(true);
+        }
+        // Members inside huts (asleep, mostly) are passed without a sign on
+        // the island: the status line says so once.
+        const bool someInHut = std::any_of(world->humans.begin(), world->humans.end(),
+                                           [](const CHumanEntity* human) { return human->inHut; });
+        if (someInHut && !toldHutsPassed && panel && panel->statusLine) {
+            panel->statusLine->ShowNotice("TEXT_NEXT_HUMAN_SKIPS_HUTS");
+            toldHutsPassed = true;
         }
         if (h && h->hintId == HINT_FAST_NEXT_HUMAN_BTTN) world->CloseFastHint(HINT_FAST_NEXT_HUMAN_BTTN);
     } else if (name == "CurrHuman") {

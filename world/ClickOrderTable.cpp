@@ -168,10 +168,13 @@ void KinderGarten(const SClick& c) {
         Ask(c);
 }
 
-// Only a clicked ripe field, and only while a mill takes the corn.
+// Only a clicked ripe field, and only while a mill takes the corn; a field
+// still growing says so.
 void Garden(const SClick& c) {
     const auto* garden = dynamic_cast<const CGardenEntity*>(c.at.target);
-    if (garden && garden->IsRipe() && Stands(c, MILL))
+    if (garden && !garden->IsRipe())
+        Idea(c, "IdeasNotRipe");
+    else if (garden && Stands(c, MILL))
         OrderWithIdea(c, PLANT_COLLECT_STATE, "IdeasCollectCorn");
     else
         Ask(c);

@@ -26,6 +26,17 @@ struct SHoverArea {
     StockCounter counter;
 };
 
+struct SFoodNotice {
+    float (SFood::*amount)() const;
+    const char* key;
+};
+
+const SFoodNotice kFoodNotices[CPanelScreen::kFoodKinds] = {
+    {&SFood::GetBanans, "TEXT_FOOD_OUT_BANANAS"}, {&SFood::GetCoco, "TEXT_FOOD_OUT_COCONUTS"},
+    {&SFood::GetFish, "TEXT_FOOD_OUT_FISH"},      {&SFood::GetEggs, "TEXT_FOOD_OUT_EGGS"},
+    {&SFood::GetBake, "TEXT_FOOD_OUT_BREAD"},
+};
+
 }  // namespace
 
 CPanelScreen::CPanelScreen(CTerrainEntity* panelWorld)
@@ -53,6 +64,20 @@ CPanelScreen::CPanelScreen(CTerrainEntity* panelWorld)
     // Under the bar's picture, so only the part above the bar shows.
     statusLine->SetOrder(-1.0f);
     if (engine && engine->entityManager) engine->entityManager->Add(statusLine);
+}
+
+void CPanelScreen::Update(float) {
+    // Read afresh: the stored player may be gone while the island closes.
+    const SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
+    if (!current) return;
+    // Another player's stock starts a new watch without a notice.
+    const bool same = current == foodOf;
+    foodOf = current;
+    for (int k = 0; k < kFoodKinds; ++k) {
+        const float now = (current->Cargo.*kFoodNotices[k].amount)();
+        if (same && lastFood[k] > 0.0f && now <= 0.0f && statusLine) statusLine->ShowNotice(kFoodNotices[k].key);
+        lastFood[k] = now;
+    }
 }
 
 void CPanelScreen::AddHoverArea(float cx, float cy, float w, float h, const std::string& key,

@@ -1,7 +1,8 @@
 // The bar along the bottom of the island screen: stock against the island's
 // capacity, the member count, the score and the found precious stones of the
 // current totem, with a hover area over each painted icon and the status line
-// of the selected member. The island screen makes it with the world at layer
+// of the selected member, on which it tells once when a food runs out. The
+// island screen makes it with the world at layer
 // 25; everything here is owned by the entity manager. Fields are public
 // because the island screen and the tests read them directly.
 #pragma once
@@ -28,8 +29,12 @@ public:
     static constexpr float kScoreX = 530.0f;
     static constexpr float kScoreY = 562.0f;
 
+    // The foods whose running out the status line tells, in the bar's order.
+    static constexpr int kFoodKinds = 5;
+
     explicit CPanelScreen(CTerrainEntity* panelWorld);
 
+    void Update(float dt) override;
     void Render() override;
     void AddHoverArea(float cx, float cy, float w, float h, const std::string& key, const StockCounter& counter);
     // The stones of the stored player's totem, and how many of them are found.
@@ -42,6 +47,11 @@ public:
     // A child.
     CStatusHumanEntity* statusLine = nullptr;
     hgeSprite* background = nullptr;
+    // Each food's amount at the last update: a notice comes only when one
+    // that was there is gone, so once per running out.
+    float lastFood[kFoodKinds] = {};
+    // Whose stock lastFood holds; only compared, never read through.
+    const SPlayerProfile* foodOf = nullptr;
 };
 
 }  // namespace OrbinFramework

@@ -105,16 +105,20 @@ void CHintScreenTotem::OnActivate() { paused = false; }
 
 void CHintScreenTotem::OnDeactivate() { paused = true; }
 
+int CHintScreenTotem::MiniGameOf(int objectType) {
+    switch (objectType) {
+        case STABLE: return MAGIC_PLACE_GOMOKU;
+        case TOTEM_1: return MAGIC_PLACE_REPLACE;
+        case TOTEM_2: return MAGIC_PLACE_SPROUT;
+        case TOTEM_3: return MAGIC_PLACE_BRICK;
+        default: return 0;
+    }
+}
+
 void CHintScreenTotem::StartMiniGameFor(int objectType) {
     CPlayScreen* root = GetGameData()->playScreen;
-    if (!root) return;
-    switch (objectType) {
-        case STABLE: root->StartMiniGame(MAGIC_PLACE_GOMOKU); break;
-        case TOTEM_1: root->StartMiniGame(MAGIC_PLACE_REPLACE); break;
-        case TOTEM_2: root->StartMiniGame(MAGIC_PLACE_SPROUT); break;
-        case TOTEM_3: root->StartMiniGame(MAGIC_PLACE_BRICK); break;
-        default: break;
-    }
+    const int game = MiniGameOf(objectType);
+    if (root && game) root->StartMiniGame(game);
 }
 
 }  // namespace OrbinFramework

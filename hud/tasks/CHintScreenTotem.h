@@ -28,7 +28,10 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
-    // STABLE 63, TOTEM_1 61, TOTEM_2 640, TOTEM_3 690; any other type nothing.
+    // The game of a finished object: STABLE 63, TOTEM_1 61, TOTEM_2 640,
+    // TOTEM_3 690; 0 for any other type.
+    static int MiniGameOf(int objectType);
+    // Starts MiniGameOf(objectType); nothing for 0.
     static void StartMiniGameFor(int objectType);
     // The type the object was made with: a stable answers by the mouse.
     static int CreatedTypeOf(const CObject& object);

@@ -63,6 +63,9 @@ public:
     // and a sprite, every picture a sprite, every text key a string (also
     // part of DataFiles).
     std::vector<std::string> WindowTables() const;
+    // Every mini-game that opens by itself on the island is named in the
+    // task texts and site panels a player reads (also part of DataFiles).
+    std::vector<std::string> MiniGameAnnouncements() const;
 
     // A game path ("data\\x\\y.png") relative to the root exists as a file.
     bool Exists(const std::string& gamePath) const;

@@ -315,6 +315,62 @@ TEST_F(DataCheckTest, ReportsEachTaskFileFaultWhenItIsBroken) {
     }
 }
 
+// A tiny data folder whose one task opens a game at its start and one at its
+// victory and names both, and whose sites name the games their first work
+// opens; each case leaves one game unnamed where a player must read of it.
+TEST_F(DataCheckTest, ReportsEachMiniGameThatOpensUnannounced) {
+    ScratchFolder dir;
+    namespace fs = std::filesystem;
+    for (const char* d : {"data/Text", "data/Task"})
+        fs::create_directories(dir.File(d));
+    const std::string strings =
+        "[HGESTRINGTABLE]\nTEXT_MINI_GAME_MATCH3=\"Gems in a row\"\nTEXT_MINI_GAME_GOMOKU=\"Five eggs\"\n"
+        "TEXT_MINI_GAME_TAILS=\"Broken gem\"\nTEXT_MINI_GAME_ANIMALS=\"Animal tracks\"\n"
+        "TEXT_MINI_GAME_PUZZLE=\"Puzzle\"\nTEXT_MINI_GAME_COMPARE=\"Spot the difference\"\n"
+        "A_TEXT=\"Closing this opens gems in a row.\"\nA_WIN=\"Won.\"\n"
+        "A_WIN_HINT=\"Now Five eggs; then the sites open broken gem, animal tracks, a puzzle and spot the difference.\"\n"
+        "TEXT_DESCRIPTION_NAME_MILL_SITE=\"A game: Broken gem.\"\n"
+        "TEXT_DESCRIPTION_NAME_STABLE_SITE=\"A game: Animal tracks.\"\n"
+        "TEXT_DESCRIPTION_NAME_WATER_TOWER_SITE=\"A game: Spot the difference.\"\n"
+        "TEXT_DESCRIPTION_NAME_SHIPYARD_SITE=\"A game: Puzzle.\"\n";
+    dir.Write("data/Task/locations_task.xml", "<locations><task>data\\Task\\a.xml</task></locations>");
+    dir.Write("data/Task/a.xml",
+              "<task type=\"build\"><text_task>A_TEXT</text_task><text_win>A_WIN</text_win>"
+              "<text_win_hint>A_WIN_HINT</text_win_hint>"
+              "<start><cell command=\"FAST_MINI_GAME\" cell=\"MAGIC_PLACE_REPLACE\"/></start>"
+              "<victory><cell command=\"MINI_GAME\" cell=\"STABLE\"/></victory></task>");
+    dir.Write("data/Text/English.txt", strings);
+    DataCheck check(dir.Path());
+    ASSERT_TRUE(check.MiniGameAnnouncements().empty()) << Lines(check.MiniGameAnnouncements());
+
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {
+        {"the game a task's start opens", "opens gems in a row", "takes you there",
+         "the start's FAST_MINI_GAME opens \"Gems in a row\", which neither text_task nor text_task_hint names"},
+        {"the game a victory opens", "Now Five eggs", "Now a game",
+         "the victory's MINI_GAME opens \"Five eggs\", which neither text_win nor text_win_hint names"},
+        {"the game a site opens, on its panel", "A game: Spot the difference.", "A tower.",
+         "the panel of WATER_TOWER_BASIS_1 (TEXT_DESCRIPTION_NAME_WATER_TOWER_SITE) does not name \"Spot the difference\""},
+        {"the game a site opens, in no task", " and spot the difference", "",
+         "no task text names \"Spot the difference\", which the first work on WATER_TOWER_BASIS_1 opens"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = strings;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::strlen(c.from), c.to);
+        dir.Write("data/Text/English.txt", text);
+        const std::vector<std::string> problems = check.MiniGameAnnouncements();
+        ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+    }
+}
+
 // A tiny data folder whose bar, status line, badges, menu, chain and island
 // keep every rule; each case breaks one of them.
 TEST_F(DataCheckTest, ReportsEachBuildingsFaultWhenItIsBroken) {

@@ -43,7 +43,9 @@
 #include "world/CTerrainScreen.h"
 #include "hud/CNewPairHumanScreen.h"
 #include "hud/CQuestionHintScreen.h"
+#include "hud/CStatusHumanEntity.h"
 #include "hud/member/CInfoMainHumanScreen.h"
+#include "hud/panel/CPanelScreen.h"
 #include "hud/tasks/CTaskManager.h"
 #include "objects/CPterodactylEntity.h"
 #include "tribe/CHumanEntity.h"
@@ -696,6 +698,15 @@ inline std::vector<Screen> IslandPanelScreens() {
                                          (child ? "child" : "adult") + (ill ? "_ill" : "");
                 screens.push_back({name, [=](Stage& s) { MemberPanels(s, child, ill, details); }});
             }
+    // Each notice of the status line: a food eaten up, members in huts passed.
+    for (const char* key : {"TEXT_FOOD_OUT_BANANAS", "TEXT_FOOD_OUT_COCONUTS", "TEXT_FOOD_OUT_FISH",
+                            "TEXT_FOOD_OUT_EGGS", "TEXT_FOOD_OUT_BREAD", "TEXT_NEXT_HUMAN_SKIPS_HUTS"})
+        screens.push_back({std::string("island_notice_") + key, [key](Stage& s) {
+                               CTerrainScreen* screen = Island(s);
+                               if (!screen || !screen->panel) return;
+                               screen->panel->statusLine->ShowNotice(key);
+                               s.Settle();
+                           }});
     screens.push_back({"island_bar_largest_counts", [](Stage& s) { BarWithLargestCounts(s, false); }});
     screens.push_back({"island_bar_largest_counts_full", [](Stage& s) { BarWithLargestCounts(s, true); }});
     struct Kind {

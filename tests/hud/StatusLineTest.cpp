@@ -169,3 +169,62 @@ TEST_F(StatusLineTest, TextOfTheShownStripStandsAboveTheBarsTopEdge) {
 
 }  // namespace
 }  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+// A food the tribe had and ate up is told once on the strip, with or without
+// a member selected; a food never had, or still at 0, tells nothing more.
+TEST_F(StatusLineTest, AFoodEatenUpIsToldOnceOnTheStrip) {
+    using Amount = float SFood::*;
+    const struct {
+        const char* what;
+        Amount food;
+        const char* key;
+    } kinds[] = {
+        {"bananas", &SFood::Banans, "TEXT_FOOD_OUT_BANANAS"}, {"coconuts", &SFood::Coco, "TEXT_FOOD_OUT_COCONUTS"},
+        {"fish", &SFood::Fish, "TEXT_FOOD_OUT_FISH"},         {"eggs", &SFood::Eggs, "TEXT_FOOD_OUT_EGGS"},
+        {"bread", &SFood::Bake, "TEXT_FOOD_OUT_BREAD"},
+    };
+    const float dt = 1.0f / 60.0f;
+    SFood& food = GetGameData()->GetCurrentPlayer()->Cargo;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.what);
+        line->noticeKey.clear();
+        food.*k.food = 0.0f;
+        Step(CStatusHumanEntity::kNoticeSeconds + 1.0f, dt);
+        ASSERT_FALSE(line->IsNoticeShown()) << "a food at 0 from the start";
+        ASSERT_EQ(line->y, CStatusHumanEntity::kHiddenY);
+
+        food.*k.food = 3.0f;
+        Step(0.5f, dt);
+        EXPECT_FALSE(line->IsNoticeShown()) << "brought in";
+        food.*k.food = 0.0f;
+        Step(1.0f, dt);
+        EXPECT_TRUE(line->IsNoticeShown());
+        EXPECT_EQ(line->noticeKey, k.key);
+        EXPECT_EQ(line->y, CStatusHumanEntity::kShownY) << "shown without a member";
+
+        // Still none: told once, then the strip goes down.
+        Step(CStatusHumanEntity::kNoticeSeconds, dt);
+        EXPECT_FALSE(line->IsNoticeShown());
+        Step(2.0f * CStatusHumanEntity::kNoticeSeconds, dt);
+        EXPECT_FALSE(line->IsNoticeShown()) << "told again while still none";
+        EXPECT_EQ(line->y, CStatusHumanEntity::kHiddenY);
+    }
+    // Ahead of a selected member's line, which comes back after it.
+    line->SetHuman(member);
+    member->idleStatus = "NOTNING_STATE_3";
+    food.Banans = 2.0f;
+    Step(1.0f, dt);
+    EXPECT_EQ(line->GetStatusText(), "Resting");
+    food.Banans = 0.0f;
+    Step(0.1f, dt);
+    EXPECT_EQ(line->noticeKey, "TEXT_FOOD_OUT_BANANAS");
+    EXPECT_TRUE(line->IsNoticeShown());
+    Step(CStatusHumanEntity::kNoticeSeconds, dt);
+    EXPECT_EQ(line->GetStatusText(), "Resting");
+}
+
+}  // namespace
+}  // namespace hud_test

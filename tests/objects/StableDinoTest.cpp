@@ -3,6 +3,7 @@
 #include "app/HumanState.h"
 #include "app/ObjectType.h"
 #include "app/ToolType.h"
+#include "framework/engine/CHtmlLog.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CTMovEffector.h"
@@ -17,6 +18,7 @@
 #include "tribe/body/CBodyDinoEntity.h"
 #include "world/CNet.h"
 #include "world/SCommand.h"
+#include "support/ScratchFolder.h"
 
 #include <memory>
 #include <tinyxml.h>
@@ -199,6 +201,11 @@ TEST_F(StableDinoTest, ABaitedDecoyLuresADinoThatShutsTheGateLaysAndLeaves) {
     // Below the gate, outside the pen.
     CDinoEntity* dino = world->AddDinosaur(hgeVector(28, 40), 1);
     stable->GetLasso()->PutBait();
+    // The player's log holds no steps of the dinosaur's walk.
+    ScratchFolder folder;
+    const std::string keptLog = GetHtmlLog()->GetFileName();
+    GetHtmlLog()->SetFileName(folder.File("Log.html"));
+    GetHtmlLog()->WriteHeader();
     bool closedDuringMeal = false;
     bool egg = false;
     for (int step = 0; step < 3000 && !egg; ++step) {
@@ -213,6 +220,8 @@ TEST_F(StableDinoTest, ABaitedDecoyLuresADinoThatShutsTheGateLaysAndLeaves) {
     EXPECT_TRUE(stable->IsBarrierOpen()) << "opened after laying";
     EXPECT_EQ(dino->GetCell(), stable->GetNest()->GetApproachCell());
     EXPECT_TRUE(dino->HasCommand(WALK_STATE)) << "walks away";
+    EXPECT_EQ(folder.Read("Log.html").find("Warning:"), std::string::npos);
+    GetHtmlLog()->SetFileName(keptLog);
 }
 
 namespace {

@@ -16,6 +16,8 @@
 #include "frontend/CMenuScreen.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/os/PathResolver.h"
+#include "hud/CStatusHumanEntity.h"
+#include "hud/panel/CPanelScreen.h"
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CMovePointerEntity.h"
@@ -260,6 +262,10 @@ TEST_F(IslandScreenTest, MemberButtonsFollowTheSelectionAndNextHumanSkipsHuts) {
         Frame(400, 300);
         EXPECT_EQ(screen->GetPanelHumanId(), s.expected);
         EXPECT_TRUE(world->FindHumanById(s.expected)->selected);
+        // Said on the status line at the first press only.
+        EXPECT_EQ(screen->panel->statusLine->IsNoticeShown(), &s == &steps[0]);
+        EXPECT_EQ(screen->panel->statusLine->noticeKey, "TEXT_NEXT_HUMAN_SKIPS_HUTS");
+        screen->panel->statusLine->noticeLeft = 0.0f;
     }
     for (CHumanEntity* h : world->humans) h->SetSelected(false);
     Frame(400, 300);

@@ -892,7 +892,12 @@ void Building(Frame& f) {
             Pole(cr, sx, h * 0.8, sx, top + size * 0.5, 3);
             RoundRect(cr, sx - size * 0.55, top, size * 1.1, size, 3);
             FillStroke(cr, kCream, 1.5);
-            symbols::Draw(cr, sign->second, sx, top + size * 0.5, size * 0.85);
+            // The three totem sites look alike: their signs carry the
+            // totem's number, which the task texts name.
+            if (kind.compare(0, 5, "totem") == 0 && kind.size() == 6)
+                Label(cr, kind.substr(5), sx, top + size * 0.5, size * 0.8, kGold, true);
+            else
+                symbols::Draw(cr, sign->second, sx, top + size * 0.5, size * 0.85);
         }
     } else {
         Anchor anchor{false, 0, 0};

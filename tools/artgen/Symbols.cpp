@@ -99,15 +99,16 @@ void Egg(cairo_t* cr, double s) {
     }
 }
 
-void Corn(cairo_t* cr, double s) {
+// An unripe cob is pale green with darker green rows.
+void Corn(cairo_t* cr, double s, bool ripe = true) {
     cairo_move_to(cr, 0, 0.42 * s);
     cairo_curve_to(cr, -0.35 * s, 0.2 * s, -0.3 * s, -0.1 * s, -0.2 * s, -0.2 * s);
     cairo_line_to(cr, 0, 0.2 * s);
     cairo_close_path(cr);
     FillStroke(cr, kLeaf, Line(s));
     Ellipse(cr, 0.04 * s, -0.05 * s, 0.15 * s, 0.36 * s);
-    FillStroke(cr, Hex(0xf5c842), Line(s));
-    Set(cr, Hex(0xc89a20));
+    FillStroke(cr, ripe ? Hex(0xf5c842) : Hex(0xb8dc7a), Line(s));
+    Set(cr, ripe ? Hex(0xc89a20) : Hex(0x7aa040));
     cairo_set_line_width(cr, Line(s) * 0.6);
     for (int i = -2; i <= 2; ++i) {
         cairo_move_to(cr, -0.09 * s, -0.05 * s + i * 0.1 * s);
@@ -406,18 +407,41 @@ void Lance(cairo_t* cr, double s) {
     FillStroke(cr, kStone, Line(s));
 }
 
+// A cloth sack: a slumped body with folds, a ruffled mouth above a cord
+// tied round the neck with a loose end, so that it never reads as a jar.
 void Bag(cairo_t* cr, double s) {
-    cairo_move_to(cr, -0.12 * s, -0.28 * s);
-    cairo_curve_to(cr, -0.5 * s, 0.0, -0.4 * s, 0.42 * s, 0, 0.42 * s);
-    cairo_curve_to(cr, 0.4 * s, 0.42 * s, 0.5 * s, 0.0, 0.12 * s, -0.28 * s);
+    const Rgb cloth = Hex(0xd9bb8a), cord = Hex(0x8a5a2b);
+    cairo_move_to(cr, -0.1 * s, -0.24 * s);
+    cairo_curve_to(cr, -0.42 * s, -0.08 * s, -0.5 * s, 0.38 * s, -0.22 * s, 0.42 * s);
+    cairo_curve_to(cr, -0.08 * s, 0.45 * s, 0.1 * s, 0.4 * s, 0.24 * s, 0.43 * s);
+    cairo_curve_to(cr, 0.5 * s, 0.36 * s, 0.44 * s, -0.06 * s, 0.1 * s, -0.24 * s);
     cairo_close_path(cr);
-    FillStroke(cr, Hex(0xd9bb8a), Line(s));
-    cairo_move_to(cr, -0.12 * s, -0.28 * s);
-    cairo_line_to(cr, -0.2 * s, -0.42 * s);
-    cairo_line_to(cr, 0.2 * s, -0.42 * s);
-    cairo_line_to(cr, 0.12 * s, -0.28 * s);
+    FillStroke(cr, cloth, Line(s));
+    // Folds of the cloth.
+    Set(cr, Hex(0xa8875a));
+    cairo_set_line_width(cr, Line(s) * 0.7);
+    cairo_move_to(cr, -0.06 * s, -0.16 * s);
+    cairo_curve_to(cr, -0.2 * s, 0.0, -0.2 * s, 0.2 * s, -0.14 * s, 0.34 * s);
+    cairo_move_to(cr, 0.08 * s, -0.14 * s);
+    cairo_curve_to(cr, 0.18 * s, 0.02 * s, 0.2 * s, 0.2 * s, 0.12 * s, 0.3 * s);
+    cairo_stroke(cr);
+    // The ruffled mouth.
+    cairo_move_to(cr, -0.1 * s, -0.26 * s);
+    cairo_line_to(cr, -0.24 * s, -0.4 * s);
+    cairo_line_to(cr, -0.12 * s, -0.36 * s);
+    cairo_line_to(cr, -0.04 * s, -0.45 * s);
+    cairo_line_to(cr, 0.04 * s, -0.37 * s);
+    cairo_line_to(cr, 0.14 * s, -0.44 * s);
+    cairo_line_to(cr, 0.24 * s, -0.38 * s);
+    cairo_line_to(cr, 0.1 * s, -0.26 * s);
     cairo_close_path(cr);
-    FillStroke(cr, Hex(0xd9bb8a), Line(s));
+    FillStroke(cr, cloth, Line(s));
+    // The cord round the neck and its loose end.
+    RoundRect(cr, -0.15 * s, -0.3 * s, 0.3 * s, 0.08 * s, 0.03 * s);
+    FillStroke(cr, cord, Line(s) * 0.8);
+    cairo_move_to(cr, 0.12 * s, -0.24 * s);
+    cairo_curve_to(cr, 0.22 * s, -0.18 * s, 0.3 * s, -0.2 * s, 0.34 * s, -0.1 * s);
+    OutlinedStroke(cr, kOutline, s * 0.07, cord, s * 0.035);
 }
 
 
@@ -545,6 +569,7 @@ bool Draw(cairo_t* cr, const std::string& name, double cx, double cy, double s) 
     else if (name == "coconut") Coconut(cr, s);
     else if (name == "egg") Egg(cr, s);
     else if (name == "corn") Corn(cr, s);
+    else if (name == "unripe-corn") Corn(cr, s, false);
     else if (name == "meal") Bowl(cr, s, false);
     else if (name == "bread") Bowl(cr, s, true);
     else if (name == "swing") Swing(cr, s);
