@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 
 // A small installation: the settings, a few data files in folders, the
 // starting island the map editor may write, and the bake's hidden record.
+// Public: the damage table's steps work on it.
 class ManifestTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         fs::create_directories(m_folder.File("game/data/Map"));
