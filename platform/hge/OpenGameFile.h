@@ -9,5 +9,5 @@
 #include <string>
 
 // "rb" on the game path, or null: nothing there (not logged: the reader
-// says what it missed) or no regular file (logged).
-FILE* OpenGameFile(const std::string& path);
+// says what it missed; `missing` is set) or no regular file (logged).
+FILE* OpenGameFile(const std::string& path, bool* missing = nullptr);
