@@ -9,6 +9,7 @@
 #include "app/SPlayerProfile.h"
 #include "editor/CMapEditorScreen.h"
 #include "framework/engine/CAudioManager.h"
+#include "framework/engine/CInstallationManifest.h"
 #include "framework/engine/CStringManager.h"
 #include "framework/engine/StorageFolder.h"
 #include "framework/entity/CEntityManager.h"
@@ -152,6 +153,7 @@ CGameApp::CGameApp()
     version = "";
     resourceScript = "data\\Resource\\main.res";
     iniRequired = true;
+    manifestFile = CInstallationManifest::FileName;
     iconId = 101;
 
     // The boxes told before the engine starts read the same file.
@@ -273,10 +275,7 @@ bool CGameApp::Init()
 
 SDataFileFault CGameApp::FindDamagedData()
 {
-    std::vector<std::string> fonts;
-    for (const FontEntry& f : Fonts)
-        fonts.push_back(f.file);
-    return FindDamagedGameData(hge, resources, fonts);
+    return FindDamagedGameData();
 }
 
 bool CGameApp::AddSound(const std::string& name, const std::string& stem)

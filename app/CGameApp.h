@@ -28,7 +28,8 @@ public:
     bool OnFocusGain() override;
     bool OnExit() override;
     void OnAnswer(const std::string& dialogName, bool answer) override;
-    // Every data file the start-up and an island's load read (GameDataCheck).
+    // The starting island's parse and checksum (GameDataCheck); the list of
+    // the installation's files covers the rest.
     SDataFileFault FindDamagedData() override;
 
     void Quit();

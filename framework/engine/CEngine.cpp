@@ -2,6 +2,7 @@
 
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CHtmlLog.h"
+#include "framework/engine/CInstallationManifest.h"
 #include "framework/engine/CStringManager.h"
 #include "framework/engine/CTrack.h"
 #include "framework/engine/ShippedFiles.h"
@@ -139,14 +140,21 @@ bool CEngine::Init()
     hge->System_SetState(HGE_FOCUSGAINFUNC, EngineFocusGainFunc);
     hge->System_SetState(HGE_EXITFUNC, EngineExitFunc);
 
+    // The installation is checked before the storage folder is touched at
+    // all; a fault is told once the logs are open.
+    const SDataFileFault installation =
+        manifestFile.empty() ? SDataFileFault() : CInstallationManifest::Check(manifestFile);
+
     // The logs come first: they are all a failed start leaves behind. Before
     // them, whatever stands in the place of a log or the settings copy and
-    // is no such file.
-    const std::vector<std::string> setAside = SetAsideOddStorageFiles({
+    // is no such file (the copy only on a start that goes on).
+    std::vector<StorageFileRule> oddFileRules = {
         {storageFolder + logFile, SIZE_MAX},
         {storageFolder + "Log.html", SIZE_MAX},
-        {storageFolder + iniFile, kMaxIniFileBytes},
-    });
+    };
+    if (!installation.Found())
+        oddFileRules.push_back({storageFolder + iniFile, kMaxIniFileBytes});
+    const std::vector<std::string> setAside = SetAsideOddStorageFiles(oddFileRules);
     hge->System_SetState(HGE_LOGFILE, (storageFolder + logFile).c_str());
     html->SetFileName(storageFolder + "Log.html");
     for (const std::string& line : setAside)
@@ -159,6 +167,12 @@ bool CEngine::Init()
             html->Error("Error ResPack attaching.");
             return false;
         }
+    }
+
+    if (installation.Found()) {
+        html->WriteHeader();
+        ReportDamagedData(installation);
+        return false;
     }
 
     // Without its own files the program stops before anything reaches the
@@ -182,13 +196,7 @@ bool CEngine::Init()
     const SDataFileFault damaged = FindDamagedData();
     if (damaged.Found()) {
         html->WriteHeader();
-        std::string reason = damaged.reason;
-        while (!reason.empty() && reason.back() == '.')
-            reason.pop_back();
-        ReportStartFailure(title + " cannot start: the file " + PathResolver::ExeFolder() +
-                               PathResolver::MapSeparators(damaged.path) + " " + reason +
-                               ". Please install the game again.",
-                           "Damaged game data");
+        ReportDamagedData(damaged);
         return false;
     }
 
@@ -282,6 +290,16 @@ void CEngine::ReportStartFailure(const std::string& text, const std::string& cap
     hge->System_Log("ERROR: %s", text.c_str());
     GetHtmlLog()->Error(text);
     MessageBox::Show(text, caption, MessageBox::Warning);
+}
+
+void CEngine::ReportDamagedData(const SDataFileFault& fault)
+{
+    std::string reason = fault.reason;
+    while (!reason.empty() && reason.back() == '.')
+        reason.pop_back();
+    ReportStartFailure(title + " cannot start: the file " + PathResolver::ExeFolder() +
+                           PathResolver::MapSeparators(fault.path) + " " + reason + ". Please install the game again.",
+                       "Damaged game data");
 }
 
 void CEngine::Run()

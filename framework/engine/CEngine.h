@@ -52,6 +52,11 @@ public:
     // The program ships its settings file: without it the start fails
     // instead of running on defaults.
     bool iniRequired = false;
+    // The list of the installation's files (CInstallationManifest), checked
+    // first at every start; the program's own object names it and then a
+    // missing list stops the start. Empty: no list, as for the tests'
+    // engines on their own small data folders.
+    std::string manifestFile;
     std::string logFile = "app.log";
     std::string resourceScript;
     std::string packFile;
@@ -79,6 +84,8 @@ public:
 private:
     // One line in each log and a message box (stderr as well).
     void ReportStartFailure(const std::string& text, const std::string& caption);
+    // The start failure for a file of the installation.
+    void ReportDamagedData(const SDataFileFault& fault);
 };
 
 // The one engine object (null before it is constructed and after it is gone).

@@ -1,7 +1,7 @@
 #include "framework/engine/ShippedFiles.h"
 
 #include "framework/hge/RScriptParser.h"
-#include "platform/os/PathResolver.h"
+#include "platform/hge/OpenGameFile.h"
 
 #include <cstdio>
 #include <set>
@@ -13,7 +13,7 @@ namespace {
 
 bool Readable(const std::string& path)
 {
-    FILE* f = PathResolver::Open(path, "rb");
+    FILE* f = OpenGameFile(path);
     if (!f)
         return false;
     std::fclose(f);

@@ -3,7 +3,7 @@
 #include "framework/engine/CHtmlLog.h"
 #include "framework/xml/CheckXmlNesting.h"
 #include "platform/hge/hge.h"
-#include "platform/os/PathResolver.h"
+#include "platform/hge/OpenGameFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -82,9 +82,12 @@ void XMLParser::CharData(const XML_Char* text, int len)
 bool ParseXMLFile(const std::string& path, XMLParser& parser)
 {
     HGE* hge = hgeCreate(HGE_VERSION);
-    FILE* file = PathResolver::Open(path, "r");
+    bool missing = false;
+    FILE* file = OpenGameFile(path, &missing);
     if (!file) {
-        hge->System_Log("ERROR: Can't open XML file (%s)", path.c_str());
+        // Anything else standing there was logged by the opening.
+        if (missing)
+            hge->System_Log("ERROR: Can't open XML file (%s)", path.c_str());
         hge->Release();
         return false;
     }

@@ -1,6 +1,6 @@
 #include "platform/audio/FileSampleSource.h"
 
-#include "platform/os/PathResolver.h"
+#include "platform/hge/OpenGameFile.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -13,7 +13,7 @@
 namespace {
 
 bool ReadAll(const std::string& path, std::vector<unsigned char>* out) {
-    FILE* f = PathResolver::Open(path, "rb");
+    FILE* f = OpenGameFile(path);
     if (!f) return false;
     unsigned char buf[16384];
     size_t n;

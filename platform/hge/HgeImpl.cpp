@@ -2,6 +2,7 @@
 
 #include "platform/gfx/GlBackend.h"
 #include "platform/gfx/NullBackend.h"
+#include "platform/hge/OpenGameFile.h"
 #include "platform/os/NullVideo.h"
 #include "platform/os/PathResolver.h"
 #include "platform/os/RegularFile.h"
@@ -403,7 +404,7 @@ void* HgeImpl::ResourceLoad(const char* filename, DWORD* size) {
     size_t length = 0;
     void* data = m_packs.Empty() ? nullptr : m_packs.Load(filename, &length);
     if (!data) {
-        FILE* f = PathResolver::Open(filename, "rb");
+        FILE* f = OpenGameFile(filename);
         if (!f) return nullptr;
         bool ok = std::fseek(f, 0, SEEK_END) == 0;
         long end = ok ? std::ftell(f) : -1;

@@ -115,6 +115,28 @@ FILE* RegularFile::Open(const std::string& path, const char* mode) {
     return file;
 }
 
+FILE* RegularFile::OpenToRead(const std::string& path, Status* status, std::string* why) {
+    std::string reason;
+    int fd;
+    struct stat st;
+    Status got = OpenForReading(path, &fd, &st, &reason);
+    FILE* file = nullptr;
+    if (got == Read) {
+        // Blocking again: a regular file never waits, and stdio's reads
+        // must not see EAGAIN.
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        file = ::fdopen(fd, "rb");
+        if (!file) {
+            reason = ErrorText(errno);
+            ::close(fd);
+            got = Unreadable;
+        }
+    }
+    if (status) *status = got;
+    if (why) *why = reason;
+    return file;
+}
+
 namespace {
 
 // Opens the file for reading, runs `read` on it and closes it; on anything

@@ -25,6 +25,10 @@ public:
     // file. Null (errno set, EINVAL for a file of another kind) unless the
     // path names a regular file or "w"/"a" created one.
     static FILE* Open(const std::string& path, const char* mode);
+    // "rb" for a reader of the game's own files (pictures, sounds, scripts,
+    // XML): null unless a regular file; `status` and `why` say what stood
+    // there instead, for the reader's one log line. Either may be null.
+    static FILE* OpenToRead(const std::string& path, Status* status, std::string* why);
 
     // The whole file, when it holds at most `limit` bytes; otherwise nothing
     // is kept in `bytes`. `why` says what was wrong, for a log line after the

@@ -2,6 +2,8 @@
 // data, without a display. Each run is a child process with a private
 // storage folder; its exit status, its output and what it left behind are
 // read back.
+#include "support/FixtureManifest.h"
+#include "support/HostileFiles.h"
 #include "support/LockHolder.h"
 #include "support/ScratchFolder.h"
 
@@ -119,6 +121,7 @@ TEST(ProgramStartTest, WithoutItsDataItStopsAndSaysWhichFile)
         {"main script missing", "data/Resource/main.res"},
         {"included script missing", "data/Resource/art.res"},
         {"settings file missing", "app.ini"},
+        {"list of the installation's files missing", "manifest.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,6 +129,7 @@ TEST(ProgramStartTest, WithoutItsDataItStopsAndSaysWhichFile)
         scratch.Write("game/app.ini", "[SYSTEM]\nWindowed=1\n");
         scratch.Write("game/data/Resource/main.res", "Include \"data\\Resource\\art.res\"\n");
         scratch.Write("game/data/Resource/art.res", "; nothing declared\n");
+        ASSERT_TRUE(WriteFixtureManifest(game));
         fs::remove(game + c.removed);
 
         const ProgramRun run = Start(scratch, game + "tarvelo", "/", "TARVELO_VIDEO=null");
@@ -202,6 +206,7 @@ struct GameCopy {
         if (ec)
             fs::copy_file(kProgram, folder + "tarvelo");
         fs::copy_file(std::string(TARVELO_BUILD_DIR) + "/app.ini", folder + "app.ini");
+        fs::copy_file(std::string(TARVELO_BUILD_DIR) + "/manifest.txt", folder + "manifest.txt");
         fs::copy(std::string(TARVELO_BUILD_DIR) + "/data", folder + "data",
                  fs::copy_options::recursive | fs::copy_options::create_hard_links);
     }
@@ -215,6 +220,12 @@ struct GameCopy {
     {
         fs::remove(folder + file);
         std::ofstream(folder + file, std::ios::binary) << content;
+    }
+    // Puts a thing of another kind (HostileFiles) in place of the file.
+    void ReplaceBy(const std::string& file, bool (*make)(const std::string&)) const
+    {
+        fs::remove(folder + file);
+        make(folder + file);
     }
     std::string Program() const { return folder + "tarvelo"; }
 
@@ -238,9 +249,12 @@ std::string FirstDeclaredFile(const std::string& script)
 
 // A damaged file of the game's data is an installation fault: the start
 // stops with a message naming the file and a non-zero status before any
-// player file is read or written, whichever file of the start-up or of an
-// island's load it is. The player's store and save stay as they were (the
-// store holds no XML at all: read, it would be kept aside as damaged).
+// player file is read or written, whichever file of the installation it is
+// (the list of its files names them all, app.ini beside the program too)
+// and whatever stands in its place: nothing waits on a FIFO. The starting
+// island, which the map editor writes, is checked by its parse and checksum.
+// The player's store and save stay as they were (the store holds no XML at
+// all: read, it would be kept aside as damaged).
 TEST(ProgramStartTest, DamagedGameDataStopsTheStartBeforeAnyPlayerFile)
 {
     ScratchFolder scratch;
@@ -264,31 +278,40 @@ TEST(ProgramStartTest, DamagedGameDataStopsTheStartBeforeAnyPlayerFile)
             named = file;
         });
     };
+    auto replacedBy = [](const char* file, bool (*make)(const std::string&)) {
+        return Damage([file, make](const GameCopy& g, std::string& named) {
+            g.ReplaceBy(file, make);
+            named = file;
+        });
+    };
+    auto emptied = [](std::string) { return std::string(); };
+    auto oneByteChanged = [](std::string s) {
+        s[s.size() / 2] ^= 0x20;
+        return s;
+    };
     struct Case {
         const char* what;
         Damage damage;
         const char* why;
     };
     const Case cases[] = {
-        {"hut descriptions cut in half (the reproducer)", cutInHalf("data/Map/map_hut.xml"), "does not parse"},
-        {"tree descriptions empty", edited("data/Map/map_tree.xml", [](std::string) { return std::string(); }),
-         "does not parse"},
+        {"hut descriptions cut in half (the reproducer)", cutInHalf("data/Map/map_hut.xml"), "bytes long instead of"},
+        {"tree descriptions empty", edited("data/Map/map_tree.xml", emptied), "is empty instead of"},
         {"totem descriptions with an entity only the game's own reader refuses",
          edited("data/Map/map_totem.xml",
                 [](std::string s) { return s.insert(s.find("</texture>"), "&nbsp;"); }),
-         "does not parse"},
-        {"dress catalogue cut in half", cutInHalf("data/Dress/dress_woman.xml"), "does not parse"},
+         "bytes long instead of"},
+        {"dress catalogue cut in half", cutInHalf("data/Dress/dress_woman.xml"), "bytes long instead of"},
         {"name list without women's names",
          edited("data/Text/name.xml", [](std::string) { return std::string("<Name><man>Arok</man></Name>"); }),
-         "holds no \"woman\""},
-        {"task list cut in half", cutInHalf("data/Task/locations_task.xml"), "does not parse"},
-        {"task file of a type the game does not know",
-         edited("data/Task/task_7.xml",
-                [](std::string s) { return s.replace(s.find("type=\"") + 6, 0, "no_such_"); }),
-         "names no task type the game knows"},
-        {"task file missing", removed("data/Task/task_13.xml"), "is missing or cannot be read"},
-        {"level list missing", removed("data/Location/brick.xml"), "is missing or cannot be read"},
-        {"level file cut in half", cutInHalf("data/Location/Brick/level_2.xml"), "does not parse"},
+         "bytes long instead of"},
+        {"task list cut in half", cutInHalf("data/Task/locations_task.xml"), "bytes long instead of"},
+        {"task file of a type the game does not know, same length",
+         edited("data/Task/task_7.xml", [](std::string s) { return s.replace(s.find("type=\"") + 6, 1, "#"); }),
+         "has been changed"},
+        {"task file missing", removed("data/Task/task_13.xml"), "is missing"},
+        {"level list missing", removed("data/Location/brick.xml"), "is missing"},
+        {"level file cut in half", cutInHalf("data/Location/Brick/level_2.xml"), "bytes long instead of"},
         {"starting island changed by hand",
          edited("data/Map/island_1.xml",
                 [](std::string s) {
@@ -297,24 +320,37 @@ TEST(ProgramStartTest, DamagedGameDataStopsTheStartBeforeAnyPlayerFile)
                     return s.replace(at, s.find("</crc>") - at, std::to_string(crc + 1));
                 }),
          "fails its checksum"},
+        {"starting island a FIFO", replacedBy("data/Map/island_1.xml", MakeFifo),
+         "is a FIFO (named pipe), not a regular file"},
         {"string table cut inside a text",
          edited("data/Text/English.txt", [](std::string s) { return s.substr(0, s.find("=\"", s.size() / 2) + 4); }),
-         "ends inside the text of"},
+         "bytes long instead of"},
         {"font cut inside a letter line",
          edited("data/Font/small.fnt", [](std::string s) { return s.substr(0, s.find("Char", s.size() / 2) + 8); }),
-         "has a letter line that does not parse"},
+         "bytes long instead of"},
+        {"main font emptied", edited("data/Font/main.fnt", emptied), "is empty instead of"},
+        {"main font a folder", replacedBy("data/Font/main.fnt", MakeFolder), "is a folder, not a regular file"},
         {"picture the resource script declares missing",
          [](const GameCopy& g, std::string& named) {
              named = FirstDeclaredFile(g.Read("data/Resource/art.res"));
              fs::remove(g.folder + named);
          },
-         "is missing or cannot be read (the resource script declares it)"},
+         "is missing"},
         {"resource script cut inside a declaration",
          edited("data/Resource/art.res", [](std::string s) { return s.substr(0, s.find('{', s.size() / 2) + 3); }),
-         "does not parse"},
-        {"particle description cut short",
-         edited("data/Particle/sleeping.psi", [](std::string s) { return s.substr(0, 60); }),
-         "is cut short: 60 bytes instead of 128"},
+         "bytes long instead of"},
+        {"main resource script emptied", edited("data/Resource/main.res", emptied), "is empty instead of"},
+        {"art resource script with one byte changed", edited("data/Resource/art.res", oneByteChanged),
+         "has been changed"},
+        {"particle description cut short", edited("data/Particle/sleeping.psi", [](std::string s) { return s.substr(0, 60); }),
+         "is 60 bytes long instead of 128 bytes"},
+        {"particle description a folder", replacedBy("data/Particle/sleeping.psi", MakeFolder),
+         "is a folder, not a regular file"},
+        {"music a FIFO", replacedBy("data/Music/music_1.ogg", MakeFifo), "is a FIFO (named pipe), not a regular file"},
+        {"settings beside the program a FIFO", replacedBy("app.ini", MakeFifo),
+         "is a FIFO (named pipe), not a regular file"},
+        {"settings beside the program with one byte changed", edited("app.ini", oneByteChanged), "has been changed"},
+        {"list of the installation's files cut in half", cutInHalf("manifest.txt"), "is damaged (line "},
     };
     const std::string store = "users.xml: never to be read by a refused start";
     const std::string save = "1.xml: never to be read by a refused start";
@@ -331,8 +367,11 @@ TEST(ProgramStartTest, DamagedGameDataStopsTheStartBeforeAnyPlayerFile)
         const ProgramRun run = Start(scratch, fresh.Program(), "/", "TARVELO_VIDEO=null");
         ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
         EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
-        const std::string said = "Tarvelo cannot start: the file " + fresh.folder + named + " " + c.why;
-        EXPECT_NE(run.output.find(said), std::string::npos) << said << "\n" << run.output;
+        const std::string said = "Tarvelo cannot start: the file " + fresh.folder + named + " ";
+        const size_t at = run.output.find(said);
+        ASSERT_NE(at, std::string::npos) << said << "\n" << run.output;
+        EXPECT_NE(run.output.substr(at, run.output.find('\n', at) - at).find(c.why), std::string::npos)
+            << c.why << "\n" << run.output;
         EXPECT_NE(run.output.find("Please install the game again."), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("[warning] Damaged game data:"), std::string::npos) << run.output;
         EXPECT_EQ(StorageFiles(scratch), (std::set<std::string>{"app.lock", "app.log", "Log.html", "users.xml", "1.xml"}));

@@ -2,6 +2,7 @@
 
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CHtmlLog.h"
+#include "framework/engine/CInstallationManifest.h"
 #include "framework/engine/CMusicTrack.h"
 #include "framework/engine/CStringManager.h"
 #include "framework/entity/CEntity.h"
@@ -10,6 +11,8 @@
 #include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/os/MessageBox.h"
+#include "platform/os/PathResolver.h"
+#include "support/FixtureManifest.h"
 #include "support/HostileFiles.h"
 #include "support/ScratchFolder.h"
 #include "support/TinyWav.h"
@@ -536,4 +539,42 @@ TEST_F(EngineShellTest, DrawFrameOutlines)
     EXPECT_FLOAT_EQ(111.0f, lines[4].x2);
     for (const auto& l : lines)
         EXPECT_EQ(0xFFFF0000u, l.color);
+}
+
+// An engine that names its installation's list checks it first: a file that
+// does not match stops the start with the file's name and a message box,
+// before anything of the storage folder but the logs is touched (a FIFO in
+// place of the settings copy stays where it is). The same folder, whole,
+// starts.
+TEST_F(EngineShellTest, InstallationNotMatchingItsListStopsTheStartFirst)
+{
+    Ini("[SYSTEM]\nWindowed=1\n");
+    std::string why;
+    ASSERT_TRUE(WriteFixtureManifest(m_folder.File("run"), &why)) << why;
+    TestEngine* engine = Make();
+    engine->manifestFile = CInstallationManifest::FileName;
+    engine->iniRequired = true;
+    ASSERT_TRUE(engine->Init());
+    m_engine.reset();
+
+    fs::remove(Store() + "app.ini");
+    ASSERT_TRUE(MakeFifo(Store() + "app.ini"));
+    m_folder.Write("run/data/Text/English.txt", "");
+    hge_test::Reset();
+    hge_test::UseNullBackend();
+    MessageBox::ClearRecorded();
+    engine = Make();
+    engine->manifestFile = CInstallationManifest::FileName;
+    EXPECT_FALSE(engine->Init());
+    const std::string said = "Orbin Application cannot start: the file " + PathResolver::ExeFolder() +
+                             "data/Text/English.txt is empty instead of 31 bytes long. Please install the game again.";
+    ASSERT_EQ(1u, MessageBox::Recorded().size());
+    EXPECT_EQ(said, MessageBox::Recorded()[0].text);
+    EXPECT_EQ("Damaged game data", MessageBox::Recorded()[0].caption);
+    EXPECT_NE(m_folder.Read("store/app.log").find("ERROR: " + said), std::string::npos);
+    struct stat st;
+    ASSERT_EQ(::lstat((Store() + "app.ini").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the settings copy is not touched";
+    EXPECT_NE(::lstat((Store() + "app.ini.bad").c_str(), &st), 0);
+    EXPECT_EQ(nullptr, engine->audio);
 }
