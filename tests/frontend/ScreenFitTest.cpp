@@ -2240,9 +2240,10 @@ protected:
         }
     }
 
-    // No button of one screen is drawn over the window or band of another:
-    // the island's Task and Skip tutorial buttons stay off the member
-    // window's and the story's frames, the victory band off the Task button.
+    // No button of one screen is drawn over the window or band of another,
+    // nor lies across a window's edge: the island's Task and Skip tutorial
+    // buttons stay off the member window's and the story's frames, the
+    // victory band off the Task button.
     void CheckButtonsOffOtherWindows() {
         // The member window and the story draw their own frames: their largest picture.
         std::map<CEntity*, const Frame*> largest;
@@ -2257,13 +2258,18 @@ protected:
             const auto own = largest.find(Root(w.owner));
             if (w.ink.Empty() || (!w.window && !band && (own == largest.end() || own->second != &w))) continue;
             for (const Frame& b : buttons) {
-                if (b.ink.Empty() || Root(b.owner) == Root(w.owner) || !b.owner->visible) continue;
+                if (b.ink.Empty() || Root(b.owner) == Root(w.owner) || !b.owner->visible || b.owner->IsHidden()) continue;
                 const Box common = b.ink.Common(w.ink);
                 if (common.Empty() || common.x1 - common.x0 <= 2.0f || common.y1 - common.y0 <= 2.0f) continue;
                 if (b.seq > w.seq)
                     problems.push_back(Describe(b) + " is drawn over the " + Describe(w));
                 else if (band)
                     problems.push_back(Describe(b) + " lies under the band " + Describe(w));
+                // Half under the edge of the member window or the story, a
+                // button looks laid on its frame (what hangs below the
+                // screen's foot is not seen).
+                else if (own != largest.end() && !w.ink.Contains(b.ink.Common(Box{0, 0, 800, 600})))
+                    problems.push_back(Describe(b) + " lies across the edge of the " + Describe(w));
             }
         }
     }
@@ -2368,10 +2374,10 @@ TEST_F(NewcomerFitTest, TheChargingSkipBarSaysWhyAClickWaits) {
     CSkipButtonEntity* skip = game->skipButton;
     ASSERT_NE(skip, nullptr);
     ASSERT_NE(skip->stepTimer, nullptr) << "the bar charges";
-    const std::string charging = skip->captionKey;
-    skip->EnableNow();
-    EXPECT_EQ(skip->captionKey, "SKIP");
+    const std::string charging = skip->ShownCaptionKey();
     EXPECT_NE(charging, skip->captionKey);
+    skip->EnableNow();
+    EXPECT_EQ(skip->ShownCaptionKey(), "SKIP");
     const char* said = LookupText(stage->app, charging);
     ASSERT_NE(said, nullptr) << charging;
     EXPECT_NE(std::string(said).find("full"), std::string::npos) << said;
