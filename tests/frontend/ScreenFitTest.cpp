@@ -1615,7 +1615,8 @@ TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
 
 // Every hint's arrow points at the control or the place its text names:
 // its point lies on that control's painted part or within a few pixels of
-// it, and no visible part of the arrow lies on a text. Each hint screen
+// it, the parchment leaves that in sight, and no visible part of the arrow
+// lies on a text. Each hint screen
 // either has its target here or hides its arrow under the parchment.
 TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
     constexpr float kReach = 6.0f;
@@ -1732,6 +1733,18 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
         EXPECT_LE(nearest, kReach) << "the arrow's point at (" << tip.x << ", " << tip.y << ") is " << nearest
                                    << " px from (" << at->x0 << ", " << at->y0 << ")-(" << at->x1 << ", " << at->y1
                                    << ")";
+        // What the arrow points at stays in sight: the parchment covers at
+        // most a quarter of it.
+        if (at && !at->Empty() && !parchment.Empty()) {
+            const Box covered = at->Common(parchment);
+            const float share = covered.Empty() ? 0.0f
+                                                : (covered.x1 - covered.x0) * (covered.y1 - covered.y0) /
+                                                      std::max(1.0f, (at->x1 - at->x0) * (at->y1 - at->y0));
+            EXPECT_LE(share, 0.25f) << "the parchment (" << parchment.x0 << ", " << parchment.y0 << ")-("
+                                    << parchment.x1 << ", " << parchment.y1 << ") covers " << share * 100
+                                    << "% of what its arrow points at, (" << at->x0 << ", " << at->y0 << ")-("
+                                    << at->x1 << ", " << at->y1 << ")";
+        }
         for (const Text& t : texts) {
             if (Within(t.owner, panel) || t.ink.empty()) continue;
             const Box ink = t.InkBox();
