@@ -1470,7 +1470,7 @@ TEST_F(ScreenFitTest, CreditsCaptionsStandWhereTheNameLinesOfEachSectionPutThem)
         credits->scroll = scroll;
         Measure();
         for (const Text& t : texts) {
-            if ((t.colour & 0xFFFFFF) != 0xFF9B9B || t.ink.empty()) continue;
+            if ((t.colour & 0xFFFFFF) != 0x8A1E12 || t.ink.empty()) continue;
             // By the top of the capital each caption starts with.
             const float at = t.Min().y - scroll;
             if (std::none_of(captions.begin(), captions.end(), [&](float c) { return std::fabs(c - at) < 5.0f; }))
