@@ -905,6 +905,23 @@ protected:
         return std::hypot(std::max({0.0f, a.x0 - b.x1, b.x0 - a.x1}), std::max({0.0f, a.y0 - b.y1, b.y0 - a.y1}));
     }
 
+    // The mean colour drawn behind a text, sampled every 3 px over its ink;
+    // false when the ink is too small to sample.
+    bool GroundOf(const Text& t, Rgb& ground) {
+        const Box box = t.InkBox();
+        ground = Rgb{};
+        int samples = 0;
+        for (float y = box.y0 + 1; y < box.y1; y += 3)
+            for (float x = box.x0 + 1; x < box.x1; x += 3) {
+                const Rgb c = Behind({x, y}, t.firstSeq);
+                ground = {ground.r + c.r, ground.g + c.g, ground.b + c.b};
+                ++samples;
+            }
+        if (!samples) return false;
+        ground = {ground.r / samples, ground.g / samples, ground.b / samples};
+        return true;
+    }
+
     // On a reading screen or an island panel a text's letters stand out from
     // the ground drawn behind them: the colour of their fill, tinted as drawn, differs from
     // the ground's mean by at least 3:1 (a reader's least for large letters),
@@ -915,17 +932,8 @@ protected:
         for (const Text& t : texts) {
             if (t.ink.empty() || !Read(t.owner)) continue;
             const FontPicture& font = fonts[t.font];
-            const Box box = t.InkBox();
             Rgb ground;
-            int samples = 0;
-            for (float y = box.y0 + 1; y < box.y1; y += 3)
-                for (float x = box.x0 + 1; x < box.x1; x += 3) {
-                    const Rgb c = Behind({x, y}, t.firstSeq);
-                    ground = {ground.r + c.r, ground.g + c.g, ground.b + c.b};
-                    ++samples;
-                }
-            if (!samples) continue;
-            ground = {ground.r / samples, ground.g / samples, ground.b / samples};
+            if (!GroundOf(t, ground)) continue;
             const float a = (t.colour >> 24) / 255.0f;
             auto drawn = [&](Rgb c) {
                 const Rgb tinted{c.r * ((t.colour >> 16) & 0xFF) / 255.0f, c.g * ((t.colour >> 8) & 0xFF) / 255.0f,
@@ -2191,17 +2199,8 @@ protected:
         constexpr float kLeastContrast = 3.0f, kLeastHeight = 8.0f;
         for (const Text& t : texts) {
             if (t.ink.empty() || !OnLightGround(t)) continue;
-            const Box box = t.InkBox();
             Rgb ground;
-            int samples = 0;
-            for (float y = box.y0 + 1; y < box.y1; y += 3)
-                for (float x = box.x0 + 1; x < box.x1; x += 3) {
-                    const Rgb c = Behind({x, y}, t.firstSeq);
-                    ground = {ground.r + c.r, ground.g + c.g, ground.b + c.b};
-                    ++samples;
-                }
-            if (!samples) continue;
-            ground = {ground.r / samples, ground.g / samples, ground.b / samples};
+            if (!GroundOf(t, ground)) continue;
             const FontPicture& font = fonts[t.font];
             const float a = (t.colour >> 24) / 255.0f;
             const Rgb fill{font.fill.r * ((t.colour >> 16) & 0xFF) / 255.0f * a + ground.r * (1 - a),
