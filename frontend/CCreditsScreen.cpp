@@ -23,6 +23,8 @@ namespace OrbinFramework {
 namespace {
 
 const int kCreditsGroup = 201;
+// The sections' captions in a dark red, apart from the names' brown.
+const DWORD kCaptionInk = 0xFF8A1E12;
 const float kCreditsScrollSpeed = 30.0f;   // pixels per second, upwards
 const float kScrollStart = 520.0f;  // the list just below the box
 const float kScrollEnd = -1600.0f;  // the last line has left the box
@@ -88,14 +90,16 @@ void CCreditsScreen::Render() {
     if (!font || !engine || !engine->hge) return;
     const float x = window->GetAbsoluteX(), y = window->GetAbsoluteY();
     const float a = GetAbsoluteAlpha();
+    // Dark letters on the light parchment; the logos keep their own colours.
     const DWORD white = ScaleAlpha(0xFFFFFFFF, a);
-    const DWORD pink = ScaleAlpha(0xFFFF9B9B, a);
+    const DWORD ink = ScaleAlpha(kParchmentInk, a);
+    const DWORD caption = ScaleAlpha(kCaptionInk, a);
     auto text = [&](const char* key) {
         const char* t = LookupText(engine, key);
         return t ? t : key;
     };
 
-    font->SetColor(white);
+    font->SetColor(ink);
     font->scale = 1.0f;
     font->Render(x, y - 250.0f, HGETEXT_CENTER, text("CREDITS"));
 
@@ -108,10 +112,10 @@ void CCreditsScreen::Render() {
 
     float line = top + 290.0f;
     for (const SRole& role : Roles()) {
-        font->SetColor(pink);
+        font->SetColor(caption);
         font->Render(x, line, HGETEXT_CENTER, role.caption ? role.caption : text("CREDITS_PRODUCER"));
         line += 30.0f;
-        font->SetColor(white);
+        font->SetColor(ink);
         for (size_t i = 0; i < role.names.size(); ++i) {
             if (i) line += 25.0f;
             font->Render(x, line, HGETEXT_CENTER, role.names[i]);
@@ -119,7 +123,7 @@ void CCreditsScreen::Render() {
         if (role.caption && std::string(role.caption) == "Artist") {
             // The nickname at half size, then the larger sections below.
             line += 25.0f;
-            font->scale = 0.5f;
+            font->scale = 0.7f;
             font->Render(x, line, HGETEXT_CENTER, kArtistNickname);
             line += 8.0f;
             font->scale = 1.0f;

@@ -33,9 +33,12 @@ namespace {
 
 // Over the buttons, which have order 1 in the window.
 constexpr float kGameNameOrder = 5.0f;
-constexpr float kGameNameScale = 0.7f;
-// Pixels above the picture's lower edge: the name's line fits inside it.
-constexpr float kGameNameLift = 20.0f;
+constexpr float kGameNameScale = 0.6f;
+// One place for every game's name, in the window's foot left of OK: under a
+// picture it covered the picture's frame, and the longer names ran past it
+// onto the neighbours. The top of the line, in the window.
+constexpr float kGameNameX = -150.0f;
+constexpr float kGameNameY = 134.0f;
 
 // Open when the profile's record says so; a missing record or no profile
 // counts as closed.
@@ -76,6 +79,8 @@ CMiniGameScreen::CMiniGameScreen(const std::string& entityName) : CScreenEntity(
     gameName->SetOrder(kGameNameOrder);
     gameName->hscale = gameName->vscale = kGameNameScale;
     gameName->font = GetFontRegistry()->GetFont("Doriv_0");
+    gameName->ink = kParchmentInk;
+    gameName->SetPosition(kGameNameX, kGameNameY);
     AddToManager(gameName);
 
     // A won game opens everything and needs no reminder.
@@ -129,8 +134,6 @@ void CMiniGameScreen::UpdateGameName() {
         if (!button || !button->hitRect.TestPoint(engine->mouseX, engine->mouseY)) continue;
         const char* text = LookupText(engine, kMiniGameButtons[i].nameKey);
         gameName->text = text ? text : "";
-        // Over the lower edge of its own picture, so it names no neighbour.
-        gameName->SetPosition(button->x, button->y + kMiniGameButtons[i].hitH / 2.0f - kGameNameLift);
         return;
     }
 }

@@ -37,6 +37,12 @@ float SaneVolume(HGE* hge, const char* key, float value, float fallback) {
     return value;
 }
 
+// The middles of the four rows (music, sound, full screen, cursor), evenly
+// spaced; each label stands level with its control.
+constexpr float kRowY[4] = {-130.0f, -80.0f, -30.0f, 20.0f};
+// The labels' top above their row's middle, at their scale.
+constexpr float kLabelAboveRow = 32.0f;
+
 }  // namespace
 
 COptionsScreen::COptionsScreen() {
@@ -50,10 +56,10 @@ COptionsScreen::COptionsScreen() {
         button->captionScale = 0.9f;
         button->SetOrder(1.0f);
     }
-    musicSlider = MakeSlider("music", 100.0f, -130.0f);
-    soundSlider = MakeSlider("sound", 100.0f, -70.0f);
-    windowedBox = MakeBox("windowed", 10.0f, -20.0f);
-    cursorBox = MakeBox("sys_cursor", 10.0f, 30.0f);
+    musicSlider = MakeSlider("music", 100.0f, kRowY[0]);
+    soundSlider = MakeSlider("sound", 100.0f, kRowY[1]);
+    windowedBox = MakeBox("windowed", 10.0f, kRowY[2]);
+    cursorBox = MakeBox("sys_cursor", 10.0f, kRowY[3]);
 
     HGE* hge = engine->hge;
     hge->Ini_SetInt("SYSTEM", "Windowed", hge->System_GetState(HGE_WINDOWED) ? 1 : 0);
@@ -127,25 +133,23 @@ void COptionsScreen::Update(float dt) {
 
 void COptionsScreen::Render() {
     const float x = window->GetAbsoluteX(), y = window->GetAbsoluteY();
-    const DWORD white = ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha());
+    const DWORD ink = ScaleAlpha(kParchmentInk, GetAbsoluteAlpha());
     auto text = [&](const char* key) {
         const char* t = LookupText(engine, key);
         return t ? t : key;
     };
     if (CBitmapFont* title = GetFontRegistry()->GetFont("Doriv_0")) {
-        title->SetColor(white);
+        title->SetColor(ink);
         title->scale = 1.1f;
         title->Render(x, y - 200.0f, HGETEXT_CENTER, text("OPTIONS"));
         title->scale = 1.0f;
     }
     if (CBitmapFont* labels = GetFontRegistry()->GetFont("Zombi_1")) {
-        labels->SetColor(white);
+        labels->SetColor(ink);
         labels->scale = 1.3f;
-        labels->Render(x - 40.0f, y - 150.0f, HGETEXT_RIGHT, text("MUSICVOLUME"));
-        labels->Render(x - 40.0f, y - 90.0f, HGETEXT_RIGHT, text("SOUNDVOLUME"));
-        // Level with their check boxes (centred at y - 20 and y + 30).
-        labels->Render(x - 40.0f, y - 52.0f, HGETEXT_RIGHT, text("FULLSCREEN"));
-        labels->Render(x - 40.0f, y - 2.0f, HGETEXT_RIGHT, text("SYSCURSOR"));
+        const char* keys[4] = {"MUSICVOLUME", "SOUNDVOLUME", "FULLSCREEN", "SYSCURSOR"};
+        for (int row = 0; row < 4; ++row)
+            labels->Render(x - 40.0f, y + kRowY[row] - kLabelAboveRow, HGETEXT_RIGHT, text(keys[row]));
         labels->scale = 1.0f;
     }
 }

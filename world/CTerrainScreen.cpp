@@ -131,7 +131,9 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     // y 30 its top edge was cut off.
     skipButton = MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, 36, 130, 60, 1, 1, 0.6f,
                             0, 0, root);
-    skipButton->SetLayer(47.0f);
+    // Above the island, its bar and the hints scrolled with it; under the
+    // windows (35 and up), whose frames it covered.
+    skipButton->SetLayer(34.0f);
     SetShown(skipButton, false);
     locateButton = MakeButton("Locate", "ButtonLocate", kWhite, nullptr, 543, 547, 30, 30, 1, 1, 1, 0, 0, this);
     AddHoverTip(locateButton, 528, 532, 558, 562, "LOCATE");

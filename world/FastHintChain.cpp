@@ -154,10 +154,12 @@ const std::vector<SFastHintStep> kChain = {
      false, AfterTask},
     {HINT_FAST_ENOUGH_RESOURCE, "TEXT_HINT_FAST_ENOUGH_RESOURCE", kScreen, V(400, 400), V(0, -25), true, V(0, 50), 0,
      true, AfterResources},
-    {HINT_FAST_SHAMAN_HUT, "TEXT_HINT_FAST_SHAMAN_HUT", kWorld, V(0, 0), V(0, -55), false, V(), 0, false, Site},
+    // The two site steps stand 40 px higher: at the middle, the parchment
+    // hid the top half of the site its arrow points at.
+    {HINT_FAST_SHAMAN_HUT, "TEXT_HINT_FAST_SHAMAN_HUT", kWorld, V(0, -40), V(0, -55), false, V(), 0, false, Site},
     {HINT_FAST_SELECT_ANOTHER_HUMAN, "TEXT_HINT_FAST_SELECT_ANOTHER_HUMAN", kWorld, V(10, -48), V(0, -35), false, V(),
      0, false, Unselected},
-    {HINT_FAST_SHAMAN_HUT_HELP, "TEXT_HINT_FAST_SHAMAN_HUT_HELP", kWorld, V(0, 0), V(0, -55), false, V(), 0, false,
+    {HINT_FAST_SHAMAN_HUT_HELP, "TEXT_HINT_FAST_SHAMAN_HUT_HELP", kWorld, V(0, -40), V(0, -55), false, V(), 0, false,
      SiteHelp},
     {HINT_FAST_DESELECT_HUMAN, "TEXT_HINT_FAST_DESELECT_HUMAN", kScreen, V(400, 300), V(0, -35), false, V(0, 0), 0,
      false, AfterHelp},

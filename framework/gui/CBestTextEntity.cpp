@@ -16,7 +16,7 @@ void CBestTextEntity::SetBox(float w, float h) { box = std::make_pair(w, h); }
 
 void CBestTextEntity::Render() {
     const SAbsTransform t = GetAbsoluteTransform();
-    const DWORD colour = ScaleAlpha(0xFFFFFFFF, t.alpha);
+    const DWORD colour = ScaleAlpha(ink, t.alpha);
     // The entity's own scales only: a parent's scale does not size the text.
     const float s = std::max(hscale, vscale);
     if (font) {

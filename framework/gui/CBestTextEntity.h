@@ -31,6 +31,8 @@ public:
     std::optional<std::pair<float, float>> box;
     // Horizontal bits 1 right, 2 centre; vertical bits 4 bottom, 8 middle.
     int alignment = 2;
+    // The letters' tint, faded with the entity's alpha.
+    DWORD ink = 0xFFFFFFFF;
 };
 
 }  // namespace OrbinFramework

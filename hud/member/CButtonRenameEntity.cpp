@@ -1,5 +1,7 @@
 #include "hud/member/CButtonRenameEntity.h"
 
+#include "hud/member/WindowPainter.h"
+
 #include "framework/entity/DrawSprite.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CButtonListener.h"
@@ -53,7 +55,8 @@ void CButtonRenameEntity::Render() {
     const SAbsTransform t = GetAbsoluteTransform();
     font->scale = s;
     font->rotation = t.angle;
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
+    // The name stands on the member window's light plate.
+    font->SetColor(ScaleAlpha(WindowPainter::kParchmentInk, t.alpha));
     font->Render(t.x + textOffsetX, t.y - font->height / 2 + textOffsetY, HGETEXT_CENTER, text.c_str());
     font->rotation = 0.0f;
     font->scale = 1.0f;

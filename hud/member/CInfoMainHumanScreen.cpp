@@ -348,7 +348,9 @@ void CInfoMainHumanScreen::Render() {
     const float wx = window->GetAbsoluteX();
     const float wy = window->GetAbsoluteY();
     const float alpha = GetAbsoluteAlpha();
-    const WindowPainter paint(alpha);
+    // Every text stands on the parchment or its plates: white letters, even
+    // with their thin dark rim, vanish on the beige.
+    const WindowPainter paint(alpha, WindowPainter::kParchmentInk);
     CHumanEntity* member = FindMember();
 
     paint.KeyText("Doriv_0", 1.4f, wx - 5, wy - 285, "TEXT_PROFILE");
@@ -364,9 +366,7 @@ void CInfoMainHumanScreen::Render() {
         }
     }
 
-    // The labels stand on the parchment itself; the larger texts carry a
-    // thick dark rim and read in white.
-    const WindowPainter ink(alpha, WindowPainter::kParchmentInk);
+    const WindowPainter& ink = paint;
     ink.KeyText("Small", 0.9f, wx - 18, wy - 55, "TEXT_HUNGER");
     ink.KeyText("Small", 0.9f, wx - 18, wy - 30, "TEXT_THIRST");
     ink.KeyText("Small", 0.9f, wx + 69, wy - 55, "TEXT_VIVACITY");

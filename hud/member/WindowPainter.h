@@ -4,6 +4,7 @@
 // stand, never as formats: names come from saves.
 #pragma once
 
+#include "framework/gui/DialogParts.h"
 #include "platform/hge/hge.h"
 
 #include <string>
@@ -12,9 +13,7 @@ namespace OrbinFramework {
 
 class WindowPainter {
 public:
-    // Dark ink for letters on parchment: white ones, even rimmed by a pixel,
-    // vanish on its beige.
-    static constexpr DWORD kParchmentInk = 0xFF3B2414;
+    static constexpr DWORD kParchmentInk = OrbinFramework::kParchmentInk;
 
     explicit WindowPainter(float alpha, DWORD ink = 0xFFFFFFFF) : alpha(alpha), ink(ink) {}
 

@@ -25,6 +25,14 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kBandHeight = 130.0f;
+// The band comes to rest below the island's Task button and its plate
+// (45 px tall at the screen's top-left), not over them.
+constexpr float kBandTop = 50.0f;
+// A dark band under light letters: the island shows through a little, and
+// the texts read whatever lies below.
+constexpr DWORD kBandColour = 0xD83A2414;
+constexpr DWORD kHintColour = 0xFFFFE9A0;
+constexpr float kHintScale = 0.66f;
 constexpr float kVictorySlideSeconds = 1.0f;
 constexpr int kVictoryExperience = 50;
 
@@ -38,7 +46,7 @@ CVictoryTaskScreen::CVictoryTaskScreen() {
     band->AttachTo(this);
     // No texture: the untextured 1 x 1 band, stretched below.
     band->CreateSprite(std::string());
-    band->colour = 0xA4FFFFFF;
+    band->colour = kBandColour;
     band->SetOrder(-10.0f);
     band->SetScaleX(800.0f);
     band->SetScaleY(kBandHeight);
@@ -56,7 +64,7 @@ CVictoryTaskScreen::CVictoryTaskScreen() {
 
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAbsolutePosition(400.0f, -kBandHeight);
-    slideIn = Slide(slideIn, kBandHeight);
+    slideIn = Slide(slideIn, kBandHeight + kBandTop);
     PlayDialogSound(engine, "WindowCreate");
     if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer()) player->SetShowTask(false);
 }
@@ -126,8 +134,8 @@ void CVictoryTaskScreen::Render() {
     const std::string& hintKey = task->GetHintText(true);
     if (!hintKey.empty()) {
         const char* said = LookupText(engine, hintKey);
-        font->SetColor(ScaleAlpha(0xFFFF9BFF, t.alpha));
-        font->scale = 0.58f;
+        font->SetColor(ScaleAlpha(kHintColour, t.alpha));
+        font->scale = kHintScale;
         font->RenderWrapped(t.x - 350, t.y - 50, 700, 200, HGETEXT_CENTER | HGETEXT_MIDDLE,
                             said ? said : hintKey.c_str());
         font->scale = 1.0f;
@@ -146,7 +154,7 @@ void CVictoryTaskScreen::OnDeactivate() {
 
 void CVictoryTaskScreen::OnButtonPressed(const std::string& buttonName) {
     PlayDialogSound(engine, "ButtonPress");
-    if (buttonName == "OK") slideOut = Slide(slideOut, -kBandHeight);
+    if (buttonName == "OK") slideOut = Slide(slideOut, -(kBandHeight + kBandTop));
 }
 
 void CVictoryTaskScreen::OnButtonEnter(const std::string&) { PlayDialogSound(engine, "MouseOver"); }

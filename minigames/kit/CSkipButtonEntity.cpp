@@ -23,7 +23,10 @@ constexpr float kFullCharge = 137.0f;
 // The strip is one button half high whatever the sprite's height.
 constexpr float kStripHeight = 70.0f;
 constexpr DWORD kReadyColour = 0xFF00FFE5;
-constexpr DWORD kCaptionColour = 0xFF9BFFFF;
+// Dark letters read on the grey bar and on its ready cyan alike.
+constexpr DWORD kCaptionColour = 0xFF10282E;
+// The longer words shown while charging, a little smaller to fit.
+constexpr float kChargingCaptionScale = 0.7f;
 
 }  // namespace
 
@@ -104,18 +107,30 @@ void CSkipButtonEntity::EnableNow() {
     updatable = true;
 }
 
+std::string CSkipButtonEntity::ShownCaptionKey() const {
+    // While charging a click does nothing: say when it will.
+    return stepTimer && charge < kFullCharge && !captionKey.empty() ? "SKIP_WHEN_FULL" : captionKey;
+}
+
 void CSkipButtonEntity::Render() {
+    // The base draws the plate only: the caption below is this button's own,
+    // in dark letters and saying why a click waits.
+    std::string caption;
+    caption.swap(captionKey);
     CMyButtonEntity::Render();
+    caption.swap(captionKey);
     const SAbsTransform t = GetAbsoluteTransform();
     if (stepTimer && chargeSprite) {
         chargeSprite->SetColor(kReadyColour);
         chargeSprite->RenderEx(t.x, t.y, t.angle, t.sx, t.sy);
     }
     if (captionKey.empty() || !font) return;
-    const char* text = LookupText(engine, captionKey);
+    const std::string key = ShownCaptionKey();
+    const bool charging = key != captionKey;
+    const char* text = LookupText(engine, key);
     if (!text) return;
     // The font is shared: put scale and rotation back.
-    font->scale = std::max(hscale, vscale);
+    font->scale = std::max(hscale, vscale) * (charging ? kChargingCaptionScale : 1.0f);
     font->rotation = t.angle;
     font->SetColor(ScaleAlpha(kCaptionColour, t.alpha));
     font->Render(t.x + captionOffsetX, t.y - font->height * font->scale / 2 + captionOffsetY, HGETEXT_CENTER, text);

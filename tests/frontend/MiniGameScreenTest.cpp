@@ -407,10 +407,10 @@ TEST_F(MiniGameScreenTest, TheGameUnderTheMouseIsNamed) {
         const char* what;
         const CGUIEntity* under;  // null: nowhere
         std::string name;
-        float y;  // the name's y in the window: inside the picture's lower edge
+        float y;  // the name's y in the window: one place under the pictures, left of OK
     } cases[] = {
-        {"an open game", menu->tailsButton, "Broken gem", 20 + 50 - 20},
-        {"a locked game", menu->bricksButton, "Bricks", 70 + 50 - 20},
+        {"an open game", menu->tailsButton, "Broken gem", 134},
+        {"a locked game", menu->bricksButton, "Bricks", 134},
         {"beside the buttons", nullptr, "", 0},
         {"the OK button", menu->okButton, "", 0},
     };

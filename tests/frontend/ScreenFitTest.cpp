@@ -52,6 +52,11 @@
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "minigames/sprout/CButterfly.h"
 #include "minigames/sprout/CMiniGame_1_Screen.h"
+#include "framework/gui/CSliderEntity.h"
+#include "frontend/MiniGameButtons.h"
+#include "minigames/kit/CSkipButtonEntity.h"
+#include "tribe/CProgressBuildEntity.h"
+#include "hud/tasks/CTaskButtonEntity.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -900,6 +905,23 @@ protected:
         return std::hypot(std::max({0.0f, a.x0 - b.x1, b.x0 - a.x1}), std::max({0.0f, a.y0 - b.y1, b.y0 - a.y1}));
     }
 
+    // The mean colour drawn behind a text, sampled every 3 px over its ink;
+    // false when the ink is too small to sample.
+    bool GroundOf(const Text& t, Rgb& ground) {
+        const Box box = t.InkBox();
+        ground = Rgb{};
+        int samples = 0;
+        for (float y = box.y0 + 1; y < box.y1; y += 3)
+            for (float x = box.x0 + 1; x < box.x1; x += 3) {
+                const Rgb c = Behind({x, y}, t.firstSeq);
+                ground = {ground.r + c.r, ground.g + c.g, ground.b + c.b};
+                ++samples;
+            }
+        if (!samples) return false;
+        ground = {ground.r / samples, ground.g / samples, ground.b / samples};
+        return true;
+    }
+
     // On a reading screen or an island panel a text's letters stand out from
     // the ground drawn behind them: the colour of their fill, tinted as drawn, differs from
     // the ground's mean by at least 3:1 (a reader's least for large letters),
@@ -910,17 +932,8 @@ protected:
         for (const Text& t : texts) {
             if (t.ink.empty() || !Read(t.owner)) continue;
             const FontPicture& font = fonts[t.font];
-            const Box box = t.InkBox();
             Rgb ground;
-            int samples = 0;
-            for (float y = box.y0 + 1; y < box.y1; y += 3)
-                for (float x = box.x0 + 1; x < box.x1; x += 3) {
-                    const Rgb c = Behind({x, y}, t.firstSeq);
-                    ground = {ground.r + c.r, ground.g + c.g, ground.b + c.b};
-                    ++samples;
-                }
-            if (!samples) continue;
-            ground = {ground.r / samples, ground.g / samples, ground.b / samples};
+            if (!GroundOf(t, ground)) continue;
             const float a = (t.colour >> 24) / 255.0f;
             auto drawn = [&](Rgb c) {
                 const Rgb tinted{c.r * ((t.colour >> 16) & 0xFF) / 255.0f, c.g * ((t.colour >> 8) & 0xFF) / 255.0f,
@@ -1465,7 +1478,7 @@ TEST_F(ScreenFitTest, CreditsCaptionsStandWhereTheNameLinesOfEachSectionPutThem)
         credits->scroll = scroll;
         Measure();
         for (const Text& t : texts) {
-            if ((t.colour & 0xFFFFFF) != 0xFF9B9B || t.ink.empty()) continue;
+            if ((t.colour & 0xFFFFFF) != 0x8A1E12 || t.ink.empty()) continue;
             // By the top of the capital each caption starts with.
             const float at = t.Min().y - scroll;
             if (std::none_of(captions.begin(), captions.end(), [&](float c) { return std::fabs(c - at) < 5.0f; }))
@@ -1610,7 +1623,8 @@ TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
 
 // Every hint's arrow points at the control or the place its text names:
 // its point lies on that control's painted part or within a few pixels of
-// it, and no visible part of the arrow lies on a text. Each hint screen
+// it, the parchment leaves that in sight, and no visible part of the arrow
+// lies on a text. Each hint screen
 // either has its target here or hides its arrow under the parchment.
 TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
     constexpr float kReach = 6.0f;
@@ -1727,6 +1741,18 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
         EXPECT_LE(nearest, kReach) << "the arrow's point at (" << tip.x << ", " << tip.y << ") is " << nearest
                                    << " px from (" << at->x0 << ", " << at->y0 << ")-(" << at->x1 << ", " << at->y1
                                    << ")";
+        // What the arrow points at stays in sight: the parchment covers at
+        // most a quarter of it.
+        if (at && !at->Empty() && !parchment.Empty()) {
+            const Box covered = at->Common(parchment);
+            const float share = covered.Empty() ? 0.0f
+                                                : (covered.x1 - covered.x0) * (covered.y1 - covered.y0) /
+                                                      std::max(1.0f, (at->x1 - at->x0) * (at->y1 - at->y0));
+            EXPECT_LE(share, 0.25f) << "the parchment (" << parchment.x0 << ", " << parchment.y0 << ")-("
+                                    << parchment.x1 << ", " << parchment.y1 << ") covers " << share * 100
+                                    << "% of what its arrow points at, (" << at->x0 << ", " << at->y0 << ")-("
+                                    << at->x1 << ", " << at->y1 << ")";
+        }
         for (const Text& t : texts) {
             if (Within(t.owner, panel) || t.ink.empty()) continue;
             const Box ink = t.InkBox();
@@ -2146,6 +2172,324 @@ TEST_F(TaskWindowFitTest, FindsAMessagesTextTouchingItsOkButton) {
     EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
                             [](const std::string& p) { return p.find("px of the frame of 'OK'") != std::string::npos; }))
         << problems.size() << " problems";
+}
+
+
+// ---- What a newcomer found hard to read or covered on the menus, the
+// member window, the victory bands, the story and the island's sites ----
+
+class NewcomerFitTest : public ScreenFitTest {
+protected:
+    // The screens whose own texts stand on a light parchment or band: there a
+    // thin dark rim does not carry a white letter, the fill itself must stand
+    // out. Button captions stand on their own plates (the Skip bar's excepted:
+    // its plate is the grey of the bar).
+    static bool OnLightGround(const Text& t) {
+        if (dynamic_cast<CSkipButtonEntity*>(t.owner)) return true;
+        if (dynamic_cast<CMyButtonEntity*>(t.owner)) return false;
+        CEntity* root = Root(t.owner);
+        return dynamic_cast<COptionsScreen*>(root) || dynamic_cast<CCreditsScreen*>(root) ||
+               dynamic_cast<CVictoryTaskScreen*>(root) || dynamic_cast<CInfoMainHumanScreen*>(root) ||
+               dynamic_cast<CMiniGameScreen*>(root);
+    }
+
+    // Their letters' fill differs from the ground by 3:1 or more, and a line's
+    // letters stand at least 8 px tall (a smaller line is not read at all).
+    void CheckFillStandsOut() {
+        constexpr float kLeastContrast = 3.0f, kLeastHeight = 8.0f;
+        for (const Text& t : texts) {
+            if (t.ink.empty() || !OnLightGround(t)) continue;
+            Rgb ground;
+            if (!GroundOf(t, ground)) continue;
+            const FontPicture& font = fonts[t.font];
+            const float a = (t.colour >> 24) / 255.0f;
+            const Rgb fill{font.fill.r * ((t.colour >> 16) & 0xFF) / 255.0f * a + ground.r * (1 - a),
+                           font.fill.g * ((t.colour >> 8) & 0xFF) / 255.0f * a + ground.g * (1 - a),
+                           font.fill.b * (t.colour & 0xFF) / 255.0f * a + ground.b * (1 - a)};
+            const float contrast = ReaderContrast(fill, ground);
+            if (contrast < kLeastContrast)
+                problems.push_back(Describe(t) + ": its letters' fill stands out from the light ground by " +
+                                   std::to_string(contrast) + ":1");
+            float y0 = 1e9f, y1 = -1e9f;
+            for (Pt p : t.bodyInk) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            if (!t.bodyInk.empty() && y1 - y0 < kLeastHeight)
+                problems.push_back(Describe(t) + ": its letters stand " + std::to_string(y1 - y0) + " px tall");
+        }
+    }
+
+    // A slider stands level with its label, the nearest text left of it, as
+    // a check box does; and the rows of labelled controls are evenly spaced.
+    void CheckControlRows() {
+        std::vector<float> middles;
+        for (const Frame& f : frames) {
+            const bool slider = dynamic_cast<CSliderEntity*>(f.owner) != nullptr;
+            if (f.ink.Empty() || (!slider && !dynamic_cast<CCheckBoxEntity*>(f.owner))) continue;
+            // A slider's line, not its knob.
+            if (slider && f.ink.x1 - f.ink.x0 < 100.0f) continue;
+            const float middle = (f.ink.y0 + f.ink.y1) / 2;
+            middles.push_back(middle);
+            if (!slider) continue;
+            const Text* label = nullptr;
+            for (const Text& t : texts) {
+                const Box ink = t.InkBox();
+                if (Root(t.owner) != Root(f.owner) || ink.Empty() || ink.x1 > f.ink.x0 + 2 || ink.x1 < f.ink.x0 - 120)
+                    continue;
+                if (!label || std::fabs(t.BodyMiddleY() - middle) < std::fabs(label->BodyMiddleY() - middle)) label = &t;
+            }
+            if (!label)
+                problems.push_back(Describe(f) + " has no label beside it");
+            else if (std::fabs(label->BodyMiddleY() - middle) > 4.0f)
+                problems.push_back(Describe(*label) + " is " + std::to_string(label->BodyMiddleY() - middle) +
+                                   " px below the middle of its slider, " + Describe(f));
+        }
+        std::sort(middles.begin(), middles.end());
+        for (size_t i = 2; i < middles.size(); ++i) {
+            const float step = middles[i] - middles[i - 1], before = middles[i - 1] - middles[i - 2];
+            if (std::fabs(step - before) > 4.0f)
+                problems.push_back("the rows of controls at " + std::to_string(middles[i - 2]) + ", " +
+                                   std::to_string(middles[i - 1]) + " and " + std::to_string(middles[i]) +
+                                   " are unevenly spaced");
+        }
+    }
+
+    // No button of one screen is drawn over the window or band of another,
+    // nor lies across a window's edge: the island's Task and Skip tutorial
+    // buttons stay off the member window's and the story's frames, the
+    // victory band off the Task button.
+    void CheckButtonsOffOtherWindows() {
+        // The member window and the story draw their own frames: their largest picture.
+        std::map<CEntity*, const Frame*> largest;
+        for (const Frame& f : frames) {
+            CEntity* root = Root(f.owner);
+            if (f.clip || f.ink.Empty() || (!dynamic_cast<CInfoMainHumanScreen*>(root) && !dynamic_cast<CHistoryScreen*>(root)))
+                continue;
+            if (!largest[root] || f.Area() > largest[root]->Area()) largest[root] = &f;
+        }
+        for (const Frame& w : frames) {
+            const bool band = dynamic_cast<CVictoryTaskScreen*>(Root(w.owner)) && !w.tex;
+            const auto own = largest.find(Root(w.owner));
+            if (w.ink.Empty() || (!w.window && !band && (own == largest.end() || own->second != &w))) continue;
+            for (const Frame& b : buttons) {
+                if (b.ink.Empty() || Root(b.owner) == Root(w.owner) || !b.owner->visible || b.owner->IsHidden()) continue;
+                const Box common = b.ink.Common(w.ink);
+                if (common.Empty() || common.x1 - common.x0 <= 2.0f || common.y1 - common.y0 <= 2.0f) continue;
+                if (b.seq > w.seq)
+                    problems.push_back(Describe(b) + " is drawn over the " + Describe(w));
+                else if (band)
+                    problems.push_back(Describe(b) + " lies under the band " + Describe(w));
+                // Half under the edge of the member window or the story, a
+                // button looks laid on its frame (what hangs below the
+                // screen's foot is not seen).
+                else if (own != largest.end() && !w.ink.Contains(b.ink.Common(Box{0, 0, 800, 600})))
+                    problems.push_back(Describe(b) + " lies across the edge of the " + Describe(w));
+            }
+        }
+    }
+
+    // The mini-game menu's game name lies over no picture button of the menu:
+    // not across a tile's frame, its own or a neighbour's.
+    void CheckGameNameOffTiles() {
+        for (const Text& t : texts) {
+            if (t.ink.empty() || !dynamic_cast<CMiniGameScreen*>(Root(t.owner)) || dynamic_cast<CMyButtonEntity*>(t.owner))
+                continue;
+            for (const Frame& b : buttons) {
+                const Box common = t.InkBox().Common(b.ink);
+                if (Root(b.owner) == Root(t.owner) && !common.Empty() && common.x1 - common.x0 > 1.0f)
+                    problems.push_back(Describe(t) + " lies over the " + Describe(b));
+            }
+        }
+    }
+
+};
+
+// The screens a newcomer found unreadable or covered, each with the rules
+// that catch what was found there.
+TEST_F(NewcomerFitTest, LightGroundsReadControlsLevelAndNoButtonOverAnotherScreensWindow) {
+    struct Case {
+        std::string what;
+        std::function<void(Stage&)> build;
+    };
+    std::vector<Case> cases = {
+        {"member window", [](Stage& s) { MemberWindow(s, false); }},
+        {"options", [](Stage& s) { s.Profiles({"KAI"}); s.Menu(); s.Settle(); s.Add(new COptionsScreen, 15.0f); }},
+        {"a game's Skip bar charging, opened from the island",
+         [](Stage& s) {
+             if (Island(s)) s.Add(new CAnimalsScreen, 47.0f);
+         }},
+        {"the Skip tutorial button beside the member window",
+         [](Stage& s) {
+             MemberWindow(s, false);
+             if (CTerrainScreen* screen = GetGameData()->GetTerrainScreen()) screen->skipButton->Enable();
+         }},
+        {"the closing story over the island",
+         [](Stage& s) {
+             CTerrainScreen* screen = Island(s, 13);
+             if (!screen) return;
+             screen->taskButton->Show();
+             screen->taskButton->Resume();
+             Story(s, "end_history", EndStorySlides());
+         }},
+    };
+    // The credits at their start and scrolled on, every line passing the window.
+    for (float scroll = 450.0f; scroll >= -1500.0f; scroll -= 150.0f)
+        cases.push_back({"credits scrolled by " + std::to_string(static_cast<int>(scroll)), [scroll](Stage& s) {
+                             s.Profiles({"KAI"});
+                             auto* credits = s.Add(new CCreditsScreen("credits"), 20.0f);
+                             s.Settle();
+                             credits->scroll = scroll;
+                         }});
+    for (int n = 1; n <= 13; ++n)
+        cases.push_back({"victory band " + std::to_string(n), [n](Stage& s) {
+                             VictoryBand(s, n);
+                             if (CTerrainScreen* screen = GetGameData()->GetTerrainScreen()) {
+                                 screen->taskButton->Show();
+                                 screen->taskButton->Resume();
+                             }
+                         }});
+    for (int i = 0; i < kMiniGameButtonCount; ++i)
+        cases.push_back({std::string("mini-game menu naming ") + kMiniGameButtons[i].name, [i](Stage& s) {
+                             CMiniGameScreen* menu = MiniGameMenu(s, true, true);
+                             s.Settle();
+                             const CEntity* button = nullptr;
+                             for (CEntity* e : s.Manager()->entities)
+                                 if (e->name == kMiniGameButtons[i].name && Within(e, menu)) button = e;
+                             if (!button) return;
+                             const hgeRect& r = static_cast<const CMyButtonEntity*>(button)->hitRect;
+                             s.restX = (r.x1 + r.x2) / 2, s.restY = (r.y1 + r.y2) / 2;
+                         }});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        c.build(*stage);
+        stage->Settle();
+        // The credits roll on while the stage settles: put them back.
+        if (auto* credits = stage->Last<CCreditsScreen>(); credits && c.what.rfind("credits", 0) == 0) {
+            const float scroll = std::stof(c.what.substr(c.what.rfind(' ') + 1));
+            credits->scroll = scroll;
+            stage->Frame(0.0f);
+        }
+        Measure();
+        CheckFillStandsOut();
+        CheckControlRows();
+        CheckButtonsOffOtherWindows();
+        CheckGameNameOffTiles();
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+}
+
+// While the Skip bar charges a click on it does nothing: its caption says
+// so, and says Skip once the bar is full.
+TEST_F(NewcomerFitTest, TheChargingSkipBarSaysWhyAClickWaits) {
+    ASSERT_NE(Island(*stage), nullptr);
+    auto* game = stage->Add(new CAnimalsScreen, 47.0f);
+    stage->Settle();
+    CSkipButtonEntity* skip = game->skipButton;
+    ASSERT_NE(skip, nullptr);
+    ASSERT_NE(skip->stepTimer, nullptr) << "the bar charges";
+    const std::string charging = skip->ShownCaptionKey();
+    EXPECT_NE(charging, skip->captionKey);
+    skip->EnableNow();
+    EXPECT_EQ(skip->ShownCaptionKey(), "SKIP");
+    const char* said = LookupText(stage->app, charging);
+    ASSERT_NE(said, nullptr) << charging;
+    EXPECT_NE(std::string(said).find("full"), std::string::npos) << said;
+}
+
+// The main menu's totems stand on their stone rings: the foot of each
+// picture (its lowest opaque row) lies within 8 px of the middle of the ring
+// its place marks while the totem is not yet raised.
+TEST_F(NewcomerFitTest, TheMenusTotemsStandOnTheirRings) {
+    stage->Profiles({"KAI"});
+    CMenuScreen* menu = stage->Menu();
+    stage->Settle();
+    std::vector<Pt> rings;
+    for (CTotemMenuEntity* place : menu->totems) rings.push_back({place->GetAbsoluteX(), place->GetAbsoluteY()});
+    ASSERT_EQ(rings.size(), 3u);
+    GetGameData()->GetCurrentPlayer()->win = true;
+    menu->UpdateTotems();
+    stage->Settle();
+    Measure();
+    size_t i = 0;
+    for (CTotemMenuEntity* totem : menu->totems) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(totem->picture, nullptr);
+        Box foot;
+        for (const Frame& f : frames)
+            if (f.owner == totem->picture) foot = f.ink;
+        ASSERT_FALSE(foot.Empty());
+        EXPECT_NEAR(foot.y1, rings[i].y, 8.0f) << "the totem's foot and its ring's middle";
+        EXPECT_NEAR((foot.x0 + foot.x1) / 2, rings[i].x, 8.0f);
+        ++i;
+    }
+}
+
+// A construction bar stands just above the site it belongs to: its foot at
+// most 24 px above the top of the site's picture at the site's first and
+// second stage, not floating where the finished building's roof will be.
+TEST_F(NewcomerFitTest, EverySitesBuildBarStandsJustAboveTheSite) {
+    constexpr float kMostAbove = 24.0f;
+    const std::vector<std::pair<const char*, int>> sites = {
+        {"HUT_1_BASIS_1", HUT_1_BASIS_1},
+        {"HUT_1_BASIS_2", HUT_1_BASIS_2},
+        {"HUT_2_BASIS_1", HUT_2_BASIS_1},
+        {"HUT_2_BASIS_2", HUT_2_BASIS_2},
+        {"HUT_3_BASIS_1", HUT_3_BASIS_1},
+        {"HUT_3_BASIS_2", HUT_3_BASIS_2},
+        {"HUT_SHAMAN_BASIS_1", HUT_SHAMAN_BASIS_1},
+        {"HUT_SHAMAN_BASIS_2", HUT_SHAMAN_BASIS_2},
+        {"HUT_DEPOT_EAT_BASIS_1", HUT_DEPOT_EAT_BASIS_1},
+        {"HUT_DEPOT_EAT_BASIS_2", HUT_DEPOT_EAT_BASIS_2},
+        {"HUT_DEPOT_WOOD_BASIS_1", HUT_DEPOT_WOOD_BASIS_1},
+        {"HUT_DEPOT_WOOD_BASIS_2", HUT_DEPOT_WOOD_BASIS_2},
+        {"WELL_BASIS_1", WELL_BASIS_1},
+        {"WELL_BASIS_2", WELL_BASIS_2},
+        {"KINDER_GARTEN_BASIS_1", KINDER_GARTEN_BASIS_1},
+        {"KINDER_GARTEN_BASIS_2", KINDER_GARTEN_BASIS_2},
+        {"STABLE_BASIS_1", STABLE_BASIS_1},
+        {"STABLE_BASIS_2", STABLE_BASIS_2},
+        {"GARTEN_BASIS_1", GARTEN_BASIS_1},
+        {"GARTEN_BASIS_2", GARTEN_BASIS_2},
+        {"MILL_BASIS_1", MILL_BASIS_1},
+        {"MILL_BASIS_2", MILL_BASIS_2},
+        {"OVEN_BASIS_1", OVEN_BASIS_1},
+        {"OVEN_BASIS_2", OVEN_BASIS_2},
+        {"SWING_BASIS_1", SWING_BASIS_1},
+        {"SWING_BASIS_2", SWING_BASIS_2},
+        {"BRIDGE_BASIS_1", BRIDGE_BASIS_1},
+        {"BRIDGE_BASIS_2", BRIDGE_BASIS_2},
+        {"TOTEM_1_BASIS_1", TOTEM_1_BASIS_1},
+        {"TOTEM_1_BASIS_2", TOTEM_1_BASIS_2},
+        {"TOTEM_2_BASIS_1", TOTEM_2_BASIS_1},
+        {"TOTEM_2_BASIS_2", TOTEM_2_BASIS_2},
+        {"TOTEM_3_BASIS_1", TOTEM_3_BASIS_1},
+        {"TOTEM_3_BASIS_2", TOTEM_3_BASIS_2},
+        {"CAMP_BASIS_1", CAMP_BASIS_1},
+        {"CAMP_BASIS_2", CAMP_BASIS_2},
+        {"SHIPYARD_BASIS_1", SHIPYARD_BASIS_1},
+        {"SHIPYARD_BASIS_2", SHIPYARD_BASIS_2},
+        {"WATER_TOWER_BASIS_1", WATER_TOWER_BASIS_1},
+        {"WATER_TOWER_BASIS_2", WATER_TOWER_BASIS_2}};
+    for (const auto& [name, type] : sites) {
+        SCOPED_TRACE(name);
+        stage->Clear();
+        CTerrainScreen* screen = Island(*stage);
+        ASSERT_NE(screen, nullptr);
+        CObject* site = LayNearTheMiddle(screen->world, type);
+        if (!site) continue;
+        if (!site->progressBar) site->BeginConstruction(type);
+        ASSERT_NE(site->progressBar, nullptr);
+        site->progressBar->SetAlpha(1.0f);
+        stage->Frame(0.0f);
+        Measure();
+        Box bar, picture;
+        for (const Frame& f : frames) {
+            if (f.owner == site->progressBar) bar.Add({f.ink.x0, f.ink.y0}), bar.Add({f.ink.x1, f.ink.y1});
+            if (f.owner == site && !f.ink.Empty()) picture.Add({f.ink.x0, f.ink.y0}), picture.Add({f.ink.x1, f.ink.y1});
+        }
+        ASSERT_FALSE(bar.Empty());
+        ASSERT_FALSE(picture.Empty());
+        EXPECT_LE(picture.y0 - bar.y1, kMostAbove) << "the bar's foot at " << bar.y1 << ", the site's top at " << picture.y0;
+    }
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
     }
     EXPECT_EQ(screen->menuButton->hotKeys, std::vector<int>{HGEK_ESCAPE});
     EXPECT_EQ(screen->menuButton->colour, 0xFFFF7200u);
-    EXPECT_FLOAT_EQ(screen->skipButton->layer, 47.0f);
+    EXPECT_FLOAT_EQ(screen->skipButton->layer, 34.0f);
     EXPECT_EQ(screen->taskTimer->timerId, 15);
     EXPECT_EQ(screen->autosaveTimer->timerId, 16);
     ASSERT_EQ(screen->arrows.size(), 10u);

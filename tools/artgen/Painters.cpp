@@ -1592,7 +1592,7 @@ void Logo(Frame& f) {
     }
     Label(cr, text, cx, f.h * 0.78, f.h * 0.13, Hex(0x4a2a14));
     if (!sub.empty())
-        Label(cr, sub, cx, f.h * 0.92, f.h * 0.06, kWood, false);
+        Label(cr, sub, cx, f.h * 0.92, f.h * f.e.NumArg("subsize", 0.06), kWood, false);
 }
 
 void LoadBackground(Frame& f) {
