@@ -223,6 +223,7 @@ TEST_F(SlowPlayerEndToEndTest, TheWholeTutorialNeverMovesTheViewUnderTheSlowPlay
     EXPECT_EQ(clicks, n);
     EXPECT_GE(hints, 10);
     EXPECT_GE(deaths, 3);
+    EXPECT_GE(markers, 1);
     EXPECT_GE(checkedOrders, 3) << "clicks that gave an order as looked; walked under: " << walkedUnder;
 }
 
@@ -252,6 +253,7 @@ TEST_F(SlowPlayerEndToEndTest, TheFirstTaskNeverMovesTheViewUnderTheSlowPlayersC
     }
     EXPECT_EQ(clicks, n);
     EXPECT_GE(deaths, 3);
+    EXPECT_GE(markers, 1);
     EXPECT_GE(checkedOrders, 3) << "clicks that gave an order as looked; walked under: " << walkedUnder;
 }
 

@@ -617,6 +617,8 @@ inline std::vector<Screen> HintArrowScreens() {
                                if (!screen) return;
                                for (CHumanEntity* h : screen->world->humans) h->SetSelected(false);
                                CObject* swing = LayNearTheMiddle(screen->world, SWING);
+                               // The player has brought the swing into view.
+                               if (swing) screen->world->CenterViewOn(swing->GetCell() * CTerrainEntity::kCellSize);
                                if (swing && hint == HINT_FAST_DELETE_SWING) swing->SetSelected(true);
                                for (int i = 0; i < 5; ++i) s.Settle();
                            }});
