@@ -100,18 +100,6 @@ protected:
     }
     CTerrainScreen* Hud() const { return GetGameData()->GetTerrainScreen(); }
 
-    // A new player, "Play", the opening story and "Help".
-    void StartWithHints() {
-        ASSERT_NO_FATAL_FAILURE(StartAsNewPlayer());
-        ASSERT_NO_FATAL_FAILURE(PressPlay());
-        ASSERT_NO_FATAL_FAILURE(WaitForIsland());
-        ASSERT_TRUE(RunUntil([&] { return Find<CQuestionHintScreen>() != nullptr; }, 5.0f));
-        Frames(30);
-        PressButton(Find<CQuestionHintScreen>(), "YES");
-        ASSERT_TRUE(RunUntil([&] { return !Find<CQuestionHintScreen>(); }, 5.0f));
-        ASSERT_TRUE(GetGameData()->GetCurrentPlayer()->use_hint);
-    }
-
     // From the first mouse move to the member window with the renaming hint.
     void ToTheRenamingHint() {
         hge_test::PushMouseMove(300, 300);

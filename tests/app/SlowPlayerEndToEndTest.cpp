@@ -190,13 +190,7 @@ protected:
 
 TEST_F(SlowPlayerEndToEndTest, TheWholeTutorialNeverMovesTheViewUnderTheSlowPlayersClick) {
     StdSrand(11);
-    ASSERT_NO_FATAL_FAILURE(StartAsNewPlayer());
-    ASSERT_NO_FATAL_FAILURE(PressPlay());
-    ASSERT_NO_FATAL_FAILURE(WaitForIsland());
-    ASSERT_TRUE(RunUntil([&] { return Find<CQuestionHintScreen>() != nullptr; }, 5.0f));
-    Frames(30);
-    Click(ButtonOf(Find<CQuestionHintScreen>(), "YES"));
-    ASSERT_TRUE(RunUntil([&] { return !Find<CQuestionHintScreen>(); }, 5.0f));
+    ASSERT_NO_FATAL_FAILURE(StartWithHints());
     // The first hint at once, the mouse left where the answer was clicked.
     ASSERT_TRUE(RunUntil([&] { return Find<CHintGlobalScreen>() != nullptr; }, 1.0f)) << ScreensNow();
     EXPECT_EQ(Find<CHintGlobalScreen>()->hintId, HINT_FAST_LEFT_BUTTON);
