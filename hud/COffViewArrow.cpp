@@ -20,9 +20,9 @@ namespace {
 
 constexpr float kArrowViewWidth = 800.0f;
 constexpr float kArrowButtonSize = 56.0f;
-constexpr float kArrowCaptionScale = 0.8f;
-// The caption's centre lies this far from the arrow, toward the view's centre.
-constexpr float kArrowCaptionDistance = 52.0f;
+constexpr float kArrowCaptionScale = 0.6f;
+// The caption's middle lies this far above or below the arrow's.
+constexpr float kArrowCaptionDistance = 40.0f;
 // Centred horizontally and vertically.
 constexpr int kArrowCaptionCentred = 10;
 
@@ -83,20 +83,17 @@ void COffViewArrow::Update(float dt) {
 void COffViewArrow::Render() {
     if (!shown || caption.empty()) return;
     const char* said = LookupText(engine, caption);
-    CBitmapFont* font = GetFontRegistry()->GetFont("Main");
+    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!said || !font) return;
     const float ax = GetAbsoluteX();
     const float ay = GetAbsoluteY();
-    const hgeVector centre(kArrowViewWidth / 2.0f, CTerrainEntity::kHudTop / 2.0f);
-    hgeVector toCentre(centre.x - ax, centre.y - ay);
-    const float length = toCentre.Length();
-    if (length > 0.0f) toCentre *= kArrowCaptionDistance / length;
     font->scale = kArrowCaptionScale;
     const float halfWidth = font->GetLineWidth(said) / 2.0f;
-    // The whole line stays inside the view.
+    // Above an arrow in the view's lower half, below one in its upper half,
+    // the whole line inside the view.
+    const float cy = ay + (ay > CTerrainEntity::kHudTop / 2.0f ? -kArrowCaptionDistance : kArrowCaptionDistance);
     const float cx =
-        std::clamp(ax + toCentre.x, halfWidth + 8.0f, std::max(halfWidth + 8.0f, kArrowViewWidth - halfWidth - 8.0f));
-    const float cy = std::clamp(ay + toCentre.y, 16.0f, CTerrainEntity::kHudTop - 16.0f);
+        std::clamp(ax, halfWidth + 8.0f, std::max(halfWidth + 8.0f, kArrowViewWidth - halfWidth - 8.0f));
     font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
     font->Render(cx, cy, kArrowCaptionCentred, said);
     font->scale = 1.0f;

@@ -27,9 +27,10 @@ constexpr float kClickTextScale = 0.8f;
 constexpr float kTextRaise = 12.0f;
 // A panel by a point in view keeps its parchment (300 x 170 around a hot
 // spot 140 px above the panel's position) on the screen; one by the edge
-// arrow keeps it 70 px inside the island view, clear of the arrow.
+// arrow keeps it 100 px inside the island view's sides and 55 px above
+// its foot, clear of the arrow and its line.
 constexpr float kInViewLeft = 150.0f, kInViewRight = 650.0f, kInViewTop = 235.0f, kInViewBottom = 585.0f;
-constexpr float kBesideLeft = 220.0f, kBesideRight = 580.0f, kBesideTop = 305.0f, kBesideBottom = 473.0f;
+constexpr float kBesideLeft = 250.0f, kBesideRight = 550.0f, kBesideTop = 290.0f, kBesideBottom = 400.0f;
 
 CMyButtonEntity* SkipButton() {
     CTerrainScreen* screen = GetGameData()->GetTerrainScreen();

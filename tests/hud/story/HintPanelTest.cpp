@@ -140,8 +140,8 @@ TEST_F(HintPanelTest, StandsByAPointInViewAndPointsFromTheEdgeAtOneOffIt) {
     } cases[] = {
         {"a point in view", hgeVector(300, 350), hgeVector(310, 290), false, false},
         {"a point in view near the top", hgeVector(300, 100), hgeVector(310, 235), true, false},
-        {"a point off to the right", hgeVector(1500, 350), hgeVector(580, 305), false, true},
-        {"a point far below", hgeVector(300, 1500), hgeVector(310, 473), false, true},
+        {"a point off to the right", hgeVector(1500, 350), hgeVector(550, 290), false, true},
+        {"a point far below", hgeVector(300, 1500), hgeVector(310, 400), false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
