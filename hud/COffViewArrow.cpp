@@ -47,7 +47,7 @@ hgeVector COffViewArrow::EdgePlace(const hgeVector& screenPoint, float& angle) {
     // The ray from the centre meets the inset rectangle where the first of
     // its two half-sizes runs out.
     const float halfW = centre.x - kInset;
-    const float halfH = centre.y - kInset;
+    const float halfH = centre.y - (dy > 0.0f ? kFootInset : kInset);
     float t = 1.0f;
     if (std::fabs(dx) > 0.0f) t = std::min(t, halfW / std::fabs(dx));
     if (std::fabs(dy) > 0.0f) t = std::min(t, halfH / std::fabs(dy));

@@ -20,8 +20,10 @@ class CMyButtonEntity;
 class COffViewArrow : public CEntity, public CButtonListener {
 public:
     // Kept this far inside the island view's edges, clear of the edge-scroll
-    // zones, in pixels.
+    // zones, in pixels; further above its foot, clear of the member's status
+    // line that stands over the bar.
     static constexpr float kInset = 48.0f;
+    static constexpr float kFootInset = 72.0f;
 
     // The owner may be null; the caption is a string key.
     COffViewArrow(CButtonListener* owner, const std::string& captionKey);

@@ -175,7 +175,7 @@ TEST_F(HintPanelTest, ItsEdgeArrowTakesTheViewThereWithoutClosingIt) {
         Settle();
         ASSERT_TRUE(panel->offViewArrow->IsPointing());
         // On the view's lower edge toward the point, turned right and down.
-        EXPECT_FLOAT_EQ(panel->offViewArrow->GetAbsoluteY(), CTerrainEntity::kHudTop - COffViewArrow::kInset);
+        EXPECT_FLOAT_EQ(panel->offViewArrow->GetAbsoluteY(), CTerrainEntity::kHudTop - COffViewArrow::kFootInset);
         EXPECT_GT(panel->offViewArrow->GetAbsoluteX(), 600.0f);
         EXPECT_GT(panel->offViewArrow->button->angle, 1.57f);
         EXPECT_LT(panel->offViewArrow->button->angle, 3.14f);

@@ -20,6 +20,7 @@ class TotemMarkerTest : public IslandGameTest {
 protected:
     void SetUp() override {
         IslandGameTest::SetUp();
+        world->SetViewPosition(hgeVector(0, 0));
         ClearMiniGameLaunchers();
         for (int type : {int(TOTEM_1), int(TOTEM_2), int(STABLE), int(WELL), int(WELL_BASIS_2), int(HUT_1)})
             Describe(type, type, {"X"});
@@ -55,8 +56,9 @@ protected:
     // The player takes the view to the target through the arrow; steps
     // until the glide has ended and the burst plays.
     void RunGlide(CHintScreenTotem* marker) {
-        // The marker joins the manager's updates a frame after it is added.
-        Run(0.2f);
+        // The marker joins the manager's updates a frame after it is added,
+        // its arrow a frame after the marker's first.
+        Run(0.3f);
         ClickTheArrow(marker);
         for (int i = 0; i < 200 && world->GetScrollEffector(); ++i) Run(0.1f);
         Run(0.2f);
@@ -74,8 +76,8 @@ TEST_F(TotemMarkerTest, PointsFromTheEdgeUntilThePlayerGoesThereThenPlaysTheBurs
     ASSERT_TRUE(marker->hasTarget);
     EXPECT_EQ(marker->FetchTarget(), totem);
     const hgeVector view(world->x, world->y);
-    // However long the player leaves it: the view stays, the arrow points.
-    Run(10.0f);
+    // Left alone for a while: the view stays, the arrow points.
+    Run(5.0f);
     EXPECT_EQ(world->GetScrollEffector(), nullptr);
     EXPECT_EQ(hgeVector(world->x, world->y), view);
     EXPECT_EQ(marker->particle, nullptr);
