@@ -13,6 +13,7 @@
 #include "framework/gui/DialogParts.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
+#include "hud/COffViewArrow.h"
 
 namespace OrbinFramework {
 
@@ -75,6 +76,16 @@ void CDeadHumanScreen::SlideOut() {
     slideOut = MakeSlide(-kBandHeight);
 }
 
+void CDeadHumanScreen::ShowWhere(const hgeVector& worldPoint) {
+    if (!offViewArrow) {
+        offViewArrow = new COffViewArrow(this, "GO_THERE");
+        offViewArrow->AttachTo(this);
+        offViewArrow->SetOrder(110.0f);
+        if (engine && engine->entityManager) engine->entityManager->Add(offViewArrow);
+    }
+    offViewArrow->worldPoint = worldPoint;
+}
+
 void CDeadHumanScreen::Update(float) {
     if (slideIn && slideIn->IsPaused()) {
         slideIn->Kill();
@@ -119,6 +130,11 @@ void CDeadHumanScreen::OnDeactivate() {
 }
 
 void CDeadHumanScreen::OnButtonPressed(const std::string& buttonName) {
+    // The arrow has asked for the view already and played its own sound.
+    if (buttonName == "GoThere") {
+        SlideOut();
+        return;
+    }
     PlayDialogSound(engine, "ButtonPress");
     if (buttonName == "OK") SlideOut();
 }

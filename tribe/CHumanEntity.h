@@ -107,8 +107,8 @@ public:
     // Records the pair in both families.
     void Marry(CHumanEntity* other, bool withLoveEffect);
     // Starts the death fade, the angel and the notice; refused while any
-    // member dies, a need order is queued or the world may not move the view
-    // by itself (tribe/CHumanEntityLife.cpp).
+    // other member dies or a need order is queued. The view stays where the
+    // player has it (tribe/CHumanEntityLife.cpp).
     void StartDying();
     // Voices (tribe/CHumanEntityVoice.cpp). Every sound of a member plays at
     // its place through the world's sound groups; a null track plays nothing.

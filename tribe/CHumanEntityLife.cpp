@@ -120,9 +120,6 @@ void CHumanEntity::StartDying() {
     if (world)
         for (const CHumanEntity* h : world->humans)
             if (h != this && h->IsDying()) return;
-    // The death takes the view and a notice: it waits until the player is
-    // not aiming at anything (the callers ask again every frame).
-    if (world && !world->MayMoveViewByItself()) return;
     SetSelected(false);
 
     deathFade = new CAnimationEffector;
@@ -141,7 +138,6 @@ void CHumanEntity::StartDying() {
         angel->StartRise();
         AddToManager(engine, angel);
         world->PlayObjectSound(engine && engine->audio ? engine->audio->GetSound("Death") : nullptr, this);
-        world->CenterViewOn(cell * 20.0f);
     }
     SetAnimation(DEATH, HGEANIM_LOOP);
     ReleasePartners();
@@ -152,8 +148,10 @@ void CHumanEntity::StartDying() {
         const int j = static_cast<int>(cell.y);
         if (world->IsCellInGrid(i, j) && world->cells.At(i, j).type == HUMAN) world->cells.At(i, j).type = NONE;
     }
+    // The notice does not move the view: off the view, its arrow shows where.
     auto* notice = new CDeadHumanScreen;
     notice->SetLayer(kNoticeLayer);
+    notice->ShowWhere(cell * CTerrainEntity::kCellSize);
     AddToManager(engine, notice);
 }
 

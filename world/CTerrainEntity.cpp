@@ -172,7 +172,7 @@ void CTerrainEntity::AddToManager(CEntity* e) {
 
 void CTerrainEntity::Update(float dt) {
     ScopedHge hge;
-    // 0: what the player does with the mouse, before its presses count.
+    // 0: a view that glided under the mouse, before its presses count.
     WatchPlayerAim(dt);
     // 1: a left press on the island starts a drag; the press that a build
     // cursor takes is no click.
@@ -195,14 +195,11 @@ void CTerrainEntity::Update(float dt) {
     }
     // 3, 4: a click selects the member under the mouse, or else gives orders.
     if (click) {
-        // The answer to this click may move the view (a missing tool's hint).
-        answeringClick = true;
         {
             // What lay under the mouse at the press, wherever the view went since.
             const CScopedMouse atPress(engine, pressPoint + hgeVector(x, y));
             HandleLeftClick(dt);
         }
-        answeringClick = false;
     }
     // 5: end of a smooth scroll.
     if (scrollEffector && scrollEffector->IsPaused()) {
@@ -374,7 +371,6 @@ void CTerrainEntity::ClampViewPosition(hgeVector& p) {
 
 // Only the player scrolls by steps: the drag, the keys and the edge arrows.
 void CTerrainEntity::ScrollBy(const hgeVector& delta) {
-    if (delta.x != 0.0f || delta.y != 0.0f) NotePlayerActivity();
     SetViewPosition(hgeVector(x, y) + delta);
 }
 

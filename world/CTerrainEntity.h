@@ -96,31 +96,16 @@ public:
     void CancelScroll();
 
     // The player's aim (world/CTerrainEntityAim.cpp): a click acts on what
-    // was under the mouse when the player aimed. The game moves the view by
-    // itself (a hint, a death, the mini-game marker) only after the player
-    // has left the mouse, its buttons and the view alone this long, in game
-    // seconds: a click on its way would land on something else.
-    static constexpr float kQuietSeconds = 3.0f;
-    // A press counts as a click only on a view that has not moved by itself
-    // (a glide, an edge arrow) for this long, in game seconds, and does not
+    // was under the mouse when the player aimed. The view moves only when the
+    // player moves it (keys, edges, drag, the Map, a button or an off-view
+    // arrow that offers to go somewhere); nothing moves it by itself.
+    // A press counts as a click only on a view that has not glided or been
+    // scrolled by an edge arrow for this long, in game seconds, and does not
     // until the release.
     static constexpr float kSettleSeconds = 0.5f;
-    // No button held and the player quiet for kQuietSeconds; a hint that
-    // answers the click being handled may move the view at once.
-    bool MayMoveViewByItself() const;
-    // A press, a release, a mouse move, a view moved by the player: the
-    // view's own moves wait again.
-    void NotePlayerActivity();
-    // After a jump through the Map the player looks around the new place
-    // before aiming: for this long a hint may not take the view off it.
-    static constexpr float kLookAroundSeconds = 10.0f;
-    void NoteJumpThroughMap();
-    // MayMoveViewByItself, and not away from a place just reached through
-    // the Map (the point is the world point the move would bring to view).
-    bool MayMoveViewTo(const hgeVector& worldPoint) const;
-    // The view glided by itself under a resting mouse: a press within
-    // kSettleSeconds gives no order. An edge's scroll needs no such wait: a
-    // click acts on the world point under the mouse at its press.
+    // The view glided under a resting mouse (a glide the player asked for):
+    // a press within kSettleSeconds gives no order. An edge's scroll needs no
+    // such wait: a click acts on the world point under the mouse at its press.
     void NoteViewMovedUnderMouse();
 
     // The cell under the engine's mouse, truncated; no bounds test.
@@ -417,10 +402,6 @@ public:
     // The player's save loaded with repairs and its copy is kept; the hint
     // driver tells the player once and clears it.
     bool loadRepaired = false;
-    // Game seconds before the view may move by itself (NotePlayerActivity).
-    float viewHoldSeconds = 0.0f;
-    // Game seconds the view stays on the place a Map jump brought.
-    float lookAroundSeconds = 0.0f;
     // Game seconds since the view last moved by itself under the mouse.
     float viewStillSeconds = kSettleSeconds;
     // The running drag's press came on a still view that has not glided since.
@@ -431,20 +412,15 @@ public:
     // The world point under the mouse at the running drag's press: its click
     // acts on what lies there, also where the view has moved on since.
     hgeVector pressPoint;
-    // Set while the world gives the orders of the player's click.
-    bool answeringClick = false;
     // The view was set through SetViewPosition since the last watch.
     bool viewSetByCall = false;
-    // The mouse and the view at the last watch; none before the first.
+    // The view at the last watch; none before the first.
     bool aimWatched = false;
-    hgeVector watchedMouse;
     hgeVector watchedView;
-    // A mouse move came since the hint chain's last panel: its first step waits for one.
-    bool mouseMovedForHint = false;
 
 private:
-    // Once a frame, before the presses: the player's mouse and buttons, and
-    // a view that moved other than through SetViewPosition.
+    // Once a frame, before the presses: a view that moved other than
+    // through SetViewPosition.
     void WatchPlayerAim(float dt);
     // A click picks the member under the mouse, or else gives orders.
     void HandleLeftClick(float dt);

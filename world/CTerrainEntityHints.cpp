@@ -15,7 +15,7 @@ namespace OrbinFramework {
 
 namespace {
 
-// The world is 3072 pixels wide; a panel scrolled beyond this would not fit.
+// The world is 3072 pixels wide; no hint stands beyond this.
 constexpr float kHintMaxWorldX = 2672.0f;
 constexpr float kScrolledHintLayer = 24.0f;
 constexpr float kPlacedHintLayer = 35.0f;
@@ -34,10 +34,10 @@ CHintGlobalScreen* CTerrainEntity::ShowFastHint(int id, const std::string& textK
     if (!GameWithIslandScreen() || CHintGlobalScreen::OpenCount != 0 || !IsHintPending(id) ||
         worldPoint.x >= kHintMaxWorldX || !current || !current->use_hint)
         return nullptr;
-    // The panel takes the view: not under the player's aim.
-    if (!answeringClick && !MayMoveViewTo(worldPoint)) return nullptr;
+    // The panel stands by the point, or points there from the view's edge:
+    // it never moves the view.
     auto* panel = new CHintGlobalScreen;
-    panel->ScrollViewTo(worldPoint, panelOffset.x, panelOffset.y);
+    panel->PointAt(worldPoint, panelOffset.x, panelOffset.y);
     panel->SetText(textKey, textOffset);
     panel->hintId = id;
     panel->SetLayer(kScrolledHintLayer);

@@ -177,14 +177,14 @@ void CTerrainEntity::OrderSelectedHumans(float) {
         if (click.target) click.target->StartBlink();
         if (!CheckToolsForTarget(human, click.type, click.target)) {
             human->PlaySound(audio ? audio->GetSound("Alarm") : nullptr);
-            // Only the hint takes the view to the member; afterwards the idea
-            // over the member and the alarm tell it, and the view stays where
-            // the player aims the next click.
+            // The hint stands by the member, or points there from the view's
+            // edge; afterwards the idea over the member and the alarm tell it.
+            // The view stays where the player aims the next click.
             const hgeVector place = human->GetCell() * kCellSize;
             if (CHintGlobalScreen* panel = ShowFastHint(HINT_FAST_NO_TOOLS, "TEXT_HINT_FAST_NO_TOOLS",
                                                         hgeVector(0, -40), true, place, hgeVector(-160, -50))) {
                 panel->humanId = human->GetId();
-                // Its point on the member's head, at the screen's middle.
+                // Its point on the member's head.
                 panel->SetPointer(hgeVector(143, 57), -0.5f);
             }
             continue;

@@ -47,7 +47,8 @@ bool AtSettledTool(const SFastHintFrame& f, int toolType, SFastHintTarget& t) {
 
 bool NoGate(const SFastHintFrame&, SFastHintTarget&) { return true; }
 
-bool Shaman(const SFastHintFrame& f, SFastHintTarget& t) { return f.mouseMoved && AtMember(f.shaman, t); }
+// At once: the player has just answered the hint question.
+bool Shaman(const SFastHintFrame& f, SFastHintTarget& t) { return AtMember(f.shaman, t); }
 bool Hammer(const SFastHintFrame& f, SFastHintTarget& t) { return AtSettledTool(f, TOOLS_MOLOT, t); }
 bool HammerTaken(const SFastHintFrame& f, SFastHintTarget&) { return Done(f, HINT_FAST_RIGHT_BUTTON); }
 bool SelectShaman(const SFastHintFrame& f, SFastHintTarget& t) {
@@ -130,7 +131,7 @@ bool TotemStage(const SFastHintFrame& f, SFastHintTarget& t) {
     return TaskStage(f, HINT_FAST_TOTEM_1, TOTEM_1_BASIS_1, t);
 }
 // The water tower is no task's subject: its hint waits until the player
-// comes by its site, and does not take the view from the task's place.
+// comes by its site, and points at it in place.
 bool TowerStage(const SFastHintFrame& f, SFastHintTarget& t) {
     return TaskStage(f, HINT_FAST_WATER_TOWER, WATER_TOWER_BASIS_1, t) && f.world->IsPointInView(t.worldPoint);
 }

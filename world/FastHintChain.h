@@ -23,8 +23,6 @@ struct SFastHintFrame {
     CHumanEntity* shaman = nullptr;
     // The shaman-hut site (HUT_SHAMAN_BASIS_2), or null.
     CObject* site = nullptr;
-    // A frame's first input event was a mouse move since the chain's last panel.
-    bool mouseMoved = false;
 };
 
 // Where a step whose gate holds puts its panel and what it follows.
@@ -37,7 +35,8 @@ struct SFastHintStep {
     int hint;
     const char* textKey;
     // A screen step shows its panel at a screen position with a pointer; a
-    // world step scrolls the view to a world point.
+    // world step stands by a world point, or points there from the view's
+    // edge while it is off the view.
     bool screen;
     // Screen position, or the panel's offset from the screen centre.
     hgeVector placement;

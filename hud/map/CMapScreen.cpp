@@ -69,20 +69,32 @@ CMapScreen::CMapScreen() {
     AddToManager(engine, outline);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     FadeIn();
-    CTerrainEntity* world = GetWorld();
-    CHintGlobalScreen* panel = world ? world->GetActiveHint() : nullptr;
-    if (panel && panel->hintId != HINT_FAST_BTTN_MAP) {
+    // A panel by a place on the island would be drawn over the map, or into
+    // it when it follows something there: all wait hidden, the Map button's
+    // own (closing) excepted.
+    for (CHintGlobalScreen* panel : LiveHintPanels()) {
+        if (panel->hintId == HINT_FAST_BTTN_MAP || panel->hidden) continue;
         panel->Hide();
         panel->Pause();
+        hiddenHints.push_back(panel->hintId);
     }
+}
+
+std::vector<CHintGlobalScreen*> CMapScreen::LiveHintPanels() const {
+    std::vector<CHintGlobalScreen*> panels;
+    if (!engine || !engine->entityManager) return panels;
+    for (auto* list : {&engine->entityManager->entities, &engine->entityManager->pending})
+        for (CEntity* e : *list)
+            if (auto* panel = dynamic_cast<CHintGlobalScreen*>(e); panel && !panel->dead) panels.push_back(panel);
+    return panels;
 }
 
 CMapScreen::~CMapScreen() {
     GetResourceGroupCounter()->Release(kMapGroup);
     if (!engine || !engine->entityManager) return;
     engine->entityManager->RemoveScreen(this);
-    if (CTerrainEntity* world = GetWorld())
-        if (CHintGlobalScreen* panel = world->GetActiveHint()) {
+    for (CHintGlobalScreen* panel : LiveHintPanels())
+        if (std::find(hiddenHints.begin(), hiddenHints.end(), panel->hintId) != hiddenHints.end()) {
             panel->Resume();
             panel->Show();
         }
@@ -197,7 +209,6 @@ void CMapScreen::MoveViewTo(float mx, float my) {
     CTerrainEntity* world = GetWorld();
     if (!world) return;
     world->SetViewPosition(hgeVector(vx, vy));
-    world->NoteJumpThroughMap();
 }
 
 void CMapScreen::Close() {

@@ -5,7 +5,8 @@
 // on layer 35 (not a child of the island screen, which is paused under it),
 // pushed on the screen stack.
 // During the tutorial it explains itself (hint 42) and points at the nest
-// (hint 43); while either is pending it takes no closing input.
+// (hint 43); while either is pending it takes no closing input. The island's
+// own hint panels are hidden while it is open: none is drawn into the map.
 // Owned by the entity manager.
 #pragma once
 
@@ -13,9 +14,12 @@
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CTimerListener.h"
 
+#include <vector>
+
 namespace OrbinFramework {
 
 class CAnimationEffector;
+class CHintGlobalScreen;
 class CMyButtonEntity;
 class CMapClipEntity;
 class CMapGemMarkers;
@@ -29,8 +33,8 @@ public:
     static constexpr float kFadeSeconds = 0.4f;
 
     CMapScreen();
-    // Leaves the stack, lets go of the map's art and shows the world's
-    // hint panel again.
+    // Leaves the stack, lets go of the map's art and shows the island's
+    // hint panels again.
     ~CMapScreen() override;
 
     void Update(float dt) override;
@@ -74,6 +78,10 @@ public:
     CMapGemMarkers* gemMarkers = nullptr;
 
 private:
+    // Every hint panel alive, from the entity manager's lists.
+    std::vector<CHintGlobalScreen*> LiveHintPanels() const;
+    // The ids of the panels it hid.
+    std::vector<int> hiddenHints;
     CAnimationEffector* MakeFade(float from, float to);
     bool HasStage() const { return closingFade || openingFade || worldFade; }
 };

@@ -10,6 +10,7 @@
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/LookupText.h"
+#include "hud/COffViewArrow.h"
 #include "platform/hge/hge.h"
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
@@ -24,6 +25,12 @@ namespace {
 constexpr float kHintTextScale = 0.85f;
 constexpr float kClickTextScale = 0.8f;
 constexpr float kTextRaise = 12.0f;
+// A panel by a point in view keeps its parchment (300 x 170 around a hot
+// spot 140 px above the panel's position) on the screen; one by the edge
+// arrow keeps it 100 px inside the island view's sides and 55 px above
+// its foot, clear of the arrow and its line.
+constexpr float kInViewLeft = 150.0f, kInViewRight = 650.0f, kInViewTop = 235.0f, kInViewBottom = 585.0f;
+constexpr float kBesideLeft = 250.0f, kBesideRight = 550.0f, kBesideTop = 290.0f, kBesideBottom = 400.0f;
 
 CMyButtonEntity* SkipButton() {
     CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
@@ -72,7 +79,6 @@ CHintGlobalScreen::CHintGlobalScreen() {
 
 CHintGlobalScreen::~CHintGlobalScreen() {
     --OpenCount;
-    DeleteScrollEffector();
     if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
     if (CTerrainEntity* world = GetGameData()->GetTerrain()) {
         // An anchored panel can die with its anchor, unseen by the world:
@@ -86,11 +92,6 @@ CHintGlobalScreen::~CHintGlobalScreen() {
 
 void CHintGlobalScreen::AddToManager(CEntity* e) {
     if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-void CHintGlobalScreen::DeleteScrollEffector() {
-    delete scrollEffector;
-    scrollEffector = nullptr;
 }
 
 bool CHintGlobalScreen::AnchorIsAlive() const {
@@ -127,37 +128,72 @@ void CHintGlobalScreen::ShowAt(const hgeVector& screenPosition) {
     FadeIn();
 }
 
-void CHintGlobalScreen::ScrollViewTo(const hgeVector& worldPoint, float offsetX, float offsetY) {
-    DeleteScrollEffector();
-    CTerrainEntity* world = GetGameData()->GetTerrain();
-    if (world) {
-        hgeVector target(400.0f - worldPoint.x, 300.0f - worldPoint.y);
-        CTerrainEntity::ClampViewPosition(target);
-        const float dx = target.x - world->x;
-        const float dy = target.y - world->y;
-        const float duration = std::sqrt(dx * dx + dy * dy) / CTerrainEntity::kScrollSpeed;
-        scrollEffector = new CAnimationEffector;
-        scrollEffector->playMode = CAnimationEffector::PLAY_ONCE;
-        scrollEffector->AttachTo(world);
-        scrollEffector->AddKey(CAnimationEffector::TRACK_X, 0.0f, world->x);
-        scrollEffector->AddKey(CAnimationEffector::TRACK_Y, 0.0f, world->y);
-        if (duration > 0.0f) {
-            scrollEffector->AddKey(CAnimationEffector::TRACK_X, duration, target.x);
-            scrollEffector->AddKey(CAnimationEffector::TRACK_Y, duration, target.y);
-        }
-        scrollEffector->Start();
-    }
-    SetAbsolutePosition(400.0f + offsetX, 300.0f + offsetY);
+hgeVector CHintGlobalScreen::PlaceFor(const hgeVector& screenPoint, const hgeVector& offset, bool inView) {
+    const hgeVector wanted = screenPoint + offset;
+    if (inView)
+        return hgeVector(std::clamp(wanted.x, kInViewLeft, kInViewRight), std::clamp(wanted.y, kInViewTop, kInViewBottom));
+    return hgeVector(std::clamp(wanted.x, kBesideLeft, kBesideRight), std::clamp(wanted.y, kBesideTop, kBesideBottom));
 }
 
-void CHintGlobalScreen::SetPointer(const hgeVector& position, float pointerAngle) {
+void CHintGlobalScreen::PointAt(const hgeVector& point, float offsetX, float offsetY) {
+    aboutWorldPoint = true;
+    worldPoint = point;
+    panelOffset = hgeVector(offsetX, offsetY);
+    if (!offViewArrow) {
+        offViewArrow = new COffViewArrow(nullptr, "GO_THERE");
+        offViewArrow->AttachTo(this);
+        offViewArrow->SetOrder(20.0f);
+        AddToManager(offViewArrow);
+    }
+    PlaceByPoint();
+    FadeIn();
+}
+
+void CHintGlobalScreen::PlaceByPoint() {
+    CTerrainEntity* world = GetGameData()->GetTerrain();
+    // Nothing to stand by while the Map shows the island shrunk.
+    if (!aboutWorldPoint || !world || world->GetAbsoluteScaleX() != 1.0f) return;
+    const hgeVector origin(world->GetAbsoluteX(), world->GetAbsoluteY());
+    // The creator names the anchor after the panel is made: it is taken at
+    // the first update, and the panel then lives and dies with it.
+    if (anchor && !anchorTaken) {
+        anchorTaken = true;
+        if (AnchorIsAlive()) {
+            pointFromAnchor = worldPoint - (hgeVector(anchor->GetAbsoluteX(), anchor->GetAbsoluteY()) - origin);
+            const float sx = GetAbsoluteX();
+            const float sy = GetAbsoluteY();
+            AttachTo(anchor);
+            SetAbsolutePosition(sx, sy);
+        }
+    }
+    if (anchorTaken && parent == anchor)
+        worldPoint = hgeVector(anchor->GetAbsoluteX(), anchor->GetAbsoluteY()) - origin + pointFromAnchor;
+    const hgeVector screenPoint = worldPoint + origin;
+    const bool inView = world->IsPointInView(worldPoint);
+    const hgeVector place = PlaceFor(screenPoint, panelOffset, inView);
+    SetAbsolutePosition(place.x, place.y);
+    if (offViewArrow) offViewArrow->worldPoint = worldPoint;
+    if (!pointer) return;
+    if (!inView) {
+        if (!pointer->hidden) pointer->Hide();
+        return;
+    }
+    if (pointer->hidden) pointer->Show();
+    // Kept on the screen away from its point: the arrow turns to it.
+    const hgeVector from(place.x + pointer->x, place.y + background->y + pointer->y);
+    const hgeVector toPoint = screenPoint - from;
+    pointer->SetAngle(place == screenPoint + panelOffset ? pointerAngle : std::atan2(-toPoint.x, toPoint.y));
+}
+
+void CHintGlobalScreen::SetPointer(const hgeVector& position, float angleRad) {
+    pointerAngle = angleRad;
     RemovePointer();
     pointer = new CSpriteEntity;
     pointer->AttachTo(background);
     pointer->SetPosition(position.x, position.y);
     pointer->SetOrder(-5.0f);
     if (hgeSprite* arrow = LookupSprite(engine, "HintPointer")) pointer->SetSpriteCopy(*arrow);
-    pointer->SetAngle(pointerAngle);
+    pointer->SetAngle(angleRad);
     AddToManager(pointer);
     auto* pulse = new CAnimationEffector;
     pulse->playMode = CAnimationEffector::PLAY_LOOP;
@@ -185,23 +221,10 @@ void CHintGlobalScreen::SetClickToContinue(bool on) {
 
 void CHintGlobalScreen::Update(float dt) {
     CScreenEntity::Update(dt);
-    if (scrollEffector) {
-        const float duration = scrollEffector->duration;
-        const float progress = duration > 0.0f ? scrollEffector->time / duration : 1.0f;
-        if (progress < 1.0f) {
-            scrollEffector->Update(dt);
-        } else {
-            DeleteScrollEffector();
-            FadeIn();
-            if (AnchorIsAlive()) {
-                const float sx = GetAbsoluteX();
-                const float sy = GetAbsoluteY();
-                AttachTo(anchor);
-                SetAbsolutePosition(sx, sy);
-            }
-        }
-    }
-    if (clickText && GetAbsoluteAlpha() == 1.0f && engine && engine->hge &&
+    PlaceByPoint();
+    // A click on the edge arrow goes there; it does not close the panel.
+    const bool onArrow = offViewArrow && offViewArrow->IsPointing() && offViewArrow->button->hovered;
+    if (clickText && !onArrow && GetAbsoluteAlpha() == 1.0f && engine && engine->hge &&
         (engine->hge->Input_KeyDown(HGEK_LBUTTON) || engine->hge->Input_KeyDown(HGEK_RBUTTON)))
         Close();
 }

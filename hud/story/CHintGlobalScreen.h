@@ -1,7 +1,10 @@
 // A tutorial hint panel: a parchment with a string-table text, usually a
 // pulsing arrow, sometimes a "click to continue" line. The island world makes
 // every panel (ShowFastHint, ShowFastHintWithPointer) for a pending hint id;
-// the panel is not on the screen stack. Owned by the entity manager; the
+// the panel is not on the screen stack. A panel about a place on the island
+// never moves the view: it stands by the place while the place is in view,
+// and otherwise inside the view with an arrow at the view's edge that takes
+// the view there when the player clicks it. Owned by the entity manager; the
 // world's list of open panels only points at it. Fields are public because
 // the world and the windows that ask for hints set them directly.
 #pragma once
@@ -18,6 +21,7 @@ namespace OrbinFramework {
 class CAnimationEffector;
 class CBestTextEntity;
 class CMyButtonEntity;
+class COffViewArrow;
 class CSpriteEntity;
 
 class CHintGlobalScreen : public CScreenEntity, public CButtonListener {
@@ -46,9 +50,15 @@ public:
     void SetText(const std::string& key, const hgeVector& offset, float unusedScale = 0.85f);
     // At a fixed screen position; fades in at once.
     void ShowAt(const hgeVector& screenPosition);
-    // Scrolls the island so the world point comes to the screen centre and
-    // stands at the centre plus the offset; fades in when the scroll ends.
-    void ScrollViewTo(const hgeVector& worldPoint, float offsetX, float offsetY);
+    // About the world point: stands at the point's place on the screen plus
+    // the offset while the point is in view (kept on the screen, its arrow
+    // turned to the point), else inside the view beside the off-view arrow.
+    // Fades in at once. The point follows the anchor from the first update.
+    void PointAt(const hgeVector& worldPoint, float offsetX, float offsetY);
+    // Where a panel about a point at that screen position stands, and
+    // whether the point lies in view (the panel's arrow points at it) or off
+    // it (the edge arrow does).
+    static hgeVector PlaceFor(const hgeVector& screenPoint, const hgeVector& offset, bool inView);
     void SetPointer(const hgeVector& position, float angle);
     void RemovePointer();
     void SetClickToContinue(bool on);
@@ -58,18 +68,25 @@ public:
     // Children of the panel / of the background; owned by the entity manager.
     CSpriteEntity* background = nullptr;
     CSpriteEntity* pointer = nullptr;
+    // The pointer's angle as set, in radians; a panel kept on the screen
+    // away from its point turns the pointer to it instead.
+    float pointerAngle = 0.0f;
     // HINT_NONE until the creator sets it.
     int hintId = HINT_NONE;
     CBestTextEntity* text = nullptr;
     // While it exists a mouse click closes the panel.
     CBestTextEntity* clickText = nullptr;
     CMyButtonEntity* region = nullptr;
-    // Owned by the panel and advanced by it; attached to the world, not in
-    // the entity manager.
-    CAnimationEffector* scrollEffector = nullptr;
-    // What the panel follows once its scroll has ended; not owned. Attached
-    // only if it is still alive in the entity manager then.
+    // What the panel's world point follows; not owned. The panel attaches to
+    // it at its first update if it is still alive in the entity manager then,
+    // and so dies with it.
     CEntity* anchor = nullptr;
+    // A panel about a world point: the point (following the anchor), the
+    // offset from it, and the edge arrow, a child, null for a screen panel.
+    bool aboutWorldPoint = false;
+    hgeVector worldPoint;
+    hgeVector panelOffset;
+    COffViewArrow* offViewArrow = nullptr;
     // The member the hint is about, by id so it cannot dangle; -1 for none.
     int humanId = -1;
 
@@ -79,7 +96,11 @@ public:
 private:
     void AddToManager(CEntity* e);
     bool AnchorIsAlive() const;
-    void DeleteScrollEffector();
+    // Follows the anchor and stands by the point or by the edge arrow.
+    void PlaceByPoint();
+    // The anchor was looked at; the point's offset from it then.
+    bool anchorTaken = false;
+    hgeVector pointFromAnchor;
 };
 
 }  // namespace OrbinFramework

@@ -5,6 +5,7 @@
 #include "app/SObjectDescription.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
+#include "hud/COffViewArrow.h"
 #include "objects/CTotemParticleMiniGame.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
@@ -18,6 +19,8 @@ namespace {
 // The well's place on the starting island: its task points at whatever
 // stands anchored there.
 const hgeVector kWellAnchor(44.0f, 27.0f);
+// Over the island and its hint panels.
+constexpr float kMarkerArrowLayer = 35.0f;
 
 }  // namespace
 
@@ -74,14 +77,23 @@ void CHintScreenTotem::Update(float /*dt*/) {
         Leave();
         return;
     }
-    // The glide waits until the player is not aiming at anything.
-    if (!glideStarted) {
-        if (!world->MayMoveViewByItself()) return;
-        world->ScrollViewTo(hgeVector(target->x + offsetX, target->y + offsetY), true);
-        glideStarted = true;
+    // Nothing while the Map shows the island shrunk.
+    if (world->GetAbsoluteScaleX() != 1.0f) return;
+    // The burst waits until the player brings the target into view.
+    const hgeVector point(target->x + offsetX, target->y + offsetY);
+    if (!particle && (!world->IsPointInView(point) || world->GetScrollEffector())) {
+        if (!offViewArrow) {
+            offViewArrow = new COffViewArrow(nullptr, "TOTEM_GAME_THERE");
+            offViewArrow->AttachTo(this);
+            offViewArrow->SetLayer(kMarkerArrowLayer);
+            if (engine && engine->entityManager) engine->entityManager->Add(offViewArrow);
+        }
+        offViewArrow->worldPoint = point;
         return;
     }
-    if (!particle && !world->GetScrollEffector()) {
+    if (!particle) {
+        if (offViewArrow) offViewArrow->Kill();
+        offViewArrow = nullptr;
         particle = new CTotemParticleMiniGame;
         particle->AttachTo(this);
         particle->SetAbsolutePosition(target->GetAbsoluteX() + offsetX, target->GetAbsoluteY() + offsetY);

@@ -100,18 +100,6 @@ protected:
     }
     CTerrainScreen* Hud() const { return GetGameData()->GetTerrainScreen(); }
 
-    // A new player, "Play", the opening story and "Help".
-    void StartWithHints() {
-        ASSERT_NO_FATAL_FAILURE(StartAsNewPlayer());
-        ASSERT_NO_FATAL_FAILURE(PressPlay());
-        ASSERT_NO_FATAL_FAILURE(WaitForIsland());
-        ASSERT_TRUE(RunUntil([&] { return Find<CQuestionHintScreen>() != nullptr; }, 5.0f));
-        Frames(30);
-        PressButton(Find<CQuestionHintScreen>(), "YES");
-        ASSERT_TRUE(RunUntil([&] { return !Find<CQuestionHintScreen>(); }, 5.0f));
-        ASSERT_TRUE(GetGameData()->GetCurrentPlayer()->use_hint);
-    }
-
     // From the first mouse move to the member window with the renaming hint.
     void ToTheRenamingHint() {
         hge_test::PushMouseMove(300, 300);
@@ -279,8 +267,8 @@ TEST_F(HintsEndToEndTest, ANewPlayerFollowsTheTutorialUpToTheBuildButton) {
     ASSERT_NO_FATAL_FAILURE(WaitGone(HINT_NEST_GOLD));
     ASSERT_TRUE(RunUntil([&] { return GetGameData()->GetCurrentPlayer()->experience == points + 3; }, 10.0f));
     ASSERT_NO_FATAL_FAILURE(ClickThrough(HINT_BTTN_SCORE));
-    // It takes the view to the hut's site once the player has left the mouse
-    // alone; a hut finished meanwhile leaves it nothing to point at.
+    // It points at the hut's site, from the view's edge while the site lies
+    // off the view; a hut finished meanwhile leaves it nothing to point at.
     auto siteStands = [&] { return World()->FindObjectOfType(HUT_SHAMAN_BASIS_2) != nullptr; };
     ASSERT_NO_FATAL_FAILURE(RunAnswering([&] { return ActiveId() == HINT_FAST_HAVE_FUN || !siteStands(); }, 20.0f));
     if (siteStands()) {
@@ -289,7 +277,6 @@ TEST_F(HintsEndToEndTest, ANewPlayerFollowsTheTutorialUpToTheBuildButton) {
 
     // The tribe finishes the hut and wins the first task; the basket comes.
     ASSERT_NO_FATAL_FAILURE(RunAnswering([&] { return ActiveId() == HINT_FAST_BASKET; }, 600.0f));
-    // Its view glides to the basket first: a press on a gliding view gives no order.
     ASSERT_NO_FATAL_FAILURE(WaitForHint(HINT_FAST_BASKET));
     EXPECT_EQ(World()->FindObjectOfType(HUT_SHAMAN_BASIS_2), nullptr) << "the hut stands";
     EXPECT_GT(GetGameData()->GetCurrentPlayer()->task, 0) << "the first task is won";

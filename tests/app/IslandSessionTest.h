@@ -267,6 +267,18 @@ protected:
         Frames(10);
     }
 
+    // A new player, "Play", the opening story and "Help" for the tutorial.
+    void StartWithHints() {
+        ASSERT_NO_FATAL_FAILURE(StartAsNewPlayer());
+        ASSERT_NO_FATAL_FAILURE(PressPlay());
+        ASSERT_NO_FATAL_FAILURE(WaitForIsland());
+        ASSERT_TRUE(RunUntil([&] { return Find<CQuestionHintScreen>() != nullptr; }, 5.0f));
+        Frames(30);
+        Click(ButtonOf(Find<CQuestionHintScreen>(), "YES"));
+        ASSERT_TRUE(RunUntil([&] { return !Find<CQuestionHintScreen>(); }, 5.0f));
+        ASSERT_TRUE(GetGameData()->GetCurrentPlayer()->use_hint);
+    }
+
     // Confirms a victory or task window, or a task's new-couple message,
     // that shows fully; the island pauses under it.
     void ConfirmTaskWindow() {

@@ -130,8 +130,8 @@ protected:
         if (!member->selected) return nullptr;
         app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
         for (int n = 0; n < 20 && member->GetAge() < member->endYear; ++n) Press(HGEK_F6);
-        // The death waits until the player has left the mouse alone.
-        RunUntil([&] { return Find<CDeadHumanScreen>() != nullptr; }, 2.0f * CTerrainEntity::kQuietSeconds);
+        // The death comes when due, within a frame or two.
+        RunUntil([&] { return Find<CDeadHumanScreen>() != nullptr; }, 1.0f);
         return member;
     }
 };

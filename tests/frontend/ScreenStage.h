@@ -476,20 +476,20 @@ inline CObject* LayNearTheMiddle(CTerrainEntity* world, int type) {
 }
 
 // Settles until the hint panel last opened, by the stage or by the world
-// itself once its step's gate holds, has scrolled and faded in wholly.
+// itself once its step's gate holds, has faded in wholly.
 inline void WaitForHintPanel(Stage& s) {
     for (int i = 0; i < 10; ++i) {
         CHintGlobalScreen* panel = nullptr;
         for (CEntity* e : s.Manager()->entities)
             if (auto* p = dynamic_cast<CHintGlobalScreen*>(e); p && !p->dead) panel = p;
-        if (panel && !panel->scrollEffector && panel->GetAbsoluteAlpha() >= 1.0f) return;
+        if (panel && panel->GetAbsoluteAlpha() >= 1.0f) return;
         s.Settle();
     }
 }
 
-// A tutorial step that scrolls the island to what it is about, shown as the
-// hint chain shows it once its gate holds, after the scroll; the tools it
-// points at are laid out first.
+// A tutorial step about a place on the island, shown as the hint chain
+// shows it once its gate holds, with the place in view as the player brings
+// it there; the tools it points at are laid out first.
 inline void WorldHint(Stage& s, const SFastHintStep& step) {
     CTerrainScreen* screen = IslandWithPendingHint(s, step.hint);
     if (!screen) return;
@@ -520,14 +520,16 @@ inline void WorldHint(Stage& s, const SFastHintStep& step) {
     frame.player = player;
     frame.shaman = world->FindShaman();
     frame.site = world->FindObjectOfType(HUT_SHAMAN_BASIS_2);
-    frame.mouseMoved = true;
     SFastHintTarget target;
-    if (step.gate(frame, target))
+    if (step.gate(frame, target)) {
+        // The player has brought the place into view.
+        world->CenterViewOn(target.worldPoint);
         if (CHintGlobalScreen* panel = world->ShowFastHint(step.hint, step.textKey, step.textOffset,
                                                            step.clickToContinue, target.worldPoint, step.placement)) {
             panel->anchor = target.anchor;
             if (step.removePointer) panel->RemovePointer();
         }
+    }
     WaitForHintPanel(s);
 }
 
@@ -617,6 +619,8 @@ inline std::vector<Screen> HintArrowScreens() {
                                if (!screen) return;
                                for (CHumanEntity* h : screen->world->humans) h->SetSelected(false);
                                CObject* swing = LayNearTheMiddle(screen->world, SWING);
+                               // The player has brought the swing into view.
+                               if (swing) screen->world->CenterViewOn(swing->GetCell() * CTerrainEntity::kCellSize);
                                if (swing && hint == HINT_FAST_DELETE_SWING) swing->SetSelected(true);
                                for (int i = 0; i < 5; ++i) s.Settle();
                            }});

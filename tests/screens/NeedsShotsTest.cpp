@@ -213,8 +213,8 @@ TEST_F(NeedsShotsTest, TheLivingTribe) {
     ASSERT_NE(old, nullptr);
     ASSERT_NE(Select(old), nullptr);
     for (int n = 0; n < 20 && old->GetAge() < old->endYear; ++n) Press(HGEK_F6);
-    // The death waits until the player has left the mouse alone.
-    ASSERT_TRUE(RunUntil([&] { return Find<CDeadHumanScreen>() != nullptr; }, 2.0f * CTerrainEntity::kQuietSeconds));
+    // The death comes when due, within a frame or two.
+    ASSERT_TRUE(RunUntil([&] { return Find<CDeadHumanScreen>() != nullptr; }, 1.0f));
     // The notice in, the angel risen a little.
     Wait(1.5f);
     Shoot("death");

@@ -9,6 +9,7 @@
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CTimer.h"
 #include "framework/gui/CBestTextEntity.h"
+#include "hud/COffViewArrow.h"
 #include "hud/member/CInfoHumanScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/tasks/CHintScreenTotem.h"
@@ -57,9 +58,8 @@ protected:
     }
 
     // One driver frame with the given hints pending.
-    CHintGlobalScreen* Drive(std::initializer_list<int> pending, bool mouseMove = false) {
+    CHintGlobalScreen* Drive(std::initializer_list<int> pending) {
         world->pendingHints.assign(pending);
-        if (mouseMove) hge_test::PushMouseMove(300, 200);
         Frame(400, 300, {}, 0.001f);
         // A live panel for one of the pending hints.
         for (auto* list : {&Manager()->entities, &Manager()->pending})
@@ -162,7 +162,7 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
              stage = Make(WATER_TOWER_BASIS_1, 110, 30);
              // No task's subject: it waits until the player comes by the site.
              world->SetViewPosition(hgeVector(0, 0));
-             EXPECT_EQ(Drive({HINT_FAST_WATER_TOWER}, true), nullptr) << "its site out of view";
+             EXPECT_EQ(Drive({HINT_FAST_WATER_TOWER}), nullptr) << "its site out of view";
              world->SetViewPosition(hgeVector(600 - 2200, 300 - 600));
          },
          [&] { return (CEntity*)stage; }, {2200, 600}, true},
@@ -175,17 +175,17 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
         SFastHintTarget target;
         // A player without hints, then a panel already open: nothing.
         Player()->use_hint = false;
-        EXPECT_EQ(Drive({r.hint}, true), nullptr);
+        EXPECT_EQ(Drive({r.hint}), nullptr);
         Player()->use_hint = true;
         auto* blocking = new CHintGlobalScreen;
         Manager()->Add(blocking);
-        EXPECT_EQ(Drive({r.hint}, true), nullptr);
+        EXPECT_EQ(Drive({r.hint}), nullptr);
         blocking->CloseImmediately();
         Frame(400, 300, {}, 0.001f);
         // Not pending: nothing.
-        EXPECT_EQ(Drive({HINT_FAST_BTTN_DUSTBIN}, true), nullptr);
+        EXPECT_EQ(Drive({HINT_FAST_BTTN_DUSTBIN}), nullptr);
 
-        CHintGlobalScreen* panel = Drive({r.hint}, true);
+        CHintGlobalScreen* panel = Drive({r.hint});
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->hintId, r.hint);
         EXPECT_FLOAT_EQ(panel->layer, r.screen ? 35.0f : 24.0f);
@@ -200,17 +200,20 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
             EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), r.place.x);
             EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), r.place.y);
         } else {
-            EXPECT_FLOAT_EQ(panel->x, 400 + r.place.x);
-            EXPECT_FLOAT_EQ(panel->y, 300 + r.place.y);
-            // The scroll ends with the world point at the screen centre (or clamped).
-            ASSERT_NE(panel->scrollEffector, nullptr);
-            hgeVector t(400 - r.worldPoint.x, 300 - r.worldPoint.y);
-            CTerrainEntity::ClampViewPosition(t);
+            // The view stays; the panel stands by its point, or beside the
+            // edge arrow that points there.
+            const hgeVector view(world->x, world->y);
             Run(8.0f);
+            EXPECT_EQ(hgeVector(world->x, world->y), view) << "the view moved by itself";
             if (r.worldPoint.x >= 0) {  // the drag step's cell is the net's to find
-                EXPECT_NEAR(world->x, t.x, 0.5f);
-                EXPECT_NEAR(world->y, t.y, 0.5f);
+                EXPECT_EQ(panel->worldPoint, r.worldPoint);
             }
+            const bool inView = world->IsPointInView(panel->worldPoint);
+            const hgeVector place = CHintGlobalScreen::PlaceFor(panel->worldPoint + view, r.place, inView);
+            EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), place.x);
+            EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), place.y);
+            ASSERT_NE(panel->offViewArrow, nullptr);
+            EXPECT_EQ(panel->offViewArrow->IsPointing(), !inView);
             if (r.anchor()) {
                 EXPECT_EQ(panel->parent, r.anchor());
             }
@@ -257,41 +260,15 @@ TEST_F(FastHintChainTest, TheTotemReturnHintWaitsUntilTheTotemsGameWasOpened) {
     }
 }
 
-TEST_F(FastHintChainTest, StepOneTakesOneEventEveryFrameAndOnlyAMoveOpensHintSeven) {
-    const struct {
-        const char* what;
-        std::vector<int> events;  // 0: mouse move, else a key going down
-        bool opens;
-    } cases[] = {
-        {"no event", {}, false},
-        {"a mouse move", {0}, true},
-        {"a key first, then a move", {HGEK_A, 0}, false},
-        {"a move first, then a key", {0, HGEK_A}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        world->pendingHints.assign({HINT_FAST_LEFT_BUTTON});
-        for (int e : c.events) {
-            if (e == 0)
-                hge_test::PushMouseMove(200, 200);
-            else
-                hge_test::PushKey(e, true);
-        }
-        Frame(400, 300, {}, 0.001f);
-        EXPECT_EQ(Find<CHintGlobalScreen>() != nullptr, c.opens);
-        for (int e : c.events)
-            if (e != 0) hge_test::PushKey(e, false);
-        CloseAll();
-    }
-    // The event is taken even without hints and with nothing pending.
-    Player()->use_hint = false;
-    world->pendingHints.clear();
-    hge_test::PushMouseMove(200, 200);
+TEST_F(FastHintChainTest, StepOneOpensHintSevenAtOnceWithoutWaitingForTheMouse) {
+    // The player has just answered the hint question: nothing to wait for.
+    world->pendingHints.assign({HINT_FAST_LEFT_BUTTON});
     Frame(400, 300, {}, 0.001f);
-    hgeInputEvent left{};
-    EXPECT_FALSE(engine->hge->Input_GetEvent(&left)) << "the driver took the frame's event";
+    CHintGlobalScreen* panel = Find<CHintGlobalScreen>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->hintId, HINT_FAST_LEFT_BUTTON);
+    CloseAll();
 }
-
 TEST_F(FastHintChainTest, OnePanelPerFrameAndTheNextStepOnceItIsGone) {
     // Hints 11 (step 6) and 20 (step 16) both free to show: only the first.
     CHintGlobalScreen* first = Drive({HINT_FAST_RESOURCE_PANEL, HINT_FAST_EAT_PANEL});
@@ -375,7 +352,8 @@ TEST_F(SelectedHintsTest, RowsOpenInOrderUnderTheirPreconditions) {
         {"illness mark", false, true, {HINT_FAST_ILL_SYMBOL}, HINT_FAST_ILL_SYMBOL},
         {"no illness mark for a healthy member", false, false, {HINT_FAST_ILL_SYMBOL}, HINT_NONE},
         {"no illness mark for an ill shaman", true, true, {HINT_FAST_ILL_SYMBOL}, HINT_NONE},
-        {"hint 7 pending holds all back", true, false, {HINT_FAST_HUMAN_PANEL, HINT_FAST_LEFT_BUTTON}, HINT_NONE},
+        {"hint 7 pending holds the member's rows back: its own panel comes", true, false,
+         {HINT_FAST_HUMAN_PANEL, HINT_FAST_LEFT_BUTTON}, HINT_FAST_LEFT_BUTTON},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -390,7 +368,8 @@ TEST_F(SelectedHintsTest, RowsOpenInOrderUnderTheirPreconditions) {
         } else {
             ASSERT_NE(panel, nullptr);
             EXPECT_EQ(panel->hintId, c.expected);
-            EXPECT_FLOAT_EQ(panel->layer, 35.0f);
+            // The chain's own world step stands by the shaman.
+            EXPECT_FLOAT_EQ(panel->layer, c.expected == HINT_FAST_LEFT_BUTTON ? 24.0f : 35.0f);
         }
         CloseAll();
         m->SetSelected(false);

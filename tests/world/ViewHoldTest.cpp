@@ -1,13 +1,17 @@
-// The view does not move under the player's aim: a hint that takes the
-// view, or a death, waits until the player has left the mouse, its buttons
-// and the view alone for a while; a press on a view that glides by itself
-// gives no order. Driven as a player drives the game, through the engine.
+// The view moves only when the player moves it: a hint or a death whose
+// place lies off the view points there from the view's edge and goes there
+// only on a click on that arrow; a death comes when due whatever the mouse
+// does; a press on a view that glides gives no order. Driven as a player
+// drives the game, through the engine.
 #include "hud/IslandGameFixture.h"
 
 #include "app/HintId.h"
 #include "app/ObjectType.h"
+#include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CTimer.h"
+#include "framework/gui/CMyButtonEntity.h"
 #include "hud/CDeadHumanScreen.h"
+#include "hud/COffViewArrow.h"
 #include "hud/map/CMapScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/tasks/CNewTaskScreen.h"
@@ -30,7 +34,7 @@ protected:
         screen->taskTimer = nullptr;
         member = world->AddHuman(hgeVector(20, 10), world->NextHumanId(), 20, false, tribe_test::Look(true), "Aka", 2);
         Describe(1, HUT_SHAMAN_BASIS_2, {"X"}, "Half");
-        // Far from the view at (0, 0): its hint must glide there.
+        // Far from the view at (0, 0).
         site = world->CreateObject(1, hgeVector(100, 70), false);
         ASSERT_NE(site, nullptr);
         Rest(1.0f);
@@ -53,6 +57,7 @@ protected:
         Press(true);
         Press(false);
     }
+    void ClickOn(const CEntity* e) { ClickAt(e->GetAbsoluteX(), e->GetAbsoluteY()); }
 
     // The Map opened from the bar, read that long, and a jump through it
     // back to the island, which runs again.
@@ -66,7 +71,7 @@ protected:
         ASSERT_FALSE(world->IsPaused());
     }
 
-    // The shaman-hut hint, which glides to the site, is the one due.
+    // The shaman-hut hint, which points at the site, is the one due.
     void HintDue() { world->pendingHints = {HINT_FAST_SHAMAN_HUT}; }
     CHintGlobalScreen* Hint() const { return Find<CHintGlobalScreen>(); }
 
@@ -76,35 +81,28 @@ protected:
     CObject* site = nullptr;
 };
 
-TEST_F(ViewHoldTest, AHintThatTakesTheViewWaitsForThePlayerToLeaveItAlone) {
-    const float quiet = CTerrainEntity::kQuietSeconds;
-    // The player looks around a place reached through the Map for longer.
-    const float lookAround = CTerrainEntity::kLookAroundSeconds;
+TEST_F(ViewHoldTest, AHintComesAtOnceAndTakesTheViewOnlyWhenItsArrowIsClicked) {
     const struct {
         const char* what;
         std::function<void()> act;
-        float hold;
     } cases[] = {
         {"due right after a click on the ground",
          [this]() {
              ClickAt(300, 200);
              HintDue();
-         },
-         quiet},
+         }},
         {"due while the mouse is on its way to a target",
          [this]() {
              HintDue();
              for (int n = 0; n < 40; ++n) MoveMouse(200.0f + n * 5.0f, 200.0f);
-         },
-         quiet},
+         }},
         {"due while the left button is held for long",
          [this]() {
              HintDue();
              Press(true);
              Rest(5.0f);
              Press(false);
-         },
-         quiet},
+         }},
         {"due while the view is dragged by the mouse",
          [this]() {
              HintDue();
@@ -112,74 +110,66 @@ TEST_F(ViewHoldTest, AHintThatTakesTheViewWaitsForThePlayerToLeaveItAlone) {
              Press(true);
              for (int n = 1; n <= 10; ++n) MoveMouse(300.0f + n * 10.0f, 300.0f);
              Press(false);
-         },
-         quiet},
+         }},
         {"due while the keys scroll the view",
          [this]() {
              Frame(mouseX, mouseY, {{HGEK_LEFT, true}}, kDt);
              HintDue();
              Rest(1.0f);
              Frame(mouseX, mouseY, {{HGEK_LEFT, false}}, kDt);
-         },
-         quiet},
+         }},
         {"due while the Map is open, then a jump through it",
          [this]() {
              HintDue();
              JumpThroughTheMapAfter(1.5f);
-         },
-         lookAround},
-        {"due behind a task window read for long, then its OK",
+         }},
+        {"due behind a task window, then its OK",
          [this]() {
              HintDue();
              // A task window on screen, as its count tells the island.
              ++CNewTaskScreen::OpenCount;
-             Rest(2.0f * CTerrainEntity::kQuietSeconds);
-             --CNewTaskScreen::OpenCount;
+             Rest(2.0f);
              EXPECT_EQ(Hint(), nullptr) << "nothing opened behind the window";
+             --CNewTaskScreen::OpenCount;
              ClickAt(400, 556);
-         },
-         quiet},
-        {"due while the Map is read for long, then a jump through it",
-         [this]() {
-             HintDue();
-             JumpThroughTheMapAfter(2.0f * CTerrainEntity::kQuietSeconds);
-         },
-         lookAround},
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         world->SetViewPosition(hgeVector(-1000, -700));
-        Rest(CTerrainEntity::kQuietSeconds);
+        Rest(1.0f);
         c.act();
         if (HasFatalFailure()) return;
         const hgeVector before = View();
-        // Still within the quiet time since the player's last act.
-        Rest(c.hold - 0.5f);
-        EXPECT_EQ(Hint(), nullptr);
-        EXPECT_EQ(View(), before) << "the view stays where the player left it";
-        // Once the player has left everything alone, the hint takes the view.
-        Rest(1.0f);
+        // The player's own acts are over: the hint stands, the view stays.
+        Rest(kDt);
         CHintGlobalScreen* hint = Hint();
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->hintId, HINT_FAST_SHAMAN_HUT);
         Rest(10.0f);
-        EXPECT_TRUE(world->IsPointOnScreen(site->cell * 20.0f)) << "the view glided to the site";
+        EXPECT_EQ(View(), before) << "the view stays where the player left it";
+        ASSERT_NE(hint->offViewArrow, nullptr);
+        ASSERT_TRUE(hint->offViewArrow->IsPointing()) << "the site lies off the view";
+        EXPECT_FALSE(hint->pointer->IsShown()) << "its own arrow points at nothing";
+        // The arrow's click takes the view there; the panel then stands by the site.
+        ClickOn(hint->offViewArrow->button);
+        Rest(10.0f);
+        EXPECT_TRUE(world->IsPointInView(site->cell * 20.0f)) << "the view glided to the site";
+        EXPECT_FALSE(hint->offViewArrow->IsPointing());
+        EXPECT_TRUE(hint->pointer->IsShown());
         world->CloseFastHint(HINT_FAST_SHAMAN_HUT);
         Rest(1.0f);
         ASSERT_EQ(CHintGlobalScreen::OpenCount, 0);
     }
 }
 
-TEST_F(ViewHoldTest, APressOnAViewThatGlidesByItselfGivesNoOrder) {
-    // The hint's panel leaves clicks to the island while its view glides.
+TEST_F(ViewHoldTest, APressOnAViewThatGlidesGivesNoOrder) {
     world->SetViewPosition(hgeVector(0, 0));
     HintDue();
     Rest(kDt);
     ASSERT_NE(Hint(), nullptr);
     const hgeVector start = View();
     member->SetSelected(true);
-    // Open ground, off the site and its panel in the middle.
-    MoveMouse(200, 150);
     const struct {
         const char* what;
         float restBeforePress;
@@ -189,6 +179,13 @@ TEST_F(ViewHoldTest, APressOnAViewThatGlidesByItselfGivesNoOrder) {
         {"pressed just after the glide ended", -1.0f, false},
         {"pressed once the view stood still", CTerrainEntity::kSettleSeconds + 0.1f, true},
     };
+    // The player reads the hint, then asks for the glide with its arrow.
+    Rest(1.0f);
+    ASSERT_TRUE(Hint()->offViewArrow->IsPointing());
+    ClickOn(Hint()->offViewArrow->button);
+    EXPECT_TRUE(member->commands.empty()) << "the arrow's click is no order";
+    // Open ground, off the site and its panel.
+    MoveMouse(200, 150);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         member->ClearCommands();
@@ -212,39 +209,37 @@ TEST_F(ViewHoldTest, APressOnAViewThatGlidesByItselfGivesNoOrder) {
     }
 }
 
-TEST_F(ViewHoldTest, ADeathAndItsNoticeWaitUntilThePlayerStopsAiming) {
+TEST_F(ViewHoldTest, ADeathComesWhenDueWhateverTheMouseDoesAndLeavesTheView) {
     const struct {
         const char* what;
-        std::function<void()> act;
+        hgeVector view;
+        bool inView;
     } cases[] = {
-        {"the mouse on its way to something",
-         [this]() {
-             for (int n = 0; n < 60; ++n) MoveMouse(200.0f + (n % 20) * 10.0f, 250.0f);
-         }},
-        {"the left button held",
-         [this]() {
-             Press(true);
-             Rest(4.0f);
-             Press(false);
-         }},
-        {"a click just made", [this]() { ClickAt(250, 250); }},
+        {"the member in view", hgeVector(0, 0), true},
+        {"the member off the view", hgeVector(-1000, -700), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        // Its last year ends with the next frame.
+        world->SetViewPosition(c.view);
+        // Its last year ends with the next frame; the mouse never rests.
         member->SetEndYear(member->age);
-        const hgeVector before = View();
-        c.act();
-        Rest(CTerrainEntity::kQuietSeconds - 0.5f);
-        EXPECT_FALSE(member->IsDying());
-        EXPECT_EQ(Find<CDeadHumanScreen>(), nullptr);
-        EXPECT_EQ(View(), before) << "the view stays under the player's aim";
-        Rest(1.0f);
+        for (int n = 0; n < 3; ++n) MoveMouse(200.0f + (n % 2) * 10.0f, 250.0f);
         EXPECT_TRUE(member->IsDying());
-        EXPECT_NE(Find<CDeadHumanScreen>(), nullptr);
-        EXPECT_TRUE(world->IsPointOnScreen(member->GetCell() * 20.0f)) << "the view shows the dying member";
+        CDeadHumanScreen* notice = Find<CDeadHumanScreen>();
+        ASSERT_NE(notice, nullptr);
+        for (int n = 0; n < 60; ++n) MoveMouse(200.0f + (n % 20) * 10.0f, 250.0f);
+        EXPECT_EQ(View(), c.view) << "the view stays where the player has it";
+        ASSERT_NE(notice->offViewArrow, nullptr);
+        EXPECT_EQ(notice->offViewArrow->IsPointing(), !c.inView);
+        if (c.inView) continue;
+        // Its arrow slides the notice out and takes the view there.
+        const hgeVector place = member->GetCell() * 20.0f;
+        ClickOn(notice->offViewArrow->button);
+        Rest(6.0f);
+        EXPECT_EQ(Find<CDeadHumanScreen>(), nullptr);
+        EXPECT_TRUE(world->IsPointInView(place)) << "the view went to the member";
     }
 }
 

@@ -493,6 +493,45 @@ TEST_F(MapScreenTest, AnOtherHintPanelWaitsHiddenUnderTheMap) {
     EXPECT_FALSE(panel->paused);
 }
 
+// The totem's "play again" hint closes on a click, so it is in no list of
+// the world's; anchored to the totem, it once shrank with the island into
+// the map. Every kind of island panel waits hidden under the map.
+TEST_F(MapScreenTest, NoHintPanelIsDrawnIntoTheMap) {
+    Describe(1, TOTEM_1, {"X"});
+    CObject* totem = world->CreateObject(1, hgeVector(60, 40), false);
+    ASSERT_NE(totem, nullptr);
+    const struct {
+        const char* what;
+        bool click;
+        bool anchored;
+    } cases[] = {
+        {"click to continue, anchored to the totem", true, true},
+        {"click to continue, on its own", true, false},
+        {"closed by its action, anchored to the totem", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->SetViewPosition(hgeVector(400 - 1200, 300 - 800));
+        world->pendingHints = {HINT_TOTEM_1_RETURN_TO_GAME};
+        CHintGlobalScreen* panel = world->ShowFastHint(HINT_TOTEM_1_RETURN_TO_GAME, "TEXT_HINT_TOTEM_1_RETURN_TO_GAME",
+                                                       hgeVector(0, -65), c.click, hgeVector(1200, 800),
+                                                       hgeVector(0, -65));
+        ASSERT_NE(panel, nullptr);
+        if (c.anchored) panel->anchor = totem;
+        Run(1.0f);
+        CMapScreen* map = ShownMap();
+        ASSERT_NE(map, nullptr);
+        EXPECT_TRUE(panel->IsHidden()) << "drawn into the map";
+        map->Close();
+        Run(1.0f);
+        EXPECT_FALSE(panel->IsHidden());
+        EXPECT_FLOAT_EQ(panel->GetAbsoluteScaleX(), 1.0f);
+        panel->CloseImmediately();
+        world->openHintPanels.clear();
+        Run(0.5f);
+    }
+}
+
 // Before the Map's own hint the button waits only while another tutorial
 // panel asks for something first; with no panel on screen it opens, so a
 // player whose view went far away is never left without it.

@@ -6,6 +6,7 @@
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
+#include "hud/COffViewArrow.h"
 #include "hud/story/CHintGlobalScreen.h"
 
 namespace hud_test {
@@ -129,15 +130,18 @@ TEST_F(HintPanelTest, CloseFastHintFadesAVisiblePanelAndDeletesATransparentOne) 
     EXPECT_FALSE(world->CloseFastHint(HINT_FAST_BTTN_DUSTBIN));
 }
 
-TEST_F(HintPanelTest, ScrollsTheViewThenFadesIn) {
+TEST_F(HintPanelTest, StandsByAPointInViewAndPointsFromTheEdgeAtOneOffIt) {
     const struct {
         const char* what;
         hgeVector point;
-        hgeVector view;  // where the world ends
+        hgeVector place;  // the panel's screen position
+        bool turned;      // its own arrow turned toward the point
+        bool edgeArrow;
     } cases[] = {
-        {"a point already at the centre", hgeVector(400, 300), hgeVector(0, 0)},
-        {"a point in the middle", hgeVector(1000, 900), hgeVector(-600, -600)},
-        {"a point below the clamp", hgeVector(2600, 2000), hgeVector(-2200, CTerrainEntity::kMinViewY)},
+        {"a point in view", hgeVector(300, 350), hgeVector(310, 290), false, false},
+        {"a point in view near the top", hgeVector(300, 100), hgeVector(310, 235), true, false},
+        {"a point off to the right", hgeVector(1500, 350), hgeVector(550, 290), false, true},
+        {"a point far below", hgeVector(300, 1500), hgeVector(310, 400), false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,35 +150,50 @@ TEST_F(HintPanelTest, ScrollsTheViewThenFadesIn) {
         CHintGlobalScreen* panel =
             world->ShowFastHint(HINT_FAST_SHAMAN_HUT, "T", hgeVector(), false, c.point, hgeVector(10, -60));
         ASSERT_NE(panel, nullptr);
-        EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), 410);
-        EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), 240);
-        Frame(400, 300, {}, 0.1f);
-        if (c.point.x != 400) {
-            EXPECT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 0.0f);
-        }
         Run(10.0f);
-        EXPECT_EQ(panel->scrollEffector, nullptr);
+        EXPECT_FLOAT_EQ(world->x, 0.0f) << "the view stays";
+        EXPECT_FLOAT_EQ(world->y, 0.0f);
         EXPECT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 1.0f);
-        EXPECT_NEAR(world->x, c.view.x, 0.01f);
-        EXPECT_NEAR(world->y, c.view.y, 0.01f);
+        EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), c.place.x);
+        EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), c.place.y);
+        ASSERT_NE(panel->offViewArrow, nullptr);
+        EXPECT_EQ(panel->offViewArrow->IsPointing(), c.edgeArrow);
+        EXPECT_EQ(panel->pointer->IsShown(), !c.edgeArrow);
+        EXPECT_EQ(panel->pointer->angle != 0.0f, c.turned);
         world->CloseFastHint(HINT_FAST_SHAMAN_HUT);
         Settle();
     }
 }
 
-TEST_F(HintPanelTest, DeletedDuringItsScrollLeavesTheWorldWhereItIs) {
-    world->pendingHints = {HINT_FAST_SHAMAN_HUT};
-    CHintGlobalScreen* panel = Scrolled(HINT_FAST_SHAMAN_HUT, 2000);
-    ASSERT_NE(panel->scrollEffector, nullptr);
-    const size_t worldChildren = world->children.size();
-    Run(0.5f);
-    const float stoppedAt = world->x;
-    EXPECT_LT(stoppedAt, 0.0f);
-    EXPECT_TRUE(world->CloseFastHint(HINT_FAST_SHAMAN_HUT));  // still transparent: gone at once
-    Frame(400, 300);
-    EXPECT_EQ(world->children.size(), worldChildren - 1);  // the effector went with it
-    Run(1.0f);
-    EXPECT_FLOAT_EQ(world->x, stoppedAt);
+TEST_F(HintPanelTest, ItsEdgeArrowTakesTheViewThereWithoutClosingIt) {
+    for (bool click : {false, true}) {
+        SCOPED_TRACE(click ? "click to continue" : "closed by its action");
+        world->SetViewPosition(hgeVector(0, 0));
+        world->pendingHints = {HINT_FAST_SHAMAN_HUT};
+        CHintGlobalScreen* panel = Scrolled(HINT_FAST_SHAMAN_HUT, 1500, click);
+        ASSERT_NE(panel, nullptr);
+        Settle();
+        ASSERT_TRUE(panel->offViewArrow->IsPointing());
+        // On the view's lower edge toward the point, turned right and down.
+        EXPECT_FLOAT_EQ(panel->offViewArrow->GetAbsoluteY(), CTerrainEntity::kHudTop - COffViewArrow::kFootInset);
+        EXPECT_GT(panel->offViewArrow->GetAbsoluteX(), 600.0f);
+        EXPECT_GT(panel->offViewArrow->button->angle, 1.57f);
+        EXPECT_LT(panel->offViewArrow->button->angle, 3.14f);
+        const float ax = panel->offViewArrow->GetAbsoluteX(), ay = panel->offViewArrow->GetAbsoluteY();
+        Frame(ax, ay, {}, 0.1f);
+        Frame(ax, ay, {{HGEK_LBUTTON, true}}, 0.1f);
+        Frame(ax, ay, {{HGEK_LBUTTON, false}}, 0.1f);
+        Settle();
+        EXPECT_FALSE(panel->closeWhenFaded) << "the panel stays";
+        EXPECT_NEAR(world->x, 400.0f - 1500.0f, 0.5f);
+        EXPECT_NEAR(world->y, 300.0f - 1000.0f, 0.5f);
+        EXPECT_FALSE(panel->offViewArrow->IsPointing());
+        // By the point now, at the screen's middle plus its offset.
+        EXPECT_NEAR(panel->GetAbsoluteX(), 410.0f, 0.5f);
+        EXPECT_NEAR(panel->GetAbsoluteY(), 240.0f, 0.5f);
+        panel->CloseImmediately();
+        Settle();
+    }
 }
 
 TEST_F(HintPanelTest, FollowsItsAnchorKeepingItsScreenPlaceAndDiesWithIt) {
@@ -182,8 +201,10 @@ TEST_F(HintPanelTest, FollowsItsAnchorKeepingItsScreenPlaceAndDiesWithIt) {
     anchor->AttachTo(world);
     anchor->SetPosition(700, 700);
     Manager()->Add(anchor);
+    world->SetViewPosition(hgeVector(0, 0));
     world->pendingHints = {HINT_FAST_SHAMAN_HUT};
-    CHintGlobalScreen* panel = Scrolled(HINT_FAST_SHAMAN_HUT, 700);
+    CHintGlobalScreen* panel =
+        world->ShowFastHint(HINT_FAST_SHAMAN_HUT, "TEXT", hgeVector(0, -15), false, hgeVector(400, 300), hgeVector(10, -60));
     panel->anchor = anchor;
     Run(3.0f);
     ASSERT_EQ(panel->parent, anchor);

@@ -1,0 +1,57 @@
+// An arrow at the island view's edge that points toward a world point lying
+// off the view, with a short line saying what a click does. A click on it
+// glides the view there: the view goes only where the player asks, never by
+// itself. Hidden while the point is in view or without an island. The owner
+// sets the point (again each frame when it follows something that moves)
+// and hears the click as the button "GoThere". Owned by the entity manager;
+// the button is a child.
+#pragma once
+
+#include "framework/entity/CEntity.h"
+#include "framework/gui/CButtonListener.h"
+#include "framework/hge/hgeVector.h"
+
+#include <string>
+
+namespace OrbinFramework {
+
+class CMyButtonEntity;
+
+class COffViewArrow : public CEntity, public CButtonListener {
+public:
+    // Kept this far inside the island view's edges, clear of the edge-scroll
+    // zones, in pixels; further above its foot, clear of the member's status
+    // line that stands over the bar.
+    static constexpr float kInset = 48.0f;
+    static constexpr float kFootInset = 72.0f;
+
+    // The owner may be null; the caption is a string key.
+    COffViewArrow(CButtonListener* owner, const std::string& captionKey);
+
+    void Update(float dt) override;
+    void Render() override;
+    void OnButtonPressed(const std::string& buttonName) override;
+    void OnButtonEnter(const std::string& buttonName) override;
+
+    // The arrow's place for a point at that screen position: on the line
+    // from the view's centre, kInset inside the view's edges; the angle
+    // (radians, clockwise from up) turns it toward the point.
+    static hgeVector EdgePlace(const hgeVector& screenPoint, float& angle);
+    // Shown: the point lies off the view.
+    bool IsPointing() const { return shown; }
+    // Glides the view so the point comes to the screen centre.
+    void GoThere();
+
+    hgeVector worldPoint;
+    // Not owned.
+    CButtonListener* owner = nullptr;
+    std::string caption;
+    // A child, owned by the entity manager.
+    CMyButtonEntity* button = nullptr;
+
+private:
+    void Place();
+    bool shown = false;
+};
+
+}  // namespace OrbinFramework
