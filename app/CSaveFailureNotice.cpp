@@ -21,6 +21,7 @@ namespace {
 // The game's other messages open on this layer; above a screen that sits
 // higher the notice goes one above it.
 constexpr float kSaveNoticeLayer = 43.0f;
+constexpr float kSaveNoticeTextY = -100.0f;
 
 // A file at the path, through a link too: the failed write left it alone. A
 // link to nothing holds no earlier save.
@@ -108,7 +109,9 @@ bool CSaveFailureNotice::ShowWhenSettled(CEngine* engine) {
         screen && (screen->fadingIn || screen->fadingOut || screen->closeWhenFaded))
         return false;
     auto* message = new CWinMiniGameScreen("SaveFailed", nullptr);
-    message->SetText(PendingText(engine), hgeVector(0.0f, -60.0f));
+    // Three sentences at most (what, why, what is kept): from high in the
+    // window, so the last clears the OK button.
+    message->SetText(PendingText(engine), hgeVector(0.0f, kSaveNoticeTextY));
     message->SetLayer(std::max(kSaveNoticeLayer, top->layer + 1.0f));
     AddToManager(engine, message);
     LogTold("a message window");

@@ -27,14 +27,16 @@ double Ruled(const SSettingNumber& rule, const char* text, NumberText* kind) {
     return *kind == NumberText::Good || *kind == NumberText::OutOfRange ? read : rule.byDefault;
 }
 
-double ReadSetting(HGE* hge, const char* section, const char* key) {
-    const SSettingNumber* rule = FindSettingNumber(section, key);
-    if (!rule) return 0.0;
+double ReadSetting(HGE* hge, const char* section, const char* key, const double* fallback) {
+    const SSettingNumber* found = FindSettingNumber(section, key);
+    if (!found) return fallback ? *fallback : 0.0;
+    SSettingNumber rule = *found;
+    if (fallback) rule.byDefault = *fallback;
     // Copied at once: the engine's string lives until its next call. A key
     // missing or empty gives "".
     const std::string text = hge->Ini_GetString(section, key, "");
     NumberText kind;
-    return Ruled(*rule, text.empty() ? nullptr : text.c_str(), &kind);
+    return Ruled(rule, text.empty() ? nullptr : text.c_str(), &kind);
 }
 
 std::string Text(const SSettingNumber& rule, double value) {
@@ -51,11 +53,16 @@ const SSettingNumber* FindSettingNumber(const std::string& section, const std::s
 }
 
 int ReadSettingInt(HGE* hge, const char* section, const char* key) {
-    return static_cast<int>(ReadSetting(hge, section, key));
+    return static_cast<int>(ReadSetting(hge, section, key, nullptr));
+}
+
+int ReadSettingInt(HGE* hge, const char* section, const char* key, int fallback) {
+    const double value = fallback;
+    return static_cast<int>(ReadSetting(hge, section, key, &value));
 }
 
 float ReadSettingFloat(HGE* hge, const char* section, const char* key) {
-    return static_cast<float>(ReadSetting(hge, section, key));
+    return static_cast<float>(ReadSetting(hge, section, key, nullptr));
 }
 
 std::string RuledSettingText(const std::string& section, const std::string& key, const std::string& text) {

@@ -30,6 +30,9 @@ const SSettingNumber* FindSettingNumber(const std::string& section, const std::s
 // start logs what is wrong once (SettingsNumberFaults).
 int ReadSettingInt(HGE* hge, const char* section, const char* key);
 float ReadSettingFloat(HGE* hge, const char* section, const char* key);
+// The same with a value of the caller's for a key missing or unreadable
+// (the engine starts with its own cursor where the file says nothing).
+int ReadSettingInt(HGE* hge, const char* section, const char* key, int fallback);
 
 // The text an entry may be copied as: `text` itself when the key is no
 // number or its number is good, otherwise the value the rule reads.

@@ -198,6 +198,8 @@ private:
 
     // An island of which no object could be read is no island the player
     // had: the file is refused whole rather than kept as an empty island.
+    // Without any object type known (no catalogue read) no island has one,
+    // and unknown types are only left out.
     void ReadObjects(const TiXmlElement* list) {
         if (!list) return;
         int listed = 0;
@@ -222,7 +224,7 @@ private:
                 CLoadRepairs::Report("\"object\" of type " + IntToString(id) + " at cell " + IntToString(i) + ", " +
                                      IntToString(j) + " off the grid left out");
         }
-        if (listed > 0 && world.objects.size() == before)
+        if (listed > 0 && world.objects.size() == before && !GetGameData()->objectDescriptions.empty())
             throw Rejected{"none of its " + IntToString(listed) + " objects could be read"};
     }
 

@@ -218,10 +218,12 @@ bool CEngine::Init()
     hge->System_SetState(HGE_SCREENWIDTH, static_cast<int>(screenWidth));
     hge->System_SetState(HGE_SCREENHEIGHT, static_cast<int>(screenHeight));
 
-    // By the settings' rule: a window mode the file cannot say is the
-    // shipped one, so a damaged file never turns the player's choice over.
+    // By the settings' rule. A window mode the file cannot say is the
+    // shipped one (windowed), as the options read it: the mode the engine
+    // runs in is written into the profile at the end, and a damaged file must
+    // not turn the player's choice over. The engine's own cursor otherwise.
     hge->System_SetState(HGE_WINDOWED, ReadSettingInt(hge, "SYSTEM", "Windowed") != 0);
-    hge->System_SetState(HGE_HIDEMOUSE, ReadSettingInt(hge, "SYSTEM", "SysCursor") == 0);
+    hge->System_SetState(HGE_HIDEMOUSE, ReadSettingInt(hge, "SYSTEM", "SysCursor", 0) == 0);
     hge->System_SetState(HGE_FPS, static_cast<int>(fps));
     hge->System_SetState(HGE_SHOWSPLASH, false);
     // All sound goes through the audio manager.

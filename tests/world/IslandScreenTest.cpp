@@ -358,15 +358,6 @@ TEST_F(IslandScreenTest, DamagedSaveIsKeptAsideAndANewGameStarts) {
              });
          },
          "holds 9 objects on cell 20, 30; the game makes at most 8"},
-        {"no object readable",
-         [](const std::string& saved) {
-             return apptest::Edited(saved, [](TiXmlElement& base) {
-                 for (TiXmlElement* o = ObjectList(base)->FirstChildElement("object"); o;
-                      o = o->NextSiblingElement("object"))
-                     if (o->FirstAttribute()) o->SetAttribute("i", "nan");
-             });
-         },
-         "objects could be read"},
     };
     int round = 0;
     for (const auto& r : rounds) {

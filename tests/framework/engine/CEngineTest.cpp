@@ -240,7 +240,7 @@ TEST_F(EngineShellTest, SettingsCopyNeverOverwritesThePlayers)
     ASSERT_TRUE(Make()->Init());
     EXPECT_FALSE(fs::exists(m_folder.File("store/app.ini")));
     EXPECT_TRUE(m_engine->hge->System_GetState(HGE_WINDOWED));
-    EXPECT_FALSE(m_engine->hge->System_GetState(HGE_HIDEMOUSE));
+    EXPECT_TRUE(m_engine->hge->System_GetState(HGE_HIDEMOUSE));
 }
 
 // The settings beside the program and the player's copy are read by the
@@ -257,17 +257,18 @@ TEST_F(EngineShellTest, SettingsOutsideTheRuleAreNeitherUsedNorCopied)
         const char* copy;  // null: none yet
         bool shippedUnreadable;
         const char* copied;  // the copy after the start; null: none made
+        bool hideMouse;      // no cursor named: the engine's own
         std::vector<std::string> logged;
     } cases[] = {
         {"damaged numbers beside the program", damaged, nullptr, false,
-         "[SYSTEM]\nMusicVolume=0.8\nSoundVolume=1\nSysCursor=1\n",
+         "[SYSTEM]\nMusicVolume=0.8\nSoundVolume=1\nSysCursor=1\n", false,
          {"\"MusicVolume\" of \"SYSTEM\" is \"-inf\", not a number it can hold: read as 0.8",
           "\"SoundVolume\" of \"SYSTEM\" is \"1e30\", out of range 0 to 1: read as 1",
           "\"SysCursor\" of \"SYSTEM\" is \"99999999999\", out of range 0 to 1: read as 1"}},
-        {"damaged numbers in the player's copy", "[SYSTEM]\nWindowed=1\n", damaged.c_str(), false,
-         nullptr, {"store/app.ini: \"MusicVolume\" of \"SYSTEM\" is \"-inf\""}},
-        {"an empty file beside the program", "", nullptr, false, "", {}},
-        {"an unreadable file beside the program", "", nullptr, true, nullptr, {}},
+        {"damaged numbers in the player's copy", "[SYSTEM]\nWindowed=1\n", damaged.c_str(), false, nullptr, false,
+         {"store/app.ini: \"MusicVolume\" of \"SYSTEM\" is \"-inf\""}},
+        {"an empty file beside the program", "", nullptr, false, "", true, {}},
+        {"an unreadable file beside the program", "", nullptr, true, nullptr, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,7 +289,7 @@ TEST_F(EngineShellTest, SettingsOutsideTheRuleAreNeitherUsedNorCopied)
         if (c.copied)
             EXPECT_EQ(m_folder.Read("store/app.ini"), c.copied);
         EXPECT_TRUE(hge->System_GetState(HGE_WINDOWED));
-        EXPECT_FALSE(hge->System_GetState(HGE_HIDEMOUSE));
+        EXPECT_EQ(hge->System_GetState(HGE_HIDEMOUSE), c.hideMouse);
         EXPECT_FLOAT_EQ(engine->audio->GetSoundVolume(), 1.0f);
         EXPECT_FLOAT_EQ(engine->audio->GetMusicVolume(), 0.8f);
         const std::vector<std::string> html = HtmlRows();
