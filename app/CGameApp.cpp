@@ -7,6 +7,7 @@
 #include "app/CrashHandling.h"
 #include "app/GameDataCheck.h"
 #include "app/SPlayerProfile.h"
+#include "app/SettingsNumbers.h"
 #include "editor/CMapEditorScreen.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CInstallationManifest.h"
@@ -296,7 +297,7 @@ bool CGameApp::OnFrame(float dt)
         return false;
     windowModeChecked = true;
     lastWindowModeCheck = now;
-    const int windowed = hge->Ini_GetInt("SYSTEM", "Windowed", 1);
+    const int windowed = ReadSettingInt(hge, "SYSTEM", "Windowed");
     const bool real = hge->System_GetState(HGE_WINDOWED);
     if (real != (windowed != 0)) {
         hge->Ini_SetInt("SYSTEM", "Windowed", real ? 1 : 0);

@@ -384,8 +384,9 @@ bool CGameData::SaveProfiles() {
     TiXmlElement* crc = new TiXmlElement("crc");
     crc->LinkEndChild(new TiXmlText(IntToString(ComputeXmlChecksum(*users))));
     main->LinkEndChild(crc);
-    const bool written = SafeFileWriter::WriteDocument(GetProfileStorePath(), doc);
-    GetSaveFailureNotice()->RecordPlayersSave(written);
+    SafeFileWriter::Failure why;
+    const bool written = SafeFileWriter::WriteDocument(GetProfileStorePath(), doc, &why);
+    GetSaveFailureNotice()->RecordPlayersSave(GetProfileStorePath(), written, why);
     return written;
 }
 

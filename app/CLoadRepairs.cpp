@@ -7,7 +7,7 @@ namespace OrbinFramework {
 
 namespace {
 
-// Lines per load: a file damaged all over would otherwise spend seconds on
+// Lines per file: a file damaged all over would otherwise spend seconds on
 // thousands of log rows (each Log.html row rewrites its footer).
 constexpr int kMaxLinesPerLoad = 50;
 
@@ -26,14 +26,14 @@ CLoadRepairs::CLoadRepairs(const std::string& file_) : file(file_), outer(curren
 
 CLoadRepairs::~CLoadRepairs() {
     current = outer;
-    if (count > listed)
-        Warn(file + ": " + std::to_string(count - listed) + " more values left out or changed, not listed");
-    // The part is the whole's: its reports count there too, and use up the
-    // whole's lines.
+    // The part is the whole's: its reports count there too, and its lines
+    // were the file's.
     if (outer) {
         outer->count += count;
-        outer->listed += count;
+        return;
     }
+    if (count > listed)
+        Warn(file + ": " + std::to_string(count - listed) + " more values left out or changed, not listed");
 }
 
 void CLoadRepairs::Report(const std::string& text) {
@@ -42,8 +42,10 @@ void CLoadRepairs::Report(const std::string& text) {
         return;
     }
     ++current->count;
-    if (current->listed >= kMaxLinesPerLoad) return;
-    ++current->listed;
+    CLoadRepairs* whole = current;
+    while (whole->outer) whole = whole->outer;
+    if (whole->listed >= kMaxLinesPerLoad) return;
+    ++whole->listed;
     Warn(current->file + ": " + text);
 }
 

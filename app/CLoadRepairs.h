@@ -22,8 +22,9 @@ public:
 
     // One warning line ("<file>: <text>") in app.log and Log.html, counted by
     // the load alive; with none alive (a file the game itself made, such as a
-    // new game's map) only the line. A load lists its first 50 reports and
-    // then one line with the count of the rest.
+    // new game's map) only the line. A file (the outermost load alive) lists
+    // its first 50 reports, its parts' included, and then one line with the
+    // count of the rest.
     static void Report(const std::string& text);
     static CLoadRepairs* Current() { return current; }
 
@@ -34,7 +35,8 @@ private:
     static CLoadRepairs* current;
     std::string file;
     int count = 0;
-    // Reports given a line of their own.
+    // Reports of the whole file given a line of their own (kept by the
+    // outermost load only).
     int listed = 0;
     CLoadRepairs* outer;
 };

@@ -21,14 +21,32 @@ namespace {
 // The game's other messages open on this layer; above a screen that sits
 // higher the notice goes one above it.
 constexpr float kSaveNoticeLayer = 43.0f;
+constexpr float kSaveNoticeTextY = -100.0f;
 
-// Anything at the path, a dangling link too: the failed write left it alone.
-bool SomethingAt(const std::string& path) {
+// A file at the path, through a link too: the failed write left it alone. A
+// link to nothing holds no earlier save.
+bool FileAt(const std::string& path) {
     struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
+    return ::stat(path.c_str(), &st) == 0;
 }
 
-std::string Said(const char* text, const char* key) { return text ? text : key; }
+std::string Said(CEngine* engine, const char* key) {
+    const char* text = LookupText(engine, key);
+    return text ? text : key;
+}
+
+const char* ReasonKey(SafeFileWriter::Failure why) {
+    using Failure = SafeFileWriter::Failure;
+    switch (why) {
+        case Failure::kNoRoom: return "M_SAVE_FAILED_NO_ROOM";
+        case Failure::kNotAllowed: return "M_SAVE_FAILED_NOT_ALLOWED";
+        case Failure::kLinkLoop: return "M_SAVE_FAILED_LINK_LOOP";
+        case Failure::kLinkFolderMissing: return "M_SAVE_FAILED_LINK_FOLDER_MISSING";
+        case Failure::kNone:
+        case Failure::kOther: break;
+    }
+    return "M_SAVE_FAILED_OTHER";
+}
 
 void LogTold(const std::string& how) {
     HGE* hge = hgeCreate(HGE_VERSION);
@@ -38,14 +56,16 @@ void LogTold(const std::string& how) {
 
 }  // namespace
 
-void CSaveFailureNotice::RecordIslandSave(const std::string& path, bool written) {
-    if (!written && !island.failing) islandEarlierKept = SomethingAt(PathResolver::Resolve(path));
-    Record(island, written);
+void CSaveFailureNotice::RecordIslandSave(const std::string& path, bool written, SafeFileWriter::Failure why) {
+    Record(island, path, written, why);
 }
 
-void CSaveFailureNotice::RecordPlayersSave(bool written) { Record(players, written); }
+void CSaveFailureNotice::RecordPlayersSave(const std::string& path, bool written, SafeFileWriter::Failure why) {
+    Record(players, path, written, why);
+}
 
-void CSaveFailureNotice::Record(SKindState& state, bool written) {
+void CSaveFailureNotice::Record(SKindState& state, const std::string& path, bool written,
+                                SafeFileWriter::Failure why) {
     if (written) {
         // Saved after all: nothing is left to tell, and a later failure is new.
         state = SKindState();
@@ -54,18 +74,31 @@ void CSaveFailureNotice::Record(SKindState& state, bool written) {
     if (state.failing) return;
     state.failing = true;
     state.pending = true;
+    state.why = why;
+    state.earlierKept = FileAt(PathResolver::Resolve(path));
 }
 
 std::string CSaveFailureNotice::PendingText(CEngine* engine) const {
-    if (island.pending && players.pending)
-        return Said(LookupText(engine, "M_GAME_NOT_SAVED"), "M_GAME_NOT_SAVED");
-    if (island.pending && islandEarlierKept)
-        return Said(LookupText(engine, "M_ISLAND_NOT_SAVED"), "M_ISLAND_NOT_SAVED");
-    if (island.pending)
-        return Said(LookupText(engine, "M_ISLAND_NOT_SAVED_NONE_BEFORE"), "M_ISLAND_NOT_SAVED_NONE_BEFORE");
-    if (players.pending)
-        return Said(LookupText(engine, "M_PLAYERS_NOT_SAVED"), "M_PLAYERS_NOT_SAVED");
-    return std::string();
+    // What was not saved, why (the island's reason when both failed), and
+    // what stays.
+    std::string what, kept;
+    const SKindState* first = &island;
+    if (island.pending && players.pending) {
+        what = "M_GAME_NOT_SAVED";
+        if (island.earlierKept || players.earlierKept) kept = "M_SAVE_KEPT";
+    } else if (island.pending) {
+        what = "M_ISLAND_NOT_SAVED";
+        if (island.earlierKept) kept = "M_SAVE_KEPT";
+    } else if (players.pending) {
+        what = "M_PLAYERS_NOT_SAVED";
+        first = &players;
+        if (players.earlierKept) kept = "M_PLAYERS_KEPT";
+    } else {
+        return std::string();
+    }
+    std::string text = Said(engine, what.c_str()) + " " + Said(engine, ReasonKey(first->why));
+    if (!kept.empty()) text += " " + Said(engine, kept.c_str());
+    return text;
 }
 
 bool CSaveFailureNotice::ShowWhenSettled(CEngine* engine) {
@@ -76,7 +109,9 @@ bool CSaveFailureNotice::ShowWhenSettled(CEngine* engine) {
         screen && (screen->fadingIn || screen->fadingOut || screen->closeWhenFaded))
         return false;
     auto* message = new CWinMiniGameScreen("SaveFailed", nullptr);
-    message->SetText(PendingText(engine), hgeVector(0.0f, -60.0f));
+    // Three sentences at most (what, why, what is kept): from high in the
+    // window, so the last clears the OK button.
+    message->SetText(PendingText(engine), hgeVector(0.0f, kSaveNoticeTextY));
     message->SetLayer(std::max(kSaveNoticeLayer, top->layer + 1.0f));
     AddToManager(engine, message);
     LogTold("a message window");
@@ -98,7 +133,6 @@ bool CSaveFailureNotice::ShowAsMessageBox(CEngine* engine) {
 void CSaveFailureNotice::Clear() {
     island = SKindState();
     players = SKindState();
-    islandEarlierKept = true;
 }
 
 CSaveFailureNotice* GetSaveFailureNotice() {

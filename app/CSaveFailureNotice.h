@@ -1,12 +1,14 @@
-// Tells the player, in the game's words, that a save could not be written
-// (a full disk, a folder that cannot be written) and that what was saved
-// before is still there. Each kind of file is told once while its saves keep
+// Tells the player, in the game's words, that a save could not be written,
+// why (a full disk, no permission, a link that loops or leads into a missing
+// folder) and, when there is one, that what was saved before is still there. Each kind of file is told once while its saves keep
 // failing: an autosave every few minutes on a full disk brings no new window
 // until a save of that kind has worked again. The notice waits for the top
 // screen to stand still and opens over it; when the game is closing it goes
 // to a message box instead. One per process (GetSaveFailureNotice); the
 // application object clears it when it is made.
 #pragma once
+
+#include "app/SafeFileWriter.h"
 
 #include <string>
 
@@ -19,10 +21,11 @@ public:
     enum Kind { kIsland, kPlayers };
 
     // The outcome of one save of the player's island (path as the profile
-    // names it); a file still at the path is the earlier save.
-    void RecordIslandSave(const std::string& path, bool written);
-    // The outcome of one write of the profile store.
-    void RecordPlayersSave(bool written);
+    // names it, why as the writer gave it); a file still at the path is the
+    // earlier save.
+    void RecordIslandSave(const std::string& path, bool written, SafeFileWriter::Failure why);
+    // The outcome of one write of the profile store at path.
+    void RecordPlayersSave(const std::string& path, bool written, SafeFileWriter::Failure why);
 
     bool IsPending() const { return island.pending || players.pending; }
     // The pending notice's text, looked up (its key when the table lacks it);
@@ -43,13 +46,15 @@ private:
         bool failing = false;
         // A failure not told yet.
         bool pending = false;
+        // Why the first save of the failing run failed.
+        SafeFileWriter::Failure why = SafeFileWriter::Failure::kNone;
+        // An earlier file (a link followed to it) was still there then.
+        bool earlierKept = false;
     };
-    void Record(SKindState& state, bool written);
+    void Record(SKindState& state, const std::string& path, bool written, SafeFileWriter::Failure why);
 
     SKindState island;
     SKindState players;
-    // The island's earlier save was still there after the failure.
-    bool islandEarlierKept = true;
 };
 
 // The one notice of the process; never null.

@@ -48,6 +48,40 @@ std::string Fault(NumberText kind, const char* text, double lo, double hi) {
     return "";
 }
 
+// For a decimal text from_chars found beyond a double: whether its first
+// digit other than 0 stands below the units (the number is too small rather
+// than too large), by the digits and the exponent, however long they are.
+bool BelowDoubleRange(const char* first, const char* last) {
+    const char* p = first;
+    if (p < last && (*p == '-' || *p == '+')) ++p;
+    // The power of ten of the first digit other than 0.
+    long long power = 0;
+    bool found = false, afterPoint = false;
+    long long whole = 0, zeros = 0;
+    for (; p < last && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            afterPoint = true;
+        } else if (!found && *p == '0') {
+            if (afterPoint) ++zeros;
+        } else if (!found) {
+            found = true;
+            if (afterPoint) power = -(zeros + 1);
+            else whole = 1;
+        } else if (!afterPoint) {
+            ++whole;
+        }
+    }
+    if (found && whole > 0) power = whole - 1;
+    // The exponent, held at a size no digits can make up for.
+    constexpr long long kFar = 1LL << 40;
+    long long exponent = 0;
+    bool negative = false;
+    if (p < last) ++p;
+    if (p < last && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    for (; p < last; ++p) exponent = std::min(exponent * 10 + (*p - '0'), kFar);
+    return power + (negative ? -exponent : exponent) < 0;
+}
+
 }  // namespace
 
 std::string SavedNumberText(double value) {
@@ -84,11 +118,11 @@ NumberText ParseNumber(const char* text, double lo, double hi, bool whole, doubl
     const std::from_chars_result r = std::from_chars(first, last, value, std::chars_format::general);
     if (r.ptr != last) return NumberText::Unreadable;
     if (r.ec == std::errc::result_out_of_range) {
-        // Beyond a double: a negative exponent means a number too small to
-        // hold (zero), any other one too large (the sign tells which end).
-        const char* e = std::find_if(first, last, [](char c) { return c == 'e' || c == 'E'; });
-        const bool tiny = e + 1 < last && e[1] == '-';
-        value = tiny ? 0.0 : (*first == '-' ? -HUGE_VAL : HUGE_VAL);
+        // Beyond a double. Too large, it is out of range at the end its sign
+        // names; too small to hold ("1e-400", "0.000...1"), it is no number
+        // the file can mean (nor zero, which it was not written as).
+        if (BelowDoubleRange(first, last)) return NumberText::Unreadable;
+        value = *first == '-' ? -HUGE_VAL : HUGE_VAL;
     } else if (r.ec != std::errc() || !std::isfinite(value)) {
         // NaN and the infinities written out ("nan", "inf", "infinity").
         return NumberText::Unreadable;

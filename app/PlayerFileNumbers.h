@@ -4,8 +4,10 @@
 // (CLoadRepairs), which keeps the file before it is written over:
 //  - a number is one decimal text with blanks around it allowed ("12",
 //    "-0.5", "3e2"); an empty text, NaN, an infinity or anything else is
-//    unreadable, and so is a fraction where the field holds whole numbers;
-//    a readable number outside the range its use allows is out of range;
+//    unreadable, and so is a fraction where the field holds whole numbers
+//    and a number too small for a double ("1e-400"); a readable number
+//    outside the range its use allows (one too large for a double too) is
+//    out of range;
 //  - an amount (a count, a need, a skill, an age, a timer, a volume, a level
 //    reached) is brought into its range: out of range it takes the nearer
 //    bound, unreadable it keeps the value it had (the field's default);

@@ -1,6 +1,7 @@
 #include "app/SOptions.h"
 
 #include "app/PlayerFileNumbers.h"
+#include "app/SettingsNumbers.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/hge/Conversions.h"
@@ -18,10 +19,10 @@ void SOptions::CopyFrom(const SOptions& other) { *this = other; }
 
 void SOptions::LoadFromIni() {
     HGE* hge = hgeCreate(HGE_VERSION);
-    SoundVolume = hge->Ini_GetFloat("SYSTEM", "SoundVolume", 1.0f);
-    MusicVolume = hge->Ini_GetFloat("SYSTEM", "MusicVolume", 0.8f);
-    Windowed = hge->Ini_GetInt("SYSTEM", "Windowed", 1);
-    SysCursor = hge->Ini_GetInt("SYSTEM", "SysCursor", 1);
+    SoundVolume = ReadSettingFloat(hge, "SYSTEM", "SoundVolume");
+    MusicVolume = ReadSettingFloat(hge, "SYSTEM", "MusicVolume");
+    Windowed = ReadSettingInt(hge, "SYSTEM", "Windowed");
+    SysCursor = ReadSettingInt(hge, "SYSTEM", "SysCursor");
     hge->Release();
 }
 

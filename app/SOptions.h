@@ -15,8 +15,8 @@ struct SOptions {
     SOptions() = default;
 
     void CopyFrom(const SOptions& other);
-    // Reads the SYSTEM keys as they are (no clamping); missing keys give
-    // 1.0, 0.8, 1, 1.
+    // Reads the SYSTEM keys by the settings' rule (SettingsNumbers.h): out
+    // of range the nearer bound; missing or unreadable 1.0, 0.8, 1, 1.
     void LoadFromIni();
     // Clamps, hands the values to the audio manager and the engine, and
     // writes them to the settings file.

@@ -48,35 +48,72 @@ void SyncFolder(const std::string& file) {
 // Links followed at most; a longer chain is taken for a loop.
 const int kMaxLinks = 16;
 
+// The errno of a failed step, in the classes a player can act on. Through a
+// link, a missing folder is the link's fault (a synced folder not mounted).
+SafeFileWriter::Failure ClassOf(int error, bool throughLink) {
+    using Failure = SafeFileWriter::Failure;
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        // A size limit on the process's files: no more room for it.
+        case EFBIG: return Failure::kNoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS: return Failure::kNotAllowed;
+        case ELOOP: return Failure::kLinkLoop;
+        case ENOENT:
+        case ENOTDIR: return throughLink ? Failure::kLinkFolderMissing : Failure::kOther;
+        default: return Failure::kOther;
+    }
+}
+
+// The mode a new file is made with: what the user's umask leaves of 0666.
+mode_t DefaultFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+struct WriteTarget {
+    std::string path;
+    // A link was followed to it.
+    bool throughLink = false;
+};
+
 // The file a write replaces. A symbolic link is followed, so a player who
 // keeps the file elsewhere (a synced folder) has that file replaced in its
 // own folder and keeps the link; a link to nothing yet names the file to
 // create. False, with the reason, when the chain ends in anything but a
 // regular file or nothing (a folder, device or FIFO is never replaced) or
 // does not end.
-bool FindWriteTarget(const std::string& path, std::string* target, std::string* why) {
+bool FindWriteTarget(const std::string& path, WriteTarget* target, std::string* why,
+                     SafeFileWriter::Failure* failure) {
     std::string current = path;
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        target->throughLink = hop > 0;
         struct stat st;
         if (::lstat(current.c_str(), &st) != 0) {
             if (errno != ENOENT) {
+                *failure = ClassOf(errno, hop > 0);
                 *why = std::string("cannot look at ") + current + ": " + std::strerror(errno);
                 return false;
             }
-            *target = current;
+            target->path = current;
             return true;
         }
         if (S_ISREG(st.st_mode)) {
-            *target = current;
+            target->path = current;
             return true;
         }
         if (!S_ISLNK(st.st_mode)) {
+            *failure = SafeFileWriter::Failure::kOther;
             *why = "cannot replace the file: " + current + " is not a regular file";
             return false;
         }
         std::string link(4096, '\0');
         const ssize_t n = ::readlink(current.c_str(), &link[0], link.size());
         if (n < 0 || static_cast<size_t>(n) >= link.size()) {
+            *failure = SafeFileWriter::Failure::kOther;
             *why = std::string("cannot follow the link ") + current;
             return false;
         }
@@ -86,6 +123,7 @@ bool FindWriteTarget(const std::string& path, std::string* target, std::string* 
         if (!link.empty() && link[0] != '/' && slash != std::string::npos) link = current.substr(0, slash + 1) + link;
         current = link;
     }
+    *failure = SafeFileWriter::Failure::kLinkLoop;
     *why = "cannot replace the file: the links from " + path + " do not end";
     return false;
 }
@@ -127,27 +165,37 @@ int SafeFileWriter::RemoveStaleTemporaries(const std::string& folder, const std:
 
 const std::string& SafeFileWriter::LastFailure() { return s_lastFailure; }
 
-bool SafeFileWriter::Write(const std::string& path, const Filler& fill) {
+bool SafeFileWriter::Write(const std::string& path, const Filler& fill, Failure* failure) {
+    Failure ignored;
+    Failure& result = failure ? *failure : ignored;
+    result = Failure::kNone;
     const std::string named = PathResolver::ResolveForWrite(path);
-    std::string target, why;
-    if (!FindWriteTarget(named, &target, &why)) {
+    WriteTarget found;
+    std::string why;
+    if (!FindWriteTarget(named, &found, &why, &result)) {
         LogFailure(named, why);
         return false;
     }
+    const std::string& target = found.path;
+    auto failed = [&](const char* what, int error) {
+        result = ClassOf(error, found.throughLink);
+        LogFailure(target, what, error);
+        return false;
+    };
+    // The replaced file's mode, or the user's default for a new one: a file
+    // kept private stays private.
+    struct stat old;
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : DefaultFileMode();
     std::string temp = target + kTemporarySuffix + std::string(kTemporaryLetters, 'X');
     int fd = ::mkstemp(&temp[0]);
-    if (fd < 0) {
-        LogFailure(target, "cannot create a temporary file", errno);
-        return false;
-    }
-    ::fchmod(fd, 0644);
+    if (fd < 0) return failed("cannot create a temporary file", errno);
+    ::fchmod(fd, mode);
     FILE* file = ::fdopen(fd, "wb");
     if (!file) {
         int error = errno;
         ::close(fd);
         ::unlink(temp.c_str());
-        LogFailure(target, "cannot open the temporary file", error);
-        return false;
+        return failed("cannot open the temporary file", error);
     }
     errno = 0;
     bool ok = fill(file);
@@ -160,27 +208,25 @@ bool SafeFileWriter::Write(const std::string& path, const Filler& fill) {
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        LogFailure(target, "write failed", error);
-        return false;
+        return failed("write failed", error);
     }
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
         error = errno;
         ::unlink(temp.c_str());
-        LogFailure(target, "cannot replace the file", error);
-        return false;
+        return failed("cannot replace the file", error);
     }
     SyncFolder(target);
     return true;
 }
 
-bool SafeFileWriter::WriteBytes(const std::string& path, const std::string& bytes) {
-    return Write(path, [&bytes](FILE* file) {
-        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    });
+bool SafeFileWriter::WriteBytes(const std::string& path, const std::string& bytes, Failure* failure) {
+    return Write(
+        path, [&bytes](FILE* file) { return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(); },
+        failure);
 }
 
-bool SafeFileWriter::WriteDocument(const std::string& path, const TiXmlDocument& document) {
-    return Write(path, [&document](FILE* file) { return document.SaveFile(file); });
+bool SafeFileWriter::WriteDocument(const std::string& path, const TiXmlDocument& document, Failure* failure) {
+    return Write(path, [&document](FILE* file) { return document.SaveFile(file); }, failure);
 }
 
 }  // namespace OrbinFramework

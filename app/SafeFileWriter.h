@@ -1,6 +1,8 @@
 // Replaces a file as a whole: the new content goes to a temporary file in
 // the same folder, is flushed to the disk and then renamed over the old
-// file, so a crash or a failed write never leaves a half-written file.
+// file, so a crash or a failed write never leaves a half-written file. The
+// new file keeps the mode of the one it replaces (through a link, the linked
+// file's); a file made new gets the user's default (the umask).
 #pragma once
 
 #include <cstdio>
@@ -17,11 +19,22 @@ public:
     // Fills the open temporary file; false aborts the replacement.
     typedef std::function<bool(FILE*)> Filler;
 
-    // False (old file untouched, error logged) when anything fails.
-    static bool Write(const std::string& path, const Filler& fill);
-    static bool WriteBytes(const std::string& path, const std::string& bytes);
+    // Why a write failed, in the classes a player can act on.
+    enum class Failure {
+        kNone,
+        kNoRoom,             // the disk or the user's quota is full
+        kNotAllowed,         // permission denied, a read-only file system
+        kLinkLoop,           // the links from the path do not end
+        kLinkFolderMissing,  // a link leads into a folder that is not there
+        kOther,
+    };
+
+    // False (old file untouched, error logged) when anything fails; `failure`
+    // (when given) then says why, kNone after a success.
+    static bool Write(const std::string& path, const Filler& fill, Failure* failure = nullptr);
+    static bool WriteBytes(const std::string& path, const std::string& bytes, Failure* failure = nullptr);
     // The document in TinyXML's own file layout.
-    static bool WriteDocument(const std::string& path, const TiXmlDocument& document);
+    static bool WriteDocument(const std::string& path, const TiXmlDocument& document, Failure* failure = nullptr);
     // Removes the temporaries a killed writer left beside the given files of
     // the folder: regular files named exactly like Write's ("users.xml" +
     // ".tmp" + six letters or digits); nothing else is touched. One log line

@@ -2,6 +2,7 @@
 
 #include "app/CGameApp.h"
 #include "app/CGameData.h"
+#include "app/SettingsNumbers.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
@@ -16,26 +17,10 @@
 #include "framework/gui/LookupText.h"
 #include "frontend/CCreditsScreen.h"
 
-#include <cmath>
 
 namespace OrbinFramework {
 
 namespace {
-
-// A hand-edited volume that is not a number takes its default, one out of
-// range the nearest end; the slider can show nothing else.
-float SaneVolume(HGE* hge, const char* key, float value, float fallback) {
-    if (!std::isfinite(value)) {
-        hge->System_Log("-WARNING: Options: %s is not a number, %.1f is used.", key, fallback);
-        return fallback;
-    }
-    if (value < 0.0f || value > 1.0f) {
-        const float nearest = value < 0.0f ? 0.0f : 1.0f;
-        hge->System_Log("-WARNING: Options: %s %g is out of range, %.0f is used.", key, value, nearest);
-        return nearest;
-    }
-    return value;
-}
 
 // The middles of the four rows (music, sound, full screen, cursor), evenly
 // spaced; each label stands level with its control.
@@ -100,10 +85,11 @@ CCheckBoxEntity* COptionsScreen::MakeBox(const std::string& boxName, float px, f
 
 void COptionsScreen::LoadSettings() {
     HGE* hge = engine->hge;
-    working.SoundVolume = SaneVolume(hge, "SoundVolume", hge->Ini_GetFloat("SYSTEM", "SoundVolume", 1.0f), 1.0f);
-    working.MusicVolume = SaneVolume(hge, "MusicVolume", hge->Ini_GetFloat("SYSTEM", "MusicVolume", 0.8f), 0.8f);
-    working.Windowed = hge->Ini_GetInt("SYSTEM", "Windowed", 1);
-    working.SysCursor = hge->Ini_GetInt("SYSTEM", "SysCursor", 1);
+    // By the settings' rule: a hand-edited value the slider or box cannot
+    // show is never used, and the log says what was read instead.
+    for (const std::string& line : SettingsNumberFaults(hge->System_GetState(HGE_INIFILE)))
+        hge->System_Log("-WARNING: Options: %s", line.c_str());
+    working.LoadFromIni();
     if (engine->audio) {
         engine->audio->SetSoundVolume(working.SoundVolume);
         engine->audio->SetMusicVolume(working.MusicVolume);

@@ -1,9 +1,11 @@
 // The storage copy of app.ini completed from the shipped file at start-up.
 // The input is both files: the shipped one, a NUL byte, the player's copy
 // (no NUL: the copy is missing). Completing it twice must change nothing the
-// second time, and the player's values must read back as they were.
+// second time, and the player's values must read back as they were. A copy
+// made new holds no number outside the settings' rule.
 #include "FuzzSupport.h"
 
+#include "app/SettingsNumbers.h"
 #include "framework/engine/StorageFolder.h"
 #include "platform/ini/IniFile.h"
 
@@ -47,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!OrbinFramework::UpdateSettingsCopy(shipped, copy)) return 0;
     const std::string once = ReadAll(copy);
     if (!OrbinFramework::UpdateSettingsCopy(shipped, copy) || ReadAll(copy) != once) std::abort();
+    if (!split && !OrbinFramework::SettingsNumberFaults(copy).empty()) std::abort();
 
     OrbinFramework::IniFile ini;
     ini.SetPath(copy);

@@ -24,6 +24,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace OrbinFramework {
 
@@ -33,10 +34,18 @@ void Log(const std::string& text) {
     if (GetEngine() && GetEngine()->hge) GetEngine()->hge->System_Log("%s", text.c_str());
 }
 
-// No file, folder or link of that name (a dangling link is something).
-bool NothingAt(const std::string& path) {
+// No file, folder or link of that name, or a link to nothing (a synced
+// folder not there yet): the save is missing, and a link stays for the next
+// save to write through. `where` names the place the save would be.
+bool SaveMissing(const std::string& path, std::string* where) {
+    *where = path;
     struct stat st;
-    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISLNK(st.st_mode) || ::stat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR)) return false;
+    char target[4096];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    if (n > 0) *where = path + " (a link to " + std::string(target, static_cast<size_t>(n)) + ")";
+    return true;
 }
 
 // A new game keeps whether the player has ever won.
@@ -76,9 +85,10 @@ void CPlayScreen::CreateGameScreen() {
             // save that is not there has nothing to keep, and the player is
             // told so instead.
             const std::string damaged = PathResolver::Resolve(player->GetSaveFile());
-            if (NothingAt(damaged)) {
+            std::string where;
+            if (SaveMissing(damaged, &where)) {
                 world->saveMissing = true;
-                Log("-WARNING: Saved island " + damaged + " of profile \"" + player->name +
+                Log("-WARNING: Saved island " + where + " of profile \"" + player->name +
                     "\" is not there; a new game starts on the starting island");
             } else {
                 KeepFileAside(damaged);
@@ -132,7 +142,8 @@ void CPlayScreen::CloseGameScreen() {
     SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
     if (!player || !gameScreen) return;
     player->SetSave(true);
-    GetSaveFailureNotice()->RecordIslandSave(player->GetSaveFile(), gameScreen->world->Save(player->GetSaveFile()));
+    const bool written = gameScreen->world->Save(player->GetSaveFile());
+    GetSaveFailureNotice()->RecordIslandSave(player->GetSaveFile(), written, gameScreen->world->lastSaveFailure);
     CTerrainScreen* screen = gameScreen;
     gameScreen = nullptr;
     if (screen->skipButton) screen->skipButton->Remove();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/SCargo.h"
+#include "app/SafeFileWriter.h"
 #include "framework/gui/CScreenEntity.h"
 #include "framework/hge/d2dArray.h"
 #include "framework/hge/hgeVector.h"
@@ -328,6 +329,8 @@ public:
     // with repairs it first keeps a copy (KeepRepairedFile), and writes
     // nothing when that fails.
     bool Save(const std::string& path);
+    // Why the last Save failed (kNone after one that worked), for the notice.
+    SafeFileWriter::Failure lastSaveFailure = SafeFileWriter::Failure::kNone;
     // Empties the world and rebuilds it from the file; true when it was read
     // and its checksum matches. A refusal logs one error line with the file
     // and the reason; after a checksum mismatch the island as read stays.

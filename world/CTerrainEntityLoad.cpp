@@ -198,11 +198,18 @@ private:
         }
     }
 
+    // An island of which no object could be read is no island the player
+    // had: the file is refused whole rather than kept as an empty island.
+    // Without any object type known (no catalogue read) no island has one,
+    // and unknown types are only left out.
     void ReadObjects(const TiXmlElement* list) {
         if (!list) return;
+        int listed = 0;
+        const size_t before = world.objects.size();
         for (const TiXmlElement* e = list->FirstChildElement("object"); e; e = e->NextSiblingElement("object")) {
             // A fern's empty element (its health is in its grass entry) makes nothing.
             if (!e->FirstAttribute() && !e->FirstChild()) continue;
+            ++listed;
             int i = 0, j = 0, id = 0;
             if (!ReadPlace(e, "i", 0, world.GetColumns() - 1, i) || !ReadPlace(e, "j", 0, world.GetRows() - 1, j) ||
                 !ReadPlace(e, "id", INT_MIN, INT_MAX, id))
@@ -219,6 +226,8 @@ private:
                 CLoadRepairs::Report("\"object\" of type " + IntToString(id) + " at cell " + IntToString(i) + ", " +
                                      IntToString(j) + " off the grid left out");
         }
+        if (listed > 0 && world.objects.size() == before && !GetGameData()->objectDescriptions.empty())
+            throw Rejected{"none of its " + IntToString(listed) + " objects could be read"};
     }
 
     void ReadMap(const TiXmlElement* map) {
@@ -487,7 +496,10 @@ bool CTerrainEntity::Load(const std::string& path) {
     SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
     if (current) {
         if (current->use_hint) RepairHints(pendingHints);
-        current->Cargo.ClampTo(storageCapacity);
+        // The stores read hold the stock. A load that left something out
+        // (a store among it, perhaps) changes no other player file: the
+        // stock stays as stored.
+        if (loadRepairs == 0) current->Cargo.ClampTo(storageCapacity);
     }
     if (loadRepairs > 0) repairedFile = PathResolver::Resolve(path);
     return true;

@@ -116,12 +116,13 @@ bool CTerrainEntity::Save(const std::string& path) {
     // What the file held beyond what was read must survive the write.
     if (!repairedFile.empty() && PathResolver::Resolve(path) == repairedFile && !KeepRepairedFile()) {
         LogIslandError("Island not saved to " + path + ": no copy of it as it was could be kept first");
+        lastSaveFailure = SafeFileWriter::Failure::kOther;
         GetGameData()->SaveProfiles();
         return false;
     }
     TiXmlDocument document;
     BuildSaveDocument(document);
-    const bool written = SafeFileWriter::WriteDocument(path, document);
+    const bool written = SafeFileWriter::WriteDocument(path, document, &lastSaveFailure);
     if (!written) LogIslandError("Island not saved to " + path + "; the earlier file stays as it was");
     GetGameData()->SaveProfiles();
     return written;

@@ -547,7 +547,8 @@ void CTerrainScreen::OnTimer(int timerId, int eventId) {
         SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
         if (!player || !world) return;
         player->SetSave(true);
-        GetSaveFailureNotice()->RecordIslandSave(player->GetSaveFile(), world->Save(player->GetSaveFile()));
+        const bool written = world->Save(player->GetSaveFile());
+        GetSaveFailureNotice()->RecordIslandSave(player->GetSaveFile(), written, world->lastSaveFailure);
         GetGameData()->SaveProfiles();
     }
 }

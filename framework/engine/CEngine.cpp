@@ -1,5 +1,6 @@
 #include "framework/engine/CEngine.h"
 
+#include "app/SettingsNumbers.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CHtmlLog.h"
 #include "framework/engine/CInstallationManifest.h"
@@ -207,6 +208,14 @@ bool CEngine::Init()
     // The player's settings live in the storage folder. The copy is made
     // from the shipped file only; an existing copy keeps the player's values
     // and gets the keys it lacks.
+    // Numbers of either file that cannot be used as they stand are named
+    // once (Log.html's after its header); every reader takes them by the
+    // same rule.
+    std::vector<std::string> settingsFaults = SettingsNumberFaults(iniFile);
+    for (const std::string& line : SettingsNumberFaults(storageFolder + iniFile))
+        settingsFaults.push_back(line);
+    for (const std::string& line : settingsFaults)
+        hge->System_Log("-WARNING: %s", line.c_str());
     if (FileSystem::FileExists(iniFile) && !UpdateSettingsCopy(iniFile, storageFolder + iniFile))
         hge->System_Log("-WARNING: Settings copy %s%s could not be made or completed.", storageFolder.c_str(),
                         iniFile.c_str());
@@ -217,8 +226,12 @@ bool CEngine::Init()
     hge->System_SetState(HGE_SCREENWIDTH, static_cast<int>(screenWidth));
     hge->System_SetState(HGE_SCREENHEIGHT, static_cast<int>(screenHeight));
 
-    hge->System_SetState(HGE_WINDOWED, hge->Ini_GetInt("SYSTEM", "Windowed", 0) != 0);
-    hge->System_SetState(HGE_HIDEMOUSE, hge->Ini_GetInt("SYSTEM", "SysCursor", 0) == 0);
+    // By the settings' rule. A window mode the file cannot say is the
+    // shipped one (windowed), as the options read it: the mode the engine
+    // runs in is written into the profile at the end, and a damaged file must
+    // not turn the player's choice over. The engine's own cursor otherwise.
+    hge->System_SetState(HGE_WINDOWED, ReadSettingInt(hge, "SYSTEM", "Windowed") != 0);
+    hge->System_SetState(HGE_HIDEMOUSE, ReadSettingInt(hge, "SYSTEM", "SysCursor", 0) == 0);
     hge->System_SetState(HGE_FPS, static_cast<int>(fps));
     hge->System_SetState(HGE_SHOWSPLASH, false);
     // All sound goes through the audio manager.
@@ -228,6 +241,8 @@ bool CEngine::Init()
     // After the window: the machine block names the graphics context.
     html->WriteHeader();
     for (const std::string& line : setAside)
+        html->Warning(line);
+    for (const std::string& line : settingsFaults)
         html->Warning(line);
     if (!initiated) {
         hge->System_Log("ERORR: Error HGE creating.");
@@ -243,8 +258,8 @@ bool CEngine::Init()
         hge->System_Log("----HINT: AudioManager is created.");
         html->Info("AudioManager is created.");
         if (audio->GetDevice()) {
-            audio->SetSoundVolume(hge->Ini_GetFloat("SYSTEM", "SoundVolume", 1.0f));
-            audio->SetMusicVolume(hge->Ini_GetFloat("SYSTEM", "MusicVolume", 0.8f));
+            audio->SetSoundVolume(ReadSettingFloat(hge, "SYSTEM", "SoundVolume"));
+            audio->SetMusicVolume(ReadSettingFloat(hge, "SYSTEM", "MusicVolume"));
             hge->System_Log("----HINT: Audio device is created.");
             html->Info("Audio device is created.");
         } else {
@@ -274,7 +289,7 @@ bool CEngine::Init()
     html->Info("EntityManager is created.");
 
     strings = new CStringManager();
-    int language = hge->Ini_GetInt("SYSTEM", "Language", 0);
+    int language = ReadSettingInt(hge, "SYSTEM", "Language");
     char key[16];
     std::snprintf(key, sizeof(key), "%d", language);
     // Copied at once: the engine's string result lives until its next call.

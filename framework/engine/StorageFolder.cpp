@@ -1,5 +1,6 @@
 #include "framework/engine/StorageFolder.h"
 
+#include "app/SettingsNumbers.h"
 #include "framework/engine/CHtmlLog.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/FileSystem.h"
@@ -95,6 +96,14 @@ bool ReadSettingsEntries(const std::string& path, std::vector<SettingsEntry>* en
     return true;
 }
 
+// The value as the settings reader gives it.
+std::string Unquoted(const std::string& value)
+{
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
 bool HasEntry(const std::vector<SettingsEntry>& entries, const SettingsEntry& wanted)
 {
     for (const SettingsEntry& e : entries)
@@ -155,19 +164,29 @@ bool UpdateSettingsCopy(const std::string& shipped, const std::string& copy)
     std::vector<SettingsEntry> wanted;
     if (!ReadSettingsEntries(shipped, &wanted))
         return false;
-    if (!FileSystem::FileExists(copy))
-        return FileSystem::CopyFileNoOverwrite(shipped, copy);
+    // A number the shipped file holds is copied as the settings' rule reads
+    // it (SettingsNumbers.h), so the copy never holds what no reader uses.
+    for (SettingsEntry& e : wanted)
+        e.value = RuledSettingText(e.section, e.key, e.value);
+    // A new copy is the shipped file, its comments and layout kept, with
+    // those numbers put right.
+    const bool fresh = !FileSystem::FileExists(copy);
+    if (fresh && !FileSystem::CopyFileNoOverwrite(shipped, copy))
+        return false;
     std::vector<SettingsEntry> present;
     if (!ReadSettingsEntries(copy, &present))
         return false;
     IniFile ini;
     ini.SetPath(copy);
     for (const SettingsEntry& e : wanted) {
-        if (HasEntry(present, e))
+        const bool there = HasEntry(present, e);
+        std::string value;
+        if (there && !(fresh && ini.Get(e.section, e.key, &value) && value != Unquoted(e.value)))
             continue;
         if (!ini.Set(e.section, e.key, e.value))
             return false;
-        present.push_back(e);
+        if (!there)
+            present.push_back(e);
     }
     return true;
 }

@@ -5,9 +5,15 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale>
+#include <sstream>
 #include <strings.h>
 
 namespace OrbinFramework {
@@ -160,12 +166,24 @@ bool IniFile::Set(const std::string& section, const std::string& key, const std:
 
 int IniFile::GetInt(const std::string& section, const std::string& key, int def) {
     std::string v;
-    return Get(section, key, &v) ? std::atoi(v.c_str()) : def;
+    if (!Get(section, key, &v)) return def;
+    errno = 0;
+    char* end = nullptr;
+    const long read = std::strtol(v.c_str(), &end, 10);
+    if (end == v.c_str() || *end != '\0' || errno == ERANGE || read < INT_MIN || read > INT_MAX) return def;
+    return static_cast<int>(read);
 }
 
 float IniFile::GetFloat(const std::string& section, const std::string& key, float def) {
     std::string v;
-    return Get(section, key, &v) ? static_cast<float>(std::atof(v.c_str())) : def;
+    if (!Get(section, key, &v)) return def;
+    // The decimal point whatever the process's locale.
+    std::istringstream in(v);
+    in.imbue(std::locale::classic());
+    double read = 0.0;
+    in >> read;
+    if (in.fail() || !in.eof() || !std::isfinite(read) || std::fabs(read) > FLT_MAX) return def;
+    return static_cast<float>(read);
 }
 
 }  // namespace OrbinFramework

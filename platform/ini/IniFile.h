@@ -22,6 +22,9 @@ public:
     bool Get(const std::string& section, const std::string& key, std::string* value);
     bool Set(const std::string& section, const std::string& key, const std::string& value);
 
+    // The default too for a value that is no number of the type ("abc",
+    // "12abc", "-inf", one beyond the type's range): the game's own rule
+    // of ranges is app/SettingsNumbers.h.
     int GetInt(const std::string& section, const std::string& key, int def);
     float GetFloat(const std::string& section, const std::string& key, float def);
 

@@ -135,9 +135,18 @@ TEST_F(DamagedNumbersEndToEndTest, ASaveReadWithRepairsIsKeptBeforeTheFirstSaveA
         EXPECT_EQ(Copies("1.xml"), std::vector<std::string>{"1.xml.bad"});
         EXPECT_EQ(ReadAll(Storage() + "1.xml.bad"), island);
         EXPECT_EQ(ReadAll(Storage() + "1.xml"), island);
+        // A load that left something out (a store, perhaps) changes no other
+        // player file: the stock stays as stored.
+        const SCargo& stock = GetGameData()->GetCurrentPlayer()->Cargo;
+        EXPECT_EQ(stock.Wood, 65);
+        EXPECT_EQ(stock.Stones, 65);
+        EXPECT_EQ(stock.Skines, 12);
         ASSERT_NO_FATAL_FAILURE(ToldOnce("SaveFileRepaired"));
 
         ASSERT_NO_FATAL_FAILURE(ExitToMenu());
+        const std::string users = ReadAll(Storage() + "users.xml");
+        EXPECT_EQ(Count(users, "<Wood>65</Wood>"), 1) << users;
+        EXPECT_EQ(Count(users, "<Stones>65</Stones>"), 1) << users;
         const std::string written = ReadAll(Storage() + "1.xml");
         EXPECT_NE(written, island);
         c.check(written);
@@ -175,6 +184,32 @@ TEST_F(DamagedNumbersEndToEndTest, AStoreWithAStockOfMinus1e308IsKeptAndTheMenuS
     EXPECT_EQ(Count(written, "-1e308"), 0) << written;
     EXPECT_EQ(ReadAll(Storage() + "users.xml.bad"), store);
     EXPECT_EQ(Copies("users.xml"), std::vector<std::string>{"users.xml.bad"});
+}
+
+// An island of which no object can be read is no island the player had: it
+// is refused whole, kept aside as a damaged save, a new game begins and the
+// player is told so; it is never kept as an empty island.
+TEST_F(DamagedNumbersEndToEndTest, AnIslandWithNoReadableObjectIsKeptAsideAsDamaged) {
+    const std::string store = ReadAll(kStores + "saved-player.xml");
+    std::string island = ReadAll(kIslands + "object-cell-nan.xml");
+    for (size_t at = island.find("<object i=\""); at != std::string::npos; at = island.find("<object i=\"", at + 1)) {
+        const size_t value = at + std::string("<object i=\"").size();
+        island.replace(value, island.find('"', value) - value, "nan");
+    }
+    ASSERT_EQ(Count(island, "<object i=\"nan\""), 29);
+    ASSERT_NO_FATAL_FAILURE(StartWith(store, island));
+    hge_test::ClearLog();
+    ASSERT_NO_FATAL_FAILURE(Continue());
+    bool logged = false;
+    for (const std::string& line : hge_test::LogLines())
+        logged = logged || line.find("not loaded: none of its 29 objects could be read") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_FALSE(GetGameData()->GetCurrentPlayer()->save) << "a new game";
+    EXPECT_EQ(Copies("1.xml"), std::vector<std::string>{"1.xml.bad"});
+    EXPECT_EQ(ReadAll(Storage() + "1.xml.bad"), island);
+    ASSERT_NO_FATAL_FAILURE(ToldOnce("SaveFileIsCorrupted"));
+    EXPECT_EQ(Messages("SaveFileRepaired"), 0);
+    EXPECT_FALSE(World()->objects.empty()) << "the starting island";
 }
 
 }  // namespace

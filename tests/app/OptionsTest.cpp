@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 
+#include "app/CLoadRepairs.h"
 #include "app/SOptions.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/hge/hge.h"
@@ -103,4 +104,42 @@ TEST(OptionsXml, WritesFourAttributesAndReadsWithClamping) {
     EXPECT_FLOAT_EQ(0.001f, o.SoundVolume);
     EXPECT_FLOAT_EQ(1.0f, o.MusicVolume);  // a volume goes to 1 at most
     EXPECT_EQ(1, o.Windowed);              // absent: unchanged
+}
+
+// Settings a hand or a damaged file put outside the rule (the reproducer's
+// three) are read as the rule reads them, never as written: the profile's
+// options then hold nothing its next load would repair.
+TEST_F(OptionsIni, SettingsOutsideTheRuleNeverReachTheProfile) {
+    const struct {
+        const char* what;
+        const char* ini;
+        float sound, music;
+        int windowed, cursor;
+    } cases[] = {
+        {"the reproducer", "[SYSTEM]\nMusicVolume=-inf\nSoundVolume=1e30\nSysCursor=99999999999\nWindowed=1\n", 1.0f,
+         0.8f, 1, 1},
+        {"below the range", "[SYSTEM]\nMusicVolume=-0.5\nSoundVolume=-1e30\nSysCursor=-3\nWindowed=-99999999999\n",
+         0.0f, 0.0f, 0, 0},
+        {"not numbers", "[SYSTEM]\nMusicVolume=nan\nSoundVolume=loud\nSysCursor=1.5\nWindowed=0x1\n", 1.0f, 0.8f, 1,
+         1},
+        {"empty", "", 1.0f, 0.8f, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PointIniAt(c.ini);
+        SOptions o;
+        o.LoadFromIni();
+        EXPECT_FLOAT_EQ(o.SoundVolume, c.sound);
+        EXPECT_FLOAT_EQ(o.MusicVolume, c.music);
+        EXPECT_EQ(o.Windowed, c.windowed);
+        EXPECT_EQ(o.SysCursor, c.cursor);
+
+        o.ClampVolumes();
+        TiXmlElement written("options");
+        o.WriteXml(&written);
+        CLoadRepairs repairs("Profile store users.xml");
+        SOptions back;
+        back.ReadXml(&written);
+        EXPECT_EQ(repairs.Count(), 0) << apptest::Print(written);
+    }
 }

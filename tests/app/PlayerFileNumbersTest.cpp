@@ -21,6 +21,11 @@ int LinesWith(const std::string& part) {
     return n;
 }
 
+// "0." with 400 zeros and a 1: beyond a double at the small end; and zero
+// at the same length.
+const std::string kTinyWrittenOut = "0." + std::string(400, '0') + "1";
+const std::string kZeroWrittenOut = "0." + std::string(400, '0') + "0";
+
 TiXmlElement Element(const char* text) {
     TiXmlElement e("site");
     if (text) e.SetAttribute("Wood", text);
@@ -56,7 +61,14 @@ TEST(PlayerFileNumbers, EachTextMeetsTheSameRuleInEveryKindOfField) {
         {"1e308 (the reproducer)", "1e308", NumberText::OutOfRange, 100, 7.0f, false},
         {"beyond a double", "1e400", NumberText::OutOfRange, 100, 7.0f, false},
         {"below any double", "-1e400", NumberText::OutOfRange, 0, 0.0f, false},
-        {"too small to hold", "1e-400", NumberText::Good, 0, 0.0f, true},
+        {"too small to hold", "1e-400", NumberText::Unreadable, 30, 3.5f, false},
+        {"too small to hold, negative", "-1e-400", NumberText::Unreadable, 30, 3.5f, false},
+        {"too small to hold, written out", kTinyWrittenOut.c_str(), NumberText::Unreadable, 30, 3.5f, false},
+        {"zero written out at length", kZeroWrittenOut.c_str(), NumberText::Good, 0, 0.0f, true},
+        {"zeros after the point and an exponent below", "0.0000000001e-400", NumberText::Unreadable, 30, 3.5f,
+         false},
+        {"digits before an exponent far below", "12345e-400", NumberText::Unreadable, 30, 3.5f, false},
+        {"zeros after the point and a large exponent", "0.0001e400", NumberText::OutOfRange, 100, 7.0f, false},
         {"below int (the reproducer)", "-2147483649", NumberText::OutOfRange, 0, 0.0f, false},
         {"beyond int", "99999999999", NumberText::OutOfRange, 100, 7.0f, false},
         {"as an old build wrote INT_MIN", "-2.14748e+009", NumberText::OutOfRange, 0, 0.0f, false},
@@ -187,6 +199,28 @@ TEST(PlayerFileNumbers, APartsRepairsCountForTheWholeFileAndLinesStopAtFifty) {
     // With no load alive a report is a line only.
     ReadAmount(&bad, "Hunger", 0.0f, 7.0f, hunger);
     EXPECT_EQ(LinesWith("-WARNING: \"Hunger\" of \"need\""), 1);
+}
+
+// The 50 lines are counted per file: the parts of one file (six damaged
+// profiles of one store) share them, and another file has 50 of its own.
+TEST(PlayerFileNumbers, FiftyLinesPerFileHoweverManyPartsItHas) {
+    hge_test::ClearLog();
+    TiXmlElement bad("need");
+    bad.SetAttribute("Hunger", "nan");
+    float hunger = 7.0f;
+    for (const char* file : {"Profile store users.xml", "Island 1.xml"}) {
+        CLoadRepairs whole(file);
+        for (int profile = 0; profile < 6; ++profile) {
+            CLoadRepairs part(whole.File() + ": profile " + std::to_string(profile));
+            for (int k = 0; k < 30; ++k) ReadAmount(&bad, "Hunger", 0.0f, 7.0f, hunger);
+        }
+        EXPECT_EQ(whole.Count(), 180);
+    }
+    EXPECT_EQ(LinesWith("-WARNING: Profile store users.xml: profile "), 50);
+    EXPECT_EQ(LinesWith("-WARNING: Island 1.xml: profile "), 50);
+    EXPECT_EQ(LinesWith("Profile store users.xml: 130 more values left out or changed, not listed"), 1);
+    EXPECT_EQ(LinesWith("Island 1.xml: 130 more values left out or changed, not listed"), 1);
+    EXPECT_EQ(LinesWith("more values left out or changed"), 2) << "the parts add no count lines of their own";
 }
 
 }  // namespace

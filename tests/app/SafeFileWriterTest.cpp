@@ -3,6 +3,7 @@
 #include "app/SafeFileWriter.h"
 
 #include <csignal>
+#include <functional>
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -104,18 +105,26 @@ TEST(SafeFileWriter, WritesThroughLinksToRegularFilesOnly) {
         std::vector<std::string> made;
         bool written;
         const char* target;  // the file that gets the bytes, in the folder
+        SafeFileWriter::Failure why;
     } cases[] = {
-        {"absolute link", {"synced/", "synced/users.xml=old", "users.xml>@synced/users.xml"}, true, "synced/users.xml"},
-        {"relative link", {"synced/", "synced/users.xml=old", "users.xml>synced/users.xml"}, true, "synced/users.xml"},
+        {"absolute link", {"synced/", "synced/users.xml=old", "users.xml>@synced/users.xml"}, true, "synced/users.xml",
+         SafeFileWriter::Failure::kNone},
+        {"relative link", {"synced/", "synced/users.xml=old", "users.xml>synced/users.xml"}, true, "synced/users.xml",
+         SafeFileWriter::Failure::kNone},
         {"relative link of a link",
          {"a/", "b/", "b/store.xml=old", "a/hop.xml>../b/store.xml", "users.xml>a/hop.xml"},
          true,
-         "b/store.xml"},
-        {"link to nothing yet", {"synced/", "users.xml>synced/users.xml"}, true, "synced/users.xml"},
-        {"link into a missing folder", {"users.xml>gone/users.xml"}, false, nullptr},
-        {"link to itself", {"users.xml>users.xml"}, false, nullptr},
-        {"link to a folder", {"synced/", "users.xml>synced"}, false, nullptr},
-        {"link to a FIFO", {"pipe|", "users.xml>pipe"}, false, nullptr},
+         "b/store.xml",
+         SafeFileWriter::Failure::kNone},
+        {"link to nothing yet", {"synced/", "users.xml>synced/users.xml"}, true, "synced/users.xml",
+         SafeFileWriter::Failure::kNone},
+        {"link into a missing folder", {"users.xml>gone/users.xml"}, false, nullptr,
+         SafeFileWriter::Failure::kLinkFolderMissing},
+        {"link to itself", {"users.xml>users.xml"}, false, nullptr, SafeFileWriter::Failure::kLinkLoop},
+        {"two links to each other", {"a.xml>users.xml", "users.xml>a.xml"}, false, nullptr,
+         SafeFileWriter::Failure::kLinkLoop},
+        {"link to a folder", {"synced/", "users.xml>synced"}, false, nullptr, SafeFileWriter::Failure::kOther},
+        {"link to a FIFO", {"pipe|", "users.xml>pipe"}, false, nullptr, SafeFileWriter::Failure::kOther},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,7 +145,9 @@ TEST(SafeFileWriter, WritesThroughLinksToRegularFilesOnly) {
         char before[4096] = {};
         ASSERT_GT(::readlink(dir.File("users.xml").c_str(), before, sizeof(before) - 1), 0);
 
-        EXPECT_EQ(SafeFileWriter::WriteBytes(dir.File("users.xml"), "new"), c.written);
+        SafeFileWriter::Failure why = SafeFileWriter::Failure::kOther;
+        EXPECT_EQ(SafeFileWriter::WriteBytes(dir.File("users.xml"), "new", &why), c.written);
+        EXPECT_EQ(why, c.why);
         char after[4096] = {};
         ASSERT_GT(::readlink(dir.File("users.xml").c_str(), after, sizeof(after) - 1), 0) << "still a link";
         EXPECT_STREQ(before, after);
@@ -150,4 +161,77 @@ TEST(SafeFileWriter, WritesThroughLinksToRegularFilesOnly) {
             EXPECT_FALSE(SafeFileWriter::LastFailure().empty());
         }
     }
+}
+
+// A write says why it failed in the classes the player is told: a full disk
+// (here the process's file size limit), no permission (the child gives up
+// root first, which passes any permission), a folder that is not there.
+TEST(SafeFileWriter, TellsItsCallerWhyAWriteFailed) {
+    const struct {
+        const char* what;
+        std::function<bool(const std::string& folder, SafeFileWriter::Failure* why)> write;
+        SafeFileWriter::Failure expected;
+    } cases[] = {
+        {"the disk is full",
+         [](const std::string& folder, SafeFileWriter::Failure* why) {
+             std::signal(SIGXFSZ, SIG_IGN);
+             LimitFileSize(16);
+             return SafeFileWriter::WriteBytes(folder + "1.xml", std::string(100000, 'x'), why);
+         },
+         SafeFileWriter::Failure::kNoRoom},
+        {"the folder may not be written",
+         [](const std::string& folder, SafeFileWriter::Failure* why) {
+             if (::chmod(folder.c_str(), 0555) != 0) return true;
+             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return true;
+             return SafeFileWriter::WriteBytes(folder + "1.xml", "x", why);
+         },
+         SafeFileWriter::Failure::kNotAllowed},
+        {"the folder is not there",
+         [](const std::string& folder, SafeFileWriter::Failure* why) {
+             return SafeFileWriter::WriteBytes(folder + "gone/1.xml", "x", why);
+         },
+         SafeFileWriter::Failure::kOther},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        apptest::TempDir dir;
+        apptest::WriteFile(dir.File("1.xml"), "old");
+        // The child answers with the class it was told, 100 after a success.
+        const int status = apptest::RunInChild([&] {
+            SafeFileWriter::Failure why = SafeFileWriter::Failure::kNone;
+            return c.write(dir.Path(), &why) ? 100 : static_cast<int>(why);
+        });
+        ::chmod(dir.Path().c_str(), 0755);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(c.expected));
+        EXPECT_EQ(apptest::ReadFile(dir.File("1.xml")), "old");
+    }
+}
+
+// A replaced file keeps its mode (a private one stays private), through a
+// link into another folder too; a new file gets what the umask leaves.
+TEST(SafeFileWriter, AReplacedFileKeepsItsModeAndANewOneTakesTheUmask) {
+    auto modeOf = [](const std::string& path) {
+        struct stat st;
+        return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+    };
+    apptest::TempDir dir;
+    apptest::WriteFile(dir.File("users.xml"), "old");
+    ASSERT_EQ(::chmod(dir.File("users.xml").c_str(), 0600), 0);
+    ASSERT_TRUE(SafeFileWriter::WriteBytes(dir.File("users.xml"), "new"));
+    EXPECT_EQ(modeOf(dir.File("users.xml")), 0600);
+
+    ASSERT_EQ(::mkdir(dir.File("synced").c_str(), 0755), 0);
+    apptest::WriteFile(dir.File("synced/1.xml"), "old");
+    ASSERT_EQ(::chmod(dir.File("synced/1.xml").c_str(), 0640), 0);
+    ASSERT_EQ(::symlink(dir.File("synced/1.xml").c_str(), dir.File("1.xml").c_str()), 0);
+    ASSERT_TRUE(SafeFileWriter::WriteBytes(dir.File("1.xml"), "new"));
+    EXPECT_EQ(apptest::ReadFile(dir.File("synced/1.xml")), "new");
+    EXPECT_EQ(modeOf(dir.File("synced/1.xml")), 0640);
+
+    const mode_t saved = ::umask(027);
+    const bool written = SafeFileWriter::WriteBytes(dir.File("2.xml"), "new");
+    ::umask(saved);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(modeOf(dir.File("2.xml")), 0640);
 }

@@ -14,6 +14,9 @@
 #include "support/FileText.h"
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -76,14 +79,22 @@ protected:
     }
     CWinMiniGameScreen* Notice() const { return Find<CWinMiniGameScreen>("SaveFailed"); }
 
-    // The notice shows over the top screen, with the text of that key.
-    void ExpectNoticeOnTop(const char* key) {
+    // The texts of the keys, one after the other, as the notice joins them.
+    std::string Said(const std::vector<const char*>& keys) const {
+        std::string text;
+        for (const char* key : keys) {
+            const char* said = LookupText(app, key);
+            EXPECT_NE(said, nullptr) << key;
+            text += (text.empty() ? "" : " ") + std::string(said ? said : key);
+        }
+        return text;
+    }
+    // The notice shows over the top screen, with the text of those keys.
+    void ExpectNoticeOnTop(const std::vector<const char*>& keys) {
         ASSERT_TRUE(RunUntil([&] { return Notice() && Notice()->GetAbsoluteAlpha() == 1.0f; }, 5.0f)) << ScreensNow();
         EXPECT_EQ(Manager()->screens.back(), Notice());
-        const char* said = LookupText(app, key);
-        ASSERT_NE(said, nullptr) << key;
         ASSERT_NE(Notice()->text, nullptr);
-        EXPECT_EQ(Notice()->text->text, said);
+        EXPECT_EQ(Notice()->text->text, Said(keys));
     }
     void CloseNotice() {
         Click(ButtonOf(Notice(), "OK"));
@@ -100,7 +111,7 @@ TEST_F(SaveFailureTest, AutosavesThatKeepFailingAreToldOnceUntilOneWorks) {
     {
         FullDisk full(kRoomForTheStoreOnly);
         ASSERT_NO_FATAL_FAILURE(Autosave());
-        ASSERT_NO_FATAL_FAILURE(ExpectNoticeOnTop("M_ISLAND_NOT_SAVED"));
+        ASSERT_NO_FATAL_FAILURE(ExpectNoticeOnTop({"M_ISLAND_NOT_SAVED", "M_SAVE_FAILED_NO_ROOM", "M_SAVE_KEPT"}));
         EXPECT_GT(Notice()->layer, World()->layer);
         ASSERT_NO_FATAL_FAILURE(CloseNotice());
         for (int k = 0; k < 3; ++k) {
@@ -117,7 +128,8 @@ TEST_F(SaveFailureTest, AutosavesThatKeepFailingAreToldOnceUntilOneWorks) {
     {
         FullDisk full(kRoomForTheStoreOnly);
         ASSERT_NO_FATAL_FAILURE(Autosave());
-        ASSERT_NO_FATAL_FAILURE(ExpectNoticeOnTop("M_ISLAND_NOT_SAVED")) << "a new run of failures is told again";
+        ASSERT_NO_FATAL_FAILURE(ExpectNoticeOnTop({"M_ISLAND_NOT_SAVED", "M_SAVE_FAILED_NO_ROOM", "M_SAVE_KEPT"}))
+            << "a new run of failures is told again";
     }
     EXPECT_TRUE(MessageBox::Recorded().empty());
 }
@@ -134,7 +146,7 @@ TEST_F(SaveFailureTest, LeavingToTheMenuOnAFullDiskIsToldOverTheMenu) {
         << ScreensNow();
     Click(ButtonOf(Find<CPlayMenuScreen>(), "4"));
     // Neither the island nor the store could be written: one notice says both.
-    ASSERT_NO_FATAL_FAILURE(ExpectNoticeOnTop("M_GAME_NOT_SAVED"));
+    ASSERT_NO_FATAL_FAILURE(ExpectNoticeOnTop({"M_GAME_NOT_SAVED", "M_SAVE_FAILED_NO_ROOM", "M_SAVE_KEPT"}));
     EXPECT_NE(Find<CMenuScreen>(), nullptr);
     EXPECT_EQ(GetGameData()->GetTerrainScreen(), nullptr);
     ASSERT_NO_FATAL_FAILURE(CloseNotice());
@@ -148,10 +160,10 @@ TEST_F(SaveFailureTest, ClosingTheWindowOnAFullDiskIsToldInAMessageBox) {
     const struct {
         const char* what;
         rlim_t room;
-        const char* key;
+        std::vector<const char*> keys;
     } cases[] = {
-        {"the island alone fails", kRoomForTheStoreOnly, "M_ISLAND_NOT_SAVED"},
-        {"the island and the store fail", kNoRoom, "M_GAME_NOT_SAVED"},
+        {"the island alone fails", kRoomForTheStoreOnly, {"M_ISLAND_NOT_SAVED", "M_SAVE_FAILED_NO_ROOM", "M_SAVE_KEPT"}},
+        {"the island and the store fail", kNoRoom, {"M_GAME_NOT_SAVED", "M_SAVE_FAILED_NO_ROOM", "M_SAVE_KEPT"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,9 +178,7 @@ TEST_F(SaveFailureTest, ClosingTheWindowOnAFullDiskIsToldInAMessageBox) {
         ASSERT_NO_FATAL_FAILURE(Autosave());
         const std::string savePath = SavePath();
         const std::string saved = Saved();
-        const char* said = LookupText(app, c.key);
-        ASSERT_NE(said, nullptr) << c.key;
-        const std::string expected = said;
+        const std::string expected = Said(c.keys);
         MessageBox::ClearRecorded();
         {
             FullDisk full(c.room);
@@ -183,6 +193,55 @@ TEST_F(SaveFailureTest, ClosingTheWindowOnAFullDiskIsToldInAMessageBox) {
         EXPECT_EQ(MessageBox::Recorded()[0].text, expected);
         EXPECT_EQ(MessageBox::Recorded()[0].icon, MessageBox::Warning);
         EXPECT_EQ(ReadWholeFile(savePath), saved);
+    }
+}
+
+// Each failure is told with its own reason, and "kept as it was" only when
+// an earlier file is there to keep: a link to nothing holds no earlier save.
+TEST_F(SaveFailureTest, AFailedSaveSaysWhyAndWhetherAnEarlierOneIsKept) {
+    const struct {
+        const char* what;
+        // Turns the saves into failing ones; the folder is the storage folder.
+        std::function<void(const std::string& save, const std::string& store)> fail;
+        rlim_t room;  // 0: no limit
+        std::vector<const char*> keys;
+    } cases[] = {
+        {"the save a link to itself",
+         [](const std::string& save, const std::string&) {
+             std::filesystem::remove(save);
+             std::filesystem::create_symlink(save, save);
+         },
+         0, {"M_ISLAND_NOT_SAVED", "M_SAVE_FAILED_LINK_LOOP"}},
+        {"the save a link into a folder that is not there",
+         [](const std::string& save, const std::string&) {
+             std::filesystem::remove(save);
+             std::filesystem::create_symlink(save + ".gone/1.xml", save);
+         },
+         0, {"M_ISLAND_NOT_SAVED", "M_SAVE_FAILED_LINK_FOLDER_MISSING"}},
+        {"neither file ever written, the disk full",
+         [](const std::string& save, const std::string& store) {
+             std::filesystem::remove(save);
+             std::filesystem::remove(store);
+         },
+         kNoRoom, {"M_GAME_NOT_SAVED", "M_SAVE_FAILED_NO_ROOM"}},
+        {"both written before, the disk full", [](const std::string&, const std::string&) {}, kNoRoom,
+         {"M_GAME_NOT_SAVED", "M_SAVE_FAILED_NO_ROOM", "M_SAVE_KEPT"}},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A save that works ends the last run of failures.
+        std::filesystem::remove(SavePath());
+        ASSERT_NO_FATAL_FAILURE(Autosave());
+        ASSERT_FALSE(Saved().empty());
+        c.fail(SavePath(), GetGameData()->GetProfileStorePath());
+        {
+            std::unique_ptr<FullDisk> full;
+            if (c.room) full = std::make_unique<FullDisk>(c.room);
+            ASSERT_NO_FATAL_FAILURE(Autosave());
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectNoticeOnTop(c.keys));
+        ASSERT_NO_FATAL_FAILURE(CloseNotice());
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(OptionsTest, SettingsFileDecidesSlidersBoxesAudioAndEngine) {
         {"out of range", "[SYSTEM]\nSoundVolume=2.5\nMusicVolume=-1\nWindowed=1\nSysCursor=7\n", true, 0.0f, 1.0f,
          false, true, true, false, "out of range"},
         {"not a number", "[SYSTEM]\nSoundVolume=nan\nMusicVolume=inf\nWindowed=1\nSysCursor=0\n", true, 0.8f,
-         1.0f, false, false, true, true, "is not a number"},
+         1.0f, false, false, true, true, "not a number it can hold"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2007,10 +2007,19 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
         {"save missing", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_IS_MISSING"}, -60, 0},
         {"save damaged", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_IS_CORRUPTED"}, -60, 0},
         {"save repaired", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_IS_REPAIRED"}, -60, 0},
-        {"game not saved", "app/CSaveFailureNotice.cpp", M::kPlain, {"M_GAME_NOT_SAVED"}, -60, 0},
-        {"island not saved", "app/CSaveFailureNotice.cpp", M::kPlain, {"M_ISLAND_NOT_SAVED"}, -60, 0},
-        {"island never saved", "app/CSaveFailureNotice.cpp", M::kPlain, {"M_ISLAND_NOT_SAVED_NONE_BEFORE"}, -60, 0},
-        {"players not saved", "app/CSaveFailureNotice.cpp", M::kPlain, {"M_PLAYERS_NOT_SAVED"}, -60, 0},
+        // What was not saved, why and what is kept, as the notice joins them.
+        {"game not saved, a link into a missing folder", "app/CSaveFailureNotice.cpp", M::kPlain,
+         {"M_GAME_NOT_SAVED", " ", "M_SAVE_FAILED_LINK_FOLDER_MISSING", " ", "M_SAVE_KEPT"}, -100, 0},
+        {"island not saved, not allowed", "app/CSaveFailureNotice.cpp", M::kPlain,
+         {"M_ISLAND_NOT_SAVED", " ", "M_SAVE_FAILED_NOT_ALLOWED", " ", "M_SAVE_KEPT"}, -100, 0},
+        {"island not saved, a link loop", "app/CSaveFailureNotice.cpp", M::kPlain,
+         {"M_ISLAND_NOT_SAVED", " ", "M_SAVE_FAILED_LINK_LOOP", " ", "M_SAVE_KEPT"}, -100, 0},
+        {"island never saved, the disk full", "app/CSaveFailureNotice.cpp", M::kPlain,
+         {"M_ISLAND_NOT_SAVED", " ", "M_SAVE_FAILED_NO_ROOM"}, -100, 0},
+        {"players not saved, another reason", "app/CSaveFailureNotice.cpp", M::kPlain,
+         {"M_PLAYERS_NOT_SAVED", " ", "M_SAVE_FAILED_OTHER", " ", "M_PLAYERS_KEPT"}, -100, 0},
+        {"players not saved, not allowed (the longest)", "app/CSaveFailureNotice.cpp", M::kPlain,
+         {"M_PLAYERS_NOT_SAVED", " ", "M_SAVE_FAILED_NOT_ALLOWED", " ", "M_PLAYERS_KEPT"}, -100, 0},
         {"island file damaged", "world/CPlayScreen.cpp", M::kPlain, {"M_ISLAND_FILE_IS_CORRUPTED"}, -60, 0},
         {"player list damaged", "frontend/CMenuScreen.cpp", M::kPlain, {"M_PROFILES_IS_CORRUPTED"}, -60, 0},
         {"player list repaired", "frontend/CMenuScreen.cpp", M::kPlain, {"M_PROFILES_REPAIRED"}, -60, 0},
@@ -2162,7 +2171,10 @@ TEST_F(TaskWindowFitTest, EveryMessageWindowKeepsItsTextClearOfItsOkButton) {
 TEST_F(TaskWindowFitTest, FindsAMessagesTextTouchingItsOkButton) {
     Island(*stage);
     auto* w = new CWinMiniGameScreen("Message", nullptr);
-    w->SetText(LookupText(stage->app, "M_GAME_NOT_SAVED"), hgeVector(0.0f, -60.0f));
+    w->SetText(std::string(LookupText(stage->app, "M_GAME_NOT_SAVED")) + " " +
+                   LookupText(stage->app, "M_SAVE_FAILED_LINK_FOLDER_MISSING") + " " +
+                   LookupText(stage->app, "M_SAVE_KEPT"),
+               hgeVector(0.0f, -60.0f));
     stage->Add(w, 46.0f);
     stage->Settle();
     w->okButton->SetPosition(0.0f, 20.0f);

@@ -423,27 +423,54 @@ TEST_F(IslandScreenTest, SaveThatIsNoFileOrHugeIsKeptAsideUnread) {
 }
 
 // The profile names a save that is not there (reproducer: users.xml naming
-// 1.xml with save=1 and no 1.xml): a new game starts, nothing is kept aside,
-// and the message says the save was not found rather than that a copy was kept.
+// 1.xml with save=1 and no 1.xml), or a link to a file that is not there (a
+// synced folder not mounted yet): a new game starts, nothing is kept aside,
+// the message says the save was not found rather than that a copy was kept,
+// the log names where the link points, and the link stays for the next save
+// to write through.
 TEST_F(IslandScreenTest, MissingSaveStartsANewGameAndSaysItWasNotFound) {
     const std::string save = Player()->save_file;
-    root->CloseGameScreen();
-    ASSERT_TRUE(Player()->save);
-    Run(2.0f);
-    std::filesystem::remove(save);
-    hge_test::ClearLog();
-    root->CreateGameScreen();
-    ASSERT_NE(root->gameScreen, nullptr);
-    screen = root->gameScreen;
-    EXPECT_TRUE(screen->world->loadFailed);
-    EXPECT_TRUE(screen->world->saveMissing);
-    EXPECT_TRUE(screen->world->newGame);
-    EXPECT_FALSE(Player()->save);
-    EXPECT_FALSE(screen->world->humans.empty());  // the starting island's tribe
-    EXPECT_TRUE(Logged("Saved island " + save + " of profile \"ANA\" is not there; a new game starts"));
-    EXPECT_FALSE(Logged("aside")) << "nothing to keep, nothing said to be kept";
-    for (const auto& e : std::filesystem::directory_iterator(folder.Path()))
-        EXPECT_EQ(e.path().string().find(".bad"), std::string::npos) << e.path();
+    const std::string elsewhere = folder.Path() + "synced/1.xml";
+    std::filesystem::create_directories(folder.Path() + "synced");
+    const struct {
+        const char* what;
+        const char* linkTo;  // null: nothing at all
+        std::string logged;
+    } cases[] = {
+        {"nothing there", nullptr, "Saved island " + save + " of profile \"ANA\" is not there; a new game starts"},
+        {"a link to nothing yet", elsewhere.c_str(),
+         "Saved island " + save + " (a link to " + elsewhere + ") of profile \"ANA\" is not there; a new game starts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (root->gameScreen) root->CloseGameScreen();
+        Player()->SetSave(true);
+        Run(2.0f);
+        std::filesystem::remove(save);
+        std::filesystem::remove(elsewhere);
+        if (c.linkTo) ASSERT_EQ(::symlink(c.linkTo, save.c_str()), 0);
+        hge_test::ClearLog();
+        root->CreateGameScreen();
+        ASSERT_NE(root->gameScreen, nullptr);
+        screen = root->gameScreen;
+        EXPECT_TRUE(screen->world->loadFailed);
+        EXPECT_TRUE(screen->world->saveMissing);
+        EXPECT_TRUE(screen->world->newGame);
+        EXPECT_FALSE(Player()->save);
+        EXPECT_FALSE(screen->world->humans.empty());  // the starting island's tribe
+        EXPECT_TRUE(Logged(c.logged)) << c.logged;
+        EXPECT_FALSE(Logged("aside")) << "nothing to keep, nothing said to be kept";
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder.Path()))
+            EXPECT_EQ(e.path().string().find(".bad"), std::string::npos) << e.path();
+        if (!c.linkTo) continue;
+        // The save writes through the link: the linked file is made.
+        root->CloseGameScreen();
+        EXPECT_TRUE(std::filesystem::is_symlink(save));
+        EXPECT_EQ(std::filesystem::read_symlink(save).string(), c.linkTo);
+        EXPECT_TRUE(std::filesystem::is_regular_file(elsewhere));
+        EXPECT_NE(ReadAll(elsewhere).find("<Base>"), std::string::npos);
+        std::filesystem::remove(save);
+    }
 }
 
 // Objects whose type the game does not know are left out, each with a line

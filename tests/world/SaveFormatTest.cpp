@@ -85,6 +85,15 @@ protected:
         return w;
     }
 
+    // A second site after the first, so that a damaged first one is not the
+    // island's only object: an island of which no object can be read is
+    // refused whole.
+    static void AddSecondSite(CTerrainEntity* w) {
+        CObject* site = w->CreateObject(21, hgeVector(8, 2), false);
+        site->buildState = new SBuildState;
+        site->buildState->id = 20;
+    }
+
     std::string Path(const std::string& name = "island.xml") const { return folder.File(name); }
 
     // Saves the world, lets the edit change the document, rewrites the
@@ -673,6 +682,7 @@ TEST_F(SaveFormatTest, EveryKindOfBadNumberMeetsTheSameRuleInEveryKindOfField) {
     // Every case damages the one clean file (the gopher holes are the game's
     // one list, so the world cannot write it again after a damaged load).
     CTerrainEntity* w = Fixture();
+    AddSecondSite(w);
     SaveEdited(w, [](TiXmlElement*) {});
     const std::string good = apptest::ReadFile(Path());
     auto load = [&](const std::function<void(TiXmlElement* main)>& damage) {
@@ -718,6 +728,7 @@ TEST_F(SaveFormatTest, EveryKindOfBadNumberMeetsTheSameRuleInEveryKindOfField) {
 // and a clean load keeps nothing.
 TEST_F(SaveFormatTest, AFileReadWithRepairsIsKeptBeforeItIsFirstWrittenOver) {
     CTerrainEntity* w = Fixture();
+    AddSecondSite(w);
     SaveEdited(w, [](TiXmlElement*) {});
     CTerrainEntity* other = MakeWorld();
     ASSERT_TRUE(other->Load(Path()));

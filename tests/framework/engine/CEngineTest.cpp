@@ -237,12 +237,78 @@ TEST_F(EngineShellTest, SettingsCopyNeverOverwritesThePlayers)
         hge_test::UseNullBackend();
     }
 
-    // Without a source the engine runs on defaults.
+    // Without a source the engine runs on the shipped settings' values.
     fs::remove(m_folder.File("run/app.ini"));
     fs::remove(m_folder.File("store/app.ini"));
     ASSERT_TRUE(Make()->Init());
     EXPECT_FALSE(fs::exists(m_folder.File("store/app.ini")));
+    EXPECT_TRUE(m_engine->hge->System_GetState(HGE_WINDOWED));
     EXPECT_TRUE(m_engine->hge->System_GetState(HGE_HIDEMOUSE));
+}
+
+// The settings beside the program and the player's copy are read by the
+// rule of the player files: a number out of range or unreadable is never
+// used nor copied, each is named once in both logs, and a file that says
+// nothing (empty, unreadable) keeps the shipped window mode rather than
+// turning a windowed player's game full screen.
+TEST_F(EngineShellTest, SettingsOutsideTheRuleAreNeitherUsedNorCopied)
+{
+    const std::string damaged = "[SYSTEM]\nMusicVolume=-inf\nSoundVolume=1e30\nSysCursor=99999999999\n";
+    struct Case {
+        const char* what;
+        std::string shipped;
+        const char* copy;  // null: none yet
+        bool shippedUnreadable;
+        const char* copied;  // the copy after the start; null: none made
+        bool hideMouse;      // no cursor named: the engine's own
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"damaged numbers beside the program", damaged, nullptr, false,
+         "[SYSTEM]\nMusicVolume=0.8\nSoundVolume=1\nSysCursor=1\n", false,
+         {"\"MusicVolume\" of \"SYSTEM\" is \"-inf\", not a number it can hold: read as 0.8",
+          "\"SoundVolume\" of \"SYSTEM\" is \"1e30\", out of range 0 to 1: read as 1",
+          "\"SysCursor\" of \"SYSTEM\" is \"99999999999\", out of range 0 to 1: read as 1"}},
+        {"damaged numbers in the player's copy", "[SYSTEM]\nWindowed=1\n", damaged.c_str(), false, nullptr, false,
+         {"store/app.ini: \"MusicVolume\" of \"SYSTEM\" is \"-inf\""}},
+        {"an empty file beside the program", "", nullptr, false, "", true, {}},
+        {"an unreadable file beside the program", "", nullptr, true, nullptr, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(m_folder.File("store/app.ini"));
+        fs::remove(m_folder.File("store/Log.html"));
+        fs::remove_all(m_folder.File("run/app.ini"));
+        // A folder in its place: no user, root neither, can read it as a file.
+        if (c.shippedUnreadable)
+            fs::create_directory(m_folder.File("run/app.ini"));
+        else
+            Ini(c.shipped);
+        if (c.copy)
+            m_folder.Write("store/app.ini", c.copy);
+        hge_test::ClearLog();
+        TestEngine* engine = Make();
+        ASSERT_TRUE(engine->Init());
+        HGE* hge = engine->hge;
+        if (c.copied)
+            EXPECT_EQ(m_folder.Read("store/app.ini"), c.copied);
+        EXPECT_TRUE(hge->System_GetState(HGE_WINDOWED));
+        EXPECT_EQ(hge->System_GetState(HGE_HIDEMOUSE), c.hideMouse);
+        EXPECT_FLOAT_EQ(engine->audio->GetSoundVolume(), 1.0f);
+        EXPECT_FLOAT_EQ(engine->audio->GetMusicVolume(), 0.8f);
+        const std::vector<std::string> html = HtmlRows();
+        for (const std::string& part : c.logged) {
+            int lines = 0, rows = 0;
+            for (const std::string& l : hge_test::LogLines())
+                lines += l.rfind("-WARNING: Settings ", 0) == 0 && l.find(part) != std::string::npos;
+            for (const std::string& r : html)
+                rows += r.rfind("Warning Settings ", 0) == 0 && r.find(part) != std::string::npos;
+            EXPECT_EQ(lines, 1) << part;
+            EXPECT_EQ(rows, 1) << part;
+        }
+        m_engine.reset();
+        hge_test::Reset();
+        hge_test::UseNullBackend();
+    }
 }
 
 TEST_F(EngineShellTest, VolumesAndLanguageFromTheSettings)

@@ -127,12 +127,23 @@ TEST_F(StorageFolderTest, ChooserTakesTheFirstWritableFolder)
 TEST_F(StorageFolderTest, SettingsCopyIsCompletedFromTheShippedFile)
 {
     const std::string shipped = "[SYSTEM]\nWindowed=1\nName=\"a b\"\n\n[EXTRA]\nKey=5\n";
+    // Numbers no reader takes as they stand (a damaged or hand-edited file
+    // beside the program) are copied as the settings' rule reads them.
+    const std::string damaged =
+        "; shipped\n[SYSTEM]\nMusicVolume=-inf\nSoundVolume=1e30\nSysCursor=99999999999\nWindowed=1\n";
     struct Case {
         const char* what;
         const char* copy;  // null: none yet
         const char* expected;
+        const std::string* from = nullptr;  // null: `shipped`
     };
     const Case cases[] = {
+        {"damaged numbers, no copy yet", nullptr,
+         "; shipped\n[SYSTEM]\nMusicVolume=0.8\nSoundVolume=1\nSysCursor=1\nWindowed=1\n", &damaged},
+        {"damaged numbers the copy lacks", "[SYSTEM]\nWindowed=0\n",
+         "[SYSTEM]\nWindowed=0\nMusicVolume=0.8\nSoundVolume=1\nSysCursor=1\n", &damaged},
+        {"the player's own numbers stay for the readers' rule", "[SYSTEM]\nMusicVolume=-inf\n",
+         "[SYSTEM]\nMusicVolume=-inf\nSoundVolume=1\nSysCursor=1\nWindowed=1\n", &damaged},
         {"no copy yet", nullptr, "[SYSTEM]\nWindowed=1\nName=\"a b\"\n\n[EXTRA]\nKey=5\n"},
         {"lacks a key and a section", "; mine\n[system]\nwindowed=0\n",
          "; mine\n[system]\nwindowed=0\nName=\"a b\"\n\n[EXTRA]\nKey=5\n"},
@@ -143,7 +154,7 @@ TEST_F(StorageFolderTest, SettingsCopyIsCompletedFromTheShippedFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m_folder.Write("app.ini", shipped);
+        m_folder.Write("app.ini", c.from ? *c.from : shipped);
         fs::remove(m_folder.File("copy.ini"));
         if (c.copy)
             m_folder.Write("copy.ini", c.copy);
