@@ -48,7 +48,12 @@ bool CGUIEntity::IsCovered(float mx, float my) {
     return false;
 }
 
-void CGUIEntity::Update(float) {
+void CGUIEntity::Update(float dt) {
+    if (inputHold > 0.0f) {
+        inputHold -= dt;
+        // Sums of frame steps miss zero by rounding; this close is over.
+        if (inputHold < 1e-4f) inputHold = 0.0f;
+    }
     if (!engine) return;
     HGE* hge = engine->hge;
     const float mx = engine->mouseX;
@@ -67,11 +72,12 @@ void CGUIEntity::Update(float) {
             OnMouseOver(true);
             hovered = true;
         }
-        if (hge && hge->Input_KeyDown(HGEK_LBUTTON)) {
+        const bool held = inputHold > 0.0f;
+        if (hge && !held && hge->Input_KeyDown(HGEK_LBUTTON)) {
             OnLeftButton(true);
             leftPressed = true;
         }
-        if (hge && hge->Input_KeyDown(HGEK_RBUTTON)) {
+        if (hge && !held && hge->Input_KeyDown(HGEK_RBUTTON)) {
             OnRightButton(true);
             rightPressed = true;
         }
