@@ -1,6 +1,7 @@
 #include "framework/gui/CGUIEntity.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/gui/DialogParts.h"
 
 #include <algorithm>
 
@@ -49,11 +50,7 @@ bool CGUIEntity::IsCovered(float mx, float my) {
 }
 
 void CGUIEntity::Update(float dt) {
-    if (inputHold > 0.0f) {
-        inputHold -= dt;
-        // Sums of frame steps miss zero by rounding; this close is over.
-        if (inputHold < 1e-4f) inputHold = 0.0f;
-    }
+    const bool held = InputStillHeld(inputHold, dt);
     if (!engine) return;
     HGE* hge = engine->hge;
     const float mx = engine->mouseX;
@@ -72,7 +69,6 @@ void CGUIEntity::Update(float dt) {
             OnMouseOver(true);
             hovered = true;
         }
-        const bool held = inputHold > 0.0f;
         if (hge && !held && hge->Input_KeyDown(HGEK_LBUTTON)) {
             OnLeftButton(true);
             leftPressed = true;

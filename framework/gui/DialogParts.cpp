@@ -52,6 +52,14 @@ void HoldEarlyInput(CEntity* dialog) {
     for (CEntity* child : dialog->children) HoldEarlyInput(child);
 }
 
+bool InputStillHeld(float& hold, float dt) {
+    if (hold <= 0.0f) return false;
+    hold -= dt;
+    // Sums of frame steps miss zero by rounding; this close is over.
+    if (hold < 1e-4f) hold = 0.0f;
+    return hold > 0.0f;
+}
+
 CAudioManager* DialogAudio(CEngine* engine) { return engine ? engine->audio : nullptr; }
 
 void PlayDialogSound(CEngine* engine, const std::string& soundName) {

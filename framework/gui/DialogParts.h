@@ -32,6 +32,8 @@ constexpr float kDialogInputHold = 0.5f;
 // Holds every control attached (at any depth) to the dialog for
 // kDialogInputHold; called once its controls are built.
 void HoldEarlyInput(CEntity* dialog);
+// Runs a hold down by a frame of dt seconds; true while it still holds.
+bool InputStillHeld(float& hold, float dt);
 // The audio manager, or null when there is none.
 CAudioManager* DialogAudio(CEngine* engine);
 void PlayDialogSound(CEngine* engine, const std::string& soundName);

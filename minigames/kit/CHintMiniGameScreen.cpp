@@ -75,12 +75,10 @@ CHintMiniGameScreen::~CHintMiniGameScreen() {
 
 void CHintMiniGameScreen::Update(float dt) {
     CScreenEntity::Update(dt);
-    if (inputHold > 0.0f) {
-        inputHold -= dt;
-        if (inputHold < 1e-4f) inputHold = 0.0f;
-    }
+    const bool held = InputStillHeld(inputHold, dt);
     HGE* hge = engine ? engine->hge : nullptr;
-    if (hge && !closeWhenFaded && inputHold <= 0.0f && (hge->Input_KeyDown(HGEK_LBUTTON) || hge->Input_KeyDown(HGEK_RBUTTON))) Close();
+    if (hge && !closeWhenFaded && !held && (hge->Input_KeyDown(HGEK_LBUTTON) || hge->Input_KeyDown(HGEK_RBUTTON)))
+        Close();
 }
 
 void CHintMiniGameScreen::Render() {}
