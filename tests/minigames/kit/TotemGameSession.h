@@ -123,12 +123,7 @@ protected:
         EXPECT_GT(progress, 0.0f);
     }
 
-    // The owner has faded in and the button takes presses (a window holds
-    // them for its first half second).
-    static bool Shown(const CEntity* owner, const CMyButtonEntity* button) {
-        return owner->GetAbsoluteAlpha() >= 1.0f && button->inputHold <= 0.0f;
-    }
-    // A window's or screen's button once shown.
+    // A window's or screen's button once shown and taking presses.
     void ClickWhenShown(const CEntity* owner, CMyButtonEntity* button) {
         ASSERT_NE(owner, nullptr);
         ASSERT_NE(button, nullptr);
