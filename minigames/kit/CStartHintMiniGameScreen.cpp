@@ -16,9 +16,9 @@ namespace OrbinFramework {
 namespace {
 
 constexpr DWORD kOkTint = 0xFFFFE40E;
-// The goal picture's centre below the window's middle: a picture of 130 px
-// leaves three lines of rules above it and ends 10 px above OK.
-constexpr float kPictureY = 45.0f;
+// The goal picture's centre below the window's middle: a picture of 120 px
+// leaves four lines of rules above it and ends clear of OK.
+constexpr float kPictureY = 35.0f;
 
 }  // namespace
 
