@@ -46,6 +46,7 @@ CDeadHumanScreen::CDeadHumanScreen() {
     okButton->SetPosition(300.0f, kBandHeight);
     okButton->SetOrder(110.0f);
     okButton->hotKeys.push_back(kEnterKey);
+    HoldEarlyInput(this);
     if (engine && engine->entityManager) {
         engine->entityManager->Add(okButton);
         engine->entityManager->PushScreen(this);

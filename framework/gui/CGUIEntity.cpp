@@ -1,6 +1,7 @@
 #include "framework/gui/CGUIEntity.h"
 
 #include "framework/engine/CEngine.h"
+#include "framework/gui/DialogParts.h"
 
 #include <algorithm>
 
@@ -48,7 +49,8 @@ bool CGUIEntity::IsCovered(float mx, float my) {
     return false;
 }
 
-void CGUIEntity::Update(float) {
+void CGUIEntity::Update(float dt) {
+    const bool held = InputStillHeld(inputHold, dt);
     if (!engine) return;
     HGE* hge = engine->hge;
     const float mx = engine->mouseX;
@@ -67,11 +69,11 @@ void CGUIEntity::Update(float) {
             OnMouseOver(true);
             hovered = true;
         }
-        if (hge && hge->Input_KeyDown(HGEK_LBUTTON)) {
+        if (hge && !held && hge->Input_KeyDown(HGEK_LBUTTON)) {
             OnLeftButton(true);
             leftPressed = true;
         }
-        if (hge && hge->Input_KeyDown(HGEK_RBUTTON)) {
+        if (hge && !held && hge->Input_KeyDown(HGEK_RBUTTON)) {
             OnRightButton(true);
             rightPressed = true;
         }

@@ -85,7 +85,7 @@ void CMyButtonEntity::OnLeftButton(bool down) {
 void CMyButtonEntity::Update(float dt) {
     CGUIEntity::Update(dt);
     HGE* hge = engine ? engine->hge : nullptr;
-    if (hge) {
+    if (hge && inputHold <= 0.0f) {
         for (int key : hotKeys)
             if (hge->Input_KeyDown(key)) OnLeftButton(true);
     }

@@ -24,6 +24,7 @@ CTakeToolsScreen::CTakeToolsScreen(int toolType) {
     okButton = MakeDialogButton(window, this, "OK", 0xFFB0DE18, 0.0f, 150.0f, 0);
     okButton->SetOrder(1.0f);
     okButton->captionScale = 0.8f;
+    HoldEarlyInput(this);
     font = GetFontRegistry()->GetFont("Doriv_0");
     SetAlpha(0.2f);
     FadeIn();

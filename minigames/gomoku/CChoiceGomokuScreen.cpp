@@ -34,6 +34,7 @@ CChoiceGomokuScreen::CChoiceGomokuScreen(const std::string& entityName, CQuestio
     // Its report reaches OnButtonPressed: one click sound as the window opens.
     dagger->OnLeftButton(true);
     dagger->SetSelected(true);
+    HoldEarlyInput(this);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.0f);
     FadeIn();

@@ -8,6 +8,7 @@
 #include "framework/entity/ResourceLookup.h"
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CFontRegistry.h"
+#include "framework/gui/DialogParts.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
 #include "framework/hge/hgeVector.h"
@@ -30,7 +31,7 @@ CSpriteEntity* SpriteCopy(CEngine* engine, const std::string& spriteName) {
 
 }  // namespace
 
-CHintMiniGameScreen::CHintMiniGameScreen() {
+CHintMiniGameScreen::CHintMiniGameScreen() : inputHold(kDialogInputHold) {
     bubble = SpriteCopy(engine, "HintBG");
     bubble->AttachTo(this);
     bubble->SetPosition(0.0f, -140.0f);
@@ -74,8 +75,10 @@ CHintMiniGameScreen::~CHintMiniGameScreen() {
 
 void CHintMiniGameScreen::Update(float dt) {
     CScreenEntity::Update(dt);
+    const bool held = InputStillHeld(inputHold, dt);
     HGE* hge = engine ? engine->hge : nullptr;
-    if (hge && !closeWhenFaded && (hge->Input_KeyDown(HGEK_LBUTTON) || hge->Input_KeyDown(HGEK_RBUTTON))) Close();
+    if (hge && !closeWhenFaded && !held && (hge->Input_KeyDown(HGEK_LBUTTON) || hge->Input_KeyDown(HGEK_RBUTTON)))
+        Close();
 }
 
 void CHintMiniGameScreen::Render() {}

@@ -74,15 +74,16 @@ void COneLevelScreen::SetBackground(const std::string& spriteName) {
 
 void COneLevelScreen::DisableSkipButton() { skipButton->Disable(); }
 
-void COneLevelScreen::ShowIntroOnce(const char* textKey) {
+CStartHintMiniGameScreen* COneLevelScreen::ShowIntroOnce(const char* textKey) {
     SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
     SLevelProgress* progress = player ? player->GetLevelProgress(miniGameId) : nullptr;
-    if (GetAbsoluteAlpha() != 1.0f || !progress || !progress->hint) return;
+    if (GetAbsoluteAlpha() != 1.0f || !progress || !progress->hint) return nullptr;
     progress->hint = false;
     auto* intro = new CStartHintMiniGameScreen("");
     const char* text = LookupText(engine, textKey);
     intro->SetText(text ? text : "");
     if (engine && engine->entityManager) engine->entityManager->Add(intro);
+    return intro;
 }
 
 void COneLevelScreen::StartLevelCompleteTimer(float seconds) {

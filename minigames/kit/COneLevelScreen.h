@@ -10,6 +10,7 @@
 namespace OrbinFramework {
 
 class CSkipButtonEntity;
+class CStartHintMiniGameScreen;
 class CSpriteEntity;
 class CTimer;
 
@@ -42,8 +43,9 @@ public:
     int miniGameId;
 
 protected:
-    // The game's rules, once per profile, as soon as the screen is fully shown.
-    void ShowIntroOnce(const char* textKey);
+    // The game's rules, once per profile, as soon as the screen is fully
+    // shown; the window opened now, else null.
+    CStartHintMiniGameScreen* ShowIntroOnce(const char* textKey);
     // The solved board stays a moment before the level-complete window.
     void StartLevelCompleteTimer(float seconds);
 

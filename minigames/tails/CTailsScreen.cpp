@@ -11,6 +11,7 @@
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
+#include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "minigames/tails/CBttnTail.h"
 #include "minigames/tails/TailsCells.h"
 #include "platform/hge/hge.h"
@@ -139,7 +140,9 @@ void CTailsScreen::OnButtonPressed(const std::string& buttonName) {
 
 void CTailsScreen::Update(float dt) {
     COneLevelScreen::Update(dt);
-    ShowIntroOnce("TEXT_START_TAILS_GAME");
+    // The rules show the goal: stones home, the middle empty, the gem whole.
+    if (CStartHintMiniGameScreen* intro = ShowIntroOnce("TEXT_START_TAILS_GAME"))
+        intro->SetPicture(LookupSprite(engine, "TailsGoal"));
     if (levelCompleteTimer || !IsSolved()) return;
     DisableSkipButton();
     for (CBttnTail* s : board.cells)

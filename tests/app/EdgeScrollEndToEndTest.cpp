@@ -91,7 +91,7 @@ TEST_F(EdgeScrollEndToEndTest, TheEdgeScrollsButNotTheBarNorAfterAWindowsOkInThe
     ASSERT_NO_FATAL_FAILURE(SelectAMember());
     GetGameData()->GetTerrainScreen()->OpenTakeToolsScreen(TOOLS_AX);
     ASSERT_TRUE(RunUntil(
-        [&] { return Find<CTakeToolsScreen>() && Find<CTakeToolsScreen>()->GetAbsoluteAlpha() == 1.0f; }, 5.0f));
+        [&] { return Find<CTakeToolsScreen>() && Shown(Find<CTakeToolsScreen>(), "OK"); }, 5.0f));
     CMyButtonEntity* ok = ButtonOf(Find<CTakeToolsScreen>(), "OK");
     ASSERT_NE(ok, nullptr);
     const float x = ok->GetAbsoluteX(), y = ok->GetAbsoluteY();

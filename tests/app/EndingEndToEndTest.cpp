@@ -154,7 +154,7 @@ TEST_F(EndingEndToEndTest, TheWholeChainWonByTheDebugKeyEndsTheGame) {
                 [&] {
                     ReadTribeMessage();
                     LeaveAShownMap(maps);
-                    return Find<CNewTaskScreen>() && Find<CNewTaskScreen>()->GetAbsoluteAlpha() == 1.0f;
+                    return Find<CNewTaskScreen>() && Shown(Find<CNewTaskScreen>(), "OK");
                 },
                 120.0f))
                 << ScreensNow();

@@ -94,7 +94,7 @@ protected:
     void AcceptToolMessage(int toolHint) {
         ASSERT_TRUE(RunUntil([&] { return Find<CTakeToolsScreen>() != nullptr; }, 60.0f)) << ScreensNow();
         ASSERT_NO_FATAL_FAILURE(WaitGone(toolHint));
-        ASSERT_TRUE(RunUntil([&] { return Find<CTakeToolsScreen>()->GetAbsoluteAlpha() == 1.0f; }, 5.0f));
+        ASSERT_TRUE(RunUntil([&] { return Shown(Find<CTakeToolsScreen>(), "OK"); }, 5.0f));
         PressButton(Find<CTakeToolsScreen>(), "OK");
         ASSERT_TRUE(RunUntil([&] { return !Find<CTakeToolsScreen>(); }, 5.0f));
     }

@@ -153,6 +153,14 @@ protected:
         }
         return nullptr;
     }
+    // The window has faded in and its button takes presses (a window
+    // holds them for its first half second).
+    static bool Shown(const CEntity* owner, const CMyButtonEntity* button) {
+        return owner->GetAbsoluteAlpha() >= 1.0f && button && button->inputHold <= 0.0f;
+    }
+    bool Shown(const CEntity* owner, const std::string& buttonName) const {
+        return Shown(owner, ButtonOf(owner, buttonName));
+    }
 
     void Press(int key) {
         hge_test::PushKey(key, true);
@@ -260,8 +268,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Find<CQuestionHintScreen>() != nullptr; }, 5.0f));
         Frames(30);
         Click(ButtonOf(Find<CQuestionHintScreen>(), "NO"));
-        ASSERT_TRUE(RunUntil(
-            [&] { return Find<CNewTaskScreen>() && Find<CNewTaskScreen>()->GetAbsoluteAlpha() == 1.0f; }, 10.0f));
+        ASSERT_TRUE(RunUntil([&] { return Find<CNewTaskScreen>() && Shown(Find<CNewTaskScreen>(), "OK"); }, 10.0f));
         Click(ButtonOf(Find<CNewTaskScreen>(), "OK"));
         ASSERT_TRUE(RunUntil([&] { return !Find<CNewTaskScreen>(); }, 5.0f));
         Frames(10);
@@ -285,9 +292,9 @@ protected:
         if (auto* victory = Find<CVictoryTaskScreen>(); victory && !victory->slideIn && !victory->slideOut)
             Click(ButtonOf(victory, "OK"));
         CNewTaskScreen* window = Find<CNewTaskScreen>();
-        if (window && window->GetAbsoluteAlpha() == 1.0f) Click(ButtonOf(window, "OK"));
+        if (window && Shown(window, "OK")) Click(ButtonOf(window, "OK"));
         auto* couple = Find<CNewPairHumanScreen>();
-        if (couple && couple->GetAbsoluteAlpha() == 1.0f) Click(ButtonOf(couple, "OK"));
+        if (couple && Shown(couple, "OK")) Click(ButtonOf(couple, "OK"));
     }
     // No task window or message left over the island.
     bool NoTaskWindow() const {

@@ -54,7 +54,7 @@ protected:
         EXPECT_EQ(World()->FindTool(tool), nullptr);
         // The new tool's message holds the island until its OK.
         ASSERT_TRUE(RunUntil(
-            [&] { return Find<CTakeToolsScreen>() && Find<CTakeToolsScreen>()->GetAbsoluteAlpha() == 1.0f; }, 5.0f))
+            [&] { return Find<CTakeToolsScreen>() && Shown(Find<CTakeToolsScreen>(), "OK"); }, 5.0f))
             << ScreensNow();
         Click(ButtonOf(Find<CTakeToolsScreen>(), "OK"));
         ASSERT_TRUE(RunUntil([&] { return !Find<CTakeToolsScreen>(); }, 5.0f)) << ScreensNow();
@@ -63,7 +63,7 @@ protected:
     // The next task's window opens on its timer; Enter closes it.
     void AcceptNewTask() {
         ASSERT_TRUE(RunUntil(
-            [&] { return Find<CNewTaskScreen>() && Find<CNewTaskScreen>()->GetAbsoluteAlpha() == 1.0f; }, 12.0f))
+            [&] { return Find<CNewTaskScreen>() && Shown(Find<CNewTaskScreen>(), "OK"); }, 12.0f))
             << ScreensNow();
         Press(HGEK_ENTER);
         ASSERT_TRUE(RunUntil([&] { return !Find<CNewTaskScreen>(); }, 5.0f));
@@ -71,7 +71,7 @@ protected:
 
     void CloseVictory() {
         ASSERT_TRUE(RunUntil(
-            [&] { return Find<CVictoryTaskScreen>() && Find<CVictoryTaskScreen>()->GetAbsoluteAlpha() == 1.0f; },
+            [&] { return Find<CVictoryTaskScreen>() && Shown(Find<CVictoryTaskScreen>(), "OK"); },
             5.0f));
         Frames(60);  // its slide down
         Press(HGEK_ENTER);

@@ -355,7 +355,7 @@ TEST_F(MenuScreenTest, OptionsAndMiniGamesOpenWithAProfileOnly) {
     EXPECT_EQ(Top(), games[0]);
     EXPECT_TRUE(menu->covered);
     EXPECT_FALSE(Active(menu->playButton));
-    Frames(10);
+    Frames(22);  // the menu faded in, the reminder past its first half second
     Key(HGEK_ENTER);  // the reminder of the locked games
     Frames(12);
     Key(HGEK_ENTER);  // the mini-game menu's OK

@@ -64,7 +64,9 @@ public:
         return menu;
     }
     // The menu fades in from 0.2 at 2 per second: 0.4 s.
-    void FadeIn() { Frames(9); }
+    // The menu faded in (its reminder comes then) and the reminder past its
+    // first half second.
+    void FadeIn() { Frames(21); }
 
     std::map<int, CButtonMiniGameEntity*> Buttons() const {
         return {{MAGIC_PLACE_REPLACE, menu->match3Button}, {MAGIC_PLACE_PUZZLE, menu->puzzleButton},

@@ -192,6 +192,7 @@ TEST_F(PNameScreenTest, RefusedNameKeepsNameAndLookAndStillTakesCharacters) {
 
         Type('9');
         EXPECT_EQ(screen->playerName, std::string(c.typed) + "9");
+        Frames(10);  // past the message's first half second
         Key(HGEK_ENTER);  // the message's OK
         Frames(12);
         EXPECT_EQ(Top(), screen);

@@ -34,6 +34,7 @@ TEST_F(MessageWindowsTest, DamagedSaveMessageWaitsForTheFadeAndComesOnceBeforeTh
     EXPECT_EQ(Find<CQuestionHintScreen>(), nullptr);  // not in the same frame
 
     // The message pauses the island; the question follows once it is back.
+    Run(0.5f);  // past the message's first half second
     Frame(400, 300, {{HGEK_ENTER, true}});
     Run(2.0f);
     EXPECT_EQ(Count<CWinMiniGameScreen>(), 0);
@@ -72,6 +73,7 @@ TEST_F(MessageWindowsTest, FailedLoadMessageSaysWhetherTheSaveWasDamagedOrMissin
         EXPECT_EQ(message->text->text, said ? said : c.key);
         EXPECT_FALSE(world->loadFailed);
         EXPECT_FALSE(world->saveMissing);
+        Run(0.5f);  // past the message's first half second
         Frame(400, 300, {{HGEK_ENTER, true}});
         Run(2.0f);
         EXPECT_EQ(Count<CWinMiniGameScreen>(), 0);

@@ -77,7 +77,7 @@ TEST_F(IslandShotsTest, TheTaskWindowOverTheIsland) {
     ASSERT_NO_FATAL_FAILURE(StartNewGame());
     ASSERT_NO_FATAL_FAILURE(Click(Find<CTaskButtonEntity>()));
     ASSERT_TRUE(RunUntil(
-        [&] { return Find<CNewTaskScreen>() && Find<CNewTaskScreen>()->GetAbsoluteAlpha() == 1.0f; }, 5.0f));
+        [&] { return Find<CNewTaskScreen>() && Shown(Find<CNewTaskScreen>(), "OK"); }, 5.0f));
     hge_test::SetMouse(400, 300);
     Frames(30);
     Shoot("task_window");
@@ -97,7 +97,7 @@ TEST_F(IslandShotsTest, TaskWindowsAndDepots) {
     Shoot("hint_question");
     Click(ButtonOf(Find<CQuestionHintScreen>(), "NO"));
     ASSERT_TRUE(RunUntil(
-        [&] { return Find<CNewTaskScreen>() && Find<CNewTaskScreen>()->GetAbsoluteAlpha() == 1.0f; }, 10.0f));
+        [&] { return Find<CNewTaskScreen>() && Shown(Find<CNewTaskScreen>(), "OK"); }, 10.0f));
     Press(HGEK_ENTER);
     ASSERT_TRUE(RunUntil([&] { return !Find<CNewTaskScreen>(); }, 5.0f));
 
@@ -124,7 +124,7 @@ TEST_F(IslandShotsTest, TaskWindowsAndDepots) {
 
     Manager()->Add(new CNewPairHumanScreen);
     ASSERT_TRUE(RunUntil(
-        [&] { return Find<CNewPairHumanScreen>() && Find<CNewPairHumanScreen>()->GetAbsoluteAlpha() == 1.0f; },
+        [&] { return Find<CNewPairHumanScreen>() && Shown(Find<CNewPairHumanScreen>(), "OK"); },
         5.0f));
     Shoot("new_couple");
 }

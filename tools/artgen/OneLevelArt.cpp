@@ -5,7 +5,9 @@
 #include "minigames/compare/CompareSpots.h"
 #include "minigames/tails/TailsCells.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <cstdint>
 
 using namespace canvas;
@@ -361,67 +363,115 @@ void Ring(cairo_t* cr, const ArtEntry& e) {
     cairo_stroke(cr);
 }
 
-// The whole gem in screen coordinates, centred on (399, 299); `glint` 0..1
-// runs a gleam across it (below 0: none).
+// The gem spans the whole board: centred on the middle cell, its rim runs
+// across the eight outer stones (a straight band near an edge stone's outer
+// side, a slanted cut over a corner stone's inner corner), so only the solved
+// board shows it whole and no stone holds a gem of its own. Its facets are
+// shaded by their direction to a light at the top left and its colour drifts
+// from green on the left to blue on the right, so each stone's part is unlike
+// every other's and has one right place.
+constexpr double kGemX = 399, kGemY = 299;
+// Radius to the rim's corners; the flat sides face the axes and diagonals.
+constexpr double kGemR = 178;
+constexpr double kTableR = kGemR * 0.42;
+// The part of a stone the gem is painted on: a rounded square round the
+// stone's centre, inside its rim, so no piece reaches over the stone.
+constexpr double kFace = 106, kFaceRound = 12;
+
+struct Pt {
+    double x, y;
+};
+
+Pt GemCorner(int i, double r) {
+    const double a = M_PI / 8 + i * M_PI / 4;
+    return {kGemX + r * std::cos(a), kGemY + r * std::sin(a)};
+}
+
+void Polygon(cairo_t* cr, std::initializer_list<Pt> points) {
+    cairo_new_path(cr);
+    for (const Pt& p : points) cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+}
+
+// A facet's colour from where its middle lies: light by its direction to the
+// top-left light, hue by its side of the gem; `lift` sets facets of one kind
+// apart.
+Rgb FacetColour(double mx, double my, double lift) {
+    const double dx = mx - kGemX, dy = my - kGemY, len = std::hypot(dx, dy);
+    const double toLight = len > 0 ? (-0.6 * dx - 0.8 * dy) / len : 0.0;
+    const Rgb hue = Mix(Hex(0x23b35a), Hex(0x1f6fc0), std::clamp((dx / kGemR + 1) / 2, 0.0, 1.0));
+    const double light = std::clamp(0.45 + 0.3 * toLight + lift, 0.0, 1.0);
+    return light >= 0.5 ? Mix(hue, kWhite, (light - 0.5) * 1.3) : Mix(hue, Hex(0x06241c), (0.5 - light) * 1.4);
+}
+
+// The whole gem in screen coordinates; `glint` 0..1 runs a gleam across it
+// (below 0: none).
 void Gem(cairo_t* cr, double glint) {
-    const double cx = 399, cy = 299, r = 150;
+    const double lifts[3] = {-0.08, 0.1, 0.02};
+    for (int i = 0; i < 8; ++i) {
+        const Pt o0 = GemCorner(i, kGemR), o1 = GemCorner(i + 1, kGemR);
+        const Pt t0 = GemCorner(i, kTableR), t1 = GemCorner(i + 1, kTableR);
+        const Pt m = {(o0.x + o1.x) / 2, (o0.y + o1.y) / 2};
+        const Pt tri[3][3] = {{t0, o0, m}, {t0, m, t1}, {t1, m, o1}};
+        for (int k = 0; k < 3; ++k) {
+            Polygon(cr, {tri[k][0], tri[k][1], tri[k][2]});
+            const double cx = (tri[k][0].x + tri[k][1].x + tri[k][2].x) / 3;
+            const double cy = (tri[k][0].y + tri[k][1].y + tri[k][2].y) / 3;
+            Set(cr, FacetColour(cx, cy, lifts[k]));
+            cairo_fill_preserve(cr);
+            Set(cr, kWhite, 0.4);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+    }
+    // The table: a flat top, lit from the top left, with one spark on it.
     cairo_new_path(cr);
     for (int i = 0; i < 8; ++i) {
-        const double a = M_PI / 8 + i * M_PI / 4;
-        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        const Pt t = GemCorner(i, kTableR);
+        cairo_line_to(cr, t.x, t.y);
     }
     cairo_close_path(cr);
-    cairo_pattern_t* body = cairo_pattern_create_radial(cx - 40, cy - 50, 10, cx, cy, r);
-    cairo_pattern_add_color_stop_rgb(body, 0, 0.55, 0.95, 0.75);
-    cairo_pattern_add_color_stop_rgb(body, 1, 0.05, 0.45, 0.3);
-    cairo_set_source(cr, body);
+    cairo_pattern_t* table = cairo_pattern_create_linear(kGemX - kTableR, kGemY - kTableR, kGemX + kTableR,
+                                                         kGemY + kTableR);
+    cairo_pattern_add_color_stop_rgb(table, 0, 0.7, 0.97, 0.82);
+    cairo_pattern_add_color_stop_rgb(table, 1, 0.15, 0.55, 0.6);
+    cairo_set_source(cr, table);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(body);
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    // Facets: an inner octagon joined to the rim.
-    const double q = r * 0.5;
-    for (int i = 0; i < 8; ++i) {
-        const double a = M_PI / 8 + i * M_PI / 4, b = a + M_PI / 4;
-        cairo_move_to(cr, cx + q * std::cos(a), cy + q * std::sin(a));
-        cairo_line_to(cr, cx + q * std::cos(b), cy + q * std::sin(b));
-        cairo_move_to(cr, cx + q * std::cos(a), cy + q * std::sin(a));
-        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    Set(cr, kWhite, 0.45);
+    cairo_pattern_destroy(table);
+    Set(cr, kWhite, 0.5);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    if (glint < 0) return;
-    const double gx = cx - r + 2 * r * glint;
-    cairo_move_to(cr, gx - 20, cy - r);
-    cairo_line_to(cr, gx + 20, cy - r);
-    cairo_line_to(cr, gx - 20, cy + r);
-    cairo_line_to(cr, gx - 60, cy + r);
+    const double sx = kGemX - 28, sy = kGemY - 24, s = 16;
+    Polygon(cr, {{sx, sy - s}, {sx + s / 4, sy - s / 4}, {sx + s, sy}, {sx + s / 4, sy + s / 4},
+                 {sx, sy + s}, {sx - s / 4, sy + s / 4}, {sx - s, sy}, {sx - s / 4, sy - s / 4}});
+    Set(cr, kWhite, 0.9);
+    cairo_fill(cr);
+    // The rim.
+    cairo_new_path(cr);
+    for (int i = 0; i < 8; ++i) {
+        const Pt o = GemCorner(i, kGemR);
+        cairo_line_to(cr, o.x, o.y);
+    }
     cairo_close_path(cr);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    if (glint < 0) {
+        cairo_new_path(cr);
+        return;
+    }
+    cairo_clip(cr);
+    const double gx = kGemX - kGemR + 2 * kGemR * glint;
+    Polygon(cr, {{gx - 20, kGemY - kGemR}, {gx + 20, kGemY - kGemR}, {gx - 20, kGemY + kGemR},
+                 {gx - 60, kGemY + kGemR}});
     Set(cr, kWhite, 0.35);
     cairo_fill(cr);
 }
 
-// Clips to the points nearer to piece i's centre than to any other's.
-void ClipToPiece(cairo_t* cr, int i) {
-    const double ix = kTailsCells[i].x + kTailsCells[i].gemX, iy = kTailsCells[i].y + kTailsCells[i].gemY;
-    for (int j = 0; j < 9; ++j) {
-        if (j == i) continue;
-        const double jx = kTailsCells[j].x + kTailsCells[j].gemX, jy = kTailsCells[j].y + kTailsCells[j].gemY;
-        const double mx = (ix + jx) / 2, my = (iy + jy) / 2;
-        double dx = jx - ix, dy = jy - iy;
-        const double len = std::hypot(dx, dy);
-        dx /= len, dy /= len;
-        // The half plane on i's side of the bisector, as a large square.
-        const double L = 4000, nx = -dy, ny = dx;
-        cairo_move_to(cr, mx + nx * L, my + ny * L);
-        cairo_line_to(cr, mx - nx * L, my - ny * L);
-        cairo_line_to(cr, mx - nx * L - dx * L, my - ny * L - dy * L);
-        cairo_line_to(cr, mx + nx * L - dx * L, my + ny * L - dy * L);
-        cairo_close_path(cr);
-        cairo_clip(cr);
-    }
+// Clips to the face of the stone whose home is cell i.
+void ClipToFace(cairo_t* cr, int i) {
+    RoundRect(cr, kTailsCells[i].x - kFace / 2, kTailsCells[i].y - kFace / 2, kFace, kFace, kFaceRound);
+    cairo_clip(cr);
 }
 
 // A gem piece (cell=r*3+c) in its frame: the frame's centre is the piece's
@@ -430,7 +480,7 @@ void GemPiece(cairo_t* cr, const ArtEntry& e, int frame, int frames) {
     const int i = e.IntArg("cell", 4);
     const double px = kTailsCells[i].x + kTailsCells[i].gemX, py = kTailsCells[i].y + kTailsCells[i].gemY;
     cairo_translate(cr, e.w / 2 - px, e.h / 2 - py);
-    ClipToPiece(cr, i);
+    ClipToFace(cr, i);
     Gem(cr, frame == 0 || frames < 2 ? -1.0 : double(frame) / (frames - 1));
 }
 
@@ -448,10 +498,8 @@ void TailsStone(cairo_t* cr, const ArtEntry& e) {
     }
 }
 
-void TailsTray(cairo_t* cr, const ArtEntry& e) {
-    cairo_rectangle(cr, 0, 0, e.w, e.h);
-    Set(cr, Mix(kLeaf, kOutline, 0.35));
-    cairo_fill(cr);
+// The board of the tray, its nine hollows, in screen coordinates.
+void TrayBoard(cairo_t* cr) {
     RoundRect(cr, 190, 88, 420, 422, 30);
     FillStroke(cr, Mix(kStone, kOutline, 0.25), 4);
     for (const auto& c : kTailsCells) {
@@ -460,11 +508,40 @@ void TailsTray(cairo_t* cr, const ArtEntry& e) {
     }
 }
 
+void TailsTray(cairo_t* cr, const ArtEntry& e) {
+    cairo_rectangle(cr, 0, 0, e.w, e.h);
+    Set(cr, Mix(kLeaf, kOutline, 0.35));
+    cairo_fill(cr);
+    TrayBoard(cr);
+}
+
+// The goal for the rules window: the solved board, small: eight stones home,
+// the middle empty and the gem whole across them.
+void TailsGoal(cairo_t* cr, const ArtEntry& e) {
+    const double s = std::fmin(e.w, e.h) / 424.0;
+    cairo_translate(cr, e.w / 2, e.h / 2);
+    cairo_scale(cr, s, s);
+    cairo_translate(cr, -400, -299);
+    TrayBoard(cr);
+    for (int i = 0; i < 9; ++i) {
+        if (i == 4) continue;
+        RoundRect(cr, kTailsCells[i].x - 57, kTailsCells[i].y - 57, 114, 114, 14);
+        FillStroke(cr, Mix(kStone, kWhite, 0.15), 3);
+    }
+    for (int i = 0; i < 9; ++i) {
+        cairo_save(cr);
+        ClipToFace(cr, i);
+        Gem(cr, -1.0);
+        cairo_restore(cr);
+    }
+}
+
 } // namespace
 
 bool Handles(const std::string& draw) {
     return draw == "comparebg" || draw == "comparering" || draw == "animalsbg" || draw == "animaltrack" ||
-           draw == "animallight" || draw == "tailstray" || draw == "tailsstone" || draw == "tailsgem";
+           draw == "animallight" || draw == "tailstray" || draw == "tailsstone" || draw == "tailsgem" ||
+           draw == "tailsgoal";
 }
 
 void Paint(cairo_t* cr, const ArtEntry& e, int frame, int frames) {
@@ -477,6 +554,7 @@ void Paint(cairo_t* cr, const ArtEntry& e, int frame, int frames) {
     else if (draw == "tailstray") TailsTray(cr, e);
     else if (draw == "tailsstone") TailsStone(cr, e);
     else if (draw == "tailsgem") GemPiece(cr, e, frame, frames);
+    else if (draw == "tailsgoal") TailsGoal(cr, e);
 }
 
 } // namespace onelevelart

@@ -181,7 +181,7 @@ TEST_F(ScreenTest, MessageWindowClosesByEnterOrByItselfAndAnswersOnce) {
 
     // Without a listener it simply closes.
     auto* silent = Add(new CWinMiniGameScreen("Silent", nullptr));
-    Frame(-100, -100);
+    Frames(3, 0.25f);  // past its first half second
     Key(HGEK_ENTER);
     EXPECT_FALSE(OnStack(silent));
 }

@@ -56,7 +56,8 @@ protected:
         CPlayScreen* root = GetGameData()->playScreen;
         // The eggs task's window opens on its timer; Enter closes it.
         ASSERT_TRUE(RunUntil(
-            [&] { return Find<CNewTaskScreen>() && Find<CNewTaskScreen>()->GetAbsoluteAlpha() == 1.0f; }, 12.0f))
+            [&] { return Find<CNewTaskScreen>() && Shown(Find<CNewTaskScreen>(), Find<CNewTaskScreen>()->okButton); },
+            12.0f))
             << ScreensNow();
         Press(HGEK_ENTER);
         ASSERT_TRUE(RunUntil([&] { return !Find<CNewTaskScreen>(); }, 5.0f));

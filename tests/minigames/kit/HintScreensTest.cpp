@@ -56,6 +56,7 @@ TEST_F(HintScreensTest, IntroDrawsItsTextAsItStands) {
         Key(HGEK_ENTER);
         Key(HGEK_ESCAPE);
         EXPECT_FALSE(intro->closeWhenFaded);
+        Frames(10);  // past its first half second
         Click(intro->okButton);
         EXPECT_TRUE(intro->closeWhenFaded);
         Frames(20);
@@ -80,6 +81,7 @@ TEST_F(HintScreensTest, GameBelowStaysCoveredUntilTheScreenOverItHasGone) {
         }
         EXPECT_EQ(over, Top());
         EXPECT_NE(game, Top());
+        Frames(10);  // past its first half second
         if (intro)
             Click(static_cast<CStartHintMiniGameScreen*>(over)->okButton);
         else
@@ -117,7 +119,7 @@ TEST_F(HintScreensTest, BubbleGoesBelowThePointNearTheTopEdge) {
     }
 }
 
-TEST_F(HintScreensTest, SecondTextReplacesTheFirstAndAClickClosesOnlyOnceUpdated) {
+TEST_F(HintScreensTest, SecondTextReplacesTheFirstAndAClickClosesOnlyOnceUpdatedAndHalfASecondOld) {
     auto* hint = new CHintMiniGameScreen;
     hint->SetTarget(400.0f, 300.0f);
     hint->SetText("HINT_A", hgeVector(0.0f, -50.0f));
@@ -133,8 +135,51 @@ TEST_F(HintScreensTest, SecondTextReplacesTheFirstAndAClickClosesOnlyOnceUpdated
     EXPECT_EQ((std::vector<std::string>{"Click", "second"}), texts);
     EXPECT_FLOAT_EQ(-75.0f, hint->textEntity->y);
     EXPECT_FALSE(hint->closeWhenFaded);
+    Frames(10);  // past its first half second
     Frame(-100, -100, {{HGEK_LBUTTON, true}});
     EXPECT_TRUE(hint->closeWhenFaded);
+}
+
+// The intro and the hint bubble open by themselves, under a player who may be
+// clicking the board: a click 0.2 s after one appears does nothing, one 0.6 s
+// after closes it.
+TEST_F(HintScreensTest, IntroAndBubbleTakeNoClickInTheirFirstHalfSecond) {
+    const struct {
+        const char* what;
+        bool intro;
+        int button;
+    } cases[] = {
+        {"intro, OK clicked", true, HGEK_LBUTTON},
+        {"bubble, left click", false, HGEK_LBUTTON},
+        {"bubble, right click", false, HGEK_RBUTTON},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CScreenEntity* window = nullptr;
+        if (c.intro) {
+            window = Intro("A");  // it joins the manager
+        } else {
+            auto* hint = new CHintMiniGameScreen;
+            hint->SetTarget(400.0f, 300.0f);
+            Manager()->Add(hint);
+            Frame();
+            window = hint;
+        }
+        float x = 400, y = 300;
+        if (c.intro) {
+            const hgeRect& r = static_cast<CStartHintMiniGameScreen*>(window)->okButton->hitRect;
+            x = (r.x1 + r.x2) / 2, y = (r.y1 + r.y2) / 2;
+        }
+        Frames(3);
+        Frame(x, y, {{c.button, true}});  // its fourth frame: 0.2 s
+        Frame(x, y, {{c.button, false}});
+        EXPECT_FALSE(window->closeWhenFaded) << "closed by a click in its first half second";
+        Frames(6);
+        Frame(x, y, {{c.button, true}});  // its twelfth frame: 0.6 s
+        Frame(x, y, {{c.button, false}});
+        EXPECT_TRUE(window->closeWhenFaded);
+        Frames(20);
+    }
 }
 
 }  // namespace

@@ -123,11 +123,11 @@ protected:
         EXPECT_GT(progress, 0.0f);
     }
 
-    // A window's or screen's button once its owner has faded in.
+    // A window's or screen's button once shown and taking presses.
     void ClickWhenShown(const CEntity* owner, CMyButtonEntity* button) {
         ASSERT_NE(owner, nullptr);
         ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return owner->GetAbsoluteAlpha() >= 1.0f; }, 5.0f));
+        ASSERT_TRUE(RunUntil([&] { return Shown(owner, button); }, 5.0f));
         Click(button);
     }
 

@@ -178,6 +178,7 @@ TEST_F(LevelMapTest, IntroAndCompletionNoteOpenOnceWhenFullyShownAndTheStoreKeep
                 CStartHintMiniGameScreen* intro = Live<CStartHintMiniGameScreen>()[0];
                 EXPECT_EQ("rules", intro->text);
                 EXPECT_FALSE(Progress()->hint);
+                Seconds(0.5f);  // past the window's first half second
                 Click(intro->okButton);
             } else {
                 CWinMiniGameScreen* note = Find<CWinMiniGameScreen>("complete");
@@ -188,6 +189,7 @@ TEST_F(LevelMapTest, IntroAndCompletionNoteOpenOnceWhenFullyShownAndTheStoreKeep
                 EXPECT_FLOAT_EQ(90.0f, note->okButton->y);
                 EXPECT_FLOAT_EQ(0.6f, note->windowSprite->hscale);
                 EXPECT_FLOAT_EQ(0.7f, note->windowSprite->vscale);
+                Seconds(0.5f);  // past the window's first half second
                 Key(HGEK_ENTER);
             }
             Seconds(1.0f);

@@ -1,0 +1,79 @@
+// The island's windows that come up by themselves (a new task, a victory, a
+// death, a new couple, a new tool) come under a player who is busy clicking
+// the island: a click or Enter in their first half second of game time does
+// nothing; one after it closes them.
+#include "hud/IslandGameFixture.h"
+
+#include "app/ToolType.h"
+#include "framework/gui/CMyButtonEntity.h"
+#include "hud/CDeadHumanScreen.h"
+#include "hud/CNewPairHumanScreen.h"
+#include "hud/tasks/CNewTaskScreen.h"
+#include "hud/tasks/CVictoryTaskScreen.h"
+#include "hud/tools/CTakeToolsScreen.h"
+
+#include <functional>
+
+namespace hud_test {
+namespace {
+
+constexpr float kStep = 0.05f;
+
+class WindowInputHoldTest : public IslandGameTest {
+protected:
+    // The window's "OK", wherever it stands.
+    static CMyButtonEntity* Ok(CEntity* e) {
+        for (CEntity* child : e->children) {
+            if (auto* b = dynamic_cast<CMyButtonEntity*>(child); b && b->name == "OK") return b;
+            if (CMyButtonEntity* b = Ok(child)) return b;
+        }
+        return nullptr;
+    }
+    // A click on OK, or Enter, in one frame of kStep, the release in the next.
+    void Press(CEntity* window, bool enter) {
+        CMyButtonEntity* ok = Ok(window);
+        ASSERT_NE(ok, nullptr);
+        const float x = enter ? 400 : (ok->hitRect.x1 + ok->hitRect.x2) / 2;
+        const float y = enter ? 300 : (ok->hitRect.y1 + ok->hitRect.y2) / 2;
+        const int code = enter ? HGEK_ENTER : HGEK_LBUTTON;
+        Frame(x, y, {{code, true}}, kStep);
+        Frame(x, y, {{code, false}}, kStep);
+    }
+};
+
+TEST_F(WindowInputHoldTest, AWindowThatComesByItselfIgnoresItsFirstHalfSecond) {
+    const auto screenClosing = [](CEntity* e) { return static_cast<CScreenEntity*>(e)->closeWhenFaded; };
+    const auto victoryClosing = [](CEntity* e) { return static_cast<CVictoryTaskScreen*>(e)->slideOut != nullptr; };
+    const auto deathClosing = [](CEntity* e) { return static_cast<CDeadHumanScreen*>(e)->slideOut != nullptr; };
+    const struct {
+        const char* what;
+        std::function<CEntity*()> open;
+        std::function<bool(CEntity*)> closing;
+        bool enter;
+    } cases[] = {
+        {"new task, OK clicked", [] { return new CNewTaskScreen; }, screenClosing, false},
+        {"new task, Enter", [] { return new CNewTaskScreen; }, screenClosing, true},
+        {"victory, OK clicked", [] { return new CVictoryTaskScreen; }, victoryClosing, false},
+        {"death notice, Enter", [] { return new CDeadHumanScreen; }, deathClosing, true},
+        {"new couple, OK clicked", [] { return new CNewPairHumanScreen; }, screenClosing, false},
+        {"new tool, OK clicked", [] { return new CTakeToolsScreen(TOOLS_AX); }, screenClosing, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEntity* window = c.open();
+        window->SetLayer(35.0f);
+        Manager()->Add(window);
+        Frame(400, 300, {}, 0.0f);  // it joins the manager
+        for (int i = 0; i < 3; ++i) Frame(400, 300, {}, kStep);
+        Press(window, c.enter);  // in its fourth frame: 0.2 s after it came
+        EXPECT_FALSE(c.closing(window)) << "took a press in its first half second";
+        for (int i = 0; i < 6; ++i) Frame(400, 300, {}, kStep);
+        Press(window, c.enter);  // in its twelfth frame: 0.6 s
+        EXPECT_TRUE(c.closing(window));
+        Run(2.0f);
+        EXPECT_FALSE(OnStack(window));
+    }
+}
+
+}  // namespace
+}  // namespace hud_test
