@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/entity/CEntity.h"
+#include "platform/hge/hge.h"
 
 #include <optional>
 #include <string>
