@@ -18,8 +18,10 @@
 #include "frontend/CPNameScreen.h"
 #include "frontend/CQuestionContScreen.h"
 #include "hud/CNewPairHumanScreen.h"
+#include "hud/COffViewArrow.h"
 #include "hud/CQuestionHintScreen.h"
 #include "hud/story/CHistoryScreen.h"
+#include "hud/tasks/CHintScreenTotem.h"
 #include "hud/tasks/CNewTaskScreen.h"
 #include "hud/tasks/CTaskManager.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
@@ -295,6 +297,13 @@ protected:
         if (window && Shown(window, "OK")) Click(ButtonOf(window, "OK"));
         auto* couple = Find<CNewPairHumanScreen>();
         if (couple && Shown(couple, "OK")) Click(ButtonOf(couple, "OK"));
+    }
+    // A mini-game marker whose place is off the view waits for the player:
+    // click its edge arrow, as a player who wants the game would.
+    void FollowMarkerArrow() {
+        auto* marker = Find<CHintScreenTotem>();
+        if (!marker || !marker->offViewArrow || !marker->offViewArrow->IsPointing()) return;
+        Click(marker->offViewArrow->button);
     }
     // No task window or message left over the island.
     bool NoTaskWindow() const {

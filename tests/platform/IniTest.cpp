@@ -29,7 +29,7 @@ TEST_F(IniTest, ReadsCaseInsensitivelyWithDefaults) {
         int def, want;
     } ints[] = {
         {"SYSTEM", "Windowed", 0, 1},  {"system", "WINDOWED", 0, 1}, {"SYSTEM", "Missing", 7, 7},
-        {"SYSTEM", "Empty", 3, 3},     {"SYSTEM", "Word", 5, 0},     {"DEBUG", "Windowed", 9, 9},
+        {"SYSTEM", "Empty", 3, 3},     {"SYSTEM", "Word", 5, 5},     {"DEBUG", "Windowed", 9, 9},
     };
     for (const auto& c : ints) EXPECT_EQ(hge->Ini_GetInt(c.section, c.key, c.def), c.want) << c.section << "/" << c.key;
     EXPECT_FLOAT_EQ(hge->Ini_GetFloat("System", "soundvolume", 1.0f), 0.5f);

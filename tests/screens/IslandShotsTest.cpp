@@ -136,7 +136,7 @@ TEST_F(IslandShotsTest, NoToolsHintWithSkipTutorial) {
     ASSERT_NO_FATAL_FAILURE(PressPlay());
     ASSERT_NO_FATAL_FAILURE(WaitForIsland());
     ASSERT_TRUE(RunUntil(
-        [&] { return Find<CQuestionHintScreen>() && Find<CQuestionHintScreen>()->GetAbsoluteAlpha() == 1.0f; }, 5.0f));
+        [&] { return Find<CQuestionHintScreen>() && Shown(Find<CQuestionHintScreen>(), "YES"); }, 5.0f));
     Click(ButtonOf(Find<CQuestionHintScreen>(), "YES"));
     // The tutorial's own first panels come and are clicked away.
     CTerrainEntity* world = World();
@@ -150,6 +150,12 @@ TEST_F(IslandShotsTest, NoToolsHintWithSkipTutorial) {
     CHumanEntity* member = MemberInView();
     ASSERT_NE(member, nullptr);
     ClickAt(member->GetAbsoluteX(), member->GetAbsoluteY());
+    // The member window's hint comes with the selection; this picture wants
+    // the no-tools hint alone.
+    RunUntil([&] { return Find<CHintGlobalScreen>() != nullptr; }, 3.0f);
+    world->CloseFastHint(HINT_FAST_HUMAN_PANEL);
+    ASSERT_TRUE(RunUntil([&] { return !Find<CHintGlobalScreen>(); }, 3.0f)) << ScreensNow();
+    ASSERT_TRUE(member->selected);
     CObject* palm = BarePalmInView(member);
     ASSERT_NE(palm, nullptr);
     ClickOnTrunk(palm);

@@ -72,7 +72,14 @@ protected:
         app->hge->Ini_SetInt("DEBUG", "DebugInfo", 0);
         Frames(60);
         Press(HGEK_ENTER);
-        ASSERT_TRUE(RunUntil([&] { return Find<CGomokuScreen>() != nullptr; }, 60.0f)) << ScreensNow();
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                ConfirmTaskWindow();
+                FollowMarkerArrow();
+                return Find<CGomokuScreen>() != nullptr;
+            },
+            60.0f))
+            << ScreensNow();
         EXPECT_EQ(root->gameScreen, nullptr) << "the island is closed";
         EXPECT_TRUE(Player()->save);
         EXPECT_TRUE(root->IsMiniGameRunning());
