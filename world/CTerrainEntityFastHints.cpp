@@ -14,9 +14,6 @@ void CTerrainEntity::UpdateFastHintChain(SPlayerProfile* current, CHumanEntity* 
     // panel's place would be hidden by.
     if (!current || !current->use_hint || CHintGlobalScreen::OpenCount != 0 || CNewTaskScreen::OpenCount != 0)
         return;
-    // Nor while the island still fades in: a panel opened then was lost with
-    // the island's arrival.
-    if (GetAbsoluteAlpha() < 1.0f) return;
     SFastHintFrame frame;
     frame.world = this;
     frame.player = current;

@@ -31,8 +31,10 @@ CHintGlobalScreen* CTerrainEntity::ShowFastHint(int id, const std::string& textK
                                                 bool clickToContinue, const hgeVector& worldPoint,
                                                 const hgeVector& panelOffset) {
     SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
-    if (!GameWithIslandScreen() || CHintGlobalScreen::OpenCount != 0 || !IsHintPending(id) ||
-        worldPoint.x >= kHintMaxWorldX || !current || !current->use_hint)
+    // Nor while the island still fades in: a panel opened then was lost with
+    // the island's arrival.
+    if (!GameWithIslandScreen() || GetAbsoluteAlpha() < 1.0f || CHintGlobalScreen::OpenCount != 0 ||
+        !IsHintPending(id) || worldPoint.x >= kHintMaxWorldX || !current || !current->use_hint)
         return nullptr;
     // The panel stands by the point, or points there from the view's edge:
     // it never moves the view.
@@ -54,8 +56,8 @@ CHintGlobalScreen* CTerrainEntity::ShowFastHintWithPointer(int id, const std::st
                                                            const hgeVector& screenPosition,
                                                            const hgeVector& pointerPosition, float pointerAngle) {
     SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
-    if (!GameWithIslandScreen() || CHintGlobalScreen::OpenCount != 0 || !IsHintPending(id) || !current ||
-        !current->use_hint)
+    if (!GameWithIslandScreen() || GetAbsoluteAlpha() < 1.0f || CHintGlobalScreen::OpenCount != 0 ||
+        !IsHintPending(id) || !current || !current->use_hint)
         return nullptr;
     auto* panel = new CHintGlobalScreen;
     panel->ShowAt(screenPosition);
