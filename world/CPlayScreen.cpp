@@ -34,17 +34,32 @@ void Log(const std::string& text) {
     if (GetEngine() && GetEngine()->hge) GetEngine()->hge->System_Log("%s", text.c_str());
 }
 
+// A link's target as the message window can show it: letters the font lacks
+// become '?', and a long one keeps its end, which names the file, on one line.
+std::string TargetForMessage(const std::string& target) {
+    const size_t kLongest = 24;
+    std::string shown;
+    for (char c : target) shown += (c >= ' ' && c <= '~') ? c : '?';
+    if (shown.size() > kLongest) shown = "..." + shown.substr(shown.size() - (kLongest - 3));
+    return shown;
+}
+
 // No file, folder or link of that name, or a link to nothing (a synced
 // folder not there yet): the save is missing, and a link stays for the next
-// save to write through. `where` names the place the save would be.
-bool SaveMissing(const std::string& path, std::string* where) {
+// save to write through. `where` names the place the save would be; `target`
+// is where such a link points, empty for no link.
+bool SaveMissing(const std::string& path, std::string* where, std::string* target) {
     *where = path;
+    target->clear();
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
     if (!S_ISLNK(st.st_mode) || ::stat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR)) return false;
-    char target[4096];
-    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
-    if (n > 0) *where = path + " (a link to " + std::string(target, static_cast<size_t>(n)) + ")";
+    char buffer[4096];
+    const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer - 1);
+    if (n > 0) {
+        target->assign(buffer, static_cast<size_t>(n));
+        *where = path + " (a link to " + *target + ")";
+    }
     return true;
 }
 
@@ -85,9 +100,10 @@ void CPlayScreen::CreateGameScreen() {
             // save that is not there has nothing to keep, and the player is
             // told so instead.
             const std::string damaged = PathResolver::Resolve(player->GetSaveFile());
-            std::string where;
-            if (SaveMissing(damaged, &where)) {
+            std::string where, target;
+            if (SaveMissing(damaged, &where, &target)) {
                 world->saveMissing = true;
+                if (!target.empty()) world->missingSaveLink = TargetForMessage(target);
                 Log("-WARNING: Saved island " + where + " of profile \"" + player->name +
                     "\" is not there; a new game starts on the starting island");
             } else {

@@ -402,6 +402,9 @@ public:
     bool loadFailed = false;
     // With loadFailed: the save named by the profile was not there at all.
     bool saveMissing = false;
+    // With saveMissing: where the save's link points, as the message shows it;
+    // empty when the save is no link.
+    std::string missingSaveLink;
     // The player's save loaded with repairs and its copy is kept; the hint
     // driver tells the player once and clears it.
     bool loadRepaired = false;

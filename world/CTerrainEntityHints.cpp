@@ -80,19 +80,27 @@ void CTerrainEntity::UpdateFastHints(float) {
     CHumanEntity* shaman = FindShaman();
     CObject* site = FindObjectOfType(HUT_SHAMAN_BASIS_2);
     // What the load of the player's save did, once the island is fully shown.
-    auto tell = [this](const char* screenName, const char* key, const char* said) {
+    auto tell = [this](const char* screenName, const char* key, const char* said, float textY = -60.0f) {
         auto* message = new CWinMiniGameScreen(screenName, nullptr);
-        message->SetText(said ? said : key, hgeVector(0.0f, -60.0f));
+        message->SetText(said ? said : key, hgeVector(0.0f, textY));
         message->SetLayer(CTerrainEntity::kMessageLayer);
         AddToManager(message);
     };
     if (loadFailed && GetAbsoluteAlpha() == 1.0f) {
-        if (saveMissing)
+        if (saveMissing && !missingSaveLink.empty()) {
+            const char* leads = LookupText(engine, "M_SAVE_LINK_LEADS_NOWHERE");
+            const char* begun = LookupText(engine, "M_SAVE_LINK_NEW_GAME");
+            const std::string said = std::string(leads ? leads : "M_SAVE_LINK_LEADS_NOWHERE") + "\n" +
+                                     missingSaveLink + "\n" + (begun ? begun : "M_SAVE_LINK_NEW_GAME");
+            tell("SaveFileIsMissing", "M_SAVE_LINK_LEADS_NOWHERE", said.c_str(), -100.0f);
+        } else if (saveMissing) {
             tell("SaveFileIsMissing", "M_SAVE_FILE_IS_MISSING", LookupText(engine, "M_SAVE_FILE_IS_MISSING"));
-        else
+        } else {
             tell("SaveFileIsCorrupted", "M_SAVE_FILE_IS_CORRUPTED", LookupText(engine, "M_SAVE_FILE_IS_CORRUPTED"));
+        }
         loadFailed = false;
         saveMissing = false;
+        missingSaveLink.clear();
         return;
     }
     if (loadRepaired && GetAbsoluteAlpha() == 1.0f) {

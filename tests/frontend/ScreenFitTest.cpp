@@ -2005,6 +2005,9 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
     return {
         {"new couple", "hud/tasks/CTask.cpp", M::kNewCouple, {"MESSAGE_NEW_PEOPLE"}, 0, 0},
         {"save missing", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_IS_MISSING"}, -60, 0},
+        // A link's target is cut to its last 24 letters: the widest such.
+        {"save behind a link to nothing", "world/CTerrainEntityHints.cpp", M::kPlain,
+         {"M_SAVE_LINK_LEADS_NOWHERE", "\n...MMMMMMMMMMMMMMMMMMMMM\n", "M_SAVE_LINK_NEW_GAME"}, -100, 0},
         {"save damaged", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_IS_CORRUPTED"}, -60, 0},
         {"save repaired", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_IS_REPAIRED"}, -60, 0},
         // What was not saved, why and what is kept, as the notice joins them.

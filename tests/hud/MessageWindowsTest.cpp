@@ -47,21 +47,25 @@ TEST_F(MessageWindowsTest, DamagedSaveMessageWaitsForTheFadeAndComesOnceBeforeTh
 }
 
 // A save that was damaged was kept aside; one that was not there at all has
-// nothing to keep, and the window says so.
+// nothing to keep, and the window says so, naming where a link to nothing
+// points.
 TEST_F(MessageWindowsTest, FailedLoadMessageSaysWhetherTheSaveWasDamagedOrMissing) {
     const struct {
         const char* what;
         bool missing;
+        const char* link;
         const char* window;
         const char* key;
     } cases[] = {
-        {"damaged save", false, "SaveFileIsCorrupted", "M_SAVE_FILE_IS_CORRUPTED"},
-        {"missing save", true, "SaveFileIsMissing", "M_SAVE_FILE_IS_MISSING"},
+        {"damaged save", false, "", "SaveFileIsCorrupted", "M_SAVE_FILE_IS_CORRUPTED"},
+        {"missing save", true, "", "SaveFileIsMissing", "M_SAVE_FILE_IS_MISSING"},
+        {"a link to nothing", true, "/media/sync/1.xml", "SaveFileIsMissing", "M_SAVE_LINK_LEADS_NOWHERE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         world->loadFailed = true;
         world->saveMissing = c.missing;
+        world->missingSaveLink = c.link;
         screen->SetAlpha(1.0f);
         screen->fadingIn = false;
         Frame(400, 300);
@@ -70,9 +74,11 @@ TEST_F(MessageWindowsTest, FailedLoadMessageSaysWhetherTheSaveWasDamagedOrMissin
         ASSERT_NE(message->text, nullptr);
         // The fixture's engine may have no string table: then the key shows.
         const char* said = LookupText(engine.get(), c.key);
-        EXPECT_EQ(message->text->text, said ? said : c.key);
+        EXPECT_EQ(message->text->text.find(said ? said : c.key), 0u) << message->text->text;
+        EXPECT_NE(message->text->text.find(c.link), std::string::npos) << message->text->text;
         EXPECT_FALSE(world->loadFailed);
         EXPECT_FALSE(world->saveMissing);
+        EXPECT_EQ(world->missingSaveLink, "");
         Run(0.5f);  // past the message's first half second
         Frame(400, 300, {{HGEK_ENTER, true}});
         Run(2.0f);

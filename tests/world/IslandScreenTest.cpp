@@ -448,7 +448,9 @@ TEST_F(IslandScreenTest, MissingSaveStartsANewGameAndSaysItWasNotFound) {
         Run(2.0f);
         std::filesystem::remove(save);
         std::filesystem::remove(elsewhere);
-        if (c.linkTo) ASSERT_EQ(::symlink(c.linkTo, save.c_str()), 0);
+        if (c.linkTo) {
+            ASSERT_EQ(::symlink(c.linkTo, save.c_str()), 0);
+        }
         hge_test::ClearLog();
         root->CreateGameScreen();
         ASSERT_NE(root->gameScreen, nullptr);
@@ -459,6 +461,14 @@ TEST_F(IslandScreenTest, MissingSaveStartsANewGameAndSaysItWasNotFound) {
         EXPECT_FALSE(Player()->save);
         EXPECT_FALSE(screen->world->humans.empty());  // the starting island's tribe
         EXPECT_TRUE(Logged(c.logged)) << c.logged;
+        // The message names where the link points, by its end when it is long.
+        const std::string shown = screen->world->missingSaveLink;
+        if (c.linkTo) {
+            EXPECT_LE(shown.size(), 24u) << shown;
+            EXPECT_EQ(elsewhere.substr(elsewhere.size() - (shown.size() - 3)), shown.substr(3)) << shown;
+        } else {
+            EXPECT_EQ(shown, "");
+        }
         EXPECT_FALSE(Logged("aside")) << "nothing to keep, nothing said to be kept";
         for (const auto& e : std::filesystem::recursive_directory_iterator(folder.Path()))
             EXPECT_EQ(e.path().string().find(".bad"), std::string::npos) << e.path();
