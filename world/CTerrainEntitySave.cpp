@@ -24,6 +24,8 @@
 
 #include <tinyxml.h>
 
+#include <sys/stat.h>
+
 namespace OrbinFramework {
 
 namespace {
@@ -123,7 +125,12 @@ bool CTerrainEntity::Save(const std::string& path) {
     TiXmlDocument document;
     BuildSaveDocument(document);
     const bool written = SafeFileWriter::WriteDocument(path, document, &lastSaveFailure);
-    if (!written) LogIslandError("Island not saved to " + path + "; the earlier file stays as it was");
+    if (!written) {
+        struct stat st;
+        const bool earlier = ::stat(PathResolver::Resolve(path).c_str(), &st) == 0;
+        LogIslandError("Island not saved to " + path +
+                       (earlier ? "; the earlier file stays as it was" : "; there was no earlier file"));
+    }
     GetGameData()->SaveProfiles();
     return written;
 }

@@ -10,9 +10,11 @@
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/LookupText.h"
+#include "platform/hge/HgeTest.h"
 #include "platform/os/MessageBox.h"
 #include "support/FileText.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -235,12 +237,20 @@ TEST_F(SaveFailureTest, AFailedSaveSaysWhyAndWhetherAnEarlierOneIsKept) {
         ASSERT_NO_FATAL_FAILURE(Autosave());
         ASSERT_FALSE(Saved().empty());
         c.fail(SavePath(), GetGameData()->GetProfileStorePath());
+        hge_test::ClearLog();
         {
             std::unique_ptr<FullDisk> full;
             if (c.room) full = std::make_unique<FullDisk>(c.room);
             ASSERT_NO_FATAL_FAILURE(Autosave());
         }
         ASSERT_NO_FATAL_FAILURE(ExpectNoticeOnTop(c.keys));
+        // The log is as true as the notice.
+        const bool kept = std::string(c.keys.back()) == "M_SAVE_KEPT";
+        const char* said = kept ? "; the earlier file stays as it was" : "; there was no earlier file";
+        const auto& lines = hge_test::LogLines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find("Island not saved to ") != std::string::npos && l.find(said) != std::string::npos;
+        })) << said;
         ASSERT_NO_FATAL_FAILURE(CloseNotice());
     }
 }
