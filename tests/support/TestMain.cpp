@@ -19,5 +19,10 @@ int main(int argc, char** argv) {
     setenv("TARVELO_AUDIO", "null", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Every test that ran skipped (no display, no sound device): CTest
+    // shows the run as skipped rather than passed.
+    const testing::UnitTest& run = *testing::UnitTest::GetInstance();
+    if (result == 0 && run.skipped_test_count() > 0 && run.successful_test_count() == 0) return 77;
+    return result;
 }
