@@ -2195,14 +2195,15 @@ protected:
     // The screens whose own texts stand on a light parchment or band: there a
     // thin dark rim does not carry a white letter, the fill itself must stand
     // out. Button captions stand on their own plates (the Skip bar's excepted:
-    // its plate is the grey of the bar).
+    // its plate is the grey of the bar). The yes/no questions count too.
     static bool OnLightGround(const Text& t) {
         if (dynamic_cast<CSkipButtonEntity*>(t.owner)) return true;
         if (dynamic_cast<CMyButtonEntity*>(t.owner)) return false;
         CEntity* root = Root(t.owner);
         return dynamic_cast<COptionsScreen*>(root) || dynamic_cast<CCreditsScreen*>(root) ||
                dynamic_cast<CVictoryTaskScreen*>(root) || dynamic_cast<CInfoMainHumanScreen*>(root) ||
-               dynamic_cast<CMiniGameScreen*>(root);
+               dynamic_cast<CMiniGameScreen*>(root) || dynamic_cast<CQuestionScreen*>(root) ||
+               dynamic_cast<CQuestionContScreen*>(root);
     }
 
     // Their letters' fill differs from the ground by 3:1 or more, and a line's
@@ -2350,6 +2351,20 @@ TEST_F(NewcomerFitTest, LightGroundsReadControlsLevelAndNoButtonOverAnotherScree
                              s.Settle();
                              credits->scroll = scroll;
                          }});
+    // Every yes/no question, and the delete question the continue window opens
+    // (on its own: over the continue window its buttons lie on that frame).
+    for (const Screen& screen : BuiltScreens())
+        if (screen.name == "continue" || screen.name == "question_quit" || screen.name == "hint_question" ||
+            screen.name == "escape_question_over_a_game")
+            cases.push_back({"question " + screen.name, screen.build});
+    cases.push_back({"question delete_last_game", [](Stage& s) {
+                         s.Profiles({"KAI"});
+                         CMenuScreen* menu = s.Menu();
+                         s.Settle();
+                         auto* q = new CQuestionScreen("DELETE_LAST_GAME", menu);
+                         q->SetText("Q_DELETE_LAST_GAME");
+                         s.Add(q, 15.0f);
+                     }});
     for (int n = 1; n <= 13; ++n)
         cases.push_back({"victory band " + std::to_string(n), [n](Stage& s) {
                              VictoryBand(s, n);
