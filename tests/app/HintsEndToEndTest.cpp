@@ -113,8 +113,9 @@ protected:
         Frames(static_cast<int>(CTerrainEntity::kSettleSeconds / kDt) + 2);
     }
 
-    // From the first mouse move to the member window with the renaming hint.
-    void ToTheRenamingHint() {
+    // From the first mouse move to the shaman selected as the first hint
+    // asks, that hint gone.
+    void SelectTheShaman() {
         hge_test::PushMouseMove(300, 300);
         Frames(1);
         ASSERT_NO_FATAL_FAILURE(WaitForHint(HINT_FAST_LEFT_BUTTON));
@@ -123,6 +124,12 @@ protected:
         ClickAt(shaman->GetAbsoluteX(), shaman->GetAbsoluteY() - 30);
         ASSERT_TRUE(shaman->selected);
         ASSERT_NO_FATAL_FAILURE(WaitGone(HINT_FAST_LEFT_BUTTON));
+    }
+
+    // From the first mouse move to the member window with the renaming hint.
+    void ToTheRenamingHint() {
+        ASSERT_NO_FATAL_FAILURE(SelectTheShaman());
+        CHumanEntity* shaman = World()->FindShaman();
         ASSERT_NO_FATAL_FAILURE(ClickThrough(HINT_FAST_HUMAN_PANEL));
         ASSERT_NO_FATAL_FAILURE(ClickThrough(HINT_FAST_SHAMAN_SYMBOL));
         ASSERT_NO_FATAL_FAILURE(WaitForHint(HINT_FAST_NEXT_HUMAN_BTTN));
@@ -364,13 +371,7 @@ TEST_F(HintsEndToEndTest, LeavingBeforeTheTrainingHintBringsTheInfoHintBack) {
 // gets no order, and no other member is picked.
 TEST_F(HintsEndToEndTest, ClosingAClickToContinuePanelKeepsTheSelectionAndGivesNoOrder) {
     ASSERT_NO_FATAL_FAILURE(StartWithHints());
-    hge_test::PushMouseMove(300, 300);
-    Frames(1);
-    ASSERT_NO_FATAL_FAILURE(WaitForHint(HINT_FAST_LEFT_BUTTON));
-    CHumanEntity* shaman = World()->FindShaman();
-    ASSERT_NE(shaman, nullptr);
-    ClickAt(shaman->GetAbsoluteX(), shaman->GetAbsoluteY() - 30);
-    ASSERT_TRUE(shaman->selected);
+    ASSERT_NO_FATAL_FAILURE(SelectTheShaman());
     ASSERT_NO_FATAL_FAILURE(ClickThrough(HINT_FAST_HUMAN_PANEL));
     // The player's orders in the queue, by what and where.
     auto PlayerOrders = [](const CHumanEntity& h) {

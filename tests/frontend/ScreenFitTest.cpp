@@ -2352,20 +2352,12 @@ TEST_F(NewcomerFitTest, LightGroundsReadControlsLevelAndNoButtonOverAnotherScree
                              s.Settle();
                              credits->scroll = scroll;
                          }});
-    // Every yes/no question, and the delete question the continue window opens
-    // (on its own: over the continue window its buttons lie on that frame).
+    // Every yes/no question, the delete question the continue window opens
+    // among them.
     for (const Screen& screen : BuiltScreens())
-        if (screen.name == "continue" || screen.name == "question_quit" || screen.name == "hint_question" ||
+        if (screen.name == "continue" || screen.name.rfind("question_", 0) == 0 || screen.name == "hint_question" ||
             screen.name == "escape_question_over_a_game")
             cases.push_back({"question " + screen.name, screen.build});
-    cases.push_back({"question delete_last_game", [](Stage& s) {
-                         s.Profiles({"KAI"});
-                         CMenuScreen* menu = s.Menu();
-                         s.Settle();
-                         auto* q = new CQuestionScreen("DELETE_LAST_GAME", menu);
-                         q->SetText("Q_DELETE_LAST_GAME");
-                         s.Add(q, 15.0f);
-                     }});
     for (int n = 1; n <= 13; ++n)
         cases.push_back({"victory band " + std::to_string(n), [n](Stage& s) {
                              VictoryBand(s, n);

@@ -827,6 +827,16 @@ inline std::vector<Screen> BuiltScreens() {
              q->SetText("Q_QUIT");
              s.Add(q, 1024.0f);
          }},
+        // Asked by the continue window before a new game replaces the saved one.
+        {"question_delete_last_game",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             CMenuScreen* menu = s.Menu();
+             s.Settle();
+             auto* q = new CQuestionScreen("DELETE_LAST_GAME", menu);
+             q->SetText("Q_DELETE_LAST_GAME");
+             s.Add(q, 15.0f);
+         }},
         // Over the island in the game; the menu stands in for it here.
         {"hint_question",
          [](Stage& s) {
