@@ -21,12 +21,16 @@ namespace {
 constexpr float kArrowViewWidth = 800.0f;
 constexpr float kArrowButtonSize = 56.0f;
 constexpr float kArrowCaptionScale = 0.6f;
-// The caption's middle lies this far above or below the arrow's.
+// The caption's line starts this far above or below the arrow's middle.
 constexpr float kArrowCaptionDistance = 40.0f;
-// Centred horizontally and vertically.
-constexpr int kArrowCaptionCentred = 10;
+// Between two stacked arrows with their captions, in pixels.
+constexpr float kStackGap = 8.0f;
+// Stacking gives up after this many moves (a full edge): the arrow stays.
+constexpr int kStackTries = 8;
 
 }  // namespace
+
+std::vector<COffViewArrow*> COffViewArrow::live;
 
 COffViewArrow::COffViewArrow(CButtonListener* listener, const std::string& captionKey)
     : owner(listener), caption(captionKey) {
@@ -37,7 +41,10 @@ COffViewArrow::COffViewArrow(CButtonListener* listener, const std::string& capti
     button->SetOrder(1.0f);
     button->Disable();
     AddToManager(engine, button);
+    live.push_back(this);
 }
+
+COffViewArrow::~COffViewArrow() { live.erase(std::remove(live.begin(), live.end(), this), live.end()); }
 
 hgeVector COffViewArrow::EdgePlace(const hgeVector& screenPoint, float& angle) {
     const hgeVector centre(kArrowViewWidth / 2.0f, CTerrainEntity::kHudTop / 2.0f);
@@ -55,14 +62,77 @@ hgeVector COffViewArrow::EdgePlace(const hgeVector& screenPoint, float& angle) {
     return hgeVector(centre.x + dx * t, centre.y + dy * t);
 }
 
+hgeRect COffViewArrow::CaptionRectAt(const hgeVector& place) const {
+    const char* said = caption.empty() ? nullptr : LookupText(engine, caption);
+    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+    if (!said || !font) return hgeRect();
+    const float oldScale = font->scale;
+    font->scale = kArrowCaptionScale;
+    const float width = font->GetLineWidth(said), height = font->height * font->scale;
+    font->scale = oldScale;
+    const float halfWidth = width / 2.0f;
+    // Above an arrow in the view's lower half, below one in its upper half,
+    // the whole line inside the view; the letters hang from the line's top.
+    const float top = place.y + (place.y > CTerrainEntity::kHudTop / 2.0f ? -kArrowCaptionDistance : kArrowCaptionDistance);
+    const float cx =
+        std::clamp(place.x, halfWidth + 8.0f, std::max(halfWidth + 8.0f, kArrowViewWidth - halfWidth - 8.0f));
+    const float left = cx - std::trunc(halfWidth);
+    return hgeRect(left, top, left + width, top + height);
+}
+
+hgeRect COffViewArrow::CaptionRect() const { return CaptionRectAt(hgeVector(GetAbsoluteX(), GetAbsoluteY())); }
+
+hgeRect COffViewArrow::Footprint(const hgeVector& place) const {
+    hgeRect box(place.x - kArrowButtonSize / 2.0f, place.y - kArrowButtonSize / 2.0f, place.x + kArrowButtonSize / 2.0f,
+                place.y + kArrowButtonSize / 2.0f);
+    const hgeRect words = CaptionRectAt(place);
+    if (words.x2 > words.x1) {
+        box.Encapsulate(words.x1, words.y1);
+        box.Encapsulate(words.x2, words.y2);
+    }
+    return box;
+}
+
+hgeVector COffViewArrow::ClearOfEarlier(const hgeVector& place) const {
+    const hgeVector centre(kArrowViewWidth / 2.0f, CTerrainEntity::kHudTop / 2.0f);
+    // On a side edge the arrows stack up or down, on the top or foot edge
+    // sideways; within the same insets as EdgePlace.
+    const bool side = std::fabs(std::fabs(place.x - centre.x) - (centre.x - kInset)) < 0.5f;
+    const float low = kInset, high = side ? CTerrainEntity::kHudTop - kFootInset : kArrowViewWidth - kInset;
+    const float along = side ? place.y : place.x, middle = side ? centre.y : centre.x;
+    for (const float direction : {along > middle ? -1.0f : 1.0f, along > middle ? 1.0f : -1.0f}) {
+        hgeVector at = place;
+        for (int n = 0; n < kStackTries; ++n) {
+            const hgeRect mine = Footprint(at);
+            const COffViewArrow* hit = nullptr;
+            for (const COffViewArrow* other : live) {
+                if (other == this) break;
+                if (!other->shown || other->dead) continue;
+                const hgeRect theirs = other->Footprint(hgeVector(other->GetAbsoluteX(), other->GetAbsoluteY()));
+                if (mine.Intersect(&theirs)) hit = other;
+            }
+            if (!hit) return at;
+            const hgeRect theirs = hit->Footprint(hgeVector(hit->GetAbsoluteX(), hit->GetAbsoluteY()));
+            const float step = direction < 0.0f ? (side ? mine.y2 - theirs.y1 : mine.x2 - theirs.x1)
+                                                : (side ? theirs.y2 - mine.y1 : theirs.x2 - mine.x1);
+            (side ? at.y : at.x) += direction * (step + kStackGap);
+            if ((side ? at.y : at.x) < low || (side ? at.y : at.x) > high) break;
+        }
+    }
+    return place;
+}
+
 void COffViewArrow::Place() {
     CTerrainEntity* world = GetGameData()->GetTerrain();
     // The Map shrinks the island: its scale says so, and nothing points then.
     const bool pointing = world && world->GetAbsoluteScaleX() == 1.0f && !world->IsPointInView(worldPoint);
     if (pointing) {
         float turn = 0.0f;
-        const hgeVector place =
-            EdgePlace(hgeVector(worldPoint.x + world->GetAbsoluteX(), worldPoint.y + world->GetAbsoluteY()), turn);
+        const hgeVector screenPoint(worldPoint.x + world->GetAbsoluteX(), worldPoint.y + world->GetAbsoluteY());
+        const hgeVector edge = EdgePlace(screenPoint, turn);
+        const hgeVector place = ClearOfEarlier(edge);
+        // Moved along the edge: turned to the point from where it stands.
+        if (!(place == edge)) turn = std::atan2(screenPoint.x - place.x, place.y - screenPoint.y);
         SetAbsolutePosition(place.x, place.y);
         button->SetAngle(turn);
     }
@@ -85,17 +155,10 @@ void COffViewArrow::Render() {
     const char* said = LookupText(engine, caption);
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!said || !font) return;
-    const float ax = GetAbsoluteX();
-    const float ay = GetAbsoluteY();
+    const hgeRect at = CaptionRect();
     font->scale = kArrowCaptionScale;
-    const float halfWidth = font->GetLineWidth(said) / 2.0f;
-    // Above an arrow in the view's lower half, below one in its upper half,
-    // the whole line inside the view.
-    const float cy = ay + (ay > CTerrainEntity::kHudTop / 2.0f ? -kArrowCaptionDistance : kArrowCaptionDistance);
-    const float cx =
-        std::clamp(ax, halfWidth + 8.0f, std::max(halfWidth + 8.0f, kArrowViewWidth - halfWidth - 8.0f));
     font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
-    font->Render(cx, cy, kArrowCaptionCentred, said);
+    font->Render(at.x1, at.y1, HGETEXT_LEFT, said);
     font->scale = 1.0f;
 }
 

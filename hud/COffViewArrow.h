@@ -3,15 +3,18 @@
 // glides the view there: the view goes only where the player asks, never by
 // itself. Hidden while the point is in view or without an island. The owner
 // sets the point (again each frame when it follows something that moves)
-// and hears the click as the button "GoThere". Owned by the entity manager;
-// the button is a child.
+// and hears the click as the button "GoThere". Arrows that would stand on
+// one another (two points in one direction) are stacked along the edge, the
+// later past the earlier. Owned by the entity manager; the button is a child.
 #pragma once
 
 #include "framework/entity/CEntity.h"
 #include "framework/gui/CButtonListener.h"
+#include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeVector.h"
 
 #include <string>
+#include <vector>
 
 namespace OrbinFramework {
 
@@ -27,6 +30,7 @@ public:
 
     // The owner may be null; the caption is a string key.
     COffViewArrow(CButtonListener* owner, const std::string& captionKey);
+    ~COffViewArrow() override;
 
     void Update(float dt) override;
     void Render() override;
@@ -41,6 +45,9 @@ public:
     bool IsPointing() const { return shown; }
     // Glides the view so the point comes to the screen centre.
     void GoThere();
+    // The screen rectangle the caption takes with the arrow at its place;
+    // empty (all 0) without a caption or a font.
+    hgeRect CaptionRect() const;
 
     hgeVector worldPoint;
     // Not owned.
@@ -51,7 +58,16 @@ public:
 
 private:
     void Place();
+    hgeRect CaptionRectAt(const hgeVector& place) const;
+    // The arrow with its caption at that place.
+    hgeRect Footprint(const hgeVector& place) const;
+    // The edge place moved along its edge past the shown arrows made before
+    // this one, first toward the view's middle, then the other way.
+    hgeVector ClearOfEarlier(const hgeVector& place) const;
     bool shown = false;
+
+    // Live arrows, oldest first.
+    static std::vector<COffViewArrow*> live;
 };
 
 }  // namespace OrbinFramework

@@ -50,7 +50,8 @@ void CNestPterodactlyEntity::Update(float dt) {
     HGE* hge = engine ? engine->hge : nullptr;
     const bool falling = drop && !drop->IsPaused();
     if (hge && gold && !falling && hge->Input_KeyDown(HGEK_LBUTTON)) {
-        if (engine->mouseY < CTerrainEntity::kHudTop && IsMouseOver() && CanTakeGold()) {
+        if (engine->mouseY < CTerrainEntity::kHudTop && IsMouseOver() && CanTakeGold() &&
+            !CHintGlobalScreen::AnyTakesPress()) {
             AddToManager(engine, new CGoldPterodactylEntity(hgeVector(gold->GetAbsoluteX(), gold->GetAbsoluteY())));
             RemoveGold();
             PlayFromStart(engine, "TakeMoney");

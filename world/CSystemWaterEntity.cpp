@@ -4,6 +4,7 @@
 #include "app/ObjectType.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
+#include "hud/story/CHintGlobalScreen.h"
 #include "platform/hge/hge.h"
 #include "world/CClickWaterEntity.h"
 #include "world/CTerrainEntity.h"
@@ -19,7 +20,7 @@ void CSystemWaterEntity::Update(float) {
     int i, j;
     world->GetMouseCellInt(i, j);
     if (!world->IsCellInGrid(i, j) || world->GetCellType(i, j) != DEEP_WATER) return;
-    if (engine->mouseY >= CTerrainEntity::kHudTop) return;
+    if (engine->mouseY >= CTerrainEntity::kHudTop || CHintGlobalScreen::AnyTakesPress()) return;
     CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
     if (screen && screen->IsMouseOverTaskButton()) return;
     auto* ripple = new CClickWaterEntity;

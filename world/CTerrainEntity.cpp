@@ -175,8 +175,9 @@ void CTerrainEntity::Update(float dt) {
     // 0: a view that glided under the mouse, before its presses count.
     WatchPlayerAim(dt);
     // 1: a left press on the island starts a drag; the press that a build
-    // cursor takes is no click.
-    if (hge->Input_KeyDown(HGEK_LBUTTON) && engine && engine->mouseY < CTerrainEntity::kHudTop && !buildCursor) {
+    // cursor or a closing hint panel takes is no click.
+    if (hge->Input_KeyDown(HGEK_LBUTTON) && engine && engine->mouseY < CTerrainEntity::kHudTop && !buildCursor &&
+        !CHintGlobalScreen::AnyTakesPress()) {
         KillRegionDrag();
         regionDrag = new CChooseRegionEntity(this);
         regionDrag->AttachTo(this);

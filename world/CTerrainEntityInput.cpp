@@ -195,7 +195,8 @@ void CTerrainEntity::OrderSelectedHumans(float) {
 }
 
 void CTerrainEntity::HandleRightClick(float) {
-    if (!KeyWentDown(engine, HGEK_RBUTTON) || !IsRightClickAllowed()) return;
+    // The press that closes a hint panel is the panel's: the selection stays.
+    if (!KeyWentDown(engine, HGEK_RBUTTON) || !IsRightClickAllowed() || CHintGlobalScreen::AnyTakesPress()) return;
     for (CHumanEntity* human : humans) human->SetSelected(false);
     CObject* best = nullptr;
     for (CObject* object : objects) {

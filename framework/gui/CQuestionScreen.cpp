@@ -33,7 +33,7 @@ void CQuestionScreen::Render() {
     if (!font) return;
     const char* text = LookupText(engine, textKey);
     if (!text) return;
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
+    font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
     font->scale = 0.75f;
     const std::string shown = detail.empty() ? std::string(text) : std::string(text) + "\n" + detail;
     font->RenderWrapped(window->GetAbsoluteX() - 160, window->GetAbsoluteY() - 110, 320, 200, HGETEXT_CENTER,

@@ -488,8 +488,9 @@ void CInfoMainHumanScreen::CloseAndSelect() {
     for (CHumanEntity* h : world->humans) h->SetSelected(false);
     CHumanEntity* member = world->FindHumanById(humanId);
     if (!member) return;
+    // The view stays: on the island only the player moves it, and the
+    // selection marker or the Locate button finds the member.
     if (!member->inHut) member->SetSelected(true);
-    world->CenterViewOn(hgeVector(member->cell.x * CTerrainEntity::kCellSize, member->cell.y * CTerrainEntity::kCellSize));
 }
 
 void CInfoMainHumanScreen::OnTextAnswer(const std::string&, const std::string& newName) {

@@ -1,8 +1,8 @@
 // The member window: everything about one tribe member (portrait, name with
 // renaming, age, marks, needs, the five skills with training, experience,
 // a turning figure, family cards) and arrows that browse the tribe. Modal:
-// pushed when built; its OK closes it, selects the member and centres the
-// view. It keeps the member's id and looks the member up whenever it uses
+// pushed when built; its OK closes it and selects the member, leaving the
+// view where it is. It keeps the member's id and looks the member up whenever it uses
 // it. The island screen sets the layer and adds it; the controls are its
 // children, owned by the entity manager.
 #pragma once

@@ -219,14 +219,30 @@ void CHintGlobalScreen::SetClickToContinue(bool on) {
     AddToManager(clickText);
 }
 
+bool CHintGlobalScreen::TakesPress() const {
+    // A click on the edge arrow goes there; it does not close the panel.
+    const bool onArrow = offViewArrow && offViewArrow->IsPointing() && offViewArrow->button->hovered;
+    return clickText && !onArrow && !dead && !IsPaused() && GetAbsoluteAlpha() == 1.0f &&
+           (!closeWhenFaded || closedByPress);
+}
+
+bool CHintGlobalScreen::AnyTakesPress() {
+    CEngine* engine = GetEngine();
+    if (OpenCount == 0 || !engine || !engine->entityManager) return false;
+    // Only on a press, so the walk over the entities is rare.
+    for (CEntity* e : engine->entityManager->entities)
+        if (auto* panel = dynamic_cast<CHintGlobalScreen*>(e); panel && panel->TakesPress()) return true;
+    return false;
+}
+
 void CHintGlobalScreen::Update(float dt) {
     CScreenEntity::Update(dt);
     PlaceByPoint();
-    // A click on the edge arrow goes there; it does not close the panel.
-    const bool onArrow = offViewArrow && offViewArrow->IsPointing() && offViewArrow->button->hovered;
-    if (clickText && !onArrow && GetAbsoluteAlpha() == 1.0f && engine && engine->hge &&
-        (engine->hge->Input_KeyDown(HGEK_LBUTTON) || engine->hge->Input_KeyDown(HGEK_RBUTTON)))
+    if (!closeWhenFaded && TakesPress() && engine && engine->hge &&
+        (engine->hge->Input_KeyDown(HGEK_LBUTTON) || engine->hge->Input_KeyDown(HGEK_RBUTTON))) {
+        closedByPress = true;
         Close();
+    }
 }
 
 }  // namespace OrbinFramework

@@ -62,6 +62,11 @@ public:
     void SetPointer(const hgeVector& position, float angle);
     void RemovePointer();
     void SetClickToContinue(bool on);
+    // A press of either mouse button now closes the panel (or, in the frame
+    // it did, closed it): the press is the panel's, the island leaves it.
+    bool TakesPress() const;
+    // Some live panel takes the press that went down in this frame.
+    static bool AnyTakesPress();
 
     int GetHintId() const { return hintId; }
 
@@ -101,6 +106,8 @@ private:
     // The anchor was looked at; the point's offset from it then.
     bool anchorTaken = false;
     hgeVector pointFromAnchor;
+    // Closed by a press: it stays that press's owner while it fades.
+    bool closedByPress = false;
 };
 
 }  // namespace OrbinFramework

@@ -17,7 +17,9 @@
 #include "hud/tools/CToolsScreen.h"
 #include "objects/CBuildScreen.h"
 #include "world/CToolsEntity.h"
+#include "world/ClickOrderTable.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,9 +101,21 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !Find<CTakeToolsScreen>(); }, 5.0f));
     }
     CTerrainScreen* Hud() const { return GetGameData()->GetTerrainScreen(); }
+    // The open hint's point off the view: its edge arrow clicked, as a
+    // player does, until the point is in view.
+    void FollowHintArrow() {
+        COffViewArrow* arrow = Active() ? Active()->offViewArrow : nullptr;
+        if (!arrow || !arrow->IsPointing()) return;
+        Click(arrow->button);
+        ASSERT_TRUE(RunUntil([&] { return !arrow->IsPointing() && !World()->GetScrollEffector(); }, 5.0f))
+            << "the view did not go to the hint's point";
+        // A press counts once the view has stood still for a moment.
+        Frames(static_cast<int>(CTerrainEntity::kSettleSeconds / kDt) + 2);
+    }
 
-    // From the first mouse move to the member window with the renaming hint.
-    void ToTheRenamingHint() {
+    // From the first mouse move to the shaman selected as the first hint
+    // asks, that hint gone.
+    void SelectTheShaman() {
         hge_test::PushMouseMove(300, 300);
         Frames(1);
         ASSERT_NO_FATAL_FAILURE(WaitForHint(HINT_FAST_LEFT_BUTTON));
@@ -110,6 +124,12 @@ protected:
         ClickAt(shaman->GetAbsoluteX(), shaman->GetAbsoluteY() - 30);
         ASSERT_TRUE(shaman->selected);
         ASSERT_NO_FATAL_FAILURE(WaitGone(HINT_FAST_LEFT_BUTTON));
+    }
+
+    // From the first mouse move to the member window with the renaming hint.
+    void ToTheRenamingHint() {
+        ASSERT_NO_FATAL_FAILURE(SelectTheShaman());
+        CHumanEntity* shaman = World()->FindShaman();
         ASSERT_NO_FATAL_FAILURE(ClickThrough(HINT_FAST_HUMAN_PANEL));
         ASSERT_NO_FATAL_FAILURE(ClickThrough(HINT_FAST_SHAMAN_SYMBOL));
         ASSERT_NO_FATAL_FAILURE(WaitForHint(HINT_FAST_NEXT_HUMAN_BTTN));
@@ -171,6 +191,8 @@ TEST_F(HintsEndToEndTest, ANewPlayerFollowsTheTutorialUpToTheBuildButton) {
     ASSERT_NO_FATAL_FAILURE(WaitForHint(HINT_FAST_RIGHT_BUTTON));
     CToolsEntity* hammer = World()->FindTool(TOOLS_MOLOT);
     ASSERT_NE(hammer, nullptr);
+    // OK left the view where it was: the hint's edge arrow takes it there.
+    ASSERT_NO_FATAL_FAILURE(FollowHintArrow());
     ClickAt(hammer->GetAbsoluteX(), hammer->GetAbsoluteY());
     ASSERT_FALSE(renamed->commands.empty()) << "sent for the hammer";
     ASSERT_NO_FATAL_FAILURE(AcceptToolMessage(HINT_FAST_RIGHT_BUTTON));
@@ -341,6 +363,74 @@ TEST_F(HintsEndToEndTest, LeavingBeforeTheTrainingHintBringsTheInfoHintBack) {
     CHumanEntity* renamed = World()->FindHumanById(memberId);
     ASSERT_NE(renamed, nullptr);
     EXPECT_EQ(renamed->name, "TOKA") << "the new name was saved";
+}
+
+// A press that closes a click-to-continue panel is the panel's: whether the
+// player holds a left click on it past its fade (the island takes clicks
+// again then) or right-clicks it, the selected member stays selected and
+// gets no order, and no other member is picked.
+TEST_F(HintsEndToEndTest, ClosingAClickToContinuePanelKeepsTheSelectionAndGivesNoOrder) {
+    ASSERT_NO_FATAL_FAILURE(StartWithHints());
+    ASSERT_NO_FATAL_FAILURE(SelectTheShaman());
+    ASSERT_NO_FATAL_FAILURE(ClickThrough(HINT_FAST_HUMAN_PANEL));
+    // The player's orders in the queue, by what and where.
+    auto PlayerOrders = [](const CHumanEntity& h) {
+        std::vector<std::pair<int, hgeVector>> orders;
+        for (const auto& command : h.commands)
+            if (command->mode == 1) orders.emplace_back(command->state, command->target);
+        return orders;
+    };
+    // Each panel is followed by one that holds the island's clicks anyway,
+    // or by none.
+    const struct {
+        const char* what;
+        int hint;
+        int key;
+        float heldSeconds;
+        bool nextMemberFirst;
+    } cases[] = {
+        {"a left click held past the panel's fade", HINT_FAST_SHAMAN_SYMBOL, HGEK_LBUTTON, 1.0f, false},
+        {"a right click", HINT_FAST_NEXT_HUMAN_QUICKLY, HGEK_RBUTTON, 0.0f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.nextMemberFirst) {
+            ASSERT_NO_FATAL_FAILURE(WaitForHint(HINT_FAST_NEXT_HUMAN_BTTN));
+            PressButton(Hud(), "NextHuman");
+            ASSERT_NO_FATAL_FAILURE(WaitGone(HINT_FAST_NEXT_HUMAN_BTTN));
+        }
+        ASSERT_NO_FATAL_FAILURE(WaitForHint(c.hint));
+        CHumanEntity* member = World()->FindSelectedHuman();
+        ASSERT_NE(member, nullptr);
+        const auto orders = PlayerOrders(*member);
+        // Right clicks count on the island only once the hut's help hint is
+        // shown: taken off, so a right click that went through would deselect.
+        if (c.key == HGEK_RBUTTON) World()->RemovePendingHint(HINT_FAST_SHAMAN_HUT_HELP);
+        // A point of the parchment over the ground, where a click that went
+        // through would send the member.
+        const CEntity* background = Active()->background;
+        bool overGround = false;
+        for (const hgeVector at : {hgeVector(-110, -40), hgeVector(110, -40), hgeVector(-110, 40), hgeVector(110, 40)}) {
+            hge_test::SetMouse(background->GetAbsoluteX() + at.x, background->GetAbsoluteY() + at.y);
+            Frames(1);
+            overGround = app->mouseY < CTerrainEntity::kHudTop && !World()->FindMemberToSelect() &&
+                         !World()->FindClickTarget().target;
+            if (overGround) break;
+        }
+        ASSERT_TRUE(overGround) << "the parchment covers members and objects";
+        hge_test::PushKey(c.key, true);
+        Frames(1 + static_cast<int>(c.heldSeconds / kDt));
+        hge_test::PushKey(c.key, false);
+        Frames(1);
+        ASSERT_NO_FATAL_FAILURE(WaitGone(c.hint));
+        Frames(5);
+        EXPECT_TRUE(member->selected) << "the press went through to the island";
+        for (CHumanEntity* h : World()->humans) {
+            if (h == member) continue;
+            EXPECT_FALSE(h->selected) << h->name << " was picked";
+        }
+        EXPECT_EQ(PlayerOrders(*member), orders) << "the press gave an order";
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "framework/hge/hgeSprite.h"
 #include "framework/gui/CCheckBoxEntity.h"
 #include "frontend/CMenuBGScreen.h"
+#include "hud/COffViewArrow.h"
 #include "hud/info/CStatusObjectEntity.h"
 #include "hud/info/ObjectPanelTable.h"
 #include "hud/member/CInfoHumanScreen.h"
@@ -2198,14 +2199,15 @@ protected:
     // The screens whose own texts stand on a light parchment or band: there a
     // thin dark rim does not carry a white letter, the fill itself must stand
     // out. Button captions stand on their own plates (the Skip bar's excepted:
-    // its plate is the grey of the bar).
+    // its plate is the grey of the bar). The yes/no questions count too.
     static bool OnLightGround(const Text& t) {
         if (dynamic_cast<CSkipButtonEntity*>(t.owner)) return true;
         if (dynamic_cast<CMyButtonEntity*>(t.owner)) return false;
         CEntity* root = Root(t.owner);
         return dynamic_cast<COptionsScreen*>(root) || dynamic_cast<CCreditsScreen*>(root) ||
                dynamic_cast<CVictoryTaskScreen*>(root) || dynamic_cast<CInfoMainHumanScreen*>(root) ||
-               dynamic_cast<CMiniGameScreen*>(root);
+               dynamic_cast<CMiniGameScreen*>(root) || dynamic_cast<CQuestionScreen*>(root) ||
+               dynamic_cast<CQuestionContScreen*>(root);
     }
 
     // Their letters' fill differs from the ground by 3:1 or more, and a line's
@@ -2353,6 +2355,12 @@ TEST_F(NewcomerFitTest, LightGroundsReadControlsLevelAndNoButtonOverAnotherScree
                              s.Settle();
                              credits->scroll = scroll;
                          }});
+    // Every yes/no question, the delete question the continue window opens
+    // among them.
+    for (const Screen& screen : BuiltScreens())
+        if (screen.name == "continue" || screen.name.rfind("question_", 0) == 0 || screen.name == "hint_question" ||
+            screen.name == "escape_question_over_a_game")
+            cases.push_back({"question " + screen.name, screen.build});
     for (int n = 1; n <= 13; ++n)
         cases.push_back({"victory band " + std::to_string(n), [n](Stage& s) {
                              VictoryBand(s, n);
@@ -2389,6 +2397,62 @@ TEST_F(NewcomerFitTest, LightGroundsReadControlsLevelAndNoButtonOverAnotherScree
         CheckButtonsOffOtherWindows();
         CheckGameNameOffTiles();
         for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+}
+
+// Two points off the view in one direction (a hint's and a death notice's,
+// say): the two edge arrows and their captions stand apart, each caption
+// whole on the island's part of the screen.
+TEST_F(NewcomerFitTest, TwoOffViewArrowsInOneDirectionStandApartOnTheScreen) {
+    const struct {
+        const char* what;
+        hgeVector first, second;  // screen points
+    } cases[] = {
+        {"both off to the right", {1400, 230}, {1500, 260}},
+        {"both off to the left", {-600, 230}, {-700, 200}},
+        {"both below", {400, 1200}, {430, 1300}},
+        {"both above", {400, -600}, {370, -700}},
+        {"both off the lower right corner", {1400, 1200}, {1500, 1250}},
+    };
+    const Box island{0.0f, 0.0f, 800.0f, CTerrainEntity::kHudTop};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        CTerrainScreen* screen = Island(*stage);
+        ASSERT_NE(screen, nullptr);
+        CTerrainEntity* world = screen->world;
+        world->SetViewPosition(hgeVector(-1200.0f, -800.0f));
+        stage->Frame(0.0f);
+        const hgeVector origin(world->x, world->y);
+        std::vector<COffViewArrow*> arrows;
+        for (const auto& [point, key] : {std::pair{c.first, "GO_THERE"}, std::pair{c.second, "TOTEM_GAME_THERE"}}) {
+            auto* arrow = stage->Add(new COffViewArrow(nullptr, key), 40.0f);
+            arrow->worldPoint = point - origin;
+            arrows.push_back(arrow);
+        }
+        stage->Settle();
+        for (const COffViewArrow* arrow : arrows) ASSERT_TRUE(arrow->IsPointing());
+        Measure();
+        std::vector<Box> captions, marks;
+        for (const Text& t : texts)
+            if (dynamic_cast<COffViewArrow*>(t.owner) && !t.ink.empty()) captions.push_back(t.InkBox());
+        for (const Frame& f : buttons)
+            if (dynamic_cast<COffViewArrow*>(f.owner->parent) && !f.ink.Empty()) marks.push_back(f.ink);
+        ASSERT_EQ(captions.size(), 2u);
+        ASSERT_EQ(marks.size(), 2u);
+        auto show = [](const Box& b) {
+            return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")-(" + std::to_string(b.x1) + ", " +
+                   std::to_string(b.y1) + ")";
+        };
+        EXPECT_TRUE(captions[0].Common(captions[1]).Empty())
+            << "the captions " << show(captions[0]) << " and " << show(captions[1]) << " overlap";
+        EXPECT_TRUE(marks[0].Common(marks[1]).Empty())
+            << "the arrows " << show(marks[0]) << " and " << show(marks[1]) << " overlap";
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_TRUE(island.Contains(captions[i])) << "the caption " << show(captions[i]) << " leaves the view";
+            EXPECT_TRUE(captions[i].Common(marks[1 - i]).Empty())
+                << "the caption " << show(captions[i]) << " lies on the other arrow " << show(marks[1 - i]);
+        }
     }
 }
 

@@ -461,6 +461,17 @@ inline const std::vector<Tip>& IslandTips() {
     return tips;
 }
 
+// A yes/no question of type Q over the main menu, which hears the answer.
+template <typename Q>
+void QuestionOverMenu(Stage& s, const char* entityName, const char* textKey, float layer) {
+    s.Profiles({"KAI"});
+    CMenuScreen* menu = s.Menu();
+    s.Settle();
+    auto* q = new Q(entityName, menu);
+    q->SetText(textKey);
+    s.Add(q, layer);
+}
+
 // A built screen: how to put it up from an empty stage.
 struct Screen {
     std::string name;
@@ -818,25 +829,12 @@ inline std::vector<Screen> BuiltScreens() {
              s.Settle();
              s.Add(new CQuestionContScreen("CONT", menu), 15.0f);
          }},
-        {"question_quit",
-         [](Stage& s) {
-             s.Profiles({"KAI"});
-             CMenuScreen* menu = s.Menu();
-             s.Settle();
-             auto* q = new CQuestionScreen("Q_EXIT", menu);
-             q->SetText("Q_QUIT");
-             s.Add(q, 1024.0f);
-         }},
+        {"question_quit", [](Stage& s) { QuestionOverMenu<CQuestionScreen>(s, "Q_EXIT", "Q_QUIT", 1024.0f); }},
+        // Asked by the continue window before a new game replaces the saved one.
+        {"question_delete_last_game",
+         [](Stage& s) { QuestionOverMenu<CQuestionScreen>(s, "DELETE_LAST_GAME", "Q_DELETE_LAST_GAME", 15.0f); }},
         // Over the island in the game; the menu stands in for it here.
-        {"hint_question",
-         [](Stage& s) {
-             s.Profiles({"KAI"});
-             CMenuScreen* menu = s.Menu();
-             s.Settle();
-             auto* q = new CQuestionHintScreen("USE_HINT", menu);
-             q->SetText("Q_USE_HINT");
-             s.Add(q, 15.0f);
-         }},
+        {"hint_question", [](Stage& s) { QuestionOverMenu<CQuestionHintScreen>(s, "USE_HINT", "Q_USE_HINT", 15.0f); }},
         {"options",
          [](Stage& s) {
              s.Profiles({"KAI"});

@@ -223,23 +223,27 @@ TEST_F(MemberWindowTest, OkHeldForTheRenamingAndTrainingHints) {
     }
 }
 
-TEST_F(MemberWindowTest, OkSelectsTheMemberUnlessInAHutAndCentresTheView) {
+// OK closes the window and selects the member; the view stays where the
+// player left it, the member off its middle.
+TEST_F(MemberWindowTest, OkSelectsTheMemberUnlessInAHutAndLeavesTheView) {
     for (bool inHut : {false, true}) {
         SCOPED_TRACE(inHut ? "in a hut" : "outdoors");
         b->SetSelected(true);
         c->inHut = inHut;
+        world->CenterViewOn((c->cell + hgeVector(20, 12)) * CTerrainEntity::kCellSize);
+        const hgeVector view(world->x, world->y);
+        hgeVector centred(400 - c->cell.x * 20, 300 - c->cell.y * 20);
+        CTerrainEntity::ClampViewPosition(centred);
+        ASSERT_NE(view, centred) << "the member lies in the view's middle already";
         CInfoMainHumanScreen* w = Open(3);
         EXPECT_EQ(Manager()->screens.back(), w);
         w->OnButtonPressed("Ok");
         EXPECT_NE(Manager()->screens.back(), w) << "leaves the stack at once";
         EXPECT_FALSE(b->selected);
         EXPECT_EQ(c->selected, !inHut);
-        hgeVector centred(400 - c->cell.x * 20, 300 - c->cell.y * 20);
-        CTerrainEntity::ClampViewPosition(centred);
-        EXPECT_FLOAT_EQ(world->x, centred.x);
-        EXPECT_FLOAT_EQ(world->y, centred.y);
-        c->SetSelected(false);
         Run(1.0f);
+        EXPECT_EQ(hgeVector(world->x, world->y), view) << "OK moved the view";
+        c->SetSelected(false);
     }
 }
 
