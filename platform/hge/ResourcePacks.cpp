@@ -62,7 +62,8 @@ bool ResourcePacks::Attach(const std::string& path, const char* password) {
     (void)password;  // see Load: plain entries need none
     const std::string real = PathResolver::Resolve(path);
     struct stat st;
-    if (::stat(real.c_str(), &st) != 0) return false;
+    // Regular files only: a FIFO would block the open for ever.
+    if (::stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     pack->bytes = static_cast<unsigned long long>(st.st_size);
     pack->zip = unzOpen(real.c_str());
     if (!pack->zip) return false;

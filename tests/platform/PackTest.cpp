@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 
 #include <minizip/zip.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -72,6 +73,11 @@ TEST_F(PackTest, RemovedAndDamagedPacksGiveNothing) {
     dir.Write("junk.zip", "PK\x03\x04 not a real archive");
     EXPECT_FALSE(hge->Resource_AttachPack(dir.File("junk.zip").c_str()));
     EXPECT_FALSE(hge->Resource_AttachPack(dir.File("missing.zip").c_str()));
+    // Anything but a regular file is refused before it is opened: a FIFO
+    // would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo(dir.File("fifo.zip").c_str(), 0600), 0);
+    EXPECT_FALSE(hge->Resource_AttachPack(dir.File("fifo.zip").c_str()));
+    EXPECT_FALSE(hge->Resource_AttachPack(dir.Path().c_str()));
 }
 
 // Rewrites the uncompressed size that the local and the central header of
