@@ -289,8 +289,9 @@ TEST_F(EngineShellTest, SettingsOutsideTheRuleAreNeitherUsedNorCopied)
         TestEngine* engine = Make();
         ASSERT_TRUE(engine->Init());
         HGE* hge = engine->hge;
-        if (c.copied)
+        if (c.copied) {
             EXPECT_EQ(m_folder.Read("store/app.ini"), c.copied);
+        }
         EXPECT_TRUE(hge->System_GetState(HGE_WINDOWED));
         EXPECT_EQ(hge->System_GetState(HGE_HIDEMOUSE), c.hideMouse);
         EXPECT_FLOAT_EQ(engine->audio->GetSoundVolume(), 1.0f);

@@ -115,8 +115,12 @@ TEST(Fullscreen, CoversTheDesktopWithThePictureScaledEvenlyAndCentred) {
     EXPECT_EQ(ScreenPixel(x, int(cx), int(cy)), kClear & 0xFFFFFFu) << "the picture's middle";
     // The bars beside or above the picture stay black.
     const int barW = (desktopW - box.Width()) / 2, barH = (desktopH - box.Height()) / 2;
-    if (barW > 0) EXPECT_EQ(ScreenPixel(x, barW / 2, desktopH / 2), 0u) << "left bar";
-    if (barH > 0) EXPECT_EQ(ScreenPixel(x, desktopW / 2, barH / 2), 0u) << "top bar";
+    if (barW > 0) {
+        EXPECT_EQ(ScreenPixel(x, barW / 2, desktopH / 2), 0u) << "left bar";
+    }
+    if (barH > 0) {
+        EXPECT_EQ(ScreenPixel(x, desktopW / 2, barH / 2), 0u) << "top bar";
+    }
 
     // The pointer put on the screen reads back in the picture's coordinates.
     float ox = 0, oy = 0;
