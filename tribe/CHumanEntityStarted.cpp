@@ -9,7 +9,6 @@
 #include "app/SPlayerProfile.h"
 #include "app/ToolType.h"
 #include "framework/hge/hgeAnimation.h"
-#include "hud/story/CHintGlobalScreen.h"
 #include "objects/CGrassEntity.h"
 #include "objects/CLassoEntity.h"
 #include "objects/CNestEntity.h"
@@ -140,8 +139,9 @@ void BuildOn(Human& h, SCommand& r, float dt) {
         StraightenUp(h);
         return;
     }
-    const float work =
-        CHintGlobalScreen::OpenCount != 0 ? 0.0f : static_cast<float>(h.GetBuilderLevel() + 1) * dt * kBuildRate;
+    // Work goes on under any hint: a hint that waits for its own action
+    // (the water tower's) could stand for minutes and froze every build.
+    const float work = static_cast<float>(h.GetBuilderLevel() + 1) * dt * kBuildRate;
     std::string missing;
     site->BuildStep(work, missing);
     if (missing.empty()) return;

@@ -3,6 +3,7 @@
 // child's thinking pause).
 #include "WorkTestSupport.h"
 
+#include "app/HintId.h"
 #include "app/SBuildState.h"
 #include "app/ToolType.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -81,21 +82,47 @@ TEST_F(BuildChainTest, TheSiteShowsItsBarWhileSomeoneBuildsAndHidesItWhenTheWork
     EXPECT_EQ(site->progressBar->alpha, 0.0f);
 }
 
-TEST_F(BuildChainTest, WhileAHintPanelIsOpenTheBuilderWorksWithoutProgress) {
-    player->Cargo.Wood = 10;
-    SendToBuild();
-    for (int n = 0; n < 2000 && h->activity != BUILD_STATE; ++n) Frames(1, kStep);
-    ASSERT_EQ(h->activity, BUILD_STATE);
-    CObject* site = world->cells.At(10, 6).owner;
-    const float before = site->buildState->Building;
-    const int wood = player->Cargo.Wood;
-    CHintGlobalScreen::OpenCount = 1;
-    Frames(200, kStep);
-    CHintGlobalScreen::OpenCount = 0;
-    EXPECT_EQ(world->cells.At(10, 6).owner, site);
-    EXPECT_FLOAT_EQ(site->buildState->Building, before);
-    EXPECT_EQ(player->Cargo.Wood, wood) << "nothing owed changes";
-    EXPECT_EQ(h->activity, BUILD_STATE);
+TEST_F(BuildChainTest, AHintOpenOrWaitingHoldsNoBuildBack) {
+    // The water tower's hint waits for its own site for as long as the
+    // player likes; no build elsewhere may wait with it.
+    const struct {
+        const char* what;
+        bool pending, open;
+    } cases[] = {
+        {"no hint", false, false},
+        {"the water tower's hint waiting", true, false},
+        {"its panel open", true, true},
+    };
+    int baseFrames = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->RemoveObjectAt(hgeVector(10, 6));
+        ASSERT_NE(world->CreateObject(kSite, hgeVector(10, 6), true), nullptr);
+        h = Human(4, 7);
+        player->Cargo.Wood = 10;
+        world->pendingHints.clear();
+        if (c.pending) world->pendingHints.push_back(HINT_FAST_WATER_TOWER);
+        CHintGlobalScreen* panel = nullptr;
+        if (c.open) {
+            panel = new CHintGlobalScreen;
+            panel->hintId = HINT_FAST_WATER_TOWER;
+            engine->entityManager->Add(panel);
+        }
+        SendToBuild();
+        for (int n = 0; n < 2000 && h->activity != BUILD_STATE; ++n) Frames(1, kStep);
+        ASSERT_EQ(h->activity, BUILD_STATE);
+        int frames = 0;
+        for (; frames < 6000 && Stage() != HUT_1; ++frames) Frames(1, kStep);
+        EXPECT_EQ(Stage(), HUT_1);
+        EXPECT_EQ(player->Cargo.Wood, 6) << "both stages took their wood";
+        if (baseFrames < 0) baseFrames = frames;
+        EXPECT_EQ(frames, baseFrames) << "in the same game time";
+        if (panel) {
+            EXPECT_EQ(CHintGlobalScreen::OpenCount, 1) << "the panel stood all along";
+            panel->CloseImmediately();
+        }
+        Frames(2, kStep);
+    }
 }
 
 TEST_F(BuildChainTest, AMissingMaterialStopsTheBuilderWhoTriesAgainFifteenSecondsLaterAtMostThreeTimes) {
