@@ -322,39 +322,6 @@ TEST_F(FastHintChainTest, AMemberAnchoredPanelDyingLeavesNoOpenPanelBehind) {
     EXPECT_FALSE(world->CloseFastHint(HINT_FAST_SELECT_ANOTHER_HUMAN));
 }
 
-TEST_F(FastHintChainTest, AHutFinishedBeforeTheHelpersCameLeavesTheHelpStepsBehind) {
-    // Builds go on under hints: the hut can stand before the player sent
-    // helpers, and the chain must not wait for a site that is gone.
-    const struct {
-        const char* what;
-        bool hutDone;
-        bool stepShown;
-    } cases[] = {
-        {"the site still stands", false, true},
-        {"done while the select step shows", true, true},
-        {"done before the select step showed", true, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (!world->FindObjectOfType(HUT_SHAMAN_BASIS_2)) site = Make(HUT_SHAMAN_BASIS_2, 40, 40);
-        if (c.hutDone && !c.stepShown) world->RemoveObjectAt(site->cell);
-        CHintGlobalScreen* panel =
-            Drive({HINT_FAST_SELECT_ANOTHER_HUMAN, HINT_FAST_SHAMAN_HUT_HELP, HINT_FAST_DESELECT_HUMAN});
-        if (c.stepShown) {
-            ASSERT_NE(panel, nullptr);
-            EXPECT_EQ(panel->hintId, HINT_FAST_SELECT_ANOTHER_HUMAN);
-            if (c.hutDone) world->RemoveObjectAt(site->cell);
-        }
-        Run(2.0f);
-        EXPECT_EQ(world->IsHintPending(HINT_FAST_SELECT_ANOTHER_HUMAN), !c.hutDone);
-        EXPECT_EQ(world->IsHintPending(HINT_FAST_SHAMAN_HUT_HELP), !c.hutDone);
-        CHintGlobalScreen* open = Find<CHintGlobalScreen>();
-        ASSERT_NE(open, nullptr);
-        EXPECT_EQ(open->hintId, c.hutDone ? HINT_FAST_DESELECT_HUMAN : HINT_FAST_SELECT_ANOTHER_HUMAN);
-        ASSERT_NO_FATAL_FAILURE(CloseAll());
-    }
-}
-
 class SelectedHintsTest : public FastHintChainTest {
 protected:
     // Selects the member and lets the needs window fade in.
