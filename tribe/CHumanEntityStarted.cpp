@@ -6,6 +6,7 @@
 #include "app/CGameData.h"
 #include "app/HintId.h"
 #include "app/HumanState.h"
+#include "app/ObjectType.h"
 #include "app/SPlayerProfile.h"
 #include "app/ToolType.h"
 #include "framework/hge/hgeAnimation.h"
@@ -140,8 +141,12 @@ void BuildOn(Human& h, SCommand& r, float dt) {
         StraightenUp(h);
         return;
     }
-    const float work =
-        CHintGlobalScreen::OpenCount != 0 ? 0.0f : static_cast<float>(h.GetBuilderLevel() + 1) * dt * kBuildRate;
+    // Only the tutorial's hut waits while a hint stands, so its lesson ends
+    // before the hut does. No other build waits: a hint that waits for its
+    // own action (the water tower's) stood for minutes and froze them all.
+    const int type = site->GetType();
+    const bool lesson = CHintGlobalScreen::OpenCount != 0 && (type == HUT_SHAMAN_BASIS_1 || type == HUT_SHAMAN_BASIS_2);
+    const float work = lesson ? 0.0f : static_cast<float>(h.GetBuilderLevel() + 1) * dt * kBuildRate;
     std::string missing;
     site->BuildStep(work, missing);
     if (missing.empty()) return;

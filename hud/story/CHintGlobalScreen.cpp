@@ -173,6 +173,17 @@ void CHintGlobalScreen::PlaceByPoint() {
     const hgeVector place = PlaceFor(screenPoint, panelOffset, inView);
     SetAbsolutePosition(place.x, place.y);
     if (offViewArrow) offViewArrow->worldPoint = worldPoint;
+    // A panel that waits for its action says "here" of its point: off the
+    // view it would say so of whatever lies under it, and hide it, so only
+    // the edge arrow shows until the point is in view again. One waiting for
+    // a click stays to be read and clicked away.
+    const bool parchmentShown = inView || clickText;
+    if (background && background->hidden == parchmentShown) {
+        if (parchmentShown)
+            background->Show();
+        else
+            background->Hide();
+    }
     if (!pointer) return;
     if (!inView) {
         if (!pointer->hidden) pointer->Hide();

@@ -3,8 +3,8 @@
 // every panel (ShowFastHint, ShowFastHintWithPointer) for a pending hint id;
 // the panel is not on the screen stack. A panel about a place on the island
 // never moves the view: it stands by the place while the place is in view,
-// and otherwise inside the view with an arrow at the view's edge that takes
-// the view there when the player clicks it. Owned by the entity manager; the
+// and otherwise leaves an arrow at the view's edge that takes the view there
+// when the player clicks it. Owned by the entity manager; the
 // world's list of open panels only points at it. Fields are public because
 // the world and the windows that ask for hints set them directly.
 #pragma once
@@ -52,7 +52,9 @@ public:
     void ShowAt(const hgeVector& screenPosition);
     // About the world point: stands at the point's place on the screen plus
     // the offset while the point is in view (kept on the screen, its arrow
-    // turned to the point), else inside the view beside the off-view arrow.
+    // turned to the point). Off the view the edge arrow points there; a
+    // click-to-continue panel stands inside the view beside it, any other
+    // hides its parchment until the point is in view again.
     // Fades in at once. The point follows the anchor from the first update.
     void PointAt(const hgeVector& worldPoint, float offsetX, float offsetY);
     // Where a panel about a point at that screen position stands, and

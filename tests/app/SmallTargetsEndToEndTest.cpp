@@ -8,7 +8,6 @@
 #include "minigames/kit/TotemGameSession.h"
 
 #include "app/TextureAlphaReader.h"
-#include "hud/story/CHintGlobalScreen.h"
 #include "objects/CLassoEntity.h"
 #include "objects/CStableEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
@@ -193,9 +192,9 @@ TEST_F(SmallTargetsEndToEndTest, ASelectedMemberIsSentToTheScaffoldThroughTheWor
     // Three of the nearest are sent to build; the two or three that take
     // it up work in front of the scaffold.
     std::vector<CHumanEntity*> sent(members.begin(), members.begin() + 3);
-    // While a tutorial panel counts as open the builders work without
-    // progress, so the scaffold stays as it is however long they need.
-    CHintGlobalScreen::OpenCount = 1;
+    // A stage far too long to finish while the test runs: the scaffold stays
+    // as it is however long the builders need to arrive.
+    scaffold->buildState->MaxBuilding = 1.0e6f;
     for (CHumanEntity* w : sent) {
         auto order = std::make_unique<SCommand>(1, BUILD_STATE, scaffold->cell);
         ASSERT_TRUE(w->GiveCommand(order));
@@ -209,7 +208,6 @@ TEST_F(SmallTargetsEndToEndTest, ASelectedMemberIsSentToTheScaffoldThroughTheWor
             return workers.size() == sent.size();
         },
         90.0f);
-    CHintGlobalScreen::OpenCount = 0;
     ASSERT_GE(workers.size(), 2u) << "members build";
     CHumanEntity* fourth = members[3];
 

@@ -3,6 +3,7 @@
 // child's thinking pause).
 #include "WorkTestSupport.h"
 
+#include "app/HintId.h"
 #include "app/SBuildState.h"
 #include "app/ToolType.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int kSite = 930;
 constexpr int kSecondStage = 931;
 constexpr int kHut = 932;
+constexpr int kShamanSite = 933;
+constexpr int kShamanHut = 934;
 
 class BuildChainTest : public WorkTest {
 protected:
@@ -81,21 +84,67 @@ TEST_F(BuildChainTest, TheSiteShowsItsBarWhileSomeoneBuildsAndHidesItWhenTheWork
     EXPECT_EQ(site->progressBar->alpha, 0.0f);
 }
 
-TEST_F(BuildChainTest, WhileAHintPanelIsOpenTheBuilderWorksWithoutProgress) {
-    player->Cargo.Wood = 10;
-    SendToBuild();
-    for (int n = 0; n < 2000 && h->activity != BUILD_STATE; ++n) Frames(1, kStep);
-    ASSERT_EQ(h->activity, BUILD_STATE);
-    CObject* site = world->cells.At(10, 6).owner;
-    const float before = site->buildState->Building;
-    const int wood = player->Cargo.Wood;
-    CHintGlobalScreen::OpenCount = 1;
-    Frames(200, kStep);
-    CHintGlobalScreen::OpenCount = 0;
-    EXPECT_EQ(world->cells.At(10, 6).owner, site);
-    EXPECT_FLOAT_EQ(site->buildState->Building, before);
-    EXPECT_EQ(player->Cargo.Wood, wood) << "nothing owed changes";
-    EXPECT_EQ(h->activity, BUILD_STATE);
+TEST_F(BuildChainTest, AHintOpenOrWaitingHoldsNoBuildBackButTheTutorialsHut) {
+    // The water tower's hint waits for its own site for as long as the
+    // player likes; no build elsewhere may wait with it. The tutorial's hut
+    // alone waits while a panel stands, so its lesson ends first.
+    Describe(kShamanSite, HUT_SHAMAN_BASIS_2, {"TX", "TG"});
+    Describe(kShamanHut, HUT_SHAMAN, {"TX", "TG"});
+    SObjectDescription* hut = GetGameData()->GetObjectDescriptionById(kShamanHut);
+    hut->buildCost.Wood = 2;
+    hut->max_build = 0.02f;
+    const struct {
+        const char* what;
+        int site;
+        bool pending, open, waits;
+    } cases[] = {
+        {"no hint", kSite, false, false, false},
+        {"the water tower's hint waiting", kSite, true, false, false},
+        {"its panel open", kSite, true, true, false},
+        {"the tutorial's hut under an open panel", kShamanSite, true, true, true},
+    };
+    int baseFrames = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->RemoveObjectAt(hgeVector(10, 6));
+        ASSERT_NE(world->CreateObject(c.site, hgeVector(10, 6), true), nullptr);
+        h = Human(4, 7);
+        player->Cargo.Wood = 10;
+        world->pendingHints.clear();
+        if (c.pending) world->pendingHints.push_back(HINT_FAST_WATER_TOWER);
+        CHintGlobalScreen* panel = nullptr;
+        if (c.open) {
+            panel = new CHintGlobalScreen;
+            panel->hintId = HINT_FAST_WATER_TOWER;
+            engine->entityManager->Add(panel);
+        }
+        SendToBuild();
+        for (int n = 0; n < 2000 && h->activity != BUILD_STATE; ++n) Frames(1, kStep);
+        ASSERT_EQ(h->activity, BUILD_STATE);
+        CObject* site = world->cells.At(10, 6).owner;
+        ASSERT_NE(site->buildState, nullptr);
+        if (c.waits) {
+            const float before = site->buildState->Building;
+            Frames(200, kStep);
+            EXPECT_EQ(world->cells.At(10, 6).owner, site);
+            EXPECT_FLOAT_EQ(site->buildState->Building, before);
+            EXPECT_EQ(player->Cargo.Wood, 10) << "nothing owed changes";
+            EXPECT_EQ(h->activity, BUILD_STATE);
+            h->ClearCommands();
+        } else {
+            int frames = 0;
+            for (; frames < 6000 && Stage() != HUT_1; ++frames) Frames(1, kStep);
+            EXPECT_EQ(Stage(), HUT_1);
+            EXPECT_EQ(player->Cargo.Wood, 6) << "both stages took their wood";
+            if (baseFrames < 0) baseFrames = frames;
+            EXPECT_EQ(frames, baseFrames) << "in the same game time";
+        }
+        if (panel) {
+            EXPECT_EQ(CHintGlobalScreen::OpenCount, 1) << "the panel stood all along";
+            panel->CloseImmediately();
+        }
+        Frames(2, kStep);
+    }
 }
 
 TEST_F(BuildChainTest, AMissingMaterialStopsTheBuilderWhoTriesAgainFifteenSecondsLaterAtMostThreeTimes) {

@@ -159,6 +159,7 @@ TEST_F(HintPanelTest, StandsByAPointInViewAndPointsFromTheEdgeAtOneOffIt) {
         ASSERT_NE(panel->offViewArrow, nullptr);
         EXPECT_EQ(panel->offViewArrow->IsPointing(), c.edgeArrow);
         EXPECT_EQ(panel->pointer->IsShown(), !c.edgeArrow);
+        EXPECT_EQ(panel->background->IsShown(), !c.edgeArrow) << "no parchment saying \"here\" off its point";
         EXPECT_EQ(panel->pointer->angle != 0.0f, c.turned);
         world->CloseFastHint(HINT_FAST_SHAMAN_HUT);
         Settle();
@@ -174,6 +175,7 @@ TEST_F(HintPanelTest, ItsEdgeArrowTakesTheViewThereWithoutClosingIt) {
         ASSERT_NE(panel, nullptr);
         Settle();
         ASSERT_TRUE(panel->offViewArrow->IsPointing());
+        EXPECT_EQ(panel->background->IsShown(), click) << "only one to be clicked away stands off its point";
         // On the view's lower edge toward the point, turned right and down.
         EXPECT_FLOAT_EQ(panel->offViewArrow->GetAbsoluteY(), CTerrainEntity::kHudTop - COffViewArrow::kFootInset);
         EXPECT_GT(panel->offViewArrow->GetAbsoluteX(), 600.0f);
@@ -191,6 +193,18 @@ TEST_F(HintPanelTest, ItsEdgeArrowTakesTheViewThereWithoutClosingIt) {
         // By the point now, at the screen's middle plus its offset.
         EXPECT_NEAR(panel->GetAbsoluteX(), 410.0f, 0.5f);
         EXPECT_NEAR(panel->GetAbsoluteY(), 240.0f, 0.5f);
+        EXPECT_TRUE(panel->background->IsShown());
+        // The player moves the view away and back: the parchment goes with
+        // the point and comes back by it; the edge arrow shows meanwhile.
+        world->ScrollBy(hgeVector(900, 0));
+        Frame(400, 300, {}, 0.1f);
+        EXPECT_TRUE(panel->offViewArrow->IsPointing());
+        EXPECT_EQ(panel->background->IsShown(), click);
+        world->ScrollBy(hgeVector(-900, 0));
+        Frame(400, 300, {}, 0.1f);
+        EXPECT_FALSE(panel->offViewArrow->IsPointing());
+        EXPECT_TRUE(panel->background->IsShown());
+        EXPECT_NEAR(panel->GetAbsoluteX(), 410.0f, 0.5f);
         panel->CloseImmediately();
         Settle();
     }
