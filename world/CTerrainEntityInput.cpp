@@ -169,9 +169,13 @@ void CTerrainEntity::OrderSelectedHumans(float) {
     const std::vector<CHumanEntity*> members = humans;
     for (CHumanEntity* human : members) {
         if (!human->selected) continue;
-        // On the way to make a child, while the island has none, a member ignores the player.
+        // On the way to make a child, while the island has none, a member
+        // ignores the player; the heart over it says why.
         const int need = human->GetNeedCommand();
-        if (noSmallChild && (need == INTERCOURSE_STATE || need == SEX_STATE)) continue;
+        if (noSmallChild && (need == INTERCOURSE_STATE || need == SEX_STATE)) {
+            human->ShowIdea("SmileIntercourse", CHumanEntity::kIdeaSeconds);
+            continue;
+        }
         human->ReleasePartners();
         human->RestartIdleTimer();
         if (click.target) click.target->StartBlink();

@@ -116,4 +116,30 @@ TEST_F(StonesClearOfPicturesEndToEndTest, AnObjectMadeOverALyingStoneMovesItOutA
     }
 }
 
+// Animals are no pictures that take a click: a dinosaur standing or walking
+// over a lying stone leaves it where it lies, and a click there picks it.
+TEST_F(StonesClearOfPicturesEndToEndTest, ADinosaurOverALyingStoneNeitherMovesItNorTakesItsClick) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    CTerrainEntity* world = World();
+    ASSERT_FALSE(world->preciousStones.empty());
+    CPuzzlePartEntity* stone = world->preciousStones.front();
+    ASSERT_NE(stone->sprite, nullptr);
+    ASSERT_TRUE(LayInTheOpen(stone));
+    const hgeVector lay = stone->GetCell();
+    world->CenterViewOn(lay * 20.0f);
+    Frames(1);
+    ASSERT_NE(world->AddDinosaur(lay, 0), nullptr);
+    // A minute of game time while the dinosaur stands and walks about.
+    for (int i = 0; i < 60 * 40; ++i) {
+        ASSERT_NO_FATAL_FAILURE(Frames(1));
+        ASSERT_EQ(stone->GetCell(), lay) << "the stone stays after " << i << " frames";
+    }
+    const hgeVector middle = Middle(stone);
+    app->mouseX = middle.x;
+    app->mouseY = middle.y;
+    const SClickTarget click = world->FindClickTarget();
+    EXPECT_EQ(click.target, stone);
+    EXPECT_EQ(click.type, PRECIOUS_STONE);
+}
+
 }  // namespace

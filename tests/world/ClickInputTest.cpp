@@ -235,6 +235,8 @@ TEST_F(ClickInputTest, AMemberOnItsWayToMakeAChildIgnoresClicksWhileTheIslandHas
     lover->SetSelected(true);
     LeftClick(300, 200);
     EXPECT_EQ(FrontState(lover), INTERCOURSE_STATE);
+    ASSERT_NE(lover->idea, nullptr) << "the ignored order is answered over the member";
+    EXPECT_EQ(lover->idea->key, "SmileIntercourse");
     Human(30, 25, false, 5);
     LeftClick(300, 200);
     EXPECT_EQ(FrontState(lover), WALK_STATE);
