@@ -153,11 +153,13 @@ void CHintGlobalScreen::ShowAt(const hgeVector& screenPosition) {
     FadeIn();
 }
 
-hgeVector CHintGlobalScreen::PlaceFor(const hgeVector& screenPoint, const hgeVector& offset, bool inView) {
+hgeVector CHintGlobalScreen::PlaceFor(const hgeVector& screenPoint, const hgeVector& offset, bool inView,
+                                      const hgeRect& arrow) {
     const hgeVector wanted = screenPoint + offset;
     if (inView)
         return hgeVector(std::clamp(wanted.x, kInViewLeft, kInViewRight), std::clamp(wanted.y, kInViewTop, kInViewBottom));
-    return hgeVector(std::clamp(wanted.x, kBesideLeft, kBesideRight), std::clamp(wanted.y, kBesideTop, kBesideBottom));
+    return ClearOfArrow(arrow, hgeVector(std::clamp(wanted.x, kBesideLeft, kBesideRight),
+                                         std::clamp(wanted.y, kBesideTop, kBesideBottom)));
 }
 
 void CHintGlobalScreen::PointAt(const hgeVector& point, float offsetX, float offsetY) {
@@ -194,8 +196,8 @@ void CHintGlobalScreen::PlaceByPoint() {
         worldPoint = hgeVector(anchor->GetAbsoluteX(), anchor->GetAbsoluteY()) - origin + pointFromAnchor;
     const hgeVector screenPoint = worldPoint + origin;
     const bool inView = world->IsPointInView(worldPoint);
-    hgeVector place = PlaceFor(screenPoint, panelOffset, inView);
-    if (!inView && offViewArrow) place = ClearOfArrow(offViewArrow->FootprintFor(screenPoint), place);
+    const hgeVector place =
+        PlaceFor(screenPoint, panelOffset, inView, offViewArrow ? offViewArrow->FootprintFor(screenPoint) : hgeRect());
     SetAbsolutePosition(place.x, place.y);
     if (offViewArrow) offViewArrow->worldPoint = worldPoint;
     if (!pointer) return;
