@@ -1,5 +1,6 @@
 #include "frontend/CHelpBookScreen.h"
 
+#include "app/CGameData.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/DrawSprite.h"
@@ -11,6 +12,7 @@
 #include "framework/gui/LookupText.h"
 #include "frontend/CPageHelpBookEntity.h"
 #include "frontend/SwayingTwig.h"
+#include "world/CTerrainScreen.h"
 
 namespace OrbinFramework {
 
@@ -47,6 +49,9 @@ CHelpBookScreen::CHelpBookScreen() {
     UpdateButtons();
     ShowPage();
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
+    // The island's bar showed between the book's buttons, its Task button
+    // above the book.
+    if (CTerrainScreen* island = GetGameData()->GetTerrainScreen(); island && !island->closeWhenFaded) island->HideHud();
     SetAbsolutePosition(400.0f, 300.0f);
     SetAlpha(0.2f);
     FadeIn();
@@ -57,6 +62,7 @@ CHelpBookScreen::~CHelpBookScreen() {
     // The manager has taken the deleted book off the stack already; this
     // finds nothing more to do then.
     if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
+    if (CTerrainScreen* island = GetGameData()->GetTerrainScreen(); island && !island->closeWhenFaded) island->ShowHud();
 }
 
 CMyButtonEntity* CHelpBookScreen::MakeButton(const std::string& buttonName, const std::string& caption, DWORD tint,

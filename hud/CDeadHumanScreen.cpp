@@ -81,6 +81,9 @@ void CDeadHumanScreen::ShowWhere(const hgeVector& worldPoint) {
     if (!offViewArrow) {
         offViewArrow = new COffViewArrow(this, "GO_THERE");
         offViewArrow->AttachTo(this);
+        // On the notice's own band, which covers the top edge's arrows: the
+        // notice's layer, not the arrows' own below the windows.
+        offViewArrow->SetLayer(0.0f);
         offViewArrow->SetOrder(110.0f);
         if (engine && engine->entityManager) engine->entityManager->Add(offViewArrow);
     }

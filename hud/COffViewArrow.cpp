@@ -21,8 +21,8 @@ namespace {
 constexpr float kArrowViewWidth = 800.0f;
 constexpr float kArrowButtonSize = 56.0f;
 constexpr float kArrowCaptionScale = 0.6f;
-// The caption's line starts this far above or below the arrow's middle.
-constexpr float kArrowCaptionDistance = 40.0f;
+// Between the arrow's button and its caption's line, in pixels.
+constexpr float kArrowCaptionGap = 12.0f;
 // Between two stacked arrows with their captions, in pixels.
 constexpr float kStackGap = 8.0f;
 // Stacking gives up after this many moves (a full edge): the arrow stays.
@@ -34,6 +34,7 @@ std::vector<COffViewArrow*> COffViewArrow::live;
 
 COffViewArrow::COffViewArrow(CButtonListener* listener, const std::string& captionKey)
     : owner(listener), caption(captionKey) {
+    SetLayer(kLayer);
     button = new CMyButtonEntity("GoThere", this);
     button->AttachTo(this);
     button->SetSprite("ButtonGoThere");
@@ -72,8 +73,10 @@ hgeRect COffViewArrow::CaptionRectAt(const hgeVector& place) const {
     font->scale = oldScale;
     const float halfWidth = width / 2.0f;
     // Above an arrow in the view's lower half, below one in its upper half,
-    // the whole line inside the view; the letters hang from the line's top.
-    const float top = place.y + (place.y > CTerrainEntity::kHudTop / 2.0f ? -kArrowCaptionDistance : kArrowCaptionDistance);
+    // clear of the button either way, the whole line inside the view; the
+    // letters hang from the line's top.
+    const float reach = kArrowButtonSize / 2.0f + kArrowCaptionGap;
+    const float top = place.y > CTerrainEntity::kHudTop / 2.0f ? place.y - reach - height : place.y + reach;
     const float cx =
         std::clamp(place.x, halfWidth + 8.0f, std::max(halfWidth + 8.0f, kArrowViewWidth - halfWidth - 8.0f));
     const float left = cx - std::trunc(halfWidth);
@@ -91,6 +94,11 @@ hgeRect COffViewArrow::Footprint(const hgeVector& place) const {
         box.Encapsulate(words.x2, words.y2);
     }
     return box;
+}
+
+hgeRect COffViewArrow::FootprintFor(const hgeVector& screenPoint) const {
+    float unusedAngle = 0.0f;
+    return Footprint(EdgePlace(screenPoint, unusedAngle));
 }
 
 hgeVector COffViewArrow::ClearOfEarlier(const hgeVector& place) const {

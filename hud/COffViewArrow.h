@@ -27,6 +27,9 @@ public:
     // line that stands over the bar.
     static constexpr float kInset = 48.0f;
     static constexpr float kFootInset = 72.0f;
+    // Over the island, under the hint panels (24 and up), the bar (25) and
+    // the windows (35 and up): an arrow drawn over a window hid its text.
+    static constexpr float kLayer = 23.5f;
 
     // The owner may be null; the caption is a string key.
     COffViewArrow(CButtonListener* owner, const std::string& captionKey);
@@ -48,6 +51,9 @@ public:
     // The screen rectangle the caption takes with the arrow at its place;
     // empty (all 0) without a caption or a font.
     hgeRect CaptionRect() const;
+    // The screen rectangle the arrow with its caption takes when it points
+    // at that screen position, before any stacking.
+    hgeRect FootprintFor(const hgeVector& screenPoint) const;
 
     hgeVector worldPoint;
     // Not owned.

@@ -240,6 +240,8 @@ void CPlayScreen::ShowEndStory() {
         player->win = true;
         GetGameData()->SaveProfiles();
     }
+    // The island stays under the story; its bar and Task button did nothing there.
+    if (gameScreen) gameScreen->HideHud();
     auto* story = new CHistoryScreen("end_history", this);
     for (const StorySlide& slide : EndStorySlides()) story->AddSlide(slide);
     AddToManager(GetEngine(), story);

@@ -260,8 +260,9 @@ void CTerrainScreen::Update(float dt) {
         if (hge->Input_GetKeyState(HGEK_LEFT)) world->ScrollBy(hgeVector(step, 0.0f));
     }
 
-    // A closing island keeps its bar hidden while it fades out under a game.
-    if (!closeWhenFaded) SetShown(taskButton, world->IsTaskButtonAllowed());
+    // A closing island keeps its bar hidden while it fades out under a game,
+    // and one whose bar a screen over it hid keeps it so.
+    if (!closeWhenFaded && !hudHidden) SetShown(taskButton, world->IsTaskButtonAllowed());
 
     CHumanEntity* selected = world->FindSelectedHuman();
     if (selected) {
@@ -341,6 +342,7 @@ void CTerrainScreen::CloseObjectPanel() {
 }
 
 void CTerrainScreen::HideHud() {
+    hudHidden = true;
     for (CEntity* e : {static_cast<CEntity*>(infoButton), static_cast<CEntity*>(nextHumanButton),
                        static_cast<CEntity*>(taskButton), static_cast<CEntity*>(menuButton),
                        static_cast<CEntity*>(mapButton), static_cast<CEntity*>(buildButton),
@@ -359,6 +361,7 @@ void CTerrainScreen::HideHud() {
 }
 
 void CTerrainScreen::ShowHud() {
+    hudHidden = false;
     if (world && world->IsTaskButtonAllowed()) SetShown(taskButton, true);
     for (CEntity* e : {static_cast<CEntity*>(menuButton), static_cast<CEntity*>(mapButton),
                        static_cast<CEntity*>(buildButton), static_cast<CEntity*>(toolsButton),

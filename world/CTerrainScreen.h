@@ -98,6 +98,8 @@ public:
     CTimer* autosaveTimer = nullptr;
     // The bottom bar with the status line, a child at layer 25.
     CPanelScreen* panel = nullptr;
+    // Between HideHud and ShowHud: the Task button stays hidden too.
+    bool hudHidden = false;
     // The status line has said that Next member passes members inside huts.
     bool toldHutsPassed = false;
     // The ten edge arrows in creation order; they die as children.

@@ -78,6 +78,13 @@ CMapScreen::CMapScreen() {
         panel->Pause();
         hiddenHints.push_back(panel->hintId);
     }
+    HideSkipButton();
+}
+
+void CMapScreen::HideSkipButton() {
+    // Any panel, the map's own too, shows it: over the map's frame, cut.
+    CMyButtonEntity* skip = GetWorld() ? islandScreen->skipButton : nullptr;
+    if (skip && !skip->IsHidden()) skip->Disable();
 }
 
 std::vector<CHintGlobalScreen*> CMapScreen::LiveHintPanels() const {
@@ -98,6 +105,8 @@ CMapScreen::~CMapScreen() {
             panel->Resume();
             panel->Show();
         }
+    if (CMyButtonEntity* skip = GetWorld() ? islandScreen->skipButton : nullptr; skip && !LiveHintPanels().empty())
+        skip->Enable();
 }
 
 CTerrainEntity* CMapScreen::GetWorld() const {
@@ -179,17 +188,23 @@ void CMapScreen::Update(float dt) {
         }
     }
     const float mx = engine ? engine->mouseX : 0.0f, my = engine ? engine->mouseY : 0.0f;
-    if (LeftButtonWentDown(engine) && !HasStage() && CanAcceptInput() && mx >= kMapLeft && mx < kMapClickRight &&
-        my >= kMapTop && my < kMapClickBottom)
+    // A press that closes a click-to-continue panel is the panel's, not the
+    // map's; while a panel waits for one, the outline does not follow the
+    // cursor either, or a click on the panel seems to move it.
+    const bool takesClicks = !HasStage() && CanAcceptInput() && !CHintGlobalScreen::AnyTakesPress();
+    if (LeftButtonWentDown(engine) && takesClicks && mx >= kMapLeft && mx < kMapClickRight && my >= kMapTop &&
+        my < kMapClickBottom)
         MoveViewTo(mx, my);
-    // Under the cursor inside the map area, elsewhere on the current view.
-    outline->followsCursor = mx >= kMapLeft && mx < kMapRight && my >= kMapTop && my < kMapBottom;
+    // Under the cursor inside the map area where a click goes there,
+    // elsewhere on the current view.
+    outline->followsCursor = takesClicks && mx >= kMapLeft && mx < kMapRight && my >= kMapTop && my < kMapBottom;
     if (!HasStage()) {
         if (!outline->fadingIn && outline->alpha < 1.0f) outline->FadeIn();
     } else if (!outline->fadingOut && outline->alpha > 0.0f) {
         outline->FadeOut();
     }
     UpdateMapHints();
+    HideSkipButton();
 }
 
 void CMapScreen::ViewFor(float mx, float my, float& vx, float& vy) {

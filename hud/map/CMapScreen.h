@@ -6,7 +6,8 @@
 // pushed on the screen stack.
 // During the tutorial it explains itself (hint 42) and points at the nest
 // (hint 43); while either is pending it takes no closing input. The island's
-// own hint panels are hidden while it is open: none is drawn into the map.
+// own hint panels and its "Skip tutorial" are hidden while it is open: none
+// is drawn into the map.
 // Owned by the entity manager.
 #pragma once
 
@@ -80,6 +81,9 @@ public:
 private:
     // Every hint panel alive, from the entity manager's lists.
     std::vector<CHintGlobalScreen*> LiveHintPanels() const;
+    // The island's "Skip tutorial" waits hidden while the map is open; it
+    // comes back with the island's panels.
+    void HideSkipButton();
     // The ids of the panels it hid.
     std::vector<int> hiddenHints;
     CAnimationEffector* MakeFade(float from, float to);

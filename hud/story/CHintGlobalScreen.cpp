@@ -32,6 +32,31 @@ constexpr float kTextRaise = 12.0f;
 constexpr float kInViewLeft = 150.0f, kInViewRight = 650.0f, kInViewTop = 235.0f, kInViewBottom = 585.0f;
 constexpr float kBesideLeft = 250.0f, kBesideRight = 550.0f, kBesideTop = 290.0f, kBesideBottom = 400.0f;
 
+// The parchment about the panel's position: 150 px to each side, from 225
+// to 55 px above it.
+constexpr float kParchmentHalfWidth = 150.0f, kParchmentTop = 225.0f, kParchmentBottom = 55.0f;
+constexpr float kArrowGap = 8.0f;
+
+// The place moved the shortest way that takes the parchment off the edge
+// arrow and its caption: the panel beside it covered both.
+hgeVector ClearOfArrow(const hgeRect& arrow, hgeVector place) {
+    const hgeRect parchment(place.x - kParchmentHalfWidth, place.y - kParchmentTop, place.x + kParchmentHalfWidth,
+                            place.y - kParchmentBottom);
+    if (arrow.x2 <= arrow.x1 || !parchment.Intersect(&arrow)) return place;
+    const float down = arrow.y2 + kArrowGap - parchment.y1, up = parchment.y2 - (arrow.y1 - kArrowGap);
+    const float right = arrow.x2 + kArrowGap - parchment.x1, left = parchment.x2 - (arrow.x1 - kArrowGap);
+    const float least = std::min({down, up, right, left});
+    if (least == down)
+        place.y += down;
+    else if (least == up)
+        place.y -= up;
+    else if (least == right)
+        place.x += right;
+    else
+        place.x -= left;
+    return place;
+}
+
 CMyButtonEntity* SkipButton() {
     CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
     return screen ? screen->skipButton : nullptr;
@@ -128,11 +153,13 @@ void CHintGlobalScreen::ShowAt(const hgeVector& screenPosition) {
     FadeIn();
 }
 
-hgeVector CHintGlobalScreen::PlaceFor(const hgeVector& screenPoint, const hgeVector& offset, bool inView) {
+hgeVector CHintGlobalScreen::PlaceFor(const hgeVector& screenPoint, const hgeVector& offset, bool inView,
+                                      const hgeRect& arrow) {
     const hgeVector wanted = screenPoint + offset;
     if (inView)
         return hgeVector(std::clamp(wanted.x, kInViewLeft, kInViewRight), std::clamp(wanted.y, kInViewTop, kInViewBottom));
-    return hgeVector(std::clamp(wanted.x, kBesideLeft, kBesideRight), std::clamp(wanted.y, kBesideTop, kBesideBottom));
+    return ClearOfArrow(arrow, hgeVector(std::clamp(wanted.x, kBesideLeft, kBesideRight),
+                                         std::clamp(wanted.y, kBesideTop, kBesideBottom)));
 }
 
 void CHintGlobalScreen::PointAt(const hgeVector& point, float offsetX, float offsetY) {
@@ -142,7 +169,6 @@ void CHintGlobalScreen::PointAt(const hgeVector& point, float offsetX, float off
     if (!offViewArrow) {
         offViewArrow = new COffViewArrow(nullptr, "GO_THERE");
         offViewArrow->AttachTo(this);
-        offViewArrow->SetOrder(20.0f);
         AddToManager(offViewArrow);
     }
     PlaceByPoint();
@@ -170,7 +196,8 @@ void CHintGlobalScreen::PlaceByPoint() {
         worldPoint = hgeVector(anchor->GetAbsoluteX(), anchor->GetAbsoluteY()) - origin + pointFromAnchor;
     const hgeVector screenPoint = worldPoint + origin;
     const bool inView = world->IsPointInView(worldPoint);
-    const hgeVector place = PlaceFor(screenPoint, panelOffset, inView);
+    const hgeVector place =
+        PlaceFor(screenPoint, panelOffset, inView, offViewArrow ? offViewArrow->FootprintFor(screenPoint) : hgeRect());
     SetAbsolutePosition(place.x, place.y);
     if (offViewArrow) offViewArrow->worldPoint = worldPoint;
     // A panel that waits for its action says "here" of its point: off the
@@ -240,7 +267,7 @@ bool CHintGlobalScreen::TakesPress() const {
 bool CHintGlobalScreen::AnyTakesPress() {
     CEngine* engine = GetEngine();
     if (OpenCount == 0 || !engine || !engine->entityManager) return false;
-    // Only on a press, so the walk over the entities is rare.
+    // Asked on a press, and by the open map each frame while a panel lives.
     for (CEntity* e : engine->entityManager->entities)
         if (auto* panel = dynamic_cast<CHintGlobalScreen*>(e); panel && panel->TakesPress()) return true;
     return false;

@@ -12,6 +12,7 @@
 #include "app/HintId.h"
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CScreenEntity.h"
+#include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeVector.h"
 
 #include <string>
@@ -59,8 +60,10 @@ public:
     void PointAt(const hgeVector& worldPoint, float offsetX, float offsetY);
     // Where a panel about a point at that screen position stands, and
     // whether the point lies in view (the panel's arrow points at it) or off
-    // it (the edge arrow does).
-    static hgeVector PlaceFor(const hgeVector& screenPoint, const hgeVector& offset, bool inView);
+    // it (the edge arrow does), then clear of the rectangle the edge arrow
+    // and its caption take (none: all 0).
+    static hgeVector PlaceFor(const hgeVector& screenPoint, const hgeVector& offset, bool inView,
+                              const hgeRect& arrow = hgeRect());
     void SetPointer(const hgeVector& position, float angle);
     void RemovePointer();
     void SetClickToContinue(bool on);

@@ -19,8 +19,6 @@ namespace {
 // The well's place on the starting island: its task points at whatever
 // stands anchored there.
 const hgeVector kWellAnchor(44.0f, 27.0f);
-// Over the island and its hint panels.
-constexpr float kMarkerArrowLayer = 35.0f;
 
 }  // namespace
 
@@ -85,7 +83,6 @@ void CHintScreenTotem::Update(float /*dt*/) {
         if (!offViewArrow) {
             offViewArrow = new COffViewArrow(nullptr, "TOTEM_GAME_THERE");
             offViewArrow->AttachTo(this);
-            offViewArrow->SetLayer(kMarkerArrowLayer);
             if (engine && engine->entityManager) engine->entityManager->Add(offViewArrow);
         }
         offViewArrow->worldPoint = point;

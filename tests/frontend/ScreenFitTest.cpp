@@ -2402,7 +2402,8 @@ TEST_F(NewcomerFitTest, LightGroundsReadControlsLevelAndNoButtonOverAnotherScree
 
 // Two points off the view in one direction (a hint's and a death notice's,
 // say): the two edge arrows and their captions stand apart, each caption
-// whole on the island's part of the screen.
+// whole on the island's part of the screen and clear of both arrows (an
+// arrow in the view's lower half once covered its own caption).
 TEST_F(NewcomerFitTest, TwoOffViewArrowsInOneDirectionStandApartOnTheScreen) {
     const struct {
         const char* what;
@@ -2413,6 +2414,7 @@ TEST_F(NewcomerFitTest, TwoOffViewArrowsInOneDirectionStandApartOnTheScreen) {
         {"both below", {400, 1200}, {430, 1300}},
         {"both above", {400, -600}, {370, -700}},
         {"both off the lower right corner", {1400, 1200}, {1500, 1250}},
+        {"both off to the lower left", {-600, 400}, {-700, 420}},
     };
     const Box island{0.0f, 0.0f, 800.0f, CTerrainEntity::kHudTop};
     for (const auto& c : cases) {
@@ -2448,10 +2450,11 @@ TEST_F(NewcomerFitTest, TwoOffViewArrowsInOneDirectionStandApartOnTheScreen) {
             << "the captions " << show(captions[0]) << " and " << show(captions[1]) << " overlap";
         EXPECT_TRUE(marks[0].Common(marks[1]).Empty())
             << "the arrows " << show(marks[0]) << " and " << show(marks[1]) << " overlap";
-        for (size_t i = 0; i < 2; ++i) {
-            EXPECT_TRUE(island.Contains(captions[i])) << "the caption " << show(captions[i]) << " leaves the view";
-            EXPECT_TRUE(captions[i].Common(marks[1 - i]).Empty())
-                << "the caption " << show(captions[i]) << " lies on the other arrow " << show(marks[1 - i]);
+        for (const Box& caption : captions) {
+            EXPECT_TRUE(island.Contains(caption)) << "the caption " << show(caption) << " leaves the view";
+            for (const Box& mark : marks)
+                EXPECT_TRUE(caption.Common(mark).Empty())
+                    << "the caption " << show(caption) << " lies on an arrow " << show(mark);
         }
     }
 }

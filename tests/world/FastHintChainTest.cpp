@@ -209,10 +209,11 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
                 EXPECT_EQ(panel->worldPoint, r.worldPoint);
             }
             const bool inView = world->IsPointInView(panel->worldPoint);
-            const hgeVector place = CHintGlobalScreen::PlaceFor(panel->worldPoint + view, r.place, inView);
+            ASSERT_NE(panel->offViewArrow, nullptr);
+            const hgeVector place = CHintGlobalScreen::PlaceFor(
+                panel->worldPoint + view, r.place, inView, panel->offViewArrow->FootprintFor(panel->worldPoint + view));
             EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), place.x);
             EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), place.y);
-            ASSERT_NE(panel->offViewArrow, nullptr);
             EXPECT_EQ(panel->offViewArrow->IsPointing(), !inView);
             if (r.anchor()) {
                 EXPECT_EQ(panel->parent, r.anchor());

@@ -74,6 +74,19 @@ protected:
         Frame(mx, my, {{HGEK_LBUTTON, true}}, 0.05f);
         Frame(mx, my, {{HGEK_LBUTTON, false}}, 0.05f);
     }
+
+    // The outline's solid inner rectangle as drawn: its top and left lines.
+    int DrawnFrame(float& x, float& y) {
+        hge_test::ClearDraws();
+        Manager()->Render();
+        int lines = 0;
+        for (const hge_test::DrawRecord& d : hge_test::Draws())
+            if (d.kind == hge_test::DrawRecord::Line && (d.color >> 24) == 0xFF && lines++ == 0) {
+                x = d.x1 - 1;
+                y = d.y1 - 1;
+            }
+        return lines;
+    }
 };
 
 TEST_F(MapScreenTest, AMapPointGivesItsViewAndOnlyTheClickAreaTakesClicks) {
@@ -353,18 +366,6 @@ TEST_F(MapScreenTest, TheOutlineStaysInsideTheMapArea) {
 // frame stands on the part of the island the screen shows; under the cursor
 // it follows the cursor. So at every opening, whatever the view.
 TEST_F(MapScreenTest, TheFrameShowsTheCurrentViewAtEveryOpeningUntilTheCursorComesIn) {
-    // The outline's solid inner rectangle as drawn: its top and left lines.
-    auto drawnFrame = [&](float& x, float& y) {
-        hge_test::ClearDraws();
-        Manager()->Render();
-        int lines = 0;
-        for (const hge_test::DrawRecord& d : hge_test::Draws())
-            if (d.kind == hge_test::DrawRecord::Line && (d.color >> 24) == 0xFF && lines++ == 0) {
-                x = d.x1 - 1;
-                y = d.y1 - 1;
-            }
-        return lines;
-    };
     struct Case {
         const char* what;
         hgeVector view;
@@ -377,12 +378,12 @@ TEST_F(MapScreenTest, TheFrameShowsTheCurrentViewAtEveryOpeningUntilTheCursorCom
         ASSERT_TRUE(OpenMap());
         for (int i = 0; i < 20; ++i) Frame(182, 586, {}, 0.1f);
         float x = 0, y = 0;
-        ASSERT_GT(drawnFrame(x, y), 0) << "no frame on the map";
+        ASSERT_GT(DrawnFrame(x, y), 0) << "no frame on the map";
         // The view's place on the shrunk island, kept inside the map's area.
         EXPECT_FLOAT_EQ(x, std::min(kMapLeft - c.view.x * kMapScale, kMapRight - kMapOutlineW));
         EXPECT_FLOAT_EQ(y, std::min(kMapTop - c.view.y * kMapScale, kMapBottom - kMapOutlineH));
         Frame(300, 250, {}, 0.1f);
-        ASSERT_GT(drawnFrame(x, y), 0);
+        ASSERT_GT(DrawnFrame(x, y), 0);
         EXPECT_FLOAT_EQ(x, 300 - kMapOutlineW / 2) << "under the cursor";
         EXPECT_FLOAT_EQ(y, 250 - kMapOutlineH / 2);
         Find<CMapScreen>()->OnButtonPressed("Done");
@@ -491,6 +492,101 @@ TEST_F(MapScreenTest, AnOtherHintPanelWaitsHiddenUnderTheMap) {
     Run(1.0f);
     EXPECT_FALSE(panel->hidden);
     EXPECT_FALSE(panel->paused);
+}
+
+// A press that closes a click-to-continue panel is the panel's: the map
+// neither takes the view there nor lets its outline follow the cursor onto
+// the panel, which looked as if the click had moved it.
+TEST_F(MapScreenTest, AClickOnAClickToContinuePanelLeavesTheMap) {
+    const struct {
+        const char* what;
+        bool mapsOwn;
+    } cases[] = {
+        {"the map's own explanation", true},
+        {"a panel over the map", false},
+    };
+    // On the panel's "Click to continue".
+    const float px = 400, py = 292;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->SetViewPosition(hgeVector(-1000, -700));
+        world->pendingHints.clear();
+        if (c.mapsOwn) world->pendingHints = {HINT_FAST_MAP_QUICKLY_MOVE};
+        CMapScreen* map = ShownMap();
+        ASSERT_NE(map, nullptr);
+        CHintGlobalScreen* panel = nullptr;
+        if (c.mapsOwn) {
+            Run(1.0f);
+            panel = Find<CHintGlobalScreen>();
+        } else {
+            panel = new CHintGlobalScreen;
+            panel->ShowAt(hgeVector(400, 400));
+            panel->SetText("TEXT_HINT_FAST_MAP_QUICKLY_MOVE", hgeVector(0, -65));
+            panel->SetClickToContinue(true);
+            panel->SetLayer(46.1f);
+            Manager()->Add(panel);
+            Run(1.0f);
+        }
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->GetAbsoluteAlpha(), 1.0f);
+        float viewX = 0, viewY = 0, x = 0, y = 0;
+        CRegionMapEntity::PlaceView(map->savedViewX, map->savedViewY, viewX, viewY);
+        Frame(px, py, {}, 0.05f);
+        ASSERT_GT(DrawnFrame(x, y), 0);
+        EXPECT_FLOAT_EQ(x, viewX) << "the outline followed the cursor onto the panel";
+        EXPECT_FLOAT_EQ(y, viewY);
+        Click(px, py);
+        EXPECT_EQ(map->closingFade, nullptr) << "the click went through to the map";
+        ASSERT_GT(DrawnFrame(x, y), 0);
+        EXPECT_FLOAT_EQ(x, viewX);
+        EXPECT_FLOAT_EQ(y, viewY);
+        Run(1.0f);
+        ASSERT_EQ(Count<CHintGlobalScreen>(), 0) << "the panel took the click";
+        Frame(300, 250, {}, 0.05f);
+        ASSERT_GT(DrawnFrame(x, y), 0);
+        EXPECT_FLOAT_EQ(x, 300 - kMapOutlineW / 2) << "under the cursor once the panel is gone";
+        map->Close();
+        Run(1.0f);
+        ASSERT_EQ(Count<CMapScreen>(), 0);
+    }
+}
+
+// Its yellow body stood in the map's corner, its label cut by the frame.
+TEST_F(MapScreenTest, SkipTutorialWaitsHiddenWhileTheMapIsOpen) {
+    const struct {
+        const char* what;
+        int hint;
+        bool panelOutlivesTheMap;
+    } cases[] = {
+        {"an island panel open before", HINT_FAST_EAT_PANEL, true},
+        {"the map's own explanation", HINT_FAST_MAP_QUICKLY_MOVE, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->pendingHints = {c.hint};
+        if (c.panelOutlivesTheMap)
+            ASSERT_NE(world->ShowFastHint(c.hint, "TEXT_HINT_FAST_EAT_PANEL", hgeVector(0, 0), false,
+                                          hgeVector(1400, 900), hgeVector(0, 0)),
+                      nullptr);
+        CMapScreen* map = ShownMap();
+        ASSERT_NE(map, nullptr);
+        Run(1.0f);
+        ASSERT_EQ(Count<CHintGlobalScreen>(), 1);
+        EXPECT_TRUE(screen->skipButton->IsHidden());
+        EXPECT_TRUE(screen->skipButton->paused);
+        if (!c.panelOutlivesTheMap) {
+            Click(400, 292);
+            Run(1.0f);
+        }
+        map->Close();
+        Run(1.0f);
+        ASSERT_EQ(Count<CMapScreen>(), 0);
+        EXPECT_EQ(screen->skipButton->IsHidden(), !c.panelOutlivesTheMap) << "back with the island's panel";
+        EXPECT_EQ(screen->skipButton->paused, !c.panelOutlivesTheMap);
+        if (CHintGlobalScreen* panel = Find<CHintGlobalScreen>()) panel->CloseImmediately();
+        world->openHintPanels.clear();
+        Run(0.5f);
+    }
 }
 
 // The totem's "play again" hint closes on a click, so it is in no list of

@@ -166,6 +166,49 @@ TEST_F(HintPanelTest, StandsByAPointInViewAndPointsFromTheEdgeAtOneOffIt) {
     }
 }
 
+// A panel beside its edge arrow once stood on the arrow and its caption (a
+// point straight above); the arrow is drawn under panels and windows.
+TEST_F(HintPanelTest, APanelBesideItsEdgeArrowLeavesItClear) {
+    const struct {
+        const char* what;
+        hgeVector point;
+    } cases[] = {
+        {"straight above", hgeVector(350, -600)},
+        {"straight below", hgeVector(350, 1500)},
+        {"off to the left", hgeVector(-900, 300)},
+        {"off to the right", hgeVector(1700, 150)},
+        {"off the upper left corner", hgeVector(-700, -500)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->SetViewPosition(hgeVector(0, 0));
+        world->pendingHints = {HINT_FAST_SHAMAN_HUT};
+        // Offset up, as the tutorial's panels are: toward a top arrow.
+        CHintGlobalScreen* panel =
+            world->ShowFastHint(HINT_FAST_SHAMAN_HUT, "T", hgeVector(), false, c.point, hgeVector(0, -65));
+        ASSERT_NE(panel, nullptr);
+        Run(2.0f);
+        COffViewArrow* arrow = panel->offViewArrow;
+        ASSERT_NE(arrow, nullptr);
+        ASSERT_TRUE(arrow->IsPointing());
+        const float px = panel->GetAbsoluteX(), py = panel->GetAbsoluteY();
+        const hgeRect parchment(px - 150, py - 225, px + 150, py - 55);
+        const hgeRect taken = arrow->FootprintFor(c.point);
+        EXPECT_FALSE(parchment.Intersect(&taken))
+            << "the parchment (" << parchment.x1 << ", " << parchment.y1 << ")-(" << parchment.x2 << ", "
+            << parchment.y2 << ") covers the arrow (" << taken.x1 << ", " << taken.y1 << ")-(" << taken.x2 << ", "
+            << taken.y2 << ")";
+        EXPECT_GE(parchment.x1, 0.0f);
+        EXPECT_LE(parchment.x2, 800.0f);
+        EXPECT_GE(parchment.y1, 0.0f);
+        EXPECT_LE(parchment.y2, CTerrainEntity::kHudTop);
+        EXPECT_LT(arrow->GetAbsoluteLayer(), panel->GetAbsoluteLayer());
+        EXPECT_LT(arrow->GetAbsoluteLayer(), 35.0f) << "over the windows";
+        world->CloseFastHint(HINT_FAST_SHAMAN_HUT);
+        Settle();
+    }
+}
+
 TEST_F(HintPanelTest, ItsEdgeArrowTakesTheViewThereWithoutClosingIt) {
     for (bool click : {false, true}) {
         SCOPED_TRACE(click ? "click to continue" : "closed by its action");

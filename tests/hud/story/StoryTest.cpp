@@ -7,6 +7,8 @@
 #include "framework/hge/Conversions.h"
 #include "frontend/CCreditsScreen.h"
 #include "frontend/CMenuScreen.h"
+#include "hud/panel/CPanelScreen.h"
+#include "hud/tasks/CTaskButtonEntity.h"
 #include "hud/story/CHistoryScreen.h"
 #include "hud/story/CSlideHistoryScreen.h"
 #include "support/StoredWinAndSave.h"
@@ -234,6 +236,22 @@ TEST_F(StoryTest, TheEndOfTheGameIsOnDiskWhenTheClosingStoryStartsAndAfterTheCre
     root->OnAnswer("start_history", true);
     root->OnAnswer("end_history", true);
     EXPECT_TRUE(Player()->win);
+}
+
+// The island stays under the closing story: its bar stayed bright and its
+// Task button showed over the story, doing nothing.
+TEST_F(StoryTest, TheClosingStoryHidesTheIslandsBar) {
+    Run(0.5f);
+    ASSERT_TRUE(screen->taskButton->IsShown());
+    root->ShowEndStory();
+    Run(1.0f);
+    ASSERT_NE(Find<CHistoryScreen>("end_history"), nullptr);
+    for (const auto& [what, e] : {std::pair<const char*, CEntity*>{"Task", screen->taskButton},
+                                  {"Map", screen->mapButton}, {"Build", screen->buildButton},
+                                  {"bar", screen->panel}}) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(e->IsHidden());
+    }
 }
 
 TEST_F(StoryTest, TheOpeningStoryHoldsItsThreeSlides) {
