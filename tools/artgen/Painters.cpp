@@ -135,7 +135,7 @@ void Icon(Frame& f) {
     if (f.e.IntArg("no", 0))
         symbols::Cross(cr, f.w / 2, symbolY, symbolSize);
     if (!text.empty())
-        Label(cr, text, f.w / 2, f.h * 0.7, FittedLabelSize(cr, text, s * 0.3, f.w * 0.9), kOutline, false);
+        Label(cr, text, f.w / 2, f.h * 0.7, FittedLabelSize(cr, text, s * 0.26, f.w * 0.86), kOutline, false);
 }
 
 // Progress bar; the full one is drawn over the empty one.
