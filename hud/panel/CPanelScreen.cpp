@@ -55,8 +55,8 @@ CPanelScreen::CPanelScreen(CTerrainEntity* panelWorld)
         {605, 517, 18, 18, "TEXT_STONES", StockCounter(&SCargo::GetStones)},
         {605, 552, 18, 18, "TEXT_WOOD", StockCounter(&SCargo::GetWood)},
         // The gem counter's area covers its icon and its number, so a
-        // pointer on either says what it counts.
-        {726, 518, 66, 20, "TEXT_DIAMOND", StockCounter()},
+        // pointer on either says what it counts; its detail stays on screen.
+        {710, 518, 96, 20, "TEXT_DIAMOND", StockCounter()},
         {703, 551, 18, 18, "TEXT_SKINES_2", StockCounter(&SCargo::GetSkines)},
     };
     for (const SHoverArea& a : areas) AddHoverArea(a.cx, a.cy, a.w, a.h, a.key, a.counter);

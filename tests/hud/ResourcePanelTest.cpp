@@ -79,7 +79,7 @@ TEST_F(ResourcePanelTest, AreasFollowTheTableAndOnlyTheGemHasNoCounter) {
     const auto areas = Areas(NewPanel());
     ASSERT_EQ(areas.size(), 10u);
     const float centres[10][2] = {{41, 494},  {41, 517},  {41, 540},  {138, 494}, {138, 517},
-                                  {138, 540}, {605, 517}, {605, 552}, {726, 518}, {703, 551}};
+                                  {138, 540}, {605, 517}, {605, 552}, {710, 518}, {703, 551}};
     for (size_t n = 0; n < areas.size(); ++n) {
         SCOPED_TRACE(n);
         EXPECT_FLOAT_EQ(areas[n]->GetAbsoluteX(), centres[n][0]);
