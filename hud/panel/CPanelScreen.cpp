@@ -54,7 +54,9 @@ CPanelScreen::CPanelScreen(CTerrainEntity* panelWorld)
         {138, 540, 18, 16, "TEXT_GRASS", StockCounter(&SCargo::GetGrass)},
         {605, 517, 18, 18, "TEXT_STONES", StockCounter(&SCargo::GetStones)},
         {605, 552, 18, 18, "TEXT_WOOD", StockCounter(&SCargo::GetWood)},
-        {702, 518, 16, 14, "TEXT_DIAMOND", StockCounter()},
+        // The gem counter's area covers its icon and its number, so a
+        // pointer on either says what it counts; its detail stays on screen.
+        {710, 518, 96, 20, "TEXT_DIAMOND", StockCounter()},
         {703, 551, 18, 18, "TEXT_SKINES_2", StockCounter(&SCargo::GetSkines)},
     };
     for (const SHoverArea& a : areas) AddHoverArea(a.cx, a.cy, a.w, a.h, a.key, a.counter);

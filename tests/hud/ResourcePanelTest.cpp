@@ -79,7 +79,7 @@ TEST_F(ResourcePanelTest, AreasFollowTheTableAndOnlyTheGemHasNoCounter) {
     const auto areas = Areas(NewPanel());
     ASSERT_EQ(areas.size(), 10u);
     const float centres[10][2] = {{41, 494},  {41, 517},  {41, 540},  {138, 494}, {138, 517},
-                                  {138, 540}, {605, 517}, {605, 552}, {702, 518}, {703, 551}};
+                                  {138, 540}, {605, 517}, {605, 552}, {710, 518}, {703, 551}};
     for (size_t n = 0; n < areas.size(); ++n) {
         SCOPED_TRACE(n);
         EXPECT_FLOAT_EQ(areas[n]->GetAbsoluteX(), centres[n][0]);
@@ -89,6 +89,12 @@ TEST_F(ResourcePanelTest, AreasFollowTheTableAndOnlyTheGemHasNoCounter) {
         EXPECT_EQ(areas[n]->detail->counter.IsEmpty(), n == 8);
     }
     EXPECT_EQ(areas[8]->detail->text, "Gems");
+    // The found/needed number beside the gem says what it counts too.
+    for (const float x : {702.0f, 749.0f}) {
+        SCOPED_TRACE(x);
+        Frame(x, 512, {}, 0.0f);
+        EXPECT_TRUE(areas[8]->IsHovered());
+    }
     // Wood counts as a float; 2.9 bananas read 2.9 and draw as 2.
     Player()->Cargo.Wood = 65;
     Player()->Cargo.Banans = 2.9f;

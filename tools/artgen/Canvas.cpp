@@ -80,6 +80,18 @@ void Label(cairo_t* cr, const std::string& text, double cx, double cy, double si
     cairo_restore(cr);
 }
 
+double FittedLabelSize(cairo_t* cr, const std::string& text, double size, double width) {
+    cairo_save(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    cairo_restore(cr);
+    // The rim adds a sixth of the size on each side.
+    const double drawn = ext.width + size / 3;
+    return drawn > width && drawn > 0 ? size * width / drawn : size;
+}
+
 uint32_t Hash(const std::string& s) {
     uint32_t h = 2166136261u;
     for (unsigned char c : s)

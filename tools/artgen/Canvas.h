@@ -28,6 +28,9 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Label(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill,
            bool bold = true);
+// The largest size up to `size` at which Label's text, rim included, is
+// no wider than `width` (measured bold, so plain text fits as well).
+double FittedLabelSize(cairo_t* cr, const std::string& text, double size, double width);
 
 uint32_t Hash(const std::string& s);
 // Smooth value noise in 0..1.

@@ -125,12 +125,17 @@ void Icon(Frame& f) {
         Ellipse(cr, f.w / 2, f.h / 2, s * 0.46, s * 0.46);
         FillStroke(cr, ColorArg(f.e, "bg", kCream), f.line());
     }
-    symbols::Draw(cr, f.e.Arg("sym"), f.w / 2, f.h / 2, s * (bare ? 0.92 : 0.7));
-    if (f.e.IntArg("no", 0))
-        symbols::Cross(cr, f.w / 2, f.h / 2, s * 0.9);
     std::string text = f.e.Arg("text");
+    // A word under the symbol must sit inside the idea bubble (its rim is near
+    // the icon's edge) in dark letters on the bubble's light ground, so the
+    // symbol moves up and shrinks to leave it room.
+    const double symbolY = text.empty() ? f.h / 2 : f.h * 0.34;
+    const double symbolSize = s * (text.empty() ? (bare ? 0.92 : 0.7) : 0.58);
+    symbols::Draw(cr, f.e.Arg("sym"), f.w / 2, symbolY, symbolSize);
+    if (f.e.IntArg("no", 0))
+        symbols::Cross(cr, f.w / 2, symbolY, symbolSize);
     if (!text.empty())
-        Label(cr, text, f.w / 2, f.h * 0.82, s * 0.22, kCream);
+        Label(cr, text, f.w / 2, f.h * 0.7, FittedLabelSize(cr, text, s * 0.26, f.w * 0.86), kOutline, false);
 }
 
 // Progress bar; the full one is drawn over the empty one.

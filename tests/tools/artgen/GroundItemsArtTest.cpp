@@ -246,3 +246,34 @@ TEST(GroundItemsArtTest, PreciousStonesShowTheirTotemsColourAndEachItsOwnCut) {
 }
 
 }  // namespace
+
+// An idea icon with a word under its symbol (UNRIPE, FULL) is drawn over the
+// centre of the idea bubble. The word is read only where it lies on the
+// bubble's light inside: over the rim or the grass its letters blur into the
+// dark outline.
+TEST(GroundItemsArtTest, IdeaWordsLieOnTheBubblesLightInside) {
+    constexpr float kLeastLightness = 0.8f;
+    const ArtScript script = LoadArtScript();
+    Picture bubble;
+    std::string why;
+    ASSERT_TRUE(script.Cut("IdeasBackground", bubble, why)) << why;
+    for (const char* name : {"IdeasNotRipe", "IdeasOverloadDepotWood", "IdeasOverloadDepotEat"}) {
+        SCOPED_TRACE(name);
+        Picture icon;
+        ASSERT_TRUE(script.Cut(name, icon, why)) << why;
+        const int dx = (bubble.w - icon.w) / 2, dy = (bubble.h - icon.h) / 2;
+        int outside = 0, word = 0;
+        // The word's band: the lower third of the icon, below its symbol.
+        for (int y = icon.h * 2 / 3; y < icon.h; ++y)
+            for (int x = 0; x < icon.w; ++x) {
+                if (!icon.Opaque(x, y)) continue;
+                ++word;
+                const int bx = x + dx, by = y + dy;
+                const GroundRgb under = bubble.Over(bx, by, {0, 0, 0});
+                const bool light = bubble.Opaque(bx, by) && std::min({under.r, under.g, under.b}) >= kLeastLightness;
+                outside += light ? 0 : 1;
+            }
+        EXPECT_GT(word, 0) << "no word under the symbol";
+        EXPECT_EQ(outside, 0) << outside << " of the word's " << word << " texels lie off the bubble's light inside";
+    }
+}
