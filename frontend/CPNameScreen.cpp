@@ -288,7 +288,7 @@ void CPNameScreen::Render() {
     if (doriv) {
         SetFontLook(doriv, 1.2f, white);
         doriv->Render(x, y - 280.0f, HGETEXT_CENTER, TextOrKey(engine, "CREATE_PROFILE").c_str());
-        SetFontLook(doriv, 0.8f, ScaleAlpha(0xFFFFFF9B, a));
+        SetFontLook(doriv, 0.8f, ScaleAlpha(kParchmentInk, a));
         doriv->Render(x, y - 195.0f, HGETEXT_CENTER, TextOrKey(engine, "TEXT_ABOUT_SELECT_PROFILE").c_str());
         doriv->scale = 1.0f;
     }
