@@ -564,10 +564,11 @@ TEST_F(MapScreenTest, SkipTutorialWaitsHiddenWhileTheMapIsOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         world->pendingHints = {c.hint};
-        if (c.panelOutlivesTheMap)
+        if (c.panelOutlivesTheMap) {
             ASSERT_NE(world->ShowFastHint(c.hint, "TEXT_HINT_FAST_EAT_PANEL", hgeVector(0, 0), false,
                                           hgeVector(1400, 900), hgeVector(0, 0)),
                       nullptr);
+        }
         CMapScreen* map = ShownMap();
         ASSERT_NE(map, nullptr);
         Run(1.0f);
