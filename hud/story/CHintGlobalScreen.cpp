@@ -79,9 +79,11 @@ CBestTextEntity* MakeText(CEntity* parent, const std::string& key, float px, flo
 }  // namespace
 
 int CHintGlobalScreen::OpenCount = 0;
+std::vector<CHintGlobalScreen*> CHintGlobalScreen::s_live;
 
 CHintGlobalScreen::CHintGlobalScreen() {
     ++OpenCount;
+    s_live.push_back(this);
     SetAlpha(0.0f);
 
     background = new CSpriteEntity;
@@ -104,6 +106,7 @@ CHintGlobalScreen::CHintGlobalScreen() {
 
 CHintGlobalScreen::~CHintGlobalScreen() {
     --OpenCount;
+    s_live.erase(std::remove(s_live.begin(), s_live.end(), this), s_live.end());
     if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
     if (CTerrainEntity* world = GetGameData()->GetTerrain()) {
         // An anchored panel can die with its anchor, unseen by the world:
@@ -265,12 +268,7 @@ bool CHintGlobalScreen::TakesPress() const {
 }
 
 bool CHintGlobalScreen::AnyTakesPress() {
-    CEngine* engine = GetEngine();
-    if (OpenCount == 0 || !engine || !engine->entityManager) return false;
-    // Asked on a press, and by the open map each frame while a panel lives.
-    for (CEntity* e : engine->entityManager->entities)
-        if (auto* panel = dynamic_cast<CHintGlobalScreen*>(e); panel && panel->TakesPress()) return true;
-    return false;
+    return std::any_of(s_live.begin(), s_live.end(), [](const CHintGlobalScreen* p) { return p->TakesPress(); });
 }
 
 void CHintGlobalScreen::Update(float dt) {

@@ -16,6 +16,7 @@
 #include "framework/hge/hgeVector.h"
 
 #include <string>
+#include <vector>
 
 namespace OrbinFramework {
 
@@ -104,6 +105,10 @@ public:
     static int OpenCount;
 
 private:
+    // Every panel from its construction to its destruction, for the press
+    // check that runs each frame while the map is open.
+    static std::vector<CHintGlobalScreen*> s_live;
+
     void AddToManager(CEntity* e);
     bool AnchorIsAlive() const;
     // Follows the anchor and stands by the point or by the edge arrow.
