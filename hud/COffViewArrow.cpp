@@ -153,6 +153,12 @@ void COffViewArrow::Place() {
     }
 }
 
+bool COffViewArrow::AnyUnder(float mx, float my) {
+    return std::any_of(live.begin(), live.end(), [&](COffViewArrow* a) {
+        return a->shown && !a->dead && a->button && a->button->HitTest(mx, my);
+    });
+}
+
 void COffViewArrow::Update(float dt) {
     CEntity::Update(dt);
     Place();

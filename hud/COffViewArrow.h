@@ -44,6 +44,9 @@ public:
     // from the view's centre, kInset inside the view's edges; the angle
     // (radians, clockwise from up) turns it toward the point.
     static hgeVector EdgePlace(const hgeVector& screenPoint, float& angle);
+    // Some shown arrow's button lies under that screen point: a press there
+    // is the arrow's, not the island's below it.
+    static bool AnyUnder(float mx, float my);
     // Shown: the point lies off the view.
     bool IsPointing() const { return shown; }
     // Glides the view so the point comes to the screen centre.

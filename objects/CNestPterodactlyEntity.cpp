@@ -51,7 +51,7 @@ void CNestPterodactlyEntity::Update(float dt) {
     const bool falling = drop && !drop->IsPaused();
     if (hge && gold && !falling && hge->Input_KeyDown(HGEK_LBUTTON)) {
         if (engine->mouseY < CTerrainEntity::kHudTop && IsMouseOver() && CanTakeGold() &&
-            !CHintGlobalScreen::AnyTakesPress()) {
+            !(world && world->PressTakenAbove())) {
             AddToManager(engine, new CGoldPterodactylEntity(hgeVector(gold->GetAbsoluteX(), gold->GetAbsoluteY())));
             RemoveGold();
             PlayFromStart(engine, "TakeMoney");

@@ -175,9 +175,9 @@ void CTerrainEntity::Update(float dt) {
     // 0: a view that glided under the mouse, before its presses count.
     WatchPlayerAim(dt);
     // 1: a left press on the island starts a drag; the press that a build
-    // cursor or a closing hint panel takes is no click.
+    // cursor or something over the island takes is no click.
     if (hge->Input_KeyDown(HGEK_LBUTTON) && engine && engine->mouseY < CTerrainEntity::kHudTop && !buildCursor &&
-        !CHintGlobalScreen::AnyTakesPress()) {
+        !PressTakenAbove()) {
         KillRegionDrag();
         regionDrag = new CChooseRegionEntity(this);
         regionDrag->AttachTo(this);

@@ -295,6 +295,10 @@ public:
     // is being placed, the view glides, the mouse is over the HUD, or, in a
     // game, there is no island screen or the mouse is over its task button.
     bool CanAcceptClicks() const;
+    // The press that went down in this frame belongs to something over the
+    // island: a hint panel it closes, an edge arrow, the Task or Skip
+    // tutorial button.
+    bool PressTakenAbove() const;
     // Off for a player using hints while the shaman-hut help is pending.
     bool IsRightClickAllowed() const;
     // Looks past the incoming target at tools, precious stones, skins and

@@ -10,6 +10,7 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "hud/COffViewArrow.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CGrassEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
@@ -54,7 +55,15 @@ bool CTerrainEntity::CanAcceptClicks() const {
     if (!engine || engine->mouseY >= kHudTop) return false;
     if (!GetGameData()->playScreen) return true;
     const CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
-    return screen && !screen->IsMouseOverTaskButton();
+    return screen && !screen->IsMouseOverOwnButton();
+}
+
+bool CTerrainEntity::PressTakenAbove() const {
+    if (CHintGlobalScreen::AnyTakesPress()) return true;
+    if (!engine) return false;
+    if (COffViewArrow::AnyUnder(engine->mouseX, engine->mouseY)) return true;
+    const CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+    return screen && screen->IsMouseOverOwnButton();
 }
 
 bool CTerrainEntity::IsRightClickAllowed() const {
@@ -199,8 +208,8 @@ void CTerrainEntity::OrderSelectedHumans(float) {
 }
 
 void CTerrainEntity::HandleRightClick(float) {
-    // The press that closes a hint panel is the panel's: the selection stays.
-    if (!KeyWentDown(engine, HGEK_RBUTTON) || !IsRightClickAllowed() || CHintGlobalScreen::AnyTakesPress()) return;
+    // The press that closes a hint panel or hits an arrow is theirs: the selection stays.
+    if (!KeyWentDown(engine, HGEK_RBUTTON) || !IsRightClickAllowed() || PressTakenAbove()) return;
     for (CHumanEntity* human : humans) human->SetSelected(false);
     CObject* best = nullptr;
     for (CObject* object : objects) {

@@ -386,6 +386,11 @@ bool CTerrainScreen::IsMouseOverTaskButton() const {
     return taskButton && engine && taskButton->IsShown() && taskButton->IsOverBackground(engine->mouseX, engine->mouseY);
 }
 
+bool CTerrainScreen::IsMouseOverOwnButton() const {
+    if (IsMouseOverTaskButton()) return true;
+    return skipButton && engine && skipButton->IsShown() && skipButton->HitTest(engine->mouseX, engine->mouseY);
+}
+
 void CTerrainScreen::OpenHumanInfo() {
     if (!HasHumanPanel()) return;
     auto* window = new CInfoMainHumanScreen(humanPanel->GetHumanId());

@@ -51,6 +51,8 @@ public:
     void ShowHud();
     void OpenTakeToolsScreen(int toolType);
     bool IsMouseOverTaskButton() const;
+    // The Task or the Skip tutorial button, both over the island.
+    bool IsMouseOverOwnButton() const;
     void OpenHumanPanel(CHumanEntity* human);
     void CloseHumanPanel();
     void OpenObjectPanel(CObject* object);

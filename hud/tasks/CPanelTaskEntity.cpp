@@ -133,8 +133,9 @@ void CPanelTaskEntity::DrawMaterial(const char* spriteName, float px, float py, 
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
     font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
-    font->scale = 0.5f;
-    font->Printf(px + 20, py - 10, HGETEXT_LEFT, "x%d", count);
+    // As large as the hint above it: a count half its size was not read.
+    font->scale = kCountScale;
+    font->Printf(px + 20, py - 14, HGETEXT_LEFT, "x%d", count);
     font->scale = 1.0f;
 }
 

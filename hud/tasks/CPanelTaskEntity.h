@@ -9,6 +9,9 @@ namespace OrbinFramework {
 
 class CPanelTaskEntity : public CEntity {
 public:
+    // The font scale of a material's count.
+    static constexpr float kCountScale = 0.75f;
+
     void Render() override;
 
 private:

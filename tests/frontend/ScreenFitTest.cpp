@@ -1844,6 +1844,8 @@ protected:
         return nearest;
     }
 
+    static constexpr float kLeastCountHeight = 11.0f;
+
     // The task window as measured: every line of the task text, hint,
     // materials label and counts inside the parchment with the usual margin
     // and kPartGap clear of its painted rim; lines of different texts
@@ -1876,6 +1878,16 @@ protected:
         if (!parchment || !ok || separators.size() != 2) {
             problems.push_back("the task window's parchment, OK button or two twigs beside the heading not found");
             return;
+        }
+        // A count is read at a glance: its figures stand as tall as capitals
+        // of the hint's lines.
+        for (const Line& l : lines) {
+            if (l.part != kCount || l.text->bodyInk.empty()) continue;
+            float y0 = 1e9f, y1 = -1e9f;
+            for (Pt p : l.text->bodyInk) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            if (y1 - y0 < kLeastCountHeight)
+                problems.push_back(std::string(PartName(l.part)) + ", " + Describe(*l.text) + ", stands " +
+                                   std::to_string(y1 - y0) + " px tall");
         }
         for (const Line& l : lines) {
             // The title stands on its own board: the general rule's.

@@ -209,6 +209,42 @@ TEST_F(ViewHoldTest, APressOnAViewThatGlidesGivesNoOrder) {
     }
 }
 
+TEST_F(ViewHoldTest, APressOnAnEdgeArrowIsNoPressOnTheIslandUnderIt) {
+    const struct {
+        const char* what;
+        int key;
+        bool oneFrame;
+    } cases[] = {
+        {"a left click", HGEK_LBUTTON, false},
+        {"a left click pressed and let go within one frame", HGEK_LBUTTON, true},
+        {"a right click", HGEK_RBUTTON, false},
+        {"a right click pressed and let go within one frame", HGEK_RBUTTON, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->SetViewPosition(hgeVector(-1000, -700));
+        world->CloseFastHint(HINT_FAST_SHAMAN_HUT);
+        Rest(1.0f);
+        HintDue();
+        Rest(1.0f);
+        ASSERT_NE(Hint(), nullptr);
+        COffViewArrow* arrow = Hint()->offViewArrow;
+        ASSERT_TRUE(arrow && arrow->IsPointing());
+        member->ClearCommands();
+        member->SetSelected(true);
+        MoveMouse(arrow->button->GetAbsoluteX(), arrow->button->GetAbsoluteY());
+        if (c.oneFrame) {
+            Frame(mouseX, mouseY, {{c.key, true}, {c.key, false}}, kDt);
+        } else {
+            Frame(mouseX, mouseY, {{c.key, true}}, kDt);
+            Frame(mouseX, mouseY, {{c.key, false}}, kDt);
+        }
+        Rest(2.0f);
+        EXPECT_TRUE(member->selected) << "the selection stays";
+        EXPECT_TRUE(member->commands.empty()) << "no order for the ground under the arrow";
+    }
+}
+
 TEST_F(ViewHoldTest, ADeathComesWhenDueWhateverTheMouseDoesAndLeavesTheView) {
     const struct {
         const char* what;
