@@ -21,6 +21,9 @@ namespace {
 constexpr float kPointerFadeSeconds = 0.2f;
 // The edge hint counts as learned after this much scrolling.
 constexpr float kEdgeHintSeconds = 0.5f;
+// With a member selected and the mouse on a thing a click would send it to,
+// the player gets this long to click before the edge runs.
+constexpr float kAimSeconds = 0.8f;
 
 bool MouseButtonHeld(CEngine* engine) {
     if (!engine || !engine->hge) return false;
@@ -100,8 +103,10 @@ void CMovePointerEntity::Update(float dt) {
     CTerrainEntity* world = GetGameData()->GetTerrain();
     // Something small lying in the zone (a gem, a skin, a member) is what
     // the player aims at: running the view away would lose it.
+    restInside = inside ? restInside + dt : 0.0f;
+    const bool aiming = world && world->hoverTarget && world->FindSelectedHuman() && restInside < kAimSeconds;
     const bool blocked =
-        held || (inside && (IsMouseOverControl(mx, my) || (world && world->IsMouseOverSmallTarget())));
+        held || (inside && (aiming || IsMouseOverControl(mx, my) || (world && world->IsMouseOverSmallTarget())));
     if (inside && !blocked && GetAbsoluteAlpha() != 1.0f && !fadeIn && CanScroll()) StartFade(true);
     if (!inside && GetAbsoluteAlpha() != 0.0f && !fadeOut) StartFade(false);
     if (blocked && GetAbsoluteAlpha() != 0.0f && !fadeOut) StartFade(false);

@@ -41,6 +41,8 @@ public:
     std::function<bool()> condition;
     // Seconds scrolled since the last fade started.
     float scrollTime = 0.0f;
+    // Seconds the mouse has been inside the rectangle.
+    float restInside = 0.0f;
     // Set by Hold, or by a mouse button pressed in the rectangle, until the
     // mouse leaves the rectangle.
     bool held = false;

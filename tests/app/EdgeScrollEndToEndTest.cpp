@@ -164,6 +164,52 @@ TEST_F(EdgeScrollEndToEndTest, AClickInTheEdgeZoneStartsNoRun) {
     EXPECT_EQ(View(), atBottom);
 }
 
+// A member selected and the mouse brought to a rock in the top zone: the
+// player looks a moment before clicking, and the view waits for the click;
+// resting longer, the edge runs as usual.
+TEST_F(EdgeScrollEndToEndTest, TheEdgeWaitsAMomentUnderAThingAClickWouldTake) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    ASSERT_NO_FATAL_FAILURE(SelectAMember());
+    CHumanEntity* member = World()->FindSelectedHuman();
+    ASSERT_NE(member, nullptr);
+    for (int tool : {TOOLS_PICK, TOOLS_BASKET}) GetGameData()->GetCurrentPlayer()->SetTool(tool, true);
+    CObject* rock = nullptr;
+    for (CObject* o : World()->objects)
+        if (o->GetType() == STONE && o->y > 200 && o->x > 400 && (!rock || o->y < rock->y)) rock = o;
+    ASSERT_NE(rock, nullptr);
+    const struct {
+        const char* what;
+        float lookSeconds;
+    } cases[] = {
+        {"clicked once the edge's arrow would have shown", 0.3f},
+        {"clicked after a short look", 0.45f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestAwayFromTheEdges();
+        World()->SetViewPosition(hgeVector(400.0f - rock->x, 30.0f - rock->y));
+        Frames(2);
+        const SPointerRect top{100, 0, 670, 30};
+        const hgeVector onRock =
+            PointIn(top, [&] { return TopObjectUnderMouse() == rock && BodyUnderMouse(nullptr); });
+        ASSERT_GE(onRock.x, 0.0f) << "the rock reaches into the top zone";
+        const hgeVector before = View();
+        hge_test::SetMouse(onRock.x, onRock.y);
+        Frames(static_cast<int>(c.lookSeconds / kDt));
+        EXPECT_EQ(View(), before) << "the view waited";
+        member->ClearCommands();
+        Press(HGEK_LBUTTON);
+        ASSERT_FALSE(member->commands.empty()) << "the click acted on the rock";
+        EXPECT_EQ(member->commands.front()->target, rock->cell);
+        member->ClearCommands();
+    }
+    RestAwayFromTheEdges();
+    const SPointerRect top{100, 0, 670, 30};
+    const hgeVector onRock = PointIn(top, [&] { return TopObjectUnderMouse() == rock && BodyUnderMouse(nullptr); });
+    ASSERT_GE(onRock.x, 0.0f);
+    EXPECT_TRUE(ScrollsWhileResting(onRock.x, onRock.y)) << "resting on, the edge runs";
+}
+
 // A skin lying in the zone above the bar, a member selected: the mouse
 // resting on it leaves the view still, and a click sends the member to it;
 // beside it the zone scrolls as before.
