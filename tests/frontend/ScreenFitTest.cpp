@@ -58,6 +58,7 @@
 #include "minigames/kit/CSkipButtonEntity.h"
 #include "tribe/CProgressBuildEntity.h"
 #include "hud/tasks/CTaskButtonEntity.h"
+#include "objects/CButtonBuildEntity.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -2502,6 +2503,64 @@ TEST_F(NewcomerFitTest, TheMenusTotemsStandOnTheirRings) {
         EXPECT_NEAR(foot.y1, rings[i].y, 8.0f) << "the totem's foot and its ring's middle";
         EXPECT_NEAR((foot.x0 + foot.x1) / 2, rings[i].x, 8.0f);
         ++i;
+    }
+}
+
+// The build menu's costs read as well as the buildings' names: each number's
+// digits stand at least as tall as the capitals of its building's name, inside
+// its plate and clear of the wood, stone and skin marks painted on the plate
+// (no texel within 2 px of the digits that differs from the ground under
+// them by 1.5:1 or more). At half that size they were hard to read.
+TEST_F(NewcomerFitTest, TheBuildMenusCostsStandAsTallAsItsNamesBesideTheirMarks) {
+    constexpr float kMarkGap = 2.0f, kEdgeContrast = 1.5f, kPlateMargin = 4.0f;
+    CBuildScreen* menu = BuildMenu(*stage);
+    ASSERT_NE(menu, nullptr);
+    stage->Settle();
+    Measure();
+    const HTEXTURE digits = GetFontRegistry()->GetFont("Doriv_0")->GetLetter('0')->GetTexture();
+    auto height = [](const std::vector<Pt>& ink) {
+        float y0 = 1e9f, y1 = -1e9f;
+        for (Pt p : ink) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        return y1 - y0;
+    };
+    ASSERT_EQ(menu->buttons.size(), 4u);
+    for (CButtonBuildEntity* button : menu->buttons) {
+        SCOPED_TRACE(button->name);
+        ASSERT_FALSE(button->IsLocked());
+        const Frame* plate = nullptr;
+        for (const Frame& f : frames)
+            if (f.owner == button && button->background && f.tex == button->background->GetTexture()) plate = &f;
+        ASSERT_NE(plate, nullptr);
+        std::vector<const Text*> costs;
+        float nameHeight = 0.0f;
+        for (const Text& t : texts) {
+            if (t.owner != button || t.ink.empty()) continue;
+            if (t.font == digits)
+                costs.push_back(&t);
+            else
+                nameHeight = std::max(nameHeight, height(t.bodyInk));
+        }
+        ASSERT_EQ(costs.size(), 3u);
+        ASSERT_GT(nameHeight, 0.0f);
+        for (const Text* cost : costs) {
+            const Box ink = cost->InkBox();
+            EXPECT_GE(height(cost->bodyInk), nameHeight - 1.0f) << Describe(*cost) << " beside a name " << nameHeight << " px tall";
+            EXPECT_TRUE((Box{plate->ink.x0 + kPlateMargin, plate->ink.y0 + kPlateMargin, plate->ink.x1 - kPlateMargin,
+                             plate->ink.y1 - kPlateMargin})
+                            .Contains(ink))
+                << Describe(*cost) << " leaves its " << Describe(*plate);
+            Rgb ground;
+            float opacity = 0;
+            ASSERT_TRUE(ColourAt(*plate, cost->Centre(), ground, opacity));
+            int onMark = 0;
+            for (float y = ink.y0 - kMarkGap; y <= ink.y1 + kMarkGap; y += 1.0f)
+                for (float x = ink.x0 - kMarkGap; x <= ink.x1 + kMarkGap; x += 1.0f) {
+                    Rgb c;
+                    float a = 0;
+                    if (ColourAt(*plate, {x, y}, c, a) && a >= 0.5f && ReaderContrast(c, ground) >= kEdgeContrast) ++onMark;
+                }
+            EXPECT_EQ(onMark, 0) << Describe(*cost) << " lies on or within " << kMarkGap << " px of a mark on its plate";
+        }
     }
 }
 
