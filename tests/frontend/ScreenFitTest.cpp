@@ -2506,6 +2506,34 @@ TEST_F(NewcomerFitTest, TheMenusTotemsStandOnTheirRings) {
     }
 }
 
+// The credits scroll inside a box that ends well above their OK button: the
+// box's foot, where the lines are cut, keeps 16 px above the button's painted
+// top (grown as under the mouse), and no line shows within it. The lines ran
+// cut up to the button's edge, as if they passed under it.
+TEST_F(NewcomerFitTest, TheCreditsScrollStopsWellAboveTheirOkButton) {
+    constexpr float kGap = 16.0f, kHoverGrowth = 0.05f;
+    stage->Profiles({"KAI"});
+    auto* credits = stage->Add(new CCreditsScreen("credits"), 20.0f);
+    stage->Settle();
+    for (float scroll = 450.0f; scroll >= -1500.0f; scroll -= 50.0f) {
+        SCOPED_TRACE("scrolled by " + std::to_string(static_cast<int>(scroll)));
+        credits->scroll = scroll;
+        Measure();
+        Box ok, box;
+        for (const Frame& f : frames) {
+            if (f.owner == credits->okButton && !f.ink.Empty()) ok = f.ink;
+            if (f.owner == credits && f.clip) box = {f.o.x, f.o.y, f.o.x + f.e1.x, f.o.y + f.e2.y};
+        }
+        ASSERT_FALSE(ok.Empty());
+        ASSERT_FALSE(box.Empty());
+        const float okTop = ok.y0 - (ok.y1 - ok.y0) * kHoverGrowth / 2;
+        EXPECT_GE(okTop - box.y1, kGap) << "the scroll box ends at " << box.y1 << ", the OK button starts at " << okTop;
+        for (const Text& t : texts)
+            if (t.owner == credits && !t.ink.empty() && t.InkBox().y1 > okTop - kGap)
+                ADD_FAILURE() << Describe(t) << " comes within " << kGap << " px of the OK button at " << okTop;
+    }
+}
+
 // The build menu's costs read as well as the buildings' names: each number's
 // digits stand at least as tall as the capitals of its building's name, inside
 // its plate and clear of the wood, stone and skin marks painted on the plate
