@@ -6,7 +6,8 @@
 // from its ground, keep clear of buttons and of its parchment's rim, and lie
 // over no other picture; so must what the island's panels show (the bar, the
 // member's windows, an object's panel), nearer their slots' and plates'
-// edges. The overview map's island stays inside its frame.
+// edges. A line a screen writes in its own Render on a light ground reads by
+// its letters' fill. The overview map's island stays inside its frame.
 // Text is measured by its ink (the letters' opaque pixels in the baked font
 // pictures), frames by the quads actually drawn, colours by the texels.
 #include "ScreenStage.h"
@@ -15,6 +16,7 @@
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CListboxEntity.h"
+#include "framework/gui/CScreenEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWindowEntity.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -924,6 +926,35 @@ protected:
         return true;
     }
 
+    // How far a text's letters' fill, tinted and blended as drawn, stands
+    // out from the given ground.
+    float FillContrast(const Text& t, Rgb ground) {
+        const FontPicture& font = fonts[t.font];
+        const float a = (t.colour >> 24) / 255.0f;
+        const Rgb fill{font.fill.r * ((t.colour >> 16) & 0xFF) / 255.0f * a + ground.r * (1 - a),
+                       font.fill.g * ((t.colour >> 8) & 0xFF) / 255.0f * a + ground.g * (1 - a),
+                       font.fill.b * (t.colour & 0xFF) / 255.0f * a + ground.b * (1 - a)};
+        return ReaderContrast(fill, ground);
+    }
+
+    // A text a screen writes in its own Render (a title, a line under it)
+    // on a light ground (a parchment, a plate: luminance 0.5 or more) is
+    // read by its letters' fill, as on the light grounds the newcomer check
+    // names: at least 3:1 from the ground. A dark rim round a white or
+    // yellow letter does not carry it there.
+    void CheckOwnTextsOnLightGrounds() {
+        constexpr float kLightGround = 0.5f, kLeastContrast = 3.0f;
+        for (const Text& t : texts) {
+            if (t.ink.empty() || !dynamic_cast<CScreenEntity*>(t.owner)) continue;
+            Rgb ground;
+            if (!GroundOf(t, ground) || ReaderLuminance(ground) < kLightGround) continue;
+            const float contrast = FillContrast(t, ground);
+            if (contrast < kLeastContrast)
+                problems.push_back(Describe(t) + ", written by its screen on a light ground, stands out from it by " +
+                                   std::to_string(contrast) + ":1");
+        }
+    }
+
     // On a reading screen or an island panel a text's letters stand out from
     // the ground drawn behind them: the colour of their fill, tinted as drawn, differs from
     // the ground's mean by at least 3:1 (a reader's least for large letters),
@@ -1106,6 +1137,7 @@ protected:
         CheckPicturesOnScreen();
         CheckBoxesBesideLabels();
         CheckTextsStandOut();
+        CheckOwnTextsOnLightGrounds();
         CheckTextsClearOfButtons();
         CheckTextsClearOfPaintedEdges();
         CheckTextsOffOtherPictures();
@@ -2219,12 +2251,7 @@ protected:
             if (t.ink.empty() || !OnLightGround(t)) continue;
             Rgb ground;
             if (!GroundOf(t, ground)) continue;
-            const FontPicture& font = fonts[t.font];
-            const float a = (t.colour >> 24) / 255.0f;
-            const Rgb fill{font.fill.r * ((t.colour >> 16) & 0xFF) / 255.0f * a + ground.r * (1 - a),
-                           font.fill.g * ((t.colour >> 8) & 0xFF) / 255.0f * a + ground.g * (1 - a),
-                           font.fill.b * (t.colour & 0xFF) / 255.0f * a + ground.b * (1 - a)};
-            const float contrast = ReaderContrast(fill, ground);
+            const float contrast = FillContrast(t, ground);
             if (contrast < kLeastContrast)
                 problems.push_back(Describe(t) + ": its letters' fill stands out from the light ground by " +
                                    std::to_string(contrast) + ":1");
