@@ -27,6 +27,11 @@ const int kCreditsGroup = 201;
 const DWORD kCaptionInk = 0xFF8A1E12;
 const float kCreditsScrollSpeed = 30.0f;   // pixels per second, upwards
 const float kScrollStart = 520.0f;  // the list just below the box
+// The scrolling box, in px from the window's middle: its foot stays 25 px
+// above the OK button's painted top (177 px below the middle), so the lines
+// cut there do not seem to run on under the button.
+const float kBoxTop = -180.0f;
+const float kBoxBottom = 150.0f;
 const float kScrollEnd = -1600.0f;  // the last line has left the box
 
 struct SRole {
@@ -103,7 +108,8 @@ void CCreditsScreen::Render() {
     font->scale = 1.0f;
     font->Render(x, y - 250.0f, HGETEXT_CENTER, text("CREDITS"));
 
-    engine->hge->Gfx_SetClipping(static_cast<int>(x - 200.0f), static_cast<int>(y - 180.0f), 400, 350);
+    engine->hge->Gfx_SetClipping(static_cast<int>(x - 200.0f), static_cast<int>(y + kBoxTop), 400,
+                                 static_cast<int>(kBoxBottom - kBoxTop));
     const float top = y - 300.0f + scroll;
     DrawLogo(engine->resources, "ZeltLogoMini", white, x, top, 0.7f);
     font->scale = 0.8f;

@@ -16,6 +16,7 @@
 #include "framework/gui/DialogParts.h"
 #include "framework/gui/LookupText.h"
 #include "frontend/CCreditsScreen.h"
+#include "world/CTerrainScreen.h"
 
 
 namespace OrbinFramework {
@@ -49,6 +50,9 @@ COptionsScreen::COptionsScreen() {
     HGE* hge = engine->hge;
     hge->Ini_SetInt("SYSTEM", "Windowed", hge->System_GetState(HGE_WINDOWED) ? 1 : 0);
     if (engine->entityManager) engine->entityManager->PushScreen(this);
+    // Opened from the pause menu over the island, the bar showed round the
+    // window's foot and the Task button over its corner.
+    if (CTerrainScreen* island = GetGameData()->GetTerrainScreen(); island && !island->closeWhenFaded) island->HideHud();
     LoadSettings();
     SetAlpha(0.0f);
     FadeIn();
@@ -57,6 +61,10 @@ COptionsScreen::COptionsScreen() {
         profileAtOpening.CopyFrom(player->options);
         hadProfile = true;
     }
+}
+
+COptionsScreen::~COptionsScreen() {
+    if (CTerrainScreen* island = GetGameData()->GetTerrainScreen(); island && !island->closeWhenFaded) island->ShowHud();
 }
 
 CSliderEntity* COptionsScreen::MakeSlider(const std::string& sliderName, float px, float py) {

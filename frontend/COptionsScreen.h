@@ -27,6 +27,8 @@ class COptionsScreen : public CScreenEntity,
                        public CCheckBoxListener {
 public:
     COptionsScreen();
+    // Gives the island its bar back.
+    ~COptionsScreen() override;
 
     void Update(float dt) override;
     void Render() override;

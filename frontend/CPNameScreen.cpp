@@ -279,6 +279,8 @@ void CPNameScreen::Render() {
     const float y = window->GetAbsoluteY();
     const float a = GetAbsoluteAlpha();
     const DWORD white = ScaleAlpha(0xFFFFFFFF, a);
+    // Every line stands on parchment: dark ink, not white.
+    const DWORD ink = ScaleAlpha(kParchmentInk, a);
     hgeSprite* frame = engine && engine->resources ? engine->resources->GetSprite("WindowOptimal") : nullptr;
     hgeSprite* slot = engine && engine->resources ? engine->resources->GetSprite("LoadPart") : nullptr;
     CBitmapFont* doriv = GetFontRegistry()->GetFont("Doriv_0");
@@ -286,22 +288,22 @@ void CPNameScreen::Render() {
 
     DrawFrame(frame, x, y - 242.0f, 0.25f, 0.2f, white);
     if (doriv) {
-        SetFontLook(doriv, 1.2f, white);
+        SetFontLook(doriv, 1.2f, ink);
         doriv->Render(x, y - 280.0f, HGETEXT_CENTER, TextOrKey(engine, "CREATE_PROFILE").c_str());
-        SetFontLook(doriv, 0.8f, ScaleAlpha(kParchmentInk, a));
+        SetFontLook(doriv, 0.8f, ink);
         doriv->Render(x, y - 195.0f, HGETEXT_CENTER, TextOrKey(engine, "TEXT_ABOUT_SELECT_PROFILE").c_str());
         doriv->scale = 1.0f;
     }
     DrawFrame(frame, x, y - 50.0f, 0.3f, 0.3f, white);
     if (zombi) {
-        SetFontLook(zombi, 1.2f, white);
+        SetFontLook(zombi, 1.2f, ink);
         zombi->Render(x, y - 100.0f, HGETEXT_CENTER, TextOrKey(engine, "ENTERNAME").c_str());
         zombi->scale = 1.0f;
     }
     for (size_t i = playerName.size(); i < kMaxNameLength; ++i)
         DrawFrame(slot, x - 89.0f + 22.0f * static_cast<float>(i), y, 0.7f, 0.4f, white);
     if (doriv) {
-        SetFontLook(doriv, 0.9f, white);
+        SetFontLook(doriv, 0.9f, ink);
         for (size_t i = 0; i < playerName.size(); ++i) {
             const char letter[2] = {playerName[i], '\0'};
             doriv->Render(x - 89.0f + 22.0f * static_cast<float>(i), y - 35.0f, HGETEXT_CENTER, letter);

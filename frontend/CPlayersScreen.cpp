@@ -110,7 +110,8 @@ void CPlayersScreen::Render() {
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
     const char* title = LookupText(engine, "PLAYERS");
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
+    // Dark ink on the window's parchment.
+    font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
     font->scale = 1.4f;
     font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - 210.0f, HGETEXT_CENTER, title ? title : "PLAYERS");
     font->scale = 1.0f;

@@ -38,7 +38,8 @@ CNewPairHumanScreen::~CNewPairHumanScreen() {
 void CNewPairHumanScreen::Render() {
     const char* text = LookupText(engine, "MESSAGE_NEW_PEOPLE");
     if (!font || !text) return;
-    font->SetColor(ScaleAlpha(0xFFFF9BFF, GetAbsoluteAlpha()));
+    // Dark ink on the window's parchment.
+    font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
     font->scale = 1.0f;
     // Narrower than the 390-px picture, so the lines keep off its borders.
     font->RenderWrapped(window->GetAbsoluteX() - 170, window->GetAbsoluteY() - 75, 340, 340, HGETEXT_CENTER, text);

@@ -110,7 +110,8 @@ void CBuildScreen::Render() {
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
     const char* title = LookupText(engine, "TEXT_BUILDING_SCREEN");
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
+    // Dark ink on the title's parchment plate.
+    font->SetColor(ScaleAlpha(kParchmentInk, a));
     font->scale = 1.2f;
     font->Render(x, y - 280.0f, HGETEXT_CENTER, title ? title : "");
     font->scale = 1.0f;

@@ -9,6 +9,7 @@
 #include "framework/entity/ResourceLookup.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
+#include "framework/gui/DialogParts.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
 #include "world/DescriptionSprite.h"
@@ -18,6 +19,15 @@ namespace OrbinFramework {
 namespace {
 
 enum { kWood, kStones, kSkins };
+
+// The wood, stone and skin marks the plate's art paints right of its middle:
+// 20 px wide, their right edge 54 px from the middle, their middles on these
+// rows (px from the middle). Each cost stands level with its mark, just right
+// of it, as tall as the building's name.
+constexpr float kMarkRight = 54.0f;
+constexpr float kMarkRows[3] = {-54.0f, -27.0f, 0.0f};
+constexpr float kCostGap = 5.0f;
+constexpr float kCostScale = 0.95f;
 
 // The finished building and its frame stage: the menu shows their costs together.
 int FrameStageOf(int type) {
@@ -122,12 +132,14 @@ void CButtonBuildEntity::Render() {
         caption->scale = 1.0f;
     }
     if (CBitmapFont* digits = GetFontRegistry()->GetFont("Doriv_0")) {
-        const float u = 0.48f * s;
-        digits->SetColor(white);
-        digits->scale = u;
-        digits->Printf(t.x + u * 120.0f, t.y - u * 140.0f, HGETEXT_CENTER, "%d", GetTotalWood());
-        digits->Printf(t.x + u * 120.0f, t.y - u * 75.0f, HGETEXT_CENTER, "%d", GetTotalStones());
-        digits->Printf(t.x + u * 120.0f, t.y - u * 15.0f, HGETEXT_CENTER, "%d", GetTotalSkins());
+        const int costs[3] = {GetTotalWood(), GetTotalStones(), GetTotalSkins()};
+        digits->SetColor(ScaleAlpha(kParchmentInk, t.alpha));
+        digits->scale = kCostScale * s;
+        const hgeSprite* zero = digits->GetLetter('0');
+        const float half = zero ? zero->GetHeight() * digits->scale / 2.0f : 0.0f;
+        for (int k = 0; k < 3; ++k)
+            digits->Printf(t.x + (kMarkRight + kCostGap) * s, t.y + kMarkRows[k] * s - half, HGETEXT_LEFT, "%d",
+                           costs[k]);
         digits->scale = 1.0f;
     }
 }

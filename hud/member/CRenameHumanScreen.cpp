@@ -79,7 +79,7 @@ void CRenameHumanScreen::ShowHint() {
 void CRenameHumanScreen::Render() {
     const float wx = window->GetAbsoluteX();
     const float wy = window->GetAbsoluteY();
-    const WindowPainter paint(GetAbsoluteAlpha());
+    const WindowPainter paint(GetAbsoluteAlpha(), WindowPainter::kParchmentInk);
     paint.Sprite("WindowOptimal", wx, wy - 40.0f, 0.3f, 0.3f);
     paint.KeyText("Zombi_1", 1.2f, wx, wy - 90.0f, "ENTER_NEW_NAME");
     for (size_t i = editedName.size(); i < kMaxNameLength; ++i)

@@ -74,7 +74,8 @@ void CChoiceGomokuScreen::Render() {
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     const char* title = LookupText(engine, "GOMOKU_NAME");
     if (!font || !title) return;
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, window->GetAbsoluteAlpha()));
+    // Dark ink on the window's parchment.
+    font->SetColor(ScaleAlpha(kParchmentInk, window->GetAbsoluteAlpha()));
     font->scale = 1.1f;
     font->RenderWrapped(window->GetAbsoluteX() - 200.0f, window->GetAbsoluteY() - 130.0f, 400.0f, 200.0f,
                         HGETEXT_CENTER, title);

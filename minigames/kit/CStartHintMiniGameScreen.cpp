@@ -58,7 +58,8 @@ void CStartHintMiniGameScreen::Render() {
     if (text.empty()) return;
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
+    // Dark ink on the window's parchment.
+    font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
     font->scale = 0.9f;
     // From 150 px above the window's middle: the longest rules (eight lines)
     // end 14 px above OK, 10 px higher than they did from 140.

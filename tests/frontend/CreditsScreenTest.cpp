@@ -100,7 +100,8 @@ TEST_F(CreditsTest, TheListIsDrawnInsideTheClippedBoxAndTheTitleAboveIt) {
             if (draws[i].kind == hge_test::DrawRecord::Clip) (clipAt == draws.size() ? clipAt : resetAt) = i;
         ASSERT_LT(clipAt, resetAt);
         EXPECT_EQ(resetAt, draws.size() - 1);
-        EXPECT_EQ(std::vector<int>(draws[clipAt].clip, draws[clipAt].clip + 4), (std::vector<int>{200, 110, 400, 350}));
+        // The box ends 25 px above the OK button (the fit check's rule).
+        EXPECT_EQ(std::vector<int>(draws[clipAt].clip, draws[clipAt].clip + 4), (std::vector<int>{200, 110, 400, 330}));
         EXPECT_EQ(std::vector<int>(draws[resetAt].clip, draws[resetAt].clip + 4), (std::vector<int>{0, 0, 0, 0}));
         ASSERT_GT(clipAt, 0u);
         for (size_t i = 0; i < clipAt; ++i) EXPECT_LT(draws[i].quad.v[2].y, 110.0f) << "title below the box's top";

@@ -6,7 +6,8 @@
 // from its ground, keep clear of buttons and of its parchment's rim, and lie
 // over no other picture; so must what the island's panels show (the bar, the
 // member's windows, an object's panel), nearer their slots' and plates'
-// edges. The overview map's island stays inside its frame.
+// edges. A line a screen writes in its own Render on a light ground reads by
+// its letters' fill. The overview map's island stays inside its frame.
 // Text is measured by its ink (the letters' opaque pixels in the baked font
 // pictures), frames by the quads actually drawn, colours by the texels.
 #include "ScreenStage.h"
@@ -15,6 +16,7 @@
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CListboxEntity.h"
+#include "framework/gui/CScreenEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWindowEntity.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -58,6 +60,7 @@
 #include "minigames/kit/CSkipButtonEntity.h"
 #include "tribe/CProgressBuildEntity.h"
 #include "hud/tasks/CTaskButtonEntity.h"
+#include "objects/CButtonBuildEntity.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -923,6 +926,35 @@ protected:
         return true;
     }
 
+    // How far a text's letters' fill, tinted and blended as drawn, stands
+    // out from the given ground.
+    float FillContrast(const Text& t, Rgb ground) {
+        const FontPicture& font = fonts[t.font];
+        const float a = (t.colour >> 24) / 255.0f;
+        const Rgb fill{font.fill.r * ((t.colour >> 16) & 0xFF) / 255.0f * a + ground.r * (1 - a),
+                       font.fill.g * ((t.colour >> 8) & 0xFF) / 255.0f * a + ground.g * (1 - a),
+                       font.fill.b * (t.colour & 0xFF) / 255.0f * a + ground.b * (1 - a)};
+        return ReaderContrast(fill, ground);
+    }
+
+    // A text a screen writes in its own Render (a title, a line under it)
+    // on a light ground (a parchment, a plate: luminance 0.5 or more) is
+    // read by its letters' fill, as on the light grounds the newcomer check
+    // names: at least 3:1 from the ground. A dark rim round a white or
+    // yellow letter does not carry it there.
+    void CheckOwnTextsOnLightGrounds() {
+        constexpr float kLightGround = 0.5f, kLeastContrast = 3.0f;
+        for (const Text& t : texts) {
+            if (t.ink.empty() || !dynamic_cast<CScreenEntity*>(t.owner)) continue;
+            Rgb ground;
+            if (!GroundOf(t, ground) || ReaderLuminance(ground) < kLightGround) continue;
+            const float contrast = FillContrast(t, ground);
+            if (contrast < kLeastContrast)
+                problems.push_back(Describe(t) + ", written by its screen on a light ground, stands out from it by " +
+                                   std::to_string(contrast) + ":1");
+        }
+    }
+
     // On a reading screen or an island panel a text's letters stand out from
     // the ground drawn behind them: the colour of their fill, tinted as drawn, differs from
     // the ground's mean by at least 3:1 (a reader's least for large letters),
@@ -1105,6 +1137,7 @@ protected:
         CheckPicturesOnScreen();
         CheckBoxesBesideLabels();
         CheckTextsStandOut();
+        CheckOwnTextsOnLightGrounds();
         CheckTextsClearOfButtons();
         CheckTextsClearOfPaintedEdges();
         CheckTextsOffOtherPictures();
@@ -2230,12 +2263,7 @@ protected:
             if (t.ink.empty() || !OnLightGround(t)) continue;
             Rgb ground;
             if (!GroundOf(t, ground)) continue;
-            const FontPicture& font = fonts[t.font];
-            const float a = (t.colour >> 24) / 255.0f;
-            const Rgb fill{font.fill.r * ((t.colour >> 16) & 0xFF) / 255.0f * a + ground.r * (1 - a),
-                           font.fill.g * ((t.colour >> 8) & 0xFF) / 255.0f * a + ground.g * (1 - a),
-                           font.fill.b * (t.colour & 0xFF) / 255.0f * a + ground.b * (1 - a)};
-            const float contrast = ReaderContrast(fill, ground);
+            const float contrast = FillContrast(t, ground);
             if (contrast < kLeastContrast)
                 problems.push_back(Describe(t) + ": its letters' fill stands out from the light ground by " +
                                    std::to_string(contrast) + ":1");
@@ -2514,6 +2542,92 @@ TEST_F(NewcomerFitTest, TheMenusTotemsStandOnTheirRings) {
         EXPECT_NEAR(foot.y1, rings[i].y, 8.0f) << "the totem's foot and its ring's middle";
         EXPECT_NEAR((foot.x0 + foot.x1) / 2, rings[i].x, 8.0f);
         ++i;
+    }
+}
+
+// The credits scroll inside a box that ends well above their OK button: the
+// box's foot, where the lines are cut, keeps 16 px above the button's painted
+// top (grown as under the mouse), and no line shows within it. The lines ran
+// cut up to the button's edge, as if they passed under it.
+TEST_F(NewcomerFitTest, TheCreditsScrollStopsWellAboveTheirOkButton) {
+    constexpr float kGap = 16.0f, kHoverGrowth = 0.05f;
+    stage->Profiles({"KAI"});
+    auto* credits = stage->Add(new CCreditsScreen("credits"), 20.0f);
+    stage->Settle();
+    for (float scroll = 450.0f; scroll >= -1500.0f; scroll -= 50.0f) {
+        SCOPED_TRACE("scrolled by " + std::to_string(static_cast<int>(scroll)));
+        credits->scroll = scroll;
+        Measure();
+        Box ok, box;
+        for (const Frame& f : frames) {
+            if (f.owner == credits->okButton && !f.ink.Empty()) ok = f.ink;
+            if (f.owner == credits && f.clip) box = {f.o.x, f.o.y, f.o.x + f.e1.x, f.o.y + f.e2.y};
+        }
+        ASSERT_FALSE(ok.Empty());
+        ASSERT_FALSE(box.Empty());
+        const float okTop = ok.y0 - (ok.y1 - ok.y0) * kHoverGrowth / 2;
+        EXPECT_GE(okTop - box.y1, kGap) << "the scroll box ends at " << box.y1 << ", the OK button starts at " << okTop;
+        for (const Text& t : texts)
+            if (t.owner == credits && !t.ink.empty() && t.InkBox().y1 > okTop - kGap)
+                ADD_FAILURE() << Describe(t) << " comes within " << kGap << " px of the OK button at " << okTop;
+    }
+}
+
+// The build menu's costs read as well as the buildings' names: each number's
+// digits stand at least as tall as the capitals of its building's name, inside
+// its plate and clear of the wood, stone and skin marks painted on the plate
+// (no texel within 2 px of the digits that differs from the ground under
+// them by 1.5:1 or more). At half that size they were hard to read.
+TEST_F(NewcomerFitTest, TheBuildMenusCostsStandAsTallAsItsNamesBesideTheirMarks) {
+    constexpr float kMarkGap = 2.0f, kEdgeContrast = 1.5f, kPlateMargin = 4.0f;
+    CBuildScreen* menu = BuildMenu(*stage);
+    ASSERT_NE(menu, nullptr);
+    stage->Settle();
+    Measure();
+    const HTEXTURE digits = GetFontRegistry()->GetFont("Doriv_0")->GetLetter('0')->GetTexture();
+    auto height = [](const std::vector<Pt>& ink) {
+        float y0 = 1e9f, y1 = -1e9f;
+        for (Pt p : ink) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        return y1 - y0;
+    };
+    ASSERT_EQ(menu->buttons.size(), 4u);
+    for (CButtonBuildEntity* button : menu->buttons) {
+        SCOPED_TRACE(button->name);
+        ASSERT_FALSE(button->IsLocked());
+        const Frame* plate = nullptr;
+        for (const Frame& f : frames)
+            if (f.owner == button && button->background && f.tex == button->background->GetTexture()) plate = &f;
+        ASSERT_NE(plate, nullptr);
+        std::vector<const Text*> costs;
+        float nameHeight = 0.0f;
+        for (const Text& t : texts) {
+            if (t.owner != button || t.ink.empty()) continue;
+            if (t.font == digits)
+                costs.push_back(&t);
+            else
+                nameHeight = std::max(nameHeight, height(t.bodyInk));
+        }
+        ASSERT_EQ(costs.size(), 3u);
+        ASSERT_GT(nameHeight, 0.0f);
+        for (const Text* cost : costs) {
+            const Box ink = cost->InkBox();
+            EXPECT_GE(height(cost->bodyInk), nameHeight - 1.0f) << Describe(*cost) << " beside a name " << nameHeight << " px tall";
+            EXPECT_TRUE((Box{plate->ink.x0 + kPlateMargin, plate->ink.y0 + kPlateMargin, plate->ink.x1 - kPlateMargin,
+                             plate->ink.y1 - kPlateMargin})
+                            .Contains(ink))
+                << Describe(*cost) << " leaves its " << Describe(*plate);
+            Rgb ground;
+            float opacity = 0;
+            ASSERT_TRUE(ColourAt(*plate, cost->Centre(), ground, opacity));
+            int onMark = 0;
+            for (float y = ink.y0 - kMarkGap; y <= ink.y1 + kMarkGap; y += 1.0f)
+                for (float x = ink.x0 - kMarkGap; x <= ink.x1 + kMarkGap; x += 1.0f) {
+                    Rgb c;
+                    float a = 0;
+                    if (ColourAt(*plate, {x, y}, c, a) && a >= 0.5f && ReaderContrast(c, ground) >= kEdgeContrast) ++onMark;
+                }
+            EXPECT_EQ(onMark, 0) << Describe(*cost) << " lies on or within " << kMarkGap << " px of a mark on its plate";
+        }
     }
 }
 

@@ -47,6 +47,7 @@
 #include "hud/member/CInfoMainHumanScreen.h"
 #include "hud/panel/CPanelScreen.h"
 #include "hud/tasks/CTaskManager.h"
+#include "objects/CBuildScreen.h"
 #include "objects/CPterodactylEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
@@ -400,6 +401,15 @@ inline void ObjectPanel(Stage& s) {
             hut->SetSelected(true);
             break;
         }
+}
+
+// The build menu over the island with its four buildings allowed: their
+// pictures, names and costs shown.
+inline CBuildScreen* BuildMenu(Stage& s) {
+    if (!Island(s)) return nullptr;
+    for (int type : {HUT_1, HUT_DEPOT_EAT, HUT_DEPOT_WOOD, SWING})
+        GetGameData()->GetCurrentPlayer()->SetBuildPermission(type, true);
+    return s.Add(new CBuildScreen, 35.0f);
 }
 
 // The details window of the first member, and with rename its rename dialog.
@@ -1091,6 +1101,7 @@ inline std::vector<Screen> BuiltScreens() {
         // The island: the object panel, the member's windows, the new
         // couple's message and the tools window with its hint.
         {"island_object_panel", ObjectPanel},
+        {"island_build_menu", [](Stage& s) { BuildMenu(s); }},
         {"island_member_window", [](Stage& s) { MemberWindow(s, false); }},
         {"island_member_rename", [](Stage& s) { MemberWindow(s, true); }},
         {"island_new_couple",

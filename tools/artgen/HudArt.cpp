@@ -101,8 +101,10 @@ void BuildPlate(cairo_t* cr, const ArtEntry&, double w, double h) {
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     const double cx = w / 2, cy = h / 2;
+    // The button writes each cost just right of its mark, as tall as the
+    // building's name: the rows keep those numbers 16 px inside the plate.
     const char* marks[] = {"wood", "stones", "skins"};
-    const double rows[] = {-67, -36, -7};
+    const double rows[] = {-54, -27, 0};
     for (int k = 0; k < 3; ++k) symbols::Draw(cr, marks[k], cx + 44, cy + rows[k], 20);
     // The caption's strip: the button draws its name about 58 px below the
     // plate's centre.
