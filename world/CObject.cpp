@@ -104,6 +104,20 @@ void CObject::RenderHighlight(hgeSprite* s) {
     GetGameData()->DrawSpriteOutline(s, GetAbsoluteX(), GetAbsoluteY(), hscale, colour);
 }
 
+bool CObject::GetDrawnRect(hgeRect& box) const {
+    if (!sprite) return false;
+    // As RenderSprite draws it.
+    const SAbsTransform t = GetAbsoluteTransform();
+    sprite->GetBoundingBoxEx(t.x, t.y, 0.0f, t.sx, t.sy, &box);
+    if (progressBar && progressBar->empty) {
+        hgeRect bar;
+        progressBar->empty->GetBoundingBox(progressBar->GetAbsoluteX(), progressBar->GetAbsoluteY(), &bar);
+        box.Encapsulate(bar.x1, bar.y1);
+        box.Encapsulate(bar.x2, bar.y2);
+    }
+    return true;
+}
+
 bool CObject::HitTestSprite(hgeSprite* s) { return engine && HitTestSpriteAt(s, engine->mouseX, engine->mouseY); }
 
 bool CObject::HitTestSpriteAt(hgeSprite* s, float x, float y) {

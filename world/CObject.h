@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class hgeRect;
 class hgeSprite;
 class TiXmlElement;
 
@@ -94,6 +95,9 @@ public:
     bool HitTestSprite(hgeSprite* s);
     // The same for a screen point.
     bool HitTestSpriteAt(hgeSprite* s, float x, float y);
+    // The screen rectangle its picture takes, with the construction bar over
+    // it while it has one; false without a picture.
+    bool GetDrawnRect(hgeRect& box) const;
     // Starts the build state of the given stage; nothing without its description.
     void BeginConstruction(int type);
     // Markers (world/CObjectMarkers.cpp). Each replaces its older one.
