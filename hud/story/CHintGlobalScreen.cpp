@@ -201,15 +201,15 @@ hgeRect CHintGlobalScreen::ParchmentRect() const {
 
 hgeRect CHintGlobalScreen::SubjectRect() const {
     // An anchor taken is alive while the panel is: they die together.
-    const CEntity* subject = IsLive(keepClearOf)                      ? keepClearOf
+    CEntity* subject = IsLive(keepClearOf)                            ? keepClearOf
                              : anchorTaken && parent == anchor        ? anchor
                              : !anchorTaken && AnchorIsAlive()        ? anchor
                                                                       : nullptr;
     CTerrainEntity* world = GetGameData()->GetTerrain();
     if (!subject && humanId >= 0 && world) subject = world->FindHumanById(humanId);
     hgeRect box;
-    if (auto* object = dynamic_cast<const CObject*>(subject); object && object->GetDrawnRect(box)) return box;
-    if (auto* member = dynamic_cast<const CHumanEntity*>(subject); member && member->GetBodyRect(box)) return box;
+    if (auto* object = dynamic_cast<CObject*>(subject); object && object->GetDrawnRect(box)) return box;
+    if (auto* member = dynamic_cast<CHumanEntity*>(subject); member && member->GetBodyRect(box)) return box;
     return hgeRect();
 }
 

@@ -33,7 +33,7 @@ bool Overlap(const hgeRect& a, const hgeRect& b) {
     return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
 }
 
-class HintPlacementTest : public ::testing::Test {
+class HintKeepsItsSubjectInSightTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(stage.ok); }
 
@@ -46,8 +46,8 @@ protected:
         return nullptr;
     }
 
-    // The picture as the game draws it: an object's sprite with its
-    // construction bar, a member's body frame.
+    // The picture as the game draws it: the texels of an object's sprite
+    // with its construction bar, a member's body frame.
     static hgeRect DrawnShape(CEntity* thing) {
         hgeRect box;
         if (auto* member = dynamic_cast<CHumanEntity*>(thing)) {
@@ -59,7 +59,22 @@ protected:
         }
         auto* object = dynamic_cast<CObject*>(thing);
         if (!object || !object->sprite) return box;
-        object->sprite->GetBoundingBox(object->GetAbsoluteX(), object->GetAbsoluteY(), &box);
+        // The texels with alpha: a stage's picture keeps clear room above.
+        hgeSprite* picture = object->sprite;
+        float tx, ty, width, height, hotX, hotY;
+        picture->GetTextureRect(&tx, &ty, &width, &height);
+        picture->GetHotSpot(&hotX, &hotY);
+        HGE* hge = hgeCreate(HGE_VERSION);
+        int pitch = 0, textureWidth = 0, textureHeight = 0;
+        const uint8_t* alpha = hge->Texture_LockAlpha(picture->GetTexture(), &pitch, &textureWidth, &textureHeight);
+        for (int v = int(ty); alpha && v < int(ty + height); ++v)
+            for (int u = int(tx); u < int(tx + width); ++u)
+                if (alpha[v * pitch + u] > 0) {
+                    box.Encapsulate(object->GetAbsoluteX() + float(u) - tx - hotX, object->GetAbsoluteY() + float(v) - ty - hotY);
+                    box.Encapsulate(object->GetAbsoluteX() + float(u + 1) - tx - hotX,
+                                    object->GetAbsoluteY() + float(v + 1) - ty - hotY);
+                }
+        hge->Release();
         if (object->progressBar && object->progressBar->empty) {
             hgeRect bar;
             object->progressBar->empty->GetBoundingBox(object->progressBar->GetAbsoluteX(),
@@ -85,7 +100,7 @@ protected:
 // thing its panel must leave in sight; the view then puts that thing's
 // shape in the middle of the island's part of the window and against each
 // of its edges and corners, and the panel has some frames to follow.
-TEST_F(HintPlacementTest, AHintLeavesWhatItPointsAtInSightWhereverTheViewPutsIt) {
+TEST_F(HintKeepsItsSubjectInSightTest, AHintLeavesWhatItPointsAtInSightWhereverTheViewPutsIt) {
     using Ready = std::function<CEntity*(CTerrainEntity&)>;
     const auto site = [](CTerrainEntity& w) -> CEntity* { return w.FindObjectOfType(HUT_SHAMAN_BASIS_2); };
     const auto siteBeingBuilt = [](CTerrainEntity& w) -> CEntity* {
