@@ -200,11 +200,12 @@ hgeRect CHintGlobalScreen::ParchmentRect() const {
 }
 
 hgeRect CHintGlobalScreen::SubjectRect() const {
+    CEntity* subject = nullptr;
     // An anchor taken is alive while the panel is: they die together.
-    CEntity* subject = IsLive(keepClearOf)                            ? keepClearOf
-                             : anchorTaken && parent == anchor        ? anchor
-                             : !anchorTaken && AnchorIsAlive()        ? anchor
-                                                                      : nullptr;
+    if (IsLive(keepClearOf))
+        subject = keepClearOf;
+    else if (anchorTaken ? parent == anchor : AnchorIsAlive())
+        subject = anchor;
     CTerrainEntity* world = GetGameData()->GetTerrain();
     if (!subject && humanId >= 0 && world) subject = world->FindHumanById(humanId);
     hgeRect box;
@@ -296,11 +297,8 @@ void CHintGlobalScreen::PlaceByPoint() {
     // a click stays to be read and clicked away.
     const bool parchmentShown = inView || clickText;
     hgeVector place = PlaceFor(screenPoint, panelOffset, inView, arrow);
+    if (parchmentShown) place = ClearPlace(place, inView ? hgeRect() : arrow);
     SetAbsolutePosition(place.x, place.y);
-    if (parchmentShown) {
-        place = ClearPlace(place, inView ? hgeRect() : arrow);
-        SetAbsolutePosition(place.x, place.y);
-    }
     if (offViewArrow) offViewArrow->worldPoint = worldPoint;
     if (background && background->hidden == parchmentShown) {
         if (parchmentShown)
@@ -381,7 +379,6 @@ void CHintGlobalScreen::Update(float dt) {
     // the player's view brings that under it; never while the Map shows.
     CTerrainEntity* world = GetGameData()->GetTerrain();
     if (placedOnScreen && keepClearOf && world && world->GetAbsoluteScaleX() == 1.0f) {
-        SetAbsolutePosition(shownAt.x, shownAt.y);
         const hgeVector place = ClearPlace(shownAt, hgeRect());
         SetAbsolutePosition(place.x, place.y);
     }
