@@ -356,11 +356,15 @@ void CHumanEntity::UpdateOrder() {
 }
 
 bool CHumanEntity::IsMouseOverBody() const {
-    const CAnimEntity* a = body ? body->GetAnimation(body->state, body->facing) : nullptr;
-    if (!a || !a->animation || !engine) return false;
     hgeRect box;
+    return engine && GetBodyRect(box) && box.TestPoint(engine->mouseX, engine->mouseY);
+}
+
+bool CHumanEntity::GetBodyRect(hgeRect& box) const {
+    const CAnimEntity* a = body ? body->GetAnimation(body->state, body->facing) : nullptr;
+    if (!a || !a->animation) return false;
     a->animation->GetBoundingBox(GetAbsoluteX(), GetAbsoluteY(), &box);
-    return box.TestPoint(engine->mouseX, engine->mouseY);
+    return true;
 }
 
 void CHumanEntity::Save(TiXmlElement* element) const {

@@ -25,6 +25,7 @@
 #include <string>
 
 class TiXmlElement;
+class hgeRect;
 
 namespace OrbinFramework {
 
@@ -132,6 +133,8 @@ public:
     hgeVector GetDrawnCell() const;
     // The rectangle of the current body frame (not its pixels).
     bool IsMouseOverBody() const;
+    // That rectangle on the screen; false without a body frame.
+    bool GetBodyRect(hgeRect& box) const;
 
     // Queue. A taken order is owned by the queue and `order` is left empty;
     // a refused one stays with the caller.

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class hgeRect;
 class hgeSprite;
 class TiXmlElement;
 
@@ -94,6 +95,10 @@ public:
     bool HitTestSprite(hgeSprite* s);
     // The same for a screen point.
     bool HitTestSpriteAt(hgeSprite* s, float x, float y);
+    // The screen rectangle its picture's texels with alpha take (a stage's
+    // picture keeps clear room above for what is built on it), with the
+    // construction bar over it while it has one; false without a picture.
+    bool GetDrawnRect(hgeRect& box);
     // Starts the build state of the given stage; nothing without its description.
     void BeginConstruction(int type);
     // Markers (world/CObjectMarkers.cpp). Each replaces its older one.

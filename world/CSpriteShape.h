@@ -17,6 +17,11 @@ public:
     // Whether texel (u, v) of the locked texture lies within the shape of the
     // rectangle (x, y, w, h) of that texture; false outside the rectangle.
     bool Contains(const TextureAlphaReader& alpha, uint32_t texture, int x, int y, int w, int h, int u, int v);
+    // The smallest part of that rectangle holding every texel with alpha,
+    // in texels from its corner, right and bottom exclusive; false when the
+    // texture is not locked or no texel has alpha.
+    bool InkBounds(const TextureAlphaReader& alpha, uint32_t texture, int x, int y, int w, int h, int& left, int& top,
+                   int& right, int& bottom);
 
 private:
     // The transparent texels of one rectangle that reach its edge through
@@ -25,6 +30,8 @@ private:
         uint32_t texture;
         int x, y, w, h;
         std::vector<bool> open;
+        // The ink's bounds as InkBounds gives them; right 0 for none.
+        int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
     };
     const SOpenTexels& OpenTexelsOf(const TextureAlphaReader& alpha, uint32_t texture, int x, int y, int w, int h);
 

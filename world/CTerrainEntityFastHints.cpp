@@ -30,6 +30,7 @@ void CTerrainEntity::UpdateFastHintChain(SPlayerProfile* current, CHumanEntity* 
                                        target.worldPoint, step.placement);
         if (!panel) continue;
         panel->anchor = target.anchor;
+        panel->keepClearOf = target.keepClearOf;
         if (step.removePointer) panel->RemovePointer();
         return;
     }

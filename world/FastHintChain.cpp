@@ -68,8 +68,15 @@ bool Unselected(const SFastHintFrame& f, SFastHintTarget& t) {
 bool SiteHelp(const SFastHintFrame& f, SFastHintTarget& t) {
     return f.world->FindSelectedHuman() && Done(f, HINT_FAST_SELECT_ANOTHER_HUMAN) && AtObject(f.site, t);
 }
-bool AfterHelp(const SFastHintFrame& f, SFastHintTarget&) { return Done(f, HINT_FAST_SHAMAN_HUT_HELP); }
-bool AfterDeselect(const SFastHintFrame& f, SFastHintTarget&) { return Done(f, HINT_FAST_DESELECT_HUMAN); }
+// The tribe builds the hut meanwhile: the panels leave its site in sight.
+bool AfterHelp(const SFastHintFrame& f, SFastHintTarget& t) {
+    t.keepClearOf = f.site;
+    return Done(f, HINT_FAST_SHAMAN_HUT_HELP);
+}
+bool AfterDeselect(const SFastHintFrame& f, SFastHintTarget& t) {
+    t.keepClearOf = f.site;
+    return Done(f, HINT_FAST_DESELECT_HUMAN);
+}
 bool Drag(const SFastHintFrame& f, SFastHintTarget& t) {
     hgeVector cell;
     if (!Done(f, HINT_FAST_LOOK_AROUND) || !f.world->net ||
@@ -95,6 +102,7 @@ bool Score(const SFastHintFrame& f, SFastHintTarget&) {
 bool HaveFun(const SFastHintFrame& f, SFastHintTarget& t) {
     if (!Done(f, HINT_NEST_GOLD) || !AtObject(f.site, t)) return false;
     t.anchor = nullptr;
+    t.keepClearOf = f.site;
     return true;
 }
 bool Basket(const SFastHintFrame& f, SFastHintTarget& t) { return AtSettledTool(f, TOOLS_BASKET, t); }

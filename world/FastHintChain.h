@@ -25,10 +25,12 @@ struct SFastHintFrame {
     CObject* site = nullptr;
 };
 
-// Where a step whose gate holds puts its panel and what it follows.
+// Where a step whose gate holds puts its panel, what it follows and what
+// its parchment leaves in sight besides (the panel's keepClearOf).
 struct SFastHintTarget {
     hgeVector worldPoint;
     CEntity* anchor = nullptr;
+    CEntity* keepClearOf = nullptr;
 };
 
 struct SFastHintStep {

@@ -10,8 +10,15 @@
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/LookupText.h"
+#include "framework/hge/hgeSprite.h"
 #include "hud/COffViewArrow.h"
+#include "hud/CStatusHumanEntity.h"
+#include "hud/panel/CPanelScreen.h"
+#include "hud/story/HintPlacement.h"
+#include "hud/tasks/CTaskButtonEntity.h"
 #include "platform/hge/hge.h"
+#include "tribe/CHumanEntity.h"
+#include "world/CObject.h"
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
 
@@ -32,10 +39,20 @@ constexpr float kTextRaise = 12.0f;
 constexpr float kInViewLeft = 150.0f, kInViewRight = 650.0f, kInViewTop = 235.0f, kInViewBottom = 585.0f;
 constexpr float kBesideLeft = 250.0f, kBesideRight = 550.0f, kBesideTop = 290.0f, kBesideBottom = 400.0f;
 
-// The parchment about the panel's position: 150 px to each side, from 225
-// to 55 px above it.
-constexpr float kParchmentHalfWidth = 150.0f, kParchmentTop = 225.0f, kParchmentBottom = 55.0f;
+// The parchment about the panel's position, as "HintBG" draws it (300 x
+// 170, its hot spot 95 px from the top, 140 px above the position): 150 px
+// to each side, from 235 to 65 px above it.
+constexpr float kParchmentHalfWidth = 150.0f, kParchmentTop = 235.0f, kParchmentBottom = 65.0f;
 constexpr float kArrowGap = 8.0f;
+constexpr float kScreenWidth = 800.0f;
+// Between the parchment and the shape it points at: the arrow, 35 px past
+// the parchment's edge, then reaches 25 px into the shape's rectangle, past
+// the picture's transparent margin.
+constexpr float kSubjectGap = 10.0f;
+// The arrow's base lies this far inside the parchment's edge, as the
+// default one does, and this far from its corners at least.
+constexpr float kPointerInset = 25.0f;
+constexpr float kPointerCorner = 40.0f;
 
 // The place moved the shortest way that takes the parchment off the edge
 // arrow and its caption: the panel beside it covered both.
@@ -60,6 +77,24 @@ hgeVector ClearOfArrow(const hgeRect& arrow, hgeVector place) {
 CMyButtonEntity* SkipButton() {
     CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
     return screen ? screen->skipButton : nullptr;
+}
+
+// What a parchment over the island leaves readable and clickable: the Task
+// button's plate, the Skip tutorial button and the member's status line
+// where it shows above the bar.
+std::vector<hgeRect> IslandControls(CEngine* engine) {
+    std::vector<hgeRect> rects;
+    CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+    if (!screen) return rects;
+    hgeRect r;
+    if (screen->taskButton && screen->taskButton->IsShown())
+        if (hgeSprite* plate = LookupSprite(engine, "BgTaskBttn")) rects.push_back(*plate->GetBoundingBox(0.0f, 0.0f, &r));
+    if (screen->skipButton && screen->skipButton->IsShown()) rects.push_back(screen->skipButton->hitRect);
+    const CStatusHumanEntity* strip = screen->panel ? screen->panel->statusLine : nullptr;
+    if (strip && strip->background && strip->parent)
+        rects.push_back(*strip->background->GetBoundingBox(
+            strip->GetAbsoluteX(), strip->parent->GetAbsoluteY() + CStatusHumanEntity::kShownY, &r));
+    return rects;
 }
 
 CBestTextEntity* MakeText(CEntity* parent, const std::string& key, float px, float py, float order, float scale) {
@@ -122,10 +157,10 @@ void CHintGlobalScreen::AddToManager(CEntity* e) {
     if (engine && engine->entityManager) engine->entityManager->Add(e);
 }
 
-bool CHintGlobalScreen::AnchorIsAlive() const {
-    if (!anchor || !engine || !engine->entityManager) return false;
+bool CHintGlobalScreen::IsLive(const CEntity* e) const {
+    if (!e || !engine || !engine->entityManager) return false;
     for (auto* list : {&engine->entityManager->entities, &engine->entityManager->pending})
-        if (std::find(list->begin(), list->end(), anchor) != list->end()) return !anchor->dead;
+        if (std::find(list->begin(), list->end(), e) != list->end()) return !e->dead;
     return false;
 }
 
@@ -152,8 +187,64 @@ void CHintGlobalScreen::SetText(const std::string& key, const hgeVector& offset,
 }
 
 void CHintGlobalScreen::ShowAt(const hgeVector& screenPosition) {
+    shownAt = screenPosition;
+    placedOnScreen = true;
     SetAbsolutePosition(screenPosition.x, screenPosition.y);
     FadeIn();
+}
+
+hgeRect CHintGlobalScreen::ParchmentRect() const {
+    hgeRect r(-kParchmentHalfWidth, -kParchmentTop, kParchmentHalfWidth, -kParchmentBottom);
+    if (background && background->sprite) background->sprite->GetBoundingBox(background->x, background->y, &r);
+    return hgeRect(GetAbsoluteX() + r.x1, GetAbsoluteY() + r.y1, GetAbsoluteX() + r.x2, GetAbsoluteY() + r.y2);
+}
+
+hgeRect CHintGlobalScreen::SubjectRect() const {
+    CEntity* subject = nullptr;
+    // An anchor taken is alive while the panel is: they die together.
+    if (IsLive(keepClearOf))
+        subject = keepClearOf;
+    else if (anchorTaken ? parent == anchor : AnchorIsAlive())
+        subject = anchor;
+    CTerrainEntity* world = GetGameData()->GetTerrain();
+    if (!subject && humanId >= 0 && world) subject = world->FindHumanById(humanId);
+    hgeRect box;
+    if (auto* object = dynamic_cast<CObject*>(subject); object && object->GetDrawnRect(box)) return box;
+    if (auto* member = dynamic_cast<CHumanEntity*>(subject); member && member->GetBodyRect(box)) return box;
+    return hgeRect();
+}
+
+hgeVector CHintGlobalScreen::ClearPlace(const hgeVector& place, const hgeRect& arrow) const {
+    SHintLayout layout;
+    const hgeRect sheet = ParchmentRect();
+    layout.parchment = hgeRect(sheet.x1 - GetAbsoluteX(), sheet.y1 - GetAbsoluteY(), sheet.x2 - GetAbsoluteX(),
+                               sheet.y2 - GetAbsoluteY());
+    layout.bounds = hgeRect(0.0f, 0.0f, kScreenWidth, CTerrainEntity::kHudTop);
+    layout.keepOff = IslandControls(engine);
+    layout.keepOff.push_back(arrow);
+    layout.subject = SubjectRect();
+    layout.subjectGap = kSubjectGap;
+    return PlaceHintClear(layout, place);
+}
+
+bool CHintGlobalScreen::PointAtSubject() {
+    const hgeRect subject = SubjectRect();
+    const hgeRect sheet = ParchmentRect();
+    const EHintSide side = SideOfSubject(sheet, subject);
+    if (side == EHintSide::kOver || !pointer || !background) return false;
+    // Across from the subject's middle as far as the corners allow.
+    const float midX = std::clamp((subject.x1 + subject.x2) / 2.0f, sheet.x1 + kPointerCorner, sheet.x2 - kPointerCorner);
+    const float midY = std::clamp((subject.y1 + subject.y2) / 2.0f, sheet.y1 + kPointerCorner, sheet.y2 - kPointerCorner);
+    hgeVector base(midX, sheet.y2 - kPointerInset);
+    if (side == EHintSide::kBelow) base = hgeVector(midX, sheet.y1 + kPointerInset);
+    if (side == EHintSide::kLeft) base = hgeVector(sheet.x2 - kPointerInset, midY);
+    if (side == EHintSide::kRight) base = hgeVector(sheet.x1 + kPointerInset, midY);
+    // Turned to the subject's nearest point.
+    const hgeVector to(std::clamp(base.x, subject.x1, subject.x2) - base.x,
+                       std::clamp(base.y, subject.y1, subject.y2) - base.y);
+    pointer->SetPosition(base.x - background->GetAbsoluteX(), base.y - background->GetAbsoluteY());
+    pointer->SetAngle(std::atan2(-to.x, to.y));
+    return true;
 }
 
 hgeVector CHintGlobalScreen::PlaceFor(const hgeVector& screenPoint, const hgeVector& offset, bool inView,
@@ -199,15 +290,16 @@ void CHintGlobalScreen::PlaceByPoint() {
         worldPoint = hgeVector(anchor->GetAbsoluteX(), anchor->GetAbsoluteY()) - origin + pointFromAnchor;
     const hgeVector screenPoint = worldPoint + origin;
     const bool inView = world->IsPointInView(worldPoint);
-    const hgeVector place =
-        PlaceFor(screenPoint, panelOffset, inView, offViewArrow ? offViewArrow->FootprintFor(screenPoint) : hgeRect());
-    SetAbsolutePosition(place.x, place.y);
-    if (offViewArrow) offViewArrow->worldPoint = worldPoint;
+    const hgeRect arrow = offViewArrow ? offViewArrow->FootprintFor(screenPoint) : hgeRect();
     // A panel that waits for its action says "here" of its point: off the
     // view it would say so of whatever lies under it, and hide it, so only
     // the edge arrow shows until the point is in view again. One waiting for
     // a click stays to be read and clicked away.
     const bool parchmentShown = inView || clickText;
+    hgeVector place = PlaceFor(screenPoint, panelOffset, inView, arrow);
+    if (parchmentShown) place = ClearPlace(place, inView ? hgeRect() : arrow);
+    SetAbsolutePosition(place.x, place.y);
+    if (offViewArrow) offViewArrow->worldPoint = worldPoint;
     if (background && background->hidden == parchmentShown) {
         if (parchmentShown)
             background->Show();
@@ -220,13 +312,22 @@ void CHintGlobalScreen::PlaceByPoint() {
         return;
     }
     if (pointer->hidden) pointer->Show();
+    if (place == screenPoint + panelOffset) {
+        pointer->SetPosition(pointerPosition.x, pointerPosition.y);
+        pointer->SetAngle(pointerAngle);
+        return;
+    }
+    // Moved off its subject: the arrow on the edge that faces it.
+    if (PointAtSubject()) return;
     // Kept on the screen away from its point: the arrow turns to it.
+    pointer->SetPosition(pointerPosition.x, pointerPosition.y);
     const hgeVector from(place.x + pointer->x, place.y + background->y + pointer->y);
     const hgeVector toPoint = screenPoint - from;
-    pointer->SetAngle(place == screenPoint + panelOffset ? pointerAngle : std::atan2(-toPoint.x, toPoint.y));
+    pointer->SetAngle(std::atan2(-toPoint.x, toPoint.y));
 }
 
 void CHintGlobalScreen::SetPointer(const hgeVector& position, float angleRad) {
+    pointerPosition = position;
     pointerAngle = angleRad;
     RemovePointer();
     pointer = new CSpriteEntity;
@@ -274,6 +375,13 @@ bool CHintGlobalScreen::AnyTakesPress() {
 void CHintGlobalScreen::Update(float dt) {
     CScreenEntity::Update(dt);
     PlaceByPoint();
+    // A panel placed on the screen moves off what it keeps in sight, as
+    // the player's view brings that under it; never while the Map shows.
+    CTerrainEntity* world = GetGameData()->GetTerrain();
+    if (placedOnScreen && keepClearOf && world && world->GetAbsoluteScaleX() == 1.0f) {
+        const hgeVector place = ClearPlace(shownAt, hgeRect());
+        SetAbsolutePosition(place.x, place.y);
+    }
     if (!closeWhenFaded && TakesPress() && engine && engine->hge &&
         (engine->hge->Input_KeyDown(HGEK_LBUTTON) || engine->hge->Input_KeyDown(HGEK_RBUTTON))) {
         closedByPress = true;

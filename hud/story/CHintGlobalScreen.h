@@ -50,13 +50,17 @@ public:
     // The text of the key at the offset from the parchment; always drawn at
     // 0.85, whatever scale a caller passes.
     void SetText(const std::string& key, const hgeVector& offset, float unusedScale = 0.85f);
-    // At a fixed screen position; fades in at once.
+    // At a fixed screen position, or the nearest one that leaves the
+    // keepClearOf entity's drawn shape in sight; fades in at once.
     void ShowAt(const hgeVector& screenPosition);
     // About the world point: stands at the point's place on the screen plus
     // the offset while the point is in view (kept on the screen, its arrow
     // turned to the point). Off the view the edge arrow points there; a
     // click-to-continue panel stands inside the view beside it, any other
-    // hides its parchment until the point is in view again.
+    // hides its parchment until the point is in view again. Wherever the
+    // screen has room, the parchment leaves what the panel is about in
+    // sight (Subject), then standing above, beside or below it with its
+    // arrow on the edge that faces it.
     // Fades in at once. The point follows the anchor from the first update.
     void PointAt(const hgeVector& worldPoint, float offsetX, float offsetY);
     // Where a panel about a point at that screen position stands, and
@@ -65,6 +69,12 @@ public:
     // and its caption take (none: all 0).
     static hgeVector PlaceFor(const hgeVector& screenPoint, const hgeVector& offset, bool inView,
                               const hgeRect& arrow = hgeRect());
+    // The panel's parchment on the screen as it stands now.
+    hgeRect ParchmentRect() const;
+    // The screen rectangle of the drawn shape the panel keeps in sight:
+    // keepClearOf's, else the anchor's, else the member's; empty (all 0)
+    // without one.
+    hgeRect SubjectRect() const;
     void SetPointer(const hgeVector& position, float angle);
     void RemovePointer();
     void SetClickToContinue(bool on);
@@ -79,8 +89,11 @@ public:
     // Children of the panel / of the background; owned by the entity manager.
     CSpriteEntity* background = nullptr;
     CSpriteEntity* pointer = nullptr;
-    // The pointer's angle as set, in radians; a panel kept on the screen
-    // away from its point turns the pointer to it instead.
+    // The pointer's place on the parchment and angle as set, in radians; a
+    // panel kept on the screen away from its point turns the pointer to it
+    // instead, and one moved off its subject's shape puts it on the edge
+    // that faces the subject.
+    hgeVector pointerPosition;
     float pointerAngle = 0.0f;
     // HINT_NONE until the creator sets it.
     int hintId = HINT_NONE;
@@ -100,6 +113,10 @@ public:
     COffViewArrow* offViewArrow = nullptr;
     // The member the hint is about, by id so it cannot dangle; -1 for none.
     int humanId = -1;
+    // What the panel leaves in sight when it is about no anchor or member
+    // (a site being built under a panel placed on the screen); not owned,
+    // looked for among the live entities each frame.
+    CEntity* keepClearOf = nullptr;
 
     // Live panels; while not 0 the island holds back clicks and new hints.
     static int OpenCount;
@@ -110,9 +127,19 @@ private:
     static std::vector<CHintGlobalScreen*> s_live;
 
     void AddToManager(CEntity* e);
-    bool AnchorIsAlive() const;
+    bool IsLive(const CEntity* e) const;
+    bool AnchorIsAlive() const { return IsLive(anchor); }
     // Follows the anchor and stands by the point or by the edge arrow.
     void PlaceByPoint();
+    // The place moved where the parchment leaves the subject, the edge
+    // arrow's footprint and the island's buttons and status line in sight.
+    hgeVector ClearPlace(const hgeVector& place, const hgeRect& arrow) const;
+    // The pointer on the parchment's edge that faces the subject, turned
+    // to it; false when the parchment covers the subject.
+    bool PointAtSubject();
+    // Where ShowAt put the panel; a panel with keepClearOf starts from it.
+    hgeVector shownAt;
+    bool placedOnScreen = false;
     // The anchor was looked at; the point's offset from it then.
     bool anchorTaken = false;
     hgeVector pointFromAnchor;

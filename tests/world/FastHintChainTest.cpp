@@ -9,6 +9,7 @@
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CTimer.h"
 #include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
 #include "hud/COffViewArrow.h"
 #include "hud/member/CInfoHumanScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -213,7 +214,15 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
             const hgeVector place = CHintGlobalScreen::PlaceFor(
                 panel->worldPoint + view, r.place, inView, panel->offViewArrow->FootprintFor(panel->worldPoint + view));
             EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), place.x);
-            EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), place.y);
+            // Or a few pixels lower, its parchment off the Skip tutorial
+            // button's foot (the click-to-continue one beside its arrow).
+            const hgeRect skip = screen->skipButton->hitRect;
+            if (panel->ParchmentRect().y1 >= skip.y2) {
+                EXPECT_GE(panel->GetAbsoluteY(), place.y);
+                EXPECT_LE(panel->GetAbsoluteY(), place.y + 5.0f);
+            } else {
+                EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), place.y);
+            }
             EXPECT_EQ(panel->offViewArrow->IsPointing(), !inView);
             if (r.anchor()) {
                 EXPECT_EQ(panel->parent, r.anchor());
