@@ -133,7 +133,8 @@ hgeVector COffViewArrow::ClearOfEarlier(const hgeVector& place) const {
 void COffViewArrow::Place() {
     CTerrainEntity* world = GetGameData()->GetTerrain();
     // The Map shrinks the island: its scale says so, and nothing points then.
-    const bool pointing = world && world->GetAbsoluteScaleX() == 1.0f && !world->IsPointInView(worldPoint);
+    const bool pointing =
+        world && world->GetAbsoluteScaleX() == 1.0f && (pointShownOffView || !world->IsPointInView(worldPoint));
     if (pointing) {
         float turn = 0.0f;
         const hgeVector screenPoint(worldPoint.x + world->GetAbsoluteX(), worldPoint.y + world->GetAbsoluteY());

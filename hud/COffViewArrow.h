@@ -59,14 +59,21 @@ public:
     hgeRect FootprintFor(const hgeVector& screenPoint) const;
 
     hgeVector worldPoint;
+    // Set by an owner whose point lies in view while what stands there does
+    // not: the arrow points there all the same.
+    bool pointShownOffView = false;
     // Not owned.
     CButtonListener* owner = nullptr;
     std::string caption;
     // A child, owned by the entity manager.
     CMyButtonEntity* button = nullptr;
 
-private:
+    // Shows and places the arrow for its point, or hides it; each update
+    // does, and an owner that has just changed the point calls it so that
+    // the arrow agrees with it in the same frame.
     void Place();
+
+private:
     hgeRect CaptionRectAt(const hgeVector& place) const;
     // The arrow with its caption at that place.
     hgeRect Footprint(const hgeVector& place) const;

@@ -21,8 +21,8 @@ namespace {
 constexpr float kPointerFadeSeconds = 0.2f;
 // The edge hint counts as learned after this much scrolling.
 constexpr float kEdgeHintSeconds = 0.5f;
-// With a member selected and the mouse on a thing a click would send it to,
-// the player gets this long to click before the edge runs.
+// With a member selected, a click anywhere gives it an order: the player
+// gets this long to click what the mouse came to before the edge runs.
 constexpr float kAimSeconds = 0.8f;
 
 bool MouseButtonHeld(CEngine* engine) {
@@ -104,7 +104,7 @@ void CMovePointerEntity::Update(float dt) {
     // Something small lying in the zone (a gem, a skin, a member) is what
     // the player aims at: running the view away would lose it.
     restInside = inside ? restInside + dt : 0.0f;
-    const bool aiming = world && world->hoverTarget && world->FindSelectedHuman() && restInside < kAimSeconds;
+    const bool aiming = world && world->FindSelectedHuman() && restInside < kAimSeconds;
     const bool blocked =
         held || (inside && (aiming || IsMouseOverControl(mx, my) || (world && world->IsMouseOverSmallTarget())));
     if (inside && !blocked && GetAbsoluteAlpha() != 1.0f && !fadeIn && CanScroll()) StartFade(true);

@@ -661,6 +661,12 @@ bool CTerrainEntity::IsPointInView(const hgeVector& worldPoint) const {
     return view.TestPoint(worldPoint.x + x, worldPoint.y + y);
 }
 
+bool CTerrainEntity::IsShapeInView(const hgeRect& screenRect) {
+    if (screenRect.x1 >= screenRect.x2 || screenRect.y1 >= screenRect.y2) return true;
+    static const hgeRect view(0.0f, 0.0f, 800.0f, kHudTop);
+    return view.TestPoint((screenRect.x1 + screenRect.x2) / 2.0f, (screenRect.y1 + screenRect.y2) / 2.0f);
+}
+
 void CTerrainEntity::RebuildFishingSpots() {
     fishingSpots.reserve(500);
     for (int i = 0; i < GetColumns(); ++i) {

@@ -15,6 +15,7 @@
 #include "app/SafeFileWriter.h"
 #include "framework/gui/CScreenEntity.h"
 #include "framework/hge/d2dArray.h"
+#include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeVector.h"
 #include "world/STerrainCell.h"
 #include "world/STerrainTile.h"
@@ -148,6 +149,10 @@ public:
     bool IsPointOnScreen(const hgeVector& worldPoint) const;
     // On the part of the screen the bar leaves to the island.
     bool IsPointInView(const hgeVector& worldPoint) const;
+    // The middle of a drawn shape (a screen rectangle) on that part of the
+    // screen: a thing whose point lies at the view's edge may stand mostly
+    // off it (a site is drawn above its point). True for an empty rectangle.
+    static bool IsShapeInView(const hgeRect& screenRect);
     // Each passable left and right neighbour of deep water, column by column.
     void RebuildFishingSpots();
 

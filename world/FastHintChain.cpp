@@ -141,7 +141,11 @@ bool TotemStage(const SFastHintFrame& f, SFastHintTarget& t) {
 // The water tower is no task's subject: its hint waits until the player
 // comes by its site, and points at it in place.
 bool TowerStage(const SFastHintFrame& f, SFastHintTarget& t) {
-    return TaskStage(f, HINT_FAST_WATER_TOWER, WATER_TOWER_BASIS_1, t) && f.world->IsPointInView(t.worldPoint);
+    if (!TaskStage(f, HINT_FAST_WATER_TOWER, WATER_TOWER_BASIS_1, t) || !f.world->IsPointInView(t.worldPoint))
+        return false;
+    hgeRect drawn;
+    auto* site = dynamic_cast<CObject*>(t.anchor);
+    return !site || !site->GetDrawnRect(drawn) || CTerrainEntity::IsShapeInView(drawn);
 }
 
 using V = hgeVector;

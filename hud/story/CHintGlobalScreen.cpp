@@ -289,7 +289,7 @@ void CHintGlobalScreen::PlaceByPoint() {
     if (anchorTaken && parent == anchor)
         worldPoint = hgeVector(anchor->GetAbsoluteX(), anchor->GetAbsoluteY()) - origin + pointFromAnchor;
     const hgeVector screenPoint = worldPoint + origin;
-    const bool inView = world->IsPointInView(worldPoint);
+    const bool inView = world->IsPointInView(worldPoint) && CTerrainEntity::IsShapeInView(SubjectRect());
     const hgeRect arrow = offViewArrow ? offViewArrow->FootprintFor(screenPoint) : hgeRect();
     // A panel that waits for its action says "here" of its point: off the
     // view it would say so of whatever lies under it, and hide it, so only
@@ -299,7 +299,11 @@ void CHintGlobalScreen::PlaceByPoint() {
     hgeVector place = PlaceFor(screenPoint, panelOffset, inView, arrow);
     if (parchmentShown) place = ClearPlace(place, inView ? hgeRect() : arrow);
     SetAbsolutePosition(place.x, place.y);
-    if (offViewArrow) offViewArrow->worldPoint = worldPoint;
+    if (offViewArrow) {
+        offViewArrow->worldPoint = worldPoint;
+        offViewArrow->pointShownOffView = !inView;
+        offViewArrow->Place();
+    }
     if (background && background->hidden == parchmentShown) {
         if (parchmentShown)
             background->Show();

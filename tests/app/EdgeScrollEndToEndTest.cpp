@@ -167,7 +167,7 @@ TEST_F(EdgeScrollEndToEndTest, AClickInTheEdgeZoneStartsNoRun) {
 // A member selected and the mouse brought to a rock in the top zone: the
 // player looks a moment before clicking, and the view waits for the click;
 // resting longer, the edge runs as usual.
-TEST_F(EdgeScrollEndToEndTest, TheEdgeWaitsAMomentUnderAThingAClickWouldTake) {
+TEST_F(EdgeScrollEndToEndTest, TheEdgeWaitsAMomentWhileAClickWouldGiveAnOrder) {
     ASSERT_NO_FATAL_FAILURE(StartNewGame());
     ASSERT_NO_FATAL_FAILURE(SelectAMember());
     CHumanEntity* member = World()->FindSelectedHuman();

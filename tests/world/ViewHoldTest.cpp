@@ -33,11 +33,16 @@ protected:
         if (screen->taskTimer) screen->taskTimer->Kill();
         screen->taskTimer = nullptr;
         member = world->AddHuman(hgeVector(20, 10), world->NextHumanId(), 20, false, tribe_test::Look(true), "Aka", 2);
-        Describe(1, HUT_SHAMAN_BASIS_2, {"X"}, "Half");
+        Describe(1, HUT_SHAMAN_BASIS_2, {"X"}, "Foot");
         // Far from the view at (0, 0).
         site = world->CreateObject(1, hgeVector(100, 70), false);
         ASSERT_NE(site, nullptr);
         Rest(1.0f);
+    }
+
+    // A site drawn above its point, as the island's are.
+    std::string ExtraResources() const override {
+        return "Sprite \"Foot\" { texture = \"sheet\" rect = 16, 0, 16, 16 hotspot = 8, 16 }\n";
     }
 
     hgeVector View() const { return hgeVector(world->x, world->y); }
@@ -242,6 +247,33 @@ TEST_F(ViewHoldTest, APressOnAnEdgeArrowIsNoPressOnTheIslandUnderIt) {
         Rest(2.0f);
         EXPECT_TRUE(member->selected) << "the selection stays";
         EXPECT_TRUE(member->commands.empty()) << "no order for the ground under the arrow";
+    }
+}
+
+// A site whose point lies at the view's top edge is drawn above it, off the
+// screen: the hint points there from the edge instead of saying "here" of
+// what cannot be seen.
+TEST_F(ViewHoldTest, APointAtTheViewsEdgeCountsAsOffTheView) {
+    const hgeVector point = site->cell * 20.0f;
+    const struct {
+        const char* what;
+        hgeVector at;  // the point's place on the screen
+        bool inView;
+    } cases[] = {
+        {"5 px below the top edge", hgeVector(400, 5), false},
+        {"in the middle", hgeVector(400, 250), true},
+        {"just above the bar", hgeVector(400, CTerrainEntity::kHudTop - 10), true},
+    };
+    HintDue();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->SetViewPosition(c.at - point);
+        Rest(1.0f);
+        ASSERT_EQ(View(), c.at - point);
+        CHintGlobalScreen* hint = Hint();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->offViewArrow->IsPointing(), !c.inView);
+        EXPECT_EQ(hint->background->IsShown(), c.inView) << "the parchment stands only by a point in view";
     }
 }
 
