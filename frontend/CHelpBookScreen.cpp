@@ -1,6 +1,5 @@
 #include "frontend/CHelpBookScreen.h"
 
-#include "app/CGameData.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/DrawSprite.h"
@@ -51,7 +50,7 @@ CHelpBookScreen::CHelpBookScreen() {
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     // The island's bar showed between the book's buttons, its Task button
     // above the book.
-    if (CTerrainScreen* island = GetGameData()->GetTerrainScreen(); island && !island->closeWhenFaded) island->HideHud();
+    CTerrainScreen::HideIslandHud();
     SetAbsolutePosition(400.0f, 300.0f);
     SetAlpha(0.2f);
     FadeIn();
@@ -62,7 +61,7 @@ CHelpBookScreen::~CHelpBookScreen() {
     // The manager has taken the deleted book off the stack already; this
     // finds nothing more to do then.
     if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
-    if (CTerrainScreen* island = GetGameData()->GetTerrainScreen(); island && !island->closeWhenFaded) island->ShowHud();
+    CTerrainScreen::ShowIslandHud();
 }
 
 CMyButtonEntity* CHelpBookScreen::MakeButton(const std::string& buttonName, const std::string& caption, DWORD tint,

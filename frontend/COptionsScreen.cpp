@@ -52,7 +52,7 @@ COptionsScreen::COptionsScreen() {
     if (engine->entityManager) engine->entityManager->PushScreen(this);
     // Opened from the pause menu over the island, the bar showed round the
     // window's foot and the Task button over its corner.
-    if (CTerrainScreen* island = GetGameData()->GetTerrainScreen(); island && !island->closeWhenFaded) island->HideHud();
+    CTerrainScreen::HideIslandHud();
     LoadSettings();
     SetAlpha(0.0f);
     FadeIn();
@@ -64,7 +64,7 @@ COptionsScreen::COptionsScreen() {
 }
 
 COptionsScreen::~COptionsScreen() {
-    if (CTerrainScreen* island = GetGameData()->GetTerrainScreen(); island && !island->closeWhenFaded) island->ShowHud();
+    CTerrainScreen::ShowIslandHud();
 }
 
 CSliderEntity* COptionsScreen::MakeSlider(const std::string& sliderName, float px, float py) {

@@ -656,15 +656,18 @@ bool CTerrainEntity::IsPointOnScreen(const hgeVector& worldPoint) const {
     return screen.TestPoint(worldPoint.x + x, worldPoint.y + y);
 }
 
+namespace {
+// The part of the screen the bar leaves to the island.
+const hgeRect kIslandView(0.0f, 0.0f, 800.0f, CTerrainEntity::kHudTop);
+}  // namespace
+
 bool CTerrainEntity::IsPointInView(const hgeVector& worldPoint) const {
-    static const hgeRect view(0.0f, 0.0f, 800.0f, kHudTop);
-    return view.TestPoint(worldPoint.x + x, worldPoint.y + y);
+    return kIslandView.TestPoint(worldPoint.x + x, worldPoint.y + y);
 }
 
 bool CTerrainEntity::IsShapeInView(const hgeRect& screenRect) {
     if (screenRect.x1 >= screenRect.x2 || screenRect.y1 >= screenRect.y2) return true;
-    static const hgeRect view(0.0f, 0.0f, 800.0f, kHudTop);
-    return view.TestPoint((screenRect.x1 + screenRect.x2) / 2.0f, (screenRect.y1 + screenRect.y2) / 2.0f);
+    return kIslandView.TestPoint((screenRect.x1 + screenRect.x2) / 2.0f, (screenRect.y1 + screenRect.y2) / 2.0f);
 }
 
 void CTerrainEntity::RebuildFishingSpots() {

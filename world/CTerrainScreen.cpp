@@ -360,6 +360,14 @@ void CTerrainScreen::HideHud() {
     }
 }
 
+void CTerrainScreen::HideIslandHud() {
+    if (CTerrainScreen* island = GetGameData()->GetTerrainScreen(); island && !island->closeWhenFaded) island->HideHud();
+}
+
+void CTerrainScreen::ShowIslandHud() {
+    if (CTerrainScreen* island = GetGameData()->GetTerrainScreen(); island && !island->closeWhenFaded) island->ShowHud();
+}
+
 void CTerrainScreen::ShowHud() {
     hudHidden = false;
     if (world && world->IsTaskButtonAllowed()) SetShown(taskButton, true);

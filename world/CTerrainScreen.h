@@ -49,6 +49,10 @@ public:
     void StartTaskTimer();
     void HideHud();
     void ShowHud();
+    // The open island's bar, for a screen that stands over it (the help
+    // book, Options): nothing without an island or while it closes.
+    static void HideIslandHud();
+    static void ShowIslandHud();
     void OpenTakeToolsScreen(int toolType);
     bool IsMouseOverTaskButton() const;
     // The Task or the Skip tutorial button, both over the island.

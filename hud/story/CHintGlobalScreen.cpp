@@ -214,7 +214,7 @@ hgeRect CHintGlobalScreen::SubjectRect() const {
     return hgeRect();
 }
 
-hgeVector CHintGlobalScreen::ClearPlace(const hgeVector& place, const hgeRect& arrow) const {
+hgeVector CHintGlobalScreen::ClearPlace(const hgeVector& place, const hgeRect& arrow, const hgeRect& subject) const {
     SHintLayout layout;
     const hgeRect sheet = ParchmentRect();
     layout.parchment = hgeRect(sheet.x1 - GetAbsoluteX(), sheet.y1 - GetAbsoluteY(), sheet.x2 - GetAbsoluteX(),
@@ -222,13 +222,12 @@ hgeVector CHintGlobalScreen::ClearPlace(const hgeVector& place, const hgeRect& a
     layout.bounds = hgeRect(0.0f, 0.0f, kScreenWidth, CTerrainEntity::kHudTop);
     layout.keepOff = IslandControls(engine);
     layout.keepOff.push_back(arrow);
-    layout.subject = SubjectRect();
+    layout.subject = subject;
     layout.subjectGap = kSubjectGap;
     return PlaceHintClear(layout, place);
 }
 
-bool CHintGlobalScreen::PointAtSubject() {
-    const hgeRect subject = SubjectRect();
+bool CHintGlobalScreen::PointAtSubject(const hgeRect& subject) {
     const hgeRect sheet = ParchmentRect();
     const EHintSide side = SideOfSubject(sheet, subject);
     if (side == EHintSide::kOver || !pointer || !background) return false;
@@ -289,7 +288,8 @@ void CHintGlobalScreen::PlaceByPoint() {
     if (anchorTaken && parent == anchor)
         worldPoint = hgeVector(anchor->GetAbsoluteX(), anchor->GetAbsoluteY()) - origin + pointFromAnchor;
     const hgeVector screenPoint = worldPoint + origin;
-    const bool inView = world->IsPointInView(worldPoint) && CTerrainEntity::IsShapeInView(SubjectRect());
+    const hgeRect subject = SubjectRect();
+    const bool inView = world->IsPointInView(worldPoint) && CTerrainEntity::IsShapeInView(subject);
     const hgeRect arrow = offViewArrow ? offViewArrow->FootprintFor(screenPoint) : hgeRect();
     // A panel that waits for its action says "here" of its point: off the
     // view it would say so of whatever lies under it, and hide it, so only
@@ -297,7 +297,7 @@ void CHintGlobalScreen::PlaceByPoint() {
     // a click stays to be read and clicked away.
     const bool parchmentShown = inView || clickText;
     hgeVector place = PlaceFor(screenPoint, panelOffset, inView, arrow);
-    if (parchmentShown) place = ClearPlace(place, inView ? hgeRect() : arrow);
+    if (parchmentShown) place = ClearPlace(place, inView ? hgeRect() : arrow, subject);
     SetAbsolutePosition(place.x, place.y);
     if (offViewArrow) {
         offViewArrow->worldPoint = worldPoint;
@@ -322,7 +322,7 @@ void CHintGlobalScreen::PlaceByPoint() {
         return;
     }
     // Moved off its subject: the arrow on the edge that faces it.
-    if (PointAtSubject()) return;
+    if (PointAtSubject(subject)) return;
     // Kept on the screen away from its point: the arrow turns to it.
     pointer->SetPosition(pointerPosition.x, pointerPosition.y);
     const hgeVector from(place.x + pointer->x, place.y + background->y + pointer->y);
@@ -383,7 +383,7 @@ void CHintGlobalScreen::Update(float dt) {
     // the player's view brings that under it; never while the Map shows.
     CTerrainEntity* world = GetGameData()->GetTerrain();
     if (placedOnScreen && keepClearOf && world && world->GetAbsoluteScaleX() == 1.0f) {
-        const hgeVector place = ClearPlace(shownAt, hgeRect());
+        const hgeVector place = ClearPlace(shownAt, hgeRect(), SubjectRect());
         SetAbsolutePosition(place.x, place.y);
     }
     if (!closeWhenFaded && TakesPress() && engine && engine->hge &&

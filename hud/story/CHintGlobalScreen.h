@@ -131,12 +131,13 @@ private:
     bool AnchorIsAlive() const { return IsLive(anchor); }
     // Follows the anchor and stands by the point or by the edge arrow.
     void PlaceByPoint();
-    // The place moved where the parchment leaves the subject, the edge
-    // arrow's footprint and the island's buttons and status line in sight.
-    hgeVector ClearPlace(const hgeVector& place, const hgeRect& arrow) const;
+    // The place moved where the parchment leaves the subject (SubjectRect),
+    // the edge arrow's footprint and the island's buttons and status line
+    // in sight.
+    hgeVector ClearPlace(const hgeVector& place, const hgeRect& arrow, const hgeRect& subject) const;
     // The pointer on the parchment's edge that faces the subject, turned
     // to it; false when the parchment covers the subject.
-    bool PointAtSubject();
+    bool PointAtSubject(const hgeRect& subject);
     // Where ShowAt put the panel; a panel with keepClearOf starts from it.
     hgeVector shownAt;
     bool placedOnScreen = false;
