@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libgl-dev libx11-dev
       libtinyxml-dev libexpat1-dev libboost-dev libminizip-dev libstb-dev
-      libvorbis-dev libcairo2-dev libpng-dev lld zlib1g-dev fonts-dejavu-core xfonts-base libgtest-dev libgmock-dev libbenchmark-dev)
+      libvorbis-dev libxxhash-dev libcairo2-dev libpng-dev lld zlib1g-dev fonts-dejavu-core xfonts-base libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "${1:-}" = test ]; then
   pkgs+=(xvfb xauth libgl1-mesa-dri)
 fi

@@ -281,7 +281,12 @@ bool CObject::Load(const TiXmlElement* element) {
     if (!build) return true;
     delete buildState;
     buildState = new SBuildState;
-    // A partial record keeps what could be read.
+    // First what a new site of this object holds (as the starting island
+    // was made): an amount the file holds that cannot be read takes that
+    // value, not zero. A partial record keeps what could be read.
+    const int next = description ? CTerrainEntity::GetNextBuildStage(description->type) : NONE;
+    if (const SObjectDescription* stage = next != NONE ? GetGameData()->GetObjectDescriptionByType(next) : nullptr)
+        buildState->InitFromDescription(*stage);
     buildState->ReadXml(build);
     CreateProgressBar();
     return true;

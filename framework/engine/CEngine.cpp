@@ -295,6 +295,14 @@ bool CEngine::Init()
     // Copied at once: the engine's string result lives until its next call.
     std::string languageFile = hge->Ini_GetString("LANGUAGES", key, DefaultLanguageFile);
     strings->Load(languageFile);
+    if (strings->table->Refused() && languageFile != DefaultLanguageFile) {
+        // The settings copy named a file that cannot be a string table: the
+        // language the game ships is read instead.
+        hge->System_Log("-WARNING: Language file %s is not used; %s is read instead.", languageFile.c_str(),
+                        DefaultLanguageFile);
+        html->Warning("Language file " + languageFile + " is not used; " + DefaultLanguageFile + " is read instead.");
+        strings->Load(DefaultLanguageFile);
+    }
     hge->System_Log("----HINT: StringManager is created.");
     html->Info("StringManager is created.");
     return true;

@@ -1,5 +1,8 @@
 #include "framework/hge/hgeStringTable.h"
 
+#include "platform/os/RegularFile.h"
+
+#include <cstdlib>
 #include <cstring>
 
 HGE* hgeStringTable::hge = nullptr;
@@ -23,14 +26,29 @@ hgeStringTable::hgeStringTable(const char* filename) {
 hgeStringTable::~hgeStringTable() { hge->Release(); }
 
 void hgeStringTable::Load(const char* filename) {
-    DWORD size = 0;
-    void* data = hge->Resource_Load(filename, &size);
-    if (!data) {
-        fault = "cannot be read";
+    // The file a language setting names may be anything the player put
+    // there: it is read as every file of the game is, only a regular file,
+    // never waiting, and only up to the cap.
+    std::string text, why;
+    RegularFile::Status status = RegularFile::ReadAll(filename, MaxFileBytes, &text, &why);
+    if (status == RegularFile::Missing) {
+        // Not a file of its own: perhaps in an attached pack, whose entries
+        // are read whole.
+        DWORD size = 0;
+        if (void* data = hge->Resource_Load(filename, &size)) {
+            status = size <= MaxFileBytes ? RegularFile::Read : RegularFile::TooLarge;
+            if (status == RegularFile::Read) text.assign(static_cast<const char*>(data), size);
+            else why = "is " + std::to_string(size) + " bytes long; no real one is over " + std::to_string(MaxFileBytes);
+            hge->Resource_Free(data);
+        }
+    }
+    if (status != RegularFile::Read) {
+        if (why.empty()) why = "is missing";
+        hge->System_Log("ERROR: String table %s %s", filename, why.c_str());
+        fault = status == RegularFile::Missing ? "cannot be read" : why;
+        refused = true;
         return;
     }
-    const std::string text(static_cast<const char*>(data), size);
-    hge->Resource_Free(data);
 
     if (text.compare(0, kHeaderSize, kTableHeader) != 0) {
         hge->System_Log("String table %s has incorrect format.", filename);

@@ -22,6 +22,12 @@ public:
     // was): missing, no header, a name without "= \"...\"", a text without
     // its closing quote.
     const std::string& Fault() const { return fault; }
+    // Nothing was read: the file is missing, not a regular file, larger
+    // than MaxFileBytes or unreadable (one log line said which).
+    bool Refused() const { return refused; }
+
+    // Far more than the texts of any language.
+    static const size_t MaxFileBytes = 4u << 20;
 
 private:
     void Load(const char* filename);
@@ -29,4 +35,5 @@ private:
     static HGE* hge;
     std::unordered_map<std::string, std::string> strings;
     std::string fault;
+    bool refused = false;
 };

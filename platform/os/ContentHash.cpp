@@ -1,52 +1,38 @@
 #include "platform/os/ContentHash.h"
 
+#include <new>
+#include <xxhash.h>
+
 namespace {
 
-const uint64_t kPrime = 0x100000001b3ull;
-
-uint64_t LittleEndianWord(const unsigned char* p) {
-    uint64_t w = 0;
-    for (int i = 7; i >= 0; --i) w = (w << 8) | p[i];
-    return w;
+XXH3_state_s* NewState() {
+    XXH3_state_t* state = XXH3_createState();
+    if (!state) throw std::bad_alloc();
+    XXH3_64bits_reset(state);
+    return state;
 }
-
-uint64_t RotateLeft(uint64_t v, int by) { return (v << by) | (v >> (64 - by)); }
 
 }  // namespace
 
-// One multiply per word; xor, multiply by an odd number and rotate are each
-// reversible, so two inputs that differ in a single word never collide.
-void ContentHash::Mix(uint64_t word) { m_state = RotateLeft((m_state ^ word) * kPrime, 29); }
+void ContentHash::Free::operator()(XXH3_state_s* state) const { XXH3_freeState(state); }
+
+ContentHash::ContentHash() : m_state(NewState()) {}
+ContentHash::~ContentHash() = default;
+
+ContentHash::ContentHash(const ContentHash& other) : m_state(NewState()) {
+    XXH3_copyState(m_state.get(), other.m_state.get());
+}
+
+ContentHash& ContentHash::operator=(const ContentHash& other) {
+    if (this != &other) XXH3_copyState(m_state.get(), other.m_state.get());
+    return *this;
+}
 
 void ContentHash::Add(const void* data, size_t size) {
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    m_length += size;
-    while (size > 0 && m_tailSize > 0) {
-        m_tail[m_tailSize++] = *p++;
-        --size;
-        if (m_tailSize == sizeof(m_tail)) {
-            Mix(LittleEndianWord(m_tail));
-            m_tailSize = 0;
-        }
-    }
-    for (; size >= 8; p += 8, size -= 8) Mix(LittleEndianWord(p));
-    for (; size > 0; --size) m_tail[m_tailSize++] = *p++;
+    if (size > 0) XXH3_64bits_update(m_state.get(), data, size);
 }
 
-uint64_t ContentHash::Value() const {
-    ContentHash last = *this;
-    unsigned char padded[8] = {};
-    for (size_t i = 0; i < m_tailSize; ++i) padded[i] = m_tail[i];
-    last.Mix(LittleEndianWord(padded));
-    // The length tells "ab" from "ab\0"; the finish spreads every bit.
-    uint64_t h = last.m_state ^ m_length;
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ull;
-    h ^= h >> 33;
-    return h;
-}
+uint64_t ContentHash::Value() const { return XXH3_64bits_digest(m_state.get()); }
 
 std::string ContentHash::Hex(uint64_t value) {
     static const char kDigits[] = "0123456789abcdef";

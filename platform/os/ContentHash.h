@@ -1,15 +1,24 @@
-// A fast 64-bit hash of a file's bytes, fed in pieces of any size, for the
-// list of an installation's files: it tells a changed, cut or emptied file
-// from the one the build wrote. Not a defence against a file made to match
-// on purpose; the installation's owner can change any file anyway.
+// XXH3-64 of xxHash (seed 0) over a file's bytes, fed in pieces of any size,
+// for the list of an installation's files and the list's own hash: it tells
+// a changed, cut or emptied file from the one the build wrote. Not a defence
+// against a file made to match on purpose; the installation's owner can
+// change any file anyway.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+struct XXH3_state_s;
 
 class ContentHash {
 public:
+    ContentHash();
+    ~ContentHash();
+    ContentHash(const ContentHash& other);
+    ContentHash& operator=(const ContentHash& other);
+
     void Add(const void* data, size_t size);
     // The hash of everything added so far; more may be added afterwards.
     uint64_t Value() const;
@@ -20,11 +29,11 @@ public:
     static bool ParseHex(const std::string& text, uint64_t* value);
 
 private:
-    void Mix(uint64_t word);
-
-    uint64_t m_state = 0xcbf29ce484222325ull;
-    uint64_t m_length = 0;
-    // Bytes waiting for a whole 8-byte word.
-    unsigned char m_tail[8] = {};
+    struct Free {
+        void operator()(XXH3_state_s* state) const;
+    };
+    // xxHash's streaming state, made by the library (it wants it aligned).
+    std::unique_ptr<XXH3_state_s, Free> m_state;
+};
     size_t m_tailSize = 0;
 };

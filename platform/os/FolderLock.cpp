@@ -1,6 +1,7 @@
 #include "platform/os/FolderLock.h"
 
 #include "platform/os/FileSystem.h"
+#include "platform/os/ForkGuard.h"
 
 #include <cerrno>
 #include <cstring>
@@ -48,6 +49,11 @@ int OpenLockFile(const std::string& path, int* error) {
     return fd;
 }
 
+void Drop(int fd) {
+    ForkGuard::ReleaseToChildren(fd);
+    ::close(fd);
+}
+
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 std::string Reason(const std::string& path, const char* what, int error) {
@@ -60,6 +66,7 @@ FolderLock::~FolderLock() { Release(); }
 
 void FolderLock::Release() {
     if (m_fd < 0) return;
+    ForkGuard::ReleaseToChildren(m_fd);
     ::close(m_fd);
     m_fd = -1;
 }
@@ -76,14 +83,21 @@ FolderLock::Result FolderLock::Take(const std::string& folder) {
     // that finds the folder busy so meets one that is taking it. Where the
     // folder cannot be locked, the lock file alone decides.
     int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A process forked meanwhile (a message box on another thread) must not
+    // keep the folder locked.
+    if (folderFd >= 0) ForkGuard::KeepFromChildren(folderFd);
     if (folderFd >= 0 && Flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
         const bool busy = errno == EWOULDBLOCK;
+        ForkGuard::ReleaseToChildren(folderFd);
         ::close(folderFd);
         if (busy) return m_last = HeldElsewhere;
         folderFd = -1;
     }
     m_last = TakeFile(folder + FileName);
-    if (folderFd >= 0) ::close(folderFd);
+    if (folderFd >= 0) {
+        ForkGuard::ReleaseToChildren(folderFd);
+        ::close(folderFd);
+    }
     return m_last;
 }
 
@@ -110,14 +124,17 @@ FolderLock::Result FolderLock::TakeFile(const std::string& path) {
             m_why = Reason(path, "cannot be made or opened", error);
             return Unavailable;
         }
+        // Only this process holds the folder: a child it forks (a message
+        // box) closes this descriptor at once, so the lock ends with the game.
+        ForkGuard::KeepFromChildren(fd);
         struct stat opened;
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-            ::close(fd);
+            Drop(fd);
             continue;
         }
         if (Flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int lockError = errno;
-            ::close(fd);
+            Drop(fd);
             if (lockError == EWOULDBLOCK) return HeldElsewhere;
             m_why = Reason(path, "cannot be locked", lockError);
             return Unavailable;
@@ -126,7 +143,7 @@ FolderLock::Result FolderLock::TakeFile(const std::string& path) {
         // taking the path's file would not meet this lock.
         struct stat now;
         if (::lstat(path.c_str(), &now) != 0 || !SameFile(now, opened)) {
-            ::close(fd);
+            Drop(fd);
             continue;
         }
         m_fd = fd;

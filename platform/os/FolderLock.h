@@ -1,7 +1,8 @@
 // Keeps a second copy of the game off a folder that one copy uses: an
 // advisory lock (flock) on the empty file "app.lock" in the folder. The
 // kernel lets go of it when the holding process ends in any way, so a crash
-// or a kill -9 never leaves the folder locked. The file itself stays: taking
+// or a kill -9 never leaves the folder locked; a process forked from the
+// holder (a message box) closes it at once (ForkGuard), so none keeps it. The file itself stays: taking
 // the lock never depends on it being absent.
 #pragma once
 

@@ -2,9 +2,10 @@
 // an SDL box shows it as well (it may appear before the window exists).
 // Under the null video backend (TARVELO_VIDEO=null) or when recording is
 // switched on, boxes are only recorded (and written to stderr): nothing
-// blocks. SDL's X11 box runs in a child process: a TERM, INT or HUP that
-// arrives while a box is up ends that child first, so no box outlives the
-// game.
+// blocks. SDL's X11 box runs in a child process: it holds nothing of the
+// game's (the storage folder's lock included), dies with the game however
+// the game ends, and a TERM, INT or HUP that arrives while a box is up ends
+// it first (ForkGuard).
 #pragma once
 
 #include <string>

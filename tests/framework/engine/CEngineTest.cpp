@@ -21,6 +21,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -334,6 +336,49 @@ TEST_F(EngineShellTest, VolumesAndLanguageFromTheSettings)
         EXPECT_STREQ(c.hello, engine->strings->table->GetString("HELLO")) << c.ini;
         EXPECT_FLOAT_EQ(c.sound, engine->audio->GetSoundVolume()) << c.ini;
         EXPECT_FLOAT_EQ(c.music, engine->audio->GetMusicVolume()) << c.ini;
+        m_engine.reset();
+        hge_test::Reset();
+        hge_test::UseNullBackend();
+    }
+}
+
+// A language file the settings copy names is read by the rules of every
+// file: a regular file of at most the cap, opened without waiting. Anything
+// else is refused with a line, and the shipped language is read instead.
+TEST_F(EngineShellTest, ALanguageFileThatCannotBeATableIsRefusedForTheShippedOne)
+{
+    const std::string table = "[HGESTRINGTABLE]\nHELLO=\"Hallo\"\n";
+    const struct {
+        const char* what;
+        std::function<bool(const std::string& path)> make;
+        const char* logged;
+    } cases[] = {
+        {"a sparse file past the cap",
+         [&](const std::string& path) {
+             std::ofstream(path) << table;
+             return ::truncate(path.c_str(), hgeStringTable::MaxFileBytes + 1) == 0;
+         },
+         "bytes long"},
+        {"a FIFO", [](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; }, "FIFO"},
+        {"a folder", [](const std::string& path) { return fs::create_directory(path); }, "folder"},
+        {"nothing", [](const std::string&) { return true; }, "does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_folder.File("run/data/Text/Other.txt"));
+        ASSERT_TRUE(c.make(m_folder.File("run/data/Text/Other.txt")));
+        Ini("[SYSTEM]\nLanguage=1\n[LANGUAGES]\n1=data\\Text\\Other.txt\n");
+        hge_test::ClearLog();
+        TestEngine* engine = Make();
+        ASSERT_TRUE(engine->Init());
+        EXPECT_STREQ("Hello", engine->strings->table->GetString("HELLO"));
+        int refused = 0, replaced = 0;
+        for (const std::string& l : hge_test::LogLines()) {
+            refused += l.rfind("ERROR: String table data\\Text\\Other.txt ", 0) == 0 && l.find(c.logged) != std::string::npos;
+            replaced += l.find("Language file data\\Text\\Other.txt is not used") != std::string::npos;
+        }
+        EXPECT_EQ(refused, 1);
+        EXPECT_EQ(replaced, 1);
         m_engine.reset();
         hge_test::Reset();
         hge_test::UseNullBackend();

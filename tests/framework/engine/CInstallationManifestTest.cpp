@@ -292,3 +292,14 @@ TEST(ContentHashTest, PiecesMatchTheWholeAndEveryByteCounts)
     ASSERT_TRUE(ContentHash::ParseHex(ContentHash::Hex(whole.Value()), &back));
     EXPECT_EQ(back, whole.Value());
 }
+
+// The list's hashes are XXH3-64 with seed 0, as xxHash publishes it: a list
+// written by any XXH3 tool checks the same.
+TEST(ContentHashTest, IsXxh3Of64Bits)
+{
+    ContentHash empty;
+    EXPECT_EQ(ContentHash::Hex(empty.Value()), "2d06800538d394c2");
+    ContentHash copied = empty;
+    copied.Add("x", 1);
+    EXPECT_NE(copied.Value(), empty.Value()) << "a copy goes on by itself";
+}
