@@ -12,6 +12,7 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
+#include "framework/hge/hgeStringTable.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/MessageBox.h"

@@ -35,5 +35,3 @@ private:
     // xxHash's streaming state, made by the library (it wants it aligned).
     std::unique_ptr<XXH3_state_s, Free> m_state;
 };
-    size_t m_tailSize = 0;
-};

@@ -6,6 +6,9 @@
 // writes whole numbers as integers. A clean continue keeps nothing more.
 #include "app/IslandSessionTest.h"
 
+#include "app/AppTestSupport.h"
+#include "app/SBuildState.h"
+
 #include "framework/gui/CWinMiniGameScreen.h"
 
 #include <filesystem>
@@ -184,6 +187,47 @@ TEST_F(DamagedNumbersEndToEndTest, AStoreWithAStockOfMinus1e308IsKeptAndTheMenuS
     EXPECT_EQ(Count(written, "-1e308"), 0) << written;
     EXPECT_EQ(ReadAll(Storage() + "users.xml.bad"), store);
     EXPECT_EQ(Copies("users.xml"), std::vector<std::string>{"users.xml.bad"});
+}
+
+// The reproducer: the well's site at 44,27, which needs 5 wood on a new
+// island, with an amount of wood that cannot be read. It needs 5 again, the
+// line says so, and 5 is written back.
+TEST_F(DamagedNumbersEndToEndTest, AnUnreadableAmountOfASiteIsWhatANewIslandHoldsThere) {
+    const std::string store = ReadAll(kStores + "saved-player.xml");
+    const std::string shipped = ReadAll(kIslands + "island_1.xml");
+    for (const std::string& text : {std::string("NaN"), "0." + std::string(400, '0') + "1"}) {
+        SCOPED_TRACE(text.substr(0, 12));
+        const std::string island = apptest::Edited(shipped, [&](TiXmlElement& root) {
+            for (TiXmlElement* o = root.FirstChildElement("Main")->FirstChildElement("Objects")->FirstChildElement();
+                 o; o = o->NextSiblingElement())
+                if (std::string(o->Attribute("i")) == "44" && std::string(o->Attribute("j")) == "27") {
+                    TiXmlElement* wood = o->FirstChildElement("build_obj")->FirstChildElement("MaxWood");
+                    wood->Clear();
+                    wood->LinkEndChild(new TiXmlText(text));
+                }
+        });
+        ASSERT_EQ(Count(island, "<MaxWood>" + text + "</MaxWood>"), 1);
+        ASSERT_NO_FATAL_FAILURE(StartWith(store, island));
+        hge_test::ClearLog();
+        ASSERT_NO_FATAL_FAILURE(Continue());
+        bool logged = false;
+        for (const std::string& line : hge_test::LogLines())
+            logged = logged || line.find("\"MaxWood\" of \"build_obj\" is \"" + text.substr(0, 40)) != std::string::npos &&
+                                   line.find("not a number it can hold: read as 5") != std::string::npos;
+        EXPECT_TRUE(logged);
+        const CObject* site = nullptr;
+        for (const CObject* o : World()->objects)
+            if (o->cell.x == 44.0f && o->cell.y == 27.0f) site = o;
+        ASSERT_TRUE(site && site->buildState);
+        EXPECT_EQ(site->buildState->MaxWood, 5.0f);
+        ASSERT_NO_FATAL_FAILURE(ToldOnce("SaveFileRepaired"));
+        ASSERT_NO_FATAL_FAILURE(ExitToMenu());
+        const std::string written = ReadAll(Storage() + "1.xml");
+        const size_t at = written.find("<object i=\"44\" j=\"27\"");
+        ASSERT_NE(at, std::string::npos);
+        const std::string five = "<MaxWood>5</MaxWood>";
+        EXPECT_EQ(written.compare(written.find("<MaxWood>", at), five.size(), five), 0);
+    }
 }
 
 // An island of which no object can be read is no island the player had: it
