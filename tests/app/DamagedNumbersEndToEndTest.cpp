@@ -212,8 +212,8 @@ TEST_F(DamagedNumbersEndToEndTest, AnUnreadableAmountOfASiteIsWhatANewIslandHold
         ASSERT_NO_FATAL_FAILURE(Continue());
         bool logged = false;
         for (const std::string& line : hge_test::LogLines())
-            logged = logged || line.find("\"MaxWood\" of \"build_obj\" is \"" + text.substr(0, 40)) != std::string::npos &&
-                                   line.find("not a number it can hold: read as 5") != std::string::npos;
+            logged = logged || (line.find("\"MaxWood\" of \"build_obj\" is \"" + text.substr(0, 40)) != std::string::npos &&
+                                line.find("not a number it can hold: read as 5") != std::string::npos);
         EXPECT_TRUE(logged);
         const CObject* site = nullptr;
         for (const CObject* o : World()->objects)
