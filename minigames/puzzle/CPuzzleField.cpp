@@ -58,10 +58,13 @@ void CPuzzleField::Shuffle() {
         const float half = piece->sprite ? std::max(piece->sprite->GetWidth(), piece->sprite->GetHeight()) / 2 : 0.0f;
         const float px = hge->Random_Float(half, kPuzzleScreenWidth - half);
         float py = hge->Random_Float(half, kScreenHeight - half);
-        const bool clearBox = keepClear.x2 > keepClear.x1 && keepClear.y2 > keepClear.y1;
-        if (clearBox && px - half < keepClear.x2 + kClearGap && px + half > keepClear.x1 - kClearGap &&
-            py - half < keepClear.y2 + kClearGap && py + half > keepClear.y1 - kClearGap)
-            py = std::max(py, keepClear.y2 + kClearGap + half);
+        // Both boxes stand at the top: a piece moved below one stays off the other.
+        for (const hgeRect& clear : {keepClear, pictureBox}) {
+            const bool clearBox = clear.x2 > clear.x1 && clear.y2 > clear.y1;
+            if (clearBox && px - half < clear.x2 + kClearGap && px + half > clear.x1 - kClearGap &&
+                py - half < clear.y2 + kClearGap && py + half > clear.y1 - kClearGap)
+                py = std::max(py, clear.y2 + kClearGap + half);
+        }
         piece->SetAbsolutePosition(px, py);
         const int turns = hge->Random_Int(0, 2);
         for (int i = 0; i < turns; ++i) piece->Rotate();

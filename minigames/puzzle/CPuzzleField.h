@@ -31,7 +31,7 @@ public:
     CPuzzleEntity* AddPiece(const std::string& textureName, int kx, int ky);
     CPuzzleEntity* FindPiece(int kx, int ky) const;
     // Links grid neighbours, scatters and turns the pieces, orders them. The
-    // pieces land whole on the 800 x 600 screen and off the keep-clear box.
+    // pieces land whole on the 800 x 600 screen and off both keep-clear boxes.
     void Shuffle();
     bool IsComplete() const;
     void FadeOutAll();
@@ -50,6 +50,9 @@ public:
     // Screen box no piece starts on (the Skip button, so that grabbing a
     // piece never presses it); empty: none.
     hgeRect keepClear;
+    // The picture of the finished puzzle, kept clear likewise so that it
+    // shows at the start; empty: none.
+    hgeRect pictureBox;
 
 private:
     void GrabTop(bool turn);

@@ -18,6 +18,7 @@
 #include "minigames/kit/LevelSelectParts.h"
 #include "minigames/puzzle/CPuzzleEntity.h"
 #include "minigames/puzzle/CPuzzleField.h"
+#include "minigames/puzzle/CPuzzlePreview.h"
 #include "minigames/puzzle/PuzzleLevelFile.h"
 #include "world/CPlayScreen.h"
 
@@ -59,6 +60,8 @@ CTheGameScreenPuzzle::~CTheGameScreenPuzzle() {
 
 void CTheGameScreenPuzzle::LoadLevel(const std::string& path) {
     if (field) field->Kill();
+    if (preview) preview->Kill();
+    preview = nullptr;
     field = new CPuzzleField(this);
     field->AttachTo(this);
     field->SetLayer(30.0f);
@@ -74,7 +77,13 @@ void CTheGameScreenPuzzle::LoadLevel(const std::string& path) {
         piece->SetAbsolutePosition(part.x, part.y);
         piece->SetHome(part.x, part.y);
     }
+    preview = new CPuzzlePreview(parts);
+    preview->AttachTo(this);
+    // Above the background, under the pieces' layer.
+    preview->SetOrder(11.0f);
+    AddToManager(preview);
     if (skipButton) field->keepClear = skipButton->hitRect;
+    field->pictureBox = preview->box;
     field->Shuffle();
 }
 

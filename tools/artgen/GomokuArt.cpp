@@ -55,16 +55,30 @@ void Nest(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_fill(cr);
 }
 
-void Egg(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb shell) {
+// What an empty nest shows over the nest picture: its hollow shaded deeper
+// towards the middle with a few loose straws lying in it, nothing light, so
+// that no nest seems to hold an egg before one hatches there.
+void Hollow(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, rx);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.22, 0.14, 0.06, 0.75);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.22, 0.14, 0.06, 0.0);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_move_to(cr, 0, -ry);
-    cairo_curve_to(cr, rx * 0.8, -ry, rx, ry * 0.3, rx, ry * 0.35);
-    cairo_curve_to(cr, rx, ry * 0.9, -rx, ry * 0.9, -rx, ry * 0.35);
-    cairo_curve_to(cr, -rx, ry * 0.3, -rx * 0.8, -ry, 0, -ry);
-    cairo_close_path(cr);
+    cairo_scale(cr, 1, ry / rx);
+    cairo_translate(cr, -cx, -cy);
+    cairo_arc(cr, cx, cy, rx, 0, 2 * M_PI);
     cairo_restore(cr);
-    FillStroke(cr, shell, 1.4);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    const double straws[][4] = {{-0.8, -0.2, 0.3, 0.5}, {-0.3, 0.6, 0.7, -0.1}, {0.1, -0.6, 0.9, 0.3}};
+    for (const auto& s : straws) {
+        cairo_move_to(cr, cx + s[0] * rx, cy + s[1] * ry);
+        cairo_line_to(cr, cx + s[2] * rx, cy + s[3] * ry);
+        Set(cr, kStraw);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
 }
 
 // The dinosaur's head (and for Dagger its back spikes) above the shell.
@@ -193,7 +207,7 @@ void Glow(cairo_t* cr, const ArtEntry& e) {
 } // namespace
 
 bool Handles(const std::string& draw) {
-    return draw == "glow" || draw == "gkbackground" || draw == "gknest" || draw == "gkegg" || draw == "gkchip" ||
+    return draw == "glow" || draw == "gkbackground" || draw == "gknest" || draw == "gkhollow" || draw == "gkchip" ||
            draw == "gkwin" || draw == "gkline";
 }
 
@@ -212,8 +226,9 @@ bool Paint(cairo_t* cr, const ArtEntry& e, int frame, int frames, std::string& e
         Nest(cr, w / 2, h * 0.62, w * 0.46, h * 0.3);
         return true;
     }
-    if (draw == "gkegg") {
-        Egg(cr, w / 2, h * 0.42, w * 0.28, h * 0.36, kShell);
+    if (draw == "gkhollow") {
+        // The hollow of the nest that "gknest" paints at the same size.
+        Hollow(cr, w / 2, h * 0.62, w * 0.46 * 0.62, h * 0.3 * 0.55);
         return true;
     }
     if (draw == "gkchip") return Chip(cr, e, 0, 0, error);

@@ -10,6 +10,7 @@
 #include "minigames/match3/Match3LevelReading.h"
 
 #include "minigames/match3/CCellEntity.h"
+#include "minigames/match3/CItemEntity.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -143,6 +144,62 @@ TEST_F(ShippedLevelsTest, TheTigerLevelsTogetherShowEveryPathShape) {
     }
     EXPECT_EQ(3, tigerLevels);
     for (int shape = 1; shape <= 6; ++shape) EXPECT_TRUE(shapes.count(shape)) << "shape " << shape;
+}
+
+// The rules shown on the level map before the first level: what they ask of
+// every level, the first one shows; what only some levels hold (chains, the
+// tiger and its chest) they name as such, and some shipped level holds it.
+TEST_F(ShippedLevelsTest, TheRulesAskOfEveryLevelOnlyWhatTheFirstLevelShows) {
+    std::ifstream in("data/Text/English.txt");
+    const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(table, m, std::regex("\nTEXT_START_MINI_GAME_2=\"([^\"]*)\"")));
+    std::vector<std::string> sentences;
+    const std::string rules = m[1];
+    for (size_t at = 0; at < rules.size();) {
+        const size_t end = std::min(rules.find(". ", at), rules.size());
+        sentences.push_back(rules.substr(at, end - at));
+        at = end + 2;
+    }
+    struct SHeld {
+        bool stones = false, chains = false, tiger = false, chest = false;
+    };
+    std::vector<SHeld> held;
+    const int levels = static_cast<int>(GetGameData()->GetLevelCount(MAGIC_PLACE_REPLACE));
+    for (int level = 0; level < levels; ++level) {
+        CMatch3Screen* screen = ReadMatch3Level(level);
+        auto* field = dynamic_cast<CReplaceField*>(screen->field);
+        ASSERT_NE(nullptr, field);
+        SHeld h;
+        h.stones = field->HasStones();
+        h.tiger = field->tigerX >= 0;
+        h.chest = field->chestX >= 0;
+        for (int y = 0; y < field->height; ++y)
+            for (int x = 0; x < field->width; ++x)
+                if (CItemEntity* piece = field->GetItem(x, y); piece && piece->GetKind() >= 4) h.chains = true;
+        held.push_back(h);
+        Manager()->RemoveScreen(screen);
+        screen->Kill();
+        Frames(2);
+    }
+    ASSERT_GT(held.size(), 1u);
+    const struct {
+        const char* word;
+        bool SHeld::*has;
+    } things[] = {{"stone", &SHeld::stones}, {"chain", &SHeld::chains}, {"tiger", &SHeld::tiger}, {"chest", &SHeld::chest}};
+    for (const auto& thing : things) {
+        SCOPED_TRACE(thing.word);
+        bool named = false, somewhere = false;
+        for (const SHeld& h : held) somewhere = somewhere || h.*thing.has;
+        for (const std::string& sentence : sentences) {
+            if (sentence.find(thing.word) == std::string::npos) continue;
+            named = true;
+            if (held[0].*thing.has) continue;
+            EXPECT_NE(sentence.find("Some levels"), std::string::npos)
+                << "level 1 has no " << thing.word << ", yet the rules ask for it: \"" << sentence << "\"";
+        }
+        if (named) EXPECT_TRUE(somewhere) << "no level holds what the rules name";
+    }
 }
 
 }  // namespace

@@ -310,6 +310,50 @@ TEST_F(PuzzleFieldTest, ScatteredPiecesStayOnTheScreenAndOffTheKeepClearBox) {
     }
 }
 
+// Two pieces laid side by side by hand join: the piece is taken off its
+// centre, walked there through whole-pixel mouse steps frame by frame and
+// dropped; also after being turned upright by right clicks first, and on
+// the mirror side. Beyond the rule's error it stays apart.
+TEST_F(PuzzleFieldTest, APieceLaidBySideByHandJoinsItsNeighbour) {
+    const struct {
+        const char* what;
+        int turnsFirst;  // quarter turns before the player's right clicks
+        float dx, dy;    // where its corner lands from the neighbour's
+        bool joins;
+    } cases[] = {
+        {"to the right, 1 px wide and 2 px low", 0, 81.0f, 2.0f, true},
+        {"to the right after three right clicks", 1, 80.0f, -1.0f, true},
+        {"on the mirror side", 0, -79.0f, 1.0f, true},
+        {"3 px wide and 2 px low", 0, 83.0f, 2.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeField({{0, 0, 300.0f, 300.0f}, {1, 0, 600.0f, 450.0f}, {2, 0, 700.0f, 100.0f}});
+        for (int i = 0; i < c.turnsFirst; ++i) Piece(1)->Rotate();
+        for (int i = 0; c.turnsFirst && i < 4 - c.turnsFirst; ++i) {
+            Press(HGEK_RBUTTON, 610.0f + static_cast<float>(i), 440.0f);
+            Release(HGEK_RBUTTON);
+        }
+        ASSERT_EQ(0.0f, Piece(1)->GetAbsoluteAngle());
+        float ax, ay, bx, by;
+        Piece(0)->GetCorner(ax, ay);
+        Piece(1)->GetCorner(bx, by);
+        // Taken 57 px right of and 27 px below its corner.
+        const float fromX = bx + 57.0f, fromY = by + 27.0f;
+        const float toX = ax + c.dx + 57.0f, toY = ay + c.dy + 27.0f;
+        Press(HGEK_LBUTTON, fromX, fromY);
+        for (int i = 1; i <= 40; ++i) {
+            MoveMouse(std::round(fromX + (toX - fromX) * static_cast<float>(i) / 40.0f),
+                      std::round(fromY + (toY - fromY) * static_cast<float>(i) / 40.0f));
+            Frame();
+        }
+        Release(HGEK_LBUTTON);
+        Frame();
+        EXPECT_EQ(c.joins, Joined(Piece(0), Piece(1)));
+        EXPECT_EQ(c.joins, Joined(Piece(1), Piece(0)));
+    }
+}
+
 TEST_F(PuzzleFieldTest, TheLastJoinAlignsDropsStopsInputAndReportsThreeSecondsLater) {
     MakeField({{0, 0, 300.0f, 300.0f}, {1, 0, 600.0f, 400.0f}});
     Press(HGEK_LBUTTON, 310.0f, 290.0f);

@@ -12,12 +12,17 @@
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "minigames/puzzle/CPuzzleEntity.h"
 #include "minigames/puzzle/CPuzzleField.h"
+#include "framework/hge/hgeSprite.h"
+#include "minigames/puzzle/CPuzzlePreview.h"
 #include "minigames/puzzle/CTheGameScreenPuzzle.h"
 #include "minigames/puzzle/PuzzleLauncher.h"
 #include "world/CPlayScreen.h"
 #include "world/MiniGameLaunchers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 using namespace puzzle_test;
 
@@ -91,6 +96,66 @@ TEST_F(PuzzleScreenTest, ALevelLoadsShuffledOnTheScreenWithItsControls) {
     EXPECT_NE(first, screen->field);
     EXPECT_TRUE(first->dead);
     Drop();
+}
+
+// The small picture of the finished puzzle: drawn from the first frame,
+// each piece at its home offset scaled down, on the screen, in a place of
+// its own that no piece starts on and no button covers, and under the pieces.
+TEST_F(PuzzleScreenTest, ThePictureOfTheFinishedPuzzleIsDrawnClearOfPiecesAndButtons) {
+    // The shipped layout: 5 x 4 pieces of 80 x 80 centred on the screen.
+    std::string level = "<level>";
+    for (int ky = 0; ky < 4; ++ky)
+        for (int kx = 0; kx < 5; ++kx)
+            level += "<part x='" + std::to_string(240 + 80 * kx) + "' y='" + std::to_string(180 + 80 * ky) +
+                     "' kx='" + std::to_string(kx) + "' ky='" + std::to_string(ky) + "' texture='Piece'/>";
+    level += "</level>";
+    for (int seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        engine->hge->Random_Seed(seed);
+        hge_test::ClearDraws();
+        MakeScreen(level);
+        ASSERT_NE(nullptr, screen->preview);
+        const hgeRect box = screen->preview->box;
+        ASSERT_LT(box.x1, box.x2);
+        EXPECT_GE(box.x1, 0.0f);
+        EXPECT_GE(box.y1, 0.0f);
+        EXPECT_LE(box.x2, 800.0f);
+        EXPECT_LE(box.y2, 600.0f);
+        EXPECT_GE(box.x2 - box.x1, 100.0f) << "big enough to see the picture";
+        ASSERT_NE(nullptr, screen->skipButton);
+        EXPECT_FALSE(box.Intersect(&screen->skipButton->hitRect)) << "clear of the Skip button";
+        std::vector<hgeRect> pieces;
+        for (const CPuzzleEntity* piece : screen->field->pieces) {
+            hgeRect drawn;
+            const CEntity::SAbsTransform t = piece->GetAbsoluteTransform();
+            piece->sprite->GetBoundingBoxEx(t.x, t.y, t.angle, t.sx, t.sy, &drawn);
+            EXPECT_FALSE(box.Intersect(&drawn)) << "piece " << piece->kx << "," << piece->ky;
+            pieces.push_back(drawn);
+        }
+        // Drawn: twenty scaled tiles inside the box, before any piece.
+        size_t tiles = 0, firstPiece = 0, lastTile = 0, index = 0;
+        for (const hge_test::DrawRecord& r : hge_test::Draws()) {
+            ++index;
+            if (r.kind != hge_test::DrawRecord::Quad) continue;
+            float x0 = r.quad.v[0].x, x1 = x0, y0 = r.quad.v[0].y, y1 = y0;
+            for (const hgeVertex& v : r.quad.v) {
+                x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+                y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+            }
+            const bool isPiece = std::any_of(pieces.begin(), pieces.end(), [&](const hgeRect& p) {
+                return std::fabs(p.x1 - x0) < 0.5f && std::fabs(p.y1 - y0) < 0.5f && std::fabs(p.x2 - x1) < 0.5f;
+            });
+            if (isPiece) {
+                if (!firstPiece) firstPiece = index;
+            } else if (x0 >= box.x1 && x1 <= box.x2 && y0 >= box.y1 && y1 <= box.y2 && x1 - x0 > 20.0f) {
+                ++tiles;
+                lastTile = index;
+            }
+        }
+        EXPECT_EQ(20u, tiles);
+        EXPECT_LT(lastTile, firstPiece) << "the pieces lie on top";
+        Drop();
+    }
 }
 
 TEST_F(PuzzleScreenTest, TheIntroShowsOnceAndClearsItsFlag) {

@@ -115,7 +115,8 @@ TEST_F(SproutDrawingTest, GrassShowsThePartGrownFromTheEntrySide) {
         {"east-west from the west, grown", CPieceEntity::ROLE_PATH, 1, true, 1.0f, 0, 0, 0, 0, 0, true},
         {"the seed, half", CPieceEntity::ROLE_SEED, 0, false, 0.5f, 2, 70, 200, 130, 230, true},
         {"the seed, grown", CPieceEntity::ROLE_SEED, 0, false, 1.0f, 2, 70, 170, 130, 230, true},
-        {"the end cell, nothing grown", CPieceEntity::ROLE_END, 0, false, 0.0f, 0, 0, 0, 0, 0, false},
+        // Only the flower waiting above the cell, unclipped.
+        {"the end cell, nothing grown", CPieceEntity::ROLE_END, 0, false, 0.0f, 0, 0, 0, 0, 0, true},
         // Stem and flower share the way up: 45 of the cell's 60 px shown.
         {"the end cell, half", CPieceEntity::ROLE_END, 0, false, 0.5f, 2, 70, 185, 130, 230, true},
         {"the end cell, grown", CPieceEntity::ROLE_END, 0, false, 1.0f, 1, 70, 170, 130, 200, true},
@@ -142,6 +143,60 @@ TEST_F(SproutDrawingTest, GrassShowsThePartGrownFromTheEntrySide) {
         piece->Kill();
         Frame();
     }
+}
+
+// The flower of a level told apart by its own size, 40 x 50.
+class SproutGoalTest : public SproutTest {
+protected:
+    std::string ExtraResources() const override {
+        std::string script = SproutTest::ExtraResources();
+        const std::string flower = "\"StartFlower_1\" { texture = \"cell\" rect = 0, 0, 60, 60 hotspot = 30,30 }";
+        const size_t at = script.find(flower);
+        if (at != std::string::npos)
+            script.replace(at, flower.size(), "\"StartFlower_1\" { texture = \"cell\" rect = 0, 0, 40, 50 hotspot = 20,25 }");
+        return script;
+    }
+};
+
+// The rules say "lead it to the flower": the flower stands on the end cell's
+// top edge from the level's first frame, before any click, faint until the
+// sprout reaches it, then in full as it grows.
+TEST_F(SproutGoalTest, TheFlowerIsDrawnAtTheEndCellFromTheStart) {
+    WriteLevels({"<level><size w='1' h='3'/><unit k='|' n='NORTH_SOUTH'/><coord x='400' y='300'/>"
+                 "<field>E|S</field></level>"});
+    CMiniGame_1_Screen* screen = OpenLevel(0);
+    ASSERT_NE(screen, nullptr);
+    const CPieceEntity* end = screen->grid[0][0];
+    ASSERT_NE(end, nullptr);
+    ASSERT_EQ(end->role, CPieceEntity::ROLE_END);
+    EXPECT_EQ(end->flowerSprite, "StartFlower_1");
+    // The flower's box: centred on the cell's top edge (the cell is 60 high).
+    const float cx = end->GetAbsoluteX(), cy = end->GetAbsoluteY() - 30.0f;
+    auto flowerAlpha = [&]() {
+        hge_test::ClearDraws();
+        Manager()->Render();
+        int alpha = -1;
+        for (const DrawRecord& r : hge_test::Draws()) {
+            if (r.kind != DrawRecord::Quad) continue;
+            float x0 = r.quad.v[0].x, x1 = x0, y0 = r.quad.v[0].y, y1 = y0;
+            for (const hgeVertex& v : r.quad.v) {
+                x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+                y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+            }
+            if (std::fabs(x1 - x0 - 40.0f) < 0.5f && std::fabs(y1 - y0 - 50.0f) < 0.5f &&
+                std::fabs((x0 + x1) / 2 - cx) < 0.5f && std::fabs((y0 + y1) / 2 - cy) < 0.5f)
+                alpha = std::max(alpha, static_cast<int>(r.quad.v[0].col >> 24));
+        }
+        return alpha;
+    };
+    Seconds(2.0f);  // faded in
+    EXPECT_FALSE(screen->started);
+    EXPECT_EQ(end->growth, 0.0f);
+    const int waiting = flowerAlpha();
+    EXPECT_GT(waiting, 100) << "the flower shows before the sprout starts";
+    EXPECT_LT(waiting, 255) << "faint while it waits";
+    Seconds(1.0f);
+    EXPECT_EQ(flowerAlpha(), waiting) << "it stays while nothing grows";
 }
 
 }  // namespace
