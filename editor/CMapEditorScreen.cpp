@@ -7,12 +7,12 @@
 #include "editor/CIslandBake.h"
 #include "editor/CMapListScreen.h"
 #include "editor/CMouseTypeEntity.h"
+#include "editor/CPlaceMessageEntity.h"
 #include "editor/EditorButton.h"
 #include "editor/EditorTables.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
-#include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CListboxEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/hge/hgeAnimation.h"
@@ -60,11 +60,8 @@ CMapEditorScreen::CMapEditorScreen(const std::string& screenName) : CScreenEntit
     createButton->captionScale = 0.9f;
     createButton->SetLayer(12.0f);
 
-    placeMessage = new CBestTextEntity;
+    placeMessage = new CPlaceMessageEntity;
     placeMessage->AttachTo(this);
-    placeMessage->SetBox(kPlaceMessageWidth, 48.0f);
-    placeMessage->alignment = 2 | 8;
-    placeMessage->SetScale(0.5f);
     placeMessage->SetLayer(60.0f);
     placeMessage->Hide();
     if (manager) manager->Add(placeMessage);

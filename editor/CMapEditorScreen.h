@@ -27,7 +27,6 @@
 
 namespace OrbinFramework {
 
-class CBestTextEntity;
 class CDinoEntity;
 class CGopherEntity;
 class CGrassEntity;
@@ -35,6 +34,7 @@ class CMapListScreen;
 class CMouseTypeEntity;
 class CMyButtonEntity;
 class CObject;
+class CPlaceMessageEntity;
 class CPterodactylEntity;
 class CPuzzlePartEntity;
 class CSkinesEntity;
@@ -57,7 +57,8 @@ public:
     static constexpr float kEdge = 25.0f;
     // Radians per frame of a held turn key.
     static constexpr float kWaveTurn = 0.003f;
-    // A refused placement's message: seconds shown, and its box width.
+    // A refused placement's message: seconds shown, and the widest it is
+    // kept clear of the screen's sides by.
     static constexpr float kPlaceMessageSeconds = 2.5f;
     static constexpr float kPlaceMessageWidth = 360.0f;
 
@@ -124,7 +125,7 @@ public:
     bool unsavedEdits = false;
     // Why the last click placed nothing, shown at the mouse for a moment;
     // a child, hidden while no message stands.
-    CBestTextEntity* placeMessage = nullptr;
+    CPlaceMessageEntity* placeMessage = nullptr;
     float placeMessageLeft = 0.0f;
     // Files that failed to open (checksum or worse); a save over one keeps it aside first.
     std::set<std::string> damagedFiles;

@@ -5,9 +5,8 @@
 
 #include "app/SAppearance.h"
 #include "editor/CMouseTypeEntity.h"
+#include "editor/CPlaceMessageEntity.h"
 #include "editor/EditorPlacement.h"
-#include "framework/gui/CBestTextEntity.h"
-#include "framework/gui/CFontRegistry.h"
 #include "framework/engine/CEngine.h"
 #include "objects/CDinoEntity.h"
 #include "objects/CGrassEntity.h"
@@ -39,8 +38,7 @@ bool CMapEditorScreen::Allowed(EPlaceRefusal refusal, const hgeVector& cell, con
 
 void CMapEditorScreen::ShowPlaceMessage(const std::string& text) {
     if (!placeMessage) return;
-    placeMessage->font = GetFontRegistry()->GetFont("Doriv_0");
-    placeMessage->SetText(text);
+    placeMessage->text = text;
     // Above the mouse, and wholly on the screen.
     const float half = kPlaceMessageWidth / 2.0f;
     placeMessage->SetPosition(std::clamp(engine->mouseX, half + 4.0f, 800.0f - half - 4.0f),

@@ -7,7 +7,7 @@
 
 #include "app/ObjectType.h"
 #include "framework/engine/CStringManager.h"
-#include "framework/gui/CBestTextEntity.h"
+#include "editor/CPlaceMessageEntity.h"
 #include "framework/gui/LookupText.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
