@@ -4,8 +4,10 @@
 #include "app/ObjectType.h"
 #include "app/SObjectDescription.h"
 #include "editor/CBuildEditorScreen.h"
+#include "editor/CIslandBake.h"
 #include "editor/CMapListScreen.h"
 #include "editor/CMouseTypeEntity.h"
+#include "editor/CPlaceMessageEntity.h"
 #include "editor/EditorButton.h"
 #include "editor/EditorTables.h"
 #include "framework/engine/CEngine.h"
@@ -21,6 +23,7 @@
 #include "objects/CPalmEntity.h"
 #include "objects/CPterodactylEntity.h"
 #include "platform/hge/hge.h"
+#include "platform/os/PathResolver.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "tribe/CSkinesEntity.h"
 #include "world/CObject.h"
@@ -57,6 +60,15 @@ CMapEditorScreen::CMapEditorScreen(const std::string& screenName) : CScreenEntit
     createButton->captionScale = 0.9f;
     createButton->SetLayer(12.0f);
 
+    placeMessage = new CPlaceMessageEntity;
+    placeMessage->AttachTo(this);
+    placeMessage->SetLayer(60.0f);
+    placeMessage->Hide();
+    if (manager) manager->Add(placeMessage);
+
+    // The sea of the island pictures, as the starting island has it.
+    MarkSeaOfPictures(PathResolver::ExeFolder() + "island_land.txt");
+
     SetAlpha(0.2f);
     FadeIn();
     if (manager) manager->PushScreen(this);
@@ -84,6 +96,7 @@ void CMapEditorScreen::Update(float dt) {
         Leave();
         return;
     }
+    UpdatePlaceMessage(dt);
     // The outline shows what a click paints: Shift paints 3 x 3 cells.
     if (maskBrush) maskBrush->width = maskBrush->height = hge->Input_GetKeyState(HGEK_SHIFT) ? 60 : 20;
     UpdateWaveMode();
@@ -166,6 +179,23 @@ void CMapEditorScreen::OnDeactivate() {
     if (closeWhenFaded) return;
     paused = true;
     if (world) world->Pause();
+    // A dialog on top takes the eye; the message stood for the last click.
+    placeMessageLeft = 0.0f;
+    if (placeMessage) placeMessage->Hide();
+}
+
+bool CMapEditorScreen::MarkSeaOfPictures(const std::string& landPath) {
+    CIslandBake land;
+    std::string error;
+    if (!land.LoadLand(landPath, error)) {
+        if (engine && engine->hge) engine->hge->System_Log("-WARNING: Editor: the sea is not marked: %s", error.c_str());
+        return false;
+    }
+    for (int j = 0; j < land.Rows() && j < world->GetRows(); ++j)
+        for (int i = 0; i < land.Columns() && i < world->GetColumns(); ++i)
+            if (land.IsWater(i, j) && !world->cells.At(i, j).owner) world->cells.At(i, j).type = DEEP_WATER;
+    world->RebuildFishingSpots();
+    return true;
 }
 
 void CMapEditorScreen::OnButtonPressed(const std::string& buttonName) {

@@ -1,6 +1,7 @@
 // The island editor: its own island world under it, on which the user places
 // objects, members, animals, waves, ferns, tools, skins, gophers,
-// pterodactyls and precious stones with the mouse, paints cell types with a
+// pterodactyls and precious stones with the mouse where the island can hold
+// them (elsewhere a message at the mouse says why not), paints cell types with a
 // brush, re-creates every object, and saves and opens the island files
 // "island_1.xml" .. "island_4.xml" of the data folder through the world's
 // own writer and reader. The palette and the list dialogs choose what to
@@ -13,6 +14,7 @@
 // list dialogs, the application's quit path and the tests use them directly.
 #pragma once
 
+#include "editor/EditorPlacement.h"
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CScreenEntity.h"
@@ -32,6 +34,7 @@ class CMapListScreen;
 class CMouseTypeEntity;
 class CMyButtonEntity;
 class CObject;
+class CPlaceMessageEntity;
 class CPterodactylEntity;
 class CPuzzlePartEntity;
 class CSkinesEntity;
@@ -54,6 +57,10 @@ public:
     static constexpr float kEdge = 25.0f;
     // Radians per frame of a held turn key.
     static constexpr float kWaveTurn = 0.003f;
+    // A refused placement's message: seconds shown, and the widest it is
+    // kept clear of the screen's sides by.
+    static constexpr float kPlaceMessageSeconds = 2.5f;
+    static constexpr float kPlaceMessageWidth = 360.0f;
 
     explicit CMapEditorScreen(const std::string& screenName);
     // Gives the current player back and tells an open list it is gone.
@@ -86,6 +93,10 @@ public:
     void OnQuit();
 
     bool HoldsMode() const;
+    // Marks DEEP_WATER each cell that the land classification (the art
+    // generator's island_land.txt) calls sea; false, with a log line, when
+    // it cannot be read. The new world gets the sea of its pictures so.
+    bool MarkSeaOfPictures(const std::string& landPath);
 
     // Owned by the entity manager; a child.
     CTerrainEntity* world = nullptr;
@@ -112,6 +123,10 @@ public:
     bool escapeTaken = false;
     // Placements, painting, R, waves or gopher positions since the last save or open.
     bool unsavedEdits = false;
+    // Why the last click placed nothing, shown at the mouse for a moment;
+    // a child, hidden while no message stands.
+    CPlaceMessageEntity* placeMessage = nullptr;
+    float placeMessageLeft = 0.0f;
     // Files that failed to open (checksum or worse); a save over one keeps it aside first.
     std::set<std::string> damagedFiles;
 
@@ -123,7 +138,10 @@ private:
     void Leave();
     void ShowFileMessage(const std::string& key, const std::string& file, const std::string& reason);
     void AddStandard(CEntity* preview);
-    bool MouseCellInGrid(const hgeVector& cell, const char* what) const;
+    // True for None; otherwise logs and shows the reason at the mouse.
+    bool Allowed(EPlaceRefusal refusal, const hgeVector& cell, const char* what);
+    void ShowPlaceMessage(const std::string& text);
+    void UpdatePlaceMessage(float dt);
     bool suspendedPlayer = false;
 };
 

@@ -1,9 +1,12 @@
-// The editor's mouse work: placing what the held mode makes, painting cell
-// types with the brush, scrolling at the screen's edges, and R.
+// The editor's mouse work: placing what the held mode makes (or saying at
+// the mouse why the island cannot hold it there), painting cell types with
+// the brush, scrolling at the screen's edges, and R.
 #include "editor/CMapEditorScreen.h"
 
 #include "app/SAppearance.h"
 #include "editor/CMouseTypeEntity.h"
+#include "editor/CPlaceMessageEntity.h"
+#include "editor/EditorPlacement.h"
 #include "framework/engine/CEngine.h"
 #include "objects/CDinoEntity.h"
 #include "objects/CGrassEntity.h"
@@ -23,65 +26,89 @@
 
 namespace OrbinFramework {
 
-bool CMapEditorScreen::MouseCellInGrid(const hgeVector& cell, const char* what) const {
-    if (world->IsCellInGrid(static_cast<int>(cell.x), static_cast<int>(cell.y))) return true;
-    // Rows below a 102-row island show on screen; nothing may land there.
-    engine->hge->System_Log("Editor: %s not placed: cell (%d, %d) lies outside the island", what,
-                            static_cast<int>(cell.x), static_cast<int>(cell.y));
+bool CMapEditorScreen::Allowed(EPlaceRefusal refusal, const hgeVector& cell, const char* what) {
+    if (refusal == EPlaceRefusal::None) return true;
+    static const char* const kReasons[] = {"", "lies off the island", "is water", "is impassable",
+                                           "is taken by something else"};
+    engine->hge->System_Log("Editor: %s not placed: cell (%d, %d) %s", what, static_cast<int>(cell.x),
+                            static_cast<int>(cell.y), kReasons[static_cast<int>(refusal)]);
+    ShowPlaceMessage(PlaceRefusalText(engine, refusal));
     return false;
+}
+
+void CMapEditorScreen::ShowPlaceMessage(const std::string& text) {
+    if (!placeMessage) return;
+    placeMessage->text = text;
+    // Above the mouse, and wholly on the screen.
+    const float half = kPlaceMessageWidth / 2.0f;
+    placeMessage->SetPosition(std::clamp(engine->mouseX, half + 4.0f, 800.0f - half - 4.0f),
+                              std::clamp(engine->mouseY - 40.0f, 24.0f, 600.0f - 24.0f));
+    placeMessage->SetAlpha(1.0f);
+    placeMessage->Show();
+    placeMessageLeft = kPlaceMessageSeconds;
+}
+
+void CMapEditorScreen::UpdatePlaceMessage(float dt) {
+    if (!placeMessage || placeMessageLeft <= 0.0f) return;
+    placeMessageLeft -= dt;
+    // The last half second fades it out.
+    placeMessage->SetAlpha(std::clamp(placeMessageLeft / 0.5f, 0.0f, 1.0f));
+    if (placeMessageLeft <= 0.0f) placeMessage->Hide();
 }
 
 void CMapEditorScreen::PlaceAtMouse() {
     HGE* hge = engine->hge;
     const bool click = hge->Input_KeyDown(HGEK_LBUTTON);
     const hgeVector cell = world->GetMouseCell();
-    if (click && objectPreview && MouseCellInGrid(cell, "object")) {
+    if (click && objectPreview &&
+        Allowed(ObjectRefusal(*world, objectPreview->descriptionId, cell), cell, "object")) {
         if (world->CreateObject(objectPreview->descriptionId, cell, true)) unsavedEdits = true;
     }
-    if (click && humanKind && MouseCellInGrid(cell, "member")) {
+    if (click && humanKind && Allowed(CellRefusal(*world, cell), cell, "member")) {
         SAppearance look;
         look.sex = humanKind->isMan;
         world->RandomizeAppearance(look);
         const std::string name = world->RandomFreeName(humanKind->isMan);
         if (world->AddHuman(cell, world->NextHumanId(), humanKind->age, false, look, name, -1)) unsavedEdits = true;
     }
-    if (click && dinoPreview && MouseCellInGrid(cell, "dinosaur")) {
+    if (click && dinoPreview && Allowed(AreaRefusal(*world, cell), cell, "dinosaur")) {
         if (world->AddDinosaur(cell, dinoPreview->kind)) unsavedEdits = true;
     }
-    if (click && stonePreview && MouseCellInGrid(cell, "precious stone")) {
+    if (click && stonePreview && Allowed(CellRefusal(*world, cell), cell, "precious stone")) {
         if (CPuzzlePartEntity* stone =
                 world->AddPreciousStone(stonePreview->GetTexture(), cell, false, false, stonePreview->totem)) {
             stone->Place(cell);
             unsavedEdits = true;
         }
     }
-    if (click && fernPreview && MouseCellInGrid(cell, "fern")) {
+    if (click && fernPreview && Allowed(CellRefusal(*world, cell), cell, "fern")) {
         CGrassEntity* fern = world->AddGrass();
         fern->SetCell(cell);
         fern->Show();
         unsavedEdits = true;
     }
-    if (click && toolsPreview && MouseCellInGrid(cell, "tool")) {
+    if (click && toolsPreview && Allowed(CellRefusal(*world, cell), cell, "tool")) {
         CToolsEntity* tool = world->FindOrAddTool(toolsPreview->GetToolType());
         tool->AddCandidateCell(cell);
         tool->ShowAt(cell);
         unsavedEdits = true;
     }
-    if (click && skinsPreview && MouseCellInGrid(cell, "skin")) {
+    if (click && skinsPreview && Allowed(CellRefusal(*world, cell), cell, "skin")) {
         if (CSkinesEntity* skin = world->AddSkins()) {
             skin->SetCell(cell);
             unsavedEdits = true;
         }
     }
-    if (click && gopherPreview && MouseCellInGrid(cell, "gopher")) {
+    if (click && gopherPreview && Allowed(CellRefusal(*world, cell), cell, "gopher")) {
         world->AddGopher(cell);
         unsavedEdits = true;
     }
-    if (gopherPreview && hge->Input_KeyDown(HGEK_MBUTTON) && MouseCellInGrid(cell, "gopher position")) {
+    if (gopherPreview && hge->Input_KeyDown(HGEK_MBUTTON) &&
+        Allowed(GroundRefusal(*world, cell), cell, "gopher position")) {
         AddGopherPosition(cell);
         unsavedEdits = true;
     }
-    if (click && pterodactylPreview && MouseCellInGrid(cell, "pterodactyl")) {
+    if (click && pterodactylPreview && Allowed(FlightRefusal(*world, cell), cell, "pterodactyl")) {
         CPterodactylEntity* pterodactyl = world->AddPterodactyl();
         pterodactyl->SetAbsolutePosition(engine->mouseX, engine->mouseY);
         pterodactyl->SetCell(cell);

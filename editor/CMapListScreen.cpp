@@ -67,6 +67,10 @@ void CMapListScreen::Render() {
     const char* caption = key ? LookupText(engine, key) : nullptr;
     font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - 235.0f, HGETEXT_CENTER,
                  caption ? caption : name.c_str());
+    if (notice.empty() || (listBox && listBox->selected >= 0)) return;
+    // Dark red on the parchment, between the caption and the list.
+    font->SetColor((alpha << 24) | 0x008A1C0C);
+    font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - 190.0f, HGETEXT_CENTER, notice.c_str());
 }
 
 void CMapListScreen::OnActivate() {
@@ -93,7 +97,12 @@ void CMapListScreen::OnButtonPressed(const std::string& buttonName) {
     }
     if (buttonName != "OK" || !listBox) return;
     const int index = listBox->selected;
-    if (index < 0 || index >= static_cast<int>(listBox->items.size())) return;
+    if (index < 0 || index >= static_cast<int>(listBox->items.size())) {
+        const char* ask = name == "save" || name == "open" ? LookupText(engine, "M_EDITOR_CHOOSE_FILE")
+                                                           : LookupText(engine, "M_EDITOR_CHOOSE_ITEM");
+        notice = ask ? ask : "";
+        return;
+    }
     const std::string item = listBox->items[index]->text;
     // The editor may push a message of its own; this dialog then leaves from under it.
     if (editor) editor->OnListChoice(name, item);
@@ -102,6 +111,8 @@ void CMapListScreen::OnButtonPressed(const std::string& buttonName) {
 
 void CMapListScreen::Leave() {
     if (editor && editor->openList == this) editor->openList = nullptr;
+    // Gone from the editor's view: a dead list may outlive it in the manager.
+    editor = nullptr;
     Kill();
     if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
 }

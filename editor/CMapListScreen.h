@@ -2,7 +2,7 @@
 // variant of an object type, a brush type, a kind of member or dinosaur, a
 // tool or a stone) and OK hands it back to the editor under the list's name,
 // which is also the dialog's name. Cancel (or Escape) leaves without a
-// choice. Owned by the entity manager; the editor only points at it.
+// choice; OK with nothing chosen says to click an item first. Owned by the entity manager; the editor only points at it.
 #pragma once
 
 #include "framework/gui/CButtonListener.h"
@@ -43,6 +43,9 @@ public:
     CListboxEntity* listBox = nullptr;
     // Not owned; the editor clears it when it goes first.
     CMapEditorScreen* editor = nullptr;
+    // What OK with nothing chosen asked for, drawn under the caption until
+    // an item is chosen; "" while nothing is asked.
+    std::string notice;
 
 private:
     void Leave();

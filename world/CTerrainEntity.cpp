@@ -547,6 +547,26 @@ bool CTerrainEntity::CanPlaceObject(int descriptionId, const hgeVector& anchor) 
     return true;
 }
 
+std::vector<hgeVector> CTerrainEntity::GetFootprintCells(int descriptionId, const hgeVector& anchor) const {
+    std::vector<hgeVector> footprint;
+    SObjectDescription* description = GetGameData()->GetObjectDescriptionById(descriptionId);
+    if (!description) return footprint;
+    float fx, fy;
+    description->FindFirstFootprintCell(fx, fy);
+    // As CreateObject lays it out.
+    if (IsWideYard(description->type)) {
+        fx = 21.0f;
+        fy = 0.0f;
+    }
+    for (unsigned a = 0; a < description->fieldRows && a < description->field.size(); ++a) {
+        const std::string& entry = description->field[a];
+        for (unsigned b = 0; b < entry.size(); ++b)
+            if (entry[b] == 'G' || entry[b] == 'T' || entry[b] == 'X')
+                footprint.emplace_back(anchor.x - fx + float(a), anchor.y - fy + float(b));
+    }
+    return footprint;
+}
+
 bool CTerrainEntity::CanDestroyObjectAt(const hgeVector& at) {
     CObject* object = GetObjectAt(static_cast<int>(at.x), static_cast<int>(at.y));
     if (!object) return false;

@@ -124,6 +124,9 @@ public:
     // First stage to second, second to finished; NONE for any other type.
     static int GetNextBuildStage(int type);
     bool CanPlaceObject(int descriptionId, const hgeVector& anchor);
+    // The cells an object of the description anchored there writes into the
+    // grid ('G', 'T' and 'X'), on the grid or not; none for an unknown id.
+    std::vector<hgeVector> GetFootprintCells(int descriptionId, const hgeVector& anchor) const;
     bool CanDestroyObjectAt(const hgeVector& cell);
     // Null off the grid.
     CObject* GetObjectAt(int i, int j) const;

@@ -1,6 +1,7 @@
 #include "framework/engine/CHtmlLog.h"
 
 #include "framework/engine/SystemInfo.h"
+#include "platform/os/PathResolver.h"
 #include "platform/os/RegularFile.h"
 #include "platform/os/SystemInfo.h"
 
@@ -174,22 +175,22 @@ void CHtmlLog::WriteHeader()
 
 void CHtmlLog::Info(const std::string& text)
 {
-    WriteRow(InfoLabel + text);
+    WriteRow(InfoLabel + PathResolver::MapSeparatorsInText(text));
 }
 
 void CHtmlLog::Debug(const std::string& text)
 {
-    WriteRow(DebugLabel + text);
+    WriteRow(DebugLabel + PathResolver::MapSeparatorsInText(text));
 }
 
 void CHtmlLog::Error(const std::string& text)
 {
-    WriteRow(ErrorLabel + text);
+    WriteRow(ErrorLabel + PathResolver::MapSeparatorsInText(text));
 }
 
 void CHtmlLog::Warning(const std::string& text)
 {
-    WriteRow(WarningLabel + text);
+    WriteRow(WarningLabel + PathResolver::MapSeparatorsInText(text));
 }
 
 void CHtmlLog::WriteRow(const std::string& text)

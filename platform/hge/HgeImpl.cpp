@@ -266,6 +266,8 @@ void HgeImpl::Log(const char* format, va_list args) {
         std::vsnprintf(big.data(), big.size(), format, args);
         text.assign(big.data(), static_cast<size_t>(n));
     }
+    // The game names its files in Windows form; the log shows them as here.
+    text = PathResolver::MapSeparatorsInText(text);
     if (m_logLines.size() >= kMaxLogLines)
         m_logLines.erase(m_logLines.begin(), m_logLines.begin() + kMaxLogLines / 2);
     m_logLines.push_back(text);

@@ -117,6 +117,15 @@ std::string PathResolver::MapSeparators(const std::string& path) {
     return out;
 }
 
+std::string PathResolver::MapSeparatorsInText(const std::string& text) {
+    std::string out(text);
+    for (size_t n = 1; n < out.size(); ++n) {
+        const unsigned char before = static_cast<unsigned char>(out[n - 1]);
+        if (out[n] == '\\' && (std::isalnum(before) || before == '.' || before == '_' || before == '-')) out[n] = '/';
+    }
+    return out;
+}
+
 std::string PathResolver::Resolve(const std::string& path) {
     const std::string rooted = Rooted(path);
     if (rooted.empty()) return rooted;

@@ -16,6 +16,10 @@ public:
     static std::string ResolveForWrite(const std::string& path);
     // Separators only: "a\\b" -> "a/b".
     static std::string MapSeparators(const std::string& path);
+    // A log line with the paths in it as they are on this system: each
+    // backslash right after a letter, digit, '.', '_' or '-' is a separator
+    // (data\Map\a.xml -> data/Map/a.xml); one after a space or a quote stays.
+    static std::string MapSeparatorsInText(const std::string& text);
 
     // Relative paths are taken from here; empty means the current folder.
     static void SetDataRoot(const std::string& folder);

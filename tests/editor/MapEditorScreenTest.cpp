@@ -90,6 +90,8 @@ TEST_F(MapEditorScreenTest, EachModePlacesWhatItMakesAndStaysHeld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Free land again: what the last row placed takes the cell.
+        world->Reset();
         Choose(editor, c.entry, c.item);
         ASSERT_TRUE(editor->HoldsMode());
         const int before = c.count(*world);
@@ -102,10 +104,12 @@ TEST_F(MapEditorScreenTest, EachModePlacesWhatItMakesAndStaysHeld) {
         EXPECT_FALSE(editor->HoldsMode());
     }
     // The same stone picture twice is placed once.
+    world->Reset();
     Choose(editor, "PreciousStone_2", 1);
-    const std::size_t stones = world->preciousStones.size();
     Click(kMx + 60, kMy);
-    EXPECT_EQ(world->preciousStones.size(), stones);
+    ASSERT_EQ(world->preciousStones.size(), 1u);
+    Click(kMx + 120, kMy);
+    EXPECT_EQ(world->preciousStones.size(), 1u);
 }
 
 TEST_F(MapEditorScreenTest, NothingIsPlacedOutsideTheGridOrWithoutAMode) {

@@ -1,0 +1,96 @@
+#include "editor/EditorPlacement.h"
+
+#include "app/ObjectType.h"
+#include "framework/gui/LookupText.h"
+#include "world/CTerrainEntity.h"
+
+#include <vector>
+
+namespace OrbinFramework {
+
+namespace {
+
+bool OnIsland(const CTerrainEntity& world, int i, int j) {
+    return world.IsCellInGrid(i, j) && j < kIslandPictureRows;
+}
+
+EPlaceRefusal GroundOf(const CTerrainEntity& world, int i, int j) {
+    if (!OnIsland(world, i, j)) return EPlaceRefusal::OffIsland;
+    // A building's own impassable and deep cells count as the building.
+    if (world.cells.At(i, j).owner || world.GetObjectAt(i, j)) return EPlaceRefusal::None;
+    const int type = world.GetCellType(i, j);
+    if (type == DEEP_WATER) return EPlaceRefusal::Water;
+    if (type == IMPASSABILITY) return EPlaceRefusal::Impassable;
+    return EPlaceRefusal::None;
+}
+
+EPlaceRefusal FreeCell(const CTerrainEntity& world, int i, int j) {
+    const EPlaceRefusal ground = GroundOf(world, i, j);
+    if (ground != EPlaceRefusal::None) return ground;
+    // A member, a dinosaur, a building, a tool, a stone, skins or a fern.
+    if (world.GetObjectAt(i, j) || !world.IsCellFree(i, j)) return EPlaceRefusal::Taken;
+    return EPlaceRefusal::None;
+}
+
+}  // namespace
+
+EPlaceRefusal CellRefusal(const CTerrainEntity& world, const hgeVector& cell) {
+    return FreeCell(world, static_cast<int>(cell.x), static_cast<int>(cell.y));
+}
+
+EPlaceRefusal GroundRefusal(const CTerrainEntity& world, const hgeVector& cell) {
+    const EPlaceRefusal ground = GroundOf(world, static_cast<int>(cell.x), static_cast<int>(cell.y));
+    return ground == EPlaceRefusal::Impassable ? EPlaceRefusal::None : ground;
+}
+
+EPlaceRefusal AreaRefusal(const CTerrainEntity& world, const hgeVector& centre) {
+    const EPlaceRefusal own = CellRefusal(world, centre);
+    if (own != EPlaceRefusal::None) return own;
+    for (int dj = -1; dj <= 1; ++dj)
+        for (int di = -1; di <= 1; ++di) {
+            const EPlaceRefusal around =
+                FreeCell(world, static_cast<int>(centre.x) + di, static_cast<int>(centre.y) + dj);
+            if (around != EPlaceRefusal::None) return around;
+        }
+    return EPlaceRefusal::None;
+}
+
+EPlaceRefusal ObjectRefusal(const CTerrainEntity& world, int descriptionId, const hgeVector& anchor) {
+    const int ai = static_cast<int>(anchor.x), aj = static_cast<int>(anchor.y);
+    if (!OnIsland(world, ai, aj)) return EPlaceRefusal::OffIsland;
+    // Two objects on one anchor would share its place in the object grid.
+    if (world.GetObjectAt(ai, aj)) return EPlaceRefusal::Taken;
+    for (const hgeVector& cell : world.GetFootprintCells(descriptionId, anchor)) {
+        const EPlaceRefusal refusal = CellRefusal(world, cell);
+        if (refusal != EPlaceRefusal::None) return refusal;
+    }
+    return EPlaceRefusal::None;
+}
+
+EPlaceRefusal FlightRefusal(const CTerrainEntity& world, const hgeVector& cell) {
+    return OnIsland(world, static_cast<int>(cell.x), static_cast<int>(cell.y)) ? EPlaceRefusal::None
+                                                                               : EPlaceRefusal::OffIsland;
+}
+
+const char* PlaceRefusalText(CEngine* engine, EPlaceRefusal refusal) {
+    const char* text = nullptr;
+    switch (refusal) {
+        case EPlaceRefusal::None:
+            return "";
+        case EPlaceRefusal::OffIsland:
+            text = LookupText(engine, "M_EDITOR_PLACE_OFF_ISLAND");
+            break;
+        case EPlaceRefusal::Water:
+            text = LookupText(engine, "M_EDITOR_PLACE_WATER");
+            break;
+        case EPlaceRefusal::Impassable:
+            text = LookupText(engine, "M_EDITOR_PLACE_IMPASSABLE");
+            break;
+        case EPlaceRefusal::Taken:
+            text = LookupText(engine, "M_EDITOR_PLACE_TAKEN");
+            break;
+    }
+    return text ? text : "";
+}
+
+}  // namespace OrbinFramework

@@ -1,0 +1,159 @@
+// What the island cannot hold: a click that would put a member, a creature,
+// a thing or a building in the water, off the island or on something else
+// places nothing and says why at the mouse, in the game's words; the same
+// click on free land places it and says nothing. OK in the save list with
+// no file chosen asks for one.
+#include "EditorTestSupport.h"
+
+#include "app/ObjectType.h"
+#include "framework/engine/CStringManager.h"
+#include "editor/CPlaceMessageEntity.h"
+#include "framework/gui/LookupText.h"
+#include "tribe/CHumanEntity.h"
+#include "world/CObject.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace editor_test {
+namespace {
+
+class PlacementRefusalTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        engine->strings = new CStringManager;
+        engine->strings->Load(std::string(TARVELO_BUILD_DIR) + "/data/Text/English.txt");
+        editor = OpenEditor();
+        world = editor->world;
+    }
+
+    // Everything placed: objects, members, creatures and things on the ground.
+    int Placed() const {
+        return int(world->objects.size() + world->humans.size() + world->dinosaurs.size() + world->grass.size() +
+                   world->tools.size() + world->skins.size() + world->gophers.size() + world->pterodactyls.size());
+    }
+
+    int Id(int type) const { return GetGameData()->GetObjectDescriptionByType(type)->id; }
+
+    CMapEditorScreen* editor = nullptr;
+    CTerrainEntity* world = nullptr;
+};
+
+TEST_F(PlacementRefusalTest, WhatTheIslandCannotHoldIsRefusedWithAMessageAtTheMouse) {
+    struct Case {
+        const char* what;
+        const char* entry;
+        int item;
+        int i, j;
+        std::function<void(CTerrainEntity&)> before;
+        const char* refusal;  // the string key, or null: placed
+    };
+    auto water = [](int i, int j) { return [=](CTerrainEntity& w) { w.cells.At(i, j).type = DEEP_WATER; }; };
+    auto man = [](int i, int j) {
+        return [=](CTerrainEntity& w) { w.AddHuman(hgeVector(float(i), float(j)), 90, 20, false, SAppearance(), "A", -1); };
+    };
+    const int well = Id(WELL);
+    auto wellAt = [well](int i, int j) {
+        return [=](CTerrainEntity& w) { ASSERT_NE(w.CreateObject(well, hgeVector(float(i), float(j)), false), nullptr); };
+    };
+    const Case cases[] = {
+        {"a member in deep sea", "Man", 0, 10, 15, water(10, 15), "M_EDITOR_PLACE_WATER"},
+        {"a child in the lake", "Kinder", 0, 60, 30, water(60, 30), "M_EDITOR_PLACE_WATER"},
+        {"a member below the island pictures", "Man", 0, 40, 103, nullptr, "M_EDITOR_PLACE_OFF_ISLAND"},
+        {"a member on impassable ground", "Woman", 0, 20, 20,
+         [](CTerrainEntity& w) { w.cells.At(20, 20).type = IMPASSABILITY; }, "M_EDITOR_PLACE_IMPASSABLE"},
+        {"a member on another member", "Man", 0, 22, 20, man(22, 20), "M_EDITOR_PLACE_TAKEN"},
+        {"a member on a building", "Man", 0, 30, 30, wellAt(30, 30), "M_EDITOR_PLACE_TAKEN"},
+        {"a member on land", "Man", 0, 24, 20, nullptr, nullptr},
+        {"a building in the water", "Hut_2", 1, 40, 30, water(40, 30), "M_EDITOR_PLACE_WATER"},
+        {"a building on another building", "Hut_2", 1, 50, 30, wellAt(50, 30), "M_EDITOR_PLACE_TAKEN"},
+        {"a building over a member", "Hut_2", 1, 60, 40, man(60, 40), "M_EDITOR_PLACE_TAKEN"},
+        {"a building below the island pictures", "Hut_2", 1, 70, 102, nullptr, "M_EDITOR_PLACE_OFF_ISLAND"},
+        {"a building on land", "Hut_2", 1, 70, 40, nullptr, nullptr},
+        {"a dinosaur beside the water", "Dino", 0, 80, 40, water(81, 41), "M_EDITOR_PLACE_WATER"},
+        {"a dinosaur on land", "Dino", 0, 80, 50, nullptr, nullptr},
+        {"a fern in the water", "Grass", 0, 90, 40, water(90, 40), "M_EDITOR_PLACE_WATER"},
+        {"a tool on a member", "Tools", 0, 92, 40, man(92, 40), "M_EDITOR_PLACE_TAKEN"},
+        {"skins in the water", "Skins", 0, 94, 40, water(94, 40), "M_EDITOR_PLACE_WATER"},
+        {"a gopher in the water", "Gopher", 0, 96, 40, water(96, 40), "M_EDITOR_PLACE_WATER"},
+        {"a pterodactyl flies over the water", "Pterodactyl", 0, 98, 40, water(98, 40), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor->DropMode();
+        if (c.before) c.before(*world);
+        Choose(editor, c.entry, c.item);
+        ASSERT_TRUE(editor->HoldsMode());
+        // The cell in view, the mouse on it.
+        world->SetViewPosition(hgeVector(-(c.i * 20.0f - 400.0f), -(c.j * 20.0f - 300.0f)));
+        const float mx = c.i * 20.0f + 10.0f + world->x, my = c.j * 20.0f + 10.0f + world->y;
+        Frame(mx, my);
+        ASSERT_EQ(world->GetMouseCell(), hgeVector(float(c.i), float(c.j)));
+        const int before = Placed();
+        const bool unsaved = editor->unsavedEdits;
+        Press(HGEK_LBUTTON, mx, my);
+        if (!c.refusal) {
+            EXPECT_EQ(Placed(), before + 1);
+            EXPECT_TRUE(editor->placeMessage->IsHidden()) << editor->placeMessage->text;
+            continue;
+        }
+        EXPECT_EQ(Placed(), before) << "nothing placed";
+        EXPECT_EQ(editor->unsavedEdits, unsaved);
+        const char* said = LookupText(engine.get(), c.refusal);
+        ASSERT_NE(said, nullptr);
+        EXPECT_FALSE(editor->placeMessage->IsHidden());
+        EXPECT_EQ(editor->placeMessage->text, said);
+        EXPECT_NEAR(editor->placeMessage->GetAbsoluteX(), mx, 1.0f) << "at the mouse";
+        EXPECT_LT(editor->placeMessage->GetAbsoluteY(), my);
+        EXPECT_GT(editor->placeMessage->GetAbsoluteY(), my - 60.0f);
+        // For a moment only.
+        for (int k = 0; k < 10; ++k) Frame(mx, my, {}, CMapEditorScreen::kPlaceMessageSeconds / 8);
+        EXPECT_TRUE(editor->placeMessage->IsHidden());
+    }
+}
+
+TEST_F(PlacementRefusalTest, AMessageAtTheScreensEdgeStaysWhole) {
+    Choose(editor, "Man");
+    world->cells.At(0, 0).type = DEEP_WATER;
+    world->SetViewPosition(hgeVector(0, 0));
+    Press(HGEK_LBUTTON, 5, 5);
+    ASSERT_FALSE(editor->placeMessage->IsHidden());
+    const float half = CMapEditorScreen::kPlaceMessageWidth / 2;
+    EXPECT_GE(editor->placeMessage->GetAbsoluteX() - half, 0.0f);
+    EXPECT_GE(editor->placeMessage->GetAbsoluteY() - 24.0f, 0.0f);
+}
+
+TEST_F(PlacementRefusalTest, TheNewWorldHasTheSeaOfItsPicturesAndAMemberThereIsRefused) {
+    ASSERT_TRUE(editor->MarkSeaOfPictures(std::string(TARVELO_BUILD_DIR) + "/island_land.txt"));
+    EXPECT_EQ(world->GetCellType(10, 15), DEEP_WATER);
+    EXPECT_EQ(world->GetCellType(76, 58), NONE) << "the tribe's land";
+    Choose(editor, "Man");
+    Press(HGEK_LBUTTON, 10 * 20 + 10, 15 * 20 + 10);
+    EXPECT_TRUE(world->humans.empty());
+    editor->OnListChoice("save", "island_2.xml");
+    std::ifstream saved(folder.File("data/Map/island_2.xml"));
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("<human"), std::string::npos);
+    EXPECT_NE(text.find("DEEP_WATER"), std::string::npos) << "the sea is saved with the island";
+}
+
+TEST_F(PlacementRefusalTest, OkInTheSaveListWithNoFileChosenSaysWhatToDo) {
+    Press(HGEK_S);
+    CMapListScreen* list = editor->openList;
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->listBox->selected, -1);
+    EXPECT_TRUE(list->notice.empty());
+    list->OnButtonPressed("OK");
+    Frame(400, 300);
+    EXPECT_EQ(Top<CMapListScreen>(), list) << "the list stays open";
+    EXPECT_EQ(list->notice, LookupText(engine.get(), "M_EDITOR_CHOOSE_FILE"));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("data/Map/island_1.xml")));
+    list->listBox->selected = 1;
+    list->OnButtonPressed("OK");
+    Settle(2);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("data/Map/island_2.xml")));
+}
+
+}  // namespace
+}  // namespace editor_test
