@@ -34,7 +34,7 @@ constexpr int kEnter = 13;
 constexpr float kManFigureX = -490.0f;
 constexpr float kWomanFigureX = -55.0f;
 constexpr float kFigureY = -120.0f;
-constexpr float kHoverNameY = 160.0f;
+constexpr float kHoverNameY = 158.0f;
 
 // Arrow offsets from the figure of the same sex, in the order L1, R1, .., L4, R4.
 struct SArrowPlace {
@@ -328,7 +328,7 @@ void CPNameScreen::RenderHoverName(DWORD ink) {
     CBitmapFont* small = GetFontRegistry()->GetFont("Small");
     if (said.empty() || !small) return;
     // Between the portrait and the buttons' row, across the window.
-    SetFontLook(small, 0.8f, ink);
+    SetFontLook(small, 0.75f, ink);
     small->Render(window->GetAbsoluteX(), window->GetAbsoluteY() + kHoverNameY, HGETEXT_CENTER, said.c_str());
     small->scale = 1.0f;
 }

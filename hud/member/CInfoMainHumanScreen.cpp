@@ -59,12 +59,12 @@ const char* const kSkillLabels[] = {"TEXT_LUMBERER", "TEXT_BUILDER", "TEXT_GETHE
 // label's line, on the window.
 constexpr float kSkillPlateX = 240.0f;
 constexpr float kSkillPlateBelowLabel = 21.0f;
-// The training's cost, under the experience figure; the figure button's
+// The training's cost, between the experience label and figure; the figure button's
 // hover name, above the button.
 constexpr float kSpentNoteX = 236.0f;
-constexpr float kSpentNoteY = 250.0f;
+constexpr float kSpentNoteY = 186.0f;
 constexpr float kAnimHoverX = -220.0f;
-constexpr float kAnimHoverY = 195.0f;
+constexpr float kAnimHoverY = 184.0f;
 
 float& Skill(CHumanEntity& h, int skill) {
     switch (skill) {
@@ -420,7 +420,7 @@ void CInfoMainHumanScreen::Render() {
     paint.Text("Doriv_0", 1.3f, wx + 236, wy + 207, points);
     if (spentNoteSeconds > 0.0f) {
         const std::string note = "-" + std::to_string(spentPoints) + " " + TextOrEmpty(engine, "TEXT_TRAINING_SPENT");
-        paint.Text("Small", 0.8f, wx + kSpentNoteX, wy + kSpentNoteY, note);
+        paint.Text("Small", 0.75f, wx + kSpentNoteX, wy + kSpentNoteY, note);
     }
     const std::string hover = HoverName();
     if (!hover.empty()) paint.Text("Small", 0.8f, wx + kAnimHoverX, wy + kAnimHoverY, hover);
