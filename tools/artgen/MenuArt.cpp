@@ -125,7 +125,7 @@ const SHelpText kPages[] = {
      {"banana", "drink", "hut"},
      {"Four bones show food, water, spirit and rest.",
       "Members eat from the stock, spend time with a partner and sleep in a hut.",
-      "They drink at the well; until it stands, at the edge of the lake or the sea, whichever is nearer.",
+      "They drink at the well, or at the lake or sea shore until it stands.",
       "Food goes fast: keep members gathering fruit, since a hungry member stops working."}},
     {"Building",
      {"build", "wood", "stones"},
