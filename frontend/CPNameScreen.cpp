@@ -34,6 +34,7 @@ constexpr int kEnter = 13;
 constexpr float kManFigureX = -490.0f;
 constexpr float kWomanFigureX = -55.0f;
 constexpr float kFigureY = -120.0f;
+constexpr float kHoverNameY = 158.0f;
 
 // Arrow offsets from the figure of the same sex, in the order L1, R1, .., L4, R4.
 struct SArrowPlace {
@@ -310,6 +311,26 @@ void CPNameScreen::Render() {
         }
         doriv->scale = 1.0f;
     }
+    RenderHoverName(ink);
+}
+
+std::string CPNameScreen::HoverName() const {
+    for (const CMyButtonEntity* play : {manPlayButton, womanPlayButton})
+        if (play && play->highlighted && !play->IsHidden())
+            return play->captionKey == "STOP" ? TextOrEmpty(engine, "TEXT_HOVER_STOP_FIGURE")
+                                              : TextOrEmpty(engine, "TEXT_HOVER_PLAY_FIGURE");
+    if (cancelButton && cancelButton->highlighted) return TextOrEmpty(engine, "TEXT_HOVER_CANCEL_NEW_PLAYER");
+    return "";
+}
+
+void CPNameScreen::RenderHoverName(DWORD ink) {
+    const std::string said = HoverName();
+    CBitmapFont* small = GetFontRegistry()->GetFont("Small");
+    if (said.empty() || !small) return;
+    // Between the portrait and the buttons' row, across the window.
+    SetFontLook(small, 0.75f, ink);
+    small->Render(window->GetAbsoluteX(), window->GetAbsoluteY() + kHoverNameY, HGETEXT_CENTER, said.c_str());
+    small->scale = 1.0f;
 }
 
 void CPNameScreen::OnActivate() {

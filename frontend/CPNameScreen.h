@@ -35,6 +35,9 @@ public:
 
     void SelectSex(bool man);
     void RefreshPreview();
+    // What the button under the mouse does, for the figure's Stop or Play
+    // and for Cancel; "" over any other place.
+    std::string HoverName() const;
 
     CQuestionListener* opener;
     CWindowEntity* window = nullptr;
@@ -71,6 +74,7 @@ private:
     bool StepAppearance(const std::string& arrowName);
     void TogglePlay(CMyButtonEntity* button, CBodyRotatedEntity* figure);
     void AddEntity(CEntity* e);
+    void RenderHoverName(DWORD ink);
 };
 
 }  // namespace OrbinFramework

@@ -20,6 +20,7 @@
 #include "world/SCommand.h"
 
 #include <cmath>
+#include <deque>
 #include <list>
 #include <memory>
 #include <string>
@@ -135,6 +136,20 @@ public:
     bool IsMouseOverBody() const;
     // That rectangle on the screen; false without a body frame.
     bool GetBodyRect(hgeRect& box) const;
+    // How long, in the player's seconds (game time runs the engine's time
+    // scale faster), a click still finds the member where its body was
+    // drawn: it walks on while the player moves the mouse to it. A click
+    // half a second after the look then still finds a member walking
+    // sideways (about 23 px on, its body is 52 px wide).
+    static constexpr float kTrailSeconds = 0.3f;
+    // A click counts from its press: the trail is kept this much longer, in
+    // game seconds, for a press held before its release.
+    static constexpr float kTrailPressSeconds = 0.5f;
+    // The body's rectangle held the mouse at some frame of the kTrailSeconds
+    // before the last `sincePress` game seconds (up to kTrailPressSeconds),
+    // while the member was out and alive; `order` gets the highest draw
+    // order the body had at such a frame.
+    bool WasMouseOverBodyLately(float& order, float sincePress = 0.0f) const;
 
     // Queue. A taken order is owned by the queue and `order` is left empty;
     // a refused one stays with the caller.
@@ -250,6 +265,18 @@ public:
     // String key shown while the queue is empty; not saved.
     std::string idleStatus;
     SHumanMusic music;
+    // One drawn body rectangle, relative to the parent's position, so it
+    // moves with the view; `time` on the member's own game clock.
+    struct STrailBox {
+        float time;
+        float x1, y1, x2, y2;
+        float order;
+    };
+    // The last kTrailSeconds + kTrailPressSeconds of drawn rectangles,
+    // oldest first.
+    std::deque<STrailBox> trail;
+    // Game seconds the member has been updated for; the trail's clock.
+    float trailClock = 0.0f;
 
 protected:
     // The update's steps, in order.
@@ -269,6 +296,10 @@ protected:
     void UpdateDeathEnd();
     void UpdateActivityEffects();
     void ShowSelectedHints();
+    // Adds the rectangle drawn last frame; drops what is older than the trail keeps.
+    void RecordTrail(float dt);
+    // kTrailSeconds on the members' game clock.
+    float TrailGameSeconds() const;
 
 private:
     void SetCellType(const hgeVector& at, int type, bool onlyIfHuman);

@@ -186,6 +186,9 @@ void CTerrainEntity::Update(float dt) {
         // An edge may have moved the view in this frame before the press came to us.
         const hgeVector seen = viewShown ? shownView : hgeVector(x, y);
         pressPoint = hgeVector(engine->mouseX, engine->mouseY) - seen;
+        pressSeconds = 0.0f;
+    } else if (regionDrag) {
+        pressSeconds += dt;
     }
     // 2: its release is a click when the mouse stayed within a few pixels
     // and the view did not glide away from what the player aimed at.
@@ -199,7 +202,9 @@ void CTerrainEntity::Update(float dt) {
         {
             // What lay under the mouse at the press, wherever the view went since.
             const CScopedMouse atPress(engine, pressPoint + hgeVector(x, y));
+            handlingClick = true;
             HandleLeftClick(dt);
+            handlingClick = false;
         }
     }
     // 5: end of a smooth scroll.

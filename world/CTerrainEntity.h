@@ -322,7 +322,14 @@ public:
     // The member a left click selects: the front-most body under the mouse,
     // unless a member is selected and a building site lies under the mouse,
     // which then takes the click whoever stands in front of it.
+    // With no body under the mouse, FindMemberSeenLately's member.
     CHumanEntity* FindMemberToSelect();
+    // An unselected member whose body held the mouse within the
+    // kTrailSeconds before the press, front-most first, unless a tool,
+    // stone, skin or fern lies under the mouse, a picture there is drawn
+    // over where the member was, or a member is selected and a building
+    // site lies there.
+    CHumanEntity* FindMemberSeenLately(bool anySelected);
     // The object (or its part) a left click at the mouse takes, null when it
     // selects a member or takes none; the world keeps it as hoverTarget.
     CObject* FindHoverTarget();
@@ -430,6 +437,10 @@ public:
     // The world point under the mouse at the running drag's press: its click
     // acts on what lies there, also where the view has moved on since.
     hgeVector pressPoint;
+    // Game seconds since the running drag's press; while its click is
+    // handled, how much earlier a walking member's trail counts from.
+    float pressSeconds = 0.0f;
+    bool handlingClick = false;
     // The view was set through SetViewPosition since the last watch.
     bool viewSetByCall = false;
     // The view at the last watch; none before the first.

@@ -95,9 +95,34 @@ CHumanEntity* CTerrainEntity::FindMemberToSelect() {
         if (picked && BodyOrder(human) < BodyOrder(picked)) continue;
         picked = human;
     }
-    if (!picked || !anySelected) return picked;
+    if (!picked) return FindMemberSeenLately(anySelected);
+    if (!anySelected) return picked;
     for (CObject* object : objects)
         if (object->buildState && object->IsMouseOver()) return nullptr;
+    return picked;
+}
+
+CHumanEntity* CTerrainEntity::FindMemberSeenLately(bool anySelected) {
+    CHumanEntity* picked = nullptr;
+    float pickedOrder = 0.0f;
+    for (CHumanEntity* human : humans) {
+        float order = 0.0f;
+        // A selected member walking away still takes the order the click gives.
+        if (human->selected || !human->WasMouseOverBodyLately(order, handlingClick ? pressSeconds : 0.0f)) continue;
+        if (picked && order < pickedOrder) continue;
+        picked = human;
+        pickedOrder = order;
+    }
+    if (!picked) return nullptr;
+    // What the player sees under the mouse now keeps the click: a small
+    // thing lying there, a picture drawn over where the member was, or, with
+    // a member selected, a building site, as it does in front of a body.
+    int type = NONE;
+    if (FindItemUnderMouse(nullptr, type)) return nullptr;
+    for (CObject* object : objects) {
+        if (object->IsHidden() || !object->IsMouseOver()) continue;
+        if ((anySelected && object->buildState) || object->GetAbsoluteOrder() > pickedOrder) return nullptr;
+    }
     return picked;
 }
 

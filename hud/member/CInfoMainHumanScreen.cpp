@@ -3,6 +3,7 @@
 #include "app/CGameData.h"
 #include "app/HintId.h"
 #include "app/SPlayerProfile.h"
+#include "app/ToolType.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -25,6 +26,7 @@
 #include "tribe/CSymbolEntity.h"
 #include "tribe/StructNeeds.h"
 #include "world/CTerrainEntity.h"
+#include "world/CToolsEntity.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +59,12 @@ const char* const kSkillLabels[] = {"TEXT_LUMBERER", "TEXT_BUILDER", "TEXT_GETHE
 // label's line, on the window.
 constexpr float kSkillPlateX = 240.0f;
 constexpr float kSkillPlateBelowLabel = 21.0f;
+// The training's cost, between the experience label and figure; the figure button's
+// hover name, above the button.
+constexpr float kSpentNoteX = 236.0f;
+constexpr float kSpentNoteY = 186.0f;
+constexpr float kAnimHoverX = -220.0f;
+constexpr float kAnimHoverY = 184.0f;
 
 float& Skill(CHumanEntity& h, int skill) {
     switch (skill) {
@@ -307,8 +315,20 @@ void CInfoMainHumanScreen::UpdateProfessionButtons() {
 void CInfoMainHumanScreen::Update(float dt) {
     CScreenEntity::Update(dt);
     if (paused) return;
+    spentNoteSeconds = std::max(0.0f, spentNoteSeconds - dt);
     UpdateProfessionButtons();
     ShowHints();
+    PassRenameStep();
+}
+
+void CInfoMainHumanScreen::PassRenameStep() {
+    CTerrainEntity* world = GetGameData()->GetTerrain();
+    if (!world || !renameHintShown || renameOpened || world->IsHintPending(HINT_FAST_RENAME_HUMAN) ||
+        !world->IsHintPending(HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK))
+        return;
+    world->RemovePendingHint(HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK);
+    // Its burst plays once the island runs again.
+    if (CToolsEntity* hammer = world->FindTool(TOOLS_MOLOT)) hammer->Appear();
 }
 
 void CInfoMainHumanScreen::ShowHints() {
@@ -321,8 +341,14 @@ void CInfoMainHumanScreen::ShowHints() {
         panel->RemovePointer();
     } else {
         panel = world->ShowFastHintWithPointer(HINT_FAST_RENAME_HUMAN, "TEXT_HINT_FAST_RENAME_HUMAN",
-                                               hgeVector(0.0f, -35.0f), false, hgeVector(190.0f, 380.0f),
+                                               hgeVector(0.0f, -45.0f), false, hgeVector(190.0f, 380.0f),
                                                kRenameHintPointer, 0.0f);
+        // A click goes on, as at the window's first step: renaming is the
+        // player's choice. Listed as open, so the name's click closes it too.
+        if (panel) {
+            panel->SetClickToContinue(true);
+            renameHintShown = true;
+        }
     }
     if (!panel && player && player->experience != 0)
         panel = world->ShowFastHintWithPointer(HINT_FAST_SKILLS, "TEXT_HINT_FAST_SKILLS", hgeVector(0.0f, -45.0f),
@@ -392,6 +418,18 @@ void CInfoMainHumanScreen::Render() {
     char points[16];
     std::snprintf(points, sizeof(points), "%d", player ? player->experience : 0);
     paint.Text("Doriv_0", 1.3f, wx + 236, wy + 207, points);
+    if (spentNoteSeconds > 0.0f) {
+        const std::string note = "-" + std::to_string(spentPoints) + " " + TextOrEmpty(engine, "TEXT_TRAINING_SPENT");
+        paint.Text("Small", 0.75f, wx + kSpentNoteX, wy + kSpentNoteY, note);
+    }
+    const std::string hover = HoverName();
+    if (!hover.empty()) paint.Text("Small", 0.8f, wx + kAnimHoverX, wy + kAnimHoverY, hover);
+}
+
+std::string CInfoMainHumanScreen::HoverName() const {
+    if (!animButton || !animButton->highlighted) return "";
+    return animButton->captionKey == "STOP" ? TextOrEmpty(engine, "TEXT_HOVER_STOP_FIGURE")
+                                            : TextOrEmpty(engine, "TEXT_HOVER_PLAY_FIGURE");
 }
 
 void CInfoMainHumanScreen::OnActivate() {
@@ -436,6 +474,7 @@ void CInfoMainHumanScreen::OnButtonPressed(const std::string& buttonName) {
         animButton->SetCaption(animButton->captionKey == "PLAY" ? "STOP" : "PLAY");
         Rebuild();
     } else if (buttonName == "Rename") {
+        renameOpened = true;
         if (world) world->CloseFastHint(HINT_FAST_RENAME_HUMAN);
         CHumanEntity* member = FindMember();
         if (!member) return;
@@ -474,6 +513,8 @@ void CInfoMainHumanScreen::Train(int skill) {
     const int points = player->experience;
     const float gain = std::min(points / 10.0f, 1.0f);
     player->SetExperience(points - 10);
+    spentPoints = points - player->experience;
+    spentNoteSeconds = kSpentNoteSeconds;
     SetSkill(*member, skill, Skill(*member, skill) + 0.1f * gain);
     CTerrainEntity* world = GetGameData()->GetTerrain();
     CHintGlobalScreen* active = world ? world->GetActiveHint() : nullptr;

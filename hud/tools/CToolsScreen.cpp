@@ -10,7 +10,11 @@
 #include "framework/entity/DrawSprite.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CResourceGroupCounter.h"
+#include "framework/gui/CBitmapFont.h"
+#include "framework/gui/CFontRegistry.h"
 #include "framework/gui/DialogParts.h"
+#include "framework/gui/LookupText.h"
+#include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -18,6 +22,18 @@
 #include "world/CTerrainEntity.h"
 
 namespace OrbinFramework {
+
+namespace {
+
+// The places' radius on the picture.
+constexpr float kToolPlaceRadius = 62.0f;
+// The title in the band over the top places; the names under the places.
+constexpr float kToolsTitleY = 34.0f;
+constexpr float kToolLabelBelow = 64.0f;
+// The picture's free corner left of the axe, where the hovered place speaks.
+const hgeRect kToolHoverBox(40.0f, 72.0f, 210.0f, 205.0f);
+
+}  // namespace
 
 CToolsScreen::CToolsScreen() {
     GetResourceGroupCounter()->AddRef(kToolWindowsGroup);
@@ -54,8 +70,34 @@ void CToolsScreen::AddToolIcon(const std::string& textureName, float px, float p
     icons.push_back(icon);
 }
 
+bool CToolsScreen::Owns(int toolType) const {
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    return !player || player->HasTool(toolType);
+}
+
+std::string CToolsScreen::PlaceLabel(int toolType) const {
+    const SToolWindowRow* row = FindToolWindowRow(toolType);
+    if (!row) return "";
+    const std::string name = TextOrEmpty(engine, row->nameKey);
+    return Owns(toolType) ? name : name + ": " + TextOrEmpty(engine, "TOOLS_WINDOW_MISSING");
+}
+
+std::string CToolsScreen::HoverText() const {
+    const SToolWindowRow* row = FindToolWindowRow(hoveredTool);
+    if (!row) return "";
+    if (Owns(hoveredTool)) return TextOrEmpty(engine, row->textKey);
+    return TextOrEmpty(engine, row->nameKey) + ": " + TextOrEmpty(engine, "TOOLS_WINDOW_MISSING") + ". " +
+           TextOrEmpty(engine, "TOOLS_WINDOW_MISSING_HOW");
+}
+
 void CToolsScreen::Update(float dt) {
     CScreenEntity::Update(dt);
+    hoveredTool = -1;
+    if (engine && !paused)
+        for (const SToolWindowRow& row : ToolWindowRows()) {
+            const float dx = engine->mouseX - row.x, dy = engine->mouseY - row.y;
+            if (dx * dx + dy * dy <= kToolPlaceRadius * kToolPlaceRadius) hoveredTool = row.toolType;
+        }
     CTerrainEntity* world = GetGameData()->GetTerrain();
     if (GetAbsoluteAlpha() != 1.0f || !world) return;
     // Low on the left, over the lance's and the bag's places: the hammer, the
@@ -71,8 +113,28 @@ void CToolsScreen::Update(float dt) {
 void CToolsScreen::Render() {
     hgeSprite* picture = engine && engine->resources ? engine->resources->GetSprite("WindowTools") : nullptr;
     if (!picture) return;
-    picture->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
+    const float alpha = GetAbsoluteAlpha();
+    picture->SetColor(ScaleAlpha(0xFFFFFFFF, alpha));
     picture->Render(400.0f, 300.0f);
+    CBitmapFont* title = GetFontRegistry()->GetFont("Doriv_0");
+    CBitmapFont* small = GetFontRegistry()->GetFont("Small");
+    // Dark ink on the light planks.
+    if (title) {
+        title->SetColor(ScaleAlpha(kParchmentInk, alpha));
+        title->scale = 0.9f;
+        title->Render(400.0f, kToolsTitleY, HGETEXT_CENTER, TextOrEmpty(engine, "TOOLS_WINDOW_TITLE").c_str());
+        title->scale = 1.0f;
+    }
+    if (!small) return;
+    small->SetColor(ScaleAlpha(kParchmentInk, alpha));
+    small->scale = 0.8f;
+    for (const SToolWindowRow& row : ToolWindowRows())
+        small->Render(row.x, row.y + kToolLabelBelow, HGETEXT_CENTER, PlaceLabel(row.toolType).c_str());
+    const std::string said = HoverText();
+    if (!said.empty())
+        small->RenderWrapped(kToolHoverBox.x1, kToolHoverBox.y1, kToolHoverBox.x2 - kToolHoverBox.x1, kToolHoverBox.y2 - kToolHoverBox.y1,
+                             HGETEXT_CENTER | HGETEXT_TOP, said.c_str());
+    small->scale = 1.0f;
 }
 
 void CToolsScreen::OnActivate() {

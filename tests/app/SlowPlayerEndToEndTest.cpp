@@ -3,17 +3,23 @@
 // leaves the mouse there for 10 game-seconds while hints, deaths and the
 // mini-game marker come, answers a window that came with its OK, then
 // clicks where it looked. The view never moves under it, and the click
-// gives no order to anything but what it looked at.
+// gives no order to anything but what it looked at. A click half a second
+// after a look at a walking member takes the member where nothing drawn in
+// front of it then lies there.
 #include "app/IslandSessionTest.h"
 
 #include "app/HintId.h"
+#include "framework/entity/CTMovEffector.h"
+#include "framework/hge/hgeRect.h"
 #include "hud/CDeadHumanScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/tasks/CHintScreenTotem.h"
 #include "platform/os/StdRandom.h"
+#include "tribe/body/CPartBodyEntity.h"
 #include "world/ClickOrderTable.h"
 #include "world/FastHintChain.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -249,6 +255,124 @@ TEST_F(SlowPlayerEndToEndTest, TheFirstTaskNeverMovesTheViewUnderTheSlowPlayersC
     EXPECT_GE(deaths, 3);
     EXPECT_GE(markers, 1);
     EXPECT_GE(checkedOrders, 3) << "clicks that gave an order as looked; walked under: " << walkedUnder;
+}
+
+// What the slow player finds where it saw a walking member, half a second
+// after it looked: bare ground, a picture the member walked in front of, or
+// a picture that was drawn over the member there.
+enum class SLeftBehind { kGround, kPictureBehind, kPictureInFront };
+
+struct SWalkerCase {
+    const char* what;
+    SLeftBehind found;
+    bool walkerSelected;
+};
+
+class SlowPlayerWalkerTest : public SlowPlayerEndToEndTest {
+protected:
+    static constexpr float kReactionSeconds = 0.5f;
+
+    // The front-most picture under the mouse, by draw order; null for none.
+    CObject* PictureUnderMouse() const {
+        CObject* top = nullptr;
+        for (CObject* o : World()->objects)
+            if (!o->IsHidden() && o->IsMouseOver() && !(top && top->GetAbsoluteOrder() > o->GetAbsoluteOrder()))
+                top = o;
+        return top;
+    }
+    bool AnyBodyUnderMouse() const {
+        for (CHumanEntity* h : World()->humans)
+            if (h->IsMouseOverBody()) return true;
+        return false;
+    }
+    bool SmallThingUnderMouse() {
+        int type = NONE;
+        return World()->FindItemUnderMouse(nullptr, type) != nullptr;
+    }
+    static bool Walking(const CHumanEntity* h) { return h->mover && h->mover->active && !h->inHut && !h->IsDying(); }
+    static bool Inside(const hgeVector& p) { return p.x > 60 && p.x < 740 && p.y > 60 && p.y < 420; }
+
+    // One look at the middle of the walker's body, the wait, and the click
+    // there when what lies under it then is the case's; false when it is not.
+    bool LookWaitClickAtWalker(CHumanEntity* walker, CHumanEntity* chosen, const SWalkerCase& c) {
+        hgeRect box;
+        if (!Walking(walker) || !walker->GetBodyRect(box)) return false;
+        const hgeVector seen((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2);
+        if (!Inside(seen)) return false;
+        hge_test::SetMouse(seen.x, seen.y);
+        Frames(1);
+        // No other body there; the player sees the walker there, or, for the
+        // last case, the picture drawn over it.
+        const float orderSeen = walker->body->GetAbsoluteOrder();
+        for (CHumanEntity* h : World()->humans)
+            if (h != walker && h->IsMouseOverBody()) return false;
+        const CObject* over = PictureUnderMouse();
+        const bool covered = over && over->GetAbsoluteOrder() > orderSeen;
+        if (covered != (c.found == SLeftBehind::kPictureInFront)) return false;
+        // With the look's frame, the aim's and the press's: half a second.
+        Frames(int(kReactionSeconds / kDt) - 3);
+        const hgeVector view(World()->x, World()->y);
+        hge_test::SetMouse(seen.x, seen.y);
+        Frames(1);
+        if (hgeVector(World()->x, World()->y) != view || !NoTaskWindow() || AnyBodyUnderMouse() ||
+            SmallThingUnderMouse() || !Walking(walker))
+            return false;
+        const float orderNow = walker->body->GetAbsoluteOrder();
+        CObject* picture = PictureUnderMouse();
+        const float pictureOrder = picture ? picture->GetAbsoluteOrder() : 0.0f;
+        switch (c.found) {
+            case SLeftBehind::kGround:
+                if (picture) return false;
+                break;
+            case SLeftBehind::kPictureBehind:
+                // A building site takes a click for the selected member even
+                // in front of a standing body.
+                if (!picture || picture->buildState || pictureOrder >= std::min(orderSeen, orderNow)) return false;
+                break;
+            case SLeftBehind::kPictureInFront:
+                if (!picture || pictureOrder <= std::max(orderSeen, orderNow)) return false;
+                break;
+        }
+        Press(HGEK_LBUTTON);
+        EXPECT_EQ(walker->selected, c.walkerSelected);
+        EXPECT_EQ(chosen->selected, !c.walkerSelected) << "the chosen member keeps the selection and takes the order";
+        return true;
+    }
+};
+
+// A click where a walking member was seen half a second ago takes it, as
+// long as no picture the player sees stands in front there.
+TEST_F(SlowPlayerWalkerTest, AClickWhereAWalkingMemberWasSeenTakesIt) {
+    StdSrand(5);
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    ASSERT_GE(World()->humans.size(), 2u);
+    CHumanEntity* chosen = World()->humans[0];
+    CHumanEntity* walker = World()->humans[1];
+    const SWalkerCase cases[] = {
+        {"open ground where it walked", SLeftBehind::kGround, true},
+        {"a picture it walked in front of", SLeftBehind::kPictureBehind, true},
+        {"a picture drawn over where it walked", SLeftBehind::kPictureInFront, false},
+    };
+    for (const SWalkerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool clicked = false;
+        for (int look = 0; look < 400 && !clicked; ++look) {
+            ASSERT_NO_FATAL_FAILURE(AnswerWindows());
+            for (CHumanEntity* h : World()->humans) h->SetSelected(h == chosen);
+            if (!Walking(walker)) {
+                walker->WalkRandomly(24, 16);
+                Frames(3);
+            }
+            if (!OnScreen(World(), walker->GetCell() - hgeVector(0, 2))) {
+                World()->SetViewPosition(
+                    hgeVector(400.0f - walker->GetCell().x * 20.0f, 250.0f - walker->GetCell().y * 20.0f));
+                Frames(2);
+            }
+            clicked = LookWaitClickAtWalker(walker, chosen, c);
+            if (!clicked) Frames(5);
+        }
+        EXPECT_TRUE(clicked) << "the walker never left that under the slow player's look";
+    }
 }
 
 }  // namespace

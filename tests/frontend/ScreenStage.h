@@ -1002,6 +1002,14 @@ inline std::vector<Screen> BuiltScreens() {
              for (int t = TOOLS_AX; t <= TOOLS_LASSO; ++t) GetGameData()->GetCurrentPlayer()->SetTool(t, true);
              s.Add(new CToolsScreen, 35.0f);
          }},
+        // Missing tools: each empty place says which is not found yet.
+        {"tools_hammer_only",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             for (int t = TOOLS_AX; t <= TOOLS_LASSO; ++t)
+                 GetGameData()->GetCurrentPlayer()->SetTool(t, t == TOOLS_MOLOT);
+             s.Add(new CToolsScreen, 35.0f);
+         }},
         {"tool_message_hammer", [](Stage& s) { s.Add(new CTakeToolsScreen(TOOLS_MOLOT), 35.0f); }},
         {"tool_message_lance", [](Stage& s) { s.Add(new CTakeToolsScreen(TOOLS_LANCE), 35.0f); }},
         {"editor_palette_1", [](Stage& s) { EditorPalette(s, 0); }},

@@ -5,6 +5,7 @@
 #include "app/SFamilyMember.h"
 #include "app/ToolType.h"
 #include "framework/gui/CBodyRotatedEntity.h"
+#include "framework/engine/CStringManager.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "hud/member/CButtonRenameEntity.h"
@@ -276,6 +277,60 @@ TEST_F(MemberWindowTest, TutorialHintsInOrderAboveTheWindow) {
     Run(1.0f);
     EXPECT_EQ(Find<CHintGlobalScreen>(), nullptr);
     EXPECT_TRUE(world->pendingHints.empty());
+}
+
+TEST_F(MemberWindowTest, TheRenameStepGoesOnWithAClickAndTheHammerComesOut) {
+    Player()->use_hint = true;
+    CToolsEntity* hammer = world->FindOrAddTool(TOOLS_MOLOT);
+    ASSERT_TRUE(hammer->hidden);
+    world->pendingHints.assign({HINT_FAST_RENAME_HUMAN, HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK});
+    CInfoMainHumanScreen* w = Open(1);
+    auto* panel = Find<CHintGlobalScreen>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->hintId, HINT_FAST_RENAME_HUMAN);
+    EXPECT_NE(panel->clickText, nullptr) << "it says click to continue";
+    Frame(190, 380, {{HGEK_LBUTTON, true}});  // on the panel
+    Frame(190, 380, {{HGEK_LBUTTON, false}});
+    Run(1.5f);
+    EXPECT_EQ(Find<CHintGlobalScreen>(), nullptr);
+    EXPECT_TRUE(world->pendingHints.empty()) << "the rename dialog's step goes with it";
+    EXPECT_FALSE(hammer->hidden) << "the tutorial's hammer comes out all the same";
+    w->OnButtonPressed("Ok");
+    EXPECT_TRUE(w->closeWhenFaded);
+}
+
+TEST_F(MemberWindowTest, TrainingSaysAtOnceWhatItSpent) {
+    CInfoMainHumanScreen* w = Open(1);
+    const struct {
+        const char* what;
+        int points;
+        int spent;
+    } cases[] = {{"fifty points", 50, 10}, {"five points", 5, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player()->experience = c.points;
+        Frame(400, 300);
+        EXPECT_EQ(w->spentNoteSeconds, 0.0f);
+        w->OnButtonPressed("Gatherer");
+        EXPECT_EQ(w->spentPoints, c.spent);
+        Frame(400, 300);
+        EXPECT_GT(w->spentNoteSeconds, 0.0f) << "the note shows as the score falls";
+        Run(CInfoMainHumanScreen::kSpentNoteSeconds + 0.5f);
+    }
+}
+
+TEST_F(MemberWindowTest, TheFiguresButtonSaysWhatItDoes) {
+    CInfoMainHumanScreen* w = Open(1);
+    engine->strings = new CStringManager;
+    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
+    const hgeVector stop(w->animButton->GetAbsoluteX(), w->animButton->GetAbsoluteY());
+    Frame(400, 300);
+    EXPECT_EQ(w->HoverName(), "");
+    Frame(stop.x, stop.y);
+    EXPECT_EQ(w->HoverName(), "Stop the figure turning");
+    w->OnButtonPressed("PlayAnim");
+    Frame(stop.x, stop.y);
+    EXPECT_EQ(w->HoverName(), "Set the figure turning again");
 }
 
 class RenameDialogTest : public MemberWindowTest {
