@@ -106,7 +106,8 @@ void CCreditsScreen::Render() {
 
     font->SetColor(ink);
     font->scale = 1.0f;
-    font->Render(x, y - 250.0f, HGETEXT_CENTER, text("CREDITS"));
+    // Below the window's top rim, which it touched 18 px higher.
+    font->Render(x, y - 232.0f, HGETEXT_CENTER, text("CREDITS"));
 
     engine->hge->Gfx_SetClipping(static_cast<int>(x - 200.0f), static_cast<int>(y + kBoxTop), 400,
                                  static_cast<int>(kBoxBottom - kBoxTop));

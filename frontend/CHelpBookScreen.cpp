@@ -11,7 +11,6 @@
 #include "framework/gui/LookupText.h"
 #include "frontend/CPageHelpBookEntity.h"
 #include "frontend/SwayingTwig.h"
-#include "world/CTerrainScreen.h"
 
 namespace OrbinFramework {
 
@@ -47,10 +46,8 @@ CHelpBookScreen::CHelpBookScreen() {
     pageNames = {"HelpInfo_1", "HelpInfo_2", "HelpInfo_3", "HelpInfo_4", "HelpInfo_5", "HelpInfo_6"};
     UpdateButtons();
     ShowPage();
+    // Over the island, its bar hides while the book is on the stack above it.
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
-    // The island's bar showed between the book's buttons, its Task button
-    // above the book.
-    CTerrainScreen::HideIslandHud();
     SetAbsolutePosition(400.0f, 300.0f);
     SetAlpha(0.2f);
     FadeIn();
@@ -61,7 +58,6 @@ CHelpBookScreen::~CHelpBookScreen() {
     // The manager has taken the deleted book off the stack already; this
     // finds nothing more to do then.
     if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
-    CTerrainScreen::ShowIslandHud();
 }
 
 CMyButtonEntity* CHelpBookScreen::MakeButton(const std::string& buttonName, const std::string& caption, DWORD tint,

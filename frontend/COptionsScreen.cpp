@@ -16,7 +16,6 @@
 #include "framework/gui/DialogParts.h"
 #include "framework/gui/LookupText.h"
 #include "frontend/CCreditsScreen.h"
-#include "world/CTerrainScreen.h"
 
 
 namespace OrbinFramework {
@@ -49,10 +48,8 @@ COptionsScreen::COptionsScreen() {
 
     HGE* hge = engine->hge;
     hge->Ini_SetInt("SYSTEM", "Windowed", hge->System_GetState(HGE_WINDOWED) ? 1 : 0);
+    // Over the island, its bar hides while the window is on the stack above it.
     if (engine->entityManager) engine->entityManager->PushScreen(this);
-    // Opened from the pause menu over the island, the bar showed round the
-    // window's foot and the Task button over its corner.
-    CTerrainScreen::HideIslandHud();
     LoadSettings();
     SetAlpha(0.0f);
     FadeIn();
@@ -63,9 +60,7 @@ COptionsScreen::COptionsScreen() {
     }
 }
 
-COptionsScreen::~COptionsScreen() {
-    CTerrainScreen::ShowIslandHud();
-}
+COptionsScreen::~COptionsScreen() = default;
 
 CSliderEntity* COptionsScreen::MakeSlider(const std::string& sliderName, float px, float py) {
     auto* slider = new CSliderEntity(sliderName, this);

@@ -44,12 +44,12 @@ CBuildScreen::CBuildScreen() : CScreenEntity("BuildScreen") {
     window->SetPosition(400.0f, 310.0f);
     window->SetOrder(-2.0f);
     AddToManager(window);
-    MakeDialogPicture(window, 0.9f, 1.18f);
+    // Tall enough that the OK stands on the parchment, not on its foot rim.
+    MakeDialogPicture(window, 0.9f, 1.27f);
     okButton = MakeDialogButton(window, this, "Ok", 0xFFFFE40E, 0.0f, 200.0f, HGEK_ENTER);
     okButton->hotKeys.push_back(HGEK_ESCAPE);
     okButton->SetCaption("OK");
-    okButton->captionOffsetY = 5.0f;
-    okButton->captionScale = 0.8f;
+    okButton->captionScale = 0.9f;
     okButton->SetOrder(5.0f);
     AddBuildButton(-130.0f, -110.0f, "HUT_1", 0.45f, "TEXT_BUILDING_HUT_1");
     AddBuildButton(130.0f, -110.0f, "HUT_DEPOT_EAT", 0.35f, "TEXT_BUILDING_HUT_FOOD_STOTAGE");

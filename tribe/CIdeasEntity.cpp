@@ -2,9 +2,18 @@
 
 #include "framework/entity/DrawSprite.h"
 #include "framework/entity/ResourceLookup.h"
+#include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeSprite.h"
 
 namespace OrbinFramework {
+
+namespace {
+
+// The screen a bubble is kept whole on.
+constexpr float kBubbleScreenW = 800.0f;
+constexpr float kBubbleScreenH = 600.0f;
+
+}  // namespace
 
 CIdeasEntity::CIdeasEntity(const std::string& iconName) : key(iconName) {
     background = LookupSprite(engine, "IdeasBackground");
@@ -24,10 +33,21 @@ void CIdeasEntity::Update(float dt) {
 void CIdeasEntity::Render() {
     const SAbsTransform t = GetAbsoluteTransform();
     const DWORD colour = ScaleAlpha(0xFFFFFFFF, t.alpha);
+    // A member at the screen's edge: the bubble is moved in, whole on the
+    // screen, rather than cut off there.
+    float x = t.x, y = t.y;
+    hgeRect box;
+    if (hgeSprite* outer = background ? background : icon) {
+        outer->GetBoundingBoxEx(t.x, t.y, 0.0f, t.sx, t.sy, &box);
+        if (box.x1 < 0.0f) x -= box.x1;
+        if (box.x2 > kBubbleScreenW) x -= box.x2 - kBubbleScreenW;
+        if (box.y1 < 0.0f) y -= box.y1;
+        if (box.y2 > kBubbleScreenH) y -= box.y2 - kBubbleScreenH;
+    }
     for (hgeSprite* s : {background, icon}) {
         if (!s) continue;
         s->SetColor(colour);
-        s->RenderEx(t.x, t.y, 0.0f, t.sx, t.sy);
+        s->RenderEx(x, y, 0.0f, t.sx, t.sy);
     }
 }
 

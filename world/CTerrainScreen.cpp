@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 
 namespace OrbinFramework {
 
@@ -57,6 +58,11 @@ const DWORD kWhite = 0xFFFFFFFF;
 // ends 4 px left of the arrow, level with its lower half.
 constexpr float kNextHumanTipDx = -92.0f;
 constexpr float kNextHumanTipDy = 9.0f;
+// The lower left corner of the details and find-on-island tips: above the
+// bar right of the status line, over the island. On the bar they covered
+// the stone and wood counters.
+constexpr float kMemberTipX = 560.0f;
+constexpr float kMemberTipY = 466.0f;
 
 CTimer* MakeTimer(int id, float seconds, CTerrainScreen* screen) {
     auto* timer = new CTimer(id, screen);
@@ -97,7 +103,7 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     toolsButton =
         MakeButton("Tools", "ButtonWhite", 0xFFBF4899, "TOOLS", 737, 586, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, this);
     infoButton = MakeButton("Info", "ButtonInfo", kWhite, nullptr, 543, 517, 30, 30, 1, 1, 1, 0, 0, this);
-    AddHoverTip(infoButton, 528, 502, 558, 532, "CHARACTER_INFO");
+    AddHoverTip(infoButton, 528, 502, 558, 532, "CHARACTER_INFO", kMemberTipX - 543.0f, kMemberTipY - 517.0f);
     SetShown(infoButton, false);
     // Half size and mirrored both ways: the corner points the other way.
     nextHumanButton =
@@ -136,7 +142,7 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     skipButton->SetLayer(34.0f);
     SetShown(skipButton, false);
     locateButton = MakeButton("Locate", "ButtonLocate", kWhite, nullptr, 543, 547, 30, 30, 1, 1, 1, 0, 0, this);
-    AddHoverTip(locateButton, 528, 532, 558, 562, "LOCATE");
+    AddHoverTip(locateButton, 528, 532, 558, 562, "LOCATE", kMemberTipX - 543.0f, kMemberTipY - 547.0f);
     SetShown(locateButton, false);
 
     panel = new CPanelScreen(world);
@@ -358,14 +364,17 @@ void CTerrainScreen::HideHud() {
         destroyButton->Hide();
         destroyButton->Pause();
     }
+    for (CMovePointerEntity* arrow : arrows) arrow->Hide();
 }
 
-void CTerrainScreen::HideIslandHud() {
-    if (CTerrainScreen* island = GetGameData()->GetTerrainScreen(); island && !island->closeWhenFaded) island->HideHud();
+bool CTerrainScreen::IsCovered() const {
+    if (!engine || !engine->entityManager) return false;
+    const std::list<CEntity*>& stack = engine->entityManager->screens;
+    return !stack.empty() && stack.back() != this && std::find(stack.begin(), stack.end(), this) != stack.end();
 }
 
-void CTerrainScreen::ShowIslandHud() {
-    if (CTerrainScreen* island = GetGameData()->GetTerrainScreen(); island && !island->closeWhenFaded) island->ShowHud();
+void CTerrainScreen::UpdateSkipButton() {
+    SetShown(skipButton, !closeWhenFaded && !IsCovered() && CHintGlobalScreen::OpenCount > 0);
 }
 
 void CTerrainScreen::ShowHud() {
@@ -382,6 +391,7 @@ void CTerrainScreen::ShowHud() {
     if (humanPanel) humanPanel->Show();
     if (objectPanel) SetShown(objectPanel, true);
     if (destroyButton) SetShown(destroyButton, true);
+    for (CMovePointerEntity* arrow : arrows) arrow->Show();
 }
 
 void CTerrainScreen::OpenTakeToolsScreen(int toolType) {
@@ -573,6 +583,14 @@ void CTerrainScreen::OnTimer(int timerId, int eventId) {
 
 void CTerrainScreen::OnActivate() {
     if (closeWhenFaded) return;
+    ShowHud();
+    for (CHintGlobalScreen* panel : CHintGlobalScreen::Live())
+        if (panel->waitsUnderWindow) {
+            panel->waitsUnderWindow = false;
+            panel->Resume();
+            panel->Show();
+        }
+    UpdateSkipButton();
     const int r = engine && engine->hge ? engine->hge->Random_Int(0, 3) : 0;
     const char* music = r == 1 ? "Music2" : r == 2 ? "Music3" : "Music1";
     if (engine && engine->audio) engine->audio->PlayMusic(music, true);
@@ -600,6 +618,15 @@ void CTerrainScreen::OnActivate() {
 void CTerrainScreen::OnDeactivate() {
     if (closeWhenFaded) return;
     paused = true;
+    // Called before the covering screen is on the stack: all is hidden here.
+    HideHud();
+    for (CHintGlobalScreen* panel : CHintGlobalScreen::Live())
+        if (panel->openedOver == this && !panel->hidden && !panel->closeWhenFaded) {
+            panel->waitsUnderWindow = true;
+            panel->Hide();
+            panel->Pause();
+        }
+    SetShown(skipButton, false);
     for (CEntity* e : {static_cast<CEntity*>(world), static_cast<CEntity*>(infoButton),
                        static_cast<CEntity*>(currentHumanButton), static_cast<CEntity*>(taskButton),
                        static_cast<CEntity*>(menuButton), static_cast<CEntity*>(mapButton),

@@ -47,12 +47,18 @@ public:
 
     bool ShowTaskScreen(bool victory, bool forced);
     void StartTaskTimer();
+    // What belongs to the island's layer: the bar, the member's and the
+    // object's panels, the HUD buttons with their hover tips, the edge
+    // arrows. Any screen pushed over the island (a window, a band, a story)
+    // hides it until the island is the top screen again, with Skip
+    // tutorial and the hint panels opened over the island.
     void HideHud();
     void ShowHud();
-    // The open island's bar, for a screen that stands over it (the help
-    // book, Options): nothing without an island or while it closes.
-    static void HideIslandHud();
-    static void ShowIslandHud();
+    // Another screen stands above the island on the screen stack.
+    bool IsCovered() const;
+    // Skip tutorial shows while a hint panel is open and the island is not
+    // covered.
+    void UpdateSkipButton();
     void OpenTakeToolsScreen(int toolType);
     bool IsMouseOverTaskButton() const;
     // The Task or the Skip tutorial button, both over the island.

@@ -74,9 +74,9 @@ hgeVector ClearOfArrow(const hgeRect& arrow, hgeVector place) {
     return place;
 }
 
-CMyButtonEntity* SkipButton() {
-    CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
-    return screen ? screen->skipButton : nullptr;
+// Skip tutorial shows while a panel is open and no window covers the island.
+void RefreshIslandSkip() {
+    if (CTerrainScreen* screen = GetGameData()->GetTerrainScreen()) screen->UpdateSkipButton();
 }
 
 // What a parchment over the island leaves readable and clickable: the Task
@@ -136,7 +136,9 @@ CHintGlobalScreen::CHintGlobalScreen() {
 
     SetPointer(hgeVector(0.0f, 50.0f), 0.0f);
 
-    if (CMyButtonEntity* skip = SkipButton()) skip->Enable();
+    if (engine && engine->entityManager && !engine->entityManager->screens.empty())
+        openedOver = engine->entityManager->screens.back();
+    RefreshIslandSkip();
 }
 
 CHintGlobalScreen::~CHintGlobalScreen() {
@@ -150,7 +152,7 @@ CHintGlobalScreen::~CHintGlobalScreen() {
         open.erase(std::remove(open.begin(), open.end(), this), open.end());
         world->RemovePendingHint(hintId);
     }
-    if (CMyButtonEntity* skip = SkipButton()) skip->Disable();
+    RefreshIslandSkip();
 }
 
 void CHintGlobalScreen::AddToManager(CEntity* e) {

@@ -118,8 +118,17 @@ public:
     // looked for among the live entities each frame.
     CEntity* keepClearOf = nullptr;
 
+    // The screen on top of the stack when the panel was made (the island,
+    // or a window over it); not owned, only compared. The island hides its
+    // own panels while a window, band or story stands over it.
+    const CEntity* openedOver = nullptr;
+    // Hidden and paused by the island under a window; shown again with it.
+    bool waitsUnderWindow = false;
+
     // Live panels; while not 0 the island holds back clicks and new hints.
     static int OpenCount;
+    // Every panel from its construction to its destruction.
+    static const std::vector<CHintGlobalScreen*>& Live() { return s_live; }
 
 private:
     // Every panel from its construction to its destruction, for the press

@@ -148,7 +148,36 @@ void CPuzzleField::GrabTop(bool turn) {
 }
 
 void CPuzzleField::Drop() {
-    if (CPuzzleEntity* piece = GetGrabbedPiece()) piece->SetGrabbed(false);
+    CPuzzleEntity* piece = GetGrabbedPiece();
+    if (!piece) return;
+    piece->SetGrabbed(false);
+    MoveGroupOffKeepClear(piece);
+}
+
+void CPuzzleField::MoveGroupOffKeepClear(CPuzzleEntity* piece) {
+    if (keepClear.x2 <= keepClear.x1 || keepClear.y2 <= keepClear.y1 || !piece->sprite) return;
+    std::vector<CPuzzleEntity*> group{piece};
+    for (size_t i = 0; i < group.size(); ++i)
+        for (CPuzzleEntity* other : group[i]->joined)
+            if (std::find(group.begin(), group.end(), other) == group.end()) group.push_back(other);
+    hgeRect all;
+    bool first = true;
+    for (CPuzzleEntity* p : group) {
+        if (!p->sprite) continue;
+        const SAbsTransform t = p->GetAbsoluteTransform();
+        hgeRect box;
+        p->sprite->GetBoundingBoxEx(t.x, t.y, t.angle, t.sx, t.sy, &box);
+        if (first) all = box;
+        all.Encapsulate(box.x1, box.y1);
+        all.Encapsulate(box.x2, box.y2);
+        first = false;
+    }
+    if (all.x2 <= keepClear.x1 - kClearGap || all.x1 >= keepClear.x2 + kClearGap ||
+        all.y2 <= keepClear.y1 - kClearGap || all.y1 >= keepClear.y2 + kClearGap)
+        return;
+    float dx = 0.0f, dy = keepClear.y2 + kClearGap - all.y1;
+    if (all.y2 + dy > kScreenHeight) dx = keepClear.x2 + kClearGap - all.x1, dy = 0.0f;
+    for (CPuzzleEntity* p : group) p->SetAbsolutePosition(p->GetAbsoluteX() + dx, p->GetAbsoluteY() + dy);
 }
 
 void CPuzzleField::OnTimer(int timerId, int eventId) {

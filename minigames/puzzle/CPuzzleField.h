@@ -47,8 +47,9 @@ public:
     CFieldListener* listener;
     CTimer* winTimer = nullptr;
     bool finishing = false;
-    // Screen box no piece starts on (the Skip button, so that grabbing a
-    // piece never presses it); empty: none.
+    // Screen box no piece starts on or is let go on (the Skip button, so
+    // that grabbing a piece never presses it and none lies under it);
+    // empty: none.
     hgeRect keepClear;
     // The picture of the finished puzzle, kept clear likewise so that it
     // shows at the start; empty: none.
@@ -57,6 +58,9 @@ public:
 private:
     void GrabTop(bool turn);
     void Drop();
+    // The group of a piece let go across keepClear moves out below it (or
+    // right of it, near the screen's foot).
+    void MoveGroupOffKeepClear(CPuzzleEntity* piece);
 };
 
 }  // namespace OrbinFramework

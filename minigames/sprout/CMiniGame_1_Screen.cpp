@@ -353,7 +353,7 @@ void CMiniGame_1_Screen::Render() {
     font->Printf(100.0f, 275.0f, 2, "%d", static_cast<int>(score));
     font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
     font->scale = 0.8f;
-    font->Printf(100.0f, 320.0f, 2, "%s %d", TextOrEmpty(engine, "TEXT_MATCH3_LEVEL").c_str(),
+    font->Printf(100.0f, 302.0f, 2, "%s %d", TextOrEmpty(engine, "TEXT_MATCH3_LEVEL").c_str(),
                  (seedField ? seedField->levelIndex : 0) + 1);
     font->scale = 1.0f;
 }

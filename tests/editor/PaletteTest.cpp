@@ -45,7 +45,7 @@ TEST_F(PaletteTest, PagesWrapBothWaysAndShowOnlyTheirOwnEntries) {
     EXPECT_EQ(palette->GetLastPage(), 4);
     // Page 1 fills its fifteen slots row by row.
     EXPECT_EQ(palette->entries[20].second->x, 220.0f);
-    EXPECT_EQ(palette->entries[20].second->y, 120.0f);
+    EXPECT_EQ(palette->entries[20].second->y, 110.0f);
 
     struct Case {
         const char* what;

@@ -424,9 +424,10 @@ TEST_F(MapScreenTest, TheStagesShrinkTheWorldIgnoreEarlyClicksAndGiveEverythingB
     EXPECT_EQ(world->x, -1000.0f);
     EXPECT_EQ(world->y, -700.0f);
     EXPECT_EQ(world->alpha, 1.0f);
-    EXPECT_FALSE(screen->mapButton->IsHidden());
+    EXPECT_TRUE(screen->mapButton->IsHidden()) << "not under the fading map";
     Run(1.0f);
     EXPECT_EQ(Count<CMapScreen>(), 0);
+    EXPECT_FALSE(screen->mapButton->IsHidden()) << "back once the map has gone";
     EXPECT_FALSE(screen->paused);
     // Enter is "Done" too.
     map = ShownMap();

@@ -1,0 +1,658 @@
+// What may be drawn over what, on built screens drawn headless with the
+// game's real art and fonts: while a window, band or story stands over the
+// island on the screen stack, nothing of the island's layer (the bar, the
+// member's panel, the HUD buttons and their tips, Skip tutorial, the edge
+// arrows) is drawn; two texts of different screens never cross; a hover
+// label covers no text; nothing is cut off at the screen's edge; a title or
+// a button keeps off the painted rim of the window it stands on, a caption
+// reads on its button, and a game's pieces never lie under its buttons.
+// Quads are measured by their opaque texels, colours by the texels drawn.
+#include "ScreenStage.h"
+#include "support/ReaderContrast.h"
+
+#include "framework/gui/CBitmapFont.h"
+#include "framework/gui/CFontRegistry.h"
+#include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/CScreenEntity.h"
+#include "framework/hge/hgeFont.h"
+#include "framework/hge/hgeResourceManager.h"
+#include "framework/hge/hgeSprite.h"
+#include "hud/map/CMapScreen.h"
+#include "hud/panel/CPanelDetailEntity.h"
+#include "hud/panel/CPanelScreen.h"
+#include "hud/panel/CPanelSmileEntity.h"
+#include "hud/story/CHintGlobalScreen.h"
+#include "hud/tasks/CVictoryTaskScreen.h"
+#include "minigames/sprout/CMiniGame_1_Screen.h"
+#include "tribe/CIdeasEntity.h"
+#include "world/CMovePointerEntity.h"
+#include "world/CTerrainScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace screen_overlap {
+
+using namespace screen_stage;
+
+// An upright box on the screen; empty while x1 < x0.
+struct Area {
+    float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool Empty() const { return x1 < x0 || y1 < y0; }
+    void Add(float x, float y) {
+        if (Empty()) {
+            *this = {x, y, x, y};
+            return;
+        }
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    // The shared part; empty unless both sides exceed `least` pixels.
+    Area Common(const Area& o, float least = 2.0f) const {
+        const Area c{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+        if (c.x1 - c.x0 <= least || c.y1 - c.y0 <= least) return Area{};
+        return c;
+    }
+    bool Contains(const Area& o) const { return o.x0 >= x0 && o.x1 <= x1 && o.y0 >= y0 && o.y1 <= y1; }
+    std::string Str() const {
+        std::ostringstream s;
+        s << "(" << std::lround(x0) << ", " << std::lround(y0) << ")-(" << std::lround(x1) << ", " << std::lround(y1)
+          << ")";
+        return s.str();
+    }
+};
+
+// One quad as drawn: its owner, its place in the drawing order, the box
+// round its opaque texels, and whether it is a letter of a font.
+struct Drawn {
+    CEntity* owner = nullptr;
+    int seq = 0;
+    bool letter = false;
+    bool solid = false;  // drawn without translucency
+    bool glow = false;   // added to what lies below: hides nothing
+    Area ink;
+    hgeQuad quad;
+};
+
+class ScreenOverlapFitTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        stage = std::make_unique<Stage>(false);
+        ASSERT_TRUE(stage->ok);
+        for (const char* name : {"Doriv_0", "Zombi_1", "Small", "History"})
+            if (CBitmapFont* f = GetFontRegistry()->GetFont(name)) fontTextures.insert(f->GetLetter('A')->GetTexture());
+        if (hgeFont* main = stage->app->resources->GetFont("Main")) fontTextures.insert(main->GetSprite('A')->GetTexture());
+        ASSERT_EQ(fontTextures.size(), 5u);
+    }
+
+    static CEntity* Root(CEntity* e) {
+        while (e->parent) e = e->parent;
+        return e;
+    }
+    static bool Within(const CEntity* e, const CEntity* ancestor) {
+        for (; e; e = e->parent)
+            if (e == ancestor) return true;
+        return false;
+    }
+    template <typename T>
+    static T* Up(CEntity* e) {
+        for (; e; e = e->parent)
+            if (auto* t = dynamic_cast<T*>(e)) return t;
+        return nullptr;
+    }
+
+    // Draws every live entity on its own, in the manager's order.
+    void Measure() {
+        drawn.clear();
+        problems.clear();
+        texels.clear();
+        CEntityManager* m = stage->Manager();
+        m->SortRenderList();
+        HGE* hge = stage->app->hge;
+        int seq = 0;
+        for (CEntity* e : m->renderList) {
+            if (!e->IsAlive()) continue;
+            hge_test::ClearDraws();
+            hge->Gfx_BeginScene(0);
+            e->Render();
+            hge->Gfx_EndScene();
+            bool clipped = false;
+            float clip[4] = {0, 0, 0, 0};
+            for (const auto& d : hge_test::Draws()) {
+                if (d.kind == hge_test::DrawRecord::Clip) {
+                    clipped = d.clip[2] > 0 && d.clip[3] > 0;
+                    for (int i = 0; i < 4; ++i) clip[i] = static_cast<float>(d.clip[i]);
+                    continue;
+                }
+                if (d.kind != hge_test::DrawRecord::Quad) continue;
+                const hgeQuad& q = d.quad;
+                // Only what lies wholly inside a clipping box is seen whole.
+                if (clipped && std::any_of(std::begin(q.v), std::end(q.v), [&](const hgeVertex& v) {
+                        return v.x < clip[0] || v.x > clip[0] + clip[2] || v.y < clip[1] || v.y > clip[1] + clip[3];
+                    }))
+                    continue;
+                // Faded out: drawn but not seen.
+                if (std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return (v.col >> 24) < 0x10; }))
+                    continue;
+                Drawn d2;
+                d2.owner = e;
+                d2.seq = ++seq;
+                d2.letter = fontTextures.count(q.tex) != 0;
+                d2.solid = std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return (v.col >> 24) >= 0xF0; });
+                d2.glow = (q.blend & BLEND_ALPHABLEND) == 0;
+                d2.quad = q;
+                d2.ink = OpaqueArea(q);
+                if (!d2.ink.Empty()) drawn.push_back(d2);
+            }
+        }
+    }
+
+    // The texture coordinates of a quad's first and third corner, in texels.
+    void TexelCorners(const hgeQuad& q, float& u0, float& v0, float& u1, float& v1) {
+        HGE* hge = stage->app->hge;
+        const float tw = static_cast<float>(hge->Texture_GetWidth(q.tex, false));
+        const float th = static_cast<float>(hge->Texture_GetHeight(q.tex, false));
+        u0 = q.v[0].tx * tw, v0 = q.v[0].ty * th, u1 = q.v[2].tx * tw, v1 = q.v[2].ty * th;
+    }
+
+    // The screen box round a quad's opaque texels; the whole quad without a
+    // texture, empty when nothing of it is opaque. Quads are upright here or
+    // turned as a whole: the box is taken over the turned corners.
+    Area OpaqueArea(const hgeQuad& q) {
+        Area box;
+        if (!q.tex) {
+            for (const hgeVertex& v : q.v) box.Add(v.x, v.y);
+            return box;
+        }
+        const Texels& t = TexelsOf(q.tex);
+        float u0, v0, u1, v1;
+        TexelCorners(q, u0, v0, u1, v1);
+        if (std::fabs(u1 - u0) < 0.5f || std::fabs(v1 - v0) < 0.5f || t.rgba.empty()) return box;
+        int tx0 = 1 << 30, ty0 = 1 << 30, tx1 = -1, ty1 = -1;
+        for (int v = std::max(0, static_cast<int>(std::lround(std::min(v0, v1))));
+             v < std::min(t.h, static_cast<int>(std::lround(std::max(v0, v1)))); ++v)
+            for (int u = std::max(0, static_cast<int>(std::lround(std::min(u0, u1))));
+                 u < std::min(t.w, static_cast<int>(std::lround(std::max(u0, u1)))); ++u)
+                if (t.rgba[(static_cast<size_t>(v) * t.w + u) * 4 + 3] > 100) {
+                    tx0 = std::min(tx0, u), ty0 = std::min(ty0, v), tx1 = std::max(tx1, u + 1), ty1 = std::max(ty1, v + 1);
+                }
+        if (tx1 < 0) return box;
+        const float ex = q.v[1].x - q.v[0].x, ey = q.v[1].y - q.v[0].y;
+        const float fx = q.v[3].x - q.v[0].x, fy = q.v[3].y - q.v[0].y;
+        for (float u : {static_cast<float>(tx0), static_cast<float>(tx1)})
+            for (float v : {static_cast<float>(ty0), static_cast<float>(ty1)}) {
+                const float a = (u - u0) / (u1 - u0), b = (v - v0) / (v1 - v0);
+                box.Add(q.v[0].x + a * ex + b * fx, q.v[0].y + a * ey + b * fy);
+            }
+        return box;
+    }
+
+    struct Texels {
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+    };
+    const Texels& TexelsOf(HTEXTURE tex) {
+        auto it = texels.find(tex);
+        if (it == texels.end()) {
+            Texels t;
+            t.rgba = hge_test::TextureTexels(tex, &t.w, &t.h);
+            it = texels.emplace(tex, std::move(t)).first;
+        }
+        return it->second;
+    }
+
+    // The colour and opacity a quad draws at a screen point; false where it
+    // draws nothing. Upright quads only (windows, plates, buttons).
+    bool ColourAt(const Drawn& d, float x, float y, ReaderRgb& colour, float& opacity) {
+        const hgeQuad& q = d.quad;
+        const float qx0 = std::min(q.v[0].x, q.v[2].x), qx1 = std::max(q.v[0].x, q.v[2].x);
+        const float qy0 = std::min(q.v[0].y, q.v[2].y), qy1 = std::max(q.v[0].y, q.v[2].y);
+        if (x < qx0 || x >= qx1 || y < qy0 || y >= qy1) return false;
+        const DWORD col = q.v[0].col;
+        const ReaderRgb tint{((col >> 16) & 0xFF) / 255.0f, ((col >> 8) & 0xFF) / 255.0f, (col & 0xFF) / 255.0f};
+        const float tintAlpha = (col >> 24) / 255.0f;
+        if (!q.tex) {
+            colour = tint;
+            opacity = tintAlpha;
+            return true;
+        }
+        const Texels& t = TexelsOf(q.tex);
+        if (t.rgba.empty()) return false;
+        float u0, v0, u1, v1;
+        TexelCorners(q, u0, v0, u1, v1);
+        const float u = u0 + (x - q.v[0].x) / (q.v[2].x - q.v[0].x) * (u1 - u0);
+        const float v = v0 + (y - q.v[0].y) / (q.v[2].y - q.v[0].y) * (v1 - v0);
+        const int iu = std::clamp(static_cast<int>(std::floor(u)), 0, t.w - 1);
+        const int iv = std::clamp(static_cast<int>(std::floor(v)), 0, t.h - 1);
+        const uint8_t* px = &t.rgba[(static_cast<size_t>(iv) * t.w + iu) * 4];
+        const bool add = (q.blend & BLEND_COLORADD) != 0;
+        const ReaderRgb texel{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f};
+        colour = add ? ReaderRgb{std::min(1.0f, texel.r + tint.r), std::min(1.0f, texel.g + tint.g),
+                                 std::min(1.0f, texel.b + tint.b)}
+                     : ReaderRgb{texel.r * tint.r, texel.g * tint.g, texel.b * tint.b};
+        opacity = px[3] / 255.0f * tintAlpha;
+        return true;
+    }
+
+    // What the screen shows at a point once the quads drawn before `seq`
+    // that pass the filter are drawn (letters never).
+    ReaderRgb Behind(float x, float y, int seq, const std::function<bool(const Drawn&)>& keep = nullptr) {
+        const DWORD clear = stage->app->clearColour;
+        ReaderRgb shown{((clear >> 16) & 0xFF) / 255.0f, ((clear >> 8) & 0xFF) / 255.0f, (clear & 0xFF) / 255.0f};
+        for (const Drawn& d : drawn) {
+            if (d.seq >= seq || d.letter || (keep && !keep(d))) continue;
+            ReaderRgb c;
+            float a = 0;
+            if (!ColourAt(d, x, y, c, a)) continue;
+            if (d.glow)
+                shown = {std::min(1.0f, shown.r + c.r * a), std::min(1.0f, shown.g + c.g * a),
+                         std::min(1.0f, shown.b + c.b * a)};
+            else
+                shown = {shown.r * (1 - a) + c.r * a, shown.g * (1 - a) + c.g * a, shown.b * (1 - a) + c.b * a};
+        }
+        return shown;
+    }
+
+    // ---- The rules ----
+
+    // The island's own layer: what the island screen holds but the island
+    // itself (its world), and Skip tutorial on the play root.
+    static bool OnIslandLayer(CEntity* e) {
+        CTerrainScreen* island = GetGameData()->GetTerrainScreen();
+        if (!island) return false;
+        if (island->skipButton && Within(e, island->skipButton)) return true;
+        return Within(e, island) && !Within(e, island->world);
+    }
+
+    // The screen that stands over the island on the stack, or null.
+    CEntity* CoverOfTheIsland() const {
+        CTerrainScreen* island = GetGameData()->GetTerrainScreen();
+        const std::list<CEntity*>& stack = stage->Manager()->screens;
+        if (!island || stack.empty() || stack.back() == island ||
+            std::find(stack.begin(), stack.end(), island) == stack.end())
+            return nullptr;
+        return stack.back();
+    }
+
+    // While a screen stands over the island nothing of the island's layer
+    // is drawn: not over it, not through it, not beside it.
+    void CheckIslandLayerHiddenUnderAScreen() {
+        CEntity* cover = CoverOfTheIsland();
+        if (!cover) return;
+        std::set<CEntity*> told;
+        for (const Drawn& d : drawn)
+            if (OnIslandLayer(d.owner) && told.insert(d.owner).second)
+                problems.push_back("the island's " + Name(d.owner) + " is drawn at " + d.ink.Str() + " while " +
+                                   Name(cover) + " stands over the island");
+    }
+
+    // Two letters of different screens never share ink, unless a picture
+    // drawn without translucency between them hides the lower one.
+    void CheckTextsOfTwoScreensApart() {
+        std::set<std::pair<CEntity*, CEntity*>> told;
+        for (const Drawn& a : drawn) {
+            if (!a.letter) continue;
+            for (const Drawn& b : drawn) {
+                if (!b.letter || b.seq <= a.seq || Root(a.owner) == Root(b.owner)) continue;
+                const Area common = a.ink.Common(b.ink);
+                if (common.Empty()) continue;
+                const bool hidden = std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& f) {
+                    return !f.letter && f.seq > a.seq && f.seq < b.seq && f.solid && !f.glow && f.ink.Contains(common);
+                });
+                if (!hidden && told.insert({a.owner, b.owner}).second)
+                    problems.push_back("a text of " + Name(b.owner) + " crosses a text of " + Name(a.owner) + " at " +
+                                       common.Str());
+            }
+        }
+    }
+
+    // A hover label of the island screen's own buttons (details, next
+    // member, find on island) lies over no text and over none of the bar's
+    // counters (the places whose own hover labels name them) or its status
+    // line: of the bar only its wood may lie under it.
+    void CheckIslandTipsOffTheBar() {
+        for (const Drawn& tip : drawn) {
+            auto* detail = tip.letter ? nullptr : Up<CPanelDetailEntity>(tip.owner);
+            CEntity* smile = detail ? detail->parent : nullptr;
+            CEntity* button = smile ? smile->parent : nullptr;
+            if (!dynamic_cast<CMyButtonEntity*>(button) || !dynamic_cast<CTerrainScreen*>(button->parent) ||
+                tip.owner != detail)
+                continue;
+            std::string under;
+            for (CEntity* e : stage->Manager()->entities) {
+                auto* counter = dynamic_cast<CPanelSmileEntity*>(e);
+                if (!counter || !counter->area || !Up<CPanelScreen>(counter)) continue;
+                const Area place{counter->area->x1, counter->area->y1, counter->area->x2, counter->area->y2};
+                if (!tip.ink.Common(place).Empty()) under = "the bar's counter at " + place.Str();
+            }
+            for (const Drawn& d : drawn) {
+                if (!under.empty()) break;
+                if (d.seq >= tip.seq || Within(d.owner, button) || d.glow || tip.ink.Common(d.ink).Empty()) continue;
+                if (d.letter)
+                    under = "a text of " + Name(d.owner) + " at " + d.ink.Str();
+                else if (Up<CPanelScreen>(d.owner) && !dynamic_cast<CPanelScreen*>(d.owner))
+                    under = "a picture of " + Name(d.owner) + " at " + d.ink.Str();
+            }
+            if (!under.empty())
+                problems.push_back("the hover label of " + Name(button) + " at " + tip.ink.Str() + " lies over " + under);
+        }
+    }
+
+    // A game's pieces never lie under a button of its screen.
+    void CheckPiecesOffButtons() {
+        for (const Drawn& b : drawn) {
+            if (b.letter || !dynamic_cast<CMyButtonEntity*>(b.owner)) continue;
+            for (const Drawn& p : drawn)
+                if (dynamic_cast<CPuzzleEntity*>(p.owner) && Root(p.owner) == Root(b.owner) &&
+                    !p.ink.Common(b.ink).Empty()) {
+                    problems.push_back("a piece at " + p.ink.Str() + " lies under " + Name(b.owner) + " at " +
+                                       b.ink.Str());
+                    break;
+                }
+        }
+    }
+
+    // What the predicate names is drawn whole on the 800 x 600 screen.
+    void CheckWholeOnScreen(const std::function<bool(CEntity*)>& which) {
+        for (const Drawn& d : drawn)
+            if (which(d.owner) && (d.ink.x0 < -0.5f || d.ink.y0 < -0.5f || d.ink.x1 > 800.5f || d.ink.y1 > 600.5f))
+                problems.push_back(Name(d.owner) + " is cut off at the screen's edge: its picture spans " + d.ink.Str());
+    }
+
+    // One line of letters: consecutive letters of one owner on one row.
+    struct Line {
+        CEntity* owner;
+        int seq;
+        Area ink;
+    };
+    std::vector<Line> Lines() const {
+        std::vector<Line> lines;
+        const Drawn* last = nullptr;
+        for (const Drawn& d : drawn) {
+            if (!d.letter) {
+                last = nullptr;
+                continue;
+            }
+            const bool same = last && last->owner == d.owner && std::fabs(last->quad.v[0].y - d.quad.v[0].y) < 1.0f &&
+                              d.quad.v[0].x > last->quad.v[0].x;
+            if (!same) lines.push_back({d.owner, d.seq, Area{}});
+            lines.back().ink.Add(d.ink.x0, d.ink.y0);
+            lines.back().ink.Add(d.ink.x1, d.ink.y1);
+            last = &d;
+        }
+        return lines;
+    }
+
+    // Where a box lies on the picture under it: within `gap` px round it the
+    // picture is opaque and differs from its colour under the box's middle
+    // by less than 1.5:1. Across a painted rim or edge it does not. Returns
+    // an empty string, or where the rim was met.
+    std::string RimNear(const Drawn& picture, const Area& box, float gap) {
+        constexpr float kEdgeContrast = 1.5f;
+        ReaderRgb middle;
+        float a = 0;
+        if (!ColourAt(picture, (box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2, middle, a) || a < 0.5f)
+            return "its middle lies off the picture";
+        for (float y = box.y0 - gap; y <= box.y1 + gap; y += 1.0f)
+            for (float x = box.x0 - gap; x <= box.x1 + gap; x += 1.0f) {
+                ReaderRgb c;
+                if (!ColourAt(picture, x, y, c, a) || a < 0.5f || ReaderContrast(c, middle) >= kEdgeContrast)
+                    return "(" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) + ")";
+            }
+        return {};
+    }
+
+    // The picture the owner's screen drew last before `seq` that is opaque
+    // at the point: the window, plate or backdrop a thing stands on (not a
+    // button's own plate).
+    const Drawn* PictureUnder(CEntity* owner, int seq, float x, float y) {
+        const bool button = dynamic_cast<CMyButtonEntity*>(owner) != nullptr;
+        const Drawn* found = nullptr;
+        for (const Drawn& d : drawn) {
+            ReaderRgb c;
+            float a = 0;
+            if (d.letter || d.glow || d.seq >= seq || Root(d.owner) != Root(owner) || (button && Within(d.owner, owner)))
+                continue;
+            if (ColourAt(d, x, y, c, a) && a >= 0.5f) found = &d;
+        }
+        return found;
+    }
+
+    // The lines of text the predicate names keep `gap` px off every painted
+    // edge of the picture they stand on.
+    void CheckTextsOffRims(const std::function<bool(const Line&)>& which, float gap) {
+        for (const Line& l : Lines()) {
+            if (!which(l)) continue;
+            const Drawn* picture = PictureUnder(l.owner, l.seq, (l.ink.x0 + l.ink.x1) / 2, (l.ink.y0 + l.ink.y1) / 2);
+            if (!picture) continue;
+            const std::string at = RimNear(*picture, l.ink, gap);
+            if (!at.empty())
+                problems.push_back("a text of " + Name(l.owner) + " at " + l.ink.Str() + " meets a painted edge of " +
+                                   Name(picture->owner) + " at " + at);
+        }
+    }
+
+    // The buttons the predicate names lie on the plain inside of the window
+    // picture under them, `gap` px clear of its rim.
+    void CheckButtonsOffRims(const std::function<bool(CEntity*)>& which, float gap) {
+        for (const Drawn& b : drawn) {
+            if (b.letter || !dynamic_cast<CMyButtonEntity*>(b.owner) || !which(b.owner)) continue;
+            const Drawn* picture = PictureUnder(b.owner, b.seq, (b.ink.x0 + b.ink.x1) / 2, (b.ink.y0 + b.ink.y1) / 2);
+            if (!picture) continue;
+            const std::string at = RimNear(*picture, b.ink, gap);
+            if (!at.empty())
+                problems.push_back(Name(b.owner) + " at " + b.ink.Str() + " meets a painted edge of " +
+                                   Name(picture->owner) + " at " + at);
+        }
+    }
+
+    static std::string Name(const CEntity* e) {
+        std::ostringstream s;
+        s << "'" << e->name << "' (" << typeid(*e).name() << ")";
+        return s.str();
+    }
+
+    std::unique_ptr<Stage> stage;
+    std::set<HTEXTURE> fontTextures;
+    std::map<HTEXTURE, Texels> texels;
+    std::vector<Drawn> drawn;
+    std::vector<std::string> problems;
+};
+
+// A hint panel over the island about a place on it, Skip tutorial shown.
+void IslandPanelOpen(Stage& s) {
+    for (const SFastHintStep& step : FastHintChain())
+        if (step.hint == HINT_FAST_BASKET) WorldHint(s, step);
+}
+
+// A screen as a player met it, and the rules it must keep.
+struct Case {
+    const char* what;
+    std::function<void(Stage&)> build;
+    std::function<void(ScreenOverlapFitTest&)> check;
+    // Settled before the measure; not for a screen caught mid-fade.
+    bool settle = true;
+};
+
+// Each case on a cleared stage; the problems its rules find are failures.
+TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
+    using T = ScreenOverlapFitTest;
+    auto islandLayer = [](T& t) {
+        t.CheckIslandLayerHiddenUnderAScreen();
+        t.CheckTextsOfTwoScreensApart();
+    };
+    const std::vector<Case> cases = {
+        {"the map opening over a selected member",
+         [](Stage& s) {
+             if (CTerrainScreen* screen = IslandWithMember(s)) screen->OnButtonPressed("Map");
+             for (int i = 0; i < 4; ++i) s.Frame(0.05f);
+         },
+         islandLayer, false},
+        {"the map shown and closing over a selected member",
+         [](Stage& s) {
+             CTerrainScreen* screen = IslandWithMember(s);
+             if (!screen) return;
+             screen->OnButtonPressed("Map");
+             s.Settle();
+             if (auto* map = s.Last<CMapScreen>()) map->Close();
+             for (int i = 0; i < 4; ++i) s.Frame(0.05f);
+         },
+         islandLayer, false},
+        {"a victory band over an island hint panel, Skip tutorial shown",
+         [](Stage& s) {
+             IslandPanelOpen(s);
+             CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+             if (!screen || !GetTaskManager()->LoadTask(2)) return;
+             screen->ShowTaskScreen(true, false);
+             s.Settle();
+         },
+         islandLayer},
+        {"a victory band over a hint panel about a place high in the view",
+         [](Stage& s) {
+             CTerrainScreen* screen = IslandWithPendingHint(s, HINT_FAST_BASKET);
+             if (!screen || !GetTaskManager()->LoadTask(2)) return;
+             CTerrainEntity* world = screen->world;
+             world->ShowFastHint(HINT_FAST_BASKET, "TEXT_HINT_FAST_BASKET", hgeVector(0.0f, -45.0f), false,
+                                 hgeVector(400.0f - world->x, 260.0f - world->y), hgeVector(0.0f, 0.0f));
+             WaitForHintPanel(s);
+             screen->ShowTaskScreen(true, false);
+             s.Settle();
+         },
+         islandLayer},
+        {"the closing story over an island hint panel, Skip tutorial shown",
+         [](Stage& s) {
+             IslandPanelOpen(s);
+             Story(s, "end_history", EndStorySlides());
+             s.Settle();
+         },
+         islandLayer},
+        {"the build window over a selected member",
+         [](Stage& s) {
+             if (IslandWithMember(s)) s.Add(new CBuildScreen, 35.0f);
+             s.Settle();
+         },
+         islandLayer},
+        {"the task window", [](Stage& s) { TaskWindow(s, 1); }, islandLayer},
+        {"the member window", [](Stage& s) { MemberWindow(s, false); }, islandLayer},
+        {"the pause menu over a selected member",
+         [](Stage& s) {
+             if (CTerrainScreen* screen = IslandWithMember(s)) screen->OpenPauseMenu();
+         },
+         islandLayer},
+        {"the hover label of Find on island",
+         [](Stage& s) {
+             IslandTip(s, 543, 547);
+             s.Settle();
+         },
+         [](T& t) { t.CheckIslandTipsOffTheBar(); }},
+        {"the hover label of the member's details",
+         [](Stage& s) {
+             IslandTip(s, 543, 517);
+             s.Settle();
+         },
+         [](T& t) { t.CheckIslandTipsOffTheBar(); }},
+        {"the hover label of the next member",
+         [](Stage& s) {
+             IslandTip(s, 340, 547);
+             s.Settle();
+         },
+         [](T& t) { t.CheckIslandTipsOffTheBar(); }},
+        {"a member at the screen's right edge thinking UNRIPE",
+         [](Stage& s) {
+             CTerrainScreen* screen = Island(s);
+             if (!screen || screen->world->humans.empty()) return;
+             CHumanEntity* member = screen->world->humans.front();
+             member->SetAbsolutePosition(796.0f, 200.0f);
+             member->ShowIdea("IdeasNotRipe", CHumanEntity::kIdeaSeconds);
+             for (int i = 0; i < 10; ++i) s.Frame(0.05f);
+             member->SetAbsolutePosition(796.0f, 200.0f);
+         },
+         [](T& t) { t.CheckWholeOnScreen([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }); }},
+        {"a member at the screen's top edge thinking UNRIPE",
+         [](Stage& s) {
+             CTerrainScreen* screen = Island(s);
+             if (!screen || screen->world->humans.empty()) return;
+             CHumanEntity* member = screen->world->humans.front();
+             member->SetAbsolutePosition(300.0f, 20.0f);
+             member->ShowIdea("IdeasNotRipe", CHumanEntity::kIdeaSeconds);
+             for (int i = 0; i < 10; ++i) s.Frame(0.05f);
+             member->SetAbsolutePosition(300.0f, 20.0f);
+         },
+         [](T& t) { t.CheckWholeOnScreen([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }); }},
+        {"the credits' title",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             s.Add(new CCreditsScreen("credits"), 20.0f);
+             s.Settle();
+         },
+         [](T& t) {
+             t.CheckTextsOffRims(
+                 [](const Line& l) { return dynamic_cast<CCreditsScreen*>(l.owner) && l.ink.y1 < 110.0f; }, 6.0f);
+         }},
+        {"the map's OK", [](Stage& s) { MapShown(s); },
+         [](T& t) { t.CheckButtonsOffRims([](CEntity* e) { return Up<CMapScreen>(e) != nullptr; }, 0.0f); }},
+        {"the build window's OK",
+         [](Stage& s) {
+             BuildMenu(s);
+             s.Settle();
+         },
+         [](T& t) { t.CheckButtonsOffRims([](CEntity* e) { return e->name == "Ok"; }, 4.0f); }},
+        {"the sprout's score panel",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             OpenSproutLevel(0);
+             s.Settle();
+         },
+         [](T& t) {
+             t.CheckTextsOffRims([](const Line& l) { return dynamic_cast<CMiniGame_1_Screen*>(l.owner) && l.ink.x1 < 200.0f; },
+                                 4.0f);
+         }},
+        {"a jigsaw piece let go under Exit",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             CTheGameScreenPuzzle* screen = PuzzleScreen(s, false);
+             if (!screen->field || screen->field->pieces.empty()) return;
+             CPuzzleEntity* piece = screen->field->pieces.back();
+             hge_test::SetMouse(piece->GetAbsoluteX(), piece->GetAbsoluteY());
+             hge_test::PushKey(HGEK_LBUTTON, true);
+             s.Frame(0.05f);
+             // The held piece follows the mouse as it is drawn.
+             hge_test::SetMouse(70.0f, 50.0f);
+             s.Frame(0.05f);
+             s.app->hge->Gfx_BeginScene(0);
+             s.Manager()->Render();
+             s.app->hge->Gfx_EndScene();
+             hge_test::PushKey(HGEK_LBUTTON, false);
+             s.Frame(0.05f);
+             s.Frame(0.05f);
+         },
+         [](T& t) { t.CheckPiecesOffButtons(); }},
+    };
+    std::vector<Case> all = cases;
+    for (int page = 0; page < 5; ++page)
+        all.push_back({"the editor's palette", [page](Stage& s) { EditorPalette(s, page); },
+                       [](T& t) {
+                           t.CheckButtonsOffRims([](CEntity* e) { return Up<CBuildEditorScreen>(e) != nullptr; }, 4.0f);
+                       }});
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        c.build(*stage);
+        if (c.settle) stage->Settle();
+        stage->Frame(0.0f);
+        Measure();
+        c.check(*this);
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+}
+
+}  // namespace screen_overlap
