@@ -1947,8 +1947,8 @@ protected:
     // white lines, by where the panel draws them: the task text before the
     // heading, the counts after the materials label, the hint between.
     std::vector<Line> PanelLines(const CEntity* panel) const {
-        const HTEXTURE headingFont = GetFontRegistry()->GetFont("Zombi_1")->GetLetter('A')->GetTexture();
-        constexpr DWORD kTitleRgb = 0x9BFF9B, kLabelRgb = 0xFF9B9B;
+        const HTEXTURE headingFont = GetFontRegistry()->GetFont("ZombiPlain")->GetLetter('A')->GetTexture();
+        constexpr DWORD kTitleRgb = 0x2E6B1E, kLabelRgb = 0x8A1E12;
         int headingSeq = 1 << 30, labelSeq = 1 << 30;
         for (const Text& t : texts) {
             if (t.owner != panel || t.ink.empty()) continue;
