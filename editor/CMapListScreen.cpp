@@ -7,9 +7,11 @@
 #include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
+#include "framework/entity/DrawSprite.h"
 #include "framework/gui/CListboxEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWindowEntity.h"
+#include "framework/gui/DialogParts.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeFont.h"
 #include "framework/hge/hgeResourceManager.h"
@@ -40,6 +42,9 @@ CMapListScreen::CMapListScreen(CMapEditorScreen* owner, const std::vector<std::s
     listBox->SetHitSize(400.0f, 300.0f);
     listBox->SetPosition(0.0f, 0.0f);
     listBox->SetSelectionColor(0x96823C14);
+    // Dark ink on the window's parchment, in letters without a rim.
+    listBox->SetFontName("MainPlain");
+    listBox->ink = kParchmentInk;
     for (const std::string& item : items) listBox->AddItem(item, 0);
     if (!listBox->items.empty()) listBox->selected = 0;
     AddToManager(GetEngine(), listBox);
@@ -59,10 +64,9 @@ CMapListScreen::~CMapListScreen() {
 
 void CMapListScreen::Render() {
     if (!engine || !engine->resources) return;
-    hgeFont* font = engine->resources->GetFont("Main");
+    hgeFont* font = engine->resources->GetFont("MainPlain");
     if (!font) return;
-    const DWORD alpha = static_cast<DWORD>(GetAbsoluteAlpha() * 255.0f);
-    font->SetColor((alpha << 24) | 0x00FFFFFF);
+    font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
     const char* key = EditorListCaptionKey(name);
     const char* caption = key ? LookupText(engine, key) : nullptr;
     font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - 235.0f, HGETEXT_CENTER,

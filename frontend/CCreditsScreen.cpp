@@ -91,7 +91,7 @@ void CCreditsScreen::Update(float dt) {
 }
 
 void CCreditsScreen::Render() {
-    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     if (!font || !engine || !engine->hge) return;
     const float x = window->GetAbsoluteX(), y = window->GetAbsoluteY();
     const float a = GetAbsoluteAlpha();

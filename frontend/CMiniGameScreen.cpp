@@ -78,7 +78,7 @@ CMiniGameScreen::CMiniGameScreen(const std::string& entityName) : CScreenEntity(
     gameName->AttachTo(window);
     gameName->SetOrder(kGameNameOrder);
     gameName->hscale = gameName->vscale = kGameNameScale;
-    gameName->font = GetFontRegistry()->GetFont("Doriv_0");
+    gameName->font = GetFontRegistry()->GetFont("DorivPlain");
     gameName->ink = kParchmentInk;
     gameName->SetPosition(kGameNameX, kGameNameY);
     AddToManager(gameName);

@@ -127,13 +127,13 @@ void COptionsScreen::Render() {
         const char* t = LookupText(engine, key);
         return t ? t : key;
     };
-    if (CBitmapFont* title = GetFontRegistry()->GetFont("Doriv_0")) {
+    if (CBitmapFont* title = GetFontRegistry()->GetFont("DorivPlain")) {
         title->SetColor(ink);
         title->scale = 1.1f;
         title->Render(x, y - 200.0f, HGETEXT_CENTER, text("OPTIONS"));
         title->scale = 1.0f;
     }
-    if (CBitmapFont* labels = GetFontRegistry()->GetFont("Zombi_1")) {
+    if (CBitmapFont* labels = GetFontRegistry()->GetFont("ZombiPlain")) {
         labels->SetColor(ink);
         labels->scale = 1.3f;
         const char* keys[4] = {"MUSICVOLUME", "SOUNDVOLUME", "FULLSCREEN", "SYSCURSOR"};

@@ -284,8 +284,8 @@ void CPNameScreen::Render() {
     const DWORD ink = ScaleAlpha(kParchmentInk, a);
     hgeSprite* frame = engine && engine->resources ? engine->resources->GetSprite("WindowOptimal") : nullptr;
     hgeSprite* slot = engine && engine->resources ? engine->resources->GetSprite("LoadPart") : nullptr;
-    CBitmapFont* doriv = GetFontRegistry()->GetFont("Doriv_0");
-    CBitmapFont* zombi = GetFontRegistry()->GetFont("Zombi_1");
+    CBitmapFont* doriv = GetFontRegistry()->GetFont("DorivPlain");
+    CBitmapFont* zombi = GetFontRegistry()->GetFont("ZombiPlain");
 
     DrawFrame(frame, x, y - 242.0f, 0.25f, 0.2f, white);
     if (doriv) {

@@ -38,6 +38,9 @@ CPlayersScreen::CPlayersScreen(const std::string& entityName, CQuestionListener*
     list->SetOrder(1.0f);
     list->SetHitSize(300.0f, 230.0f);
     list->SetSelectionColor(0x96823C14);
+    // Dark ink on the window's parchment, in letters without a rim.
+    list->SetFontName("MainPlain");
+    list->ink = kParchmentInk;
     AddEntity(list);
     FillList();
 
@@ -67,7 +70,10 @@ CPlayersScreen::CPlayersScreen(const std::string& entityName, CQuestionListener*
     createLink = new CRefTextEntity("NP", this);
     createLink->AttachTo(window);
     createLink->textKey = "CREATENEW";
-    createLink->colour = 0xFFFFEA02;
+    // A link in red-brown ink without a rim: yellow letters vanished on the
+    // parchment.
+    createLink->fontName = "MainPlain";
+    createLink->colour = 0xFF8A1E12;
     createLink->SetPosition(0.0f, -130.0f);
     createLink->SetOrder(1.0f);
     createLink->SetHitSize(150.0f, 30.0f);
@@ -107,7 +113,7 @@ void CPlayersScreen::OpenNewProfileScreen() {
 void CPlayersScreen::Update(float dt) { CScreenEntity::Update(dt); }
 
 void CPlayersScreen::Render() {
-    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     if (!font) return;
     const char* title = LookupText(engine, "PLAYERS");
     // Dark ink on the window's parchment.

@@ -27,7 +27,7 @@ CQuestionContScreen::CQuestionContScreen(const std::string& entityName, CQuestio
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.0f);
     FadeIn();
-    font = GetFontRegistry()->GetFont("Doriv_0");
+    font = GetFontRegistry()->GetFont("DorivPlain");
 }
 
 void CQuestionContScreen::Update(float dt) {

@@ -22,7 +22,7 @@ CNewPairHumanScreen::CNewPairHumanScreen() {
     okButton->SetOrder(1.0f);
     okButton->captionScale = 0.8f;
     HoldEarlyInput(this);
-    font = GetFontRegistry()->GetFont("Doriv_0");
+    font = GetFontRegistry()->GetFont("DorivPlain");
     SetAlpha(0.2f);
     FadeIn();
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);

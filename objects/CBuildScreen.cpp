@@ -107,7 +107,7 @@ void CBuildScreen::Render() {
         plate->SetColor(ScaleAlpha(0xFFFFFFFF, a), -1);
         plate->RenderEx(x, y - 260.0f, 0.0f, 0.25f, 0.2f);
     }
-    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     if (!font) return;
     const char* title = LookupText(engine, "TEXT_BUILDING_SCREEN");
     // Dark ink on the title's parchment plate.

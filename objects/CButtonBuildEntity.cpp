@@ -27,7 +27,8 @@ enum { kWood, kStones, kSkins };
 constexpr float kMarkRight = 54.0f;
 constexpr float kMarkRows[3] = {-54.0f, -27.0f, 0.0f};
 constexpr float kCostGap = 5.0f;
-constexpr float kCostScale = 0.95f;
+// Letters without a rim (dark ink on the plate) need a larger scale for it.
+constexpr float kCostScale = 1.15f;
 
 // The finished building and its frame stage: the menu shows their costs together.
 int FrameStageOf(int type) {
@@ -131,7 +132,7 @@ void CButtonBuildEntity::Render() {
         caption->Render(t.x, t.y + 35.0f, HGETEXT_CENTER, text ? text : "");
         caption->scale = 1.0f;
     }
-    if (CBitmapFont* digits = GetFontRegistry()->GetFont("Doriv_0")) {
+    if (CBitmapFont* digits = GetFontRegistry()->GetFont("DorivPlain")) {
         const int costs[3] = {GetTotalWood(), GetTotalStones(), GetTotalSkins()};
         digits->SetColor(ScaleAlpha(kParchmentInk, t.alpha));
         digits->scale = kCostScale * s;

@@ -24,7 +24,7 @@ CQuestionScreen::CQuestionScreen(const std::string& entityName, CQuestionListene
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.0f);
     FadeIn();
-    font = GetFontRegistry()->GetFont("Doriv_0");
+    font = GetFontRegistry()->GetFont("DorivPlain");
 }
 
 CQuestionScreen::~CQuestionScreen() = default;

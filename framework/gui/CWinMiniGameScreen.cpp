@@ -51,7 +51,10 @@ void CWinMiniGameScreen::SetText(const std::string& message, const hgeVector& of
     text->SetPosition(offset.x, offset.y);
     text->SetScaleX(0.8f);
     text->SetScaleY(0.8f);
-    text->font = GetFontRegistry()->GetFont("Doriv_0");
+    // Dark ink on the window's parchment, in letters without a rim: white
+    // ones read as the parchment itself.
+    text->font = GetFontRegistry()->GetFont("DorivPlain");
+    text->ink = kParchmentInk;
     text->SetBox(textWidth, 0);
     if (engine && engine->entityManager) engine->entityManager->Add(text);
 }

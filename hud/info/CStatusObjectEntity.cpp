@@ -23,11 +23,15 @@ namespace {
 
 // The name and the description stand between the icon and the Destroy
 // button, which the island screen puts right of them at (524, 520); the
-// description's box takes three lines, the longest texts' share at its width.
-const float kDescriptionX = 0.0f;
-const float kDescriptionY = 0.0f;
+// description's box takes four lines, the longest texts' share at its width,
+// a little left of the middle: its lines' ink runs a few pixels right of it.
+// Its letters, the narrow regular face at 0.7, stand 8 px tall: bold ones
+// at 0.4 were too small to read.
+const float kDescriptionX = -4.0f;
+const float kDescriptionY = 3.0f;
 const float kDescriptionW = 130.0f;
-const float kDescriptionH = 54.0f;
+const float kDescriptionH = 56.0f;
+const float kDescriptionScale = 0.7f;
 
 // A missing key or icon is logged once per name, not per panel.
 void LogMissing(const char* what, const std::string& missingName) {
@@ -91,9 +95,9 @@ void CStatusObjectEntity::BuildContent(CObject* shown) {
     description->text = TextOf("TEXT_DESCRIPTION_NAME_BUILDING");
     description->SetOrder(2.0f);
     description->SetPosition(kDescriptionX, kDescriptionY);
-    description->hscale = description->vscale = 0.4f;
+    description->hscale = description->vscale = kDescriptionScale;
     description->OnScaleChanged();
-    description->font = GetFontRegistry()->GetFont("Doriv_0");
+    description->font = GetFontRegistry()->GetFont("Small");
     description->SetBox(kDescriptionW, kDescriptionH);
     description->alignment = 2;
     AddToManager(description);

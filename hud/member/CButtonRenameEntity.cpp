@@ -25,7 +25,7 @@ bool IsPausedUp(const CEntity* e) {
 CButtonRenameEntity::CButtonRenameEntity(const std::string& buttonName, CButtonListener* buttonListener)
     : listener(buttonListener) {
     name = buttonName;
-    SetFont("Doriv_0");
+    SetFont("DorivPlain");
 }
 
 void CButtonRenameEntity::SetFont(const std::string& fontName) { font = GetFontRegistry()->GetFont(fontName); }

@@ -379,11 +379,11 @@ void CInfoMainHumanScreen::Render() {
     const WindowPainter paint(alpha, WindowPainter::kParchmentInk);
     CHumanEntity* member = FindMember();
 
-    paint.KeyText("Doriv_0", 1.4f, wx - 5, wy - 285, "TEXT_PROFILE");
+    paint.KeyText("DorivPlain", 1.4f, wx - 5, wy - 285, "TEXT_PROFILE");
     if (member) {
         std::string age;
         GetAgeText(age);
-        paint.Text("Doriv_0", 0.7f, wx - 215, wy - 182, age);
+        paint.Text("DorivPlain", 0.7f, wx - 215, wy - 182, age);
         if (member->IsShaman()) {
             paint.Sprite("SmileShaman", wx - 90, wy - 185);
             if (member->IsIll()) paint.Sprite("SmileIll", wx - 78, wy - 169, 0.5f, 0.5f);
@@ -393,37 +393,37 @@ void CInfoMainHumanScreen::Render() {
     }
 
     const WindowPainter& ink = paint;
-    ink.KeyText("Small", 0.9f, wx - 18, wy - 55, "TEXT_HUNGER");
-    ink.KeyText("Small", 0.9f, wx - 18, wy - 30, "TEXT_THIRST");
-    ink.KeyText("Small", 0.9f, wx + 69, wy - 55, "TEXT_VIVACITY");
-    ink.KeyText("Small", 0.9f, wx + 69, wy - 30, "TEXT_TIREDNESS");
+    ink.KeyText("SmallPlain", 0.9f, wx - 18, wy - 55, "TEXT_HUNGER");
+    ink.KeyText("SmallPlain", 0.9f, wx - 18, wy - 30, "TEXT_THIRST");
+    ink.KeyText("SmallPlain", 0.9f, wx + 69, wy - 55, "TEXT_VIVACITY");
+    ink.KeyText("SmallPlain", 0.9f, wx + 69, wy - 30, "TEXT_TIREDNESS");
     DrawBoneMeter(wx - 57, wy - 40, member ? member->hunger : 0.0f, StructNeeds::kFull, alpha);
     DrawBoneMeter(wx - 57, wy - 15, member ? member->thirst : 0.0f, StructNeeds::kFull, alpha);
     DrawBoneMeter(wx + 31, wy - 40, member ? member->vivacity : 0.0f, StructNeeds::kFull, alpha);
     DrawBoneMeter(wx + 31, wy - 15, member ? member->tiredness : 0.0f, StructNeeds::kFull, alpha);
 
-    ink.KeyText("Small", 1.3f, wx + 255, wy - 200, "TEXT_PROFESSION");
+    ink.KeyText("SmallPlain", 1.3f, wx + 255, wy - 200, "TEXT_PROFESSION");
     for (int s = 0; s < kSkills; ++s) {
         const float skill = member ? Skill(*member, s) : 0.0f;
         DrawBoneMeter(wx + 210, wy + kSkillMeterY[s], StructProfession::Progress(skill), 1.0f, alpha);
     }
     for (int s = 0; s < kSkills; ++s)
-        ink.KeyText("Small", 0.9f, wx + (s == 4 ? 255.0f : 252.0f), wy + kSkillLabelY[s], kSkillLabels[s]);
+        ink.KeyText("SmallPlain", 0.9f, wx + (s == 4 ? 255.0f : 252.0f), wy + kSkillLabelY[s], kSkillLabels[s]);
     for (int s = 0; s < kSkills; ++s) {
         const float skill = member ? Skill(*member, s) : 0.0f;
         RenderLevelBones(wx + 209, wy + kSkillBoneY[s], StructProfession::Level(skill), alpha);
     }
 
-    paint.KeyText("Doriv_0", 0.6f, wx + 237, wy + 158, "TEXT_SCORE_INFO_HUMAN");
+    paint.KeyText("DorivPlain", 0.6f, wx + 237, wy + 158, "TEXT_SCORE_INFO_HUMAN");
     char points[16];
     std::snprintf(points, sizeof(points), "%d", player ? player->experience : 0);
-    paint.Text("Doriv_0", 1.3f, wx + 236, wy + 207, points);
+    paint.Text("DorivPlain", 1.3f, wx + 236, wy + 207, points);
     if (spentNoteSeconds > 0.0f) {
         const std::string note = "-" + std::to_string(spentPoints) + " " + TextOrEmpty(engine, "TEXT_TRAINING_SPENT");
-        paint.Text("Small", 0.75f, wx + kSpentNoteX, wy + kSpentNoteY, note);
+        paint.Text("SmallPlain", 0.75f, wx + kSpentNoteX, wy + kSpentNoteY, note);
     }
     const std::string hover = HoverName();
-    if (!hover.empty()) paint.Text("Small", 0.8f, wx + kAnimHoverX, wy + kAnimHoverY, hover);
+    if (!hover.empty()) paint.Text("SmallPlain", 0.8f, wx + kAnimHoverX, wy + kAnimHoverY, hover);
 }
 
 std::string CInfoMainHumanScreen::HoverName() const {

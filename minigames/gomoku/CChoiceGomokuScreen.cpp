@@ -71,7 +71,7 @@ CIconGomokuButton* CChoiceGomokuScreen::MakeIcon(const std::string& iconName, co
 void CChoiceGomokuScreen::Update(float dt) { CScreenEntity::Update(dt); }
 
 void CChoiceGomokuScreen::Render() {
-    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     const char* title = LookupText(engine, "GOMOKU_NAME");
     if (!font || !title) return;
     // Dark ink on the window's parchment.

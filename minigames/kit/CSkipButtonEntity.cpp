@@ -33,6 +33,8 @@ constexpr float kChargingCaptionScale = 0.7f;
 CSkipButtonEntity::CSkipButtonEntity(const std::string& entityName, CButtonListener* buttonListener)
     : CMyButtonEntity(entityName, buttonListener) {
     updatable = false;
+    // Dark letters without a rim: a rim tinted as dark fills e, a and g.
+    SetFont("DorivPlain");
 }
 
 CSkipButtonEntity::~CSkipButtonEntity() { delete chargeSprite; }

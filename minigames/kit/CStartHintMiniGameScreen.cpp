@@ -56,7 +56,7 @@ void CStartHintMiniGameScreen::Update(float dt) { CScreenEntity::Update(dt); }
 
 void CStartHintMiniGameScreen::Render() {
     if (text.empty()) return;
-    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     if (!font) return;
     // Dark ink on the window's parchment.
     font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));

@@ -92,7 +92,8 @@ protected:
         engine->resources = new hgeResourceManager(folder.File("main.res").c_str());
         engine->strings = new CStringManager;
         engine->strings->Load(folder.File("strings.txt"));
-        for (const char* font : {"Doriv_0", "Zombi_1"}) GetFontRegistry()->LoadFont(font, folder.File("test.fnt"));
+        for (const char* font : {"Doriv_0", "Zombi_1", "DorivPlain", "ZombiPlain"})
+            GetFontRegistry()->LoadFont(font, folder.File("test.fnt"));
 
         apptest::ResetGameData(folder.Path());
         FillCatalogues();
@@ -115,7 +116,8 @@ protected:
     std::string ResourceScript() const {
         std::string script = "Texture \"button\" { filename = \"" + folder.File("button.tga") + "\" }\n"
                              "Texture \"WindowOptimal\" { filename = \"" + folder.File("window.tga") + "\" }\n"
-                             "Font \"Main\" { filename = \"" + folder.File("test.fnt") + "\" }\n";
+                             "Font \"Main\" { filename = \"" + folder.File("test.fnt") + "\" }\n"
+                             "Font \"MainPlain\" { filename = \"" + folder.File("test.fnt") + "\" }\n";
         for (const char* sprite : {"ButtonWhite", "Button", "ButtonCorner", "LoadPart", "WindowOptimal"})
             script += std::string("Sprite \"") + sprite + "\" { texture = \"button\" rect = 0, 0, 64, 64 }\n";
         std::vector<std::string> layers;

@@ -53,6 +53,11 @@
 #include "hud/story/CHistoryScreen.h"
 #include "minigames/kit/CHintMiniGameScreen.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
+#include "editor/CMapListScreen.h"
+#include "framework/gui/CWinMiniGameScreen.h"
+#include "frontend/COptionsScreen.h"
+#include "hud/tools/CTakeToolsScreen.h"
+#include "editor/CMapEditorScreen.h"
 #include "minigames/sprout/CButterfly.h"
 #include "minigames/sprout/CMiniGame_1_Screen.h"
 #include "framework/gui/CSliderEntity.h"
@@ -79,6 +84,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -213,7 +219,8 @@ using Rgb = ReaderRgb;
 // colours of the letters' fill and of the rim round it.
 struct FontPicture {
     int w = 0, h = 0;
-    std::vector<unsigned char> alpha, dark;  // dark: opaque and dark (the rim)
+    std::vector<unsigned char> alpha;
+    std::vector<unsigned char> filled;  // opaque and of the fill's kind
     Rgb fill, rim;
     // A rim of two pixels or more outlines the letters on any ground; one
     // pixel, soft at its edge, does not.
@@ -223,12 +230,7 @@ struct FontPicture {
         unsigned char* px = stbi_load(file.c_str(), &w, &h, &n, 4);
         if (!px) return false;
         alpha.resize(static_cast<size_t>(w) * h);
-        dark.resize(alpha.size());
-        for (size_t i = 0; i < alpha.size(); ++i) {
-            alpha[i] = px[i * 4 + 3];
-            const int lum = (px[i * 4] * 3 + px[i * 4 + 1] * 6 + px[i * 4 + 2]) / 10;
-            dark[i] = alpha[i] > 128 && lum < 90;
-        }
+        for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = px[i * 4 + 3];
         FindFillAndRim(px);
         stbi_image_free(px);
         return true;
@@ -271,7 +273,44 @@ struct FontPicture {
         fill = mean(fillKind);
         rim = mean(1 - fillKind);
         thickRim = std::min(lightDepth, darkDepth) >= 1.3;
+        filled.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            const int lum = (px[i * 4] * 3 + px[i * 4 + 1] * 6 + px[i * 4 + 2]) / 10;
+            filled[i] = alpha[i] > 128 && (lum < 128) == (fillKind == 1);
+        }
     }
+    // The insides of a letter's cell [x, x + cw) x [y, y + ch) that its fill
+    // closes round (the eye of e, the bowls of a and g): texels the letter's
+    // fill parts from the cell's edge. Counts them, and those of them clear
+    // or under the rim.
+    void AddInsides(int x, int y, int cw, int ch) {
+        if (cw <= 0 || ch <= 0 || x < 0 || y < 0 || x + cw > w || y + ch > h) return;
+        std::vector<char> reached(static_cast<size_t>(cw) * ch, 0);
+        std::vector<std::pair<int, int>> wave;
+        auto at = [&](int cx, int cy) { return static_cast<size_t>(y + cy) * w + (x + cx); };
+        auto reach = [&](int cx, int cy) {
+            if (cx < 0 || cy < 0 || cx >= cw || cy >= ch) return;
+            char& r = reached[static_cast<size_t>(cy) * cw + cx];
+            if (r || filled[at(cx, cy)]) return;
+            r = 1;
+            wave.push_back({cx, cy});
+        };
+        for (int cx = 0; cx < cw; ++cx) reach(cx, 0), reach(cx, ch - 1);
+        for (int cy = 0; cy < ch; ++cy) reach(0, cy), reach(cw - 1, cy);
+        for (size_t head = 0; head < wave.size(); ++head) {
+            const auto [cx, cy] = wave[head];
+            reach(cx + 1, cy), reach(cx - 1, cy), reach(cx, cy + 1), reach(cx, cy - 1);
+        }
+        for (int cy = 0; cy < ch; ++cy)
+            for (int cx = 0; cx < cw; ++cx) {
+                if (reached[static_cast<size_t>(cy) * cw + cx] || filled[at(cx, cy)]) continue;
+                ++insides.texels;
+                (alpha[at(cx, cy)] <= 128 ? insides.clear : insides.rim) += 1;
+            }
+    }
+    struct Insides {
+        long texels = 0, clear = 0, rim = 0;
+    } insides;
     // The opaque part of the cell [x0, x1) x [y0, y1); false when empty.
     bool Ink(int x0, int y0, int x1, int y1, int& ix0, int& iy0, int& ix1, int& iy1) const {
         ix0 = iy0 = 1 << 30;
@@ -286,15 +325,6 @@ struct FontPicture {
                 }
         return ix1 >= 0;
     }
-    // Share of the ink that is a dark rim.
-    float DarkShare() const {
-        size_t ink = 0, rim = 0;
-        for (size_t i = 0; i < alpha.size(); ++i) {
-            ink += alpha[i] > 128;
-            rim += dark[i];
-        }
-        return ink ? static_cast<float>(rim) / static_cast<float>(ink) : 0.0f;
-    }
 };
 
 class ScreenFitTest : public ::testing::Test {
@@ -304,18 +334,26 @@ protected:
         ASSERT_TRUE(stage->ok);
         HGE* hge = stage->app->hge;
         // Each font's texture and its baked picture.
-        for (const char* name : {"Doriv_0", "Zombi_1", "Small", "History"}) {
+        const std::pair<const char*, const char*> registered[] = {
+            {"Doriv_0", "doriv_0"},        {"Zombi_1", "zombi_1"},         {"Small", "small"},
+            {"History", "history"},        {"DorivPlain", "doriv_plain"}, {"ZombiPlain", "zombi_plain"},
+            {"SmallPlain", "small_plain"}};
+        for (const auto& [name, stem] : registered) {
             CBitmapFont* f = GetFontRegistry()->GetFont(name);
             ASSERT_NE(f, nullptr) << name;
-            std::string stem = name;
-            std::transform(stem.begin(), stem.end(), stem.begin(), ::tolower);
-            AddFont(hge, f->GetLetter('A')->GetTexture(), "data/Font/" + stem + ".png");
-            AddHangingLetters(f->GetLetter('A')->GetTexture(), [f](char c) { return f->GetLetter(c); });
+            const HTEXTURE tex = f->GetLetter('A')->GetTexture();
+            AddFont(hge, tex, std::string("data/Font/") + stem + ".png");
+            AddHangingLetters(tex, [f](char c) { return f->GetLetter(c); });
+            AddLetterInsides(tex, [f](char c) { return f->GetLetter(c); });
         }
-        hgeFont* main = stage->app->resources->GetFont("Main");
-        ASSERT_NE(main, nullptr);
-        AddFont(hge, main->GetSprite('A')->GetTexture(), "data/Font/main.png");
-        AddHangingLetters(main->GetSprite('A')->GetTexture(), [main](char c) { return main->GetSprite(c); });
+        for (const auto& [name, stem] : {std::pair{"Main", "main"}, std::pair{"MainPlain", "main_plain"}}) {
+            hgeFont* f = stage->app->resources->GetFont(name);
+            ASSERT_NE(f, nullptr) << name;
+            const HTEXTURE tex = f->GetSprite('A')->GetTexture();
+            AddFont(hge, tex, std::string("data/Font/") + stem + ".png");
+            AddHangingLetters(tex, [f](char c) { return f->GetSprite(c); });
+            AddLetterInsides(tex, [f](char c) { return f->GetSprite(c); });
+        }
         // The window picture, as a sprite (the new-profile screen's frames)
         // or as a whole texture (the dialogs' windows).
         if (hgeSprite* w = stage->app->resources->GetSprite("WindowOptimal")) windowTextures.push_back(w->GetTexture());
@@ -329,6 +367,17 @@ protected:
                 float x, y, w, h;
                 sprite->GetTextureRect(&x, &y, &w, &h);
                 hanging.insert({tex, std::lround(x), std::lround(y)});
+            }
+    }
+
+    // The insides of e, a and g, where a rim as dark as the letters shows first.
+    void AddLetterInsides(HTEXTURE tex, const std::function<hgeSprite*(char)>& letter) {
+        for (char c : std::string("eag"))
+            if (hgeSprite* sprite = letter(c)) {
+                float x, y, w, h;
+                sprite->GetTextureRect(&x, &y, &w, &h);
+                fonts[tex].AddInsides(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                                      static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
             }
     }
 
@@ -643,12 +692,11 @@ protected:
     }
 
     // The selected row's name in the middle of the selection bar, judged by
-    // the letters standing on the line; the other names drawn in a font whose
-    // letters carry a dark rim (readable on the light window).
+    // the letters standing on the line (the names read on the light window
+    // by their fill, as every text on a light ground).
     void CheckLists() {
         for (const Text& t : texts) {
             if (!dynamic_cast<CListboxEntity*>(t.owner)) continue;
-            if (fonts[t.font].DarkShare() < 0.3f) problems.push_back(Describe(t) + ": letters without a dark rim");
             const Pt middle{t.Centre().x, t.BodyMiddleY()};
             for (const Frame& f : frames)
                 if (f.owner == t.owner && f.Contains(middle) && std::fabs(f.Local(middle).y - f.H() / 2) > 2.0f)
@@ -937,21 +985,87 @@ protected:
         return ReaderContrast(fill, ground);
     }
 
-    // A text a screen writes in its own Render (a title, a line under it)
-    // on a light ground (a parchment, a plate: luminance 0.5 or more) is
-    // read by its letters' fill, as on the light grounds the newcomer check
-    // names: at least 3:1 from the ground. A dark rim round a white or
-    // yellow letter does not carry it there.
-    void CheckOwnTextsOnLightGrounds() {
+    // A text on a light ground (a parchment, a plate: luminance 0.5 or more)
+    // is read as the eye sees it, by its letters' fill: at least 3:1 from the
+    // ground. A dark rim round a white or yellow letter does not carry it
+    // there: the eye takes the white for the parchment. Button captions stand
+    // on their buttons' own plates.
+    void CheckTextsOnLightGrounds() {
         constexpr float kLightGround = 0.5f, kLeastContrast = 3.0f;
         for (const Text& t : texts) {
-            if (t.ink.empty() || !dynamic_cast<CScreenEntity*>(t.owner)) continue;
+            if (t.ink.empty() || OnAButton(t.owner)) continue;
             Rgb ground;
             if (!GroundOf(t, ground) || ReaderLuminance(ground) < kLightGround) continue;
             const float contrast = FillContrast(t, ground);
             if (contrast < kLeastContrast)
-                problems.push_back(Describe(t) + ", written by its screen on a light ground, stands out from it by " +
+                problems.push_back(Describe(t) + ", on a light ground, stands out from it by its letters' fill by " +
                                    std::to_string(contrast) + ":1");
+        }
+    }
+
+    static bool OnAButton(CEntity* e) {
+        for (; e; e = e->parent)
+            if (dynamic_cast<CMyButtonEntity*>(e)) return true;
+        return false;
+    }
+
+    // An object panel's description is read in passing: its letters stand
+    // 8 px tall or more (the capitals' and tall letters' ink), as on the
+    // light grounds the newcomer check names, and its lines stay inside the
+    // box the panel wraps them in, clear of the name above and the panel's
+    // foot.
+    void CheckObjectPanelDescriptions() {
+        constexpr float kLeastHeight = 8.0f;
+        // Each wrapped line is a text of its own: the tallest line counts (a
+        // line of low letters only, "on.", stands lower).
+        std::map<CEntity*, float> tallest;
+        for (const Text& t : texts) {
+            float y0 = 1e9f, y1 = -1e9f;
+            for (Pt p : t.bodyInk) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            if (!t.bodyInk.empty()) tallest[t.owner] = std::max(tallest[t.owner], y1 - y0);
+        }
+        for (const Text& t : texts) {
+            auto* description = dynamic_cast<CBestTextEntity*>(t.owner);
+            if (t.ink.empty() || !description || !description->box ||
+                !dynamic_cast<CStatusObjectEntity*>(description->parent))
+                continue;
+            if (tallest[t.owner] < kLeastHeight)
+                problems.push_back(Describe(t) + ": the description's letters stand " +
+                                   std::to_string(tallest[t.owner]) + " px tall");
+            const auto at = description->GetAbsoluteTransform();
+            const auto [w, h] = *description->box;
+            // A full line's ink may reach a few pixels past the width it was
+            // wrapped to (the letters' rims and margins), never below the box.
+            constexpr float kSide = 4.0f, kEnd = 1.0f;
+            const Box box{at.x - w / 2 - kSide, at.y - h / 2 - kEnd, at.x + w / 2 + kSide, at.y + h / 2 + kEnd};
+            if (!box.Contains(t.InkBox()))
+                problems.push_back(Describe(t) + " runs out of the description's box " + std::to_string(w) + " x " +
+                                   std::to_string(h) + " at (" + std::to_string(at.x - w / 2) + ", " +
+                                   std::to_string(at.y - h / 2) + ")");
+        }
+    }
+
+    // A colour of a font's picture as a text's tint draws it.
+    static Rgb Tinted(Rgb c, DWORD colour) {
+        return {c.r * ((colour >> 16) & 0xFF) / 255.0f, c.g * ((colour >> 8) & 0xFF) / 255.0f,
+                c.b * (colour & 0xFF) / 255.0f};
+    }
+
+    // The insides of a text's letters (the eye of e, the bowls of a and g)
+    // stay open to the eye: at least half of them show the ground, or a rim
+    // whose colour as drawn differs from the fill's by 2:1 or more. A rim
+    // tinted as dark as the letters fills them, and e, a and g read as blots.
+    void CheckLettersOpen() {
+        constexpr float kRimApart = 2.0f, kLeastOpen = 0.5f;
+        for (const Text& t : texts) {
+            const FontPicture& font = fonts[t.font];
+            if (t.ink.empty() || !font.insides.texels) continue;
+            const bool rimApart = ReaderContrast(Tinted(font.fill, t.colour), Tinted(font.rim, t.colour)) >= kRimApart;
+            const float open = static_cast<float>(font.insides.clear + (rimApart ? font.insides.rim : 0)) /
+                               static_cast<float>(font.insides.texels);
+            if (open < kLeastOpen)
+                problems.push_back(Describe(t) + ": a rim as dark as its letters closes the insides of e, a and g (" +
+                                   std::to_string(static_cast<int>(std::lround(open * 100))) + "% left open)");
         }
     }
 
@@ -1137,7 +1251,9 @@ protected:
         CheckPicturesOnScreen();
         CheckBoxesBesideLabels();
         CheckTextsStandOut();
-        CheckOwnTextsOnLightGrounds();
+        CheckTextsOnLightGrounds();
+        CheckLettersOpen();
+        CheckObjectPanelDescriptions();
         CheckTextsClearOfButtons();
         CheckTextsClearOfPaintedEdges();
         CheckTextsOffOtherPictures();
@@ -1303,7 +1419,7 @@ TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
              stage->Settle();
              stage->Last<CStartHintMiniGameScreen>()->okButton->SetPosition(0.0f, 130.0f);
          },
-         {"comes within 4.", "px of the frame of 'OK'"}},
+         {"comes within ", "px of the frame of 'OK'"}},
         {"the sprout's start label in the middle of the field",
          [&] {
              stage->Profiles({"KAI"});
@@ -1831,8 +1947,8 @@ protected:
     // white lines, by where the panel draws them: the task text before the
     // heading, the counts after the materials label, the hint between.
     std::vector<Line> PanelLines(const CEntity* panel) const {
-        const HTEXTURE headingFont = GetFontRegistry()->GetFont("Zombi_1")->GetLetter('A')->GetTexture();
-        constexpr DWORD kTitleRgb = 0x9BFF9B, kLabelRgb = 0xFF9B9B;
+        const HTEXTURE headingFont = GetFontRegistry()->GetFont("ZombiPlain")->GetLetter('A')->GetTexture();
+        constexpr DWORD kTitleRgb = 0x2E6B1E, kLabelRgb = 0x8A1E12;
         int headingSeq = 1 << 30, labelSeq = 1 << 30;
         for (const Text& t : texts) {
             if (t.owner != panel || t.ink.empty()) continue;
@@ -2343,6 +2459,8 @@ protected:
         }
     }
 
+    void ExpectBarStandsOutFromTheGround(CProgressBuildEntity& progress, const Box& bar);
+
     // The mini-game menu's game name lies over no picture button of the menu:
     // not across a tile's frame, its own or a neighbour's.
     void CheckGameNameOffTiles() {
@@ -2433,9 +2551,76 @@ TEST_F(NewcomerFitTest, LightGroundsReadControlsLevelAndNoButtonOverAnotherScree
         }
         Measure();
         CheckFillStandsOut();
+        CheckLettersOpen();
         CheckControlRows();
         CheckButtonsOffOtherWindows();
         CheckGameNameOffTiles();
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+}
+
+// The texts a newcomer could not read at a glance, each on its screen as it
+// opens, judged as the eye sees them: white letters outlined in dark on the
+// parchment (the eye takes the white for the parchment), dark letters whose
+// heavy dark outline fills the insides of e, a and g, and the mill's
+// description, too small to read, which must still fit its box.
+TEST_F(NewcomerFitTest, TextsANewcomerCouldNotReadReadByTheirFillWithOpenLetters) {
+    using Which = std::function<bool(const Text&)>;
+    auto ownedBy = [](auto* kind) -> Which {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        return [](const Text& t) { return dynamic_cast<T*>(t.owner) != nullptr; };
+    };
+    auto onScreen = [](auto* kind) -> Which {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        return [](const Text& t) { return dynamic_cast<T*>(Root(t.owner)) && !OnAButton(t.owner); };
+    };
+    auto screen = [](const std::string& name) {
+        for (const Screen& built : BuiltScreens())
+            if (built.name == name) return built.build;
+        ADD_FAILURE() << "no built screen " << name;
+        return std::function<void(Stage&)>([](Stage&) {});
+    };
+    auto editorList = [](const char* listName) {
+        return [listName](Stage& s) {
+            CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
+            s.Settle();
+            editor->OpenList(EditorIslandFiles(), listName);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(Stage&)> build;
+        Which which;
+    } cases[] = {
+        {"Level complete!", screen("compare_win"), onScreen(static_cast<CWinMiniGameScreen*>(nullptr))},
+        {"Your tribe gains 50 experience.", screen("win_with_experience"),
+         onScreen(static_cast<CWinMiniGameScreen*>(nullptr))},
+        {"the mini-game menu's note on the locked games", screen("minigames_locked_reminder"),
+         onScreen(static_cast<CWinMiniGameScreen*>(nullptr))},
+        {"the names in the players list", screen("players"), ownedBy(static_cast<CListboxEntity*>(nullptr))},
+        {"the editor's save list", editorList("save"), onScreen(static_cast<CMapListScreen*>(nullptr))},
+        {"the editor's open list", editorList("open"), onScreen(static_cast<CMapListScreen*>(nullptr))},
+        {"the editor's variant list", EditorHutList, onScreen(static_cast<CMapListScreen*>(nullptr))},
+        {"a mini-game's rules", screen("animals_intro"), ownedBy(static_cast<CStartHintMiniGameScreen*>(nullptr))},
+        {"A new tool!", screen("tool_message_hammer"), ownedBy(static_cast<CTakeToolsScreen*>(nullptr))},
+        {"the Options labels", screen("options"), ownedBy(static_cast<COptionsScreen*>(nullptr))},
+        {"the member window's Skills", screen("island_member_window"),
+         ownedBy(static_cast<CInfoMainHumanScreen*>(nullptr))},
+        {"the mill's description", [](Stage& s) { ObjectPanelOf(s, MILL, true); },
+         [](const Text& t) { return dynamic_cast<CStatusObjectEntity*>(t.owner->parent) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        c.build(*stage);
+        stage->Settle();
+        Measure();
+        texts.erase(std::remove_if(texts.begin(), texts.end(), [&](const Text& t) { return t.ink.empty() || !c.which(t); }),
+                    texts.end());
+        ASSERT_FALSE(texts.empty()) << "the row's texts are not drawn";
+        CheckTextsOnLightGrounds();
+        CheckLettersOpen();
+        CheckObjectPanelDescriptions();
         for (const std::string& p : problems) ADD_FAILURE() << p;
     }
 }
@@ -2584,7 +2769,7 @@ TEST_F(NewcomerFitTest, TheBuildMenusCostsStandAsTallAsItsNamesBesideTheirMarks)
     ASSERT_NE(menu, nullptr);
     stage->Settle();
     Measure();
-    const HTEXTURE digits = GetFontRegistry()->GetFont("Doriv_0")->GetLetter('0')->GetTexture();
+    const HTEXTURE digits = GetFontRegistry()->GetFont("DorivPlain")->GetLetter('0')->GetTexture();
     auto height = [](const std::vector<Pt>& ink) {
         float y0 = 1e9f, y1 = -1e9f;
         for (Pt p : ink) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
@@ -2633,8 +2818,9 @@ TEST_F(NewcomerFitTest, TheBuildMenusCostsStandAsTallAsItsNamesBesideTheirMarks)
 
 // A construction bar stands just above the site it belongs to: its foot at
 // most 24 px above the top of the site's picture at the site's first and
-// second stage, not floating where the finished building's roof will be.
-TEST_F(NewcomerFitTest, EverySitesBuildBarStandsJustAboveTheSite) {
+// second stage, not floating where the finished building's roof will be;
+// and it stands out from the grass round it.
+TEST_F(NewcomerFitTest, EverySitesBuildBarStandsJustAboveTheSiteAndOutFromTheGrass) {
     constexpr float kMostAbove = 24.0f;
     const std::vector<std::pair<const char*, int>> sites = {
         {"HUT_1_BASIS_1", HUT_1_BASIS_1},
@@ -2697,7 +2883,81 @@ TEST_F(NewcomerFitTest, EverySitesBuildBarStandsJustAboveTheSite) {
         ASSERT_FALSE(bar.Empty());
         ASSERT_FALSE(picture.Empty());
         EXPECT_LE(picture.y0 - bar.y1, kMostAbove) << "the bar's foot at " << bar.y1 << ", the site's top at " << picture.y0;
+        ExpectBarStandsOutFromTheGround(*site->progressBar, bar);
     }
+}
+
+// The grass round a site's bar, and the bar's two pictures (its filled and
+// its empty part) as drawn over it at the bar's most opacity (200/255): the
+// frame of each (its outer 2 px) stands out from the grass by 3:1 or more,
+// and the filled inside from the empty one by as much, so the bar shows on
+// the grass and the work done shows in the bar. Light green on green grass
+// showed neither. Means of the texels' colours.
+void NewcomerFitTest::ExpectBarStandsOutFromTheGround(CProgressBuildEntity& progress, const Box& bar) {
+    constexpr float kLeastContrast = 3.0f, kMostOpacity = 200.0f / 255.0f;
+    constexpr int kFrame = 2;
+    int firstSeq = 1 << 30;
+    for (const Frame& f : frames)
+        if (f.owner == &progress && !f.clip) firstSeq = std::min(firstSeq, f.seq);
+    Rgb grass;
+    int samples = 0;
+    for (float y = bar.y0 - 6; y <= bar.y1 + 6; y += 1.0f)
+        for (float x = bar.x0 - 6; x <= bar.x1 + 6; x += 1.0f) {
+            if (Gap(bar, Box{x, y, x, y}) < 3.0f) continue;
+            const Rgb c = Behind({x, y}, firstSeq);
+            grass = {grass.r + c.r, grass.g + c.g, grass.b + c.b};
+            ++samples;
+        }
+    ASSERT_GT(samples, 0);
+    grass = {grass.r / samples, grass.g / samples, grass.b / samples};
+    auto describe = [](Rgb c) {
+        std::ostringstream s;
+        s.precision(2);
+        s << std::fixed << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+        return s.str();
+    };
+    // The frame's and the inside's mean colour of a picture, drawn over the grass.
+    auto parts = [&](hgeSprite* sprite, Rgb& frame, Rgb& inside) {
+        int w = 0, h = 0;
+        const std::vector<uint8_t> rgba = hge_test::TextureTexels(sprite->GetTexture(), &w, &h);
+        float fx, fy, fw, fh;
+        sprite->GetTextureRect(&fx, &fy, &fw, &fh);
+        const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+        const int x1 = std::min(w, static_cast<int>(fx + fw)), y1 = std::min(h, static_cast<int>(fy + fh));
+        auto opaque = [&](int x, int y) {
+            return x >= x0 && y >= y0 && x < x1 && y < y1 && rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] >= 128;
+        };
+        Rgb sum[2];
+        int count[2] = {0, 0};
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                if (!opaque(x, y)) continue;
+                bool edge = false;
+                for (int dy = -kFrame; dy <= kFrame && !edge; ++dy)
+                    for (int dx = -kFrame; dx <= kFrame && !edge; ++dx) edge = !opaque(x + dx, y + dy);
+                const uint8_t* px = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+                const float a = px[3] / 255.0f * kMostOpacity;
+                Rgb& s = sum[edge ? 0 : 1];
+                s = {s.r + px[0] / 255.0f * a + grass.r * (1 - a), s.g + px[1] / 255.0f * a + grass.g * (1 - a),
+                     s.b + px[2] / 255.0f * a + grass.b * (1 - a)};
+                ++count[edge ? 0 : 1];
+            }
+        ASSERT_GT(count[0], 0);
+        ASSERT_GT(count[1], 0);
+        frame = {sum[0].r / count[0], sum[0].g / count[0], sum[0].b / count[0]};
+        inside = {sum[1].r / count[1], sum[1].g / count[1], sum[1].b / count[1]};
+    };
+    ASSERT_NE(progress.full, nullptr);
+    ASSERT_NE(progress.empty, nullptr);
+    Rgb fullFrame, fullInside, emptyFrame, emptyInside;
+    parts(progress.full, fullFrame, fullInside);
+    parts(progress.empty, emptyFrame, emptyInside);
+    EXPECT_GE(ReaderContrast(fullFrame, grass), kLeastContrast)
+        << "the filled part's frame " << describe(fullFrame) << " on the grass " << describe(grass);
+    EXPECT_GE(ReaderContrast(emptyFrame, grass), kLeastContrast)
+        << "the empty part's frame " << describe(emptyFrame) << " on the grass " << describe(grass);
+    EXPECT_GE(ReaderContrast(fullInside, emptyInside), kLeastContrast)
+        << "the filled inside " << describe(fullInside) << " beside the empty one " << describe(emptyInside);
 }
 
 }  // namespace

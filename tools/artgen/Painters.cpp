@@ -138,25 +138,28 @@ void Icon(Frame& f) {
         Label(cr, text, f.w / 2, f.h * 0.7, FittedLabelSize(cr, text, s * 0.26, f.w * 0.86), kOutline, false);
 }
 
-// Progress bar; the full one is drawn over the empty one.
+// Progress bar; the full one is drawn over the empty one. A frame near black
+// and 2 px wide shows it on grass and sand alike (the game draws it at most
+// 200/255 opaque); inside, bright amber fills a dark track, so the work done
+// shows from afar. Green on green grass showed neither.
 void Bar(Frame& f) {
     cairo_t* cr = f.cr;
-    bool full = f.e.Arg("fill") == "full";
-    RoundRect(cr, 1, 1, f.w - 2, f.h - 2, f.h / 2 - 1);
+    const bool full = f.e.Arg("fill") == "full";
+    RoundRect(cr, 0, 0, f.w, f.h, f.h / 2);
+    Set(cr, Hex(0x120a04));
+    cairo_fill(cr);
+    RoundRect(cr, 2, 2, f.w - 4, f.h - 4, f.h / 2 - 2);
     if (full) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, f.h);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.75, 0.95, 0.45);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.3, 0.62, 0.2);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, f.h - 2);
+        cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.88, 0.35);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.98, 0.66, 0.08);
         cairo_set_source(cr, p);
-        cairo_fill_preserve(cr);
+        cairo_fill(cr);
         cairo_pattern_destroy(p);
     } else {
-        Set(cr, Hex(0x5a4030), 0.85);
-        cairo_fill_preserve(cr);
+        Set(cr, Hex(0x4a3a2c));
+        cairo_fill(cr);
     }
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
 }
 
 // An arrow pointing down at angle 0 (hint pointer, scroll arrow).
