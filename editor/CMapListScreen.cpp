@@ -73,7 +73,7 @@ void CMapListScreen::Render() {
                  caption ? caption : name.c_str());
     if (notice.empty() || (listBox && listBox->selected >= 0)) return;
     // Dark red on the parchment, between the caption and the list.
-    font->SetColor((alpha << 24) | 0x008A1C0C);
+    font->SetColor(ScaleAlpha(0xFF8A1C0C, GetAbsoluteAlpha()));
     font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - 190.0f, HGETEXT_CENTER, notice.c_str());
 }
 
