@@ -32,6 +32,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
+#include "platform/os/PathResolver.h"
 #include "platform/os/StdRandom.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainScreen.h"
@@ -160,6 +161,8 @@ CGameApp::CGameApp()
     // The boxes told before the engine starts read the same file.
     iniFile = kShippedSettings;
     storageFolder = MakeStorageFolder("Zeltworks\\Tarvelo\\", ".", &storageLock);
+    // Every file of the folder is reached by this one path as it stands.
+    PathResolver::SetNativeFolder(storageFolder);
     GetGameData()->storageFolder = storageFolder;
 
     // The time in seconds; under a test the test's clock, so the test plays
@@ -214,7 +217,8 @@ bool CGameApp::Init()
 
     // A write killed midway leaves its temporary beside the store or a save.
     SafeFileWriter::RemoveStaleTemporaries(data->storageFolder, {data->profileFileName, "1.xml", "2.xml", "3.xml",
-                                                                 "4.xml", "5.xml", "6.xml"});
+                                                                 "4.xml", "5.xml", "6.xml", kShippedSettings,
+                                                                 "writetest.dat", "editor_unsaved.xml"});
     profileStoreRead = true;
     if (!data->LoadProfiles()) {
         // A missing store starts empty without a word; a damaged one, even
@@ -394,7 +398,8 @@ std::string CGameApp::MakeStorageFolder(const std::string& subfolder, const std:
         text += "\n" + path;
     text += "\n" + OrKey(texts.GetString("M_STORAGE_FOLDER_FALLBACK"), "M_STORAGE_FOLDER_FALLBACK") + "\n" +
             AbsoluteFolder(folder) + "\n" +
-            OrKey(texts.GetString("M_STORAGE_FOLDER_PLAYERS_HIDDEN"), "M_STORAGE_FOLDER_PLAYERS_HIDDEN");
+            OrKey(texts.GetString("M_STORAGE_FOLDER_PLAYERS_HIDDEN"), "M_STORAGE_FOLDER_PLAYERS_HIDDEN") + "\n" +
+            OrKey(texts.GetString("M_STORAGE_FOLDER_SETTINGS_FOR_RUN"), "M_STORAGE_FOLDER_SETTINGS_FOR_RUN");
     MessageBox::Show(text, "Storage path error");
     return folder;
 }

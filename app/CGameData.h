@@ -105,6 +105,10 @@ public:
     // tells the player once and clears it. While no copy could be made,
     // SaveProfiles tries again and writes nothing when it still fails.
     bool profileStoreRepaired = false;
+    // The last load found the store to be a link that leads round in a loop
+    // (it stays; no player can be saved through it); the main menu tells the
+    // player once and clears it.
+    bool profileStoreLinkLoops = false;
     std::string GetProfileStorePath() const { return storageFolder + profileFileName; }
 
     std::string profileFileName;

@@ -78,6 +78,13 @@ void CSaveFailureNotice::Record(SKindState& state, const std::string& path, bool
     state.earlierKept = FileAt(PathResolver::Resolve(path));
 }
 
+void CSaveFailureNotice::RecordToldFailure(Kind kind, SafeFileWriter::Failure why) {
+    SKindState& state = kind == kIsland ? island : players;
+    state = SKindState();
+    state.failing = true;
+    state.why = why;
+}
+
 std::string CSaveFailureNotice::PendingText(CEngine* engine) const {
     // What was not saved, why (the island's reason when both failed), and
     // what stays.

@@ -180,6 +180,15 @@ void CMenuScreen::Update(float dt)
         app->profilesCorrupted = false;
         return;
     }
+    if (fadedIn && GetGameData()->profileStoreLinkLoops) {
+        CWinMiniGameScreen* message = new CWinMiniGameScreen("ProfilesLinkLoops", nullptr);
+        const char* text = LookupText(engine, "M_PROFILES_LINK_LOOPS");
+        message->SetText(text ? text : "M_PROFILES_LINK_LOOPS", hgeVector(0.0f, -60.0f));
+        message->SetLayer(43.0f);
+        engine->entityManager->Add(message);
+        GetGameData()->profileStoreLinkLoops = false;
+        return;
+    }
     if (fadedIn && GetGameData()->profileStoreRepaired) {
         CWinMiniGameScreen* message = new CWinMiniGameScreen("ProfilesRepaired", nullptr);
         const char* text = LookupText(engine, "M_PROFILES_REPAIRED");

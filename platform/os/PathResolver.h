@@ -17,6 +17,11 @@ public:
     // Separators only: "a\\b" -> "a/b".
     static std::string MapSeparators(const std::string& path);
 
+    // A path that begins with this absolute folder (ending in '/': the
+    // storage folder, worked out once as the real folder it is) keeps that
+    // part as it stands, a backslash in it included; "" for none.
+    static void SetNativeFolder(const std::string& folder);
+
     // Relative paths are taken from here; empty means the current folder.
     static void SetDataRoot(const std::string& folder);
     static const std::string& DataRoot();
