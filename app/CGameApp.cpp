@@ -161,8 +161,6 @@ CGameApp::CGameApp()
     // The boxes told before the engine starts read the same file.
     iniFile = kShippedSettings;
     storageFolder = MakeStorageFolder("Zeltworks\\Tarvelo\\", ".", &storageLock);
-    // Every file of the folder is reached by this one path as it stands.
-    PathResolver::SetNativeFolder(storageFolder);
     GetGameData()->storageFolder = storageFolder;
 
     // The time in seconds; under a test the test's clock, so the test plays
@@ -381,6 +379,9 @@ std::string CGameApp::MakeStorageFolder(const std::string& subfolder, const std:
                                         FolderLock* lock)
 {
     const std::string path = MakeFolderPath(FOLDER_USER_DATA, subfolder);
+    // Every file of the folder, the write test's first, is reached by this
+    // one path as it stands (a backslash in it is part of a name).
+    PathResolver::SetNativeFolder(path);
     if (!path.empty()) {
         if (lock && lock->Take(path) == FolderLock::HeldElsewhere)
             return path;
@@ -388,6 +389,7 @@ std::string CGameApp::MakeStorageFolder(const std::string& subfolder, const std:
             return path;
     }
     const std::string folder = fallback + "/";
+    PathResolver::SetNativeFolder(std::string());
     // A copy refused the fallback saves nowhere: it only says it is refused.
     if (lock && lock->Take(folder) == FolderLock::HeldElsewhere)
         return folder;

@@ -157,11 +157,13 @@ bool WriteAllBytes(int fd, const char* p, size_t n)
     return true;
 }
 
-// Open flags for fopen's mode; O_CREAT always (a log is made when missing).
+// Open flags for fopen's mode: "w" and "a" make a missing log, "r+" does not.
 int LogFlags(const char* mode)
 {
     const bool both = std::strchr(mode, '+') != nullptr;
-    int flags = (both ? O_RDWR : O_WRONLY) | O_CREAT;
+    int flags = both ? O_RDWR : O_WRONLY;
+    if (mode[0] != 'r')
+        flags |= O_CREAT;
     if (mode[0] == 'a')
         flags |= O_APPEND;
     return flags;

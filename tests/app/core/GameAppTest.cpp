@@ -705,7 +705,8 @@ TEST_F(GameAppTest, UnwritableStorageFolderFallsBackToTheCurrentFolder)
                   "\nThis time the game keeps its players and saved islands in this folder instead:\n" + current +
                   "\nThe players of the usual folder are not shown until it can be written to again; nothing in it "
                   "is changed. Make sure that folder exists and that you may write to it (or free some disk "
-                  "space), then start the game again.");
+                  "space), then start the game again.\nSettings you change this time (in Options, say) last only "
+                  "until you close the game: the game never writes over its own installed files.");
     EXPECT_EQ(m_folder.Read("Zeltworks"), "a file in the folder's place");
 }
 
