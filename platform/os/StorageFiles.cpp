@@ -30,7 +30,7 @@ const int kMaxProtected = 8;
 FileId g_protected[kMaxProtected];
 int g_protectedCount = 0;
 
-bool IsProtected(const struct stat& st)
+bool IsProtectedId(const struct stat& st)
 {
     for (int k = 0; k < g_protectedCount; ++k)
         if (g_protected[k].dev == st.st_dev && g_protected[k].ino == st.st_ino)
@@ -41,7 +41,7 @@ bool IsProtected(const struct stat& st)
 bool IsProtectedPath(const std::string& path)
 {
     struct stat st;
-    return g_protectedCount > 0 && ::stat(path.c_str(), &st) == 0 && IsProtected(st);
+    return g_protectedCount > 0 && ::stat(path.c_str(), &st) == 0 && IsProtectedId(st);
 }
 
 std::string KindText(mode_t mode)
@@ -177,7 +177,7 @@ void StorageFiles::SetProtected(const std::vector<std::string>& paths)
     for (const std::string& path : paths) {
         struct stat st;
         if (g_protectedCount < kMaxProtected && !path.empty() &&
-            ::stat(PathResolver::Resolve(path).c_str(), &st) == 0 && !IsProtected(st))
+            ::stat(PathResolver::Resolve(path).c_str(), &st) == 0 && !IsProtectedId(st))
             g_protected[g_protectedCount++] = {st.st_dev, st.st_ino};
     }
 }
@@ -218,7 +218,7 @@ bool StorageFiles::Replace(const std::string& path, const Filler& fill, Outcome*
     };
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && IsProtected(old)) {
+    if (exists && IsProtectedId(old)) {
         out.error = EPERM;
         out.why = target + " is a file of the game's installation and is never written";
         return false;
@@ -279,7 +279,7 @@ FILE* StorageFiles::OpenLog(const std::string& path, const char* mode)
         error = errno;
     else if (!S_ISREG(st.st_mode) || st.st_nlink != 1)
         error = EINVAL;
-    else if (IsProtected(st))
+    else if (IsProtectedId(st))
         error = EPERM;
     else if (mode[0] == 'w' && ::ftruncate(fd, 0) != 0)
         error = errno;
@@ -301,7 +301,7 @@ int StorageFiles::OpenReport(const char* path)
     if (fd < 0)
         return -1;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || IsProtected(st) ||
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || IsProtectedId(st) ||
         ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         return -1;
@@ -329,7 +329,16 @@ std::string StorageFiles::SetAsideIfOdd(const std::string& gamePath, Kind kind, 
         }
         st = end;
         if (!S_ISREG(st.st_mode))
-            why = "leads to " + KindText(st.st_mode) + ", not a regular file";
+            why = "is " + KindText(st.st_mode) + ", not a regular file";
+    } else if (S_ISLNK(st.st_mode)) {
+        // Named by what it leads to, as the readers name it.
+        struct stat end;
+        if (::stat(path.c_str(), &end) != 0)
+            why = "is a link that leads nowhere or round in a loop, not a log of its own";
+        else if (!S_ISREG(end.st_mode))
+            why = "is " + KindText(end.st_mode) + ", not a regular file";
+        else
+            why = "is a link to another file, not a log of its own";
     } else if (!S_ISREG(st.st_mode)) {
         why = "is " + KindText(st.st_mode) + ", not a regular file";
     } else if (kind == Kind::kLog && st.st_nlink != 1) {

@@ -56,7 +56,7 @@ TEST(StorageFilesTest, ALogIsNeverOpenedThroughALinkOrASecondName)
             EXPECT_EQ(StorageFiles::OpenLog(log, mode), nullptr) << mode;
         EXPECT_EQ(dir.Read("users.xml"), "<the store/>");
         const std::string said = StorageFiles::SetAsideIfOdd(log, StorageFiles::Kind::kLog, SIZE_MAX);
-        EXPECT_NE(said.find("kept aside as " + log + ".bad"), std::string::npos) << said;
+        EXPECT_NE(said.find("; kept aside as " + log + ".bad"), std::string::npos) << said;
         FILE* f = StorageFiles::OpenLog(log, "w");
         ASSERT_NE(f, nullptr);
         std::fputs("a log line\n", f);

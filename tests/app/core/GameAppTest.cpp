@@ -987,12 +987,10 @@ TEST_F(GameAppTest, TheLockAndEveryFileTakeTheOneRealStorageFolder)
     const std::string xdg = m_folder.Path() + "a\\b";
     const std::string real = xdg + "/zeltworks/tarvelo/";
     std::filesystem::create_directories(real);
+    WriteStore("Ann");
+    std::filesystem::copy_file(Store() + "users.xml", real + "users.xml");
+    std::filesystem::remove_all(m_folder.Path() + "Zeltworks");
     setenv("XDG_DATA_HOME", xdg.c_str(), 1);
-    CGameData* data = GetGameData();
-    data->storageFolder = real;
-    ASSERT_TRUE(data->CreateProfile("Ann", SAppearance()));
-    ASSERT_TRUE(data->SaveProfiles());
-    data->ClearProfiles();
 
     Start();
     EXPECT_EQ(m_app->storageFolder, real);
