@@ -141,12 +141,14 @@ bool CEngine::Init()
 
     // The installation is checked before the storage folder is touched at
     // all; a fault is told once the logs are open.
+    // Every file on its list (and the list) is never written from then on,
+    // whatever name leads to it: a link in the storage folder, or the
+    // program's folder standing in for it, where the settings copy is the
+    // shipped file.
+    std::vector<StorageFiles::FileIdentity> installed;
     const SDataFileFault installation =
-        manifestFile.empty() ? SDataFileFault() : CInstallationManifest::Check(manifestFile);
-
-    // The installation's own files are never written, whatever name leads
-    // to them: in the program's folder the settings copy is the shipped file.
-    StorageFiles::SetProtected({iniFile, manifestFile});
+        manifestFile.empty() ? SDataFileFault() : CInstallationManifest::Check(manifestFile, &installed);
+    StorageFiles::SetProtectedIdentities(std::move(installed));
 
     // The logs come first: they are all a failed start leaves behind. Before
     // them, whatever stands in the place of a log or the settings copy and

@@ -3,6 +3,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/PathResolver.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -20,28 +21,23 @@ const int kMaxStorageLinks = 16;
 // Names tried for a new file before giving up; each is one in 36^6.
 const int kMaxNewNameTries = 100;
 
-// The installation's files by identity, so no name (a link, another case)
-// leads a write to them. Fixed storage: read from a signal handler too.
-struct FileId {
-    dev_t dev;
-    ino_t ino;
-};
-const int kMaxProtected = 8;
-FileId g_protected[kMaxProtected];
-int g_protectedCount = 0;
+// The installation's files by identity, sorted, so no name (a link,
+// another case) leads a write to them. Only searched once set: a signal
+// handler may read it.
+std::vector<StorageFiles::FileIdentity> g_protected;
 
 bool IsProtectedId(const struct stat& st)
 {
-    for (int k = 0; k < g_protectedCount; ++k)
-        if (g_protected[k].dev == st.st_dev && g_protected[k].ino == st.st_ino)
-            return true;
-    return false;
+    StorageFiles::FileIdentity id;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    return std::binary_search(g_protected.begin(), g_protected.end(), id);
 }
 
 bool IsProtectedPath(const std::string& path)
 {
     struct stat st;
-    return g_protectedCount > 0 && ::stat(path.c_str(), &st) == 0 && IsProtectedId(st);
+    return !g_protected.empty() && ::stat(path.c_str(), &st) == 0 && IsProtectedId(st);
 }
 
 std::string KindText(mode_t mode)
@@ -171,15 +167,26 @@ int LogFlags(const char* mode)
 
 }  // namespace
 
+void StorageFiles::SetProtectedIdentities(std::vector<FileIdentity> identities)
+{
+    std::sort(identities.begin(), identities.end());
+    identities.erase(std::unique(identities.begin(), identities.end()), identities.end());
+    g_protected.swap(identities);
+}
+
 void StorageFiles::SetProtected(const std::vector<std::string>& paths)
 {
-    g_protectedCount = 0;
+    std::vector<FileIdentity> identities;
     for (const std::string& path : paths) {
         struct stat st;
-        if (g_protectedCount < kMaxProtected && !path.empty() &&
-            ::stat(PathResolver::Resolve(path).c_str(), &st) == 0 && !IsProtectedId(st))
-            g_protected[g_protectedCount++] = {st.st_dev, st.st_ino};
+        if (!path.empty() && ::stat(PathResolver::Resolve(path).c_str(), &st) == 0) {
+            FileIdentity id;
+            id.device = st.st_dev;
+            id.inode = st.st_ino;
+            identities.push_back(id);
+        }
     }
+    SetProtectedIdentities(std::move(identities));
 }
 
 bool StorageFiles::IsProtected(const std::string& path) { return IsProtectedPath(PathResolver::Resolve(path)); }
@@ -314,7 +321,8 @@ std::string StorageFiles::SetAsideIfOdd(const std::string& gamePath, Kind kind, 
 {
     const std::string path = PathResolver::Resolve(gamePath);
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0)
+    // A file of the installation stays where it is.
+    if (::lstat(path.c_str(), &st) != 0 || IsProtectedId(st))
         return "";
     std::string why;
     if (S_ISLNK(st.st_mode) && kind == Kind::kSettings) {

@@ -83,11 +83,24 @@ public:
     // stricter. 0 or an errno value.
     static int KeepCopy(const std::string& from, const std::string& to);
 
-    // These files (as they are now) are never written by these calls,
-    // through any name: the installation's own files, which the storage
-    // folder holds when it is the program's folder. Replaces the earlier
-    // list; an empty one ends the protection (a file removed later may give
-    // its identity to a new one).
+    // Which file a name leads to, as the file system tells files apart.
+    struct FileIdentity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator<(const FileIdentity& o) const
+        {
+            return device != o.device ? device < o.device : inode < o.inode;
+        }
+        bool operator==(const FileIdentity& o) const { return device == o.device && inode == o.inode; }
+    };
+    // These files (as they are now) are never written, replaced, renamed
+    // over or emptied by these calls, through any name: the installation's
+    // own files, as its list names them when the start checks it. Replaces
+    // the earlier set; an empty one ends the protection (a file removed later
+    // may give its identity to a new one). Looked up without allocating, so
+    // the crash report's path may ask too.
+    static void SetProtectedIdentities(std::vector<FileIdentity> identities);
+    // The same for the files at these game paths (those that exist).
     static void SetProtected(const std::vector<std::string>& paths);
     // The game path names a protected file.
     static bool IsProtected(const std::string& path);
