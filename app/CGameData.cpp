@@ -397,6 +397,7 @@ bool CGameData::LoadProfiles() {
     profileStoreRepaired = false;
     repairedStore.clear();
     profileStoreLinkLoops = false;
+    profileStoreNotKept = false;
     std::string path = PathResolver::Resolve(GetProfileStorePath());
     struct stat st;
     if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 && errno == ELOOP) {
@@ -494,7 +495,14 @@ void CGameData::PlaceSaves(const std::vector<std::string>& namedSaves) {
 void CGameData::KeepDamagedStoreAside(const std::string& path, const std::string& reason) {
     profileStoreDamaged = true;
     LogError("Profile store " + path + " " + reason + "; the game starts without its profiles");
-    KeepFileAside(path);
+    if (!KeepFileAside(path).empty() || !KeepCopyAside(path).empty()) return;
+    // Neither moved nor copied: it stays, no save replaces it, and the menu
+    // says so once, for the load and the saves.
+    profileStoreNotKept = true;
+    SafeFileWriter::KeepDamagedInPlace(path);
+    GetSaveFailureNotice()->RecordToldFailure(CSaveFailureNotice::kPlayers, SafeFileWriter::Failure::kDamagedNotKept);
+    LogError("Profile store " + path + " could be neither set aside nor copied; it stays as it is, and no player "
+             "is saved over it");
 }
 
 }  // namespace OrbinFramework

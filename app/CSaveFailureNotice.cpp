@@ -43,6 +43,7 @@ const char* ReasonKey(SafeFileWriter::Failure why) {
         case Failure::kLinkLoop: return "M_SAVE_FAILED_LINK_LOOP";
         case Failure::kLinkFolderMissing: return "M_SAVE_FAILED_LINK_FOLDER_MISSING";
         case Failure::kNone:
+        case Failure::kDamagedNotKept:
         case Failure::kOther: break;
     }
     return "M_SAVE_FAILED_OTHER";

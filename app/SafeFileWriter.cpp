@@ -20,6 +20,22 @@ namespace {
 
 std::string s_lastFailure;
 
+// Damaged files that stay where they are, by path and identity.
+struct SHeldFile {
+    std::string path;
+    dev_t device;
+    ino_t inode;
+};
+std::vector<SHeldFile> s_held;
+
+bool IsHeld(const std::string& path) {
+    struct stat st;
+    if (s_held.empty() || ::stat(path.c_str(), &st) != 0) return false;
+    for (const SHeldFile& held : s_held)
+        if (held.path == path && held.device == st.st_dev && held.inode == st.st_ino) return true;
+    return false;
+}
+
 // The storage folder's pattern of temporaries: the target's name, this
 // suffix and six letters or digits.
 const char* const kTemporarySuffix = StorageFiles::kTemporarySuffix;
@@ -89,9 +105,21 @@ int SafeFileWriter::RemoveStaleTemporaries(const std::string& folder, const std:
 
 const std::string& SafeFileWriter::LastFailure() { return s_lastFailure; }
 
+void SafeFileWriter::KeepDamagedInPlace(const std::string& path) {
+    const std::string native = PathResolver::ResolveForWrite(path);
+    struct stat st;
+    if (::stat(native.c_str(), &st) == 0) s_held.push_back({native, st.st_dev, st.st_ino});
+}
+
 bool SafeFileWriter::Write(const std::string& path, const Filler& fill, Failure* failure) {
     Failure ignored;
     Failure& result = failure ? *failure : ignored;
+    if (IsHeld(PathResolver::ResolveForWrite(path))) {
+        result = Failure::kDamagedNotKept;
+        LogFailure(PathResolver::ResolveForWrite(path),
+                   "the damaged file there could not be kept aside, so it is not written over");
+        return false;
+    }
     StorageFiles::Outcome outcome;
     if (StorageFiles::Replace(PathResolver::ResolveForWrite(path), fill, &outcome)) {
         result = Failure::kNone;

@@ -122,8 +122,16 @@ void CPlayScreen::CreateGameScreen() {
                 Log("ERROR: Saved island " + damaged + " of profile \"" + player->name +
                     "\" is a link that leads round in a loop; it stays as it is, a new game starts on the starting "
                     "island and cannot be saved until the link is mended");
-            } else {
-                KeepFileAside(damaged);
+            } else if (KeepFileAside(damaged).empty() && KeepCopyAside(damaged).empty()) {
+                // Neither moved nor copied: it stays, no save replaces it,
+                // and the island says so once, for the load and the saves.
+                world->saveNotKept = true;
+                SafeFileWriter::KeepDamagedInPlace(damaged);
+                GetSaveFailureNotice()->RecordToldFailure(CSaveFailureNotice::kIsland,
+                                                          SafeFileWriter::Failure::kDamagedNotKept);
+                Log("ERROR: Saved island " + damaged + " of profile \"" + player->name +
+                    "\" is damaged and no copy of it could be kept; it stays as it is, a new game starts on the "
+                    "starting island and is not saved over it");
             }
             player->SetSave(false);
             ResetForNewGame(*player);
