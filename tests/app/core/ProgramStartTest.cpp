@@ -55,7 +55,7 @@ std::string Storage(const ScratchFolder& scratch)
     return scratch.File("xdg/Zeltworks/Tarvelo/");
 }
 
-std::set<std::string> StorageFiles(const ScratchFolder& scratch)
+std::set<std::string> FilesInStorage(const ScratchFolder& scratch)
 {
     std::set<std::string> names;
     std::error_code ec;
@@ -137,7 +137,7 @@ TEST(ProgramStartTest, WithoutItsDataItStopsAndSaysWhichFile)
         EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
         const std::string path = game + c.removed;
         EXPECT_NE(run.output.find(path + " is missing"), std::string::npos) << run.output;
-        EXPECT_EQ(StorageFiles(scratch), (std::set<std::string>{"app.lock", "app.log", "Log.html"}));
+        EXPECT_EQ(FilesInStorage(scratch), (std::set<std::string>{"app.lock", "app.log", "Log.html"}));
         EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/app.log").find("ERROR: Tarvelo cannot start: the file " + path),
                   std::string::npos);
         EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/Log.html").find(path), std::string::npos);
@@ -179,7 +179,7 @@ TEST(ProgramStartTest, ASecondCopyStopsAndAKilledFirstLeavesTheFolderFree)
     ASSERT_TRUE(WIFEXITED(refused.status)) << refused.output;
     EXPECT_EQ(WEXITSTATUS(refused.status), 1) << refused.output;
     EXPECT_NE(refused.output.find("Tarvelo is already running. "), std::string::npos) << refused.output;
-    EXPECT_EQ(StorageFiles(scratch), (std::set<std::string>{"app.lock", "users.xml"}));
+    EXPECT_EQ(FilesInStorage(scratch), (std::set<std::string>{"app.lock", "users.xml"}));
     EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/users.xml"), "the first copy's store");
     EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/app.lock"), "");
 
@@ -374,7 +374,7 @@ TEST(ProgramStartTest, DamagedGameDataStopsTheStartBeforeAnyPlayerFile)
             << c.why << "\n" << run.output;
         EXPECT_NE(run.output.find("Please install the game again."), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("[warning] Damaged game data:"), std::string::npos) << run.output;
-        EXPECT_EQ(StorageFiles(scratch), (std::set<std::string>{"app.lock", "app.log", "Log.html", "users.xml", "1.xml"}));
+        EXPECT_EQ(FilesInStorage(scratch), (std::set<std::string>{"app.lock", "app.log", "Log.html", "users.xml", "1.xml"}));
         EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/users.xml"), store);
         EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/1.xml"), save);
         EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/app.log").find("ERROR: " + said), std::string::npos);
