@@ -32,6 +32,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
+#include "platform/os/PathResolver.h"
 #include "platform/os/StdRandom.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainScreen.h"
@@ -218,7 +219,8 @@ bool CGameApp::Init()
 
     // A write killed midway leaves its temporary beside the store or a save.
     SafeFileWriter::RemoveStaleTemporaries(data->storageFolder, {data->profileFileName, "1.xml", "2.xml", "3.xml",
-                                                                 "4.xml", "5.xml", "6.xml"});
+                                                                 "4.xml", "5.xml", "6.xml", kShippedSettings,
+                                                                 "writetest.dat", "editor_unsaved.xml"});
     profileStoreRead = true;
     if (!data->LoadProfiles()) {
         // A missing store starts empty without a word; a damaged one, even
@@ -381,6 +383,9 @@ std::string CGameApp::MakeStorageFolder(const std::string& subfolder, const std:
                                         FolderLock* lock)
 {
     const std::string path = MakeFolderPath(FOLDER_USER_DATA, subfolder);
+    // Every file of the folder, the write test's first, is reached by this
+    // one path as it stands (a backslash in it is part of a name).
+    PathResolver::SetNativeFolder(path);
     if (!path.empty()) {
         if (lock && lock->Take(path) == FolderLock::HeldElsewhere)
             return path;
@@ -388,6 +393,7 @@ std::string CGameApp::MakeStorageFolder(const std::string& subfolder, const std:
             return path;
     }
     const std::string folder = fallback + "/";
+    PathResolver::SetNativeFolder(std::string());
     // A copy refused the fallback saves nowhere: it only says it is refused.
     if (lock && lock->Take(folder) == FolderLock::HeldElsewhere)
         return folder;
@@ -398,7 +404,8 @@ std::string CGameApp::MakeStorageFolder(const std::string& subfolder, const std:
         text += "\n" + path;
     text += "\n" + OrKey(texts.GetString("M_STORAGE_FOLDER_FALLBACK"), "M_STORAGE_FOLDER_FALLBACK") + "\n" +
             AbsoluteFolder(folder) + "\n" +
-            OrKey(texts.GetString("M_STORAGE_FOLDER_PLAYERS_HIDDEN"), "M_STORAGE_FOLDER_PLAYERS_HIDDEN");
+            OrKey(texts.GetString("M_STORAGE_FOLDER_PLAYERS_HIDDEN"), "M_STORAGE_FOLDER_PLAYERS_HIDDEN") + "\n" +
+            OrKey(texts.GetString("M_STORAGE_FOLDER_SETTINGS_FOR_RUN"), "M_STORAGE_FOLDER_SETTINGS_FOR_RUN");
     MessageBox::Show(text, "Storage path error");
     return folder;
 }

@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <set>
+#include <cerrno>
 #include <sys/stat.h>
 #include <tinyxml.h>
 
@@ -395,7 +396,19 @@ bool CGameData::LoadProfiles() {
     profileStoreDamaged = false;
     profileStoreRepaired = false;
     repairedStore.clear();
+    profileStoreLinkLoops = false;
+    profileStoreNotKept = false;
     std::string path = PathResolver::Resolve(GetProfileStorePath());
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 && errno == ELOOP) {
+        // Never renamed as if kept, never written through: the menu says so
+        // once, for this load and every save that fails through it.
+        profileStoreLinkLoops = true;
+        LogError("Profile store " + path + " is a link that leads round in a loop; it stays as it is, and the game "
+                 "starts without its profiles, which cannot be saved until the link is mended");
+        GetSaveFailureNotice()->RecordToldFailure(CSaveFailureNotice::kPlayers, SafeFileWriter::Failure::kLinkLoop);
+        return false;
+    }
     if (!FileExists(path)) return false;
 
     TiXmlDocument doc;
@@ -482,7 +495,14 @@ void CGameData::PlaceSaves(const std::vector<std::string>& namedSaves) {
 void CGameData::KeepDamagedStoreAside(const std::string& path, const std::string& reason) {
     profileStoreDamaged = true;
     LogError("Profile store " + path + " " + reason + "; the game starts without its profiles");
-    KeepFileAside(path);
+    if (!KeepFileAside(path).empty() || !KeepCopyAside(path).empty()) return;
+    // Neither moved nor copied: it stays, no save replaces it, and the menu
+    // says so once, for the load and the saves.
+    profileStoreNotKept = true;
+    SafeFileWriter::KeepDamagedInPlace(path);
+    GetSaveFailureNotice()->RecordToldFailure(CSaveFailureNotice::kPlayers, SafeFileWriter::Failure::kDamagedNotKept);
+    LogError("Profile store " + path + " could be neither set aside nor copied; it stays as it is, and no player "
+             "is saved over it");
 }
 
 }  // namespace OrbinFramework

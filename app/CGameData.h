@@ -105,6 +105,14 @@ public:
     // tells the player once and clears it. While no copy could be made,
     // SaveProfiles tries again and writes nothing when it still fails.
     bool profileStoreRepaired = false;
+    // The last load found the store to be a link that leads round in a loop
+    // (it stays; no player can be saved through it); the main menu tells the
+    // player once and clears it.
+    bool profileStoreLinkLoops = false;
+    // With a damaged store: it could be neither set aside nor copied, so it
+    // stays and no player is saved over it; the main menu says so instead of
+    // the reset, once.
+    bool profileStoreNotKept = false;
     std::string GetProfileStorePath() const { return storageFolder + profileFileName; }
 
     std::string profileFileName;

@@ -43,6 +43,7 @@ const char* ReasonKey(SafeFileWriter::Failure why) {
         case Failure::kLinkLoop: return "M_SAVE_FAILED_LINK_LOOP";
         case Failure::kLinkFolderMissing: return "M_SAVE_FAILED_LINK_FOLDER_MISSING";
         case Failure::kNone:
+        case Failure::kDamagedNotKept:
         case Failure::kOther: break;
     }
     return "M_SAVE_FAILED_OTHER";
@@ -76,6 +77,13 @@ void CSaveFailureNotice::Record(SKindState& state, const std::string& path, bool
     state.pending = true;
     state.why = why;
     state.earlierKept = FileAt(PathResolver::Resolve(path));
+}
+
+void CSaveFailureNotice::RecordToldFailure(Kind kind, SafeFileWriter::Failure why) {
+    SKindState& state = kind == kIsland ? island : players;
+    state = SKindState();
+    state.failing = true;
+    state.why = why;
 }
 
 std::string CSaveFailureNotice::PendingText(CEngine* engine) const {

@@ -37,6 +37,10 @@ public:
     // Shows the pending notice in a message box, for when no frame will be
     // drawn again; true when there was one.
     bool ShowAsMessageBox(CEngine* engine);
+    // A failure of every save of this kind that the player was already told
+    // of by the load (a link that loops): the failing saves add nothing
+    // until one works.
+    void RecordToldFailure(Kind kind, SafeFileWriter::Failure why);
     // Forgets every failure, told or not.
     void Clear();
 

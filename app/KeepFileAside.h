@@ -16,7 +16,8 @@ std::string KeepFileAside(const std::string& path, const std::string& suffix = "
 
 // The same names, but the file stays where it is: the copy is a second link
 // to the file's data (a link's target when path is a symbolic link), or a
-// copy of its bytes where the folder allows no such link. For a file read
+// copy of its bytes (with the file's mode, never more open) where the folder
+// allows no such link. For a file read
 // with parts left out, before it is written over (a write replaces the file,
 // so the link keeps the old contents). The copy's name, or "" (logged) when
 // none could be made.

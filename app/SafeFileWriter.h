@@ -26,6 +26,7 @@ public:
         kNotAllowed,         // permission denied, a read-only file system
         kLinkLoop,           // the links from the path do not end
         kLinkFolderMissing,  // a link leads into a folder that is not there
+        kDamagedNotKept,     // a damaged file no copy of which could be kept
         kOther,
     };
 
@@ -40,6 +41,11 @@ public:
     // ".tmp" + six letters or digits); nothing else is touched. One log line
     // per file removed; returns how many were.
     static int RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& names);
+    // The damaged file now at `path` could be neither set aside nor copied:
+    // no write replaces it (kDamagedNotKept) while it is there, so nothing
+    // the player had is lost. Once it is moved away or deleted, the path is
+    // written again.
+    static void KeepDamagedInPlace(const std::string& path);
     // Why the last failed write failed, for a message to the user.
     static const std::string& LastFailure();
 };

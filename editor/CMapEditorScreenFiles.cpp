@@ -17,6 +17,7 @@
 
 #include <string>
 #include <tinyxml.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace OrbinFramework {
@@ -27,6 +28,11 @@ const char* const kMapFolder = "data\\Map\\";
 const char* const kUnsavedName = "editor_unsaved.xml";
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+bool NameTaken(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
 
 }  // namespace
 
@@ -78,7 +84,8 @@ std::string CMapEditorScreen::KeepUnsavedWork() {
     if (!unsavedEdits || !world) return "";
     const std::string first = GetGameData()->storageFolder + kUnsavedName;
     std::string path = first;
-    for (int n = 1; Exists(PathResolver::ResolveForWrite(path)); ++n) path = first + "." + std::to_string(n);
+    // A new name: anything there, a link to nothing too, is another file.
+    for (int n = 1; NameTaken(PathResolver::ResolveForWrite(path)); ++n) path = first + "." + std::to_string(n);
     TiXmlDocument document;
     world->BuildSaveDocument(document);
     if (!SafeFileWriter::WriteDocument(path, document)) return "";

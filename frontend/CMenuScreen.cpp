@@ -172,12 +172,26 @@ void CMenuScreen::Update(float dt)
     const bool fadedIn = background->GetAbsoluteAlpha() == 1.0f;
     CGameApp* app = dynamic_cast<CGameApp*>(engine);
     if (fadedIn && app && app->profilesCorrupted) {
-        CWinMiniGameScreen* message = new CWinMiniGameScreen("ProfilesIsCorrupted", nullptr);
-        const char* text = LookupText(engine, "M_PROFILES_IS_CORRUPTED");
-        message->SetText(text ? text : "M_PROFILES_IS_CORRUPTED", hgeVector(0.0f, -60.0f));
+        // Reset only when the damaged list was kept aside.
+        const bool notKept = GetGameData()->profileStoreNotKept;
+        const char* key = notKept ? "M_PROFILES_NOT_KEPT" : "M_PROFILES_IS_CORRUPTED";
+        CWinMiniGameScreen* message =
+            new CWinMiniGameScreen(notKept ? "ProfilesNotKept" : "ProfilesIsCorrupted", nullptr);
+        const char* text = LookupText(engine, key);
+        message->SetText(text ? text : key, hgeVector(0.0f, -60.0f));
         message->SetLayer(43.0f);
         engine->entityManager->Add(message);
         app->profilesCorrupted = false;
+        GetGameData()->profileStoreNotKept = false;
+        return;
+    }
+    if (fadedIn && GetGameData()->profileStoreLinkLoops) {
+        CWinMiniGameScreen* message = new CWinMiniGameScreen("ProfilesLinkLoops", nullptr);
+        const char* text = LookupText(engine, "M_PROFILES_LINK_LOOPS");
+        message->SetText(text ? text : "M_PROFILES_LINK_LOOPS", hgeVector(0.0f, -60.0f));
+        message->SetLayer(43.0f);
+        engine->entityManager->Add(message);
+        GetGameData()->profileStoreLinkLoops = false;
         return;
     }
     if (fadedIn && GetGameData()->profileStoreRepaired) {

@@ -63,6 +63,13 @@ bool SaveMissing(const std::string& path, std::string* where, std::string* targe
     return true;
 }
 
+// A link whose chain of links does not end.
+bool LinkLoops(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 &&
+           errno == ELOOP;
+}
+
 // A new game keeps whether the player has ever won.
 void ResetForNewGame(SPlayerProfile& player) {
     const bool won = player.win;
@@ -106,8 +113,25 @@ void CPlayScreen::CreateGameScreen() {
                 if (!target.empty()) world->missingSaveLink = TargetForMessage(target);
                 Log("-WARNING: Saved island " + where + " of profile \"" + player->name +
                     "\" is not there; a new game starts on the starting island");
-            } else {
-                KeepFileAside(damaged);
+            } else if (LinkLoops(damaged)) {
+                // Never renamed as if kept: the link stays, and every save
+                // through it fails; the island says so once, for both.
+                world->saveLinkLoops = true;
+                GetSaveFailureNotice()->RecordToldFailure(CSaveFailureNotice::kIsland,
+                                                          SafeFileWriter::Failure::kLinkLoop);
+                Log("ERROR: Saved island " + damaged + " of profile \"" + player->name +
+                    "\" is a link that leads round in a loop; it stays as it is, a new game starts on the starting "
+                    "island and cannot be saved until the link is mended");
+            } else if (KeepFileAside(damaged).empty() && KeepCopyAside(damaged).empty()) {
+                // Neither moved nor copied: it stays, no save replaces it,
+                // and the island says so once, for the load and the saves.
+                world->saveNotKept = true;
+                SafeFileWriter::KeepDamagedInPlace(damaged);
+                GetSaveFailureNotice()->RecordToldFailure(CSaveFailureNotice::kIsland,
+                                                          SafeFileWriter::Failure::kDamagedNotKept);
+                Log("ERROR: Saved island " + damaged + " of profile \"" + player->name +
+                    "\" is damaged and no copy of it could be kept; it stays as it is, a new game starts on the "
+                    "starting island and is not saved over it");
             }
             player->SetSave(false);
             ResetForNewGame(*player);

@@ -421,6 +421,11 @@ public:
     bool loadFailed = false;
     // With loadFailed: the save named by the profile was not there at all.
     bool saveMissing = false;
+    // With loadFailed: the save is a link that leads round in a loop; it stays.
+    bool saveLinkLoops = false;
+    // With loadFailed: the damaged save could be neither set aside nor
+    // copied; it stays and is not saved over.
+    bool saveNotKept = false;
     // With saveMissing: where the save's link points, as the message shows it;
     // empty when the save is no link.
     std::string missingSaveLink;

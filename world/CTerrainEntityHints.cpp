@@ -93,6 +93,10 @@ void CTerrainEntity::UpdateFastHints(float) {
             const std::string said = std::string(leads ? leads : "M_SAVE_LINK_LEADS_NOWHERE") + "\n" +
                                      missingSaveLink + "\n" + (begun ? begun : "M_SAVE_LINK_NEW_GAME");
             tell("SaveFileIsMissing", "M_SAVE_LINK_LEADS_NOWHERE", said.c_str(), -100.0f);
+        } else if (saveLinkLoops) {
+            tell("SaveFileLinkLoops", "M_SAVE_LINK_LOOPS", LookupText(engine, "M_SAVE_LINK_LOOPS"));
+        } else if (saveNotKept) {
+            tell("SaveFileNotKept", "M_SAVE_FILE_NOT_KEPT", LookupText(engine, "M_SAVE_FILE_NOT_KEPT"));
         } else if (saveMissing) {
             tell("SaveFileIsMissing", "M_SAVE_FILE_IS_MISSING", LookupText(engine, "M_SAVE_FILE_IS_MISSING"));
         } else {
@@ -100,6 +104,8 @@ void CTerrainEntity::UpdateFastHints(float) {
         }
         loadFailed = false;
         saveMissing = false;
+        saveLinkLoops = false;
+        saveNotKept = false;
         missingSaveLink.clear();
         return;
     }

@@ -18,6 +18,7 @@
 #include "platform/os/MessageBox.h"
 #include "platform/os/PathResolver.h"
 #include "platform/os/RegularFile.h"
+#include "platform/os/StorageFiles.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -36,28 +37,23 @@ const char* const DefaultLanguageFile = "data\\Text\\English.txt";
 
 struct StorageFileRule {
     std::string path;
+    StorageFiles::Kind kind;
     // Larger files are set aside; SIZE_MAX: any size will do.
     size_t limit;
 };
 
 // A file of the storage folder of another kind (a FIFO would stop the game
-// at its first line, a link to a device) or of a size no real one reaches is
-// renamed aside (".bad", ".bad.1", ...), so the game makes a new one and the
-// player's old one stays. One line per file for the logs.
+// at its first line, a link would lead a log into another file) or of a size
+// no real one reaches is renamed aside (".bad", ".bad.1", ...), so the game
+// makes a new one and the player's old one stays. One line per file for the
+// logs.
 std::vector<std::string> SetAsideOddStorageFiles(const std::vector<StorageFileRule>& rules)
 {
     std::vector<std::string> lines;
     for (const StorageFileRule& rule : rules) {
-        std::string why;
-        const RegularFile::Status status = RegularFile::Check(rule.path, rule.limit, &why);
-        if (status != RegularFile::NotRegular && status != RegularFile::TooLarge)
-            continue;
-        const std::string path = PathResolver::Resolve(rule.path);
-        int error = 0;
-        const std::string aside = FileSystem::MoveAside(path, ".bad", &error);
-        const std::string done = aside.empty() ? std::string("it cannot be set aside: ") + std::strerror(error)
-                                               : "kept aside as " + aside;
-        lines.push_back(path + " " + why + "; " + done);
+        const std::string line = StorageFiles::SetAsideIfOdd(rule.path, rule.kind, rule.limit);
+        if (!line.empty())
+            lines.push_back(line);
     }
     return lines;
 }
@@ -127,6 +123,8 @@ CEngine::~CEngine()
 
     if (s_engine == this)
         s_engine = nullptr;
+    // This installation's files may go; their identities are no one's now.
+    StorageFiles::SetProtected({});
 }
 
 bool CEngine::Init()
@@ -144,18 +142,24 @@ bool CEngine::Init()
 
     // The installation is checked before the storage folder is touched at
     // all; a fault is told once the logs are open.
+    // Every file on its list (and the list) is never written from then on,
+    // whatever name leads to it: a link in the storage folder, or the
+    // program's folder standing in for it, where the settings copy is the
+    // shipped file.
+    std::vector<StorageFiles::FileIdentity> installed;
     const SDataFileFault installation =
-        manifestFile.empty() ? SDataFileFault() : CInstallationManifest::Check(manifestFile);
+        manifestFile.empty() ? SDataFileFault() : CInstallationManifest::Check(manifestFile, &installed);
+    StorageFiles::SetProtectedIdentities(std::move(installed));
 
     // The logs come first: they are all a failed start leaves behind. Before
     // them, whatever stands in the place of a log or the settings copy and
     // is no such file (the copy only on a start that goes on).
     std::vector<StorageFileRule> oddFileRules = {
-        {storageFolder + logFile, SIZE_MAX},
-        {storageFolder + "Log.html", SIZE_MAX},
+        {storageFolder + logFile, StorageFiles::Kind::kLog, SIZE_MAX},
+        {storageFolder + "Log.html", StorageFiles::Kind::kLog, SIZE_MAX},
     };
     if (!installation.Found())
-        oddFileRules.push_back({storageFolder + iniFile, kMaxIniFileBytes});
+        oddFileRules.push_back({storageFolder + iniFile, StorageFiles::Kind::kSettings, kMaxIniFileBytes});
     const std::vector<std::string> setAside = SetAsideOddStorageFiles(oddFileRules);
     hge->System_SetState(HGE_LOGFILE, (storageFolder + logFile).c_str());
     html->SetFileName(storageFolder + "Log.html");
@@ -217,7 +221,11 @@ bool CEngine::Init()
         settingsFaults.push_back(line);
     for (const std::string& line : settingsFaults)
         hge->System_Log("-WARNING: %s", line.c_str());
-    if (FileSystem::FileExists(iniFile) && !UpdateSettingsCopy(iniFile, storageFolder + iniFile))
+    if (StorageFiles::IsProtected(storageFolder + iniFile))
+        hge->System_Log("-WARNING: The settings copy %s%s would be the installation's own file, which the game "
+                        "never writes: settings changed in this run last until the game ends.",
+                        storageFolder.c_str(), iniFile.c_str());
+    else if (FileSystem::FileExists(iniFile) && !UpdateSettingsCopy(iniFile, storageFolder + iniFile))
         hge->System_Log("-WARNING: Settings copy %s%s could not be made or completed.", storageFolder.c_str(),
                         iniFile.c_str());
     hge->System_SetState(HGE_INIFILE, (storageFolder + iniFile).c_str());

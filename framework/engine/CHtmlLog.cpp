@@ -3,6 +3,7 @@
 #include "framework/engine/SystemInfo.h"
 #include "platform/os/PathResolver.h"
 #include "platform/os/RegularFile.h"
+#include "platform/os/StorageFiles.h"
 #include "platform/os/SystemInfo.h"
 
 #include <cstdio>
@@ -165,7 +166,7 @@ void CHtmlLog::WriteHeader()
 
     if (m_fileName.empty())
         return;
-    FILE* f = RegularFile::Open(m_fileName, "wb");
+    FILE* f = StorageFiles::OpenLog(m_fileName, "w");
     if (!f)
         return;
     std::string bytes = ToDisk(m_page + m_footer);
@@ -206,7 +207,7 @@ void CHtmlLog::WriteRow(const std::string& text)
     row += "\t</FONT></TD>\n</TR>\n";
 
     // Opened per row: the file is whole on disk after every row.
-    FILE* f = RegularFile::Open(m_fileName, "r+b");
+    FILE* f = StorageFiles::OpenLog(m_fileName, "r+");
     if (!f)
         return;
     const long footerLength = static_cast<long>(std::strlen(Footer));

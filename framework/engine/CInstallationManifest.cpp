@@ -1,6 +1,7 @@
 #include "framework/engine/CInstallationManifest.h"
 
 #include "platform/os/ContentHash.h"
+#include "platform/os/PathResolver.h"
 #include "platform/os/RegularFile.h"
 
 #include <algorithm>
@@ -165,7 +166,8 @@ namespace {
 
 // Opens the file as a reader of the game would (never waiting, a regular
 // file only) and reads its size and hash; "" when done.
-std::string Measure(const std::string& path, uint64_t* size, uint64_t* hash, uint64_t expectedSize, bool compare) {
+std::string Measure(const std::string& path, uint64_t* size, uint64_t* hash, uint64_t expectedSize, bool compare,
+                    StorageFiles::FileIdentity* identity = nullptr) {
     RegularFile::Status status;
     std::string why;
     FILE* f = RegularFile::OpenToRead(path, &status, &why);
@@ -174,6 +176,10 @@ std::string Measure(const std::string& path, uint64_t* size, uint64_t* hash, uin
     if (::fstat(fileno(f), &st) != 0) {
         std::fclose(f);
         return "cannot be read";
+    }
+    if (identity) {
+        identity->device = st.st_dev;
+        identity->inode = st.st_ino;
     }
     const uint64_t onDisk = static_cast<uint64_t>(st.st_size);
     // A size that differs needs no read: the start stays fast however
@@ -285,7 +291,21 @@ bool CInstallationManifest::Describe(const std::string& folder, std::vector<Entr
     return true;
 }
 
-SDataFileFault CInstallationManifest::Check(const std::string& manifestPath) {
+SDataFileFault CInstallationManifest::Check(const std::string& manifestPath,
+                                           std::vector<StorageFiles::FileIdentity>* identities) {
+    // Every file found is recorded, so the storage folder's writers spare
+    // it whatever the check finds; the identity is that of the file opened.
+    auto record = [identities](const std::string& path) {
+        struct stat st;
+        if (identities && ::stat(PathResolver::Resolve(path).c_str(), &st) == 0) {
+            StorageFiles::FileIdentity id;
+            id.device = st.st_dev;
+            id.inode = st.st_ino;
+            identities->push_back(id);
+        }
+    };
+    if (identities) identities->clear();
+    record(manifestPath);
     std::string text, why;
     const RegularFile::Status status = RegularFile::ReadAll(manifestPath, MaxFileBytes, &text, &why);
     if (status == RegularFile::Missing) return {manifestPath, "is missing"};
@@ -293,11 +313,30 @@ SDataFileFault CInstallationManifest::Check(const std::string& manifestPath) {
     if (status != RegularFile::Read) return {manifestPath, why};
     std::vector<Entry> entries;
     if (!Parse(text, &entries, &why)) return {manifestPath, "is damaged (" + why + ")"};
+    if (identities) identities->reserve(entries.size() + 1);
+    SDataFileFault fault;
     for (const Entry& entry : entries) {
-        const std::string fault = CheckFile(entry);
-        if (!fault.empty()) return {entry.path, fault};
+        // The map editor's islands are the one kind the game writes.
+        if (!entry.hashed) {
+            if (!fault.Found()) {
+                const std::string why = CheckFile(entry);
+                if (!why.empty()) fault = {entry.path, why};
+            }
+            continue;
+        }
+        if (fault.Found()) {
+            record(entry.path);
+            continue;
+        }
+        uint64_t size = 0, hash = 0;
+        StorageFiles::FileIdentity id;
+        std::string why = Measure(entry.path, &size, &hash, entry.size, true, &id);
+        if (why.empty() && hash != entry.hash) why = "has been changed";
+        if (id.inode != 0 && identities) identities->push_back(id);
+        else if (identities) record(entry.path);
+        if (!why.empty()) fault = {entry.path, why};
     }
-    return {};
+    return fault;
 }
 
 }  // namespace OrbinFramework

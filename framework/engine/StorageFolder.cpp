@@ -7,24 +7,54 @@
 #include "platform/os/PathResolver.h"
 #include "platform/os/RegularFile.h"
 #include "platform/os/SpecialFolders.h"
+#include "platform/os/StorageFiles.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <strings.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 #include <vector>
 
 namespace OrbinFramework {
 
 namespace {
 
+// The write test's name; the file made carries the temporaries' suffix, so a
+// test killed midway is removed at the next start like any temporary.
+const char* const kWriteTestName = "writetest.dat";
+
 bool IsSeparator(char c)
 {
     return c == '/' || c == '\\';
 }
 
-// Appends the levels of `rest` to `result` one at a time, creating each;
-// an existing level is fine.
+// The name in `folder` that differs from `level` only in case and is a
+// folder (the first in sort order, as the readers take it); "" when none.
+std::string OtherCaseFolder(const std::string& folder, const std::string& level)
+{
+    std::string found;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return found;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (strcasecmp(name.c_str(), level.c_str()) != 0 || (!found.empty() && name > found))
+            continue;
+        struct stat st;
+        if (::stat((folder + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            found = name;
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// Appends the levels of `rest` to `result` one at a time, natively (the
+// levels of `result` are never split). A level that exists under another
+// letter case is that folder, as every reader finds it; a missing one is
+// created.
 std::string AppendLevels(std::string result, const std::string& rest)
 {
     std::string level;
@@ -32,14 +62,33 @@ std::string AppendLevels(std::string result, const std::string& rest)
         if (i == rest.size() || IsSeparator(rest[i])) {
             if (level.empty())
                 continue;
+            struct stat st;
+            if (::stat((result + level).c_str(), &st) != 0) {
+                const std::string other = OtherCaseFolder(result, level);
+                if (!other.empty())
+                    level = other;
+                else
+                    ::mkdir((result + level).c_str(), 0755);
+            }
             result += level + '/';
             level.clear();
-            FileSystem::CreateFolder(result);
         } else {
             level += rest[i];
         }
     }
     return result;
+}
+
+// The folder as the real one it is: links and "." or ".." resolved, ending
+// in '/'; as given when it cannot be resolved.
+std::string RealFolder(const std::string& folder)
+{
+    char* resolved = ::realpath(folder.c_str(), nullptr);
+    if (!resolved)
+        return folder;
+    std::string real = resolved;
+    std::free(resolved);
+    return real.back() == '/' ? real : real + "/";
 }
 
 struct SettingsEntry {
@@ -117,16 +166,19 @@ bool HasEntry(const std::vector<SettingsEntry>& entries, const SettingsEntry& wa
 
 bool IsFolderWritable(const std::string& folder)
 {
-    const std::string name = PathResolver::MapSeparators(folder + "writetest.dat");
-    int handle = FileSystem::CreateAlways(name);
+    // A new file under a name nothing holds: a FIFO, a folder or a link
+    // left at "writetest.dat" neither stops nor fools the test, and no file
+    // elsewhere is written.
+    std::string made;
+    const int handle =
+        StorageFiles::CreateNew(PathResolver::ResolveForWrite(folder) + kWriteTestName, 0600, &made);
     if (handle < 0)
         return false;
-    bool failed = FileSystem::FileSize(handle) < 0;
     const char bytes[5] = {'t', 'e', 's', 't', '\n'};
-    long long written = FileSystem::WriteBytes(handle, bytes, sizeof(bytes));
-    FileSystem::CloseFile(handle);
-    FileSystem::DeleteFile(name);
-    return !failed && written >= 1;
+    const long long written = FileSystem::WriteBytes(handle, bytes, sizeof(bytes));
+    const bool closed = ::close(handle) == 0;
+    ::unlink(made.c_str());
+    return closed && written == static_cast<long long>(sizeof(bytes));
 }
 
 std::string GetSpecialFolder(int folderId, const std::string& subfolder)
@@ -134,7 +186,9 @@ std::string GetSpecialFolder(int folderId, const std::string& subfolder)
     std::string base = SpecialFolders::Get(folderId);
     if (base.empty())
         return std::string();
-    return AppendLevels(base + '/', subfolder);
+    // Worked out once, as the real folder: the lock, the store, the saves,
+    // the logs and every other file take this one path.
+    return RealFolder(AppendLevels(base + '/', subfolder));
 }
 
 std::string CreateFolderPath(const std::string& path)
@@ -170,9 +224,19 @@ bool UpdateSettingsCopy(const std::string& shipped, const std::string& copy)
         e.value = RuledSettingText(e.section, e.key, e.value);
     // A new copy is the shipped file, its comments and layout kept, with
     // those numbers put right.
+    // Made by the storage folder's rule, as every later rewrite: a link to
+    // nothing yet gets its file made where it points.
+    const std::string native = PathResolver::ResolveForWrite(copy);
     const bool fresh = !FileSystem::FileExists(copy);
-    if (fresh && !FileSystem::CopyFileNoOverwrite(shipped, copy))
-        return false;
+    if (fresh) {
+        std::string bytes, why;
+        if (RegularFile::ReadAll(shipped, kMaxIniFileBytes, &bytes, &why) != RegularFile::Read)
+            return false;
+        if (!StorageFiles::Replace(native, [&bytes](FILE* f) {
+                return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+            }, nullptr))
+            return false;
+    }
     std::vector<SettingsEntry> present;
     if (!ReadSettingsEntries(copy, &present))
         return false;

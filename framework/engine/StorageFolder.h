@@ -14,8 +14,8 @@ enum SpecialFolderId {
     FOLDER_SHARED_DATA = 35,  // /var/lib
 };
 
-// Creates, deletes and reports on "writetest.dat" in the folder (which ends
-// in a separator; the name is appended directly).
+// Makes a new file "writetest.dat.tmpXXXXXX" in the folder (which ends in a
+// separator; the name is appended directly), writes to it and removes it.
 bool IsFolderWritable(const std::string& folder);
 
 // The system folder (created when missing) followed by the subfolder, every

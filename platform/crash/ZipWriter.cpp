@@ -1,5 +1,7 @@
 #include "platform/crash/ZipWriter.h"
 
+#include "platform/os/StorageFiles.h"
+
 #include "platform/crash/Crc32.h"
 #include "platform/crash/SafeText.h"
 
@@ -56,17 +58,11 @@ bool ZipWriter::Open(const char* path, long long unixTime) {
     m_inEntry = false;
     m_failed = false;
     m_count = 0;
-    // Emptied only once known to be a regular file: a FIFO in its place
-    // would take the report and stop the writer when full.
-    m_fd = ::open(path, O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    // By the storage folder's rule for reports: only a regular file of its
+    // own is emptied; a FIFO would take the report and stop the writer when
+    // full, a link would lead it into another file.
+    m_fd = StorageFiles::OpenReport(path);
     if (m_fd < 0) return false;
-    struct stat st;
-    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(m_fd, 0) != 0) {
-        ::close(m_fd);
-        m_fd = -1;
-        return false;
-    }
-    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
 
     long long days = unixTime / 86400;
     long long secs = unixTime % 86400;

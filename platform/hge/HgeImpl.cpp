@@ -5,7 +5,7 @@
 #include "platform/hge/OpenGameFile.h"
 #include "platform/os/NullVideo.h"
 #include "platform/os/PathResolver.h"
-#include "platform/os/RegularFile.h"
+#include "platform/os/StorageFiles.h"
 
 #include <algorithm>
 #include <chrono>
@@ -272,8 +272,9 @@ void HgeImpl::Log(const char* format, va_list args) {
         m_logLines.erase(m_logLines.begin(), m_logLines.begin() + kMaxLogLines / 2);
     m_logLines.push_back(text);
     // Opened and closed per line, so the log is complete if the game crashes.
-    // Never waits on a FIFO put in the log's place.
-    FILE* f = m_logFile.empty() ? nullptr : RegularFile::Open(m_logFile, "a");
+    // By the storage folder's rule for logs: never through a link, never
+    // waiting on a FIFO put in the log's place.
+    FILE* f = m_logFile.empty() ? nullptr : StorageFiles::OpenLog(m_logFile, "a");
     if (f) {
         std::fputs(text.c_str(), f);
         std::fputc('\n', f);
@@ -382,7 +383,7 @@ void HgeImpl::SetString(hgeStringState state, const char* value) {
         m_logFile = v;
         // One log per run.
         if (!v.empty()) {
-            if (FILE* f = RegularFile::Open(v, "w")) std::fclose(f);
+            if (FILE* f = StorageFiles::OpenLog(v, "w")) std::fclose(f);
         }
         break;
     default: break;

@@ -2,6 +2,7 @@
 
 #include "platform/os/PathResolver.h"
 #include "platform/os/RegularFile.h"
+#include "platform/os/StorageFiles.h"
 
 #include <sys/stat.h>
 
@@ -142,26 +143,23 @@ bool IniFile::Set(const std::string& section, const std::string& key, const std:
             m_lines.push_back(entry);
         }
     }
-    // Write a sibling file and rename it over the old one, so a crash in the
-    // middle never leaves a half-written settings file.
+    // Replaced as a whole by the storage folder's rule (a crash never leaves
+    // half a file; modes and links kept). A write refused (a file of the
+    // installation, a link loop, a full disk) keeps the change for this run:
+    // the lines stay, and the file, unchanged, is not read again.
     std::string real = PathResolver::Resolve(m_path);
     struct stat st;
-    if (::stat(real.c_str(), &st) != 0) real = PathResolver::ResolveForWrite(m_path);
-    const std::string temp = real + ".tmp";
-    FILE* f = RegularFile::Open(temp, "wb");
-    if (!f) return false;
-    bool ok = true;
-    for (const std::string& line : m_lines) {
-        ok = ok && std::fputs(line.c_str(), f) >= 0 && std::fputc('\n', f) != EOF;
-    }
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), real.c_str()) != 0) {
-        std::remove(temp.c_str());
-        for (long long& s : m_stamp) s = -1;  // re-read what is really on disk
-        return false;
-    }
-    for (long long& s : m_stamp) s = -1;
-    return true;
+    if (::lstat(real.c_str(), &st) != 0) real = PathResolver::ResolveForWrite(m_path);
+    const bool written = StorageFiles::Replace(
+        real,
+        [this](FILE* f) {
+            for (const std::string& line : m_lines)
+                if (std::fputs(line.c_str(), f) < 0 || std::fputc('\n', f) == EOF) return false;
+            return true;
+        },
+        nullptr);
+    if (written) for (long long& s : m_stamp) s = -1;
+    return written;
 }
 
 int IniFile::GetInt(const std::string& section, const std::string& key, int def) {

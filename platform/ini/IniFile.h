@@ -1,6 +1,7 @@
 // The settings file: "[Section]" headers, "key=value" lines, ';' comments.
 // Names match case-insensitively. Every set rewrites the file at once and
-// keeps all other lines as they were. With no path, gets return the default
+// keeps all other lines as they were; a set the file cannot take (Set gives
+// false) lasts in memory until the file changes on disk. With no path, gets return the default
 // and sets do nothing.
 #pragma once
 

@@ -32,6 +32,8 @@ bool WriteAll(int fd, const char* p, size_t n) {
 // Far beyond any real count; only stops a loop over a broken folder.
 constexpr int kMaxAsideCopies = 100000;
 
+int g_asideError = 0;
+
 // Renames without ever replacing the target: EEXIST when it is taken.
 int RenameNoReplace(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
@@ -44,13 +46,16 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+void FileSystem::SetAsideErrorForTests(int error) { g_asideError = error; }
+
 std::string FileSystem::MoveAside(const std::string& path, const std::string& suffix, int* error) {
     return PlaceAside(path, suffix, RenameNoReplace, error);
 }
 
 std::string FileSystem::PlaceAside(const std::string& path, const std::string& suffix, const AsidePlacer& place,
                                    int* error) {
-    *error = 0;
+    *error = g_asideError;
+    if (*error != 0) return "";
     for (int n = 0; n < kMaxAsideCopies; ++n) {
         const std::string aside = n == 0 ? path + suffix : path + suffix + "." + std::to_string(n);
         *error = place(path, aside);

@@ -30,6 +30,9 @@ public:
     using AsidePlacer = std::function<int(const std::string& from, const std::string& to)>;
     static std::string PlaceAside(const std::string& path, const std::string& suffix, const AsidePlacer& place,
                                   int* error);
+    // Tests: every placing aside fails with this errno value (0: the real
+    // calls), as in a folder that takes no new name.
+    static void SetAsideErrorForTests(int error);
     // Names of the files (not folders) in `folder` matching a wildcard
     // pattern with * and ?, compared without regard to case; sorted.
     static std::vector<std::string> FindFiles(const std::string& folder, const std::string& pattern);

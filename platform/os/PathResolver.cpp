@@ -14,6 +14,7 @@ namespace {
 
 std::mutex g_mutex;
 std::string g_dataRoot;
+std::string g_nativeFolder;
 // Folder path -> (lower-case name -> name on disk). Refreshed on a miss, so
 // files created after the first listing are still found.
 std::unordered_map<std::string, std::map<std::string, std::string>> g_listings;
@@ -71,12 +72,15 @@ std::string FindInFolder(const std::string& folder, const std::string& component
 
 // Separators mapped and the data root applied to relative paths.
 std::string Rooted(const std::string& path) {
-    std::string mapped = PathResolver::MapSeparators(path);
-    std::string root;
+    std::string root, native;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         root = g_dataRoot;
+        native = g_nativeFolder;
     }
+    if (!native.empty() && path.compare(0, native.size(), native) == 0)
+        return native + PathResolver::MapSeparators(path.substr(native.size()));
+    std::string mapped = PathResolver::MapSeparators(path);
     if (mapped.empty() || mapped[0] == '/' || root.empty()) return mapped;
     return Join(root, mapped);
 }
@@ -148,6 +152,11 @@ void PathResolver::SetDataRoot(const std::string& folder) {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_dataRoot = MapSeparators(folder);
     g_listings.clear();
+}
+
+void PathResolver::SetNativeFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_nativeFolder = !folder.empty() && folder[0] == '/' && folder.back() == '/' ? folder : std::string();
 }
 
 const std::string& PathResolver::DataRoot() {

@@ -21,6 +21,11 @@ public:
     // (data\Map\a.xml -> data/Map/a.xml); one after a space or a quote stays.
     static std::string MapSeparatorsInText(const std::string& text);
 
+    // A path that begins with this absolute folder (ending in '/': the
+    // storage folder, worked out once as the real folder it is) keeps that
+    // part as it stands, a backslash in it included; "" for none.
+    static void SetNativeFolder(const std::string& folder);
+
     // Relative paths are taken from here; empty means the current folder.
     static void SetDataRoot(const std::string& folder);
     static const std::string& DataRoot();

@@ -2,7 +2,9 @@
 
 #include "platform/os/FileSystem.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,6 +20,16 @@ std::string FromEnvironment(const char* xdgVariable, const char* homeRelative) {
     return std::string();
 }
 
+// Every missing level of the absolute path, the path taken as it stands.
+bool CreateNativeFolders(const std::string& path) {
+    for (size_t i = 1; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '/') continue;
+        if (::mkdir(path.substr(0, i).c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 }  // namespace
 
 std::string SpecialFolders::Get(int id) {
@@ -29,7 +41,9 @@ std::string SpecialFolders::Get(int id) {
     default: return std::string();
     }
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    if (folder.empty() || !FileSystem::CreateFolders(folder)) return std::string();
+    // Natively: a backslash in an XDG path is part of a name, not a
+    // separator.
+    if (folder.empty() || !CreateNativeFolders(folder)) return std::string();
     return folder;
 }
 

@@ -7,9 +7,12 @@
 #include "app/IslandSessionTest.h"
 
 #include "app/AppTestSupport.h"
+#include "app/CGameData.h"
+#include "app/CSaveFailureNotice.h"
 #include "app/SBuildState.h"
 
 #include "framework/gui/CWinMiniGameScreen.h"
+#include "platform/os/FileSystem.h"
 
 #include <filesystem>
 #include <fstream>
@@ -254,6 +257,51 @@ TEST_F(DamagedNumbersEndToEndTest, AnIslandWithNoReadableObjectIsKeptAsideAsDama
     ASSERT_NO_FATAL_FAILURE(ToldOnce("SaveFileIsCorrupted"));
     EXPECT_EQ(Messages("SaveFileRepaired"), 0);
     EXPECT_FALSE(World()->objects.empty()) << "the starting island";
+}
+
+// A damaged save or store that can be neither set aside nor copied (here a
+// folder that takes no new name, whoever the player is) is never called kept
+// and never written over: it stays byte for byte, the player is told once
+// what happened, and the saves that fail over it say nothing more.
+TEST_F(DamagedNumbersEndToEndTest, ADamagedFileThatCannotBeKeptStaysAndIsNeverCalledKept) {
+    struct AsideRefused {
+        AsideRefused() { FileSystem::SetAsideErrorForTests(EACCES); }
+        ~AsideRefused() { FileSystem::SetAsideErrorForTests(0); }
+    };
+    const std::string store = ReadAll(kStores + "saved-player.xml");
+    const std::string damaged = "<Main>not a file the game wrote";
+
+    {
+        SCOPED_TRACE("a damaged save");
+        ASSERT_NO_FATAL_FAILURE(StartWith(store, damaged));
+        AsideRefused refused;
+        ASSERT_NO_FATAL_FAILURE(Continue());
+        ASSERT_NO_FATAL_FAILURE(ToldOnce("SaveFileNotKept"));
+        EXPECT_EQ(Messages("SaveFileIsCorrupted"), 0);
+        // A new game asks about hints first.
+        ASSERT_TRUE(RunUntil([&] { return Find<CEntity>("USE_HINT") != nullptr; }, 5.0f)) << ScreensNow();
+        Frames(30);
+        Press(HGEK_ESCAPE);
+        ASSERT_TRUE(RunUntil([&] { return Find<CEntity>("USE_HINT") == nullptr; }, 5.0f)) << ScreensNow();
+        ASSERT_NO_FATAL_FAILURE(ExitToMenu());
+        Frames(60);
+        EXPECT_EQ(Messages("SaveFailed"), 0) << "told once";
+        EXPECT_FALSE(GetSaveFailureNotice()->IsPending());
+        EXPECT_EQ(ReadAll(Storage() + "1.xml"), damaged) << "never written over";
+        EXPECT_EQ(Copies("1.xml"), std::vector<std::string>{});
+    }
+    {
+        SCOPED_TRACE("a damaged store");
+        AsideRefused refused;
+        ASSERT_NO_FATAL_FAILURE(StartWith(damaged, damaged));
+        ASSERT_NO_FATAL_FAILURE(ToldOnce("ProfilesNotKept"));
+        EXPECT_EQ(Messages("ProfilesIsCorrupted"), 0);
+        EXPECT_FALSE(GetGameData()->SaveProfiles());
+        Frames(60);
+        EXPECT_EQ(Messages("SaveFailed"), 0) << "told once";
+        EXPECT_EQ(ReadAll(Storage() + "users.xml"), damaged) << "never written over";
+        EXPECT_EQ(Copies("users.xml"), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -2171,6 +2171,7 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
         {"save behind a link to nothing", "world/CTerrainEntityHints.cpp", M::kPlain,
          {"M_SAVE_LINK_LEADS_NOWHERE", "\n...MMMMMMMMMMMMMMMMMMMMM\n", "M_SAVE_LINK_NEW_GAME"}, -100, 0},
         {"save damaged", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_IS_CORRUPTED"}, -60, 0},
+        {"save damaged, no copy kept", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_NOT_KEPT"}, -60, 0},
         {"save repaired", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_IS_REPAIRED"}, -60, 0},
         // What was not saved, why and what is kept, as the notice joins them.
         {"game not saved, a link into a missing folder", "app/CSaveFailureNotice.cpp", M::kPlain,
@@ -2187,6 +2188,7 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
          {"M_PLAYERS_NOT_SAVED", " ", "M_SAVE_FAILED_NOT_ALLOWED", " ", "M_PLAYERS_KEPT"}, -100, 0},
         {"island file damaged", "world/CPlayScreen.cpp", M::kPlain, {"M_ISLAND_FILE_IS_CORRUPTED"}, -60, 0},
         {"player list damaged", "frontend/CMenuScreen.cpp", M::kPlain, {"M_PROFILES_IS_CORRUPTED"}, -60, 0},
+        {"player list damaged, no copy kept", "frontend/CMenuScreen.cpp", M::kPlain, {"M_PROFILES_NOT_KEPT"}, -60, 0},
         {"player list repaired", "frontend/CMenuScreen.cpp", M::kPlain, {"M_PROFILES_REPAIRED"}, -60, 0},
         {"hut in use", "objects/CHutEntity.cpp", M::kPlain, {"TEXT_IN_OBJECT_EXIST_HUMAN"}, -80, 0},
         {"swing in use", "objects/CSwingEntity.cpp", M::kPlain, {"TEXT_IN_OBJECT_EXIST_HUMAN"}, -80, 0},

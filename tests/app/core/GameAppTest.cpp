@@ -2,6 +2,7 @@
 
 #include "app/AppTestSupport.h"
 #include "app/CGameData.h"
+#include "app/CrashHandling.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CFontRegistry.h"
@@ -704,7 +705,8 @@ TEST_F(GameAppTest, UnwritableStorageFolderFallsBackToTheCurrentFolder)
                   "\nThis time the game keeps its players and saved islands in this folder instead:\n" + current +
                   "\nThe players of the usual folder are not shown until it can be written to again; nothing in it "
                   "is changed. Make sure that folder exists and that you may write to it (or free some disk "
-                  "space), then start the game again.");
+                  "space), then start the game again.\nSettings you change this time (in Options, say) last only "
+                  "until you close the game: the game never writes over its own installed files.");
     EXPECT_EQ(m_folder.Read("Zeltworks"), "a file in the folder's place");
 }
 
@@ -825,3 +827,185 @@ TEST_F(GameAppTest, TheStandardGeneratorIsSeededByTheTestsClockUnderATestAndByTh
 }
 
 }  // namespace
+
+namespace {
+
+// What a hostile player or a broken sync tool leaves at a name of the
+// storage folder. `outside` is a folder beside the storage folder.
+struct OddThing {
+    const char* what;
+    void (*make)(const std::string& path, const std::string& outside);
+};
+
+void MakeFifoAt(const std::string& path, const std::string&) { ::mkfifo(path.c_str(), 0644); }
+void MakeFolderAt(const std::string& path, const std::string&) { ::mkdir(path.c_str(), 0755); }
+void MakeDanglingLinkAt(const std::string& path, const std::string& outside)
+{
+    EXPECT_EQ(::symlink((outside + "missing").c_str(), path.c_str()), 0);
+}
+void MakeLinkOutsideAt(const std::string& path, const std::string& outside)
+{
+    EXPECT_EQ(::symlink((outside + "kept.txt").c_str(), path.c_str()), 0);
+}
+void MakeLinkLoopAt(const std::string& path, const std::string&)
+{
+    const std::string name = path.substr(path.rfind('/') + 1);
+    EXPECT_EQ(::symlink(name.c_str(), path.c_str()), 0);
+}
+void MakeLinkToStoreAt(const std::string& path, const std::string&)
+{
+    EXPECT_EQ(::symlink("users.xml", path.c_str()), 0);
+}
+
+bool IsLink(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+}  // namespace
+
+// Every name the game writes or reads in its storage folder, each in turn a
+// FIFO, a folder, a link to nothing, a link to a file outside the folder and
+// a link that loops (and, but for the store and the settings copy, a link to
+// the store), through a start, an island played and saved, a setting
+// changed, a crash report and the quit: nothing hangs, no file outside the
+// folder is touched (the store, a save and the settings copy follow a link by
+// their rule, and no further), no profile is lost, and what the player is
+// told is true.
+TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
+{
+    struct Name {
+        const char* name;
+        // Read and replaced through a link, by the rule of users.xml.
+        bool followsLinks;
+    };
+    const Name names[] = {
+        {"users.xml", true},      {"1.xml", true},          {"app.ini", true},
+        {"app.log", false},       {"Log.html", false},      {"app.lock", false},
+        {"writetest.dat", false}, {"app.ini.tmp", false},   {"users.xml.tmp", false},
+        {"memory.dmp0.zip", false}, {"users.xml.bad", false}, {"1.xml.bad", false},
+        {"editor_unsaved.xml", false},
+    };
+    const OddThing things[] = {
+        {"a FIFO", MakeFifoAt},
+        {"a folder", MakeFolderAt},
+        {"a link to nothing outside", MakeDanglingLinkAt},
+        {"a link to a file outside", MakeLinkOutsideAt},
+        {"a link that loops", MakeLinkLoopAt},
+        {"a link to the store", MakeLinkToStoreAt},
+    };
+    const std::string outsideBytes = "a file of the player's, outside the storage folder\n";
+    for (const Name& n : names) {
+        for (const OddThing& thing : things) {
+            const std::string name = n.name;
+            if (thing.make == MakeLinkToStoreAt && (name == "users.xml" || name == "app.ini"))
+                continue;
+            SCOPED_TRACE(name + " as " + thing.what);
+            Afresh();
+            ScratchFolder outside;
+            outside.Write("kept.txt", outsideBytes);
+            const bool store = name == "users.xml";
+            if (!store) {
+                WriteStore("Ann");
+                // Ann has a saved island, so 1.xml is read at Play.
+                CGameData* data = GetGameData();
+                data->storageFolder = Store();
+                ASSERT_TRUE(data->LoadProfiles());
+                data->profiles.front()->SetSave(name == "1.xml");
+                ASSERT_TRUE(data->SaveProfiles());
+                data->ClearProfiles();
+            }
+            const std::string path = Store() + name;
+            thing.make(path, outside.Path());
+
+            CGameApp* app = Start();
+            const bool storeLoops = GetGameData()->profileStoreLinkLoops;
+            if (store)
+                ASSERT_TRUE(GetGameData()->CreateProfile("Ann", SAppearance()));
+            ASSERT_TRUE(GetGameData()->SelectProfile("Ann"));
+            auto* root = new CPlayScreen;
+            root->name = "PlayScreen";
+            app->entityManager->Add(root);
+            root->CreateGameScreen();
+            ASSERT_NE(root->gameScreen, nullptr);
+            const CTerrainEntity* world = root->gameScreen->world;
+            const bool saveLoops = world->saveLinkLoops;
+            const bool saveDamaged = world->loadFailed && !world->saveMissing && !world->saveLinkLoops;
+            for (int i = 0; i < 5; ++i)
+                ASSERT_TRUE(hge_test::StepFrame());
+            app->hge->Ini_SetFloat("SYSTEM", "MusicVolume", 0.25f);
+            EXPECT_FLOAT_EQ(app->hge->Ini_GetFloat("SYSTEM", "MusicVolume", 1.0f), 0.25f)
+                << "a setting lasts for the run even where it cannot be kept";
+            SetCrashArchiveFolder(Store());
+            RotateCrashArchives(0);
+            root->CloseGameScreen();
+            delete m_app;
+            m_app = nullptr;
+
+            // Nothing outside, but by a link the rule follows.
+            if (!n.followsLinks) {
+                EXPECT_EQ(outside.Read("kept.txt"), outsideBytes);
+                EXPECT_FALSE(std::filesystem::exists(outside.File("missing")));
+            }
+            EXPECT_TRUE(std::filesystem::is_regular_file(outside.File("kept.txt")));
+            // A loop stays as it was, never renamed as if kept.
+            if (thing.make == MakeLinkLoopAt && n.followsLinks) {
+                EXPECT_TRUE(IsLink(path));
+                EXPECT_FALSE(std::filesystem::exists(path + ".bad") || IsLink(path + ".bad"));
+            }
+            // Told the truth: no fallback, no second copy; a loop said once;
+            // a damaged save kept where the island says it was.
+            for (const MessageBox::Shown& box : MessageBox::Recorded()) {
+                EXPECT_EQ(box.text.find("cannot write to the folder"), std::string::npos) << box.text;
+                EXPECT_EQ(box.text.find("already running"), std::string::npos) << box.text;
+            }
+            EXPECT_EQ(storeLoops, store && thing.make == MakeLinkLoopAt);
+            EXPECT_EQ(saveLoops, name == "1.xml" && thing.make == MakeLinkLoopAt);
+            if (saveDamaged)
+                EXPECT_TRUE(std::filesystem::exists(path + ".bad") || IsLink(path + ".bad"));
+            // No profile lost.
+            if (!store) {
+                CGameData* data = GetGameData();
+                data->ClearProfiles();
+                data->storageFolder = Store();
+                EXPECT_TRUE(data->LoadProfiles());
+                EXPECT_EQ(data->GetProfileCount(), 1u);
+                data->ClearProfiles();
+            }
+        }
+    }
+}
+
+// The storage folder is worked out once, at the start, as the real folder it
+// is: its levels found under another letter case, a backslash in
+// XDG_DATA_HOME kept as part of a name. The lock, the store, the logs and the
+// settings copy all take that one path: the players are shown, a second copy
+// is refused, and no other folder is made.
+TEST_F(GameAppTest, TheLockAndEveryFileTakeTheOneRealStorageFolder)
+{
+    const std::string xdg = m_folder.Path() + "a\\b";
+    const std::string real = xdg + "/zeltworks/tarvelo/";
+    std::filesystem::create_directories(real);
+    WriteStore("Ann");
+    std::filesystem::copy_file(Store() + "users.xml", real + "users.xml");
+    std::filesystem::remove_all(m_folder.Path() + "Zeltworks");
+    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+
+    Start();
+    EXPECT_EQ(m_app->storageFolder, real);
+    EXPECT_EQ(GetGameData()->storageFolder, real);
+    EXPECT_EQ(GetGameData()->GetProfileCount(), 1u) << "the players of the folder are shown";
+    for (const char* name : {"app.lock", "app.log", "Log.html", "app.ini", "users.xml"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(real + name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() + "a")) << "no folder a/b";
+    EXPECT_FALSE(std::filesystem::exists(xdg + "/Zeltworks")) << "no second storage folder";
+    EXPECT_TRUE(MessageBox::Recorded().empty()) << MessageBox::Recorded()[0].text;
+
+    CGameApp* second = new CGameApp();
+    EXPECT_FALSE(second->Init());
+    delete second;
+    ASSERT_EQ(MessageBox::Recorded().size(), 1u);
+    EXPECT_EQ(MessageBox::Recorded()[0].text.rfind("Tarvelo is already running. ", 0), 0u)
+        << MessageBox::Recorded()[0].text;
+}

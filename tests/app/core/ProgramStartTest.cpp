@@ -55,7 +55,7 @@ std::string Storage(const ScratchFolder& scratch)
     return scratch.File("xdg/Zeltworks/Tarvelo/");
 }
 
-std::set<std::string> StorageFiles(const ScratchFolder& scratch)
+std::set<std::string> FilesInStorage(const ScratchFolder& scratch)
 {
     std::set<std::string> names;
     std::error_code ec;
@@ -137,7 +137,7 @@ TEST(ProgramStartTest, WithoutItsDataItStopsAndSaysWhichFile)
         EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
         const std::string path = game + c.removed;
         EXPECT_NE(run.output.find(path + " is missing"), std::string::npos) << run.output;
-        EXPECT_EQ(StorageFiles(scratch), (std::set<std::string>{"app.lock", "app.log", "Log.html"}));
+        EXPECT_EQ(FilesInStorage(scratch), (std::set<std::string>{"app.lock", "app.log", "Log.html"}));
         EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/app.log").find("ERROR: Tarvelo cannot start: the file " + path),
                   std::string::npos);
         EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/Log.html").find(path), std::string::npos);
@@ -179,7 +179,7 @@ TEST(ProgramStartTest, ASecondCopyStopsAndAKilledFirstLeavesTheFolderFree)
     ASSERT_TRUE(WIFEXITED(refused.status)) << refused.output;
     EXPECT_EQ(WEXITSTATUS(refused.status), 1) << refused.output;
     EXPECT_NE(refused.output.find("Tarvelo is already running. "), std::string::npos) << refused.output;
-    EXPECT_EQ(StorageFiles(scratch), (std::set<std::string>{"app.lock", "users.xml"}));
+    EXPECT_EQ(FilesInStorage(scratch), (std::set<std::string>{"app.lock", "users.xml"}));
     EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/users.xml"), "the first copy's store");
     EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/app.lock"), "");
 
@@ -374,10 +374,48 @@ TEST(ProgramStartTest, DamagedGameDataStopsTheStartBeforeAnyPlayerFile)
             << c.why << "\n" << run.output;
         EXPECT_NE(run.output.find("Please install the game again."), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("[warning] Damaged game data:"), std::string::npos) << run.output;
-        EXPECT_EQ(StorageFiles(scratch), (std::set<std::string>{"app.lock", "app.log", "Log.html", "users.xml", "1.xml"}));
+        EXPECT_EQ(FilesInStorage(scratch), (std::set<std::string>{"app.lock", "app.log", "Log.html", "users.xml", "1.xml"}));
         EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/users.xml"), store);
         EXPECT_EQ(scratch.Read("xdg/Zeltworks/Tarvelo/1.xml"), save);
         EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/app.log").find("ERROR: " + said), std::string::npos);
         EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/Log.html").find(fresh.folder + named), std::string::npos);
     }
+}
+
+// With its storage folder impossible to make (a regular file where its
+// parent folder should be, which stops root as well), the game runs from its
+// own folder but never writes a file of its installation: app.ini stays the
+// same file, byte for byte, and the box that names both folders says that
+// settings changed this time last for the run. Once the folder can be made,
+// the next start runs as usual.
+TEST(ProgramStartTest, TheFallbackFolderNeverWritesAFileOfTheInstallation)
+{
+    ScratchFolder scratch;
+    const GameCopy game(scratch);
+    fs::create_directories(scratch.File("xdg"));
+    scratch.Write("xdg/Zeltworks", "a file where the folder should be");
+    const std::string shipped = game.Read("app.ini");
+    struct stat before {};
+    ASSERT_EQ(::stat((game.folder + "app.ini").c_str(), &before), 0);
+
+    const ProgramRun run = Start(scratch, game.Program(), game.folder, "TARVELO_VIDEO=null");
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_NE(run.output.find("This time the game keeps its players and saved islands in this folder instead"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Settings you change this time (in Options, say) last only until you close the game"),
+              std::string::npos)
+        << run.output;
+    struct stat after {};
+    ASSERT_EQ(::stat((game.folder + "app.ini").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "app.ini was replaced";
+    EXPECT_EQ(game.Read("app.ini"), shipped);
+
+    fs::remove(scratch.File("xdg/Zeltworks"));
+    const ProgramRun again = Start(scratch, game.Program(), game.folder, "TARVELO_VIDEO=null");
+    ASSERT_TRUE(WIFEXITED(again.status)) << again.output;
+    EXPECT_EQ(WEXITSTATUS(again.status), 0) << again.output;
+    EXPECT_EQ(again.output.find("cannot start"), std::string::npos) << again.output;
+    EXPECT_TRUE(fs::is_regular_file(Storage(scratch) + "app.ini"));
 }

@@ -12,6 +12,7 @@
 #include "platform/hge/HgeTest.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/PathResolver.h"
+#include "platform/os/StorageFiles.h"
 #include "support/FixtureManifest.h"
 #include "support/HostileFiles.h"
 #include "support/ScratchFolder.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -689,4 +691,52 @@ TEST_F(EngineShellTest, InstallationNotMatchingItsListStopsTheStartFirst)
     EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the settings copy is not touched";
     EXPECT_NE(::lstat((Store() + "app.ini.bad").c_str(), &st), 0);
     EXPECT_EQ(nullptr, engine->audio);
+}
+
+// Every file on the installation's list is never written, whatever name of
+// the storage folder leads to it: a settings copy, store, save or log that is
+// a link to a listed data file leaves that file as it was, however it is
+// written, and the next start finds the installation whole.
+TEST_F(EngineShellTest, NoNameInTheStorageFolderLeadsAWriteToAListedFile)
+{
+    Ini("[SYSTEM]\nWindowed=1\n");
+    const std::vector<std::string> names = {"app.ini", "users.xml", "1.xml", "app.log", "Log.html"};
+    for (const std::string& name : names)
+        m_folder.Write("run/data/Text/" + name + ".txt", "[SYSTEM]\nWindowed=1\n; " + name + "\n");
+    std::string why;
+    ASSERT_TRUE(WriteFixtureManifest(m_folder.File("run"), &why)) << why;
+    std::vector<ino_t> inodes;
+    for (const std::string& name : names) {
+        const std::string listed = m_folder.File("run/data/Text/" + name + ".txt");
+        ASSERT_EQ(::symlink(listed.c_str(), (Store() + name).c_str()), 0);
+        struct stat st;
+        ASSERT_EQ(::stat(listed.c_str(), &st), 0);
+        inodes.push_back(st.st_ino);
+    }
+    TestEngine* engine = Make();
+    engine->manifestFile = CInstallationManifest::FileName;
+    engine->iniRequired = true;
+    ASSERT_TRUE(engine->Init());
+    engine->hge->Ini_SetInt("SYSTEM", "Windowed", 0);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        StorageFiles::Replace(Store() + name, [](FILE* f) { return std::fputs("written\n", f) >= 0; }, nullptr);
+        if (FILE* log = StorageFiles::OpenLog(Store() + name, "w"))
+            std::fclose(log);
+    }
+    m_engine.reset();
+
+    for (size_t k = 0; k < names.size(); ++k) {
+        SCOPED_TRACE(names[k]);
+        const std::string listed = "run/data/Text/" + names[k] + ".txt";
+        EXPECT_EQ(m_folder.Read(listed), "[SYSTEM]\nWindowed=1\n; " + names[k] + "\n");
+        struct stat st;
+        ASSERT_EQ(::stat(m_folder.File(listed).c_str(), &st), 0);
+        EXPECT_EQ(st.st_ino, inodes[k]) << "replaced";
+    }
+    hge_test::Reset();
+    hge_test::UseNullBackend();
+    engine = Make();
+    engine->manifestFile = CInstallationManifest::FileName;
+    EXPECT_TRUE(engine->Init()) << "the installation is whole";
 }

@@ -168,3 +168,40 @@ TEST_F(StorageFolderTest, SettingsCopyIsCompletedFromTheShippedFile)
     EXPECT_FALSE(UpdateSettingsCopy(m_folder.File("app.ini"), m_folder.File("copy.ini")));
     EXPECT_FALSE(fs::exists(m_folder.File("copy.ini")));
 }
+
+// Whatever stands at "writetest.dat" (a FIFO, a folder, a link to nothing or
+// to a file elsewhere), the test makes its own new file: it never waits,
+// never takes the folder for unwritable, never writes the file elsewhere,
+// and leaves the thing as it was.
+TEST_F(StorageFolderTest, WriteTestMakesItsOwnNewFileWhateverHoldsItsName)
+{
+    m_folder.Write("elsewhere.txt", "the player's");
+    const struct {
+        const char* what;
+        bool (*make)(const std::string& path, const std::string& elsewhere);
+    } cases[] = {
+        {"a FIFO", [](const std::string& p, const std::string&) { return ::mkfifo(p.c_str(), 0644) == 0; }},
+        {"a folder", [](const std::string& p, const std::string&) { return ::mkdir(p.c_str(), 0755) == 0; }},
+        {"a link to nothing", [](const std::string& p, const std::string& e) {
+             return ::symlink((e + ".missing").c_str(), p.c_str()) == 0;
+         }},
+        {"a link to a file", [](const std::string& p, const std::string& e) {
+             return ::symlink(e.c_str(), p.c_str()) == 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_folder.File("store"));
+        fs::create_directory(m_folder.File("store"));
+        const std::string name = m_folder.File("store/writetest.dat");
+        ASSERT_TRUE(c.make(name, m_folder.File("elsewhere.txt")));
+        EXPECT_TRUE(IsFolderWritable(m_folder.File("store/")));
+        EXPECT_EQ(m_folder.Read("elsewhere.txt"), "the player's");
+        EXPECT_FALSE(fs::exists(m_folder.File("elsewhere.txt.missing")));
+        size_t left = 0;
+        for (const auto& e : fs::directory_iterator(m_folder.File("store")))
+            left += e.path().filename() != "writetest.dat";
+        EXPECT_EQ(left, 0u) << "the test's own file is gone";
+        EXPECT_TRUE(fs::is_symlink(name) || fs::exists(name));
+    }
+}

@@ -1,0 +1,410 @@
+#include "platform/os/StorageFiles.h"
+
+#include "platform/os/FileSystem.h"
+#include "platform/os/PathResolver.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const char* const StorageFiles::kTemporarySuffix = ".tmp";
+
+namespace {
+
+// Links followed at most; a longer chain is taken for a loop.
+const int kMaxStorageLinks = 16;
+// Names tried for a new file before giving up; each is one in 36^6.
+const int kMaxNewNameTries = 100;
+
+// The installation's files by identity, sorted, so no name (a link,
+// another case) leads a write to them. Only searched once set: a signal
+// handler may read it.
+std::vector<StorageFiles::FileIdentity> g_protected;
+
+bool IsProtectedId(const struct stat& st)
+{
+    StorageFiles::FileIdentity id;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    return std::binary_search(g_protected.begin(), g_protected.end(), id);
+}
+
+bool IsProtectedPath(const std::string& path)
+{
+    struct stat st;
+    return !g_protected.empty() && ::stat(path.c_str(), &st) == 0 && IsProtectedId(st);
+}
+
+std::string KindText(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return "a link";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO (named pipe)";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "of an unknown kind";
+}
+
+// The file a replace writes: `path`, or the end of the links from it. A link
+// to nothing yet names the file to create.
+bool FindReplaceTarget(const std::string& path, StorageFiles::Outcome* out)
+{
+    std::string current = path;
+    for (int hop = 0; hop <= kMaxStorageLinks; ++hop) {
+        out->throughLink = hop > 0;
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                out->error = errno;
+                out->why = "cannot look at " + current + ": " + std::strerror(errno);
+                return false;
+            }
+            out->target = current;
+            return true;
+        }
+        if (S_ISREG(st.st_mode)) {
+            out->target = current;
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            out->error = EISDIR;
+            out->why = "cannot replace the file: " + current + " is not a regular file";
+            return false;
+        }
+        std::string link(4096, '\0');
+        const ssize_t n = ::readlink(current.c_str(), &link[0], link.size());
+        if (n < 0 || static_cast<size_t>(n) >= link.size()) {
+            out->error = EINVAL;
+            out->why = "cannot follow the link " + current;
+            return false;
+        }
+        link.resize(static_cast<size_t>(n));
+        // A relative link is taken from the link's own folder.
+        const std::string::size_type slash = current.rfind('/');
+        if (!link.empty() && link[0] != '/' && slash != std::string::npos)
+            link = current.substr(0, slash + 1) + link;
+        current = link;
+    }
+    out->error = ELOOP;
+    out->why = "cannot replace the file: the links from " + path + " do not end";
+    return false;
+}
+
+// Makes the rename itself durable.
+void SyncFolderOf(const std::string& file)
+{
+    const std::string::size_type slash = file.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : file.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The mode a new file is made with: what the user's umask leaves of 0666.
+mode_t UserDefaultMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+std::string RandomLetters(size_t count)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[16] = {};
+    if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) < 0) {
+        // No entropy yet: the clock and the process differ enough, and a
+        // taken name only means another try.
+        const unsigned long long seed =
+            static_cast<unsigned long long>(::getpid()) * 2654435761ull ^ static_cast<unsigned long long>(clock());
+        std::memcpy(bytes, &seed, sizeof seed);
+    }
+    std::string letters;
+    for (size_t k = 0; k < count; ++k)
+        letters += kLetters[bytes[k % sizeof bytes] % (sizeof kLetters - 1)];
+    return letters;
+}
+
+bool WriteAllBytes(int fd, const char* p, size_t n)
+{
+    while (n) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+// Open flags for fopen's mode: "w" and "a" make a missing log, "r+" does not.
+int LogFlags(const char* mode)
+{
+    const bool both = std::strchr(mode, '+') != nullptr;
+    int flags = both ? O_RDWR : O_WRONLY;
+    if (mode[0] != 'r')
+        flags |= O_CREAT;
+    if (mode[0] == 'a')
+        flags |= O_APPEND;
+    return flags;
+}
+
+}  // namespace
+
+void StorageFiles::SetProtectedIdentities(std::vector<FileIdentity> identities)
+{
+    std::sort(identities.begin(), identities.end());
+    identities.erase(std::unique(identities.begin(), identities.end()), identities.end());
+    g_protected.swap(identities);
+}
+
+void StorageFiles::SetProtected(const std::vector<std::string>& paths)
+{
+    std::vector<FileIdentity> identities;
+    for (const std::string& path : paths) {
+        struct stat st;
+        if (!path.empty() && ::stat(PathResolver::Resolve(path).c_str(), &st) == 0) {
+            FileIdentity id;
+            id.device = st.st_dev;
+            id.inode = st.st_ino;
+            identities.push_back(id);
+        }
+    }
+    SetProtectedIdentities(std::move(identities));
+}
+
+bool StorageFiles::IsProtected(const std::string& path) { return IsProtectedPath(PathResolver::Resolve(path)); }
+
+int StorageFiles::CreateNew(const std::string& name, mode_t mode, std::string* made)
+{
+    for (int attempt = 0; attempt < kMaxNewNameTries; ++attempt) {
+        const std::string candidate = name + kTemporarySuffix + RandomLetters(kTemporaryLetters);
+        const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                              mode);
+        if (fd >= 0) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            if (made)
+                *made = candidate;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool StorageFiles::Replace(const std::string& path, const Filler& fill, Outcome* outcome)
+{
+    Outcome ignored;
+    Outcome& out = outcome ? *outcome : ignored;
+    out = Outcome();
+    if (!FindReplaceTarget(path, &out))
+        return false;
+    const std::string& target = out.target;
+    auto failed = [&](const char* what, int error) {
+        out.error = error;
+        out.why = std::string(what) + ": " + std::strerror(error);
+        return false;
+    };
+    struct stat old;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && IsProtectedId(old)) {
+        out.error = EPERM;
+        out.why = target + " is a file of the game's installation and is never written";
+        return false;
+    }
+    // The replaced file's mode, or the user's default for a new one: a file
+    // kept private stays private.
+    const mode_t mode = exists ? (old.st_mode & 07777) : UserDefaultMode();
+    std::string temp;
+    const int fd = CreateNew(target, 0600, &temp);
+    if (fd < 0)
+        return failed("cannot create a temporary file", errno);
+    ::fchmod(fd, mode);
+    FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return failed("cannot open the temporary file", error);
+    }
+    errno = 0;
+    bool ok = fill(file);
+    ok = ok && std::fflush(file) == 0 && !std::ferror(file);
+    ok = ok && ::fsync(::fileno(file)) == 0;
+    int error = errno ? errno : EIO;
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return failed("write failed", error);
+    }
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        error = errno;
+        ::unlink(temp.c_str());
+        return failed("cannot replace the file", error);
+    }
+    SyncFolderOf(target);
+    return true;
+}
+
+FILE* StorageFiles::OpenLog(const std::string& path, const char* mode)
+{
+    if (!mode || (mode[0] != 'w' && mode[0] != 'a' && mode[0] != 'r')) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const std::string real = PathResolver::ResolveForMode(path, mode);
+    // O_NOFOLLOW: a link is never written through; O_NONBLOCK: a FIFO made
+    // meanwhile opens at once (and is refused below). Emptied only once known
+    // to be the log's own file.
+    const int fd = ::open(real.c_str(), LogFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (!S_ISREG(st.st_mode) || st.st_nlink != 1)
+        error = EINVAL;
+    else if (IsProtectedId(st))
+        error = EPERM;
+    else if (mode[0] == 'w' && ::ftruncate(fd, 0) != 0)
+        error = errno;
+    if (error != 0) {
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* file = ::fdopen(fd, mode[0] == 'r' ? "r+b" : mode);
+    if (!file)
+        ::close(fd);
+    return file;
+}
+
+int StorageFiles::OpenReport(const char* path)
+{
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || IsProtectedId(st) ||
+        ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+std::string StorageFiles::SetAsideIfOdd(const std::string& gamePath, Kind kind, size_t limit)
+{
+    const std::string path = PathResolver::Resolve(gamePath);
+    struct stat st;
+    // A file of the installation stays where it is.
+    if (::lstat(path.c_str(), &st) != 0 || IsProtectedId(st))
+        return "";
+    std::string why;
+    if (S_ISLNK(st.st_mode) && kind == Kind::kSettings) {
+        struct stat end;
+        if (::stat(path.c_str(), &end) != 0) {
+            // A link to nothing yet names the copy to make; a loop is left
+            // to the write, which refuses it and says so.
+            if (errno == ELOOP)
+                return path + " is a link that leads round in a loop; it stays, and the settings of this run are "
+                              "not kept";
+            return "";
+        }
+        st = end;
+        if (!S_ISREG(st.st_mode))
+            why = "is " + KindText(st.st_mode) + ", not a regular file";
+    } else if (S_ISLNK(st.st_mode)) {
+        // Named by what it leads to, as the readers name it.
+        struct stat end;
+        if (::stat(path.c_str(), &end) != 0)
+            why = "is a link that leads nowhere or round in a loop, not a log of its own";
+        else if (!S_ISREG(end.st_mode))
+            why = "is " + KindText(end.st_mode) + ", not a regular file";
+        else
+            why = "is a link to another file, not a log of its own";
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "is " + KindText(st.st_mode) + ", not a regular file";
+    } else if (kind == Kind::kLog && st.st_nlink != 1) {
+        why = "is a second name of another file (a hard link), not a log of its own";
+    }
+    if (why.empty() && static_cast<unsigned long long>(st.st_size) > limit)
+        why = "is " + std::to_string(st.st_size) + " bytes long; no real one is over " + std::to_string(limit);
+    if (why.empty())
+        return "";
+    int error = 0;
+    const std::string aside = FileSystem::MoveAside(path, ".bad", &error);
+    return path + " " + why + "; " +
+           (aside.empty() ? std::string("it cannot be set aside: ") + std::strerror(error) : "kept aside as " + aside);
+}
+
+int StorageFiles::KeepCopy(const std::string& from, const std::string& to)
+{
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno == EEXIST || errno == ENOENT || errno == ELOOP)
+        return errno;
+    const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return EINVAL;
+    }
+    // Made private first, then given the original's own mode: never readable
+    // by more users than the original, not even for a moment.
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        return error;
+    }
+    int error = ::fchmod(out, st.st_mode & 0777 & ~static_cast<mode_t>(0111)) == 0 ? 0 : errno;
+    char buffer[65536];
+    while (error == 0) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno != EINTR)
+                error = errno;
+            continue;
+        }
+        if (!WriteAllBytes(out, buffer, static_cast<size_t>(got)))
+            error = errno ? errno : EIO;
+    }
+    if (error == 0 && ::fsync(out) != 0)
+        error = errno;
+    ::close(in);
+    if (::close(out) != 0 && error == 0)
+        error = errno;
+    // A half copy would pass for the file as it was.
+    if (error)
+        ::unlink(to.c_str());
+    return error;
+}
