@@ -17,6 +17,7 @@
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/LookupText.h"
+#include "hud/map/CMapScreen.h"
 #include "frontend/CCorvaneScreen.h"
 #include "frontend/CPlayMenuScreen.h"
 #include "minigames/match3/Match3Launcher.h"
@@ -362,6 +363,11 @@ void CGameApp::Quit()
     for (CEntity* screen : entityManager->screens)
         if (auto* editor = dynamic_cast<CMapEditorScreen*>(screen))
             editor->OnQuit();
+    // An open map holds the island shrunk at its own view: the island is
+    // saved at the player's view.
+    for (CEntity* screen : entityManager->screens)
+        if (auto* map = dynamic_cast<CMapScreen*>(screen))
+            map->Close();
     if (SPlayerProfile* player = data->GetCurrentPlayer())
         player->options.LoadFromIni();
     // Closing the window with a game open saves the island.

@@ -325,7 +325,7 @@ std::string CPNameScreen::HoverName() const {
 
 void CPNameScreen::RenderHoverName(DWORD ink) {
     const std::string said = HoverName();
-    CBitmapFont* small = GetFontRegistry()->GetFont("Small");
+    CBitmapFont* small = GetFontRegistry()->GetFont("SmallPlain");
     if (said.empty() || !small) return;
     // Between the portrait and the buttons' row, across the window.
     SetFontLook(small, 0.75f, ink);

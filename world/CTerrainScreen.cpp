@@ -469,11 +469,13 @@ void CTerrainScreen::OnButtonPressed(const std::string& name) {
         // player far from the tribe with no way back.
         const bool otherPanel = h ? h->hintId != HINT_FAST_BTTN_MAP : CHintGlobalScreen::OpenCount != 0;
         if (world->IsHintPending(HINT_FAST_BTTN_MAP) && hints && otherPanel) return;
+        // Closed first: the map covering the island would pause its panel
+        // in the middle of closing.
+        world->CloseFastHint(HINT_FAST_BTTN_MAP);
         // A root entity: attached here it would be paused with this screen.
         auto* map = new CMapScreen;
         map->SetLayer(35.0f);
         AddToManager(map);
-        world->CloseFastHint(HINT_FAST_BTTN_MAP);
     } else if (name == "Build") {
         if (hints && h && h->hintId != HINT_FAST_BTTN_BUILD) return;
         if (CHintGlobalScreen::OpenCount != 0 && !h) return;

@@ -116,8 +116,8 @@ void CToolsScreen::Render() {
     const float alpha = GetAbsoluteAlpha();
     picture->SetColor(ScaleAlpha(0xFFFFFFFF, alpha));
     picture->Render(400.0f, 300.0f);
-    CBitmapFont* title = GetFontRegistry()->GetFont("Doriv_0");
-    CBitmapFont* small = GetFontRegistry()->GetFont("Small");
+    CBitmapFont* title = GetFontRegistry()->GetFont("DorivPlain");
+    CBitmapFont* small = GetFontRegistry()->GetFont("SmallPlain");
     // Dark ink on the light planks.
     if (title) {
         title->SetColor(ScaleAlpha(kParchmentInk, alpha));

@@ -10,6 +10,8 @@
 
 #include "app/LaunchOptions.h"
 #include "editor/CMapEditorScreen.h"
+#include "editor/EditorPlacement.h"
+#include "world/CObject.h"
 #include "editor/CMapListScreen.h"
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CListboxEntity.h"
@@ -55,14 +57,18 @@ protected:
 
     // A land cell in view with its 3 x 3 area free and passable, at least
     // `apart` cells from the ones already taken.
-    hgeVector FreeCellInView(CTerrainEntity* world, const std::vector<hgeVector>& taken) {
+    // A cell in view, away from those taken, where the editor accepts what
+    // it holds (a building needs its whole footprint free).
+    hgeVector FreeCellInView(CTerrainEntity* world, const std::vector<hgeVector>& taken, int descriptionId = -1) {
         for (int j = 5; j < 100; ++j)
             for (int i = 5; i < 150; ++i) {
                 const float x = world->GetAbsoluteX() + i * 20 + 10, y = world->GetAbsoluteY() + j * 20 + 10;
                 if (x < 60 || x > 740 || y < 80 || y > 540) continue;
                 bool near = false;
                 for (const hgeVector& t : taken) near = near || (std::abs(t.x - i) < 8 && std::abs(t.y - j) < 6);
-                if (!near && world->IsAreaFree(i, j) && world->IsAreaPassable(i, j)) return hgeVector(i, j);
+                if (near || !world->IsAreaFree(i, j) || !world->IsAreaPassable(i, j)) continue;
+                if (descriptionId < 0 || ObjectRefusal(*world, descriptionId, hgeVector(i, j)) == EPlaceRefusal::None)
+                    return hgeVector(i, j);
             }
         return hgeVector(-1, -1);
     }
@@ -129,7 +135,8 @@ TEST_F(EditorToGameEndToEndTest, TheEditorsIslandContinuesInTheGameAndTheProfile
     Frames(30);
     huts->listBox->selected = 1;  // the food depot, the row under the shaman's hut
     Click(ButtonOf(huts, "OK"));
-    const hgeVector hutCell = FreeCellInView(world, taken);
+    ASSERT_NE(editor->objectPreview, nullptr);
+    const hgeVector hutCell = FreeCellInView(world, taken, editor->objectPreview->descriptionId);
     ASSERT_GE(hutCell.x, 0);
     ClickCell(world, hutCell);
     Press(HGEK_RBUTTON);

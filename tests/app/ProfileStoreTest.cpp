@@ -6,6 +6,7 @@
 #include "app/ToolType.h"
 #include "app/SPlayerProfile.h"
 #include "platform/hge/HgeTest.h"
+#include "platform/os/PathResolver.h"
 #include "support/HostileFiles.h"
 
 #include <gtest/gtest.h>
@@ -576,7 +577,8 @@ TEST_F(ProfileStore, SavesAreAlwaysTheStorageFoldersOwn) {
             EXPECT_EQ(c.saved[k], data->profiles[k]->save) << k;
             if (!c.saved[k]) {
                 ++refused;
-                EXPECT_TRUE(Logged("names its save \"" + c.named[k] + "\"")) << k;
+                // The log names paths with '/', as they are on this system.
+                EXPECT_TRUE(Logged("names its save \"" + PathResolver::MapSeparatorsInText(c.named[k]) + "\"")) << k;
             }
         }
         int lines = 0;

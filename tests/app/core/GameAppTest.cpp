@@ -165,7 +165,7 @@ TEST_F(GameAppTest, StartsUpInOrderAndReachesTheMenu)
         "----HINT: HGE is created.",
         "----HINT: AudioManager is created.",
         "----HINT: Audio device is created.",
-        "----HINT: ResourceManager is created. Resource file: data\\Resource\\main.res",
+        "----HINT: ResourceManager is created. Resource file: data/Resource/main.res",
         "----HINT: Init resource group is loaded.",
         "----HINT: EntityManager is created.",
         "----HINT: StringManager is created.",

@@ -376,8 +376,8 @@ TEST_F(EngineShellTest, ALanguageFileThatCannotBeATableIsRefusedForTheShippedOne
         EXPECT_STREQ("Hello", engine->strings->table->GetString("HELLO"));
         int refused = 0, replaced = 0;
         for (const std::string& l : hge_test::LogLines()) {
-            refused += l.rfind("ERROR: String table data\\Text\\Other.txt ", 0) == 0 && l.find(c.logged) != std::string::npos;
-            replaced += l.find("Language file data\\Text\\Other.txt is not used") != std::string::npos;
+            refused += l.rfind("ERROR: String table data/Text/Other.txt ", 0) == 0 && l.find(c.logged) != std::string::npos;
+            replaced += l.find("Language file data/Text/Other.txt is not used") != std::string::npos;
         }
         EXPECT_EQ(refused, 1);
         EXPECT_EQ(replaced, 1);

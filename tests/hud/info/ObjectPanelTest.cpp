@@ -120,8 +120,10 @@ TEST_F(ObjectPanelTest, IrregularRowsShowTheirIconTextsAndPlace) {
         EXPECT_FALSE(panel->name->text.empty());
         EXPECT_EQ(panel->description->text, Text(c.description));
         EXPECT_FALSE(panel->description->text.empty());
-        EXPECT_FLOAT_EQ(panel->description->x, c.dx);
-        EXPECT_FLOAT_EQ(panel->description->y, c.dy);
+        // The rows' offsets are from the description's own place, a little
+        // left of the panel's middle and down.
+        EXPECT_FLOAT_EQ(panel->description->x, -4 + c.dx);
+        EXPECT_FLOAT_EQ(panel->description->y, 3 + c.dy);
         EXPECT_FLOAT_EQ(panel->x, 400);
         EXPECT_FLOAT_EQ(panel->y, 530);
         panel->Kill();

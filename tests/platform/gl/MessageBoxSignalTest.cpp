@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <poll.h>
 #include <sched.h>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +32,18 @@ pid_t FirstChild(const std::string& file) {
     std::ifstream in(file);
     long pid = 0;
     return in >> pid ? static_cast<pid_t>(pid) : 0;
+}
+
+// Whether the process ends within a generous bound. A pidfd becomes
+// readable when the process ends, so no time is spent once it has.
+bool BoxEndsSoon(pid_t box) {
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, box, 0));
+    if (fd < 0) return ::kill(box, 0) != 0;
+    pollfd p{fd, POLLIN, 0};
+    const bool ended = ::poll(&p, 1, 20000) == 1;
+    ::close(fd);
+    if (ended) ::waitpid(box, nullptr, 0);
+    return ended;
 }
 
 // Runs in a child of the test, which adopts what the game leaves behind
@@ -68,7 +82,9 @@ pid_t FirstChild(const std::string& file) {
     ::kill(game, signal);
     ::waitpid(game, &status, 0);
     int code = WIFSIGNALED(status) && WTERMSIG(status) == signal ? BoxEnded : GameNotEndedBySignal;
-    if (::kill(box, 0) == 0) {
+    // The box is killed as the game ends and is ours to reap then; a box
+    // still running well after that outlived the game.
+    if (!BoxEndsSoon(box)) {
         code = BoxOutlivedTheGame;
         ::kill(box, SIGKILL);
         ::waitpid(box, nullptr, 0);

@@ -290,7 +290,8 @@ TEST(ArtDescriptionTest, ScreenFontsAreOneFamily) {
         ++fonts;
         EXPECT_EQ(e.Arg("ttf").rfind("DejaVuSans", 0), 0u) << e.name << " uses " << e.Arg("ttf");
     }
-    EXPECT_EQ(fonts, 4);
+    // Four faces, each with a twin without a rim for light grounds.
+    EXPECT_EQ(fonts, 8);
 }
 
 // Clicks are pixel-exact, so sprites need transparent surroundings; whole
