@@ -3,6 +3,7 @@
 #include "app/CGameData.h"
 #include "app/ObjectType.h"
 #include "framework/engine/CEngine.h"
+#include "framework/entity/DrawSprite.h"
 #include "platform/hge/hge.h"
 #include "world/CTerrainEntity.h"
 
@@ -27,24 +28,13 @@ void CMouseTypeEntity::RenderMask() {
     // Only the cells on the 800 x 600 screen.
     const int i0 = std::max(0, static_cast<int>(-ox / size));
     const int j0 = std::max(0, static_cast<int>(-oy / size));
-    hgeQuad quad;
-    quad.blend = BLEND_DEFAULT;
     for (int j = j0; j <= j0 + static_cast<int>(600 / size) + 1; ++j)
         for (int i = i0; i <= i0 + static_cast<int>(800 / size) + 1; ++i) {
             if (!world->IsCellInGrid(i, j)) continue;
             const int type = world->GetCellType(i, j);
             if (type != IMPASSABILITY && type != PASSABILITY && type != DEEP_WATER) continue;
             const DWORD colour = kMaskAlpha | (GetGameData()->GetMaskColour(type) & 0x00FFFFFF);
-            const float x = ox + i * size, y = oy + j * size;
-            const float xs[4] = {x, x + size, x + size, x};
-            const float ys[4] = {y, y, y + size, y + size};
-            for (int k = 0; k < 4; ++k) {
-                quad.v[k].x = xs[k];
-                quad.v[k].y = ys[k];
-                quad.v[k].z = 0.5f;
-                quad.v[k].col = colour;
-            }
-            hge->Gfx_RenderQuad(&quad);
+            DrawFlatRect(*hge, ox + i * size, oy + j * size, size, size, colour);
         }
 }
 

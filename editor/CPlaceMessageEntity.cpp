@@ -30,18 +30,10 @@ void CPlaceMessageEntity::Render() {
     const float h = font->height * kTextScale + 2 * kPadY;
     const float left = std::clamp(t.x - w / 2, 2.0f, std::max(2.0f, 798.0f - w));
     const float top = std::clamp(t.y - h / 2, 2.0f, 598.0f - h);
-    hgeQuad quad;
-    quad.blend = BLEND_DEFAULT;
+    HGE* hge = engine->hge;
+    DrawFlatRect(*hge, left, top, w, h, ScaleAlpha(kPlate, t.alpha));
     const float xs[4] = {left, left + w, left + w, left};
     const float ys[4] = {top, top, top + h, top + h};
-    for (int k = 0; k < 4; ++k) {
-        quad.v[k].x = xs[k];
-        quad.v[k].y = ys[k];
-        quad.v[k].z = 0.5f;
-        quad.v[k].col = ScaleAlpha(kPlate, t.alpha);
-    }
-    HGE* hge = engine->hge;
-    hge->Gfx_RenderQuad(&quad);
     const DWORD rim = ScaleAlpha(kRim, t.alpha);
     for (int k = 0; k < 4; ++k) hge->Gfx_RenderLine(xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4], rim, 0.5f);
     font->SetColor(ScaleAlpha(kInk, t.alpha));

@@ -203,16 +203,7 @@ void CStartMiniGameScreen::Render() {
     const float a = GetAbsoluteAlpha();
     const DWORD top = ScaleAlpha(0xFF335BB0, a);
     const DWORD bottom = ScaleAlpha(0xFF62B6DB, a);
-    hgeQuad sky;
-    sky.blend = BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_NOZWRITE;
-    const float corners[4][2] = {{0, 0}, {800, 0}, {800, 600}, {0, 600}};
-    for (int i = 0; i < 4; ++i) {
-        sky.v[i].x = corners[i][0];
-        sky.v[i].y = corners[i][1];
-        sky.v[i].z = 0.5f;
-        sky.v[i].col = i < 2 ? top : bottom;
-    }
-    hge->Gfx_RenderQuad(&sky);
+    DrawShadedRect(*hge, 0, 0, 800, 600, top, bottom);
 }
 
 void CStartMiniGameScreen::OnActivate() {

@@ -4,6 +4,7 @@
 #include "framework/entity/CClouds.h"
 #include "framework/entity/CCloudsEntity.h"
 #include "framework/entity/CEntityManager.h"
+#include "framework/entity/DrawSprite.h"
 #include "framework/entity/ResourceLookup.h"
 #include "framework/hge/hgeSprite.h"
 #include "platform/hge/hge.h"
@@ -55,18 +56,7 @@ void CBackgroundSproutEntity::Render() {
     HGE* hge = engine ? engine->hge : nullptr;
     if (!hge) return;
     const float a = GetAbsoluteAlpha();
-    hgeQuad sky;
-    sky.tex = 0;
-    sky.blend = BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_NOZWRITE;
-    const float corners[4][2] = {{0, 0}, {800, 0}, {800, 600}, {0, 600}};
-    for (int i = 0; i < 4; ++i) {
-        sky.v[i].x = corners[i][0];
-        sky.v[i].y = corners[i][1];
-        sky.v[i].z = 0.5f;
-        sky.v[i].tx = sky.v[i].ty = 0.0f;
-        sky.v[i].col = Join(i < 2 ? top : bottom, a);
-    }
-    hge->Gfx_RenderQuad(&sky);
+    DrawShadedRect(*hge, 0, 0, 800, 600, Join(top, a), Join(bottom, a));
 }
 
 }  // namespace OrbinFramework
