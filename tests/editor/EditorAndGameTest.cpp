@@ -12,8 +12,26 @@
 #include "world/CToolsEntity.h"
 #include "world/CWaveEntity.h"
 
+#include <sstream>
+#include <string>
+
 namespace editor_test {
 namespace {
+
+// How many of each kind a world holds, to compare in one line.
+std::string Census(const CTerrainEntity& w) {
+    std::ostringstream s;
+    s << "objects " << w.objects.size() << ", humans " << w.humans.size() << ", dinosaurs " << w.dinosaurs.size()
+      << ", grass " << w.grass.size() << ", skins " << w.skins.size() << ", stones " << w.preciousStones.size()
+      << ", waves " << w.waves.size() << ", gophers " << w.gophers.size() << ", pterodactyls "
+      << w.pterodactyls.size();
+    return s.str();
+}
+
+// What PlaceOneOfEverything leaves: a depot, a site, a palm and the sprout's
+// totem icon; a man and a child; one of each other kind.
+const std::string kOneOfEverything =
+    "objects 4, humans 2, dinosaurs 1, grass 1, skins 1, stones 1, waves 1, gophers 1, pterodactyls 1";
 
 class EditorAndGameTest : public EditorTest {
 protected:
@@ -65,15 +83,7 @@ TEST_F(EditorAndGameTest, TheEditorsIslandLoadsInAGameWorldWithAPlayer) {
     CMapEditorScreen* editor = OpenEditor();
     PlaceOneOfEverything(editor);
     CTerrainEntity* made = editor->world;
-    ASSERT_EQ(made->objects.size(), 4u);
-    ASSERT_EQ(made->humans.size(), 2u);
-    ASSERT_EQ(made->dinosaurs.size(), 1u);
-    ASSERT_EQ(made->grass.size(), 1u);
-    ASSERT_EQ(made->skins.size(), 1u);
-    ASSERT_EQ(made->preciousStones.size(), 1u);
-    ASSERT_EQ(made->waves.size(), 1u);
-    ASSERT_EQ(made->gophers.size(), 1u);
-    ASSERT_EQ(made->pterodactyls.size(), 1u);
+    ASSERT_EQ(Census(*made), kOneOfEverything);
     ASSERT_EQ(GopherPositions().size(), 2u);
     ASSERT_NE(made->FindToolAt(hgeVector(32, 20)), nullptr);
     editor->OnListChoice("save", "island_2.xml");
@@ -90,20 +100,12 @@ TEST_F(EditorAndGameTest, TheEditorsIslandLoadsInAGameWorldWithAPlayer) {
     ASSERT_TRUE(game->Load("data\\Map\\island_2.xml")) << game->loadError;
     EXPECT_EQ(game->GetColumns(), CMapEditorScreen::kWorldWidth / 20);
     EXPECT_EQ(game->GetRows(), CMapEditorScreen::kWorldHeight / 20);
-    EXPECT_EQ(game->objects.size(), 4u);
+    ASSERT_EQ(Census(*game), kOneOfEverything);
     EXPECT_EQ(game->objects[3]->GetType(), TOTEM_ICON_SPROUT);
     EXPECT_NE(game->objects[1]->buildState, nullptr) << "the site keeps its construction";
-    EXPECT_EQ(game->humans.size(), 2u);
-    EXPECT_EQ(game->dinosaurs.size(), 1u);
-    EXPECT_EQ(game->grass.size(), 1u);
-    EXPECT_EQ(game->skins.size(), 1u);
-    EXPECT_EQ(game->preciousStones.size(), 1u);
-    EXPECT_EQ(game->waves.size(), 1u);
-    ASSERT_EQ(game->gophers.size(), 1u);
     EXPECT_EQ(game->gophers[0]->GetCell(), hgeVector(30, 14));
     ASSERT_EQ(GopherPositions().size(), 2u);
     EXPECT_EQ(GopherPositions()[1], hgeVector(34, 14));
-    EXPECT_EQ(game->pterodactyls.size(), 1u);
     ASSERT_NE(game->FindTool(5), nullptr);
     EXPECT_EQ(game->GetCellType(30, 5), IMPASSABILITY);
     EXPECT_EQ(game->GetCellType(31, 6), IMPASSABILITY);

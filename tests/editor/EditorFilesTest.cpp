@@ -18,14 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class EditorFilesTest : public EditorTest {
+class EditorFilesTest : public OpenEditorTest {
 protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        editor = OpenEditor();
-        world = editor->world;
-    }
-
     // A small valid island with one object, written by a world of its own.
     void WriteIsland(const std::string& name) {
         auto* w = new CTerrainEntity;
@@ -58,9 +52,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    CMapEditorScreen* editor = nullptr;
-    CTerrainEntity* world = nullptr;
 };
 
 TEST_F(EditorFilesTest, AFailedOpenIsShownWithItsReasonAndTheFileStaysWhole) {

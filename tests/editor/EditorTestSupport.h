@@ -84,4 +84,17 @@ protected:
     std::string previousRoot;
 };
 
+// The editor opened over its empty world before each test.
+class OpenEditorTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        editor = OpenEditor();
+        world = editor->world;
+    }
+
+    CMapEditorScreen* editor = nullptr;
+    CTerrainEntity* world = nullptr;
+};
+
 }  // namespace editor_test

@@ -29,17 +29,9 @@ namespace {
 constexpr float kMx = 410, kMy = 310;
 const hgeVector kCell(20, 15);
 
-class MapEditorScreenTest : public EditorTest {
+class MapEditorScreenTest : public OpenEditorTest {
 protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        editor = OpenEditor();
-        world = editor->world;
-    }
     void Click(float mx = kMx, float my = kMy) { Press(HGEK_LBUTTON, mx, my); }
-
-    CMapEditorScreen* editor = nullptr;
-    CTerrainEntity* world = nullptr;
 };
 
 TEST_F(MapEditorScreenTest, EachModePlacesWhatItMakesAndStaysHeld) {

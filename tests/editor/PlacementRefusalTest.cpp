@@ -18,14 +18,12 @@
 namespace editor_test {
 namespace {
 
-class PlacementRefusalTest : public EditorTest {
+class PlacementRefusalTest : public OpenEditorTest {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
+        OpenEditorTest::SetUp();
         engine->strings = new CStringManager;
         engine->strings->Load(std::string(TARVELO_BUILD_DIR) + "/data/Text/English.txt");
-        editor = OpenEditor();
-        world = editor->world;
     }
 
     // Everything placed: objects, members, creatures and things on the ground.
@@ -35,9 +33,6 @@ protected:
     }
 
     int Id(int type) const { return GetGameData()->GetObjectDescriptionByType(type)->id; }
-
-    CMapEditorScreen* editor = nullptr;
-    CTerrainEntity* world = nullptr;
 };
 
 TEST_F(PlacementRefusalTest, WhatTheIslandCannotHoldIsRefusedWithAMessageAtTheMouse) {
