@@ -1,6 +1,7 @@
 #include "platform/hge/HgeTest.h"
 
 #include "platform/hge/HgeImpl.h"
+#include "platform/os/ContentHash.h"
 
 #include <utility>
 
@@ -31,6 +32,17 @@ std::vector<uint8_t> TextureTexels(HTEXTURE tex, int* width, int* height) {
     if (texels.bgra)
         for (size_t i = 0; i < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
     return rgba;
+}
+
+uint64_t TextureContent(HTEXTURE tex) {
+    const OrbinFramework::TextureStore::Texture* t = E().FindTexture(tex);
+    if (!t || t->renderTarget) return 0;
+    const std::vector<uint8_t>& bytes = t->encoded.empty() ? t->bgra : t->encoded;
+    ContentHash hash;
+    hash.Add(&t->width, sizeof t->width);
+    hash.Add(&t->height, sizeof t->height);
+    hash.Add(bytes.data(), bytes.size());
+    return hash.Value();
 }
 
 void SetFrameDelta(float seconds) { E().SetFrameDelta(seconds); }

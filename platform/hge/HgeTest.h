@@ -5,6 +5,7 @@
 
 #include "platform/hge/hge.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ HTEXTURE TextureFromPixels(int width, int height, const uint8_t* bgra);
 // The colours of a texture's texels, R,G,B,A bytes row by row (width * 4 a
 // row), decoded anew at each call; empty for no texture or a render target.
 std::vector<uint8_t> TextureTexels(HTEXTURE tex, int* width, int* height);
+
+// What a texture shows, as a number: the same for every handle loaded from
+// the same image bytes (a screen that loads its pictures again gets new
+// handles), so decoded texels can be kept by picture. XXH3 of the image file,
+// or of the texels of a pixel texture; 0 for no texture or a render target.
+uint64_t TextureContent(HTEXTURE tex);
 
 // Frame stepping without a real clock: each frame's delta is this value,
 // with the null backend and in a real window alike (the window then draws

@@ -439,96 +439,66 @@ protected:
 
     static bool Read(CEntity* e) { return OnReadingScreen(e) || OnIslandPanel(e); }
 
-    static bool Within(CEntity* e, const CEntity* ancestor) {
-        for (; e; e = e->parent)
-            if (e == ancestor) return true;
-        return false;
-    }
-
-    static CEntity* Root(CEntity* e) {
-        while (e->parent) e = e->parent;
-        return e;
-    }
-
     // Draws every live entity on its own and sorts its quads into frames
     // and lines of text.
     void Measure() {
         problems.clear();
         // A texture handle freed with its screen may name another picture on the next.
-        texels.clear();
+        texels.ForgetHandles();
         frames.clear();
         texts.clear();
         buttons.clear();
-        CEntityManager* m = stage->Manager();
-        m->SortRenderList();
         HGE* hge = stage->app->hge;
         int seq = 0;
-        for (CEntity* e : m->renderList) {
-            if (!e->IsAlive()) continue;
-            hge_test::ClearDraws();
-            hge->Gfx_BeginScene(0);
-            e->Render();
-            hge->Gfx_EndScene();
-            Text* line = nullptr;
-            // While clipping is on, only what lies wholly inside the box counts.
-            bool clipped = false;
-            float clip[4] = {0, 0, 0, 0};
-            for (const auto& d : hge_test::Draws()) {
-                if (d.kind == hge_test::DrawRecord::Clip) {
-                    clipped = d.clip[2] > 0 && d.clip[3] > 0;
-                    for (int i = 0; i < 4; ++i) clip[i] = static_cast<float>(d.clip[i]);
-                    if (clipped)
-                        frames.push_back({e, {clip[0], clip[1]}, {clip[2], 0}, {0, clip[3]}, false, true});
-                    line = nullptr;
-                    continue;
+        CEntity* owner = nullptr;
+        Text* line = nullptr;
+        const auto clip = [&](CEntity* e, const float* box) {
+            if (box[2] > 0 && box[3] > 0) frames.push_back({e, {box[0], box[1]}, {box[2], 0}, {0, box[3]}, false, true});
+            line = nullptr;
+        };
+        DrawEachAlone(*stage, [&](CEntity* e, const hgeQuad& q) {
+            // Each entity's letters start a line of their own.
+            if (e != owner) owner = e, line = nullptr;
+            ++seq;
+            auto font = fonts.find(q.tex);
+            if (font == fonts.end()) {
+                const bool window =
+                    std::count(windowTextures.begin(), windowTextures.end(), q.tex) && dynamic_cast<CSpriteEntity*>(e);
+                frames.push_back(FrameOf(e, q, window));
+                Frame& f = frames.back();
+                f.seq = seq;
+                f.solid = Solid(q);
+                f.ink = OpaqueBox(q);
+                f.glow = (q.blend & BLEND_ALPHABLEND) == 0;
+                f.tex = q.tex;
+                f.col = q.v[0].col;
+                f.colourAdd = (q.blend & BLEND_COLORADD) != 0;
+                if (q.tex) {
+                    const float tw = static_cast<float>(hge->Texture_GetWidth(q.tex, false));
+                    const float th = static_cast<float>(hge->Texture_GetHeight(q.tex, false));
+                    f.u0 = q.v[0].tx * tw, f.v0 = q.v[0].ty * th, f.u1 = q.v[2].tx * tw, f.v1 = q.v[2].ty * th;
                 }
-                if (d.kind != hge_test::DrawRecord::Quad) continue;
-                const hgeQuad& q = d.quad;
-                if (clipped && !InsideClip(q, clip)) continue;
-                // A faded-out tip or panel is drawn but not seen.
-                if (std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return (v.col >> 24) < 0x10; }))
-                    continue;
-                ++seq;
-                auto font = fonts.find(q.tex);
-                if (font == fonts.end()) {
-                    const bool window =
-                        std::count(windowTextures.begin(), windowTextures.end(), q.tex) && dynamic_cast<CSpriteEntity*>(e);
-                    frames.push_back(FrameOf(e, q, window));
-                    Frame& f = frames.back();
-                    f.seq = seq;
-                    f.solid = std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return (v.col >> 24) >= 0xF0; });
-                    f.ink = OpaqueBox(q);
-                    f.glow = (q.blend & BLEND_ALPHABLEND) == 0;
-                    f.tex = q.tex;
-                    f.col = q.v[0].col;
-                    f.colourAdd = (q.blend & BLEND_COLORADD) != 0;
-                    if (q.tex) {
-                        const float tw = static_cast<float>(hge->Texture_GetWidth(q.tex, false));
-                        const float th = static_cast<float>(hge->Texture_GetHeight(q.tex, false));
-                        f.u0 = q.v[0].tx * tw, f.v0 = q.v[0].ty * th, f.u1 = q.v[2].tx * tw, f.v1 = q.v[2].ty * th;
-                    }
-                    if (dynamic_cast<CMyButtonEntity*>(e)) buttons.push_back(f);
-                    line = nullptr;
-                    continue;
-                }
-                // A new line: another owner, font or colour, a letter left of
-                // the last one (the next line of a wrapped text), on another
-                // baseline, or well right of the last (the next number of a row).
-                const float letterW = q.v[1].x - q.v[0].x;
-                if (!line || line->font != q.tex || line->colour != q.v[0].col || q.v[0].x < line->lastX ||
-                    (std::fabs(q.v[1].y - q.v[0].y) < 0.5f && std::fabs(q.v[0].y - line->lastY) > 1.0f) ||
-                    q.v[0].x > line->lastRight + letterW) {
-                    texts.push_back({e, q.v[0].col, q.tex, {}, {}, {}});
-                    line = &texts.back();
-                    line->firstSeq = seq;
-                }
-                line->lastSeq = seq;
-                line->lastX = q.v[0].x;
-                line->lastY = q.v[0].y;
-                line->lastRight = q.v[1].x;
-                AddInk(*line, font->second, q);
+                if (dynamic_cast<CMyButtonEntity*>(e)) buttons.push_back(f);
+                line = nullptr;
+                return;
             }
-        }
+            // A new line: another owner, font or colour, a letter left of
+            // the last one (the next line of a wrapped text), on another
+            // baseline, or well right of the last (the next number of a row).
+            const float letterW = q.v[1].x - q.v[0].x;
+            if (!line || line->font != q.tex || line->colour != q.v[0].col || q.v[0].x < line->lastX ||
+                (std::fabs(q.v[1].y - q.v[0].y) < 0.5f && std::fabs(q.v[0].y - line->lastY) > 1.0f) ||
+                q.v[0].x > line->lastRight + letterW) {
+                texts.push_back({e, q.v[0].col, q.tex, {}, {}, {}});
+                line = &texts.back();
+                line->firstSeq = seq;
+            }
+            line->lastSeq = seq;
+            line->lastX = q.v[0].x;
+            line->lastY = q.v[0].y;
+            line->lastRight = q.v[1].x;
+            AddInk(*line, font->second, q);
+        }, clip);
     }
 
     // The screen box round the opaque texels of a drawn quad: the whole quad
@@ -549,16 +519,16 @@ protected:
                                          std::lround(std::max(u0, u1)), std::lround(std::max(v0, v1)));
         auto cached = opaque.find(key);
         if (cached == opaque.end()) {
-            int pitch = 0, w = 0, h = 0;
-            const uint8_t* alpha = hge->Texture_LockAlpha(q.tex, &pitch, &w, &h);
+            const TexelCache::Texels& alpha = texels.Of(q.tex);
+            const int w = alpha.w, h = alpha.h;
             std::array<int, 4> found{1 << 30, 1 << 30, -1, -1};
-            if (!alpha) {
+            if (w == 0) {
                 found = {static_cast<int>(std::get<1>(key)), static_cast<int>(std::get<2>(key)),
                          static_cast<int>(std::get<3>(key)), static_cast<int>(std::get<4>(key))};
             } else {
                 for (long y = std::max(0L, std::get<2>(key)); y < std::min<long>(h, std::get<4>(key)); ++y)
                     for (long x = std::max(0L, std::get<1>(key)); x < std::min<long>(w, std::get<3>(key)); ++x)
-                        if (alpha[y * pitch + x] > 100) {
+                        if (alpha.Alpha(static_cast<int>(x), static_cast<int>(y)) > 100) {
                             found[0] = std::min(found[0], static_cast<int>(x));
                             found[1] = std::min(found[1], static_cast<int>(y));
                             found[2] = std::max(found[2], static_cast<int>(x) + 1);
@@ -575,12 +545,6 @@ protected:
                 box.Add({f.o.x + a * f.e1.x + b * f.e2.x, f.o.y + a * f.e1.y + b * f.e2.y});
             }
         return box;
-    }
-
-    static bool InsideClip(const hgeQuad& q, const float* clip) {
-        for (const auto& v : q.v)
-            if (v.x < clip[0] || v.x > clip[0] + clip[2] || v.y < clip[1] || v.y > clip[1] + clip[3]) return false;
-        return true;
     }
 
     void AddInk(Text& line, const FontPicture& pic, const hgeQuad& q) {
@@ -877,15 +841,14 @@ protected:
     // The screen points of the opaque texels the entity drew last measured.
     std::vector<Pt> OpaqueTexels(CEntity* owner) {
         std::vector<Pt> points;
-        HGE* hge = stage->app->hge;
         for (const Frame& f : frames) {
             if (f.owner != owner || !f.tex) continue;
-            int pitch = 0, w = 0, h = 0;
-            const uint8_t* alpha = hge->Texture_LockAlpha(f.tex, &pitch, &w, &h);
-            if (!alpha) continue;
+            const TexelCache::Texels& alpha = texels.Of(f.tex);
+            const int w = alpha.w, h = alpha.h;
+            if (w == 0) continue;
             for (int v = static_cast<int>(std::min(f.v0, f.v1)); v < static_cast<int>(std::max(f.v0, f.v1)); ++v)
                 for (int u = static_cast<int>(std::min(f.u0, f.u1)); u < static_cast<int>(std::max(f.u0, f.u1)); ++u) {
-                    if (u < 0 || v < 0 || u >= w || v >= h || alpha[v * pitch + u] <= 100) continue;
+                    if (u < 0 || v < 0 || u >= w || v >= h || alpha.Alpha(u, v) <= 100) continue;
                     const float a = (u + 0.5f - f.u0) / (f.u1 - f.u0), b = (v + 0.5f - f.v0) / (f.v1 - f.v0);
                     points.push_back({f.o.x + a * f.e1.x + b * f.e2.x, f.o.y + a * f.e1.y + b * f.e2.y});
                 }
@@ -893,62 +856,32 @@ protected:
         return points;
     }
 
-    // The colours of a texture's texels, read once a test.
-    struct Texels {
-        int w = 0, h = 0;
-        std::vector<uint8_t> rgba;
-    };
-    const Texels& TexelsOf(HTEXTURE tex) {
-        auto it = texels.find(tex);
-        if (it == texels.end()) {
-            Texels t;
-            t.rgba = hge_test::TextureTexels(tex, &t.w, &t.h);
-            it = texels.emplace(tex, std::move(t)).first;
-        }
-        return it->second;
-    }
-
     // The colour and opacity a frame draws at a screen point; false where it
     // draws nothing.
     bool ColourAt(const Frame& f, Pt p, Rgb& colour, float& opacity) {
         if (f.clip || !f.Contains(p)) return false;
-        const Rgb tint{((f.col >> 16) & 0xFF) / 255.0f, ((f.col >> 8) & 0xFF) / 255.0f, (f.col & 0xFF) / 255.0f};
-        const float tintAlpha = (f.col >> 24) / 255.0f;
         if (!f.tex) {
-            colour = tint;
-            opacity = tintAlpha;
+            colour = RgbOf(f.col);
+            opacity = (f.col >> 24) / 255.0f;
             return true;
         }
-        const Texels& t = TexelsOf(f.tex);
+        const TexelCache::Texels& t = texels.Of(f.tex);
         if (t.rgba.empty()) return false;
         const Pt l = f.Local(p);
         const float u = f.u0 + l.x / f.W() * (f.u1 - f.u0), v = f.v0 + l.y / f.H() * (f.v1 - f.v0);
-        const int iu = std::clamp(static_cast<int>(std::floor(u)), 0, t.w - 1);
-        const int iv = std::clamp(static_cast<int>(std::floor(v)), 0, t.h - 1);
-        const uint8_t* px = &t.rgba[(static_cast<size_t>(iv) * t.w + iu) * 4];
-        const Rgb texel{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f};
-        colour = f.colourAdd ? Rgb{std::min(1.0f, texel.r + tint.r), std::min(1.0f, texel.g + tint.g),
-                                   std::min(1.0f, texel.b + tint.b)}
-                             : Rgb{texel.r * tint.r, texel.g * tint.g, texel.b * tint.b};
-        opacity = px[3] / 255.0f * tintAlpha;
+        TintedTexel(t, u, v, f.col, f.colourAdd, colour, opacity);
         return true;
     }
 
     // What the screen shows at a point once every frame drawn before the
     // given one is drawn.
     Rgb Behind(Pt p, int beforeSeq) {
-        const DWORD clear = stage->app->clearColour;
-        Rgb shown{((clear >> 16) & 0xFF) / 255.0f, ((clear >> 8) & 0xFF) / 255.0f, (clear & 0xFF) / 255.0f};
+        Rgb shown = RgbOf(stage->app->clearColour);
         for (const Frame& f : frames) {
             if (f.clip || f.seq >= beforeSeq) continue;
             Rgb c;
             float a = 0;
-            if (!ColourAt(f, p, c, a)) continue;
-            if (f.glow)
-                shown = {std::min(1.0f, shown.r + c.r * a), std::min(1.0f, shown.g + c.g * a),
-                         std::min(1.0f, shown.b + c.b * a)};
-            else
-                shown = {shown.r * (1 - a) + c.r * a, shown.g * (1 - a) + c.g * a, shown.b * (1 - a) + c.b * a};
+            if (ColourAt(f, p, c, a)) shown = DrawnOver(shown, c, a, f.glow);
         }
         return shown;
     }
@@ -1291,7 +1224,7 @@ protected:
     std::map<HTEXTURE, float> texW, texH;
     std::vector<HTEXTURE> windowTextures;
     std::map<std::tuple<HTEXTURE, long, long, long, long>, std::array<int, 4>> opaque;
-    std::map<HTEXTURE, Texels> texels;
+    TexelCache texels;
     std::vector<Frame> frames, buttons;
     std::vector<Text> texts;
     std::vector<std::string> problems;
@@ -2920,8 +2853,9 @@ void NewcomerFitTest::ExpectBarStandsOutFromTheGround(CProgressBuildEntity& prog
     };
     // The frame's and the inside's mean colour of a picture, drawn over the grass.
     auto parts = [&](hgeSprite* sprite, Rgb& frame, Rgb& inside) {
-        int w = 0, h = 0;
-        const std::vector<uint8_t> rgba = hge_test::TextureTexels(sprite->GetTexture(), &w, &h);
+        const TexelCache::Texels& texture = texels.Of(sprite->GetTexture());
+        const int w = texture.w, h = texture.h;
+        const std::vector<uint8_t>& rgba = texture.rgba;
         float fx, fy, fw, fh;
         sprite->GetTextureRect(&fx, &fy, &fw, &fh);
         const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);

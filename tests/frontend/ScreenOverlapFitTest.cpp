@@ -94,15 +94,6 @@ public:
         ASSERT_EQ(fontTextures.size(), 5u);
     }
 
-    static CEntity* Root(CEntity* e) {
-        while (e->parent) e = e->parent;
-        return e;
-    }
-    static bool Within(const CEntity* e, const CEntity* ancestor) {
-        for (; e; e = e->parent)
-            if (e == ancestor) return true;
-        return false;
-    }
     template <typename T>
     static T* Up(CEntity* e) {
         for (; e; e = e->parent)
@@ -114,46 +105,19 @@ public:
     void Measure() {
         drawn.clear();
         problems.clear();
-        texels.clear();
-        CEntityManager* m = stage->Manager();
-        m->SortRenderList();
-        HGE* hge = stage->app->hge;
+        texels.ForgetHandles();
         int seq = 0;
-        for (CEntity* e : m->renderList) {
-            if (!e->IsAlive()) continue;
-            hge_test::ClearDraws();
-            hge->Gfx_BeginScene(0);
-            e->Render();
-            hge->Gfx_EndScene();
-            bool clipped = false;
-            float clip[4] = {0, 0, 0, 0};
-            for (const auto& d : hge_test::Draws()) {
-                if (d.kind == hge_test::DrawRecord::Clip) {
-                    clipped = d.clip[2] > 0 && d.clip[3] > 0;
-                    for (int i = 0; i < 4; ++i) clip[i] = static_cast<float>(d.clip[i]);
-                    continue;
-                }
-                if (d.kind != hge_test::DrawRecord::Quad) continue;
-                const hgeQuad& q = d.quad;
-                // Only what lies wholly inside a clipping box is seen whole.
-                if (clipped && std::any_of(std::begin(q.v), std::end(q.v), [&](const hgeVertex& v) {
-                        return v.x < clip[0] || v.x > clip[0] + clip[2] || v.y < clip[1] || v.y > clip[1] + clip[3];
-                    }))
-                    continue;
-                // Faded out: drawn but not seen.
-                if (std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return (v.col >> 24) < 0x10; }))
-                    continue;
-                Drawn d2;
-                d2.owner = e;
-                d2.seq = ++seq;
-                d2.letter = fontTextures.count(q.tex) != 0;
-                d2.solid = std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return (v.col >> 24) >= 0xF0; });
-                d2.glow = (q.blend & BLEND_ALPHABLEND) == 0;
-                d2.quad = q;
-                d2.ink = OpaqueArea(q);
-                if (!d2.ink.Empty()) drawn.push_back(d2);
-            }
-        }
+        DrawEachAlone(*stage, [&](CEntity* e, const hgeQuad& q) {
+            Drawn d2;
+            d2.owner = e;
+            d2.seq = ++seq;
+            d2.letter = fontTextures.count(q.tex) != 0;
+            d2.solid = Solid(q);
+            d2.glow = (q.blend & BLEND_ALPHABLEND) == 0;
+            d2.quad = q;
+            d2.ink = OpaqueArea(q);
+            if (!d2.ink.Empty()) drawn.push_back(d2);
+        });
     }
 
     // The texture coordinates of a quad's first and third corner, in texels.
@@ -173,7 +137,7 @@ public:
             for (const hgeVertex& v : q.v) box.Add(v.x, v.y);
             return box;
         }
-        const Texels& t = TexelsOf(q.tex);
+        const TexelCache::Texels& t = texels.Of(q.tex);
         float u0, v0, u1, v1;
         TexelCorners(q, u0, v0, u1, v1);
         if (std::fabs(u1 - u0) < 0.5f || std::fabs(v1 - v0) < 0.5f || t.rgba.empty()) return box;
@@ -196,20 +160,6 @@ public:
         return box;
     }
 
-    struct Texels {
-        int w = 0, h = 0;
-        std::vector<uint8_t> rgba;
-    };
-    const Texels& TexelsOf(HTEXTURE tex) {
-        auto it = texels.find(tex);
-        if (it == texels.end()) {
-            Texels t;
-            t.rgba = hge_test::TextureTexels(tex, &t.w, &t.h);
-            it = texels.emplace(tex, std::move(t)).first;
-        }
-        return it->second;
-    }
-
     // The colour and opacity a quad draws at a screen point; false where it
     // draws nothing. Upright quads only (windows, plates, buttons).
     bool ColourAt(const Drawn& d, float x, float y, ReaderRgb& colour, float& opacity) {
@@ -218,46 +168,30 @@ public:
         const float qy0 = std::min(q.v[0].y, q.v[2].y), qy1 = std::max(q.v[0].y, q.v[2].y);
         if (x < qx0 || x >= qx1 || y < qy0 || y >= qy1) return false;
         const DWORD col = q.v[0].col;
-        const ReaderRgb tint{((col >> 16) & 0xFF) / 255.0f, ((col >> 8) & 0xFF) / 255.0f, (col & 0xFF) / 255.0f};
-        const float tintAlpha = (col >> 24) / 255.0f;
         if (!q.tex) {
-            colour = tint;
-            opacity = tintAlpha;
+            colour = RgbOf(col);
+            opacity = (col >> 24) / 255.0f;
             return true;
         }
-        const Texels& t = TexelsOf(q.tex);
+        const TexelCache::Texels& t = texels.Of(q.tex);
         if (t.rgba.empty()) return false;
         float u0, v0, u1, v1;
         TexelCorners(q, u0, v0, u1, v1);
         const float u = u0 + (x - q.v[0].x) / (q.v[2].x - q.v[0].x) * (u1 - u0);
         const float v = v0 + (y - q.v[0].y) / (q.v[2].y - q.v[0].y) * (v1 - v0);
-        const int iu = std::clamp(static_cast<int>(std::floor(u)), 0, t.w - 1);
-        const int iv = std::clamp(static_cast<int>(std::floor(v)), 0, t.h - 1);
-        const uint8_t* px = &t.rgba[(static_cast<size_t>(iv) * t.w + iu) * 4];
-        const bool add = (q.blend & BLEND_COLORADD) != 0;
-        const ReaderRgb texel{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f};
-        colour = add ? ReaderRgb{std::min(1.0f, texel.r + tint.r), std::min(1.0f, texel.g + tint.g),
-                                 std::min(1.0f, texel.b + tint.b)}
-                     : ReaderRgb{texel.r * tint.r, texel.g * tint.g, texel.b * tint.b};
-        opacity = px[3] / 255.0f * tintAlpha;
+        TintedTexel(t, u, v, col, (q.blend & BLEND_COLORADD) != 0, colour, opacity);
         return true;
     }
 
     // What the screen shows at a point once the quads drawn before `seq`
     // that pass the filter are drawn (letters never).
     ReaderRgb Behind(float x, float y, int seq, const std::function<bool(const Drawn&)>& keep = nullptr) {
-        const DWORD clear = stage->app->clearColour;
-        ReaderRgb shown{((clear >> 16) & 0xFF) / 255.0f, ((clear >> 8) & 0xFF) / 255.0f, (clear & 0xFF) / 255.0f};
+        ReaderRgb shown = RgbOf(stage->app->clearColour);
         for (const Drawn& d : drawn) {
             if (d.seq >= seq || d.letter || (keep && !keep(d))) continue;
             ReaderRgb c;
             float a = 0;
-            if (!ColourAt(d, x, y, c, a)) continue;
-            if (d.glow)
-                shown = {std::min(1.0f, shown.r + c.r * a), std::min(1.0f, shown.g + c.g * a),
-                         std::min(1.0f, shown.b + c.b * a)};
-            else
-                shown = {shown.r * (1 - a) + c.r * a, shown.g * (1 - a) + c.g * a, shown.b * (1 - a) + c.b * a};
+            if (ColourAt(d, x, y, c, a)) shown = DrawnOver(shown, c, a, d.glow);
         }
         return shown;
     }
@@ -463,7 +397,7 @@ public:
 
     std::unique_ptr<Stage> stage;
     std::set<HTEXTURE> fontTextures;
-    std::map<HTEXTURE, Texels> texels;
+    TexelCache texels;
     std::vector<Drawn> drawn;
     std::vector<std::string> problems;
 };

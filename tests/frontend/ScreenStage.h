@@ -85,11 +85,16 @@
 #include "minigames/tails/TailsCells.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
+#include "support/ReaderContrast.h"
 #include "support/ScratchFolder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -173,6 +178,128 @@ public:
     // a screen shows what lies under the mouse (a tip).
     float restX = -100.0f, restY = -100.0f;
 };
+
+// ---- Measuring what a built screen draws (the fit tests) ----
+
+inline CEntity* Root(CEntity* e) {
+    while (e->parent) e = e->parent;
+    return e;
+}
+
+inline bool Within(const CEntity* e, const CEntity* ancestor) {
+    for (; e; e = e->parent)
+        if (e == ancestor) return true;
+    return false;
+}
+
+// Every corner below 0x10 alpha: a faded-out tip or panel is drawn but not seen.
+inline bool FadedOut(const hgeQuad& q) {
+    return std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return (v.col >> 24) < 0x10; });
+}
+
+// Every corner at least 0xF0 alpha: drawn without translucency.
+inline bool Solid(const hgeQuad& q) {
+    return std::all_of(std::begin(q.v), std::end(q.v), [](const hgeVertex& v) { return (v.col >> 24) >= 0xF0; });
+}
+
+// While clipping is on, only what lies wholly inside the box is seen whole.
+inline bool InsideClip(const hgeQuad& q, const float* clip) {
+    for (const auto& v : q.v)
+        if (v.x < clip[0] || v.x > clip[0] + clip[2] || v.y < clip[1] || v.y > clip[1] + clip[3]) return false;
+    return true;
+}
+
+// Draws every live entity on its own, in the manager's order. Each quad that
+// shows goes to quad (faded-out ones and ones not wholly inside a clipping
+// box are left out); each clipping box the entity sets goes to clip, when
+// given, with its size 0 when clipping ends.
+inline void DrawEachAlone(Stage& s, const std::function<void(CEntity*, const hgeQuad&)>& quad,
+                          const std::function<void(CEntity*, const float*)>& clip = nullptr) {
+    CEntityManager* m = s.Manager();
+    m->SortRenderList();
+    HGE* hge = s.app->hge;
+    for (CEntity* e : m->renderList) {
+        if (!e->IsAlive()) continue;
+        hge_test::ClearDraws();
+        hge->Gfx_BeginScene(0);
+        e->Render();
+        hge->Gfx_EndScene();
+        bool clipped = false;
+        float box[4] = {0, 0, 0, 0};
+        for (const auto& d : hge_test::Draws()) {
+            if (d.kind == hge_test::DrawRecord::Clip) {
+                clipped = d.clip[2] > 0 && d.clip[3] > 0;
+                for (int i = 0; i < 4; ++i) box[i] = static_cast<float>(d.clip[i]);
+                if (clip) clip(e, box);
+                continue;
+            }
+            if (d.kind != hge_test::DrawRecord::Quad) continue;
+            if ((clipped && !InsideClip(d.quad, box)) || FadedOut(d.quad)) continue;
+            quad(e, d.quad);
+        }
+    }
+}
+
+// Textures' texels as RGBA bytes, decoded once per picture: screens load
+// their pictures again under new handles, and decoding is most of the time
+// a fit test takes.
+class TexelCache {
+public:
+    struct Texels {
+        int w = 0, h = 0;  // 0 x 0 for no texture
+        std::vector<uint8_t> rgba;  // empty for a render target
+        // The alpha of texel (x, y) inside the texture; 0 without texels.
+        uint8_t Alpha(int x, int y) const { return rgba.empty() ? 0 : rgba[(static_cast<size_t>(y) * w + x) * 4 + 3]; }
+    };
+    const Texels& Of(HTEXTURE tex) {
+        auto known = pictures.find(tex);
+        if (known == pictures.end()) {
+            const uint64_t content = hge_test::TextureContent(tex);
+            // No picture (no texture, a render target): kept by its handle.
+            known = pictures.emplace(tex, std::make_pair(content, content ? 0 : tex)).first;
+        }
+        auto it = texels.find(known->second);
+        if (it == texels.end()) {
+            Texels t;
+            t.rgba = hge_test::TextureTexels(tex, &t.w, &t.h);
+            it = texels.emplace(known->second, std::move(t)).first;
+        }
+        return it->second;
+    }
+    // A handle freed with its screen may name another picture on the next.
+    void ForgetHandles() { pictures.clear(); }
+
+private:
+    std::map<HTEXTURE, std::pair<uint64_t, HTEXTURE>> pictures;
+    std::map<std::pair<uint64_t, HTEXTURE>, Texels> texels;
+};
+
+inline ReaderRgb RgbOf(DWORD colour) {
+    return {((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f, (colour & 0xFF) / 255.0f};
+}
+
+// The colour and opacity texel (u, v) of t draws with the quad's tint
+// (added to the texel or multiplied with it); u and v are clamped into t.
+inline void TintedTexel(const TexelCache::Texels& t, float u, float v, DWORD tint, bool colourAdd, ReaderRgb& colour,
+                        float& opacity) {
+    const int iu = std::clamp(static_cast<int>(std::floor(u)), 0, t.w - 1);
+    const int iv = std::clamp(static_cast<int>(std::floor(v)), 0, t.h - 1);
+    const uint8_t* px = &t.rgba[(static_cast<size_t>(iv) * t.w + iu) * 4];
+    const ReaderRgb c = RgbOf(tint);
+    const ReaderRgb texel{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f};
+    colour = colourAdd ? ReaderRgb{std::min(1.0f, texel.r + c.r), std::min(1.0f, texel.g + c.g),
+                                   std::min(1.0f, texel.b + c.b)}
+                       : ReaderRgb{texel.r * c.r, texel.g * c.g, texel.b * c.b};
+    opacity = px[3] / 255.0f * ((tint >> 24) / 255.0f);
+}
+
+// What shows once colour c at opacity a is drawn over shown: blended, or
+// added (a glow hides nothing).
+inline ReaderRgb DrawnOver(const ReaderRgb& shown, const ReaderRgb& c, float a, bool glow) {
+    if (glow)
+        return {std::min(1.0f, shown.r + c.r * a), std::min(1.0f, shown.g + c.g * a), std::min(1.0f, shown.b + c.b * a)};
+    return {shown.r * (1 - a) + c.r * a, shown.g * (1 - a) + c.g * a, shown.b * (1 - a) + c.b * a};
+}
 
 // The puzzle screen over the shipped level, opened without a play root.
 inline CTheGameScreenPuzzle* PuzzleScreen(Stage& s, bool intro) {
