@@ -173,6 +173,7 @@ void CMapEditorScreen::OnActivate() {
     if (closeWhenFaded) return;
     paused = false;
     if (world) world->Resume();
+    ShowReadMessage();
 }
 
 void CMapEditorScreen::OnDeactivate() {

@@ -92,6 +92,13 @@ public:
     // The quit path: unsaved work kept, the current player given back.
     void OnQuit();
 
+    // Each member the island file put where the editor would refuse it
+    // (off the island, in water, on impassable ground or on a building) is
+    // logged and moved to the nearest cell the editor accepts, or left out
+    // when there is none; the view goes to the last one, with its message.
+    // The number of members refused.
+    int SettleReadMembers(const std::string& path);
+
     bool HoldsMode() const;
     // Marks DEEP_WATER each cell that the land classification (the art
     // generator's island_land.txt) calls sea; false, with a log line, when
@@ -127,6 +134,10 @@ public:
     // a child, hidden while no message stands.
     CPlaceMessageEntity* placeMessage = nullptr;
     float placeMessageLeft = 0.0f;
+    // The message of SettleReadMembers and its cell, kept while a window
+    // stands over the editor; empty once shown.
+    std::string readMessage;
+    hgeVector readMessageCell;
     // Files that failed to open (checksum or worse); a save over one keeps it aside first.
     std::set<std::string> damagedFiles;
 
@@ -141,7 +152,10 @@ private:
     // True for None; otherwise logs and shows the reason at the mouse.
     bool Allowed(EPlaceRefusal refusal, const hgeVector& cell, const char* what);
     void ShowPlaceMessage(const std::string& text);
+    // Above the screen point.
+    void ShowPlaceMessageAt(const std::string& text, float x, float y);
     void UpdatePlaceMessage(float dt);
+    void ShowReadMessage();
     bool suspendedPlayer = false;
 };
 

@@ -70,14 +70,17 @@ bool CMapEditorScreen::OpenIsland(const std::string& fileName) {
     unsavedEdits = false;
     if (loaded) {
         damagedFiles.erase(path);
-        return true;
+    } else {
+        damagedFiles.insert(path);
+        if (world->loadChecksumMismatch)
+            ShowFileMessage("M_EDITOR_CHECKSUM", path, "");
+        else
+            ShowFileMessage("M_EDITOR_OPEN_FAILED", path, world->loadError);
     }
-    damagedFiles.insert(path);
-    if (world->loadChecksumMismatch)
-        ShowFileMessage("M_EDITOR_CHECKSUM", path, "");
-    else
-        ShowFileMessage("M_EDITOR_OPEN_FAILED", path, world->loadError);
-    return false;
+    // What the file put where nobody can stand is moved now, so a save
+    // does not write it back there.
+    if (loaded || world->loadChecksumMismatch) SettleReadMembers(path);
+    return loaded;
 }
 
 std::string CMapEditorScreen::KeepUnsavedWork() {

@@ -8,11 +8,13 @@
 #include "editor/CPlaceMessageEntity.h"
 #include "editor/EditorPlacement.h"
 #include "framework/engine/CEngine.h"
+#include "framework/gui/LookupText.h"
 #include "objects/CDinoEntity.h"
 #include "objects/CGrassEntity.h"
 #include "objects/CPterodactylEntity.h"
 #include "objects/GopherPositions.h"
 #include "platform/hge/hge.h"
+#include "platform/os/PathResolver.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "tribe/CSkinesEntity.h"
@@ -21,6 +23,9 @@
 #include "world/CToolsEntity.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <tinyxml.h>
 #include <utility>
 #include <vector>
 
@@ -37,15 +42,101 @@ bool CMapEditorScreen::Allowed(EPlaceRefusal refusal, const hgeVector& cell, con
 }
 
 void CMapEditorScreen::ShowPlaceMessage(const std::string& text) {
+    ShowPlaceMessageAt(text, engine->mouseX, engine->mouseY);
+}
+
+void CMapEditorScreen::ShowPlaceMessageAt(const std::string& text, float x, float y) {
     if (!placeMessage) return;
     placeMessage->text = text;
-    // Above the mouse, and wholly on the screen.
+    // Above the place, and wholly on the screen.
     const float half = kPlaceMessageWidth / 2.0f;
-    placeMessage->SetPosition(std::clamp(engine->mouseX, half + 4.0f, 800.0f - half - 4.0f),
-                              std::clamp(engine->mouseY - 40.0f, 24.0f, 600.0f - 24.0f));
+    placeMessage->SetPosition(std::clamp(x, half + 4.0f, 800.0f - half - 4.0f),
+                              std::clamp(y - 40.0f, 24.0f, 600.0f - 24.0f));
     placeMessage->SetAlpha(1.0f);
     placeMessage->Show();
     placeMessageLeft = kPlaceMessageSeconds;
+}
+
+int CMapEditorScreen::SettleReadMembers(const std::string& path) {
+    static const char* const kReasons[] = {"", "lies off the island", "is water", "is impassable",
+                                           "is taken by something else"};
+    // Where the file puts each member: the world may already have walked a
+    // member off a cell nobody can pass, to a place the editor would refuse.
+    std::map<int, hgeVector> filed;
+    TiXmlDocument document;
+    if (document.LoadFile(PathResolver::Resolve(path).c_str())) {
+        std::vector<const TiXmlElement*> open{document.RootElement()};
+        while (!open.empty()) {
+            const TiXmlElement* e = open.back();
+            open.pop_back();
+            if (!e) continue;
+            for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) open.push_back(c);
+            double x = 0.0, y = 0.0;
+            int id = 0;
+            if (std::string(e->Value()) == "human" && e->QueryDoubleAttribute("x", &x) == TIXML_SUCCESS &&
+                e->QueryDoubleAttribute("y", &y) == TIXML_SUCCESS && e->QueryIntAttribute("Id", &id) == TIXML_SUCCESS)
+                filed[id] = hgeVector(static_cast<float>(x), static_cast<float>(y));
+        }
+    }
+    std::vector<std::pair<CHumanEntity*, hgeVector>> refused;
+    for (CHumanEntity* h : world->humans) {
+        if (h->inHut) continue;
+        const auto f = filed.find(h->id);
+        const hgeVector from = f != filed.end() ? f->second : h->cell;
+        if (StandingRefusal(*world, from) != EPlaceRefusal::None ||
+            StandingRefusal(*world, h->cell) != EPlaceRefusal::None)
+            refused.emplace_back(h, from);
+    }
+    HGE* hge = engine ? engine->hge : nullptr;
+    const char* text = nullptr;
+    hgeVector shown;
+    for (const auto& [h, from] : refused) {
+        const EPlaceRefusal refusal = StandingRefusal(*world, from);
+        const char* reason = kReasons[static_cast<int>(refusal == EPlaceRefusal::None ? EPlaceRefusal::Taken : refusal)];
+        // Its own mark where the world put it does not take a cell from it.
+        const int ci = static_cast<int>(h->cell.x), cj = static_cast<int>(h->cell.y);
+        if (world->IsCellInGrid(ci, cj) && world->GetCellType(ci, cj) == HUMAN) world->cells.At(ci, cj).type = NONE;
+        hgeVector to;
+        if (NearestAcceptedCell(*world, from, to)) {
+            h->MoveToCell(to);
+            const hgeVector p = h->GetCellScreenPosition();
+            h->SetPosition(p.x, p.y);
+            h->UpdateOrder();
+            if (hge)
+                hge->System_Log("Editor: %s: member %d at cell (%g, %g) refused, the cell %s; moved to (%d, %d)",
+                                path.c_str(), h->id, from.x, from.y, reason, static_cast<int>(to.x),
+                                static_cast<int>(to.y));
+            text = LookupText(engine, "M_EDITOR_READ_MEMBER_MOVED");
+            shown = to;
+        } else {
+            if (hge)
+                hge->System_Log("Editor: %s: member %d at cell (%g, %g) refused, the cell %s; left out, no free land",
+                                path.c_str(), h->id, from.x, from.y, reason);
+            shown = hgeVector(std::clamp(from.x, 0.0f, float(world->GetColumns() - 1)),
+                              std::clamp(from.y, 0.0f, float(world->GetRows() - 1)));
+            world->RemoveHuman(h->id);
+            text = LookupText(engine, "M_EDITOR_READ_MEMBER_LEFT_OUT");
+        }
+    }
+    if (refused.empty()) return 0;
+    // The island in the editor now differs from its file.
+    unsavedEdits = true;
+    // The view goes to the last place so that its message stands there,
+    // once a window over the editor has closed.
+    const float cell = CTerrainEntity::kCellSize;
+    world->SetViewPosition(hgeVector(400.0f - (shown.x + 0.5f) * cell, 300.0f - (shown.y + 0.5f) * cell));
+    readMessage = text ? text : "";
+    readMessageCell = shown;
+    if (!paused) ShowReadMessage();
+    return static_cast<int>(refused.size());
+}
+
+void CMapEditorScreen::ShowReadMessage() {
+    if (readMessage.empty()) return;
+    const float cell = CTerrainEntity::kCellSize;
+    ShowPlaceMessageAt(readMessage, world->GetAbsoluteX() + (readMessageCell.x + 0.5f) * cell,
+                       world->GetAbsoluteY() + (readMessageCell.y - 1.0f) * cell);
+    readMessage.clear();
 }
 
 void CMapEditorScreen::UpdatePlaceMessage(float dt) {

@@ -4,6 +4,8 @@
 #include "framework/gui/LookupText.h"
 #include "world/CTerrainEntity.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace OrbinFramework {
@@ -70,6 +72,48 @@ EPlaceRefusal ObjectRefusal(const CTerrainEntity& world, int descriptionId, cons
 EPlaceRefusal FlightRefusal(const CTerrainEntity& world, const hgeVector& cell) {
     return OnIsland(world, static_cast<int>(cell.x), static_cast<int>(cell.y)) ? EPlaceRefusal::None
                                                                                : EPlaceRefusal::OffIsland;
+}
+
+EPlaceRefusal StandingRefusal(const CTerrainEntity& world, const hgeVector& cell) {
+    // A place read from a file may lie beyond what an int holds.
+    if (!(cell.x >= 0.0f && cell.x < static_cast<float>(world.GetColumns()) && cell.y >= 0.0f &&
+          cell.y < static_cast<float>(world.GetRows())))
+        return EPlaceRefusal::OffIsland;
+    const int i = static_cast<int>(cell.x), j = static_cast<int>(cell.y);
+    const EPlaceRefusal ground = GroundOf(world, i, j);
+    if (ground != EPlaceRefusal::None) return ground;
+    if (world.GetObjectAt(i, j)) return EPlaceRefusal::Taken;
+    const int type = world.GetCellType(i, j);
+    return type == HUMAN || world.IsCellTypePassable(i, j) ? EPlaceRefusal::None : EPlaceRefusal::Taken;
+}
+
+bool NearestAcceptedCell(const CTerrainEntity& world, const hgeVector& from, hgeVector& found) {
+    const int columns = world.GetColumns(), rows = world.GetRows();
+    if (columns <= 0 || rows <= 0) return false;
+    // A place far off the grid searches from the grid's nearest edge.
+    const int fi = static_cast<int>(std::clamp(from.x, 0.0f, static_cast<float>(columns - 1)));
+    const int fj = static_cast<int>(std::clamp(from.y, 0.0f, static_cast<float>(rows - 1)));
+    int best = -1;
+    auto consider = [&](int di, int dj) {
+        const int d = di * di + dj * dj;
+        const hgeVector cell(static_cast<float>(fi + di), static_cast<float>(fj + dj));
+        if ((best >= 0 && d >= best) || CellRefusal(world, cell) != EPlaceRefusal::None) return;
+        best = d;
+        found = cell;
+    };
+    // Ring by ring: once a ring lies farther than the best cell, no later
+    // ring holds a nearer one.
+    for (int r = 0; r <= std::max(columns, rows) && (best < 0 || r * r <= best); ++r) {
+        for (int di = -r; di <= r; ++di) {
+            consider(di, -r);
+            if (r) consider(di, r);
+        }
+        for (int dj = -r + 1; dj <= r - 1; ++dj) {
+            consider(-r, dj);
+            consider(r, dj);
+        }
+    }
+    return best >= 0;
 }
 
 const char* PlaceRefusalText(CEngine* engine, EPlaceRefusal refusal) {

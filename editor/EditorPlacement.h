@@ -24,6 +24,14 @@ EPlaceRefusal ObjectRefusal(const CTerrainEntity& world, int descriptionId, cons
 // Off the island only: a pterodactyl flies over water and land.
 EPlaceRefusal FlightRefusal(const CTerrainEntity& world, const hgeVector& cell);
 
+// Where a member read from a file stands: off the island, in water, on
+// impassable ground or on a building refuse it; its own mark, as on other
+// land, does not.
+EPlaceRefusal StandingRefusal(const CTerrainEntity& world, const hgeVector& cell);
+// The cell nearest to `from` that CellRefusal accepts; false when the
+// island has none.
+bool NearestAcceptedCell(const CTerrainEntity& world, const hgeVector& from, hgeVector& found);
+
 // The message shown at the place, from the string table ("" for None).
 const char* PlaceRefusalText(CEngine* engine, EPlaceRefusal refusal);
 

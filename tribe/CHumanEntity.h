@@ -138,10 +138,10 @@ public:
     bool GetBodyRect(hgeRect& box) const;
     // How long, in the player's seconds (game time runs the engine's time
     // scale faster), a click still finds the member where its body was
-    // drawn: it walks on while the player moves the mouse to it. A click
-    // half a second after the look then still finds a member walking
-    // sideways (about 23 px on, its body is 52 px wide).
-    static constexpr float kTrailSeconds = 0.3f;
+    // drawn: it walks on while the player moves the mouse to it. Players
+    // click up to about a second after they looked, when a walking member
+    // is already 150-200 px on.
+    static constexpr float kTrailSeconds = 1.0f;
     // A click counts from its press: the trail is kept this much longer, in
     // game seconds, for a press held before its release.
     static constexpr float kTrailPressSeconds = 0.5f;

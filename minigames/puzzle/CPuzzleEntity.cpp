@@ -19,7 +19,10 @@ namespace {
 
 constexpr float kQuarterTurn = 1.5707964f;
 constexpr float kLastTurn = 4.712389f;
-constexpr float kJoinError = 4.0f;
+// A hand lays a piece only roughly beside its neighbour: a quarter of the
+// step between their homes still joins, and never less than 4 px.
+constexpr float kJoinFraction = 0.25f;
+constexpr float kLeastJoinError = 4.0f;
 
 }  // namespace
 
@@ -117,7 +120,11 @@ void CPuzzleEntity::FadeOut() {
 
 void CPuzzleEntity::Update(float dt) {
     CEntity::Update(dt);
-    if (GetAbsoluteAngle() != 0.0f || neighbours.empty()) return;
+    JoinNearNeighbour();
+}
+
+CPuzzleEntity* CPuzzleEntity::JoinNearNeighbour() {
+    if (GetAbsoluteAngle() != 0.0f || neighbours.empty()) return nullptr;
     float cx = 0.0f, cy = 0.0f;
     GetCorner(cx, cy);
     for (CPuzzleEntity* other : neighbours) {
@@ -126,15 +133,17 @@ void CPuzzleEntity::Update(float dt) {
         other->GetCorner(nx, ny);
         // Distances only: a piece on the mirror side joins too and the next
         // group move puts it on its home side.
-        const float ex = std::fabs(cx - nx) - std::fabs(homeX - other->homeX);
-        const float ey = std::fabs(cy - ny) - std::fabs(homeY - other->homeY);
-        if (std::fabs(ex) + std::fabs(ey) < kJoinError) {
+        const float stepX = std::fabs(homeX - other->homeX), stepY = std::fabs(homeY - other->homeY);
+        const float ex = std::fabs(cx - nx) - stepX;
+        const float ey = std::fabs(cy - ny) - stepY;
+        if (std::fabs(ex) + std::fabs(ey) < std::max(kLeastJoinError, kJoinFraction * (stepX + stepY))) {
             other->Join(this);
             Join(other);
             if (field) field->CheckComplete();
-            return;
+            return other;
         }
     }
+    return nullptr;
 }
 
 void CPuzzleEntity::Render() {

@@ -21,8 +21,12 @@ public:
     CPuzzleEntity(CPuzzleField* owner, const std::string& textureName, int cellX, int cellY);
     ~CPuzzleEntity() override;
 
-    // Joins the first unturned neighbour lying at its home distance.
+    // JoinNearNeighbour.
     void Update(float dt) override;
+    // Joins the first unturned neighbour lying near its home distance (a
+    // quarter of the step between their homes) and returns it, or null.
+    // Joining moves nothing: a dragged group is set in place as it is drawn.
+    CPuzzleEntity* JoinNearNeighbour();
     // Follows the mouse while grabbed, then draws.
     void Render() override;
     // Raises this piece and every lower-ordered piece of its group.

@@ -147,19 +147,35 @@ void CPuzzleField::GrabTop(bool turn) {
     if (turn) piece->Rotate();
 }
 
+std::vector<CPuzzleEntity*> CPuzzleField::GroupOf(CPuzzleEntity* piece) {
+    std::vector<CPuzzleEntity*> group{piece};
+    for (size_t i = 0; i < group.size(); ++i)
+        for (CPuzzleEntity* other : group[i]->joined)
+            if (std::find(group.begin(), group.end(), other) == group.end()) group.push_back(other);
+    return group;
+}
+
 void CPuzzleField::Drop() {
     CPuzzleEntity* piece = GetGrabbedPiece();
     if (!piece) return;
+    // A group laid down near a neighbour joins it now and goes to its exact
+    // place beside it, as a dragged group does; once let go nothing else
+    // would set it there.
+    for (CPuzzleEntity* laid : GroupOf(piece)) {
+        CPuzzleEntity* neighbour = laid->JoinNearNeighbour();
+        if (!neighbour) continue;
+        for (CPuzzleEntity* p : pieces) p->moved = false;
+        neighbour->moved = true;
+        neighbour->MoveGroup();
+        break;
+    }
     piece->SetGrabbed(false);
     MoveGroupOffKeepClear(piece);
 }
 
 void CPuzzleField::MoveGroupOffKeepClear(CPuzzleEntity* piece) {
     if (keepClear.x2 <= keepClear.x1 || keepClear.y2 <= keepClear.y1 || !piece->sprite) return;
-    std::vector<CPuzzleEntity*> group{piece};
-    for (size_t i = 0; i < group.size(); ++i)
-        for (CPuzzleEntity* other : group[i]->joined)
-            if (std::find(group.begin(), group.end(), other) == group.end()) group.push_back(other);
+    const std::vector<CPuzzleEntity*> group = GroupOf(piece);
     hgeRect all;
     bool first = true;
     for (CPuzzleEntity* p : group) {

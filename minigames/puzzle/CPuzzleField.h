@@ -58,6 +58,8 @@ public:
 private:
     void GrabTop(bool turn);
     void Drop();
+    // The piece and every piece joined to it, through others too.
+    static std::vector<CPuzzleEntity*> GroupOf(CPuzzleEntity* piece);
     // The group of a piece let go across keepClear moves out below it (or
     // right of it, near the screen's foot).
     void MoveGroupOffKeepClear(CPuzzleEntity* piece);

@@ -4,8 +4,8 @@
 // mini-game marker come, answers a window that came with its OK, then
 // clicks where it looked. The view never moves under it, and the click
 // gives no order to anything but what it looked at. A click half a second
-// after a look at a walking member takes the member where nothing drawn in
-// front of it then lies there.
+// or nearly a second after a look at a walking member takes the member where
+// nothing drawn in front of it then lies there.
 #include "app/IslandSessionTest.h"
 
 #include "app/HintId.h"
@@ -257,21 +257,21 @@ TEST_F(SlowPlayerEndToEndTest, TheFirstTaskNeverMovesTheViewUnderTheSlowPlayersC
     EXPECT_GE(checkedOrders, 3) << "clicks that gave an order as looked; walked under: " << walkedUnder;
 }
 
-// What the slow player finds where it saw a walking member, half a second
-// after it looked: bare ground, a picture the member walked in front of, or
-// a picture that was drawn over the member there.
-enum class SLeftBehind { kGround, kPictureBehind, kPictureInFront };
+// What the slow player finds where it saw a walking member, some time
+// after it looked: bare ground, a picture the member walked in front of, a
+// picture that was drawn over the member there, or another member that
+// stepped there meanwhile.
+enum class SLeftBehind { kGround, kPictureBehind, kPictureInFront, kOtherMember };
 
 struct SWalkerCase {
     const char* what;
+    float reactionSeconds;  // from the look to the press, on the game's clock
     SLeftBehind found;
     bool walkerSelected;
 };
 
 class SlowPlayerWalkerTest : public SlowPlayerEndToEndTest {
 protected:
-    static constexpr float kReactionSeconds = 0.5f;
-
     // The front-most picture under the mouse, by draw order; null for none.
     CObject* PictureUnderMouse() const {
         CObject* top = nullptr;
@@ -292,9 +292,21 @@ protected:
     static bool Walking(const CHumanEntity* h) { return h->mover && h->mover->active && !h->inHut && !h->IsDying(); }
     static bool Inside(const hgeVector& p) { return p.x > 60 && p.x < 740 && p.y > 60 && p.y < 420; }
 
+    // Puts the standing member's body over the mouse.
+    static void StepUnderMouse(CHumanEntity* other, const hgeVector& at) {
+        other->ClearCommands();
+        if (other->mover) other->mover->active = false;
+        hgeRect box;
+        ASSERT_TRUE(other->GetBodyRect(box));
+        other->SetAbsolutePosition(other->GetAbsoluteX() + at.x - (box.x1 + box.x2) / 2,
+                                   other->GetAbsoluteY() + at.y - (box.y1 + box.y2) / 2);
+    }
+
     // One look at the middle of the walker's body, the wait, and the click
     // there when what lies under it then is the case's; false when it is not.
-    bool LookWaitClickAtWalker(CHumanEntity* walker, CHumanEntity* chosen, const SWalkerCase& c) {
+    // `other` stands at the place for the case of another member there.
+    bool LookWaitClickAtWalker(CHumanEntity* walker, CHumanEntity* chosen, CHumanEntity* other,
+                               const SWalkerCase& c) {
         hgeRect box;
         if (!Walking(walker) || !walker->GetBodyRect(box)) return false;
         const hgeVector seen((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2);
@@ -309,8 +321,8 @@ protected:
         const CObject* over = PictureUnderMouse();
         const bool covered = over && over->GetAbsoluteOrder() > orderSeen;
         if (covered != (c.found == SLeftBehind::kPictureInFront)) return false;
-        // With the look's frame, the aim's and the press's: half a second.
-        Frames(int(kReactionSeconds / kDt) - 3);
+        // With the look's frame, the aim's and the press's: the case's wait.
+        Frames(int(c.reactionSeconds / kDt) - 3);
         const hgeVector view(World()->x, World()->y);
         hge_test::SetMouse(seen.x, seen.y);
         Frames(1);
@@ -322,6 +334,7 @@ protected:
         const float pictureOrder = picture ? picture->GetAbsoluteOrder() : 0.0f;
         switch (c.found) {
             case SLeftBehind::kGround:
+            case SLeftBehind::kOtherMember:
                 if (picture) return false;
                 break;
             case SLeftBehind::kPictureBehind:
@@ -333,25 +346,40 @@ protected:
                 if (!picture || pictureOrder <= std::max(orderSeen, orderNow)) return false;
                 break;
         }
+        if (c.found == SLeftBehind::kOtherMember) {
+            StepUnderMouse(other, seen);
+            if (!other->IsMouseOverBody()) return false;
+        }
         Press(HGEK_LBUTTON);
         EXPECT_EQ(walker->selected, c.walkerSelected);
-        EXPECT_EQ(chosen->selected, !c.walkerSelected) << "the chosen member keeps the selection and takes the order";
+        if (c.found == SLeftBehind::kOtherMember) {
+            EXPECT_TRUE(other->selected) << "the member there now takes the click";
+            EXPECT_FALSE(chosen->selected);
+        } else {
+            EXPECT_EQ(chosen->selected, !c.walkerSelected)
+                << "the chosen member keeps the selection and takes the order";
+        }
         return true;
     }
 };
 
-// A click where a walking member was seen half a second ago takes it, as
-// long as no picture the player sees stands in front there.
+// A click where a walking member was seen half a second or nearly a second
+// ago takes it, as long as no picture the player sees stands in front there
+// and no other member stands there now.
 TEST_F(SlowPlayerWalkerTest, AClickWhereAWalkingMemberWasSeenTakesIt) {
     StdSrand(5);
     ASSERT_NO_FATAL_FAILURE(StartNewGame());
-    ASSERT_GE(World()->humans.size(), 2u);
+    ASSERT_GE(World()->humans.size(), 3u);
     CHumanEntity* chosen = World()->humans[0];
     CHumanEntity* walker = World()->humans[1];
+    CHumanEntity* other = World()->humans[2];
     const SWalkerCase cases[] = {
-        {"open ground where it walked", SLeftBehind::kGround, true},
-        {"a picture it walked in front of", SLeftBehind::kPictureBehind, true},
-        {"a picture drawn over where it walked", SLeftBehind::kPictureInFront, false},
+        {"open ground where it walked, half a second on", 0.5f, SLeftBehind::kGround, true},
+        {"a picture it walked in front of, half a second on", 0.5f, SLeftBehind::kPictureBehind, true},
+        {"a picture drawn over where it walked", 0.5f, SLeftBehind::kPictureInFront, false},
+        {"open ground where it walked, 0.9 s on", 0.9f, SLeftBehind::kGround, true},
+        {"a picture it walked in front of, 0.9 s on", 0.9f, SLeftBehind::kPictureBehind, true},
+        {"another member standing there now", 0.9f, SLeftBehind::kOtherMember, false},
     };
     for (const SWalkerCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -368,7 +396,7 @@ TEST_F(SlowPlayerWalkerTest, AClickWhereAWalkingMemberWasSeenTakesIt) {
                     hgeVector(400.0f - walker->GetCell().x * 20.0f, 250.0f - walker->GetCell().y * 20.0f));
                 Frames(2);
             }
-            clicked = LookWaitClickAtWalker(walker, chosen, c);
+            clicked = LookWaitClickAtWalker(walker, chosen, other, c);
             if (!clicked) Frames(5);
         }
         EXPECT_TRUE(clicked) << "the walker never left that under the slow player's look";

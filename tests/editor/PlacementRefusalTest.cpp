@@ -8,11 +8,15 @@
 #include "app/ObjectType.h"
 #include "framework/engine/CStringManager.h"
 #include "editor/CPlaceMessageEntity.h"
+#include "editor/EditorPlacement.h"
+#include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/LookupText.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace editor_test {
@@ -33,6 +37,11 @@ protected:
     }
 
     int Id(int type) const { return GetGameData()->GetObjectDescriptionByType(type)->id; }
+
+    std::string ReadText(const std::string& name) const {
+        std::ifstream in(folder.File(name));
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
 };
 
 TEST_F(PlacementRefusalTest, WhatTheIslandCannotHoldIsRefusedWithAMessageAtTheMouse) {
@@ -148,6 +157,87 @@ TEST_F(PlacementRefusalTest, OkInTheSaveListWithNoFileChosenSaysWhatToDo) {
     list->OnButtonPressed("OK");
     Settle(2);
     EXPECT_TRUE(std::filesystem::exists(folder.File("data/Map/island_2.xml")));
+}
+
+// A small island written by hand, with a member where the editor would
+// refuse one: opening it logs the member, moves it to the nearest free land
+// with a message there, or leaves it out when there is no land; a save then
+// does not write it back there.
+TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened) {
+    const int well = Id(WELL);
+    struct Case {
+        const char* what;
+        int i, j;                // where the file puts the member
+        bool allSea;             // no land anywhere
+        int toI, toJ;            // where it stands once opened; -1: left out
+        const char* message;     // the string key at the place, or null
+    };
+    const Case cases[] = {
+        {"on land it stays", 25, 20, false, 25, 20, nullptr},
+        {"in deep sea, land seven cells east", 3, 15, false, 10, 15, "M_EDITOR_READ_MEMBER_MOVED"},
+        {"on the well", 20, 10, false, 20, 12, "M_EDITOR_READ_MEMBER_MOVED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* w = new CTerrainEntity;
+        Manager()->Add(w);
+        w->SetSize(40 * 20, 30 * 20);
+        for (int j = 0; j < 30; ++j)
+            for (int i = 0; i < (c.allSea ? 40 : 10); ++i) w->cells.At(i, j).type = DEEP_WATER;
+        if (!c.allSea) ASSERT_NE(w->CreateObject(well, hgeVector(20, 10), false), nullptr);
+        w->AddHuman(hgeVector(float(c.i), float(c.j)), 7, 20, false, SAppearance(), "Hand", -1);
+        ASSERT_TRUE(w->Save("data\\Map\\island_4.xml"));
+        // The hand that writes the file puts the member there; the world
+        // writing it would have walked it ashore.
+        std::string text = ReadText("data/Map/island_4.xml");
+        const std::size_t at = text.find("<human x=");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, text.find(" Id=", at) - at, "<human x=\"" + std::to_string(c.i) + "\" y=\"" + std::to_string(c.j) + "\"");
+        folder.Write("data/Map/island_4.xml", text);
+        w->Kill();
+        Frame(400, 300);
+
+        hge_test::ClearLog();
+        // Changed by hand, its checksum may no longer hold: the island is shown as read then.
+        const bool opened = editor->OpenIsland("island_4.xml");
+        ASSERT_TRUE(opened || world->loadChecksumMismatch) << world->loadError;
+        // The message at the place stands once the file's window is closed.
+        if (auto* m = Top<CWinMiniGameScreen>()) {
+            m->OnButtonPressed("OK");
+            Settle(20);
+        }
+        std::string log;
+        for (const std::string& line : hge_test::LogLines()) log += line + "\n";
+        if (!c.message) {
+            ASSERT_EQ(world->humans.size(), 1u);
+            EXPECT_EQ(world->humans[0]->cell, hgeVector(float(c.i), float(c.j)));
+            EXPECT_TRUE(editor->placeMessage->IsHidden());
+            EXPECT_EQ(log.find("member 7"), std::string::npos) << log;
+            continue;
+        }
+        EXPECT_NE(log.find("member 7 at cell (" + std::to_string(c.i) + ", " + std::to_string(c.j) + ") refused"),
+                  std::string::npos)
+            << log;
+        EXPECT_FALSE(editor->placeMessage->IsHidden());
+        EXPECT_EQ(editor->placeMessage->text, LookupText(engine.get(), c.message));
+        EXPECT_TRUE(editor->unsavedEdits);
+        if (c.toI < 0) {
+            EXPECT_TRUE(world->humans.empty());
+        } else {
+            ASSERT_EQ(world->humans.size(), 1u);
+            EXPECT_EQ(world->humans[0]->cell, hgeVector(float(c.toI), float(c.toJ)));
+            // The message stands above the member's new place.
+            const float x = world->GetAbsoluteX() + c.toI * 20.0f + 10.0f;
+            EXPECT_NEAR(editor->placeMessage->GetAbsoluteX(), std::clamp(x, 184.0f, 616.0f), 1.0f);
+        }
+        editor->OnListChoice("save", "island_5.xml");
+        text = ReadText("data/Map/island_5.xml");
+        const std::string there = "x=\"" + std::to_string(c.i) + "\" y=\"" + std::to_string(c.j) + "\"";
+        EXPECT_EQ(text.find("<human " + there), std::string::npos) << "not saved back where it was refused";
+        ASSERT_TRUE(world->Load("data\\Map\\island_5.xml"));
+        EXPECT_EQ(world->humans.size(), c.toI < 0 ? 0u : 1u);
+        for (CHumanEntity* h : world->humans) EXPECT_EQ(StandingRefusal(*world, h->cell), EPlaceRefusal::None);
+    }
 }
 
 }  // namespace

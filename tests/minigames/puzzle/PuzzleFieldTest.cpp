@@ -72,7 +72,7 @@ protected:
     CPuzzleField* field = nullptr;
 };
 
-TEST_F(PuzzleFieldTest, NeighboursJoinWithinFourPixelsOfTheirHomeDistanceWhenUnturned) {
+TEST_F(PuzzleFieldTest, NeighboursJoinWithinAQuarterOfTheirHomeDistanceWhenUnturned) {
     const struct {
         const char* what;
         float dx, dy;
@@ -81,7 +81,10 @@ TEST_F(PuzzleFieldTest, NeighboursJoinWithinFourPixelsOfTheirHomeDistanceWhenUnt
     } cases[] = {
         {"80 + 1 apart across, 2 down: error 3", 81.0f, 2.0f, 0, true},
         {"82 across, 1 down: error 3", 82.0f, 1.0f, 0, true},
-        {"83 across, 1 down: error 4", 83.0f, 1.0f, 0, false},
+        {"83 across, 1 down: error 4", 83.0f, 1.0f, 0, true},
+        {"92 across, 7 down: error 19", 92.0f, 7.0f, 0, true},
+        {"95 across, 5 down: error 20, a quarter of the step", 95.0f, 5.0f, 0, false},
+        {"70 across, 12 up: error 22", 70.0f, -12.0f, 0, false},
         {"mirror side, exact distance", -80.0f, 0.0f, 0, true},
         {"turned neighbour at its exact offset", 80.0f, 0.0f, 1, false},
         {"turned twice at its exact offset", 80.0f, 0.0f, 2, false},
@@ -317,27 +320,34 @@ TEST_F(PuzzleFieldTest, ScatteredPiecesStayOnTheScreenAndOffTheKeepClearBox) {
 TEST_F(PuzzleFieldTest, APieceLaidBySideByHandJoinsItsNeighbour) {
     const struct {
         const char* what;
+        size_t dragged;  // piece 1 is piece 0's right neighbour, piece 2 is not its neighbour
         int turnsFirst;  // quarter turns before the player's right clicks
-        float dx, dy;    // where its corner lands from the neighbour's
+        float dx, dy;    // where its corner lands from piece 0's
         bool joins;
     } cases[] = {
-        {"to the right, 1 px wide and 2 px low", 0, 81.0f, 2.0f, true},
-        {"to the right after three right clicks", 1, 80.0f, -1.0f, true},
-        {"on the mirror side", 0, -79.0f, 1.0f, true},
-        {"3 px wide and 2 px low", 0, 83.0f, 2.0f, false},
+        {"to the right, 1 px wide and 2 px low", 1, 0, 81.0f, 2.0f, true},
+        {"to the right after three right clicks", 1, 1, 80.0f, -1.0f, true},
+        {"on the mirror side", 1, 0, -79.0f, 1.0f, true},
+        {"to the right, 3 px wide and 2 px low", 1, 0, 83.0f, 2.0f, true},
+        {"to the right, 12 px wide and 6 px low, as a hand lays it", 1, 0, 92.0f, 6.0f, true},
+        {"to the right, 10 px narrow and 7 px high", 1, 0, 70.0f, -7.0f, true},
+        {"15 px wide and 8 px low: a quarter of the piece off", 1, 0, 95.0f, 8.0f, false},
+        {"below it instead of beside it", 1, 0, 0.0f, 80.0f, false},
+        {"a piece of another column laid beside it", 2, 0, 80.0f, 0.0f, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MakeField({{0, 0, 300.0f, 300.0f}, {1, 0, 600.0f, 450.0f}, {2, 0, 700.0f, 100.0f}});
-        for (int i = 0; i < c.turnsFirst; ++i) Piece(1)->Rotate();
+        CPuzzleEntity* laid = Piece(c.dragged);
+        for (int i = 0; i < c.turnsFirst; ++i) laid->Rotate();
         for (int i = 0; c.turnsFirst && i < 4 - c.turnsFirst; ++i) {
             Press(HGEK_RBUTTON, 610.0f + static_cast<float>(i), 440.0f);
             Release(HGEK_RBUTTON);
         }
-        ASSERT_EQ(0.0f, Piece(1)->GetAbsoluteAngle());
+        ASSERT_EQ(0.0f, laid->GetAbsoluteAngle());
         float ax, ay, bx, by;
         Piece(0)->GetCorner(ax, ay);
-        Piece(1)->GetCorner(bx, by);
+        laid->GetCorner(bx, by);
         // Taken 57 px right of and 27 px below its corner.
         const float fromX = bx + 57.0f, fromY = by + 27.0f;
         const float toX = ax + c.dx + 57.0f, toY = ay + c.dy + 27.0f;
@@ -349,8 +359,14 @@ TEST_F(PuzzleFieldTest, APieceLaidBySideByHandJoinsItsNeighbour) {
         }
         Release(HGEK_LBUTTON);
         Frame();
-        EXPECT_EQ(c.joins, Joined(Piece(0), Piece(1)));
-        EXPECT_EQ(c.joins, Joined(Piece(1), Piece(0)));
+        EXPECT_EQ(c.joins, Joined(Piece(0), laid));
+        EXPECT_EQ(c.joins, Joined(laid, Piece(0)));
+        if (!c.joins) continue;
+        // Joined, the two lie exactly side by side, the right piece on the right.
+        Piece(0)->GetCorner(ax, ay);
+        laid->GetCorner(bx, by);
+        EXPECT_FLOAT_EQ(bx - ax, 80.0f);
+        EXPECT_FLOAT_EQ(by - ay, 0.0f);
     }
 }
 
