@@ -36,6 +36,8 @@ public:
     // and pressed looks from the lower half.
     void SetSprite(const std::string& spriteName);
     void SetCaption(const std::string& key);
+    // The caption's ink on a plate of that tint.
+    static DWORD CaptionInk(DWORD plateTint);
     void SetFont(const std::string& fontName);
     // 0.5-second alpha fades.
     void FadeIn();

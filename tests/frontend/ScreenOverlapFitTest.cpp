@@ -22,9 +22,11 @@
 #include "hud/panel/CPanelScreen.h"
 #include "hud/panel/CPanelSmileEntity.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "hud/tasks/CTaskButtonEntity.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
 #include "minigames/sprout/CMiniGame_1_Screen.h"
 #include "tribe/CIdeasEntity.h"
+#include "tribe/SelectedMemberHints.h"
 #include "world/CMovePointerEntity.h"
 #include "world/CTerrainScreen.h"
 
@@ -637,7 +639,99 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
          },
          [](T& t) { t.CheckPiecesOffButtons(); }},
     };
+    // Nothing of another screen is drawn over a hover label of the island's buttons.
+    auto tipsOnTop = [](T& t) {
+        bool shown = false;
+        std::set<CEntity*> told;
+        for (const Drawn& tip : t.drawn) {
+            if (!T::Up<CPanelDetailEntity>(tip.owner)) continue;
+            shown = true;
+            for (const Drawn& d : t.drawn)
+                if (d.seq > tip.seq && !d.glow && !T::Up<CPanelDetailEntity>(d.owner) &&
+                    !tip.ink.Common(d.ink).Empty() && told.insert(d.owner).second)
+                    t.problems.push_back(T::Name(d.owner) + " at " + d.ink.Str() + " is drawn over the hover label at " +
+                                         tip.ink.Str());
+        }
+        if (!shown) t.problems.push_back("no hover label is drawn");
+    };
+    // The captions of the named buttons: their ink against the plate under
+    // it 3:1 or more, and their letters' middle within 3 px of the plate's.
+    auto captionsRead = [](std::set<std::string> names) {
+        return [names](T& t) {
+            std::map<CEntity*, std::pair<Area, Area>> found;  // plate, caption
+            std::map<CEntity*, const Drawn*> firstLetter;
+            for (const Drawn& d : t.drawn) {
+                if (!dynamic_cast<CMyButtonEntity*>(d.owner) || !names.count(d.owner->name)) continue;
+                Area& box = d.letter ? found[d.owner].second : found[d.owner].first;
+                box.Add(d.ink.x0, d.ink.y0);
+                box.Add(d.ink.x1, d.ink.y1);
+                if (d.letter && !firstLetter.count(d.owner)) firstLetter[d.owner] = &d;
+            }
+            if (firstLetter.empty()) t.problems.push_back("no caption of the named buttons is drawn");
+            for (const auto& [owner, letter] : firstLetter) {
+                const Area& plate = found[owner].first;
+                const Area& caption = found[owner].second;
+                const DWORD col = letter->quad.v[0].col;
+                const ReaderRgb ink{((col >> 16) & 0xFF) / 255.0f, ((col >> 8) & 0xFF) / 255.0f, (col & 0xFF) / 255.0f};
+                const ReaderRgb ground = t.Behind((caption.x0 + caption.x1) / 2, (caption.y0 + caption.y1) / 2, letter->seq);
+                const float contrast = ReaderContrast(ink, ground);
+                if (contrast < 3.0f)
+                    t.problems.push_back("the caption of " + T::Name(owner) + " stands out from its plate by " +
+                                         std::to_string(contrast) + ":1");
+                const float off = (caption.y0 + caption.y1) / 2 - (plate.y0 + plate.y1) / 2;
+                if (std::fabs(off) > 3.0f)
+                    t.problems.push_back("the caption of " + T::Name(owner) + " at " + caption.Str() + " lies " +
+                                         std::to_string(off) + " px below the middle of its plate " + plate.Str());
+            }
+        };
+    };
+    auto builtScreen = [](const std::string& name) {
+        for (const Screen& built : BuiltScreens())
+            if (built.name == name) return built.build;
+        ADD_FAILURE() << "no built screen " << name;
+        return std::function<void(Stage&)>([](Stage&) {});
+    };
+    std::vector<Case> more = {
+        {"the tutorial's arrow at Next member, the mouse on the button",
+         [](Stage& s) {
+             CTerrainScreen* screen = IslandWithPendingHint(s, HINT_FAST_NEXT_HUMAN_BTTN);
+             if (!screen) return;
+             for (const SSelectedHintRow& r : SelectedMemberHintRows())
+                 if (r.hint == HINT_FAST_NEXT_HUMAN_BTTN)
+                     screen->world->ShowFastHintWithPointer(r.hint, r.textKey, r.textOffset, r.clickToContinue,
+                                                            r.position, r.pointer, 0.0f);
+             s.restX = 340.0f, s.restY = 547.0f;
+         },
+         tipsOnTop},
+        {"the Task button's frame",
+         [](Stage& s) {
+             CTerrainScreen* screen = Island(s);
+             if (!screen) return;
+             screen->taskButton->Show();
+             screen->taskButton->Resume();
+         },
+         [](T& t) {
+             bool shown = false;
+             for (const Drawn& d : t.drawn) {
+                 if (!T::Up<CTaskButtonEntity>(d.owner) || d.letter) continue;
+                 shown = true;
+                 if (d.ink.x0 < 2.0f || d.ink.y0 < 2.0f)
+                     t.problems.push_back("a picture of the Task button spans " + d.ink.Str() +
+                                          ": its frame meets the screen's edge");
+             }
+             if (!shown) t.problems.push_back("the Task button is not drawn");
+         }},
+        {"Skip tutorial's caption",
+         [](Stage& s) {
+             if (CTerrainScreen* screen = Island(s)) screen->skipButton->Enable();
+         },
+         captionsRead({"SkipTutorial"})},
+        {"the build window's OK caption", [](Stage& s) { BuildMenu(s); }, captionsRead({"Ok"})},
+        {"a message's OK caption", builtScreen("compare_win"), captionsRead({"OK"})},
+        {"the players list's OK caption", builtScreen("players"), captionsRead({"OK"})},
+    };
     std::vector<Case> all = cases;
+    all.insert(all.end(), more.begin(), more.end());
     for (int page = 0; page < 5; ++page)
         all.push_back({"the editor's palette", [page](Stage& s) { EditorPalette(s, page); },
                        [](T& t) {
