@@ -17,6 +17,7 @@
 #include "framework/hge/hgeFont.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
+#include "frontend/CPageHelpBookEntity.h"
 #include "hud/map/CMapScreen.h"
 #include "hud/panel/CPanelDetailEntity.h"
 #include "hud/panel/CPanelScreen.h"
@@ -730,6 +731,60 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
         {"a message's OK caption", builtScreen("compare_win"), captionsRead({"OK"})},
         {"the players list's OK caption", builtScreen("players"), captionsRead({"OK"})},
     };
+    // The help book at its page n (from 0).
+    auto helpBook = [](int page, bool island) {
+        return [page, island](Stage& s) {
+            if (island)
+                Island(s);
+            else
+                s.Profiles({"KAI"});
+            auto* book = s.Add(new CHelpBookScreen, 55.0f);
+            for (int i = 0; i < page; ++i) book->OnButtonPressed("next");
+        };
+    };
+    more.push_back({"the help book's title and counter over the island", helpBook(0, true), [](T& t) {
+                        bool shown = false;
+                        for (const Line& l : t.Lines()) {
+                            if (!dynamic_cast<CHelpBookScreen*>(l.owner)) continue;
+                            shown = true;
+                            bool grounded = true;
+                            for (float x : {l.ink.x0 + 1, (l.ink.x0 + l.ink.x1) / 2, l.ink.x1 - 1})
+                                for (float y : {l.ink.y0 + 1, l.ink.y1 - 1})
+                                    grounded = grounded && t.PictureUnder(l.owner, l.seq, x, y);
+                            if (!grounded)
+                                t.problems.push_back("the book's text at " + l.ink.Str() +
+                                                     " has no ground of the book's own under all of it");
+                        }
+                        if (!shown) t.problems.push_back("the book's title is not drawn");
+                    }});
+    // A page's letters end 8 px or more above its paper's lower edge (the
+    // paper of a 720 x 460 page ends 440 px down).
+    static const char* const kPages[] = {"the help book's page 1", "the help book's page 2", "the help book's page 3",
+                                         "the help book's page 4", "the help book's page 5", "the help book's page 6"};
+    for (int page = 0; page < 6; ++page)
+        more.push_back({kPages[page], helpBook(page, false), [](T& t) {
+                            const Drawn* sheet = nullptr;
+                            for (const Drawn& d : t.drawn)
+                                if (dynamic_cast<CPageHelpBookEntity*>(d.owner)) sheet = &d;
+                            if (!sheet) {
+                                t.problems.push_back("no page is drawn");
+                                return;
+                            }
+                            const auto& px = t.TexelsOf(sheet->quad.tex);
+                            float u0, v0, u1, v1;
+                            t.TexelCorners(sheet->quad, u0, v0, u1, v1);
+                            const int left = static_cast<int>(u0) + 380, right = static_cast<int>(u0) + 660;
+                            for (int v = static_cast<int>(v0) + 432; v < static_cast<int>(v0) + 438; ++v)
+                                for (int u = left; u < right; ++u) {
+                                    const uint8_t* c = &px.rgba[(static_cast<size_t>(v) * px.w + u) * 4];
+                                    if (c[3] > 200 && c[0] < 200) {
+                                        t.problems.push_back("a letter's ink at row " + std::to_string(v - static_cast<int>(v0)) +
+                                                             " of the page meets its lower edge");
+                                        v = 1 << 20;
+                                        break;
+                                    }
+                                }
+                        }});
     std::vector<Case> all = cases;
     all.insert(all.end(), more.begin(), more.end());
     for (int page = 0; page < 5; ++page)
