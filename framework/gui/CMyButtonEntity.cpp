@@ -46,7 +46,13 @@ void CMyButtonEntity::SetSprite(const std::string& spriteName) {
 
 void CMyButtonEntity::SetCaption(const std::string& key) { captionKey = key; }
 
-void CMyButtonEntity::SetFont(const std::string& fontName) { font = GetFontRegistry()->GetFont(fontName); }
+void CMyButtonEntity::SetFont(const std::string& fontName) {
+    font = GetFontRegistry()->GetFont(fontName);
+    // Its rimless twin ("Doriv_0" has "DorivPlain"): a dark rim round dark
+    // letters fills their insides.
+    const std::string family = fontName.substr(0, fontName.find('_'));
+    plainFont = GetFontRegistry()->GetFont(family + "Plain");
+}
 
 void CMyButtonEntity::Remove() { Kill(); }
 
@@ -155,10 +161,12 @@ void CMyButtonEntity::Render() {
     if (captionKey.empty() || !font) return;
     const char* text = LookupText(engine, captionKey);
     if (!text) return;
+    const DWORD ink = CaptionInk(colour);
+    CBitmapFont* font = ink != 0xFFFFFFFF && plainFont ? plainFont : this->font;
     // The font is shared: set what we need, put scale and rotation back.
     font->scale = cs;
     font->rotation = t.angle;
-    font->SetColor(ScaleAlpha(CaptionInk(colour), t.alpha));
+    font->SetColor(ScaleAlpha(ink, t.alpha));
     font->Render(t.x + captionOffsetX, t.y - font->height / 2 + captionOffsetY, HGETEXT_CENTER, text);
     font->rotation = 0.0f;
     font->scale = 1.0f;

@@ -58,6 +58,8 @@ public:
     float captionOffsetY = 0.0f;
     float captionScale = 1.0f;
     CBitmapFont* font = nullptr;
+    // The rimless twin of the font, for dark captions; may be null.
+    CBitmapFont* plainFont = nullptr;
     // Only red, green and blue are used.
     DWORD colour = 0xFFFFFFFF;
     // HGE key codes; creators append to it.
