@@ -11,12 +11,19 @@
 #include "framework/gui/LookupText.h"
 #include "frontend/CPageHelpBookEntity.h"
 #include "frontend/SwayingTwig.h"
+#include "platform/hge/hge.h"
+
+#include <cstdio>
 
 namespace OrbinFramework {
 
 namespace {
 
 const int kHelpGroup = 112;
+// The dark ground under the title and the page counter.
+const DWORD kGround = 0xC0281A0E;
+const float kGroundPadX = 10.0f;
+const float kGroundPadY = 2.0f;
 
 struct SBookTwig {
     float x, y, scaleX, scaleY, order, angle;
@@ -123,17 +130,42 @@ void CHelpBookScreen::PrevPage() {
     UpdateButtons();
 }
 
+void CHelpBookScreen::DrawGround(float left, float right, float bottom, float alpha) {
+    if (!engine || !engine->hge) return;
+    hgeQuad quad;
+    quad.tex = 0;
+    quad.blend = BLEND_DEFAULT;
+    const float xs[4] = {left - kGroundPadX, right + kGroundPadX, right + kGroundPadX, left - kGroundPadX};
+    const float ys[4] = {0.0f, 0.0f, bottom + kGroundPadY, bottom + kGroundPadY};
+    for (int k = 0; k < 4; ++k) {
+        quad.v[k].x = xs[k];
+        quad.v[k].y = ys[k];
+        quad.v[k].z = 0.5f;
+        quad.v[k].tx = quad.v[k].ty = 0.0f;
+        quad.v[k].col = ScaleAlpha(kGround, alpha);
+    }
+    engine->hge->Gfx_RenderQuad(&quad);
+}
+
 void CHelpBookScreen::Render() {
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
     const float a = GetAbsoluteAlpha();
     const char* title = LookupText(engine, "TEXT_HOW_TO_PLAY");
+    if (!title) title = "TEXT_HOW_TO_PLAY";
+    char counter[32];
+    std::snprintf(counter, sizeof(counter), "%d/%d", pageIndex + 1, static_cast<int>(pageNames.size()));
+    // Each text on a dark ground of its own: over the island or the menu's
+    // sky the white letters had nothing to stand out from.
     font->scale = 1.1f;
+    const float titleW = font->GetStringWidth(title, false);
+    DrawGround(400.0f - titleW / 2, 400.0f + titleW / 2, font->height * 1.1f, a);
     font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
-    font->Render(400.0f, 0.0f, HGETEXT_CENTER, title ? title : "TEXT_HOW_TO_PLAY");
+    font->Render(400.0f, 0.0f, HGETEXT_CENTER, title);
     font->scale = 1.0f;
+    DrawGround(780.0f - font->GetStringWidth(counter, false), 780.0f, font->height, a);
     font->SetColor(ScaleAlpha(0xFFFFFF9B, a));
-    font->Printf(780.0f, 0.0f, HGETEXT_RIGHT, "%d/%d", pageIndex + 1, static_cast<int>(pageNames.size()));
+    font->Render(780.0f, 0.0f, HGETEXT_RIGHT, counter);
     font->scale = 1.0f;
 }
 

@@ -55,8 +55,9 @@ constexpr float kAutosaveSeconds = 180.0f;
 constexpr float kScrollSpeed = 350.0f;
 const DWORD kWhite = 0xFFFFFFFF;
 // The next-member tip's lower left corner from its arrow: the 88 x 60 tip
-// ends 4 px left of the arrow, level with its lower half.
-constexpr float kNextHumanTipDx = -92.0f;
+// ends 22 px left of the arrow, level with its lower half, clear of the
+// tutorial's pointer that comes down onto the arrow.
+constexpr float kNextHumanTipDx = -110.0f;
 constexpr float kNextHumanTipDy = 9.0f;
 // The lower left corner of the details and find-on-island tips: above the
 // bar right of the status line, over the island. On the bar they covered
@@ -119,7 +120,8 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     taskButton->SetSprite("ButtonWhite");
     taskButton->colour = 0xFF46A1D0;
     taskButton->SetCaption("TASK");
-    taskButton->SetPosition(50, 20);
+    // In the middle of its plate, as far in from the corner.
+    taskButton->SetPosition(50 + CTaskButtonEntity::kPlateX, 20 + CTaskButtonEntity::kPlateY);
     taskButton->OnPositionChanged();
     taskButton->SetOrder(1.0f);
     taskButton->SetHitSize(90, 30);
@@ -135,8 +137,9 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     CEntity* root = GetGameData()->playScreen;
     // Its painted part, 66 px tall, starts 3 px below the screen's top: at
     // y 30 its top edge was cut off.
+    // The caption drawn at 0.6 stands in the plate's middle 8 px lower.
     skipButton = MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, 36, 130, 60, 1, 1, 0.6f,
-                            0, 0, root);
+                            0, 8, root);
     // Above the island, its bar and the hints scrolled with it; under the
     // windows (35 and up), whose frames it covered.
     skipButton->SetLayer(34.0f);

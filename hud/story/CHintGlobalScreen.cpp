@@ -88,7 +88,7 @@ std::vector<hgeRect> IslandControls(CEngine* engine) {
     if (!screen) return rects;
     hgeRect r;
     if (screen->taskButton && screen->taskButton->IsShown())
-        if (hgeSprite* plate = LookupSprite(engine, "BgTaskBttn")) rects.push_back(*plate->GetBoundingBox(0.0f, 0.0f, &r));
+        if (hgeSprite* plate = LookupSprite(engine, "BgTaskBttn")) rects.push_back(*plate->GetBoundingBox(CTaskButtonEntity::kPlateX, CTaskButtonEntity::kPlateY, &r));
     if (screen->skipButton && screen->skipButton->IsShown()) rects.push_back(screen->skipButton->hitRect);
     const CStatusHumanEntity* strip = screen->panel ? screen->panel->statusLine : nullptr;
     if (strip && strip->background && strip->parent)

@@ -14,7 +14,7 @@ CTaskButtonEntity::CTaskButtonEntity(const std::string& entityName, CButtonListe
 void CTaskButtonEntity::Render() {
     if (hgeSprite* plate = LookupSprite(engine, "BgTaskBttn")) {
         plate->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
-        plate->Render(0.0f, 0.0f);
+        plate->Render(kPlateX, kPlateY);
     }
     CMyButtonEntity::Render();
 }
@@ -23,7 +23,7 @@ bool CTaskButtonEntity::IsOverBackground(float px, float py) const {
     hgeSprite* plate = LookupSprite(engine, "BgTaskBttn");
     if (!plate) return false;
     hgeRect box;
-    plate->GetBoundingBox(0.0f, 0.0f, &box);
+    plate->GetBoundingBox(kPlateX, kPlateY, &box);
     return box.TestPoint(px, py);
 }
 

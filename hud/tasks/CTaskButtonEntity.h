@@ -11,8 +11,13 @@ public:
     CTaskButtonEntity(const std::string& entityName, CButtonListener* listener);
 
     void Render() override;
-    // True when the point lies in the box of "BgTaskBttn" drawn at screen (0, 0).
+    // True when the point lies in the box of "BgTaskBttn" drawn at its place.
     bool IsOverBackground(float px, float py) const;
+
+    // The plate's top left corner on the screen: off the screen's edges, so
+    // that its whole frame shows.
+    static constexpr float kPlateX = 4.0f;
+    static constexpr float kPlateY = 4.0f;
 };
 
 }  // namespace OrbinFramework

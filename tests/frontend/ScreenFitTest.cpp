@@ -2541,6 +2541,14 @@ TEST_F(NewcomerFitTest, TextsANewcomerCouldNotReadReadByTheirFillWithOpenLetters
         {"the Options labels", screen("options"), ownedBy(static_cast<COptionsScreen*>(nullptr))},
         {"the member window's Skills", screen("island_member_window"),
          ownedBy(static_cast<CInfoMainHumanScreen*>(nullptr))},
+        {"the Tools window's title and names", screen("tools_all"), onScreen(static_cast<CToolsScreen*>(nullptr))},
+        {"the editor's save prompt after OK with no choice",
+         [editorList](Stage& s) {
+             editorList("save")(s);
+             s.Settle();
+             if (auto* list = s.Last<CMapListScreen>()) list->OnButtonPressed(list->okButton->name);
+         },
+         onScreen(static_cast<CMapListScreen*>(nullptr))},
         {"the mill's description", [](Stage& s) { ObjectPanelOf(s, MILL, true); },
          [](const Text& t) { return dynamic_cast<CStatusObjectEntity*>(t.owner->parent) != nullptr; }},
     };

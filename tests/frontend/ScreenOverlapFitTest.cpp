@@ -17,14 +17,17 @@
 #include "framework/hge/hgeFont.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
+#include "frontend/CPageHelpBookEntity.h"
 #include "hud/map/CMapScreen.h"
 #include "hud/panel/CPanelDetailEntity.h"
 #include "hud/panel/CPanelScreen.h"
 #include "hud/panel/CPanelSmileEntity.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "hud/tasks/CTaskButtonEntity.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
 #include "minigames/sprout/CMiniGame_1_Screen.h"
 #include "tribe/CIdeasEntity.h"
+#include "tribe/SelectedMemberHints.h"
 #include "world/CMovePointerEntity.h"
 #include "world/CTerrainScreen.h"
 
@@ -571,7 +574,157 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
          },
          [](T& t) { t.CheckPiecesOffButtons(); }},
     };
+    // Nothing of another screen is drawn over a hover label of the island's buttons.
+    auto tipsOnTop = [](T& t) {
+        bool shown = false;
+        std::set<CEntity*> told;
+        for (const Drawn& tip : t.drawn) {
+            if (!T::Up<CPanelDetailEntity>(tip.owner)) continue;
+            shown = true;
+            for (const Drawn& d : t.drawn)
+                if (d.seq > tip.seq && !d.glow && !T::Up<CPanelDetailEntity>(d.owner) &&
+                    !tip.ink.Common(d.ink).Empty() && told.insert(d.owner).second)
+                    t.problems.push_back(T::Name(d.owner) + " at " + d.ink.Str() + " is drawn over the hover label at " +
+                                         tip.ink.Str());
+        }
+        if (!shown) t.problems.push_back("no hover label is drawn");
+    };
+    // The captions of the named buttons: their ink against the plate under
+    // it 3:1 or more, and their letters' middle within 3 px of the plate's.
+    auto captionsRead = [](std::set<std::string> names) {
+        return [names](T& t) {
+            std::map<CEntity*, std::pair<Area, Area>> found;  // plate, caption
+            std::map<CEntity*, const Drawn*> firstLetter;
+            // Dark captions are written in the rimless twin of the font.
+            CBitmapFont* plain = GetFontRegistry()->GetFont("DorivPlain");
+            const HTEXTURE plainTex = plain ? plain->GetLetter('A')->GetTexture() : 0;
+            for (const Drawn& d : t.drawn) {
+                if (!dynamic_cast<CMyButtonEntity*>(d.owner) || !names.count(d.owner->name)) continue;
+                const bool letter = d.letter || (plainTex && d.quad.tex == plainTex);
+                Area& box = letter ? found[d.owner].second : found[d.owner].first;
+                box.Add(d.ink.x0, d.ink.y0);
+                box.Add(d.ink.x1, d.ink.y1);
+                if (letter && !firstLetter.count(d.owner)) firstLetter[d.owner] = &d;
+            }
+            if (firstLetter.empty()) t.problems.push_back("no caption of the named buttons is drawn");
+            for (const auto& [owner, letter] : firstLetter) {
+                const Area& plate = found[owner].first;
+                const Area& caption = found[owner].second;
+                const DWORD col = letter->quad.v[0].col;
+                const ReaderRgb ink{((col >> 16) & 0xFF) / 255.0f, ((col >> 8) & 0xFF) / 255.0f, (col & 0xFF) / 255.0f};
+                const ReaderRgb ground = t.Behind((caption.x0 + caption.x1) / 2, (caption.y0 + caption.y1) / 2, letter->seq);
+                const float contrast = ReaderContrast(ink, ground);
+                if (contrast < 3.0f)
+                    t.problems.push_back("the caption of " + T::Name(owner) + " stands out from its plate by " +
+                                         std::to_string(contrast) + ":1");
+                const float off = (caption.y0 + caption.y1) / 2 - (plate.y0 + plate.y1) / 2;
+                if (std::fabs(off) > 3.0f)
+                    t.problems.push_back("the caption of " + T::Name(owner) + " at " + caption.Str() + " lies " +
+                                         std::to_string(off) + " px below the middle of its plate " + plate.Str());
+            }
+        };
+    };
+    auto builtScreen = [](const std::string& name) {
+        for (const Screen& built : BuiltScreens())
+            if (built.name == name) return built.build;
+        ADD_FAILURE() << "no built screen " << name;
+        return std::function<void(Stage&)>([](Stage&) {});
+    };
+    std::vector<Case> more = {
+        {"the tutorial's arrow at Next member, the mouse on the button",
+         [](Stage& s) {
+             CTerrainScreen* screen = IslandWithPendingHint(s, HINT_FAST_NEXT_HUMAN_BTTN);
+             if (!screen) return;
+             for (const SSelectedHintRow& r : SelectedMemberHintRows())
+                 if (r.hint == HINT_FAST_NEXT_HUMAN_BTTN)
+                     screen->world->ShowFastHintWithPointer(r.hint, r.textKey, r.textOffset, r.clickToContinue,
+                                                            r.position, r.pointer, 0.0f);
+             s.restX = 340.0f, s.restY = 547.0f;
+         },
+         tipsOnTop},
+        {"the Task button's frame",
+         [](Stage& s) {
+             CTerrainScreen* screen = Island(s);
+             if (!screen) return;
+             screen->taskButton->Show();
+             screen->taskButton->Resume();
+         },
+         [](T& t) {
+             bool shown = false;
+             for (const Drawn& d : t.drawn) {
+                 if (!T::Up<CTaskButtonEntity>(d.owner) || d.letter) continue;
+                 shown = true;
+                 if (d.ink.x0 < 2.0f || d.ink.y0 < 2.0f)
+                     t.problems.push_back("a picture of the Task button spans " + d.ink.Str() +
+                                          ": its frame meets the screen's edge");
+             }
+             if (!shown) t.problems.push_back("the Task button is not drawn");
+         }},
+        {"Skip tutorial's caption",
+         [](Stage& s) {
+             if (CTerrainScreen* screen = Island(s)) screen->skipButton->Enable();
+         },
+         captionsRead({"SkipTutorial"})},
+        {"the build window's OK caption", [](Stage& s) { BuildMenu(s); }, captionsRead({"Ok"})},
+        {"a message's OK caption", builtScreen("compare_win"), captionsRead({"OK"})},
+        {"the players list's OK caption", builtScreen("players"), captionsRead({"OK"})},
+    };
+    // The help book at its page n (from 0).
+    auto helpBook = [](int page, bool island) {
+        return [page, island](Stage& s) {
+            if (island)
+                Island(s);
+            else
+                s.Profiles({"KAI"});
+            auto* book = s.Add(new CHelpBookScreen, 55.0f);
+            for (int i = 0; i < page; ++i) book->OnButtonPressed("next");
+        };
+    };
+    more.push_back({"the help book's title and counter over the island", helpBook(0, true), [](T& t) {
+                        bool shown = false;
+                        for (const Line& l : t.Lines()) {
+                            if (!dynamic_cast<CHelpBookScreen*>(l.owner)) continue;
+                            shown = true;
+                            bool grounded = true;
+                            for (float x : {l.ink.x0 + 1, (l.ink.x0 + l.ink.x1) / 2, l.ink.x1 - 1})
+                                for (float y : {l.ink.y0 + 1, l.ink.y1 - 1})
+                                    grounded = grounded && t.PictureUnder(l.owner, l.seq, x, y);
+                            if (!grounded)
+                                t.problems.push_back("the book's text at " + l.ink.Str() +
+                                                     " has no ground of the book's own under all of it");
+                        }
+                        if (!shown) t.problems.push_back("the book's title is not drawn");
+                    }});
+    // A page's letters end 8 px or more above its paper's lower edge (the
+    // paper of a 720 x 460 page ends 440 px down).
+    static const char* const kPages[] = {"the help book's page 1", "the help book's page 2", "the help book's page 3",
+                                         "the help book's page 4", "the help book's page 5", "the help book's page 6"};
+    for (int page = 0; page < 6; ++page)
+        more.push_back({kPages[page], helpBook(page, false), [](T& t) {
+                            const Drawn* sheet = nullptr;
+                            for (const Drawn& d : t.drawn)
+                                if (dynamic_cast<CPageHelpBookEntity*>(d.owner)) sheet = &d;
+                            if (!sheet) {
+                                t.problems.push_back("no page is drawn");
+                                return;
+                            }
+                            const auto& px = t.TexelsOf(sheet->quad.tex);
+                            float u0, v0, u1, v1;
+                            t.TexelCorners(sheet->quad, u0, v0, u1, v1);
+                            const int left = static_cast<int>(u0) + 380, right = static_cast<int>(u0) + 660;
+                            for (int v = static_cast<int>(v0) + 432; v < static_cast<int>(v0) + 438; ++v)
+                                for (int u = left; u < right; ++u) {
+                                    const uint8_t* c = &px.rgba[(static_cast<size_t>(v) * px.w + u) * 4];
+                                    if (c[3] > 200 && c[0] < 200) {
+                                        t.problems.push_back("a letter's ink at row " + std::to_string(v - static_cast<int>(v0)) +
+                                                             " of the page meets its lower edge");
+                                        v = 1 << 20;
+                                        break;
+                                    }
+                                }
+                        }});
     std::vector<Case> all = cases;
+    all.insert(all.end(), more.begin(), more.end());
     for (int page = 0; page < 5; ++page)
         all.push_back({"the editor's palette", [page](Stage& s) { EditorPalette(s, page); },
                        [](T& t) {

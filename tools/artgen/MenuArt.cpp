@@ -67,7 +67,8 @@ const Rgb kInk = {0.33, 0.2, 0.1};
 
 // Plain dark-brown text on the parchment, broken at spaces to fit width;
 // returns the y below the last line.
-double Paragraph(cairo_t* cr, const std::string& text, double x, double y, double width, double size, bool bold) {
+double Paragraph(cairo_t* cr, const std::string& text, double x, double y, double width, double size, bool bold,
+                 bool draw = true) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
@@ -84,9 +85,11 @@ double Paragraph(cairo_t* cr, const std::string& text, double x, double y, doubl
     std::string line;
     auto flush = [&]() {
         if (line.empty()) return;
-        cairo_move_to(cr, x, y + size);
-        Set(cr, kInk);
-        cairo_show_text(cr, line.c_str());
+        if (draw) {
+            cairo_move_to(cr, x, y + size);
+            Set(cr, kInk);
+            cairo_show_text(cr, line.c_str());
+        }
         y += size * 1.35;
         line.clear();
     };
@@ -187,8 +190,18 @@ void HelpPage(cairo_t* cr, const ArtEntry& e, double w, double h) {
     // Right page: heading and lines.
     // The right edge stays clear for the twigs that sway over it.
     const double rx = spine + 28, width = w - m - 12 - rx - 50;
-    double y = Paragraph(cr, text.heading, rx, m + 40, width, 30, true) + 14;
-    for (const char* line : text.lines) y = Paragraph(cr, line, rx, y, width, 19, false) + 10;
+    const double top = Paragraph(cr, text.heading, rx, m + 40, width, 30, true) + 14;
+    // The lines shrink until the last one's letters, g and y included, end
+    // well above the page's lower edge.
+    const double last = h - m - 10 - 10;
+    auto lay = [&](double size, bool draw) {
+        double y = top;
+        for (const char* line : text.lines) y = Paragraph(cr, line, rx, y, width, size, false, draw) + 10;
+        return y - 10;
+    };
+    double lineSize = 19;
+    while (lineSize > 12 && lay(lineSize, false) > last) lineSize -= 1;
+    lay(lineSize, true);
 }
 
 namespace {

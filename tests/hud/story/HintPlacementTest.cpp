@@ -201,7 +201,7 @@ TEST_F(HintKeepsItsSubjectInSightTest, AHintLeavesWhatItPointsAtInSightWhereverT
             EXPECT_LE(sheet.y2, CTerrainEntity::kHudTop) << "under the bar";
             if (screen->taskButton->IsShown()) {
                 hgeRect plate;
-                LookupSprite(stage.app, "BgTaskBttn")->GetBoundingBox(0.0f, 0.0f, &plate);
+                LookupSprite(stage.app, "BgTaskBttn")->GetBoundingBox(CTaskButtonEntity::kPlateX, CTaskButtonEntity::kPlateY, &plate);
                 EXPECT_FALSE(Overlap(sheet, plate)) << "over the Task button";
             }
             if (screen->skipButton->IsShown()) {
