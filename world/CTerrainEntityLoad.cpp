@@ -295,10 +295,6 @@ private:
             CLoadRepairs::Report("member " + IntToString(id) + " without \"Year\" left out");
             return;
         }
-        // Below 0 while none is read: the world gives a newborn's.
-        float endYear = -1.0f;
-        if (start) ReadAmount(start, "EndYear", 0.0f, kMaxAge, endYear);
-        ReadAmount(e, "EndYear", 0.0f, kMaxAge, endYear);
         const char* sleeping = e->Attribute("Sleeping");
         SAppearance look;
         if (start) look.ReadXml(start);
@@ -307,12 +303,20 @@ private:
         // Without one, the world gives a voice of its own.
         int voice = -1;
         if (start) ReadAmount(start, "Music", 1, CTerrainEntity::kVoiceSets, voice);
+        const int voiceBefore = voice;
+        double probe = 0.0;
+        const NumberText music = ParseNumber(e->Attribute("Music"), 1, CTerrainEntity::kVoiceSets, true, probe);
         ReadAmount(e, "Music", 1, CTerrainEntity::kVoiceSets, voice);
+        if (music == NumberText::Unreadable) voice = voiceBefore;
 
         CHumanEntity* human = world.AddHuman(cell, id, age, sleeping && StringToBool(sleeping), look,
                                              name ? name : "", voice);
         if (!human) return;
-        if (endYear >= 0.0f) human->SetEndYear(endYear);
+        // The world gave it a newborn's end year.
+        float endYear = human->endYear;
+        if (start) ReadAmount(start, "EndYear", 0.0f, kMaxAge, endYear);
+        ReadAmount(e, "EndYear", 0.0f, kMaxAge, endYear);
+        human->SetEndYear(endYear);
         if (start) {
             // Only the amounts of the starting record: needs, skills, what it carries.
             human->StructNeeds::Load(start);

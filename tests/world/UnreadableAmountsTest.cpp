@@ -139,14 +139,17 @@ TEST_F(UnreadableAmountsTest, AnUnreadableAmountOfAMemberBornInPlayReadsAsANewbo
         {"proffesion", "Gatherer", false}, {"proffesion", "Fisherman", false}, {"proffesion", "Getter", false},
         {"Gather", "Value", false},
     };
-    for (const Field& f : fields)
-        Each(&born, f.element, [&](TiXmlElement& e) {
+    for (const Field& f : fields) {
+        const auto unreadable = [&](TiXmlElement& e) {
             if (!f.child) e.SetAttribute(f.name, "NaN");
             else if (TiXmlElement* c = e.FirstChildElement(f.name)) {
                 c->Clear();
                 c->LinkEndChild(new TiXmlText("NaN"));
             }
-        });
+        };
+        if (born.ValueStr() == f.element) unreadable(born);
+        Each(&born, f.element, unreadable);
+    }
     humans->InsertEndChild(born);
     TiXmlElement* crc = root->FirstChildElement("crc");
     crc->Clear();
