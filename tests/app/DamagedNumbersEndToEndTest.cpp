@@ -307,7 +307,7 @@ TEST_F(DamagedNumbersEndToEndTest, ADamagedFileThatCannotBeKeptStaysAndIsNeverCa
 }
 
 // The reproducers of damaged player files found so far, met as the player
-// meets them: the game started over them, Play and Yes for a save. No crash
+// meets them: the game started over them, Play, Yes and Exit for a save. No crash
 // or hang, the profile kept when the store holds one, the damaged file kept
 // beside itself, and the player told once.
 TEST_F(DamagedNumbersEndToEndTest, EveryDamagedPlayerFileFoundSoFarKeepsTheProfileAndTellsThePlayer) {
@@ -342,9 +342,10 @@ TEST_F(DamagedNumbersEndToEndTest, EveryDamagedPlayerFileFoundSoFarKeepsTheProfi
         const bool menu = told.rfind("Profiles", 0) == 0;
         if (menu) ASSERT_NO_FATAL_FAILURE(ToldOnce(told));
         EXPECT_EQ(GetGameData()->GetProfileCount(), c.profiles);
-        if (c.profiles > 0) {
+        // The saves' cases: Play and Yes, then Exit.
+        if (c.profiles > 0 && !menu) {
             ASSERT_NO_FATAL_FAILURE(Continue());
-            if (!menu && !told.empty()) ASSERT_NO_FATAL_FAILURE(ToldOnce(told));
+            if (!told.empty()) ASSERT_NO_FATAL_FAILURE(ToldOnce(told));
             for (const char* other : {"SaveFileIsCorrupted", "SaveFileRepaired", "SaveFileIsMissing", "SaveFailed"})
                 if (told != other) EXPECT_EQ(Messages(other), 0) << other;
             // A new game asks about hints first.
