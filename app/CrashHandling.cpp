@@ -5,6 +5,7 @@
 #include "platform/crash/SafeText.h"
 #include "platform/crash/bugtrap.h"
 #include "platform/os/PathResolver.h"
+#include "platform/os/StorageFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -129,15 +130,10 @@ bool RotateCrashArchives(intptr_t)
 {
     if (!s_archivePaths[0][0])
         return false;
-    for (int n = kArchiveCount - 2; n >= 0; --n) {
-        const char* src = s_archivePaths[n];
-        const char* dst = s_archivePaths[n + 1];
-        if (FileExists(src)) {
-            if (FileExists(dst))
-                ::unlink(dst);
-            ::rename(src, dst);
-        }
-    }
+    // Through the storage folder's rule: an odd thing in a slot is set aside,
+    // never followed or deleted.
+    for (int n = kArchiveCount - 2; n >= 0; --n)
+        StorageFiles::RotateReport(s_archivePaths[n], s_archivePaths[n + 1]);
     return BT_SaveSnapshot(s_archivePaths[0]);
 }
 

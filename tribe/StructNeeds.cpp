@@ -21,8 +21,11 @@ float ClampNeed(float v) {
     return std::min(std::max(v, 0.0f), StructNeeds::kFull);
 }
 
-void ReadNeed(const TiXmlElement* e, const char* name, StructNeeds& needs, void (StructNeeds::*set)(float)) {
-    float value = StructNeeds::kFull;
+// An unreadable need keeps the value it has (a newborn's, or what the
+// starting island holds for the member).
+void ReadNeed(const TiXmlElement* e, const char* name, float current, StructNeeds& needs,
+              void (StructNeeds::*set)(float)) {
+    float value = current;
     if (ReadAmount(e, name, 0.0f, StructNeeds::kFull, value)) (needs.*set)(value);
 }
 
@@ -152,10 +155,10 @@ void StructNeeds::Save(TiXmlElement* parent) const {
 void StructNeeds::Load(const TiXmlElement* parent) {
     const TiXmlElement* e = parent ? parent->FirstChildElement("needs") : nullptr;
     if (!e) return;
-    ReadNeed(e, "Hunger", *this, &StructNeeds::SetHunger);
-    ReadNeed(e, "Thirst", *this, &StructNeeds::SetThirst);
-    ReadNeed(e, "Vivacity", *this, &StructNeeds::SetVivacity);
-    ReadNeed(e, "Tiredness", *this, &StructNeeds::SetTiredness);
+    ReadNeed(e, "Hunger", hunger, *this, &StructNeeds::SetHunger);
+    ReadNeed(e, "Thirst", thirst, *this, &StructNeeds::SetThirst);
+    ReadNeed(e, "Vivacity", vivacity, *this, &StructNeeds::SetVivacity);
+    ReadNeed(e, "Tiredness", tiredness, *this, &StructNeeds::SetTiredness);
     if (const char* text = e->Attribute("WantEat")) wantEat = GetGameData()->GetFoodTypeId(text);
 }
 

@@ -28,6 +28,7 @@
 #include "tribe/CSkinesEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
+#include "tribe/body/CBodyBacketEntity.h"
 #include "world/CObject.h"
 #include "world/IslandLog.h"
 #include "world/SCommand.h"
@@ -68,6 +69,10 @@ constexpr int kMaxOrdersPerMember = 64;
 constexpr int kMaxObjectsPerCell = 8;
 // Each pending hint is shown once; there are fewer than a hundred.
 constexpr int kMaxHints = 1000;
+// The shipped island a new game starts on.
+const char* const kShippedIsland = "data\\Map\\island_1.xml";
+// A member born in play starts at this age, as the population makes it.
+constexpr float kAgeAtBirth = 0.01f;
 
 struct Rejected {
     std::string reason;
@@ -111,9 +116,11 @@ int CountEntries(const TiXmlElement* list, const char* entry) {
 
 class IslandReader {
 public:
-    explicit IslandReader(CTerrainEntity& w) : world(w) {}
+    // `ownStart`: the island read is the starting island itself.
+    IslandReader(CTerrainEntity& w, bool ownStart) : world(w), readingStart(ownStart) {}
 
     void ReadMain(const TiXmlElement* main) {
+        if (readingStart) startMain = main;
         ReadSettings(main->FirstChildElement("Settings"));
         CheckLimits(main);
         ReadObjects(main->FirstChildElement("Objects"));
@@ -274,37 +281,82 @@ private:
             ReadHuman(e);
     }
 
+    // An amount of a member that cannot be read takes what a new island
+    // holds for it: the starting island's record of that member, read
+    // first, or for a member born in play what a newborn gets.
     void ReadHuman(const TiXmlElement* e) {
         hgeVector cell;
         int id = 0;
         if (!ReadCell(world, e, "x", "y", cell) || !ReadPlace(e, "Id", INT_MIN, INT_MAX, id)) return;
-        // An adult's age, for a "Year" that cannot be read.
-        float age = 20.0f;
+        const TiXmlElement* start = StartingRecord(id);
+        float age = kAgeAtBirth;
+        if (start) ReadAmount(start, "Year", 0.0f, kMaxAge, age);
         if (!ReadAmount(e, "Year", 0.0f, kMaxAge, age)) {
             CLoadRepairs::Report("member " + IntToString(id) + " without \"Year\" left out");
             return;
         }
-        float endYear = 43.0f;
-        ReadAmount(e, "EndYear", 0.0f, kMaxAge, endYear);
         const char* sleeping = e->Attribute("Sleeping");
         SAppearance look;
+        if (start) look.ReadXml(start);
         look.ReadXml(e);
         const char* name = e->Attribute("Name");
         // Without one, the world gives a voice of its own.
         int voice = -1;
+        if (start) ReadAmount(start, "Music", 1, CTerrainEntity::kVoiceSets, voice);
+        const int voiceBefore = voice;
+        double probe = 0.0;
+        const NumberText music = ParseNumber(e->Attribute("Music"), 1, CTerrainEntity::kVoiceSets, true, probe);
         ReadAmount(e, "Music", 1, CTerrainEntity::kVoiceSets, voice);
+        if (music == NumberText::Unreadable) voice = voiceBefore;
 
         CHumanEntity* human = world.AddHuman(cell, id, age, sleeping && StringToBool(sleeping), look,
                                              name ? name : "", voice);
         if (!human) return;
+        // The world gave it a newborn's end year.
+        float endYear = human->endYear;
+        if (start) ReadAmount(start, "EndYear", 0.0f, kMaxAge, endYear);
+        ReadAmount(e, "EndYear", 0.0f, kMaxAge, endYear);
         human->SetEndYear(endYear);
+        if (start) {
+            // Only the amounts of the starting record: needs, skills, what it carries.
+            human->StructNeeds::Load(start);
+            human->StructProfession::Load(start);
+            human->StructGather::Load(start);
+            if (human->basket) human->basket->Load(start);
+        }
         human->Load(e);
         bool found = false;
         const std::string select = ChildText(e, "select", found);
         if (found) human->SetSelected(StringToBool(select));
         int facing = human->facing;
-        if (ReadChildAmount(e, "body_state", 0, 7, facing)) human->SetDirection(facing);
+        bool faced = start && ReadChildAmount(start, "body_state", 0, 7, facing);
+        faced = ReadChildAmount(e, "body_state", 0, 7, facing) || faced;
+        if (faced) human->SetDirection(facing);
         ReplayOrders(*human, e->FirstChildElement("commands"));
+    }
+
+    // The starting island's record of member `id`, or null. That island is
+    // read once per load, at the first member.
+    const TiXmlElement* StartingRecord(int id) {
+        if (!startRead) {
+            startRead = true;
+            if (!readingStart) {
+                startDocument = std::make_unique<TiXmlDocument>();
+                if (LoadXmlDocument(kShippedIsland, *startDocument)) {
+                    const TiXmlElement* base = startDocument->FirstChildElement("Base");
+                    startMain = base ? base->FirstChildElement("Main") : nullptr;
+                }
+            }
+            const TiXmlElement* list = startMain ? startMain->FirstChildElement("Humans") : nullptr;
+            for (const TiXmlElement* h = list ? list->FirstChildElement("human") : nullptr; h;
+                 h = h->NextSiblingElement("human")) {
+                double read = 0.0;
+                if (ParseNumber(h->Attribute("Id"), INT_MIN, INT_MAX, true, read) == NumberText::Good)
+                    startMembers.emplace(static_cast<int>(read), h);
+            }
+        }
+        const auto it = startMembers.find(id);
+        return it == startMembers.end() ? nullptr : it->second;
     }
 
     // Given back from the last saved order to the first: each goes to the
@@ -427,6 +479,11 @@ private:
 
 private:
     CTerrainEntity& world;
+    const bool readingStart;
+    bool startRead = false;
+    std::unique_ptr<TiXmlDocument> startDocument;
+    const TiXmlElement* startMain = nullptr;
+    std::unordered_map<int, const TiXmlElement*> startMembers;
 };
 
 // A hint shown inside a window is pending while the hint leading to the
@@ -475,7 +532,7 @@ bool CTerrainEntity::Load(const std::string& path) {
     const TiXmlElement* base = document.FirstChildElement("Base");
     const TiXmlElement* main = base ? base->FirstChildElement("Main") : nullptr;
     if (!main) return refuse("no \"Base\" > \"Main\"");
-    IslandReader reader(*this);
+    IslandReader reader(*this, PathResolver::Resolve(path) == PathResolver::Resolve(kShippedIsland));
     CLoadRepairs repairs("Island " + path);
     try {
         reader.ReadMain(main);

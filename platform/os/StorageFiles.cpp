@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -315,6 +316,79 @@ int StorageFiles::OpenReport(const char* path)
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+namespace {
+
+// Copies of a crash report's odd thing tried aside; more would be a flood.
+const int kMaxReportAsides = 1000;
+
+// A crash report slot may only be a regular file of its own.
+bool IsOwnRegularFile(const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
+// Renames `path` to "path.bad" or the first free "path.bad.N", never over
+// anything; for a signal handler (no heap). True once moved.
+bool SetReportAside(const char* path)
+{
+    char aside[4096 + 32];
+    size_t length = 0;
+    while (path[length]) {
+        if (length + 1 >= sizeof aside - 20)
+            return false;
+        aside[length] = path[length];
+        ++length;
+    }
+    for (int n = 0; n < kMaxReportAsides; ++n) {
+        size_t end = length;
+        for (const char* s = ".bad"; *s; ++s)
+            aside[end++] = *s;
+        if (n > 0) {
+            char digits[12];
+            int count = 0;
+            for (int v = n; v > 0; v /= 10)
+                digits[count++] = static_cast<char>('0' + v % 10);
+            aside[end++] = '.';
+            while (count > 0)
+                aside[end++] = digits[--count];
+        }
+        aside[end] = '\0';
+        if (::renameat2(AT_FDCWD, path, AT_FDCWD, aside, RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno == EINVAL || errno == ENOSYS) {
+            // No no-replace rename here: look first, then rename.
+            struct stat st;
+            if (::lstat(aside, &st) != 0)
+                return ::rename(path, aside) == 0;
+        } else if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool StorageFiles::RotateReport(const char* from, const char* to)
+{
+    struct stat src;
+    if (::lstat(from, &src) != 0 || IsProtectedId(src))
+        return false;
+    if (!IsOwnRegularFile(src)) {
+        SetReportAside(from);
+        return false;
+    }
+    struct stat dst;
+    if (::lstat(to, &dst) == 0) {
+        if (IsProtectedId(dst))
+            return false;
+        // rename() would drop a link or FIFO there unseen, and fails on a folder.
+        if (!IsOwnRegularFile(dst) && !SetReportAside(to))
+            return false;
+    }
+    return ::rename(from, to) == 0;
 }
 
 std::string StorageFiles::SetAsideIfOdd(const std::string& gamePath, Kind kind, size_t limit)

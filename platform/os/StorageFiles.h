@@ -65,6 +65,13 @@ public:
     // The same for a crash report, emptied; fit for a signal handler (system
     // calls only). A descriptor, or -1.
     static int OpenReport(const char* path);
+    // Moves the crash report at `from` to `to` (the next older slot), for a
+    // signal handler (system calls only, no heap). A regular report of its
+    // own at `to` is replaced; anything else at either name (a link of any
+    // kind, a second name, a FIFO, a folder) is renamed aside (".bad",
+    // ".bad.1", ...), never followed or deleted. A file of the installation
+    // is left alone. False when nothing could be moved to `to`.
+    static bool RotateReport(const char* from, const char* to);
 
     // What a file of the storage folder read at the start must be.
     enum class Kind {

@@ -52,7 +52,9 @@ protected:
             for (const char* name : {"users.xml", "1.xml"})
                 for (const std::string& copy : Copies(name)) std::filesystem::remove(Storage() + copy);
             std::ofstream(Storage() + "users.xml", std::ios::binary | std::ios::trunc) << store;
-            std::ofstream(Storage() + "1.xml", std::ios::binary | std::ios::trunc) << island;
+            // Without an island, no 1.xml at all.
+            std::filesystem::remove(Storage() + "1.xml");
+            if (!island.empty()) std::ofstream(Storage() + "1.xml", std::ios::binary | std::ios::trunc) << island;
         });
         // Through the start-up screens to the main menu.
         ASSERT_TRUE(RunUntil([&] { return Find<CMenuScreen>() != nullptr; }, 40.0f)) << ScreensNow();
@@ -302,6 +304,94 @@ TEST_F(DamagedNumbersEndToEndTest, ADamagedFileThatCannotBeKeptStaysAndIsNeverCa
         EXPECT_EQ(ReadAll(Storage() + "users.xml"), damaged) << "never written over";
         EXPECT_EQ(Copies("users.xml"), std::vector<std::string>{});
     }
+}
+
+// The reproducers of damaged player files found so far, met as the player
+// meets them: the game started over them, Play, Yes and Exit for a save. No crash
+// or hang, the profile kept when the store holds one, the damaged file kept
+// beside itself, and the player told once.
+TEST_F(DamagedNumbersEndToEndTest, EveryDamagedPlayerFileFoundSoFarKeepsTheProfileAndTellsThePlayer) {
+    const struct {
+        const char* what;
+        const char* store;   // in the profile store corpus
+        const char* island;  // in the island corpus, "" for none
+        const char* told;    // the message's entity
+        unsigned profiles;   // kept in the menu
+        const char* kept;    // the copy kept beside the file, "" for none
+    } cases[] = {
+        {"a store nested 100,000 deep", "users-nested-100000.xml", "", "ProfilesIsCorrupted", 0, "users.xml.bad"},
+        {"a store nested 20,000 deep inside", "users-nested-20000-in-a-store.xml", "", "ProfilesIsCorrupted", 0,
+         "users.xml.bad"},
+        {"a match-3 level at INT_MIN", "level-cur-int-min.xml", "", "ProfilesRepaired", 1, "users.xml.bad"},
+        {"a stock of -1e308 and 1e308", "stock-1e308.xml", "", "ProfilesRepaired", 1, "users.xml.bad"},
+        {"an island nested 100,000 deep", "saved-player.xml", "island-nested-100000.xml", "SaveFileIsCorrupted", 1,
+         "1.xml.bad"},
+        {"objects of unknown types", "saved-player.xml", "unknown-object-ids.xml", "SaveFileRepaired", 1,
+         "1.xml.bad"},
+        {"a site at cell nan", "saved-player.xml", "object-cell-nan.xml", "SaveFileRepaired", 1, "1.xml.bad"},
+        {"a site's materials below int", "saved-player.xml", "site-materials-int-min-minus-1.xml",
+         "SaveFileRepaired", 1, "1.xml.bad"},
+        {"a save named but missing", "saved-player.xml", "", "SaveFileIsMissing", 1, ""},
+        {"a store of a moved storage folder", "moved-storage-folder.xml", "continued-save.xml", "", 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string island = *c.island ? ReadAll(kIslands + c.island) : "";
+        ASSERT_NO_FATAL_FAILURE(StartWith(ReadAll(kStores + c.store), island));
+        const std::string told = c.told;
+        const bool menu = told.rfind("Profiles", 0) == 0;
+        if (menu) ASSERT_NO_FATAL_FAILURE(ToldOnce(told));
+        EXPECT_EQ(GetGameData()->GetProfileCount(), c.profiles);
+        // The saves' cases: Play and Yes, then Exit.
+        if (c.profiles > 0 && !menu) {
+            ASSERT_NO_FATAL_FAILURE(Continue());
+            if (!told.empty()) ASSERT_NO_FATAL_FAILURE(ToldOnce(told));
+            for (const char* other : {"SaveFileIsCorrupted", "SaveFileRepaired", "SaveFileIsMissing", "SaveFailed"})
+                if (told != other) EXPECT_EQ(Messages(other), 0) << other;
+            // A new game asks about hints first.
+            if (Find<CEntity>("USE_HINT")) {
+                Frames(30);
+                Press(HGEK_ESCAPE);
+                ASSERT_TRUE(RunUntil([&] { return Find<CEntity>("USE_HINT") == nullptr; }, 5.0f)) << ScreensNow();
+            }
+            ASSERT_NO_FATAL_FAILURE(ExitToMenu());
+            EXPECT_EQ(GetGameData()->GetProfileCount(), c.profiles);
+        }
+        const std::string kept = c.kept;
+        const std::string file = kept.substr(0, kept.find(".bad"));
+        if (!kept.empty()) EXPECT_EQ(Copies(file), std::vector<std::string>{kept});
+        else {
+            EXPECT_EQ(Copies("users.xml"), std::vector<std::string>{});
+            EXPECT_EQ(Copies("1.xml"), std::vector<std::string>{});
+        }
+        if (kept == "1.xml.bad") EXPECT_EQ(ReadAll(Storage() + kept), island) << "kept as it was";
+    }
+}
+
+// A save that is a link leading round in a loop, met through Play: the
+// player is told once on the island, the link stays as it is and nothing is
+// renamed or called kept, and the saves that then fail through it (Exit)
+// add no second notice.
+TEST_F(DamagedNumbersEndToEndTest, ASaveLinkThatLoopsIsToldOnceAndStaysAsItIs) {
+    ASSERT_NO_FATAL_FAILURE(StartWith(ReadAll(kStores + "saved-player.xml"), ""));
+    ASSERT_EQ(::symlink("1.xml", (Storage() + "1.xml").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(Continue());
+    ASSERT_NO_FATAL_FAILURE(ToldOnce("SaveFileLinkLoops"));
+    for (const char* other : {"SaveFileIsCorrupted", "SaveFileIsMissing", "SaveFileNotKept", "SaveFailed"})
+        EXPECT_EQ(Messages(other), 0) << other;
+    if (Find<CEntity>("USE_HINT")) {
+        Frames(30);
+        Press(HGEK_ESCAPE);
+        ASSERT_TRUE(RunUntil([&] { return Find<CEntity>("USE_HINT") == nullptr; }, 5.0f)) << ScreensNow();
+    }
+    ASSERT_NO_FATAL_FAILURE(ExitToMenu());
+    Frames(60);
+    EXPECT_EQ(Messages("SaveFailed"), 0) << "told once, for the load and the saves";
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::is_symlink(Storage() + "1.xml", error));
+    EXPECT_EQ(std::filesystem::read_symlink(Storage() + "1.xml", error), "1.xml");
+    EXPECT_EQ(Copies("1.xml"), std::vector<std::string>{});
+    EXPECT_EQ(GetGameData()->GetProfileCount(), 1u);
 }
 
 }  // namespace

@@ -786,3 +786,65 @@ TEST_F(ProfileStore, StockOfMinus1e308ReadsAsNoneAndIsWrittenBackWhole) {
     EXPECT_EQ(std::string::npos, written.find("e+")) << written;
     EXPECT_EQ(std::string::npos, written.find("e-0")) << written;
 }
+
+namespace {
+
+// Every element of that name below `e`, `e` itself included.
+void EachStoreElement(TiXmlElement* e, const char* name, const std::function<void(TiXmlElement&)>& fn) {
+    if (e->ValueStr() == name) fn(*e);
+    for (TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) EachStoreElement(c, name, fn);
+}
+
+}  // namespace
+
+// A number of a profile that cannot be read takes what a new profile holds:
+// a new profile's store, each of its numbers in turn unreadable wherever it
+// stands, reads back as that profile and is written back as its store.
+TEST_F(ProfileStore, EachNumberOfANewProfileUnreadableReadsAsANewProfileHoldsIt) {
+    ASSERT_TRUE(data->CreateProfile("Ugo", SAppearance()));
+    ASSERT_TRUE(data->SaveProfiles());
+    data->ClearProfiles();
+    const std::string fresh = apptest::ReadFile(StorePath());
+    const struct {
+        const char* element;
+        const char* name;
+        bool child;  // the text of a child element, else an attribute
+    } fields[] = {
+        {"player", "task", true},         {"player", "experience", true},     {"player", "totem", true},
+        {"Cargo", "Wood", true},          {"Cargo", "Stones", true},          {"Cargo", "Skines", true},
+        {"Food", "Banans", true},         {"Food", "Coco", true},             {"Food", "Eggs", true},
+        {"Food", "Fish", true},           {"Food", "Grass", true},            {"Food", "Bake", true},
+        {"options", "MusicVolume", false}, {"options", "SoundVolume", false}, {"options", "Windowed", false},
+        {"options", "SysCursor", false},  {"Interface", "ColorBody", true},   {"Interface", "DressType", true},
+        {"Interface", "DressColor", true}, {"Interface", "HairType", true},   {"Interface", "HairColor", true},
+        {"Interface", "face", true},      {"element", "level_cur", true},
+    };
+    const std::string texts[] = {"NaN", "0x10", "5e", "-inf", "1e-400", "0." + std::string(400, '0') + "1"};
+    for (const auto& field : fields) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::string(field.element) + " " + field.name + " = " + text.substr(0, 12));
+            RemoveCopies();
+            int changed = 0;
+            apptest::WriteFile(StorePath(), apptest::Edited(fresh, [&](TiXmlElement& main) {
+                EachStoreElement(&main, field.element, [&](TiXmlElement& e) {
+                    if (!field.child) {
+                        if (!e.Attribute(field.name)) return;
+                        e.SetAttribute(field.name, text);
+                    } else {
+                        TiXmlElement* c = e.FirstChildElement(field.name);
+                        if (!c) return;
+                        c->Clear();
+                        c->LinkEndChild(new TiXmlText(text));
+                    }
+                    ++changed;
+                });
+            }));
+            ASSERT_GT(changed, 0) << "a new profile's store holds the field";
+            ASSERT_TRUE(data->LoadProfiles());
+            EXPECT_TRUE(data->profileStoreRepaired);
+            ASSERT_TRUE(data->SaveProfiles());
+            EXPECT_EQ(apptest::ReadFile(StorePath()), fresh);
+            data->ClearProfiles();
+        }
+    }
+}

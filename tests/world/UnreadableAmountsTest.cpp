@@ -5,6 +5,7 @@
 #include "WorldTestSupport.h"
 
 #include "app/CLoadRepairs.h"
+#include "tribe/CHumanEntity.h"
 #include "framework/xml/ComputeXmlChecksum.h"
 
 #include <fstream>
@@ -95,6 +96,14 @@ TEST_F(UnreadableAmountsTest, EachAmountOfTheStartingIslandUnreadableReadsAsTheN
         {"build_obj", "Wood", true},        {"build_obj", "Stones", true},      {"build_obj", "Skines", true},
         {"build_obj", "WoodTimer", true},   {"build_obj", "StonesTimer", true}, {"build_obj", "SkinesTimer", true},
         {"build_obj", "CurrState", true},   {"build_obj", "MaxState", true},    {"object", "cargo", false},
+        // Every member's amounts: the starting island's values for its members.
+        {"human", "Year", false},           {"human", "EndYear", false},        {"human", "Music", false},
+        {"human", "body_state", true},      {"needs", "Hunger", false},         {"needs", "Thirst", false},
+        {"needs", "Vivacity", false},       {"needs", "Tiredness", false},      {"proffesion", "Lumberer", false},
+        {"proffesion", "Builder", false},   {"proffesion", "Gatherer", false},  {"proffesion", "Fisherman", false},
+        {"proffesion", "Getter", false},    {"Gather", "Value", false},         {"BodyBacket", "backet_collect", false},
+        {"Interface", "ColorBody", true},   {"Interface", "DressType", true},   {"Interface", "DressColor", true},
+        {"Interface", "HairType", true},    {"Interface", "HairColor", true},   {"Interface", "face", true},
     };
     const std::string texts[] = {"NaN", "0x10", "5e", "-inf", "1e-400", "0." + std::string(400, '0') + "1"};
     for (const Field& field : fields) {
@@ -108,6 +117,66 @@ TEST_F(UnreadableAmountsTest, EachAmountOfTheStartingIslandUnreadableReadsAsTheN
             EXPECT_EQ(repairs, changed) << "one line for each value";
         }
     }
+}
+
+// A member born in play has no record on the starting island: its
+// unreadable amounts take what a newborn gets.
+TEST_F(UnreadableAmountsTest, AnUnreadableAmountOfAMemberBornInPlayReadsAsANewbornsValue) {
+    // A fifth member (id 99) beside the starting four, every amount of it
+    // unreadable.
+    TiXmlDocument doc;
+    doc.Parse(ReadFile(kIsland).c_str());
+    TiXmlElement* root = doc.RootElement();
+    TiXmlElement* humans = root->FirstChildElement("Main")->FirstChildElement("Humans");
+    TiXmlElement born = *humans->FirstChildElement("human");
+    born.SetAttribute("Id", "99");
+    born.SetAttribute("Name", "Kai");
+    if (TiXmlElement* family = born.FirstChildElement("family")) born.RemoveChild(family);
+    const Field fields[] = {
+        {"human", "Year", false},         {"human", "EndYear", false},       {"human", "body_state", true},
+        {"needs", "Hunger", false},       {"needs", "Thirst", false},        {"needs", "Vivacity", false},
+        {"needs", "Tiredness", false},    {"proffesion", "Lumberer", false}, {"proffesion", "Builder", false},
+        {"proffesion", "Gatherer", false}, {"proffesion", "Fisherman", false}, {"proffesion", "Getter", false},
+        {"Gather", "Value", false},
+    };
+    for (const Field& f : fields) {
+        const auto unreadable = [&](TiXmlElement& e) {
+            if (!f.child) e.SetAttribute(f.name, "NaN");
+            else if (TiXmlElement* c = e.FirstChildElement(f.name)) {
+                c->Clear();
+                c->LinkEndChild(new TiXmlText("NaN"));
+            }
+        };
+        if (born.ValueStr() == f.element) unreadable(born);
+        Each(&born, f.element, unreadable);
+    }
+    humans->InsertEndChild(born);
+    TiXmlElement* crc = root->FirstChildElement("crc");
+    crc->Clear();
+    crc->LinkEndChild(new TiXmlText(std::to_string(ComputeXmlChecksum(*root->FirstChildElement("Main")))));
+    ASSERT_TRUE(doc.SaveFile(folder.File("born.xml").c_str()));
+
+    CTerrainEntity* w = MakeWorld();
+    ASSERT_TRUE(w->Load(folder.File("born.xml")));
+    const CHumanEntity* kai = w->FindHumanById(99);
+    ASSERT_NE(kai, nullptr);
+    CHumanEntity* baby = w->BirthBaby(w->FindHumanById(1), w->FindHumanById(2));
+    ASSERT_NE(baby, nullptr);
+    EXPECT_FLOAT_EQ(kai->age, baby->age);
+    EXPECT_GE(kai->endYear, 43.0f) << "a newborn's end year, not 0";
+    EXPECT_LE(kai->endYear, 50.0f);
+    EXPECT_EQ(kai->facing, baby->facing);
+    for (float StructNeeds::*need : {&StructNeeds::hunger, &StructNeeds::thirst, &StructNeeds::vivacity,
+                                     &StructNeeds::tiredness})
+        EXPECT_FLOAT_EQ(kai->*need, baby->*need);
+    for (int (StructProfession::*level)() const :
+         {&StructProfession::GetLumbererLevel, &StructProfession::GetBuilderLevel,
+          &StructProfession::GetGathererLevel, &StructProfession::GetFishermanLevel,
+          &StructProfession::GetGetterLevel})
+        EXPECT_EQ((kai->*level)(), (baby->*level)());
+    EXPECT_FLOAT_EQ(kai->GetLumbererProgress(), baby->GetLumbererProgress());
+    w->Kill();
+    Frame(0, 0);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -884,8 +885,9 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
         {"users.xml", true},      {"1.xml", true},          {"app.ini", true},
         {"app.log", false},       {"Log.html", false},      {"app.lock", false},
         {"writetest.dat", false}, {"app.ini.tmp", false},   {"users.xml.tmp", false},
-        {"memory.dmp0.zip", false}, {"users.xml.bad", false}, {"1.xml.bad", false},
-        {"editor_unsaved.xml", false},
+        {"memory.dmp0.zip", false}, {"memory.dmp1.zip", false}, {"memory.dmp2.zip", false},
+        {"memory.dmp3.zip", false}, {"memory.dmp4.zip", false}, {"memory.dmp5.zip", false},
+        {"users.xml.bad", false},   {"1.xml.bad", false},       {"editor_unsaved.xml", false},
     };
     const OddThing things[] = {
         {"a FIFO", MakeFifoAt},
@@ -937,8 +939,26 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
             app->hge->Ini_SetFloat("SYSTEM", "MusicVolume", 0.25f);
             EXPECT_FLOAT_EQ(app->hge->Ini_GetFloat("SYSTEM", "MusicVolume", 1.0f), 0.25f)
                 << "a setting lasts for the run even where it cannot be kept";
+            // Every other report slot holds a report, so the rotation meets
+            // the odd thing from both sides.
+            const bool reportSlot = name.rfind("memory.dmp", 0) == 0;
+            struct stat odd = {};
+            if (reportSlot) {
+                ASSERT_EQ(::lstat(path.c_str(), &odd), 0);
+                for (int slot = 0; slot < 6; ++slot) {
+                    const std::string report = Store() + "memory.dmp" + std::to_string(slot) + ".zip";
+                    if (report != path)
+                        std::ofstream(report) << "report " << slot;
+                }
+            }
             SetCrashArchiveFolder(Store());
             RotateCrashArchives(0);
+            // Renamed aside as it was, never deleted or followed.
+            if (reportSlot) {
+                struct stat aside = {};
+                EXPECT_EQ(::lstat((path + ".bad").c_str(), &aside), 0) << "the odd report slot is kept aside";
+                EXPECT_EQ(aside.st_mode & S_IFMT, odd.st_mode & S_IFMT);
+            }
             root->CloseGameScreen();
             delete m_app;
             m_app = nullptr;
