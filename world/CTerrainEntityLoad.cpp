@@ -298,11 +298,14 @@ private:
         const char* sleeping = e->Attribute("Sleeping");
         SAppearance look;
         if (start) look.ReadXml(start);
+        // A mark is a text, not an amount: an absent one is none.
+        look.dress.correct.clear();
+        look.hair.correct.clear();
         look.ReadXml(e);
         const char* name = e->Attribute("Name");
         // Without one, the world gives a voice of its own.
         int voice = -1;
-        if (start) ReadAmount(start, "Music", 1, CTerrainEntity::kVoiceSets, voice);
+        if (start && e->Attribute("Music")) ReadAmount(start, "Music", 1, CTerrainEntity::kVoiceSets, voice);
         const int voiceBefore = voice;
         double probe = 0.0;
         const NumberText music = ParseNumber(e->Attribute("Music"), 1, CTerrainEntity::kVoiceSets, true, probe);
@@ -312,10 +315,14 @@ private:
         CHumanEntity* human = world.AddHuman(cell, id, age, sleeping && StringToBool(sleeping), look,
                                              name ? name : "", voice);
         if (!human) return;
-        // The world gave it a newborn's end year.
-        float endYear = human->endYear;
-        if (start) ReadAmount(start, "EndYear", 0.0f, kMaxAge, endYear);
-        ReadAmount(e, "EndYear", 0.0f, kMaxAge, endYear);
+        // Without one, a member dies of old age at 43; one that cannot be
+        // read is the starting record's, or the newborn's the world gave.
+        float endYear = 43.0f;
+        if (e->Attribute("EndYear")) {
+            endYear = human->endYear;
+            if (start) ReadAmount(start, "EndYear", 0.0f, kMaxAge, endYear);
+            ReadAmount(e, "EndYear", 0.0f, kMaxAge, endYear);
+        }
         human->SetEndYear(endYear);
         if (start) {
             // Only the amounts of the starting record: needs, skills, what it carries.
@@ -329,9 +336,8 @@ private:
         const std::string select = ChildText(e, "select", found);
         if (found) human->SetSelected(StringToBool(select));
         int facing = human->facing;
-        bool faced = start && ReadChildAmount(start, "body_state", 0, 7, facing);
-        faced = ReadChildAmount(e, "body_state", 0, 7, facing) || faced;
-        if (faced) human->SetDirection(facing);
+        if (start && e->FirstChildElement("body_state")) ReadChildAmount(start, "body_state", 0, 7, facing);
+        if (ReadChildAmount(e, "body_state", 0, 7, facing)) human->SetDirection(facing);
         ReplayOrders(*human, e->FirstChildElement("commands"));
     }
 

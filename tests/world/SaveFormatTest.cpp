@@ -665,9 +665,10 @@ TEST_F(SaveFormatTest, EveryKindOfBadNumberMeetsTheSameRuleInEveryKindOfField) {
              human(m, 0)->FirstChildElement("proffesion")->SetAttribute("Lumberer", t);
          },
          [](CTerrainEntity* w) { return w->humans[0]->lumberer; }, 0, 3, 0},
+        // Member 1's age on the starting island.
         {"a member's age",
          [&](TiXmlElement* m, const char* t) { human(m, 0)->SetAttribute("Year", t); },
-         [](CTerrainEntity* w) { return w->humans[0]->age; }, 0, 1000, 20},
+         [](CTerrainEntity* w) { return w->humans[0]->age; }, 0, 1000, 24},
         {"a member's facing",
          [&](TiXmlElement* m, const char* t) {
              SetText(human(m, 0)->FirstChildElement("body_state"), t);
