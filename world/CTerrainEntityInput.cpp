@@ -204,10 +204,12 @@ void CTerrainEntity::OrderSelectedHumans(float) {
     for (CHumanEntity* human : members) {
         if (!human->selected) continue;
         // On the way to make a child, while the island has none, a member
-        // ignores the player; the heart over it says why.
+        // refuses the player. Courting already shows the heart, so the
+        // refusal gets its own bubble and the question sound.
         const int need = human->GetNeedCommand();
         if (noSmallChild && (need == INTERCOURSE_STATE || need == SEX_STATE)) {
-            human->ShowIdea("SmileIntercourse", CHumanEntity::kIdeaSeconds);
+            human->ShowIdea("IdeasBusyInLove", CHumanEntity::kIdeaSeconds);
+            human->PlaySound(audio ? audio->GetSound("Question") : nullptr);
             continue;
         }
         human->ReleasePartners();
