@@ -180,10 +180,16 @@ bool CTerrainEntity::PickClickTarget(hgeVector& cell, int& type, CObject*& targe
 
 SClickTarget CTerrainEntity::FindClickTarget() {
     SClickTarget click{hgeVector(0.0f, 0.0f), NONE, nullptr};
+    bool onClearPart = false;
     for (CObject* object : objects) {
         if (!object->IsMouseOver()) continue;
-        // Of overlapping objects the last with the highest order wins.
-        if (click.target && click.target->order > object->order) continue;
+        // What the player sees wins: ink before a clear part that another
+        // picture's ink encloses, then of overlapping objects the last with
+        // the highest order.
+        const bool clear = object->hitOnClearPart;
+        if (click.target && (clear && !onClearPart)) continue;
+        if (click.target && clear == onClearPart && click.target->order > object->order) continue;
+        onClearPart = clear;
         click.target = object;
         click.cell = object->cell;
         click.type = object->GetType();
