@@ -27,8 +27,6 @@ namespace {
 
 // Drawn just above the tool.
 constexpr float kParticlesOrder = 0.00005f;
-// The layer of the members and world objects.
-constexpr float kDepthLayer = 10.0f;
 
 TiXmlElement* AppendText(TiXmlElement* parent, const char* name, const std::string& text) {
     auto* e = new TiXmlElement(name);
@@ -81,10 +79,6 @@ int CToolsEntity::GetType() const { return TOOLS_OBJECT; }
 void CToolsEntity::SetCell(const hgeVector& c) {
     cell = c;
     SetPosition(c.x * CTerrainEntity::kCellSize + 10.0f, c.y * CTerrainEntity::kCellSize + 10.0f);
-    // Among the members and objects by the same depth rule as theirs, so a
-    // member standing lower on the screen is drawn over the tool.
-    SetLayer(kDepthLayer);
-    SetOrder(c.y / 10.0f + c.x * 0.00001f);
 }
 
 void CToolsEntity::AddCandidateCell(const hgeVector& c) {

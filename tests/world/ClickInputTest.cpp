@@ -209,9 +209,6 @@ TEST_F(ClickInputTest, OnlyAShownToolIsTakenAndOnlyWhenNoObjectInFrontCoversIt) 
 
     Object(STONE, 9, 9);
     LeftClick(205, 205);
-    EXPECT_EQ(FrontState(worker), CURTSEY_TOOLS) << "a tool a row lower than the rock's anchor lies in front of it";
-    axe->SetOrder(0.5f);
-    LeftClick(205, 205);
     EXPECT_EQ(FrontState(worker), QUARRY_STONE) << "the rock in front keeps the click";
     axe->SetOrder(5.0f);
     LeftClick(205, 205);

@@ -6,7 +6,6 @@
 
 #include "app/HumanState.h"
 #include "app/ToolType.h"
-#include "tribe/body/CPartBodyEntity.h"
 #include "world/CToolsEntity.h"
 
 #include <functional>
@@ -216,32 +215,5 @@ TEST_F(ClickTargetsTest, AnObjectSeenThroughTheClearPartOfOneInFrontTakesTheClic
         LeftClick(c.x, c.y);
         EXPECT_EQ(FrontState(worker), c.state);
         EXPECT_EQ(FrontTarget(worker), c.taken->GetCell());
-    }
-}
-
-// A tool lying on the ground follows the members' depth rule: drawn behind a
-// member whose feet are lower on the screen, in front of one higher up.
-TEST_F(ClickTargetsTest, AToolIsDrawnBehindAMemberStandingLowerOnTheScreen) {
-    CHumanEntity* member = Still(Human(10, 12));
-    CToolsEntity* axe = world->FindOrAddTool(TOOLS_AX);
-    const struct {
-        const char* what;
-        int row;
-        bool inFront;
-    } cases[] = {
-        {"a row above the member's", 11, false},
-        {"two rows above", 10, false},
-        {"a row below the member's", 13, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        axe->ShowAt(hgeVector(10, float(c.row)));
-        float toolLayer = 0, toolOrder = 0, bodyLayer = 0, bodyOrder = 0, hairLayer = 0, hairOrder = 0;
-        axe->GetAbsoluteLayerOrder(toolLayer, toolOrder);
-        member->body->GetAbsoluteLayerOrder(bodyLayer, bodyOrder);
-        member->hair->GetAbsoluteLayerOrder(hairLayer, hairOrder);
-        EXPECT_EQ(toolLayer, bodyLayer) << "one depth rule for both";
-        EXPECT_EQ(toolOrder > hairOrder, c.inFront);
-        EXPECT_EQ(toolOrder > bodyOrder, c.inFront);
     }
 }
