@@ -140,6 +140,7 @@ bool CObject::GetDrawnRect(hgeRect& box) {
 bool CObject::HitTestSprite(hgeSprite* s) { return engine && HitTestSpriteAt(s, engine->mouseX, engine->mouseY); }
 
 bool CObject::HitTestSpriteAt(hgeSprite* s, float x, float y) {
+    hitOnClearPart = false;
     if (!s) return false;
     hgeRect box;
     s->GetBoundingBoxEx(GetAbsoluteX(), GetAbsoluteY(), GetAbsoluteAngle(), hscale, vscale, &box);
@@ -156,6 +157,7 @@ bool CObject::HitTestSpriteAt(hgeSprite* s, float x, float y) {
     TextureAlphaReader alpha;
     alpha.bits = hge->Texture_LockAlpha(tex, &alpha.pitch, &alpha.width, &alpha.height);
     const bool hit = shape.Contains(alpha, tex, int(tx), int(ty), int(width), int(height), column, row);
+    hitOnClearPart = hit && alpha.bits && alpha.At(float(column), float(row)) == 0;
     if (alpha.bits) hge->Texture_UnlockAlpha(tex);
     hge->Release();
     return hit;

@@ -95,6 +95,10 @@ public:
     bool HitTestSprite(hgeSprite* s);
     // The same for a screen point.
     bool HitTestSpriteAt(hgeSprite* s, float x, float y);
+    // Set by each hit test: it found the point on a clear texel that the
+    // picture's ink encloses, not on ink, so an object behind whose ink lies
+    // there is what the player sees.
+    bool hitOnClearPart = false;
     // The screen rectangle its picture's texels with alpha take (a stage's
     // picture keeps clear room above for what is built on it), with the
     // construction bar over it while it has one; false without a picture.

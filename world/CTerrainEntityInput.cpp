@@ -180,10 +180,16 @@ bool CTerrainEntity::PickClickTarget(hgeVector& cell, int& type, CObject*& targe
 
 SClickTarget CTerrainEntity::FindClickTarget() {
     SClickTarget click{hgeVector(0.0f, 0.0f), NONE, nullptr};
+    bool onClearPart = false;
     for (CObject* object : objects) {
         if (!object->IsMouseOver()) continue;
-        // Of overlapping objects the last with the highest order wins.
-        if (click.target && click.target->order > object->order) continue;
+        // What the player sees wins: ink before a clear part that another
+        // picture's ink encloses, then of overlapping objects the last with
+        // the highest order.
+        const bool clear = object->hitOnClearPart;
+        if (click.target && (clear && !onClearPart)) continue;
+        if (click.target && clear == onClearPart && click.target->order > object->order) continue;
+        onClearPart = clear;
         click.target = object;
         click.cell = object->cell;
         click.type = object->GetType();
@@ -204,10 +210,12 @@ void CTerrainEntity::OrderSelectedHumans(float) {
     for (CHumanEntity* human : members) {
         if (!human->selected) continue;
         // On the way to make a child, while the island has none, a member
-        // ignores the player; the heart over it says why.
+        // refuses the player. Courting already shows the heart, so the
+        // refusal gets its own bubble and the question sound.
         const int need = human->GetNeedCommand();
         if (noSmallChild && (need == INTERCOURSE_STATE || need == SEX_STATE)) {
-            human->ShowIdea("SmileIntercourse", CHumanEntity::kIdeaSeconds);
+            human->ShowIdea("IdeasBusyInLove", CHumanEntity::kIdeaSeconds);
+            human->PlaySound(audio ? audio->GetSound("Question") : nullptr);
             continue;
         }
         human->ReleasePartners();

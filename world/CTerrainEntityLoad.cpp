@@ -13,6 +13,7 @@
 #include "app/HintId.h"
 #include "app/HumanState.h"
 #include "app/KeepFileAside.h"
+#include "app/ObjectType.h"
 #include "app/PlayerFileNumbers.h"
 #include "app/SAppearance.h"
 #include "app/SPlayerProfile.h"
@@ -29,6 +30,7 @@
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "tribe/body/CBodyBacketEntity.h"
+#include "world/CNet.h"
 #include "world/CObject.h"
 #include "world/IslandLog.h"
 #include "world/SCommand.h"
@@ -312,8 +314,19 @@ private:
         ReadAmount(e, "Music", 1, CTerrainEntity::kVoiceSets, voice);
         if (music == NumberText::Unreadable) voice = voiceBefore;
 
-        CHumanEntity* human = world.AddHuman(cell, id, age, sleeping && StringToBool(sleeping), look,
-                                             name ? name : "", voice);
+        // A member standing where nobody can stand, with no free cell to
+        // walk to, would mark that cell as its own and leave it as ground:
+        // the land stays as the file says and the member is left out.
+        const bool inside = sleeping && StringToBool(sleeping);
+        const int i = static_cast<int>(cell.x), j = static_cast<int>(cell.y);
+        hgeVector free;
+        if (!inside && !world.IsCellPassable(i, j) && world.GetCellType(i, j) != HUMAN &&
+            !(world.net && world.net->FindNearestFreeCell(cell, free))) {
+            CLoadRepairs::Report("member " + IntToString(id) + " at cell " + IntToString(i) + ", " + IntToString(j) +
+                                 " stands where nobody can and no free cell is left: left out");
+            return;
+        }
+        CHumanEntity* human = world.AddHuman(cell, id, age, inside, look, name ? name : "", voice);
         if (!human) return;
         // Without one, a member dies of old age at 43; one that cannot be
         // read is the starting record's, or the newborn's the world gave.

@@ -180,7 +180,7 @@ TEST_F(NeedsEndToEndTest, TheShamanHutBringsLoveAMarriageAndABirth) {
         },
         10.0f))
         << ScreensNow();
-    // Sent to chop a palm now, a member answers with the love smile.
+    // Sent to chop a palm now, a courting member answers that it is busy in love.
     app->hge->Ini_SetInt("DEBUG", "DebugInfo", 1);
     Press(HGEK_F11);
     CHumanEntity* asked = nullptr;
@@ -195,7 +195,7 @@ TEST_F(NeedsEndToEndTest, TheShamanHutBringsLoveAMarriageAndABirth) {
     EXPECT_TRUE(asked->selected);
     EXPECT_FALSE(HasOrder(asked, CHOP_STATE));
     ASSERT_NE(asked->idea, nullptr);
-    EXPECT_EQ(asked->idea->key, "SmileIntercourse");
+    EXPECT_EQ(asked->idea->key, "IdeasBusyInLove");
     const size_t before = world->humans.size();
     float waited = 0;
     const bool married = RunUntil(

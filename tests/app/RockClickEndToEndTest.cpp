@@ -52,6 +52,14 @@ TEST_F(RockClickEndToEndTest, TheOutlinedRockIsQuarriedByAnIdleOrACarryingMember
         Frames(1);
         const SClickTarget click = world->FindClickTarget();
         EXPECT_EQ(world->hoverTarget, click.target) << "the outline at " << p.x << ", " << p.y;
+        // Where the rock's ink shows, no other picture's ink drawn over it,
+        // the player sees the rock: a palm's clear part in front does not count.
+        bool rockInkSeen = rock->IsMouseOver() && !rock->hitOnClearPart;
+        for (CObject* o : world->objects)
+            if (o != rock && o->order > rock->order && o->IsMouseOver() && !o->hitOnClearPart) rockInkSeen = false;
+        if (rockInkSeen) {
+            EXPECT_EQ(click.target, rock) << "the rock is seen at " << p.x << ", " << p.y;
+        }
         if (world->hoverTarget == rock) {
             EXPECT_EQ(click.type, STONE);
         }

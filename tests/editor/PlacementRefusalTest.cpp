@@ -160,22 +160,20 @@ TEST_F(PlacementRefusalTest, OkInTheSaveListWithNoFileChosenSaysWhatToDo) {
 }
 
 // A small island written by hand, with a member where the editor would
-// refuse one: opening it logs the member, moves it to the nearest free land
-// with a message there, or leaves it out when there is no land; a save then
-// does not write it back there.
+// refuse one: opening it logs the member and moves it to the nearest free
+// land with a message there; a save then does not write it back there.
 TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened) {
     const int well = Id(WELL);
     struct Case {
         const char* what;
         int i, j;                // where the file puts the member
-        bool allSea;             // no land anywhere
-        int toI, toJ;            // where it stands once opened; -1: left out
+        int toI, toJ;            // where it stands once opened
         const char* message;     // the string key at the place, or null
     };
     const Case cases[] = {
-        {"on land it stays", 25, 20, false, 25, 20, nullptr},
-        {"in deep sea, land seven cells east", 3, 15, false, 10, 15, "M_EDITOR_READ_MEMBER_MOVED"},
-        {"on the well", 20, 10, false, 20, 12, "M_EDITOR_READ_MEMBER_MOVED"},
+        {"on land it stays", 25, 20, 25, 20, nullptr},
+        {"in deep sea, land seven cells east", 3, 15, 10, 15, "M_EDITOR_READ_MEMBER_MOVED"},
+        {"on the well", 20, 10, 20, 12, "M_EDITOR_READ_MEMBER_MOVED"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,8 +181,8 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
         Manager()->Add(w);
         w->SetSize(40 * 20, 30 * 20);
         for (int j = 0; j < 30; ++j)
-            for (int i = 0; i < (c.allSea ? 40 : 10); ++i) w->cells.At(i, j).type = DEEP_WATER;
-        if (!c.allSea) ASSERT_NE(w->CreateObject(well, hgeVector(20, 10), false), nullptr);
+            for (int i = 0; i < 10; ++i) w->cells.At(i, j).type = DEEP_WATER;
+        ASSERT_NE(w->CreateObject(well, hgeVector(20, 10), false), nullptr);
         w->AddHuman(hgeVector(float(c.i), float(c.j)), 7, 20, false, SAppearance(), "Hand", -1);
         ASSERT_TRUE(w->Save("data\\Map\\island_4.xml"));
         // The hand that writes the file puts the member there; the world
@@ -221,21 +219,17 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
         EXPECT_FALSE(editor->placeMessage->IsHidden());
         EXPECT_EQ(editor->placeMessage->text, LookupText(engine.get(), c.message));
         EXPECT_TRUE(editor->unsavedEdits);
-        if (c.toI < 0) {
-            EXPECT_TRUE(world->humans.empty());
-        } else {
-            ASSERT_EQ(world->humans.size(), 1u);
-            EXPECT_EQ(world->humans[0]->cell, hgeVector(float(c.toI), float(c.toJ)));
-            // The message stands above the member's new place.
-            const float x = world->GetAbsoluteX() + c.toI * 20.0f + 10.0f;
-            EXPECT_NEAR(editor->placeMessage->GetAbsoluteX(), std::clamp(x, 184.0f, 616.0f), 1.0f);
-        }
+        ASSERT_EQ(world->humans.size(), 1u);
+        EXPECT_EQ(world->humans[0]->cell, hgeVector(float(c.toI), float(c.toJ)));
+        // The message stands above the member's new place.
+        const float x = world->GetAbsoluteX() + c.toI * 20.0f + 10.0f;
+        EXPECT_NEAR(editor->placeMessage->GetAbsoluteX(), std::clamp(x, 184.0f, 616.0f), 1.0f);
         editor->OnListChoice("save", "island_5.xml");
         text = ReadText("data/Map/island_5.xml");
         const std::string there = "x=\"" + std::to_string(c.i) + "\" y=\"" + std::to_string(c.j) + "\"";
         EXPECT_EQ(text.find("<human " + there), std::string::npos) << "not saved back where it was refused";
         ASSERT_TRUE(world->Load("data\\Map\\island_5.xml"));
-        EXPECT_EQ(world->humans.size(), c.toI < 0 ? 0u : 1u);
+        EXPECT_EQ(world->humans.size(), 1u);
         for (CHumanEntity* h : world->humans) EXPECT_EQ(StandingRefusal(*world, h->cell), EPlaceRefusal::None);
     }
 }

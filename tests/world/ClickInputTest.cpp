@@ -236,7 +236,7 @@ TEST_F(ClickInputTest, AMemberOnItsWayToMakeAChildIgnoresClicksWhileTheIslandHas
     LeftClick(300, 200);
     EXPECT_EQ(FrontState(lover), INTERCOURSE_STATE);
     ASSERT_NE(lover->idea, nullptr) << "the ignored order is answered over the member";
-    EXPECT_EQ(lover->idea->key, "SmileIntercourse");
+    EXPECT_EQ(lover->idea->key, "IdeasBusyInLove") << "not the heart courting shows anyway";
     Human(30, 25, false, 5);
     LeftClick(300, 200);
     EXPECT_EQ(FrontState(lover), WALK_STATE);

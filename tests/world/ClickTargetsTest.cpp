@@ -32,6 +32,7 @@ protected:
     void SetUp() override {
         folder.Write("ring.tga", RingTga(20, 4, false));
         folder.Write("open_ring.tga", RingTga(20, 4, true));
+        folder.Write("big_ring.tga", RingTga(80, 6, false));
         ClickTest::SetUp();
         world->SetSize(40 * 20, 30 * 20);
         for (int tool = 0; tool <= 6; ++tool) world->player->SetTool(tool, true);
@@ -42,7 +43,9 @@ protected:
         return ClickTest::ResourceScript() + "Texture \"ring\" { filename = \"" + folder.File("ring.tga") +
                "\" }\nTexture \"open_ring\" { filename = \"" + folder.File("open_ring.tga") +
                "\" }\nSprite \"ToolsLassoMini\" { texture = \"ring\" rect = 0, 0, 20, 20 hotspot = 10, 10 }\n"
-               "Sprite \"ToolsBasketMini\" { texture = \"open_ring\" rect = 0, 0, 20, 20 hotspot = 10, 10 }\n";
+               "Sprite \"ToolsBasketMini\" { texture = \"open_ring\" rect = 0, 0, 20, 20 hotspot = 10, 10 }\n"
+               "Texture \"big_ring\" { filename = \"" + folder.File("big_ring.tga") +
+               "\" }\nSprite \"BigRing\" { texture = \"big_ring\" rect = 0, 0, 80, 80 hotspot = 30, 50 }\n";
     }
 
     void Step(float x, float y, std::initializer_list<std::pair<int, bool>> keys = {}) {
@@ -181,3 +184,36 @@ TEST_F(ClickTargetsTest, WithAMemberSelectedABuildingSiteTakesTheClickBeforeTheM
 }
 
 }  // namespace
+
+// A palm in front whose clear middle, enclosed by its ink, lies over a rock:
+// there the player sees the rock, and the click and the outline take it; the
+// palm's own ink still takes the palm.
+TEST_F(ClickTargetsTest, AnObjectSeenThroughTheClearPartOfOneInFrontTakesTheClick) {
+    CHumanEntity* worker = Still(Human(30, 25));
+    // The rock's block (200..239, 200..239); the palm's ring (150..229, 190..269) stands in front.
+    CObject* rock = Object(STONE, 10, 10);
+    CObject* palm = Object(PALM_1_EMPTY, 9, 12, "BigRing");
+    ASSERT_GT(palm->order, rock->order);
+    struct Case {
+        const char* what;
+        float x, y;
+        const CObject* taken;
+        int state;
+    };
+    const Case cases[] = {
+        {"the rock within the palm's clear middle", 215, 220, rock, QUARRY_STONE},
+        {"the palm's ink over the rock", 226, 220, palm, CHOP_STATE},
+        {"the palm's ink beside the rock", 152, 220, palm, CHOP_STATE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        worker->ClearCommands();
+        worker->SetSelected(true);
+        Step(c.x, c.y);
+        ASSERT_TRUE(palm->IsMouseOver()) << "the palm's outline holds the point";
+        EXPECT_EQ(world->hoverTarget, c.taken) << "the outline shows what the click takes";
+        LeftClick(c.x, c.y);
+        EXPECT_EQ(FrontState(worker), c.state);
+        EXPECT_EQ(FrontTarget(worker), c.taken->GetCell());
+    }
+}

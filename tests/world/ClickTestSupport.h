@@ -39,12 +39,12 @@ protected:
     }
 
     // An object of the type at the anchor cell, footprint one 'X'.
-    CObject* Object(int type, int i, int j) {
+    CObject* Object(int type, int i, int j, const char* picture = "Block") {
         const int id = static_cast<int>(GetGameData()->objectDescriptions.size()) + 1;
         auto* d = new SObjectDescription;
         d->id = id;
         d->type = type;
-        d->texture = "Block";
+        d->texture = picture;
         d->field = {"X"};
         d->fieldRows = 1;
         d->fieldRowLength = 1;

@@ -811,5 +811,45 @@ TEST_F(SaveFormatTest, FailedWriteLeavesTheOldFileWholeAndIsLogged) {
     EXPECT_NE(std::string::npos, Log().find("Island not saved to"));
 }
 
+// A member the file puts in the sea is moved to free land, or, with none,
+// left out; the sea stays sea either way.
+TEST_F(SaveFormatTest, AMemberInTheSeaWithNoFreeLandIsLeftOutAndTheSeaStays) {
+    const struct {
+        const char* what;
+        bool landCell;  // one free land cell at (0, 0)
+    } cases[] = {
+        {"no free land", false},
+        {"one free land cell", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTerrainEntity* w = MakeWorld(12, 8);
+        for (int j = 0; j < 8; ++j)
+            for (int i = 0; i < 12; ++i) w->cells.At(i, j).type = DEEP_WATER;
+        w->cells.At(0, 0).type = NONE;
+        w->AddHuman(hgeVector(0, 0), 7, 20.0f, false, Look(true), "Sea", 2);
+        if (!c.landCell) w->cells.At(0, 0).type = DEEP_WATER;
+        SaveEdited(w, [](TiXmlElement* main) {
+            TiXmlElement* human = main->FirstChildElement("Humans")->FirstChildElement("human");
+            human->SetAttribute("x", "5");
+            human->SetAttribute("y", "5");
+        });
+        CTerrainEntity* other = MakeWorld();
+        ASSERT_TRUE(other->Load(Path()));
+        EXPECT_EQ(other->cells.At(5, 5).type, DEEP_WATER) << "the member's cell stays sea";
+        if (c.landCell) {
+            ASSERT_EQ(other->humans.size(), 1u);
+            EXPECT_EQ(other->humans[0]->cell, hgeVector(0, 0));
+        } else {
+            EXPECT_TRUE(other->humans.empty());
+            EXPECT_EQ(other->loadRepairs, 1);
+        }
+        other->Kill();
+        w->Kill();
+    }
+}
+
+
 }  // namespace
 }  // namespace world_test
+

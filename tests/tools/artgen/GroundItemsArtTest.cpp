@@ -257,7 +257,7 @@ TEST(GroundItemsArtTest, IdeaWordsLieOnTheBubblesLightInside) {
     Picture bubble;
     std::string why;
     ASSERT_TRUE(script.Cut("IdeasBackground", bubble, why)) << why;
-    for (const char* name : {"IdeasNotRipe", "IdeasOverloadDepotWood", "IdeasOverloadDepotEat"}) {
+    for (const char* name : {"IdeasNotRipe", "IdeasOverloadDepotWood", "IdeasOverloadDepotEat", "IdeasBusyInLove"}) {
         SCOPED_TRACE(name);
         Picture icon;
         ASSERT_TRUE(script.Cut(name, icon, why)) << why;
