@@ -17,14 +17,23 @@ bool CCollectionTask::Load(const TiXmlElement* root) {
     return true;
 }
 
-void CCollectionTask::Update(float) {
-    if (done || !player) return;
+float CCollectionTask::Sum() const {
     float sum = 0.0f;
     for (const std::string& name : names) {
         float amount = 0.0f;
-        if (ReadTaskStock(player->Cargo, name, TaskStockColumn::Collection, amount)) sum += amount;
+        if (player && ReadTaskStock(player->Cargo, name, TaskStockColumn::Collection, amount)) sum += amount;
     }
-    if (value <= sum) Complete();
+    return sum;
+}
+
+void CCollectionTask::Update(float) {
+    if (done || !player) return;
+    if (value <= Sum()) Complete();
+}
+
+std::vector<STaskGoal> CCollectionTask::Goals() const {
+    if (names.empty() || !player) return {};
+    return {STaskGoal{TaskStockWordKey(names.front()), Sum(), value}};
 }
 
 }  // namespace OrbinFramework

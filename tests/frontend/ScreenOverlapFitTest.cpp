@@ -708,7 +708,7 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
                                 t.problems.push_back("no page is drawn");
                                 return;
                             }
-                            const auto& px = t.TexelsOf(sheet->quad.tex);
+                            const auto& px = t.texels.Of(sheet->quad.tex);
                             float u0, v0, u1, v1;
                             t.TexelCorners(sheet->quad, u0, v0, u1, v1);
                             const int left = static_cast<int>(u0) + 380, right = static_cast<int>(u0) + 660;
