@@ -112,7 +112,6 @@ void CPanelTaskEntity::Render() {
         task->sprite->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
         task->sprite->RenderEx(x + 150, y - 150, 0.0f, task->scale, task->scale);
     }
-    DrawGoals(task->Goals(), x + 150, y - 100);
     if (task->kindName != "build") return;
     auto* build = dynamic_cast<CBuildTask*>(task);
     if (!build) return;
@@ -130,27 +129,6 @@ void CPanelTaskEntity::Render() {
     if (skins >= 1) DrawMaterial("IndicatorBuildSkin", first + 2 * step, y + 200, static_cast<int>(skins));
     const float gemsX = all ? first + 3 * step : stones < 1 ? x + 70 : x + 180;
     if (gems >= 2) DrawMaterial("IndicatorBuildGems", gemsX, y + 200, gems);
-}
-
-void CPanelTaskEntity::DrawGoals(const std::vector<STaskGoal>& goals, float px, float footY) {
-    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
-    if (!font || goals.empty()) return;
-    font->SetColor(ScaleAlpha(0xFF000000 | kTaskInk, GetAbsoluteAlpha()));
-    font->scale = kGoalScale;
-    const float step = std::trunc(font->height * kGoalScale);
-    // "11 of 15 skins", one line a stock, the last on the picture window's
-    // foot, under the picture.
-    const char* of = LookupText(engine, "TASK_STOCK_OF");
-    float top = footY - step * static_cast<float>(goals.size());
-    for (size_t i = 0; i < goals.size(); ++i, top += step) {
-        const STaskGoal& g = goals[i];
-        const char* word = g.wordKey.empty() ? nullptr : LookupText(engine, g.wordKey);
-        std::string line = std::to_string(static_cast<int>(std::floor(g.stock))) + " " + (of ? of : "/") + " " +
-                std::to_string(static_cast<int>(std::ceil(g.goal)));
-        if (word) line += std::string(" ") + word;
-        font->Render(px, top, HGETEXT_CENTER, line.c_str());
-    }
-    font->scale = 1.0f;
 }
 
 void CPanelTaskEntity::DrawMaterial(const char* spriteName, float px, float py, int count) {
