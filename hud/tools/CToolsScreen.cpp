@@ -36,7 +36,7 @@ constexpr float kToolLabelBelow = 64.0f;
 // The names stand on plain light plates of their own, clear of the planks'
 // grain, in letters about 11 px tall.
 constexpr float kToolLabelScale = 1.0f;
-constexpr float kToolLabelPadX = 6.0f;
+constexpr float kToolLabelPadX = 8.0f;
 constexpr float kToolLabelPadY = 2.0f;
 constexpr DWORD kToolLabelPlate = 0xFFF6E8C8;
 // The picture's free corner left of the axe, where the hovered place speaks.
@@ -138,10 +138,10 @@ void CToolsScreen::Render() {
     small->scale = kToolLabelScale;
     for (const SToolWindowRow& row : ToolWindowRows()) {
         const std::string label = PlaceLabel(row.toolType);
-        const float halfWidth = small->GetLineWidth(label.c_str()) / 2.0f;
-        DrawLabelPlate(row.x - halfWidth - kToolLabelPadX, row.y + kToolLabelBelow - kToolLabelPadY,
-                       row.x + halfWidth + kToolLabelPadX, row.y + kToolLabelBelow + small->height * small->scale + kToolLabelPadY,
-                       alpha);
+        // Where the centred line starts, as the font puts it.
+        const float width = small->GetLineWidth(label.c_str()), left = row.x - std::trunc(width / 2.0f);
+        DrawLabelPlate(left - kToolLabelPadX, row.y + kToolLabelBelow - kToolLabelPadY, left + width + kToolLabelPadX,
+                       row.y + kToolLabelBelow + small->height * small->scale + kToolLabelPadY, alpha);
         small->SetColor(ScaleAlpha(kParchmentInk, alpha));
         small->Render(row.x, row.y + kToolLabelBelow, HGETEXT_CENTER, label.c_str());
     }
