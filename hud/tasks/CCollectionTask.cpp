@@ -17,23 +17,14 @@ bool CCollectionTask::Load(const TiXmlElement* root) {
     return true;
 }
 
-float CCollectionTask::Sum() const {
+void CCollectionTask::Update(float) {
+    if (done || !player) return;
     float sum = 0.0f;
     for (const std::string& name : names) {
         float amount = 0.0f;
-        if (player && ReadTaskStock(player->Cargo, name, TaskStockColumn::Collection, amount)) sum += amount;
+        if (ReadTaskStock(player->Cargo, name, TaskStockColumn::Collection, amount)) sum += amount;
     }
-    return sum;
-}
-
-void CCollectionTask::Update(float) {
-    if (done || !player) return;
-    if (value <= Sum()) Complete();
-}
-
-std::vector<STaskGoal> CCollectionTask::Goals() const {
-    if (names.empty() || !player) return {};
-    return {STaskGoal{TaskStockWordKey(names.front()), Sum(), value}};
+    if (value <= sum) Complete();
 }
 
 }  // namespace OrbinFramework

@@ -9,11 +9,6 @@ class CCollectionTask : public CTask {
 public:
     bool Load(const TiXmlElement* root) override;
     void Update(float dt) override;
-    // One goal: the listed stocks' sum, named by the first.
-    std::vector<STaskGoal> Goals() const override;
-
-    // The listed stocks' sum in the player's stores.
-    float Sum() const;
 
     // Repeats count again.
     std::vector<std::string> names;

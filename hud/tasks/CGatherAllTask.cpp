@@ -27,15 +27,4 @@ void CGatherAllTask::Update(float) {
     Complete();
 }
 
-std::vector<STaskGoal> CGatherAllTask::Goals() const {
-    std::vector<STaskGoal> goals;
-    if (!player) return goals;
-    for (const auto& [name, amount] : amounts) {
-        float stock = 0.0f;
-        if (ReadTaskStock(player->Cargo, name, TaskStockColumn::GatherAll, stock))
-            goals.push_back({TaskStockWordKey(name), stock, amount});
-    }
-    return goals;
-}
-
 }  // namespace OrbinFramework

@@ -11,8 +11,6 @@ class CGatherAllTask : public CTask {
 public:
     bool Load(const TiXmlElement* root) override;
     void Update(float dt) override;
-    // Each listed stock against its own amount.
-    std::vector<STaskGoal> Goals() const override;
 
     // By stock name; a name given twice keeps the amount read last.
     std::map<std::string, float> amounts;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "hud/tasks/STaskCommand.h"
-#include "hud/tasks/TaskStock.h"
 
 #include <string>
 #include <vector>
@@ -33,9 +32,6 @@ public:
     virtual bool Load(const TiXmlElement* root);
     // The goal test, every frame while the island runs.
     virtual void Update(float dt);
-    // The stocks the goal counts with their amounts, as the Task window
-    // shows them; none for a goal without an amount.
-    virtual std::vector<STaskGoal> Goals() const { return {}; }
     // Asks for the victory window; done only once it opened, so a refused
     // request is repeated on the next update.
     bool Complete();

@@ -4,19 +4,6 @@
 
 namespace OrbinFramework {
 
-std::string TaskStockWordKey(const std::string& name) {
-    if (name == "banan") return "TASK_STOCK_BANANAS";
-    if (name == "coco") return "TASK_STOCK_COCONUTS";
-    if (name == "fish") return "TASK_STOCK_FISH";
-    if (name == "grass") return "TASK_STOCK_GRASS";
-    if (name == "woods") return "TASK_STOCK_WOOD";
-    if (name == "stones") return "TASK_STOCK_STONES";
-    if (name == "skines") return "TASK_STOCK_SKINS";
-    if (name == "bread") return "TASK_STOCK_BREAD";
-    if (name == "eggs") return "TASK_STOCK_EGGS";
-    return "";
-}
-
 bool ReadTaskStock(const SCargo& stock, const std::string& name, TaskStockColumn column, float& amount) {
     const bool collection = column == TaskStockColumn::Collection;
     if (name == "banan") amount = stock.Banans;

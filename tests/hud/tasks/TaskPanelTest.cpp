@@ -1,12 +1,9 @@
 // The task panel's material line, read from the null backend's draw records.
 #include "hud/IslandGameFixture.h"
 
-#include "app/CGameData.h"
 #include "app/ObjectType.h"
-#include "app/SPlayerProfile.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "hud/tasks/CPanelTaskEntity.h"
-#include "hud/tasks/CTask.h"
 #include "hud/tasks/CTaskManager.h"
 
 #include <map>
@@ -96,44 +93,6 @@ TEST_F(TaskPanelTest, MaterialLineOfABuildTask) {
             ASSERT_TRUE(drawn.count(name)) << name;
             EXPECT_FLOAT_EQ(drawn.at(name).x, at.x) << name;
             EXPECT_FLOAT_EQ(drawn.at(name).y, at.y) << name;
-        }
-    }
-}
-
-// Every goal with an amount is shown against the stores: "11 of 15 skins".
-TEST_F(TaskPanelTest, EveryGoalAmountComesWithItsStock) {
-    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
-    ASSERT_NE(player, nullptr);
-    player->Cargo.Skines = 11;
-    player->Cargo.Wood = 42;
-    player->Cargo.Stones = 3;
-    player->Cargo.Banans = 7.5f;
-    const struct {
-        const char* what;
-        const char* file;
-        std::vector<STaskGoal> goals;
-    } cases[] = {
-        {"skins from the game", "<task type='gather_all'><types><t type='skines' value='15'/></types></task>",
-         {{"TASK_STOCK_SKINS", 11, 15}}},
-        {"three stores at once",
-         "<task type='gather_all'><types><t type='banan' value='15'/><t type='stones' value='70'/></types></task>",
-         {{"TASK_STOCK_BANANAS", 7.5f, 15}, {"TASK_STOCK_STONES", 3, 70}}},
-        {"wood summed", "<task type='collection'><types><t>woods</t><t>stones</t></types><value>60</value></task>",
-         {{"TASK_STOCK_WOOD", 45, 60}}},
-        {"a build task has none", "<task type='build'><types><t>SWING</t></types></task>", {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        GetTaskManager()->DeleteCurrentTask();
-        folder.Write("task.xml", c.file);
-        GetTaskManager()->taskPaths = {folder.File("task.xml")};
-        ASSERT_TRUE(GetTaskManager()->LoadTask(0));
-        const std::vector<STaskGoal> goals = GetTaskManager()->currentTask->Goals();
-        ASSERT_EQ(goals.size(), c.goals.size());
-        for (size_t i = 0; i < goals.size(); ++i) {
-            EXPECT_EQ(goals[i].wordKey, c.goals[i].wordKey);
-            EXPECT_FLOAT_EQ(goals[i].stock, c.goals[i].stock);
-            EXPECT_FLOAT_EQ(goals[i].goal, c.goals[i].goal);
         }
     }
 }
