@@ -145,6 +145,9 @@ void CMiniGameScreen::ShowReminder() {
     message->SetLayer(GetAbsoluteLayer() + 0.1f);
     message->SetPosition(100.0f, 0.0f);
     AddToManager(message);
+    // The note's OK is the one to press: the menu's own, below it, waits
+    // hidden until the note is gone.
+    okButton->Hide();
 }
 
 void CMiniGameScreen::OnActivate() {
@@ -152,6 +155,7 @@ void CMiniGameScreen::OnActivate() {
     window->Resume();
     // The click that started a game went up while the menu was paused: the
     // button would keep its pressed look for good.
+    okButton->Show();
     okButton->Resume();
     for (CButtonMiniGameEntity* button : GameButtons())
         if (button) button->Resume();

@@ -23,6 +23,9 @@ constexpr float kArrowButtonSize = 56.0f;
 constexpr float kArrowCaptionScale = 0.6f;
 // Between the arrow's button and its caption's line, in pixels.
 constexpr float kArrowCaptionGap = 12.0f;
+// Between a caption's line and the screen's side, in pixels: the letters'
+// rims reach past the line's width, and a label on the edge reads as cut.
+constexpr float kCaptionEdgeMargin = 16.0f;
 // Between two stacked arrows with their captions, in pixels.
 constexpr float kStackGap = 8.0f;
 // Stacking gives up after this many moves (a full edge): the arrow stays.
@@ -77,8 +80,8 @@ hgeRect COffViewArrow::CaptionRectAt(const hgeVector& place) const {
     // letters hang from the line's top.
     const float reach = kArrowButtonSize / 2.0f + kArrowCaptionGap;
     const float top = place.y > CTerrainEntity::kHudTop / 2.0f ? place.y - reach - height : place.y + reach;
-    const float cx =
-        std::clamp(place.x, halfWidth + 8.0f, std::max(halfWidth + 8.0f, kArrowViewWidth - halfWidth - 8.0f));
+    const float least = halfWidth + kCaptionEdgeMargin;
+    const float cx = std::clamp(place.x, least, std::max(least, kArrowViewWidth - least));
     const float left = cx - std::trunc(halfWidth);
     return hgeRect(left, top, left + width, top + height);
 }

@@ -12,7 +12,10 @@
 #include "framework/gui/DialogParts.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
+#include "hud/tasks/CTaskManager.h"
 #include "world/DescriptionSprite.h"
+
+#include <string>
 
 namespace OrbinFramework {
 
@@ -29,6 +32,10 @@ constexpr float kMarkRows[3] = {-54.0f, -27.0f, 0.0f};
 constexpr float kCostGap = 5.0f;
 // Letters without a rim (dark ink on the plate) need a larger scale for it.
 constexpr float kCostScale = 1.15f;
+// A locked slot: the lock raised, the words saying what opens it below.
+constexpr float kLockLift = 14.0f;
+constexpr float kLockedWordsY = 18.0f;
+constexpr float kLockedWordsScale = 0.75f;
 
 // The finished building and its frame stage: the menu shows their costs together.
 int FrameStageOf(int type) {
@@ -107,6 +114,25 @@ int CButtonBuildEntity::GetTotalWood() const { return TotalCost(kWood); }
 int CButtonBuildEntity::GetTotalStones() const { return TotalCost(kStones); }
 int CButtonBuildEntity::GetTotalSkins() const { return TotalCost(kSkins); }
 
+void CButtonBuildEntity::RenderLockedWords(float px, float py, float alpha) {
+    // The name on the plate as an open slot has it, and under the lock the
+    // task whose end opens it.
+    if (CBitmapFont* caption = GetFontRegistry()->GetFont("Zombi_1"); caption && !captionKey.empty()) {
+        const char* text = LookupText(engine, captionKey);
+        caption->SetColor(ScaleAlpha(0xFFFFFFFF, alpha));
+        caption->Render(px, py + 35.0f, HGETEXT_CENTER, text ? text : "");
+    }
+    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
+    if (!font) return;
+    const int task = GetTaskManager()->TaskOpeningBuild(type);
+    std::string said = TextOrEmpty(engine, task > 0 ? "BUILD_LOCKED_AFTER_TASK" : "BUILD_LOCKED_LATER");
+    if (task > 0) said += " " + std::to_string(task);
+    font->SetColor(ScaleAlpha(kParchmentInk, alpha));
+    font->scale = kLockedWordsScale;
+    font->Render(px, py + kLockedWordsY, HGETEXT_CENTER, said.c_str());
+    font->scale = 1.0f;
+}
+
 void CButtonBuildEntity::Render() {
     const SAbsTransform t = GetAbsoluteTransform();
     const DWORD white = ScaleAlpha(0xFFFFFFFF, t.alpha);
@@ -117,7 +143,8 @@ void CButtonBuildEntity::Render() {
     }
     if (lock) {
         lock->SetColor(white, -1);
-        lock->Render(t.x, t.y);
+        lock->Render(t.x, t.y - kLockLift);
+        RenderLockedWords(t.x, t.y, t.alpha);
         return;
     }
     if (icon) {

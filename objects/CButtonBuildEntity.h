@@ -42,6 +42,7 @@ public:
 
 private:
     int TotalCost(int which) const;
+    void RenderLockedWords(float px, float py, float alpha);
     int type = -1;
 };
 

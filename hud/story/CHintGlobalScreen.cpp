@@ -224,6 +224,14 @@ hgeVector CHintGlobalScreen::ClearPlace(const hgeVector& place, const hgeRect& a
     layout.bounds = hgeRect(0.0f, 0.0f, kScreenWidth, CTerrainEntity::kHudTop);
     layout.keepOff = IslandControls(engine);
     layout.keepOff.push_back(arrow);
+    // A hint that sends the tribe to work leaves the members it names in
+    // sight: the player reads it and clicks them.
+    CTerrainEntity* world = GetGameData()->GetTerrain();
+    if (hintId == HINT_FAST_SHAMAN_HUT_HELP && world)
+        for (const CHumanEntity* member : world->humans) {
+            hgeRect body;
+            if (member && !member->dead && member->GetBodyRect(body)) layout.keepOff.push_back(body);
+        }
     layout.subject = subject;
     layout.subjectGap = kSubjectGap;
     return PlaceHintClear(layout, place);

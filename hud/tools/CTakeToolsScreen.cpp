@@ -15,7 +15,16 @@
 #include "framework/hge/hgeSprite.h"
 #include "hud/tools/ToolWindowTable.h"
 
+#include <algorithm>
+
 namespace OrbinFramework {
+
+namespace {
+
+// The window's opacity from which its texts show.
+constexpr float kTextShowsFrom = 0.85f;
+
+}  // namespace
 
 CTakeToolsScreen::CTakeToolsScreen(int toolType) {
     GetResourceGroupCounter()->AddRef(kToolWindowsGroup);
@@ -57,7 +66,10 @@ void CTakeToolsScreen::SetTool(int toolType) {
 void CTakeToolsScreen::Render() {
     if (!font) return;
     const float wx = window->GetAbsoluteX(), wy = window->GetAbsoluteY();
-    const float alpha = GetAbsoluteAlpha();
+    // The letters come only once the window's ground all but hides the
+    // island: over a half-faded parchment they read as lying on the island.
+    const float alpha = std::clamp((GetAbsoluteAlpha() - kTextShowsFrom) / (1.0f - kTextShowsFrom), 0.0f, 1.0f);
+    if (alpha <= 0.0f) return;
     if (const char* header = LookupText(engine, "TOOLS_TAKE_WINDOW_HEADER")) {
         // Dark ink on the window's parchment, the header and the text.
         font->SetColor(ScaleAlpha(kParchmentInk, alpha));

@@ -17,9 +17,12 @@
 #include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
+#include "platform/hge/hge.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/tools/ToolWindowTable.h"
 #include "world/CTerrainEntity.h"
+
+#include <cmath>
 
 namespace OrbinFramework {
 
@@ -30,6 +33,12 @@ constexpr float kToolPlaceRadius = 62.0f;
 // The title in the band over the top places; the names under the places.
 constexpr float kToolsTitleY = 34.0f;
 constexpr float kToolLabelBelow = 64.0f;
+// The names stand on plain light plates of their own, clear of the planks'
+// grain, in letters about 11 px tall.
+constexpr float kToolLabelScale = 1.0f;
+constexpr float kToolLabelPadX = 8.0f;
+constexpr float kToolLabelPadY = 2.0f;
+constexpr DWORD kToolLabelPlate = 0xFFF6E8C8;
 // The picture's free corner left of the axe, where the hovered place speaks.
 const hgeRect kToolHoverBox(40.0f, 72.0f, 210.0f, 205.0f);
 
@@ -126,15 +135,40 @@ void CToolsScreen::Render() {
         title->scale = 1.0f;
     }
     if (!small) return;
-    small->SetColor(ScaleAlpha(kParchmentInk, alpha));
+    small->scale = kToolLabelScale;
+    for (const SToolWindowRow& row : ToolWindowRows()) {
+        const std::string label = PlaceLabel(row.toolType);
+        // Where the centred line starts, as the font puts it.
+        const float width = small->GetLineWidth(label.c_str()), left = row.x - std::trunc(width / 2.0f);
+        DrawLabelPlate(left - kToolLabelPadX, row.y + kToolLabelBelow - kToolLabelPadY, left + width + kToolLabelPadX,
+                       row.y + kToolLabelBelow + small->height * small->scale + kToolLabelPadY, alpha);
+        small->SetColor(ScaleAlpha(kParchmentInk, alpha));
+        small->Render(row.x, row.y + kToolLabelBelow, HGETEXT_CENTER, label.c_str());
+    }
     small->scale = 0.8f;
-    for (const SToolWindowRow& row : ToolWindowRows())
-        small->Render(row.x, row.y + kToolLabelBelow, HGETEXT_CENTER, PlaceLabel(row.toolType).c_str());
+    small->SetColor(ScaleAlpha(kParchmentInk, alpha));
     const std::string said = HoverText();
     if (!said.empty())
         small->RenderWrapped(kToolHoverBox.x1, kToolHoverBox.y1, kToolHoverBox.x2 - kToolHoverBox.x1, kToolHoverBox.y2 - kToolHoverBox.y1,
                              HGETEXT_CENTER | HGETEXT_TOP, said.c_str());
     small->scale = 1.0f;
+}
+
+void CToolsScreen::DrawLabelPlate(float left, float top, float right, float bottom, float alpha) {
+    if (!engine || !engine->hge) return;
+    hgeQuad quad;
+    quad.tex = 0;
+    quad.blend = BLEND_DEFAULT;
+    const float xs[4] = {left, right, right, left};
+    const float ys[4] = {top, top, bottom, bottom};
+    for (int k = 0; k < 4; ++k) {
+        quad.v[k].x = std::round(xs[k]);
+        quad.v[k].y = std::round(ys[k]);
+        quad.v[k].z = 0.5f;
+        quad.v[k].tx = quad.v[k].ty = 0.0f;
+        quad.v[k].col = ScaleAlpha(kToolLabelPlate, alpha);
+    }
+    engine->hge->Gfx_RenderQuad(&quad);
 }
 
 void CToolsScreen::OnActivate() {

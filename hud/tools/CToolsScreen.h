@@ -43,6 +43,8 @@ public:
     // is found; "" with no place under the mouse.
     std::string HoverText() const;
     bool Owns(int toolType) const;
+    // A plain light plate under a place's name, in screen pixels.
+    void DrawLabelPlate(float left, float top, float right, float bottom, float alpha);
 
     // The tool whose place lies under the mouse, -1 for none; each update.
     int hoveredTool = -1;

@@ -1,16 +1,28 @@
 #include "minigames/match3/CTextMatch3Entity.h"
 
+#include "framework/engine/CEngine.h"
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/DrawSprite.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
 #include "minigames/match3/Match3Parts.h"
+#include "platform/hge/hge.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace OrbinFramework {
 
 namespace {
 
 using A = CAnimationEffector;
+
+// Dark letters on a plain light plate, whatever tiles lie below, the plate
+// no wider than the cell the resource was won on.
+constexpr DWORD kRewardInk = 0xFF3B2414;
+constexpr DWORD kRewardPlate = 0xFFF6E8C8;
+constexpr float kRewardPadX = 3.0f;
+constexpr float kRewardPadY = 2.0f;
 
 }  // namespace
 
@@ -28,12 +40,36 @@ void CTextMatch3Entity::StartRise() {
 bool CTextMatch3Entity::HasRisen() const { return Match3AnimationDone(riseAnimation); }
 
 void CTextMatch3Entity::Render() {
-    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
-    if (!font) return;
+    CBitmapFont* font = GetFontRegistry()->GetFont("SmallPlain");
+    if (!font || !engine || !engine->hge) return;
     const SAbsTransform t = GetAbsoluteTransform();
     font->scale = 1.0f;
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
-    font->Printf(t.x, t.y, 2, "%s", text.c_str());
+    const float room = Match3CellSize(engine) - 2.0f * kRewardPadX;
+    // Too wide for the cell on one line: the count above the word.
+    std::string shown = text;
+    if (const size_t space = shown.find(' '); font->GetLineWidth(shown.c_str()) > room && space != std::string::npos)
+        shown[space] = '\n';
+    const float width = font->GetStringWidth(shown.c_str(), true);
+    if (width > room) font->scale = room / width;
+    const float halfWidth = std::min(width * font->scale, room) / 2.0f;
+    const int lines = 1 + static_cast<int>(std::count(shown.begin(), shown.end(), '\n'));
+    const float height = font->height * font->scale * static_cast<float>(lines);
+    hgeQuad plate;
+    plate.tex = 0;
+    plate.blend = BLEND_DEFAULT;
+    const float xs[4] = {t.x - halfWidth - kRewardPadX, t.x + halfWidth + kRewardPadX, t.x + halfWidth + kRewardPadX,
+                         t.x - halfWidth - kRewardPadX};
+    const float ys[4] = {t.y - kRewardPadY, t.y - kRewardPadY, t.y + height + kRewardPadY, t.y + height + kRewardPadY};
+    for (int k = 0; k < 4; ++k) {
+        plate.v[k].x = std::round(xs[k]);
+        plate.v[k].y = std::round(ys[k]);
+        plate.v[k].z = 0.5f;
+        plate.v[k].tx = plate.v[k].ty = 0.0f;
+        plate.v[k].col = ScaleAlpha(kRewardPlate, t.alpha);
+    }
+    engine->hge->Gfx_RenderQuad(&plate);
+    font->SetColor(ScaleAlpha(kRewardInk, t.alpha));
+    font->Render(std::round(t.x), std::round(t.y), HGETEXT_CENTER, shown.c_str());
     font->scale = 1.0f;
 }
 

@@ -29,6 +29,9 @@
 #include "frontend/CMenuBGScreen.h"
 #include "hud/COffViewArrow.h"
 #include "hud/info/CStatusObjectEntity.h"
+#include "hud/tools/CToolsScreen.h"
+#include "minigames/match3/CTextMatch3Entity.h"
+#include "framework/gui/CResourceGroupCounter.h"
 #include "hud/info/ObjectPanelTable.h"
 #include "hud/member/CInfoHumanScreen.h"
 #include "hud/member/CInfoMainHumanScreen.h"
@@ -2568,10 +2571,150 @@ TEST_F(NewcomerFitTest, TextsANewcomerCouldNotReadReadByTheirFillWithOpenLetters
     }
 }
 
+// Small texts a newcomer met on grounds of every shade, measured against
+// what is drawn right behind each letter: the letters' fill stands out from
+// every sampled point of that ground by 3:1 (a dark grain line under dark
+// letters breaks them up), their bodies stand 10 px tall, and a text kept to
+// a place (a match-3 reward to the cell it was won on) stays as narrow.
+TEST_F(NewcomerFitTest, SmallTextsReadOnThePlainGroundRightBehindThem) {
+    constexpr float kLeastContrast = 3.0f, kLeastHeight = 10.0f;
+    // The board's art: its cells.
+    constexpr int kMatch3BoardGroup = 111;
+    using Which = std::function<bool(const Text&)>;
+    const struct {
+        const char* what;
+        std::function<void(Stage&)> build;
+        Which which;
+        float widest;  // 0: any width
+    } cases[] = {
+        {"the Tools window's place names", [](Stage& s) { s.Add(new CToolsScreen, 15.0f); },
+         [](const Text& t) {
+             return dynamic_cast<CToolsScreen*>(t.owner) && t.InkBox().y0 > 100.0f;
+         },
+         0.0f},
+        {"a match-3 reward over the cream cells",
+         [](Stage& s) {
+             GetResourceGroupCounter()->AddRef(kMatch3BoardGroup);
+             for (int i = -2; i <= 2; ++i)
+                 for (int j = 0; j < 2; ++j) {
+                     auto* cell = s.Add(new CSpriteEntity, 10.0f);
+                     cell->CreateSprite("Cell");
+                     cell->SetPosition(400.0f + 50.0f * i, 250.0f + 50.0f * j);
+                 }
+             auto* reward = s.Add(new CTextMatch3Entity("+1 stone"), 11.0f);
+             reward->SetPosition(400.0f, 240.0f);
+         },
+         [](const Text& t) { return dynamic_cast<CTextMatch3Entity*>(t.owner) != nullptr; }, 50.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        c.build(*stage);
+        stage->Settle();
+        Measure();
+        texts.erase(std::remove_if(texts.begin(), texts.end(), [&](const Text& t) { return t.ink.empty() || !c.which(t); }),
+                    texts.end());
+        ASSERT_FALSE(texts.empty()) << "the row's texts are not drawn";
+        std::map<CEntity*, float> tallest;
+        for (const Text& t : texts) {
+            float y0 = 1e9f, y1 = -1e9f;
+            for (Pt p : t.bodyInk) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            if (!t.bodyInk.empty()) tallest[t.owner] = std::max(tallest[t.owner], y1 - y0);
+        }
+        for (const Text& t : texts) {
+            const Box box = t.InkBox();
+            float worst = 1e9f;
+            for (float y = box.y0 + 1; y < box.y1; y += 2)
+                for (float x = box.x0 + 1; x < box.x1; x += 2)
+                    worst = std::min(worst, FillContrast(t, Behind({x, y}, t.firstSeq)));
+            EXPECT_GE(worst, kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
+            EXPECT_GE(tallest[t.owner], kLeastHeight) << Describe(t) << ": its letters' height";
+            if (c.widest > 0.0f) EXPECT_LE(box.x1 - box.x0, c.widest) << Describe(t) << ": its width";
+        }
+    }
+    GetResourceGroupCounter()->Release(kMatch3BoardGroup);
+}
+
+// A locked slot of the build menu names its building and says what opens
+// it: the task whose end lets the tribe build it, by the shipped task files.
+TEST_F(NewcomerFitTest, EveryLockedBuildSlotNamesItsBuildingAndWhatOpensIt) {
+    ASSERT_NE(Island(*stage, 3), nullptr);
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    for (int type : {HUT_1, HUT_DEPOT_WOOD}) player->SetBuildPermission(type, true);
+    for (int type : {HUT_DEPOT_EAT, SWING}) player->SetBuildPermission(type, false);
+    EXPECT_EQ(GetTaskManager()->TaskOpeningBuild(HUT_DEPOT_EAT), 5);
+    EXPECT_EQ(GetTaskManager()->TaskOpeningBuild(SWING), 6);
+    stage->Add(new CBuildScreen, 35.0f);
+    stage->Settle();
+    Measure();
+    int locked = 0;
+    for (CEntity* e : stage->Manager()->entities) {
+        auto* slot = dynamic_cast<CButtonBuildEntity*>(e);
+        if (!slot || !slot->IsLocked()) continue;
+        ++locked;
+        SCOPED_TRACE(slot->name);
+        int lines = 0;
+        for (const Text& t : texts)
+            if (t.owner == slot && !t.ink.empty()) ++lines;
+        EXPECT_GE(lines, 2) << "its name and what opens it";
+    }
+    EXPECT_EQ(locked, 2);
+    CheckTextsOnLightGrounds();
+    CheckLettersOpen();
+    for (const std::string& p : problems) ADD_FAILURE() << p;
+}
+
+// A window's text never shows without its ground: through the fade-in of
+// "A new tool!", whenever its letters show at all, the window's parchment
+// behind them is all but opaque.
+TEST_F(NewcomerFitTest, ANewToolsTextShowsOnlyOverItsOpaqueGround) {
+    constexpr DWORD kSeen = 0x10, kOpaque = 0xE0;
+    ASSERT_NE(Island(*stage), nullptr);
+    stage->Add(new CTakeToolsScreen(TOOLS_MOLOT), 35.0f);
+    int shownSteps = 0;
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE("fade step " + std::to_string(step));
+        stage->Frame(0.05f);
+        Measure();
+        DWORD ground = 0;
+        for (const Frame& f : frames)
+            if (f.window && dynamic_cast<CTakeToolsScreen*>(Root(f.owner))) ground = std::max(ground, f.col >> 24);
+        for (const Text& t : texts) {
+            if (t.ink.empty() || dynamic_cast<CTakeToolsScreen*>(t.owner) == nullptr || (t.colour >> 24) < kSeen) continue;
+            ++shownSteps;
+            EXPECT_GE(ground, kOpaque) << Describe(t) << " shows at opacity " << (t.colour >> 24);
+        }
+    }
+    EXPECT_GT(shownSteps, 0) << "the text shows once the window stands";
+}
+
+// The mini-game menu's note on the locked games, over the menu: one OK
+// shows, the note's; the menu's own comes back once the note is answered.
+TEST_F(NewcomerFitTest, TheLockedGamesNoteShowsOneOkButtonNotTwoStacked) {
+    auto drawnOks = [&] {
+        Measure();
+        int count = 0;
+        for (const Frame& b : buttons) {
+            auto* button = dynamic_cast<CMyButtonEntity*>(b.owner);
+            if (button && button->captionKey == "OK" && !b.ink.Empty()) ++count;
+        }
+        return count;
+    };
+    MiniGameMenu(*stage, false, false);
+    stage->Settle();
+    auto* note = stage->Last<CWinMiniGameScreen>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(drawnOks(), 1);
+    note->OnButtonPressed(note->okButton->name);
+    stage->Settle();
+    EXPECT_EQ(drawnOks(), 1) << "the menu's OK, once the note is gone";
+}
+
 // Two points off the view in one direction (a hint's and a death notice's,
 // say): the two edge arrows and their captions stand apart, each caption
-// whole on the island's part of the screen and clear of both arrows (an
-// arrow in the view's lower half once covered its own caption).
+// whole on the island's part of the screen, a margin from its sides, and
+// clear of both arrows (an arrow in the view's lower half once covered its
+// own caption).
 TEST_F(NewcomerFitTest, TwoOffViewArrowsInOneDirectionStandApartOnTheScreen) {
     const struct {
         const char* what;
@@ -2585,6 +2728,9 @@ TEST_F(NewcomerFitTest, TwoOffViewArrowsInOneDirectionStandApartOnTheScreen) {
         {"both off to the lower left", {-600, 400}, {-700, 420}},
     };
     const Box island{0.0f, 0.0f, 800.0f, CTerrainEntity::kHudTop};
+    // A caption keeps this margin from the screen's sides.
+    constexpr float kSideMargin = 10.0f;
+    const Box inset{kSideMargin, 0.0f, 800.0f - kSideMargin, CTerrainEntity::kHudTop};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         stage->Clear();
@@ -2620,6 +2766,8 @@ TEST_F(NewcomerFitTest, TwoOffViewArrowsInOneDirectionStandApartOnTheScreen) {
             << "the arrows " << show(marks[0]) << " and " << show(marks[1]) << " overlap";
         for (const Box& caption : captions) {
             EXPECT_TRUE(island.Contains(caption)) << "the caption " << show(caption) << " leaves the view";
+            EXPECT_TRUE(inset.Contains(caption))
+                << "the caption " << show(caption) << " runs within " << kSideMargin << " px of the screen's side";
             for (const Box& mark : marks)
                 EXPECT_TRUE(caption.Common(mark).Empty())
                     << "the caption " << show(caption) << " lies on an arrow " << show(mark);

@@ -211,4 +211,39 @@ TEST_F(HintKeepsItsSubjectInSightTest, AHintLeavesWhatItPointsAtInSightWhereverT
     }
 }
 
+// "Send everyone to help: select each tribe member and click the site": the
+// panel leaves the members it names in sight, as they stand about the site
+// when the step shows, whichever of them is selected.
+TEST_F(HintKeepsItsSubjectInSightTest, SendEveryoneToHelpLeavesTheMembersInSight) {
+    CTerrainScreen* screen = IslandWithPendingHint(stage, HINT_FAST_SHAMAN_HUT_HELP);
+    ASSERT_NE(screen, nullptr);
+    CTerrainEntity* world = screen->world;
+    if (screen->taskTimer) screen->taskTimer->Kill();
+    screen->taskTimer = nullptr;
+    CObject* site = world->FindObjectOfType(HUT_SHAMAN_BASIS_2);
+    ASSERT_NE(site, nullptr);
+    if (site->buildState) site->CreateProgressBar();
+    for (CHumanEntity* h : world->humans) {
+        h->ClearCommands();
+        h->SetUpdatable(false);
+    }
+    world->CenterViewOn(hgeVector(site->GetAbsoluteX() - world->x, site->GetAbsoluteY() - world->y));
+    for (int i = 0; i < 100 && !Panel(HINT_FAST_SHAMAN_HUT_HELP); ++i) stage.Frame(0.05f);
+    CHintGlobalScreen* panel = Panel(HINT_FAST_SHAMAN_HUT_HELP);
+    ASSERT_NE(panel, nullptr) << "the step did not show";
+    stage.Settle();
+    ASSERT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 1.0f);
+    const hgeRect sheet = Parchment(panel);
+    const hgeRect island(0.0f, 0.0f, 800.0f, CTerrainEntity::kHudTop);
+    int inView = 0;
+    for (CHumanEntity* member : world->humans) {
+        hgeRect body;
+        if (!member->GetBodyRect(body) || !Overlap(body, island)) continue;
+        ++inView;
+        EXPECT_FALSE(Overlap(sheet, body)) << "the parchment " << Describe(sheet) << " covers "
+                                           << member->name << " at " << Describe(body);
+    }
+    EXPECT_GE(inView, 2) << "members stand about the site";
+}
+
 }  // namespace
