@@ -13,6 +13,7 @@
 #include "framework/hge/hgeSprite.h"
 #include "hud/CStatusHumanEntity.h"
 #include "hud/panel/CPanelSmileEntity.h"
+#include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "world/CTerrainEntity.h"
 
@@ -36,6 +37,9 @@ const SFoodNotice kFoodNotices[CPanelScreen::kFoodKinds] = {
     {&SFood::GetFish, "TEXT_FOOD_OUT_FISH"},      {&SFood::GetEggs, "TEXT_FOOD_OUT_EGGS"},
     {&SFood::GetBake, "TEXT_FOOD_OUT_BREAD"},
 };
+
+// Below this hunger an idle member goes to eat.
+constexpr float kHungry = 5.0f;
 
 }  // namespace
 
@@ -75,11 +79,26 @@ void CPanelScreen::Update(float) {
     // Another player's stock starts a new watch without a notice.
     const bool same = current == foodOf;
     foodOf = current;
+    const char* ranOut = nullptr;
     for (int k = 0; k < kFoodKinds; ++k) {
         const float now = (current->Cargo.*kFoodNotices[k].amount)();
-        if (same && lastFood[k] > 0.0f && now <= 0.0f && statusLine) statusLine->ShowNotice(kFoodNotices[k].key);
+        if (same && lastFood[k] > 0.0f && now <= 0.0f) ranOut = kFoodNotices[k].key;
         lastFood[k] = now;
     }
+    if (!ranOut || !statusLine) return;
+    // A tribe that eats the store empty also eats each new fruit at once:
+    // the player must be told to gather for the hungry first.
+    if (!current->Cargo.HasAny() && IsTribeHungry())
+        statusLine->ShowNotice("TEXT_FOOD_OUT_HUNGRY");
+    else
+        statusLine->ShowNotice(ranOut);
+}
+
+bool CPanelScreen::IsTribeHungry() const {
+    if (!world) return false;
+    for (const CHumanEntity* h : world->humans)
+        if (h->hunger < kHungry) return true;
+    return false;
 }
 
 void CPanelScreen::AddHoverArea(float cx, float cy, float w, float h, const std::string& key,

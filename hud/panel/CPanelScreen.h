@@ -1,7 +1,8 @@
 // The bar along the bottom of the island screen: stock against the island's
 // capacity, the member count, the score and the found precious stones of the
 // current totem, with a hover area over each painted icon and the status line
-// of the selected member, on which it tells once when a food runs out. The
+// of the selected member, on which it tells once when a food runs out (and
+// that the tribe is hungry when the whole store is gone). The
 // island screen makes it with the world at layer
 // 25; everything here is owned by the entity manager. Fields are public
 // because the island screen and the tests read them directly.
@@ -40,6 +41,8 @@ public:
     // The stones of the stored player's totem, and how many of them are found.
     void CountTotemStones(int& total, int& found) const;
     void DrawStockNumber(CBitmapFont* font, float px, float py, float amount, bool full) const;
+    // Some member of the world is hungry enough to go and eat.
+    bool IsTribeHungry() const;
 
     // Not owned; may be null (then only the background draws).
     CTerrainEntity* world = nullptr;

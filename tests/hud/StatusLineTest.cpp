@@ -226,5 +226,34 @@ TEST_F(StatusLineTest, AFoodEatenUpIsToldOnceOnTheStrip) {
     EXPECT_EQ(line->GetStatusText(), "Resting");
 }
 
+// The last food eaten up while a member is hungry asks for gatherers: the
+// hungry eat each fruit as it comes in, so the player must feed them first.
+TEST_F(StatusLineTest, TheLastFoodEatenByAHungryTribeAsksForGatherers) {
+    const struct {
+        const char* what;
+        float hunger;
+        float cocoLeft;
+        const char* key;
+    } cases[] = {
+        {"hungry, store empty", 4.9f, 0, "TEXT_FOOD_OUT_HUNGRY"},
+        {"hungry, coconuts left", 4.9f, 5, "TEXT_FOOD_OUT_BANANAS"},
+        {"not hungry, store empty", 5.0f, 0, "TEXT_FOOD_OUT_BANANAS"},
+    };
+    const float dt = 1.0f / 60.0f;
+    SFood& food = GetGameData()->GetCurrentPlayer()->Cargo;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        member->SetHunger(c.hunger);
+        food.Coco = c.cocoLeft;
+        food.Banans = 2.0f;
+        Step(0.5f, dt);
+        food.Banans = 0.0f;
+        Step(0.1f, dt);
+        EXPECT_TRUE(line->IsNoticeShown());
+        EXPECT_EQ(line->noticeKey, c.key);
+        Step(CStatusHumanEntity::kNoticeSeconds, dt);
+    }
+}
+
 }  // namespace
 }  // namespace hud_test
