@@ -13,6 +13,12 @@ namespace {
 constexpr float kBubbleScreenW = 800.0f;
 constexpr float kBubbleScreenH = 600.0f;
 
+// Icons with a word under the symbol (UNRIPE, FULL): at the bubble's own size
+// the letters were 6 px.
+bool CarriesWord(const std::string& key) {
+    return key == "IdeasNotRipe" || key == "IdeasOverloadDepotWood" || key == "IdeasOverloadDepotEat";
+}
+
 }  // namespace
 
 CIdeasEntity::CIdeasEntity(const std::string& iconName) : key(iconName) {
@@ -35,10 +41,14 @@ void CIdeasEntity::Render() {
     const DWORD colour = ScaleAlpha(0xFFFFFFFF, t.alpha);
     // A member at the screen's edge: the bubble is moved in, whole on the
     // screen, rather than cut off there.
+    const float grow = CarriesWord(key) ? kWordBubbleScale : 1.0f;
+    const float sx = t.sx * grow, sy = t.sy * grow;
     float x = t.x, y = t.y;
     hgeRect box;
     if (hgeSprite* outer = background ? background : icon) {
-        outer->GetBoundingBoxEx(t.x, t.y, 0.0f, t.sx, t.sy, &box);
+        // A larger bubble grows upwards, off the member's head.
+        y -= outer->GetHeight() * t.sy * (grow - 1.0f) / 2.0f;
+        outer->GetBoundingBoxEx(x, y, 0.0f, sx, sy, &box);
         if (box.x1 < 0.0f) x -= box.x1;
         if (box.x2 > kBubbleScreenW) x -= box.x2 - kBubbleScreenW;
         if (box.y1 < 0.0f) y -= box.y1;
@@ -47,7 +57,7 @@ void CIdeasEntity::Render() {
     for (hgeSprite* s : {background, icon}) {
         if (!s) continue;
         s->SetColor(colour);
-        s->RenderEx(x, y, 0.0f, t.sx, t.sy);
+        s->RenderEx(x, y, 0.0f, sx, sy);
     }
 }
 

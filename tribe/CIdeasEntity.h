@@ -27,6 +27,8 @@ public:
     hgeSprite* icon = nullptr;
     // Seconds of full opacity left.
     float remaining = 1.0f;
+    // How much larger a bubble whose icon carries a word is drawn.
+    static constexpr float kWordBubbleScale = 1.75f;
 };
 
 }  // namespace OrbinFramework

@@ -29,4 +29,6 @@ bool CMouseBuildSwing::CanPlaceAtMouse(hgeVector& cell) {
     return true;
 }
 
+const char* CMouseBuildSwing::RefusalKey() const { return "BUILD_REFUSED_SWING"; }
+
 }  // namespace OrbinFramework

@@ -11,6 +11,8 @@
 #include "framework/hge/hgeSprite.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace OrbinFramework {
 
@@ -135,7 +137,11 @@ void CSkipButtonEntity::Render() {
     font->scale = std::max(hscale, vscale) * (charging ? kChargingCaptionScale : 1.0f);
     font->rotation = t.angle;
     font->SetColor(ScaleAlpha(kCaptionColour, t.alpha));
-    font->Render(t.x + captionOffsetX, t.y - font->height * font->scale / 2 + captionOffsetY, HGETEXT_CENTER, text);
+    // A caption of several lines stands centred on the plate as one.
+    const float lines = static_cast<float>(std::count(text, text + std::strlen(text), '\n'));
+    const float lineStep = std::fabs(std::trunc(font->height * font->scale * font->spacing));
+    font->Render(t.x + captionOffsetX, t.y - font->height * font->scale / 2 - lines * lineStep / 2 + captionOffsetY,
+                 HGETEXT_CENTER, text);
     font->rotation = 0.0f;
     font->scale = 1.0f;
 }

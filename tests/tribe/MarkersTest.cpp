@@ -13,6 +13,9 @@
 #include "tribe/body/CPartBodyEntity.h"
 #include "world/CObject.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace tribe_test;
 
 namespace {
@@ -24,6 +27,7 @@ protected:
         script += "Sprite \"Choose\" { texture = \"body\" rect = 0, 0, 40, 20 hotspot = 20, 10 }\n";
         script += "Sprite \"IdeasBackground\" { texture = \"body\" rect = 0, 0, 48, 48 hotspot = 24, 24 }\n";
         script += "Sprite \"IdeasWalk\" { texture = \"body\" rect = 0, 0, 40, 40 hotspot = 20, 20 }\n";
+        script += "Sprite \"IdeasNotRipe\" { texture = \"body\" rect = 0, 0, 40, 40 hotspot = 20, 20 }\n";
         script += "Sprite \"PartLove\" { texture = \"body\" rect = 0, 0, 20, 20 hotspot = 10, 10 }\n";
         script += "Sprite \"CastleNoBuild\" { texture = \"body\" rect = 0, 0, 48, 48 hotspot = 24, 24 }\n";
         script += "Sprite \"IndicatorBuildEmpty\" { texture = \"body\" rect = 0, 0, 64, 10 hotspot = 32, 5 }\n";
@@ -144,6 +148,36 @@ TEST_F(MarkersTest, ABubbleStartsItsTimeWhenFullyShownAndItsOwnerClosesItAtZero)
     child->idea->Render();
     // The background, then the icon.
     ASSERT_EQ(DrawnQuads().size(), 2u);
+}
+
+// A bubble whose icon carries a word is drawn larger, so the word reads, and
+// grows upwards: its foot stays where a plain bubble's foot is.
+TEST_F(MarkersTest, ABubbleWithAWordIsDrawnLargerAboveTheHead) {
+    auto box = [this](const char* key) {
+        CHumanEntity* h = Human(10, 10);
+        h->ShowIdea(key, 3);
+        h->idea->SetAlpha(1.0f);
+        hge_test::ClearDraws();
+        h->idea->Render();
+        const auto quads = DrawnQuads();
+        EXPECT_EQ(quads.size(), 2u) << key;
+        float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
+        if (!quads.empty())
+            for (const hgeVertex& v : quads.front().v) {
+                top = std::min(top, v.y);
+                bottom = std::max(bottom, v.y);
+                left = std::min(left, v.x);
+                right = std::max(right, v.x);
+            }
+        world->RemoveHuman(h->GetId());
+        SetType(10, 10, NONE);
+        return std::array<float, 3>{right - left, bottom - top, bottom};
+    };
+    const auto plain = box("IdeasWalk");
+    const auto word = box("IdeasNotRipe");
+    EXPECT_NEAR(word[0], plain[0] * CIdeasEntity::kWordBubbleScale, 0.5f);
+    EXPECT_NEAR(word[1], plain[1] * CIdeasEntity::kWordBubbleScale, 0.5f);
+    EXPECT_NEAR(word[2], plain[2], 0.5f) << "the foot of the bubble";
 }
 
 TEST_F(MarkersTest, AHeartStaysInvisibleUntilItsDelayAndTheLoveEndsAfterTheLastKeys) {

@@ -124,9 +124,11 @@ void Maize(cairo_t* cr, const ArtEntry& e, double w, double h, double t) {
             cairo_move_to(cr, x, y);
             cairo_curve_to(cr, x, y - height * 0.5, x + sway, y - height * 0.8, x + sway * 1.5, y - height);
             OutlinedStroke(cr, kOutline, 4, stage == 3 ? Hex(0x9bbf3a) : kLeaf, 2.5);
-            if (stage >= 2) {
-                Ellipse(cr, x + sway * 1.5 + 2, y - height * 0.7, 2.5, stage == 3 ? 6 : 4);
-                FillStroke(cr, stage == 3 ? kGold : Hex(0xb8d070), 1);
+            // Cobs only on ripe maize: a growing field with pale cobs was
+            // read as ready to pick.
+            if (stage == 3) {
+                Ellipse(cr, x + sway * 1.5 + 2, y - height * 0.7, 2.5, 6);
+                FillStroke(cr, kGold, 1);
             }
         }
     }

@@ -277,3 +277,25 @@ TEST(GroundItemsArtTest, IdeaWordsLieOnTheBubblesLightInside) {
         EXPECT_EQ(outside, 0) << outside << " of the word's " << word << " texels lie off the bubble's light inside";
     }
 }
+
+// A growing maize field shows no cobs: only the ripe one does, so a newcomer
+// can tell at a glance when it may be picked. Cob texels are light yellow.
+TEST(GroundItemsArtTest, OnlyRipeMaizeShowsCobs) {
+    const ArtScript script = LoadArtScript();
+    auto cobs = [&script](const char* name) {
+        Picture picture;
+        std::string why;
+        EXPECT_TRUE(script.Cut(name, picture, why)) << why;
+        int count = 0;
+        for (int y = 0; y < picture.h; ++y)
+            for (int x = 0; x < picture.w; ++x) {
+                if (!picture.Opaque(x, y)) continue;
+                const unsigned char* p = picture.At(x, y);
+                count += p[0] >= 160 && p[1] >= 160 && p[2] < 130 ? 1 : 0;
+            }
+        return count;
+    };
+    EXPECT_EQ(cobs("Maize_0"), 0) << "shoots";
+    EXPECT_EQ(cobs("Maize_1"), 0) << "half grown";
+    EXPECT_GT(cobs("TaskPicMaize"), 50) << "ripe maize, as the task window draws it";
+}
