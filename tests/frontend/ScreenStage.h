@@ -852,7 +852,8 @@ inline std::vector<Screen> IslandPanelScreens() {
             }
     // Each notice of the status line: a food eaten up, members in huts passed.
     for (const char* key : {"TEXT_FOOD_OUT_BANANAS", "TEXT_FOOD_OUT_COCONUTS", "TEXT_FOOD_OUT_FISH",
-                            "TEXT_FOOD_OUT_EGGS", "TEXT_FOOD_OUT_BREAD", "TEXT_NEXT_HUMAN_SKIPS_HUTS"})
+                            "TEXT_FOOD_OUT_EGGS", "TEXT_FOOD_OUT_BREAD", "TEXT_FOOD_OUT_HUNGRY",
+                            "TEXT_NEXT_HUMAN_SKIPS_HUTS"})
         screens.push_back({std::string("island_notice_") + key, [key](Stage& s) {
                                CTerrainScreen* screen = Island(s);
                                if (!screen || !screen->panel) return;
