@@ -18,7 +18,7 @@ public:
         const TiXmlNode* node = &root;
         while (true) {
             Enter(*node);
-            if (IsContainer(*node) && node->FirstChild()) {
+            if (IsContainer(*node) && PrintedFirstChild(*node)) {
                 node = node->FirstChild();
                 continue;
             }
@@ -36,6 +36,14 @@ public:
 
 private:
     static bool IsContainer(const TiXmlNode& node) { return node.ToElement() || node.ToDocument(); }
+    // An empty text as the only child reads back as no child at all, so it
+    // counts as none: a saved file's sum is the sum of what reading it gives.
+    static const TiXmlNode* PrintedFirstChild(const TiXmlNode& node) {
+        const TiXmlNode* first = node.FirstChild();
+        const TiXmlText* text = first ? first->ToText() : nullptr;
+        if (text && !text->CDATA() && text->ValueStr().empty() && node.LastChild() == first) return nullptr;
+        return first;
+    }
 
     void Add(const char* text) {
         for (const char* c = text; *c; ++c) sum = static_cast<uint8_t>(sum + static_cast<unsigned char>(*c));
@@ -63,7 +71,7 @@ private:
                 Add(" ");
                 Add(printed);
             }
-            const TiXmlNode* first = element->FirstChild();
+            const TiXmlNode* first = PrintedFirstChild(*element);
             if (!first) {
                 Add(" />");
                 LineBreak();
@@ -100,7 +108,7 @@ private:
         const TiXmlElement* element = node.ToElement();
         if (!element) return;
         --depth;
-        if (!element->FirstChild()) return;
+        if (!PrintedFirstChild(*element)) return;
         if (simpleTextPrint)
             simpleTextPrint = false;
         else

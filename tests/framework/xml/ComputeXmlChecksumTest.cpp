@@ -119,6 +119,27 @@ TEST(ComputeXmlChecksum, IsTheSumOfThePrintedText)
     EXPECT_EQ(PrintedSum(*document.RootElement()), ComputeXmlChecksum(*document.RootElement()));
 }
 
+// A value saved as the empty text prints as "<Tools></Tools>" and reads back
+// as an element with no child: both must give the same sum, or the game's
+// own save is refused as damaged.
+TEST(ComputeXmlChecksum, AnEmptyTextSumsAsItReadsBack)
+{
+    TiXmlElement main("Main");
+    TiXmlElement* tools = new TiXmlElement("Tools");
+    tools->LinkEndChild(new TiXmlText(""));
+    main.LinkEndChild(tools);
+    TiXmlElement* name = new TiXmlElement("Name");
+    name->LinkEndChild(new TiXmlText("axe"));
+    main.LinkEndChild(name);
+    TiXmlPrinter printer;
+    main.Accept(&printer);
+    TiXmlDocument reread;
+    reread.Parse(printer.CStr());
+    ASSERT_FALSE(reread.Error());
+    ASSERT_EQ(nullptr, reread.RootElement()->FirstChildElement("Tools")->FirstChild());
+    EXPECT_EQ(ComputeXmlChecksum(*reread.RootElement()), ComputeXmlChecksum(main));
+}
+
 // The printer's text grows with the square of the nesting; the sum does not
 // and needs no stack per level.
 TEST(ComputeXmlChecksum, DeepTreeWithoutRecursion)
