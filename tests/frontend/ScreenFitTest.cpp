@@ -2295,6 +2295,18 @@ TEST_F(TaskWindowFitTest, FindsAMessagesTextTouchingItsOkButton) {
 
 class NewcomerFitTest : public ScreenFitTest {
 protected:
+    // Builds a row's screen on a cleared stage and keeps the drawn texts the
+    // row is about; false when none is drawn.
+    bool MeasureTextsOf(const std::function<void(Stage&)>& build, const std::function<bool(const Text&)>& which) {
+        stage->Clear();
+        build(*stage);
+        stage->Settle();
+        Measure();
+        texts.erase(std::remove_if(texts.begin(), texts.end(), [&](const Text& t) { return t.ink.empty() || !which(t); }),
+                    texts.end());
+        return !texts.empty();
+    }
+
     // The screens whose own texts stand on a light parchment or band: there a
     // thin dark rim does not carry a white letter, the fill itself must stand
     // out. Button captions stand on their own plates (the Skip bar's excepted:
@@ -2557,13 +2569,7 @@ TEST_F(NewcomerFitTest, TextsANewcomerCouldNotReadReadByTheirFillWithOpenLetters
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        stage->Clear();
-        c.build(*stage);
-        stage->Settle();
-        Measure();
-        texts.erase(std::remove_if(texts.begin(), texts.end(), [&](const Text& t) { return t.ink.empty() || !c.which(t); }),
-                    texts.end());
-        ASSERT_FALSE(texts.empty()) << "the row's texts are not drawn";
+        ASSERT_TRUE(MeasureTextsOf(c.build, c.which)) << "the row's texts are not drawn";
         CheckTextsOnLightGrounds();
         CheckLettersOpen();
         CheckObjectPanelDescriptions();
@@ -2608,13 +2614,7 @@ TEST_F(NewcomerFitTest, SmallTextsReadOnThePlainGroundRightBehindThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        stage->Clear();
-        c.build(*stage);
-        stage->Settle();
-        Measure();
-        texts.erase(std::remove_if(texts.begin(), texts.end(), [&](const Text& t) { return t.ink.empty() || !c.which(t); }),
-                    texts.end());
-        ASSERT_FALSE(texts.empty()) << "the row's texts are not drawn";
+        ASSERT_TRUE(MeasureTextsOf(c.build, c.which)) << "the row's texts are not drawn";
         std::map<CEntity*, float> tallest;
         for (const Text& t : texts) {
             float y0 = 1e9f, y1 = -1e9f;
