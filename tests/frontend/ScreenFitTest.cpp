@@ -950,16 +950,21 @@ protected:
     // light grounds the newcomer check names, and its lines stay inside the
     // box the panel wraps them in, clear of the name above and the panel's
     // foot.
-    void CheckObjectPanelDescriptions() {
-        constexpr float kLeastHeight = 8.0f;
-        // Each wrapped line is a text of its own: the tallest line counts (a
-        // line of low letters only, "on.", stands lower).
+    // The height of each owner's tallest letter bodies: a wrapped line is a
+    // text of its own, and a line of low letters only ("on.") stands lower.
+    std::map<CEntity*, float> TallestBodyPerOwner() const {
         std::map<CEntity*, float> tallest;
         for (const Text& t : texts) {
             float y0 = 1e9f, y1 = -1e9f;
             for (Pt p : t.bodyInk) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
             if (!t.bodyInk.empty()) tallest[t.owner] = std::max(tallest[t.owner], y1 - y0);
         }
+        return tallest;
+    }
+
+    void CheckObjectPanelDescriptions() {
+        constexpr float kLeastHeight = 8.0f;
+        std::map<CEntity*, float> tallest = TallestBodyPerOwner();
         for (const Text& t : texts) {
             auto* description = dynamic_cast<CBestTextEntity*>(t.owner);
             if (t.ink.empty() || !description || !description->box ||
@@ -2615,12 +2620,7 @@ TEST_F(NewcomerFitTest, SmallTextsReadOnThePlainGroundRightBehindThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(MeasureTextsOf(c.build, c.which)) << "the row's texts are not drawn";
-        std::map<CEntity*, float> tallest;
-        for (const Text& t : texts) {
-            float y0 = 1e9f, y1 = -1e9f;
-            for (Pt p : t.bodyInk) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-            if (!t.bodyInk.empty()) tallest[t.owner] = std::max(tallest[t.owner], y1 - y0);
-        }
+        std::map<CEntity*, float> tallest = TallestBodyPerOwner();
         for (const Text& t : texts) {
             const Box box = t.InkBox();
             float worst = 1e9f;
