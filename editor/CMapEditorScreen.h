@@ -98,6 +98,11 @@ public:
     // when there is none; the view goes to the last one, with its message.
     // The number of members refused.
     int SettleReadMembers(const std::string& path);
+    // The same for every object the island file placed (buildings, trees,
+    // palms and the rest), by the rule for placing objects; done before the
+    // members, so that a member on a building kept is the one that moves.
+    // The number of objects refused.
+    int SettleReadObjects(const std::string& path);
 
     bool HoldsMode() const;
     // Marks DEEP_WATER each cell that the land classification (the art
@@ -156,6 +161,12 @@ private:
     void ShowPlaceMessageAt(const std::string& text, float x, float y);
     void UpdatePlaceMessage(float dt);
     void ShowReadMessage();
+    // Marks the island changed, turns the view to the cell and shows the
+    // text there (once no window stands over the editor).
+    void ShowReadRefusal(const char* text, const hgeVector& cell);
+    // Removes an object read from the file; the objects it overlapped keep
+    // their cells, and water the file put under it stays.
+    void RemoveReadObject(CObject* object);
     bool suspendedPlayer = false;
 };
 

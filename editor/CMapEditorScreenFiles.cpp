@@ -79,7 +79,10 @@ bool CMapEditorScreen::OpenIsland(const std::string& fileName) {
     }
     // What the file put where nobody can stand is moved now, so a save
     // does not write it back there.
-    if (loaded || world->loadChecksumMismatch) SettleReadMembers(path);
+    if (loaded || world->loadChecksumMismatch) {
+        SettleReadObjects(path);
+        SettleReadMembers(path);
+    }
     return loaded;
 }
 

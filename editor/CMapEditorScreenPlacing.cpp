@@ -3,6 +3,8 @@
 // the brush, scrolling at the screen's edges, and R.
 #include "editor/CMapEditorScreen.h"
 
+#include "app/CGameData.h"
+#include "app/ObjectType.h"
 #include "app/SAppearance.h"
 #include "editor/CMouseTypeEntity.h"
 #include "editor/CPlaceMessageEntity.h"
@@ -31,12 +33,21 @@
 
 namespace OrbinFramework {
 
-bool CMapEditorScreen::Allowed(EPlaceRefusal refusal, const hgeVector& cell, const char* what) {
-    if (refusal == EPlaceRefusal::None) return true;
+namespace {
+
+// What a log line says of a refused cell.
+const char* RefusalReason(EPlaceRefusal refusal) {
     static const char* const kReasons[] = {"", "lies off the island", "is water", "is impassable",
                                            "is taken by something else"};
+    return kReasons[static_cast<int>(refusal)];
+}
+
+}  // namespace
+
+bool CMapEditorScreen::Allowed(EPlaceRefusal refusal, const hgeVector& cell, const char* what) {
+    if (refusal == EPlaceRefusal::None) return true;
     engine->hge->System_Log("Editor: %s not placed: cell (%d, %d) %s", what, static_cast<int>(cell.x),
-                            static_cast<int>(cell.y), kReasons[static_cast<int>(refusal)]);
+                            static_cast<int>(cell.y), RefusalReason(refusal));
     ShowPlaceMessage(PlaceRefusalText(engine, refusal));
     return false;
 }
@@ -58,8 +69,6 @@ void CMapEditorScreen::ShowPlaceMessageAt(const std::string& text, float x, floa
 }
 
 int CMapEditorScreen::SettleReadMembers(const std::string& path) {
-    static const char* const kReasons[] = {"", "lies off the island", "is water", "is impassable",
-                                           "is taken by something else"};
     // Where the file puts each member: the world may already have walked a
     // member off a cell nobody can pass, to a place the editor would refuse.
     std::map<int, hgeVector> filed;
@@ -92,7 +101,7 @@ int CMapEditorScreen::SettleReadMembers(const std::string& path) {
     hgeVector shown;
     for (const auto& [h, from] : refused) {
         const EPlaceRefusal refusal = StandingRefusal(*world, from);
-        const char* reason = kReasons[static_cast<int>(refusal == EPlaceRefusal::None ? EPlaceRefusal::Taken : refusal)];
+        const char* reason = RefusalReason(refusal == EPlaceRefusal::None ? EPlaceRefusal::Taken : refusal);
         // Its own mark where the world put it does not take a cell from it.
         const int ci = static_cast<int>(h->cell.x), cj = static_cast<int>(h->cell.y);
         if (world->IsCellInGrid(ci, cj) && world->GetCellType(ci, cj) == HUMAN) world->cells.At(ci, cj).type = NONE;
@@ -118,17 +127,109 @@ int CMapEditorScreen::SettleReadMembers(const std::string& path) {
             text = LookupText(engine, "M_EDITOR_READ_MEMBER_LEFT_OUT");
         }
     }
-    if (refused.empty()) return 0;
+    if (!refused.empty()) ShowReadRefusal(text, shown);
+    return static_cast<int>(refused.size());
+}
+
+int CMapEditorScreen::SettleReadObjects(const std::string& path) {
+    // In the file's order: of two that overlap, the first keeps its place.
+    const std::vector<CObject*> read = world->objects;
+    CellSet kept;
+    HGE* hge = engine ? engine->hge : nullptr;
+    int refusedCount = 0;
+    const char* text = nullptr;
+    hgeVector shown;
+    for (CObject* object : read) {
+        // A fern's entry is the fern's, placed by the rule for ferns.
+        if (object->GetType() == FERN_HEALTH) continue;
+        const EPlaceRefusal refusal = StandingObjectRefusal(*world, *object, kept);
+        if (refusal == EPlaceRefusal::None) {
+            kept.merge(ObjectCells(*world, *object));
+            continue;
+        }
+        ++refusedCount;
+        const hgeVector from = object->cell;
+        const int id = object->descriptionId;
+        const std::string type = GetGameData()->GetObjectTypeName(object->GetType());
+        const std::size_t index = std::find(world->objects.begin(), world->objects.end(), object) - world->objects.begin();
+        // Its state goes with it; what it stood on stays as the file has it.
+        TiXmlElement state("object");
+        object->Save(&state);
+        RemoveReadObject(object);
+        hgeVector to;
+        if (NearestAcceptedAnchor(*world, id, from, to)) {
+            CObject* moved = world->CreateObject(id, to, false);
+            moved->Load(&state);
+            // In its place in the list, so that a save keeps the file's order.
+            world->objects.pop_back();
+            world->objects.insert(world->objects.begin() + std::min(index, world->objects.size()), moved);
+            kept.merge(ObjectCells(*world, *moved));
+            if (hge)
+                hge->System_Log("Editor: %s: object %s at cell (%d, %d) refused, the cell %s; moved to (%d, %d)",
+                                path.c_str(), type.c_str(), static_cast<int>(from.x), static_cast<int>(from.y),
+                                RefusalReason(refusal), static_cast<int>(to.x), static_cast<int>(to.y));
+            text = LookupText(engine, "M_EDITOR_READ_OBJECT_MOVED");
+            shown = to;
+        } else {
+            if (hge)
+                hge->System_Log("Editor: %s: object %s at cell (%d, %d) refused, the cell %s; left out, no free land",
+                                path.c_str(), type.c_str(), static_cast<int>(from.x), static_cast<int>(from.y),
+                                RefusalReason(refusal));
+            text = LookupText(engine, "M_EDITOR_READ_OBJECT_LEFT_OUT");
+            shown = hgeVector(std::clamp(from.x, 0.0f, float(world->GetColumns() - 1)),
+                              std::clamp(from.y, 0.0f, float(world->GetRows() - 1)));
+        }
+    }
+    if (refusedCount) ShowReadRefusal(text, shown);
+    return refusedCount;
+}
+
+void CMapEditorScreen::RemoveReadObject(CObject* object) {
+    // The cells it took, as read: removing it clears them.
+    std::vector<std::pair<std::size_t, int>> kept;
+    auto& cells = world->cells.cells;
+    auto index = [&](const hgeVector& c) {
+        return static_cast<std::size_t>(&world->cells.At(static_cast<int>(c.x), static_cast<int>(c.y)) - cells.data());
+    };
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        if (cells[k].owner == object) kept.emplace_back(k, cells[k].type);
+    const int ai = static_cast<int>(object->cell.x), aj = static_cast<int>(object->cell.y);
+    // Ground its anchor stood on, when that is no cell of its own.
+    std::size_t ground = cells.size();
+    const std::size_t anchor = index(object->cell);
+    if (cells[anchor].owner != object) {
+        ground = anchor;
+        kept.emplace_back(anchor, cells[anchor].type);
+    }
+    world->RemoveObjectAt(object->cell);
+    // The objects it overlapped get their cells and anchors back; water
+    // it was put on, or ground its anchor stood on, stays.
+    for (CObject* other : world->objects) {
+        if (other->cell == object->cell) world->objectGrid.At(ai, aj) = other;
+        for (const hgeVector& cell : world->GetFootprintCells(other->descriptionId, other->cell)) {
+            if (!world->IsCellInGrid(static_cast<int>(cell.x), static_cast<int>(cell.y))) continue;
+            const std::size_t at = index(cell);
+            for (const auto& [k, type] : kept)
+                if (k == at) {
+                    cells[k].owner = other;
+                    cells[k].type = type;
+                }
+        }
+    }
+    for (const auto& [k, type] : kept)
+        if (!cells[k].owner && (type == DEEP_WATER || k == ground)) cells[k].type = type;
+}
+
+void CMapEditorScreen::ShowReadRefusal(const char* text, const hgeVector& cell) {
     // The island in the editor now differs from its file.
     unsavedEdits = true;
-    // The view goes to the last place so that its message stands there,
-    // once a window over the editor has closed.
-    const float cell = CTerrainEntity::kCellSize;
-    world->SetViewPosition(hgeVector(400.0f - (shown.x + 0.5f) * cell, 300.0f - (shown.y + 0.5f) * cell));
+    // The view goes to the place so that its message stands there, once a
+    // window over the editor has closed.
+    const float size = CTerrainEntity::kCellSize;
+    world->SetViewPosition(hgeVector(400.0f - (cell.x + 0.5f) * size, 300.0f - (cell.y + 0.5f) * size));
     readMessage = text ? text : "";
-    readMessageCell = shown;
+    readMessageCell = cell;
     if (!paused) ShowReadMessage();
-    return static_cast<int>(refused.size());
 }
 
 void CMapEditorScreen::ShowReadMessage() {

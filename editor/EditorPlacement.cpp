@@ -2,10 +2,12 @@
 
 #include "app/ObjectType.h"
 #include "framework/gui/LookupText.h"
+#include "world/CObject.h"
 #include "world/CTerrainEntity.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace OrbinFramework {
@@ -32,6 +34,37 @@ EPlaceRefusal FreeCell(const CTerrainEntity& world, int i, int j) {
     // A member, a dinosaur, a building, a tool, a stone, skins or a fern.
     if (world.GetObjectAt(i, j) || !world.IsCellFree(i, j)) return EPlaceRefusal::Taken;
     return EPlaceRefusal::None;
+}
+
+// The cell nearest to `from` that `accept` takes, ring by ring.
+bool NearestAccepted(const CTerrainEntity& world, const hgeVector& from, hgeVector& found,
+                     const std::function<bool(const hgeVector&)>& accept) {
+    const int columns = world.GetColumns(), rows = world.GetRows();
+    if (columns <= 0 || rows <= 0) return false;
+    // A place far off the grid searches from the grid's nearest edge.
+    const int fi = static_cast<int>(std::clamp(from.x, 0.0f, static_cast<float>(columns - 1)));
+    const int fj = static_cast<int>(std::clamp(from.y, 0.0f, static_cast<float>(rows - 1)));
+    int best = -1;
+    auto consider = [&](int di, int dj) {
+        const int d = di * di + dj * dj;
+        const hgeVector cell(static_cast<float>(fi + di), static_cast<float>(fj + dj));
+        if ((best >= 0 && d >= best) || !accept(cell)) return;
+        best = d;
+        found = cell;
+    };
+    // Ring by ring: once a ring lies farther than the best cell, no later
+    // ring holds a nearer one.
+    for (int r = 0; r <= std::max(columns, rows) && (best < 0 || r * r <= best); ++r) {
+        for (int di = -r; di <= r; ++di) {
+            consider(di, -r);
+            if (r) consider(di, r);
+        }
+        for (int dj = -r + 1; dj <= r - 1; ++dj) {
+            consider(-r, dj);
+            consider(r, dj);
+        }
+    }
+    return best >= 0;
 }
 
 }  // namespace
@@ -88,32 +121,41 @@ EPlaceRefusal StandingRefusal(const CTerrainEntity& world, const hgeVector& cell
 }
 
 bool NearestAcceptedCell(const CTerrainEntity& world, const hgeVector& from, hgeVector& found) {
-    const int columns = world.GetColumns(), rows = world.GetRows();
-    if (columns <= 0 || rows <= 0) return false;
-    // A place far off the grid searches from the grid's nearest edge.
-    const int fi = static_cast<int>(std::clamp(from.x, 0.0f, static_cast<float>(columns - 1)));
-    const int fj = static_cast<int>(std::clamp(from.y, 0.0f, static_cast<float>(rows - 1)));
-    int best = -1;
-    auto consider = [&](int di, int dj) {
-        const int d = di * di + dj * dj;
-        const hgeVector cell(static_cast<float>(fi + di), static_cast<float>(fj + dj));
-        if ((best >= 0 && d >= best) || CellRefusal(world, cell) != EPlaceRefusal::None) return;
-        best = d;
-        found = cell;
-    };
-    // Ring by ring: once a ring lies farther than the best cell, no later
-    // ring holds a nearer one.
-    for (int r = 0; r <= std::max(columns, rows) && (best < 0 || r * r <= best); ++r) {
-        for (int di = -r; di <= r; ++di) {
-            consider(di, -r);
-            if (r) consider(di, r);
+    return NearestAccepted(world, from, found,
+                           [&world](const hgeVector& cell) { return CellRefusal(world, cell) == EPlaceRefusal::None; });
+}
+
+EPlaceRefusal StandingObjectRefusal(const CTerrainEntity& world, const CObject& object, const CellSet& kept) {
+    const int ai = static_cast<int>(object.cell.x), aj = static_cast<int>(object.cell.y);
+    if (!OnIsland(world, ai, aj)) return EPlaceRefusal::OffIsland;
+    if (kept.count({ai, aj})) return EPlaceRefusal::Taken;
+    for (const hgeVector& cell : world.GetFootprintCells(object.descriptionId, object.cell)) {
+        const int i = static_cast<int>(cell.x), j = static_cast<int>(cell.y);
+        if (!OnIsland(world, i, j)) return EPlaceRefusal::OffIsland;
+        if (kept.count({i, j})) return EPlaceRefusal::Taken;
+        const STerrainCell& c = world.cells.At(i, j);
+        // Under an object the file gives its marks, or water it was put on.
+        if (c.owner) {
+            if (c.type == DEEP_WATER) return EPlaceRefusal::Water;
+            continue;
         }
-        for (int dj = -r + 1; dj <= r - 1; ++dj) {
-            consider(-r, dj);
-            consider(r, dj);
-        }
+        const EPlaceRefusal free = FreeCell(world, i, j);
+        if (free != EPlaceRefusal::None) return free;
     }
-    return best >= 0;
+    return EPlaceRefusal::None;
+}
+
+CellSet ObjectCells(const CTerrainEntity& world, const CObject& object) {
+    CellSet cells{{static_cast<int>(object.cell.x), static_cast<int>(object.cell.y)}};
+    for (const hgeVector& cell : world.GetFootprintCells(object.descriptionId, object.cell))
+        cells.emplace(static_cast<int>(cell.x), static_cast<int>(cell.y));
+    return cells;
+}
+
+bool NearestAcceptedAnchor(const CTerrainEntity& world, int descriptionId, const hgeVector& from, hgeVector& found) {
+    return NearestAccepted(world, from, found, [&](const hgeVector& anchor) {
+        return ObjectRefusal(world, descriptionId, anchor) == EPlaceRefusal::None;
+    });
 }
 
 const char* PlaceRefusalText(CEngine* engine, EPlaceRefusal refusal) {

@@ -6,9 +6,13 @@
 
 #include "framework/hge/hgeVector.h"
 
+#include <set>
+#include <utility>
+
 namespace OrbinFramework {
 
 class CEngine;
+class CObject;
 class CTerrainEntity;
 
 enum class EPlaceRefusal { None, OffIsland, Water, Impassable, Taken };
@@ -31,6 +35,19 @@ EPlaceRefusal StandingRefusal(const CTerrainEntity& world, const hgeVector& cell
 // The cell nearest to `from` that CellRefusal accepts; false when the
 // island has none.
 bool NearestAcceptedCell(const CTerrainEntity& world, const hgeVector& from, hgeVector& found);
+
+// Cells as (column, row).
+using CellSet = std::set<std::pair<int, int>>;
+// Where an object read from a file stands, by ObjectRefusal's rule, with
+// the objects of the file other than those that took `kept` counted as not
+// there (of two that overlap, the first read keeps its place); water the
+// file puts under an object counts as water.
+EPlaceRefusal StandingObjectRefusal(const CTerrainEntity& world, const CObject& object, const CellSet& kept);
+// The anchor and footprint cells of an object.
+CellSet ObjectCells(const CTerrainEntity& world, const CObject& object);
+// The anchor nearest to `from` where ObjectRefusal accepts an object of the
+// description; false when the island has none.
+bool NearestAcceptedAnchor(const CTerrainEntity& world, int descriptionId, const hgeVector& from, hgeVector& found);
 
 // The message shown at the place, from the string table ("" for None).
 const char* PlaceRefusalText(CEngine* engine, EPlaceRefusal refusal);

@@ -13,6 +13,7 @@
 #include "framework/gui/LookupText.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
+#include "world/STerrainCell.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -231,6 +232,99 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
         ASSERT_TRUE(world->Load("data\\Map\\island_5.xml"));
         EXPECT_EQ(world->humans.size(), 1u);
         for (CHumanEntity* h : world->humans) EXPECT_EQ(StandingRefusal(*world, h->cell), EPlaceRefusal::None);
+    }
+}
+
+// A small island written by hand, with a second well where the editor would
+// refuse one: opening it logs the well and moves it to the nearest place the
+// editor accepts, or leaves it out when there is none, with a message there;
+// the first well and the water stay as the file has them.
+TEST_F(PlacementRefusalTest, AnObjectTheFileStandsWhereTheEditorRefusesOneIsMovedWhenOpened) {
+    const int well = Id(WELL);
+    // A well takes the 5 x 4 cells from (i - 2, j - 2) to (i + 2, j + 1).
+    struct Case {
+        const char* what;
+        int i, j;            // where the file puts the second well
+        bool allSea;         // water everywhere but the first well
+        const char* reason;  // in the log line, or null: it stays
+        int toI, toJ;        // where it stands once opened; -1: anywhere accepted, -2: left out
+    };
+    const Case cases[] = {
+        {"on land it stays", 30, 20, false, nullptr, 30, 20},
+        {"in deep sea, on the nearest land east", 3, 15, false, "is water", 12, 15},
+        {"over the first well", 20, 12, false, "is taken by something else", 20, 14},
+        {"on the first well's own cell", 20, 10, false, "is taken by something else", -1, -1},
+        {"below the island pictures", 30, 104, false, "lies off the island", 30, 100},
+        {"in a sea with no land", 30, 20, true, "is water", -2, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* w = new CTerrainEntity;
+        Manager()->Add(w);
+        w->SetSize(40 * 20, 106 * 20);
+        for (int j = 0; j < 106; ++j)
+            for (int i = 0; i < (c.allSea ? 40 : 10); ++i) w->cells.At(i, j).type = DEEP_WATER;
+        CObject* first = w->CreateObject(well, hgeVector(20, 10), false);
+        ASSERT_NE(first, nullptr);
+        int water = 0;
+        for (const STerrainCell& cell : w->cells.cells) water += cell.type == DEEP_WATER;
+        ASSERT_TRUE(w->Save("data\\Map\\island_4.xml"));
+        w->Kill();
+        Frame(400, 300);
+        // The hand adds the second well to the list, and the checksum.
+        folder.Write("data/Map/island_4.xml", apptest::Edited(ReadText("data/Map/island_4.xml"), [&](TiXmlElement& base) {
+            TiXmlElement object("object");
+            object.SetAttribute("i", c.i);
+            object.SetAttribute("j", c.j);
+            object.SetAttribute("id", well);
+            base.FirstChildElement("Main")->FirstChildElement("Objects")->InsertEndChild(object);
+        }));
+
+        hge_test::ClearLog();
+        ASSERT_TRUE(editor->OpenIsland("island_4.xml")) << world->loadError;
+        std::string log;
+        for (const std::string& line : hge_test::LogLines()) log += line + "\n";
+        const std::string there = "object WELL at cell (" + std::to_string(c.i) + ", " + std::to_string(c.j) + ")";
+        int waterNow = 0;
+        for (const STerrainCell& cell : world->cells.cells) waterNow += cell.type == DEEP_WATER;
+        EXPECT_EQ(waterNow, water) << "the water stays as the file has it";
+        CObject* kept = world->GetObjectAt(20, 10);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(world->objects.front(), kept) << "the first well keeps its place";
+        for (const hgeVector& cell : world->GetFootprintCells(well, kept->cell))
+            EXPECT_EQ(world->cells.At(int(cell.x), int(cell.y)).owner, kept);
+        for (CObject* o : world->objects) EXPECT_EQ(StandingObjectRefusal(*world, *o, {}), EPlaceRefusal::None);
+        if (!c.reason) {
+            ASSERT_EQ(world->objects.size(), 2u);
+            EXPECT_EQ(world->objects[1]->cell, hgeVector(float(c.i), float(c.j)));
+            EXPECT_TRUE(editor->placeMessage->IsHidden());
+            EXPECT_EQ(log.find("object WELL"), std::string::npos) << log;
+            EXPECT_FALSE(editor->unsavedEdits);
+            continue;
+        }
+        EXPECT_NE(log.find(there + " refused, the cell " + c.reason), std::string::npos) << log;
+        EXPECT_TRUE(editor->unsavedEdits);
+        EXPECT_FALSE(editor->placeMessage->IsHidden());
+        if (c.toI == -2) {
+            EXPECT_EQ(world->objects.size(), 1u);
+            EXPECT_NE(log.find("left out, no free land"), std::string::npos) << log;
+            EXPECT_EQ(editor->placeMessage->text, LookupText(engine.get(), "M_EDITOR_READ_OBJECT_LEFT_OUT"));
+            continue;
+        }
+        ASSERT_EQ(world->objects.size(), 2u);
+        const hgeVector to = world->objects[1]->cell;
+        if (c.toI >= 0) {
+            EXPECT_EQ(to, hgeVector(float(c.toI), float(c.toJ)));
+        }
+        EXPECT_EQ(editor->placeMessage->text, LookupText(engine.get(), "M_EDITOR_READ_OBJECT_MOVED"));
+        // The message stands above the well's new place.
+        const float x = world->GetAbsoluteX() + to.x * 20.0f + 10.0f;
+        EXPECT_NEAR(editor->placeMessage->GetAbsoluteX(), std::clamp(x, 184.0f, 616.0f), 1.0f);
+        // Saved and read again, both wells stand where the editor accepts them.
+        editor->OnListChoice("save", "island_5.xml");
+        ASSERT_TRUE(world->Load("data\\Map\\island_5.xml"));
+        ASSERT_EQ(world->objects.size(), 2u);
+        EXPECT_EQ(world->objects[1]->cell, to);
     }
 }
 
