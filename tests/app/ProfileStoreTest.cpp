@@ -7,6 +7,7 @@
 #include "app/SPlayerProfile.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/os/PathResolver.h"
+#include "support/DamagedField.h"
 #include "support/HostileFiles.h"
 
 #include <gtest/gtest.h>
@@ -787,16 +788,6 @@ TEST_F(ProfileStore, StockOfMinus1e308ReadsAsNoneAndIsWrittenBackWhole) {
     EXPECT_EQ(std::string::npos, written.find("e-0")) << written;
 }
 
-namespace {
-
-// Every element of that name below `e`, `e` itself included.
-void EachStoreElement(TiXmlElement* e, const char* name, const std::function<void(TiXmlElement&)>& fn) {
-    if (e->ValueStr() == name) fn(*e);
-    for (TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) EachStoreElement(c, name, fn);
-}
-
-}  // namespace
-
 // A number of a profile that cannot be read takes what a new profile holds:
 // a new profile's store, each of its numbers in turn unreadable wherever it
 // stands, reads back as that profile and is written back as its store.
@@ -805,11 +796,7 @@ TEST_F(ProfileStore, EachNumberOfANewProfileUnreadableReadsAsANewProfileHoldsIt)
     ASSERT_TRUE(data->SaveProfiles());
     data->ClearProfiles();
     const std::string fresh = apptest::ReadFile(StorePath());
-    const struct {
-        const char* element;
-        const char* name;
-        bool child;  // the text of a child element, else an attribute
-    } fields[] = {
+    const DamagedField fields[] = {
         {"player", "task", true},         {"player", "experience", true},     {"player", "totem", true},
         {"Cargo", "Wood", true},          {"Cargo", "Stones", true},          {"Cargo", "Skines", true},
         {"Food", "Banans", true},         {"Food", "Coco", true},             {"Food", "Eggs", true},
@@ -819,25 +806,13 @@ TEST_F(ProfileStore, EachNumberOfANewProfileUnreadableReadsAsANewProfileHoldsIt)
         {"Interface", "DressColor", true}, {"Interface", "HairType", true},   {"Interface", "HairColor", true},
         {"Interface", "face", true},      {"element", "level_cur", true},
     };
-    const std::string texts[] = {"NaN", "0x10", "5e", "-inf", "1e-400", "0." + std::string(400, '0') + "1"};
-    for (const auto& field : fields) {
-        for (const std::string& text : texts) {
+    for (const DamagedField& field : fields) {
+        for (const std::string& text : UnreadableNumberTexts()) {
             SCOPED_TRACE(std::string(field.element) + " " + field.name + " = " + text.substr(0, 12));
             RemoveCopies();
             int changed = 0;
             apptest::WriteFile(StorePath(), apptest::Edited(fresh, [&](TiXmlElement& main) {
-                EachStoreElement(&main, field.element, [&](TiXmlElement& e) {
-                    if (!field.child) {
-                        if (!e.Attribute(field.name)) return;
-                        e.SetAttribute(field.name, text);
-                    } else {
-                        TiXmlElement* c = e.FirstChildElement(field.name);
-                        if (!c) return;
-                        c->Clear();
-                        c->LinkEndChild(new TiXmlText(text));
-                    }
-                    ++changed;
-                });
+                changed = DamageField(main, field, text);
             }));
             ASSERT_GT(changed, 0) << "a new profile's store holds the field";
             ASSERT_TRUE(data->LoadProfiles());

@@ -5,63 +5,13 @@
 #include "WorldTestSupport.h"
 
 #include "app/CLoadRepairs.h"
+#include "support/DamagedField.h"
 #include "tribe/CHumanEntity.h"
-#include "framework/xml/ComputeXmlChecksum.h"
 
-#include <fstream>
-#include <sstream>
 #include <tinyxml.h>
 
 namespace world_test {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Field {
-    const char* element;
-    const char* name;
-    bool child;  // the text of a child element, else an attribute
-};
-
-// Every element of that name below `e`.
-void Each(TiXmlElement* e, const char* name, const std::function<void(TiXmlElement&)>& fn) {
-    for (TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
-        if (c->ValueStr() == name) fn(*c);
-        Each(c, name, fn);
-    }
-}
-
-// The island with the field set to `text` wherever it stands, and its
-// checksum made right again, as a player's editor and checksum tool would.
-std::string Damaged(const std::string& island, const Field& field, const std::string& text, int* changed) {
-    TiXmlDocument doc;
-    doc.Parse(island.c_str());
-    TiXmlElement* root = doc.RootElement();
-    *changed = 0;
-    Each(root, field.element, [&](TiXmlElement& e) {
-        if (!field.child) {
-            if (!e.Attribute(field.name)) return;
-            e.SetAttribute(field.name, text);
-        } else {
-            TiXmlElement* c = e.FirstChildElement(field.name);
-            if (!c) return;
-            c->Clear();
-            c->LinkEndChild(new TiXmlText(text));
-        }
-        ++*changed;
-    });
-    TiXmlElement* crc = root->FirstChildElement("crc");
-    crc->Clear();
-    crc->LinkEndChild(new TiXmlText(std::to_string(ComputeXmlChecksum(*root->FirstChildElement("Main")))));
-    TiXmlPrinter printer;
-    doc.Accept(&printer);
-    return printer.Str();
-}
 
 class UnreadableAmountsTest : public WorldTest {
 protected:
@@ -81,16 +31,16 @@ protected:
         w->Save(out);
         w->Kill();
         Frame(0, 0);
-        return ReadFile(out);
+        return apptest::ReadFile(out);
     }
 };
 
 TEST_F(UnreadableAmountsTest, EachAmountOfTheStartingIslandUnreadableReadsAsTheNewIslandHoldsIt) {
-    const std::string shipped = ReadFile(kIsland);
+    const std::string shipped = apptest::ReadFile(kIsland);
     int repairs = 0;
     const std::string expected = LoadedAndSaved(kIsland, &repairs);
     ASSERT_EQ(repairs, 0);
-    const Field fields[] = {
+    const DamagedField fields[] = {
         {"build_obj", "MaxWood", true},     {"build_obj", "MaxStones", true},   {"build_obj", "MaxSkines", true},
         {"build_obj", "Building", true},    {"build_obj", "MaxBuilding", true}, {"build_obj", "id", true},
         {"build_obj", "Wood", true},        {"build_obj", "Stones", true},      {"build_obj", "Skines", true},
@@ -105,13 +55,13 @@ TEST_F(UnreadableAmountsTest, EachAmountOfTheStartingIslandUnreadableReadsAsTheN
         {"Interface", "ColorBody", true},   {"Interface", "DressType", true},   {"Interface", "DressColor", true},
         {"Interface", "HairType", true},    {"Interface", "HairColor", true},   {"Interface", "face", true},
     };
-    const std::string texts[] = {"NaN", "0x10", "5e", "-inf", "1e-400", "0." + std::string(400, '0') + "1"};
-    for (const Field& field : fields) {
-        for (const std::string& text : texts) {
+    for (const DamagedField& field : fields) {
+        for (const std::string& text : UnreadableNumberTexts()) {
             SCOPED_TRACE(std::string(field.element) + " " + field.name + " = " + text.substr(0, 12));
             int changed = 0;
-            std::ofstream(folder.File("damaged.xml"), std::ios::binary | std::ios::trunc)
-                << Damaged(shipped, field, text, &changed);
+            apptest::WriteFile(folder.File("damaged.xml"), apptest::Edited(shipped, [&](TiXmlElement& base) {
+                changed = DamageField(base, field, text);
+            }));
             ASSERT_GT(changed, 0) << "the starting island holds the field";
             EXPECT_EQ(LoadedAndSaved(folder.File("damaged.xml"), &repairs), expected);
             EXPECT_EQ(repairs, changed) << "one line for each value";
@@ -124,37 +74,22 @@ TEST_F(UnreadableAmountsTest, EachAmountOfTheStartingIslandUnreadableReadsAsTheN
 TEST_F(UnreadableAmountsTest, AnUnreadableAmountOfAMemberBornInPlayReadsAsANewbornsValue) {
     // A fifth member (id 99) beside the starting four, every amount of it
     // unreadable.
-    TiXmlDocument doc;
-    doc.Parse(ReadFile(kIsland).c_str());
-    TiXmlElement* root = doc.RootElement();
-    TiXmlElement* humans = root->FirstChildElement("Main")->FirstChildElement("Humans");
-    TiXmlElement born = *humans->FirstChildElement("human");
-    born.SetAttribute("Id", "99");
-    born.SetAttribute("Name", "Kai");
-    if (TiXmlElement* family = born.FirstChildElement("family")) born.RemoveChild(family);
-    const Field fields[] = {
+    const DamagedField fields[] = {
         {"human", "Year", false},         {"human", "EndYear", false},       {"human", "body_state", true},
         {"needs", "Hunger", false},       {"needs", "Thirst", false},        {"needs", "Vivacity", false},
         {"needs", "Tiredness", false},    {"proffesion", "Lumberer", false}, {"proffesion", "Builder", false},
         {"proffesion", "Gatherer", false}, {"proffesion", "Fisherman", false}, {"proffesion", "Getter", false},
         {"Gather", "Value", false},
     };
-    for (const Field& f : fields) {
-        const auto unreadable = [&](TiXmlElement& e) {
-            if (!f.child) e.SetAttribute(f.name, "NaN");
-            else if (TiXmlElement* c = e.FirstChildElement(f.name)) {
-                c->Clear();
-                c->LinkEndChild(new TiXmlText("NaN"));
-            }
-        };
-        if (born.ValueStr() == f.element) unreadable(born);
-        Each(&born, f.element, unreadable);
-    }
-    humans->InsertEndChild(born);
-    TiXmlElement* crc = root->FirstChildElement("crc");
-    crc->Clear();
-    crc->LinkEndChild(new TiXmlText(std::to_string(ComputeXmlChecksum(*root->FirstChildElement("Main")))));
-    ASSERT_TRUE(doc.SaveFile(folder.File("born.xml").c_str()));
+    apptest::WriteFile(folder.File("born.xml"), apptest::Edited(apptest::ReadFile(kIsland), [&](TiXmlElement& base) {
+        TiXmlElement* humans = base.FirstChildElement("Main")->FirstChildElement("Humans");
+        TiXmlElement born = *humans->FirstChildElement("human");
+        born.SetAttribute("Id", "99");
+        born.SetAttribute("Name", "Kai");
+        if (TiXmlElement* family = born.FirstChildElement("family")) born.RemoveChild(family);
+        for (const DamagedField& f : fields) DamageField(born, f, "NaN");
+        humans->InsertEndChild(born);
+    }));
 
     CTerrainEntity* w = MakeWorld();
     ASSERT_TRUE(w->Load(folder.File("born.xml")));
