@@ -38,7 +38,9 @@
 #include "world/CWaveEntity.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -114,6 +116,63 @@ int CountEntries(const TiXmlElement* list, const char* entry) {
     for (const TiXmlElement* e = list->FirstChildElement(); e; e = e->NextSiblingElement())
         if (!entry || e->ValueStr() == entry) ++count;
     return count;
+}
+
+// The amounts of a member that the starting island's record stands in for
+// when they cannot be read: of the member itself ("") or of a child of it.
+struct SStartBacked {
+    const char* element;
+    const char* name;
+    bool child;  // the text of a child element, else an attribute
+    bool whole;
+    bool colour;
+};
+const SStartBacked kStartBacked[] = {
+    {"", "Year", false, false, false},          {"", "EndYear", false, false, false},
+    {"", "Music", false, true, false},          {"", "body_state", true, true, false},
+    {"needs", "Hunger", false, false, false},   {"needs", "Thirst", false, false, false},
+    {"needs", "Vivacity", false, false, false}, {"needs", "Tiredness", false, false, false},
+    {"proffesion", "Lumberer", false, false, false}, {"proffesion", "Builder", false, false, false},
+    {"proffesion", "Gatherer", false, false, false}, {"proffesion", "Fisherman", false, false, false},
+    {"proffesion", "Getter", false, false, false},   {"Gather", "Value", false, false, false},
+    {"BodyBacket", "backet_collect", false, true, false}, {"Interface", "DressType", true, true, false},
+    {"Interface", "HairType", true, true, false},    {"Interface", "face", true, true, false},
+    {"Interface", "ColorBody", true, false, true},   {"Interface", "DressColor", true, false, true},
+    {"Interface", "HairColor", true, false, true},
+};
+
+// A colour the reader takes: "0x" and up to eight hex digits, or a whole
+// number, with an alpha above 0.
+bool SeenColour(const std::string& text) {
+    double number = 0.0;
+    if (text.size() > 2 && text.size() <= 10 && text.compare(0, 2, "0x") == 0) {
+        if (!std::all_of(text.begin() + 2, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+            return false;
+        number = static_cast<double>(std::stoul(text.substr(2), nullptr, 16));
+    } else if (ParseNumber(text.c_str(), 0, 0xFFFFFFFFu, true, number) != NumberText::Good) {
+        return false;
+    }
+    return (static_cast<uint32_t>(number) >> 24) != 0;
+}
+
+// Whether an amount of the member that the starting island's record stands
+// in for cannot be read: only then is that island needed.
+bool NeedsStartingRecord(const TiXmlElement* member) {
+    for (const SStartBacked& f : kStartBacked) {
+        const TiXmlElement* owner = *f.element ? member->FirstChildElement(f.element) : member;
+        if (!owner) continue;
+        const char* text = owner->Attribute(f.name);
+        if (f.child) {
+            const TiXmlElement* c = owner->FirstChildElement(f.name);
+            text = c ? (c->GetText() ? c->GetText() : "") : nullptr;
+        }
+        if (!text) continue;
+        double read = 0.0;
+        if (f.colour ? !SeenColour(text)
+                     : ParseNumber(text, -HUGE_VAL, HUGE_VAL, f.whole, read) == NumberText::Unreadable)
+            return true;
+    }
+    return false;
 }
 
 class IslandReader {
@@ -285,12 +344,13 @@ private:
 
     // An amount of a member that cannot be read takes what a new island
     // holds for it: the starting island's record of that member, read
-    // first, or for a member born in play what a newborn gets.
+    // first, or for a member born in play what a newborn gets. A member
+    // whose amounts all read takes nothing from that record.
     void ReadHuman(const TiXmlElement* e) {
         hgeVector cell;
         int id = 0;
         if (!ReadCell(world, e, "x", "y", cell) || !ReadPlace(e, "Id", INT_MIN, INT_MAX, id)) return;
-        const TiXmlElement* start = StartingRecord(id);
+        const TiXmlElement* start = NeedsStartingRecord(e) ? StartingRecord(id) : nullptr;
         float age = kAgeAtBirth;
         if (start) ReadAmount(start, "Year", 0.0f, kMaxAge, age);
         if (!ReadAmount(e, "Year", 0.0f, kMaxAge, age)) {
@@ -355,7 +415,7 @@ private:
     }
 
     // The starting island's record of member `id`, or null. That island is
-    // read once per load, at the first member.
+    // read at most once per load, at the first member that needs it.
     const TiXmlElement* StartingRecord(int id) {
         if (!startRead) {
             startRead = true;

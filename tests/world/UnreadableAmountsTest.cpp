@@ -5,6 +5,7 @@
 #include "WorldTestSupport.h"
 
 #include "app/CLoadRepairs.h"
+#include "platform/os/PathResolver.h"
 #include "support/DamagedField.h"
 #include "tribe/CHumanEntity.h"
 
@@ -112,6 +113,49 @@ TEST_F(UnreadableAmountsTest, AnUnreadableAmountOfAMemberBornInPlayReadsAsANewbo
     EXPECT_FLOAT_EQ(kai->GetLumbererProgress(), baby->GetLumbererProgress());
     w->Kill();
     Frame(0, 0);
+}
+
+// The starting island is read for a member's amount that cannot be read
+// only, and then once per load: a clean save does not open it. The data
+// folder here holds no starting island, so each attempt logs a line
+// naming it.
+TEST_F(UnreadableAmountsTest, TheStartingIslandIsOpenedOnlyForAnUnreadableAmountAndOnceALoad) {
+    const std::string shipped = apptest::ReadFile(kIsland);
+    // The data folder given back however the test ends.
+    struct RootBack {
+        std::string root;
+        ~RootBack() { PathResolver::SetDataRoot(root); }
+    } back{PathResolver::DataRoot()};
+    PathResolver::SetDataRoot(folder.Path());
+    const struct {
+        const char* what;
+        DamagedField field;  // every member's, when it has a name
+        const char* text;
+        int opened;
+    } cases[] = {
+        {"a clean save", {"needs", "", false}, "", 0},
+        {"every member's hunger out of range", {"needs", "Hunger", false}, "1e9", 0},
+        {"every member's hunger unreadable", {"needs", "Hunger", false}, "NaN", 1},
+        {"every member's hair colour unseen", {"Interface", "HairColor", true}, "0x10", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int changed = 0;
+        apptest::WriteFile(folder.File("save.xml"), apptest::Edited(shipped, [&](TiXmlElement& base) {
+            if (*c.field.name) changed = DamageField(*base.FirstChildElement("Main")->FirstChildElement("Humans"), c.field, c.text);
+        }));
+        if (*c.field.name) {
+            ASSERT_GT(changed, 1) << "more than one member";
+        }
+        hge_test::ClearLog();
+        CTerrainEntity* w = MakeWorld();
+        ASSERT_TRUE(w->Load(folder.File("save.xml")));
+        int opened = 0;
+        for (const std::string& line : hge_test::LogLines()) opened += line.find("island_1.xml") != std::string::npos;
+        EXPECT_EQ(opened, c.opened);
+        w->Kill();
+        Frame(0, 0);
+    }
 }
 
 }  // namespace
