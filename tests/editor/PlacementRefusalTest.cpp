@@ -39,6 +39,18 @@ protected:
 
     int Id(int type) const { return GetGameData()->GetObjectDescriptionByType(type)->id; }
 
+    // A hand's island under the manager: 40 x `rows` cells, sea in the first
+    // `seaColumns` columns, land beyond, and a well anchored at (20, 10).
+    CTerrainEntity* SmallIsland(int rows, int seaColumns) {
+        auto* w = new CTerrainEntity;
+        Manager()->Add(w);
+        w->SetSize(40 * 20, rows * 20);
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < seaColumns; ++i) w->cells.At(i, j).type = DEEP_WATER;
+        EXPECT_NE(w->CreateObject(Id(WELL), hgeVector(20, 10), false), nullptr);
+        return w;
+    }
+
     std::string ReadText(const std::string& name) const {
         std::ifstream in(folder.File(name));
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -164,7 +176,6 @@ TEST_F(PlacementRefusalTest, OkInTheSaveListWithNoFileChosenSaysWhatToDo) {
 // refuse one: opening it logs the member and moves it to the nearest free
 // land with a message there; a save then does not write it back there.
 TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened) {
-    const int well = Id(WELL);
     struct Case {
         const char* what;
         int i, j;                // where the file puts the member
@@ -178,12 +189,7 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* w = new CTerrainEntity;
-        Manager()->Add(w);
-        w->SetSize(40 * 20, 30 * 20);
-        for (int j = 0; j < 30; ++j)
-            for (int i = 0; i < 10; ++i) w->cells.At(i, j).type = DEEP_WATER;
-        ASSERT_NE(w->CreateObject(well, hgeVector(20, 10), false), nullptr);
+        CTerrainEntity* w = SmallIsland(30, 10);
         w->AddHuman(hgeVector(float(c.i), float(c.j)), 7, 20, false, SAppearance(), "Hand", -1);
         ASSERT_TRUE(w->Save("data\\Map\\island_4.xml"));
         // The hand that writes the file puts the member there; the world
@@ -259,13 +265,7 @@ TEST_F(PlacementRefusalTest, AnObjectTheFileStandsWhereTheEditorRefusesOneIsMove
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* w = new CTerrainEntity;
-        Manager()->Add(w);
-        w->SetSize(40 * 20, 106 * 20);
-        for (int j = 0; j < 106; ++j)
-            for (int i = 0; i < (c.allSea ? 40 : 10); ++i) w->cells.At(i, j).type = DEEP_WATER;
-        CObject* first = w->CreateObject(well, hgeVector(20, 10), false);
-        ASSERT_NE(first, nullptr);
+        CTerrainEntity* w = SmallIsland(106, c.allSea ? 40 : 10);
         int water = 0;
         for (const STerrainCell& cell : w->cells.cells) water += cell.type == DEEP_WATER;
         ASSERT_TRUE(w->Save("data\\Map\\island_4.xml"));
