@@ -203,6 +203,10 @@ public:
     void PlaySound(const std::string& soundName);
     // "IdeasQuestion" and the sound "Question": the order cannot be done.
     void ShowQuestion();
+    // The bubble of a refused order, held its time against idle strolls.
+    void ShowRefusal(const std::string& key);
+    // Counts every bubble shown, so a caller can tell whether one came.
+    int ideasShown = 0;
     // Drops every order and partner, then queues a walk to a reachable
     // cell of the box around the member; false without a game or a cell.
     bool WalkRandomly(int w, int h);

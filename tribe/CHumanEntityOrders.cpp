@@ -50,12 +50,15 @@ bool CHumanEntity::CanObey(const SCommand& order) {
         if (OneOf(s, {WALK_STATE, EAT_HEALTH_GRASS, EAT_LONGEVITY_GRASS, CURTSEY_GRASS, CURTSEY_TOOLS,
                       TAKE_GATHER_STATE, INTERCOURSE_STATE}))
             return true;
-        ShowIdea(IsShaman() ? "IdeasIllShaman" : "IdeasIll", CHumanEntity::kIdeaSeconds);
+        ShowRefusal(IsShaman() ? "IdeasIllShaman" : "IdeasIll");
         return false;
     }
     std::string reason;
     if (!CheckCommand(order, reason)) {
-        if (!reason.empty()) ShowIdea(reason, CHumanEntity::kIdeaSeconds);
+        if (reason.empty())
+            ShowQuestion();
+        else
+            ShowRefusal(reason);
         return false;
     }
     bool allowed = true;
@@ -74,6 +77,7 @@ void CHumanEntity::ShowIdea(const std::string& key, float seconds) {
     idea->SetPosition(0.0f, age < kChildAge ? kChildIdeaY : kAdultIdeaY);
     idea->SetLayer(GetAbsoluteLayer() + RandomFloat(engine, 0.1f, 0.2f));
     idea->remaining = seconds;
+    ++ideasShown;
     if (engine && engine->entityManager) engine->entityManager->Add(idea);
 }
 
@@ -89,8 +93,13 @@ void CHumanEntity::PlaySound(const std::string& soundName) {
 }
 
 void CHumanEntity::ShowQuestion() {
-    ShowIdea("IdeasQuestion", CHumanEntity::kIdeaSeconds);
+    ShowRefusal("IdeasQuestion");
     PlaySound("Question");
+}
+
+void CHumanEntity::ShowRefusal(const std::string& key) {
+    ShowIdea(key, CHumanEntity::kIdeaSeconds);
+    idea->refusal = true;
 }
 
 void CHumanEntity::StartWalking(SCommand& order) {
@@ -121,7 +130,8 @@ bool CHumanEntity::WalkRandomly(int w, int h) {
         if (!net->IsReachable(cell, target)) continue;
         auto walk = std::make_unique<SCommand>(1, WALK_STATE, target);
         GiveCommand(walk);
-        ShowIdea("IdeasWalk", CHumanEntity::kIdeaSeconds);
+        // The refused order's answer stays readable.
+        if (!idea || !idea->refusal) ShowIdea("IdeasWalk", CHumanEntity::kIdeaSeconds);
         return true;
     }
     return false;

@@ -27,6 +27,9 @@ public:
     hgeSprite* icon = nullptr;
     // Seconds of full opacity left.
     float remaining = 1.0f;
+    // Says why an order was refused: an idle stroll's bubble does not
+    // cover it before its time has run.
+    bool refusal = false;
     // How much larger a bubble whose icon carries a word is drawn.
     static constexpr float kWordBubbleScale = 1.75f;
 };

@@ -6,6 +6,8 @@
 #include "app/SPlayerProfile.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/hge/hgeAnimation.h"
+#include "hud/CStatusHumanEntity.h"
+#include "hud/panel/CPanelScreen.h"
 #include "objects/CCampEntity.h"
 #include "objects/CGardenEntity.h"
 #include "objects/CHutEntity.h"
@@ -23,6 +25,7 @@
 #include "world/CNet.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
+#include "world/CTerrainScreen.h"
 #include "world/SCommand.h"
 
 #include <algorithm>
@@ -557,9 +560,13 @@ CStableEntity* WorldStable(Human& h) {
 void GatherBananForDecoy(Human& h, SCommand& r) {
     const SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
     if (!player || player->Cargo.Banans < kDecoyBananas) {
-        h.ShowIdea("IdeasNoEatBanan", CHumanEntity::kIdeaSeconds);
+        h.ShowRefusal("IdeasNoEatBanan");
         h.PlaySound("Alarm");
         h.FinishCommand();
+        // The bubble alone does not say how many bananas it takes.
+        CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+        if (screen && screen->panel && screen->panel->statusLine)
+            screen->panel->statusLine->ShowNotice("TEXT_DECOY_NEEDS_BANANAS");
         return;
     }
     if (Near(h, r)) {

@@ -228,10 +228,10 @@ public:
     bool AreTotemStonesFound(int totem) const;
     // The stones of the totem not found yet appear 100, 200, 300 ... s from now.
     void OpenPreciousStones(int totem);
-    // A stone lying with its anchor on the cell would be under an object that
-    // takes the click there (its middle or a point halfway to a corner of its
-    // picture): a site, a building, a tree drawn over it. `only` limits the
-    // test to that object.
+    // A stone lying with its anchor on the cell would meet an object's picture
+    // (at its middle or a point halfway to a corner of its own): a site, a
+    // building, a tree, drawn over or under it. `only` limits the test to
+    // that object.
     bool IsStoneCoveredAt(const CPuzzlePartEntity& stone, const hgeVector& cell, CObject* only = nullptr);
     // The nearest cell to `from` where the stone lies free, uncovered and
     // within the shaman's reach (any reach without a shaman); false when none

@@ -22,6 +22,7 @@
 #include "world/CTerrainScreen.h"
 #include "world/CToolsEntity.h"
 #include "world/ClickOrderTable.h"
+#include "world/SCommand.h"
 
 #include <vector>
 
@@ -214,7 +215,7 @@ void CTerrainEntity::OrderSelectedHumans(float) {
         // refusal gets its own bubble and the question sound.
         const int need = human->GetNeedCommand();
         if (noSmallChild && (need == INTERCOURSE_STATE || need == SEX_STATE)) {
-            human->ShowIdea("IdeasBusyInLove", CHumanEntity::kIdeaSeconds);
+            human->ShowRefusal("IdeasBusyInLove");
             human->PlaySound(audio ? audio->GetSound("Question") : nullptr);
             continue;
         }
@@ -236,7 +237,15 @@ void CTerrainEntity::OrderSelectedHumans(float) {
             continue;
         }
         human->PlayGoVoice();
+        // A click that neither gave an order nor drew a bubble would look
+        // unseen: the question tells the player it was refused.
+        const int ideasBefore = human->ideasShown;
+        const SCommand* frontBefore = human->commands.empty() ? nullptr : human->commands.front().get();
+        const size_t queuedBefore = human->commands.size();
         RunClickOrder(*this, *human, click);
+        const SCommand* frontAfter = human->commands.empty() ? nullptr : human->commands.front().get();
+        const bool ordered = frontAfter != frontBefore || human->commands.size() != queuedBefore;
+        if (human->ideasShown == ideasBefore && !ordered) human->ShowQuestion();
     }
 }
 

@@ -84,13 +84,14 @@ bool CTerrainEntity::IsStoneCoveredAt(const CPuzzlePartEntity& stone, const hgeV
     const float cx = (box.x1 + box.x2) / 2, cy = (box.y1 + box.y2) / 2;
     const float qx = (box.x2 - box.x1) / 4, qy = (box.y2 - box.y1) / 4;
     const hgeVector probes[] = {{cx, cy}, {cx - qx, cy - qy}, {cx + qx, cy - qy}, {cx - qx, cy + qy}, {cx + qx, cy + qy}};
-    // The click's own test: an object under the mouse drawn above the stone
-    // takes the click (FindItemUnderMouse).
+    // The click's own test. Any picture counts, whichever is drawn on top:
+    // over the stone it takes the click, under it the stone seems to lie
+    // on the building's roof, half crossed by its parts.
     CScopedMouse mouse(engine, probes[0]);
     for (const hgeVector& p : probes) {
         mouse.MoveTo(p);
         for (CObject* o : objects)
-            if ((!only || o == only) && o->order > stone.order && o->IsMouseOver()) return true;
+            if ((!only || o == only) && o->IsMouseOver()) return true;
     }
     return false;
 }

@@ -13,6 +13,7 @@
 #include "framework/hge/Conversions.h"
 #include "framework/hge/hgeParticleSystem.h"
 #include "world/CNet.h"
+#include "world/CObject.h"
 #include "world/CTerrainEntity.h"
 #include "world/IslandLog.h"
 
@@ -50,6 +51,16 @@ bool ReadPoint(const TiXmlElement* e, hgeVector& p) {
         return false;
     p = hgeVector(static_cast<float>(x), static_cast<float>(y));
     return true;
+}
+
+// A tool whose middle a building's or tree's picture covers is neither seen
+// nor clicked there.
+bool ToolUnderAPicture(CTerrainEntity& world, const hgeVector& c) {
+    const float x = world.GetAbsoluteX() + (c.x + 0.5f) * CTerrainEntity::kCellSize;
+    const float y = world.GetAbsoluteY() + (c.y + 0.5f) * CTerrainEntity::kCellSize;
+    for (CObject* object : world.objects)
+        if (!object->IsHidden() && object->HitTestSpriteAt(object->sprite, x, y)) return true;
+    return false;
 }
 
 }  // namespace
@@ -94,9 +105,14 @@ void CToolsEntity::ShowAt(const hgeVector& c) {
 
 void CToolsEntity::Appear() {
     if (!world || !IsHidden()) return;
-    std::vector<hgeVector> free;
-    for (const hgeVector& c : candidateCells)
-        if (world->IsAreaFree(static_cast<int>(c.x), static_cast<int>(c.y))) free.push_back(c);
+    std::vector<hgeVector> free, clear;
+    for (const hgeVector& c : candidateCells) {
+        if (!world->IsAreaFree(static_cast<int>(c.x), static_cast<int>(c.y))) continue;
+        free.push_back(c);
+        if (!ToolUnderAPicture(*world, c)) clear.push_back(c);
+    }
+    // A spot in the open first; a covered one still beats none.
+    if (!clear.empty()) free.swap(clear);
     if (!free.empty()) {
         ShowAt(free[RandomInt(engine, 0, static_cast<int>(free.size()) - 1)]);
         PlayCreateParticles();
@@ -108,7 +124,7 @@ void CToolsEntity::Appear() {
         const int dx = RandomInt(engine, -kFallbackReach, kFallbackReach);
         const int dy = RandomInt(engine, -kFallbackReach, kFallbackReach);
         const hgeVector at(centre.x + float(dx), centre.y + float(dy));
-        if (!world->IsAreaFree(static_cast<int>(at.x), static_cast<int>(at.y))) continue;
+        if (!world->IsAreaFree(static_cast<int>(at.x), static_cast<int>(at.y)) || ToolUnderAPicture(*world, at)) continue;
         ShowAt(at);
         PlayCreateParticles();
         return;

@@ -217,8 +217,7 @@ void Bridge(const SClick& c) {
     const int i = static_cast<int>(mouse.x);
     const int j = static_cast<int>(mouse.y);
     if (!c.world.IsCellInGrid(i, j) || c.world.GetCellType(i, j) != NONE) return;
-    Order(c, WALK_STATE, mouse);
-    Idea(c, "IdeasWalk");
+    if (Order(c, WALK_STATE, mouse)) Idea(c, "IdeasWalk");
 }
 
 void Totem(const SClick& c) { OrderWithIdea(c, PLAY_TOTEM_STATE, "IdeasGame"); }
@@ -259,8 +258,8 @@ void Camp(const SClick& c) {
             Ask(c);
             return;
         }
-        Order(c, FIRE_CAMP);
-        Idea(c, "IdeasFire");
+        // A refused order keeps the bubble that says why.
+        if (Order(c, FIRE_CAMP)) Idea(c, "IdeasFire");
         return;
     }
     if (c.human.IsIll() && c.world.player && c.world.player->Cargo.GetGrass() != 0)
@@ -302,8 +301,7 @@ void Walk(const SClick& c) {
         return;
     }
     if (!c.world.IsCellInGrid(static_cast<int>(c.at.cell.x), static_cast<int>(c.at.cell.y))) return;
-    Order(c, WALK_STATE);
-    Idea(c, "IdeasWalk");
+    if (Order(c, WALK_STATE)) Idea(c, "IdeasWalk");
 }
 
 struct SClickOrderRow {

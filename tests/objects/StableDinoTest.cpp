@@ -9,11 +9,14 @@
 #include "framework/entity/CTMovEffector.h"
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeResourceManager.h"
+#include "hud/CStatusHumanEntity.h"
+#include "hud/panel/CPanelScreen.h"
 #include "objects/CDinoEntity.h"
 #include "objects/CLassoEntity.h"
 #include "objects/CNestEntity.h"
 #include "objects/CStableEntity.h"
 #include "tribe/CHumanEntity.h"
+#include "tribe/CIdeasEntity.h"
 #include "tribe/CSkinesEntity.h"
 #include "tribe/body/CBodyDinoEntity.h"
 #include "world/CNet.h"
@@ -298,6 +301,27 @@ TEST_F(StablePickUpTest, SkinsAndTheEggAreTakenOnlyWhereTheyLie) {
         stable->GetNest()->TakeEgg();
         Run(0.1f);
     }
+}
+
+// Too few bananas: the member says so over its head for its full time, even
+// if it strolls off, and the status line says how many it takes.
+TEST_F(StablePickUpTest, TheDecoyWithTooFewBananasIsRefusedInWords) {
+    Player()->Cargo.Banans = 19;
+    ASSERT_NE(world->CreateObject(kFoodDepot, hgeVector(20, 44), false), nullptr);
+    CHumanEntity* h = Member(hgeVector(22, 46));
+    ASSERT_TRUE(Order(h, GATHER_BANAN_FOR_DECOY, stable->GetCell()));
+    Run(0.2f, 0.05f);
+    EXPECT_TRUE(h->commands.empty());
+    ASSERT_NE(h->idea, nullptr);
+    EXPECT_EQ(h->idea->key, "IdeasNoEatBanan");
+    ASSERT_TRUE(screen->panel && screen->panel->statusLine);
+    EXPECT_EQ(screen->panel->statusLine->noticeKey, "TEXT_DECOY_NEEDS_BANANAS");
+    EXPECT_TRUE(screen->panel->statusLine->IsNoticeShown());
+    ASSERT_TRUE(h->WalkRandomly(10, 10));
+    Run(2.5f, 0.05f);
+    ASSERT_NE(h->idea, nullptr) << "shown for about 3 s";
+    EXPECT_EQ(h->idea->key, "IdeasNoEatBanan");
+    EXPECT_FLOAT_EQ(Player()->Cargo.Banans, 19.0f);
 }
 
 TEST_F(StablePickUpTest, TheBaitChainTakesTwentyBananasAndBaitsTheDecoy) {

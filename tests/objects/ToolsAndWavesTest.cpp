@@ -123,6 +123,32 @@ TEST_F(ToolsAndWavesTest, AppearPicksAFreeCandidateOrSearchesNearTheFallbackPoin
     EXPECT_TRUE(loose.IsHidden()) << "no world";
 }
 
+// A tool comes out where the player sees it: a candidate whose middle a
+// building's picture covers is passed over while another is in the open.
+TEST_F(ToolsAndWavesTest, AppearPassesOverACandidateUnderABuildingsPicture) {
+    enum { kPictureId = 930 };
+    Describe(kPictureId, HUT_1, {"X"}, "Half");
+    // The pick is drawn between the two candidates: a few islands make a
+    // chance pick of the open one unlikely.
+    for (int n = 0; n < 8; ++n) {
+        SCOPED_TRACE(n);
+        CTerrainEntity* world = RockyWorld(60, 50, {{0, 0, 60, 50}});
+        CObject* building = world->CreateObject(kPictureId, hgeVector(10, 10), false);
+        ASSERT_NE(building, nullptr);
+        // Only the picture stays: its middle covers the cell's middle.
+        world->cells.At(10, 10).type = NONE;
+        ASSERT_TRUE(building->HitTestSpriteAt(building->sprite, world->GetAbsoluteX() + 210,
+                                              world->GetAbsoluteY() + 210));
+        ASSERT_TRUE(world->IsAreaFree(10, 10));
+        CToolsEntity* tool = world->FindOrAddTool(TOOLS_PICK);
+        tool->AddCandidateCell(hgeVector(10, 10));
+        tool->AddCandidateCell(hgeVector(30, 30));
+        tool->Appear();
+        EXPECT_EQ(tool->GetCell(), hgeVector(30, 30));
+        world->Kill();
+    }
+}
+
 TEST_F(ToolsAndWavesTest, TheBurstGoesOnceItsParticlesAreSpent) {
     CTerrainEntity* world = MakeWorld();
     CToolsEntity* tool = world->FindOrAddTool(TOOLS_BAG);

@@ -3,12 +3,14 @@
 #include "world/WorldTestSupport.h"
 
 #include "app/HumanState.h"
+#include "app/ObjectType.h"
 #include "app/SAppearance.h"
 #include "framework/entity/CParticleEntityEx.h"
 #include "framework/entity/CTimer.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "world/CNet.h"
+#include "world/CObject.h"
 #include "world/SCommand.h"
 
 #include <algorithm>
@@ -144,6 +146,31 @@ TEST_F(PreciousStoneTest, WithoutShamanPlacesOnTheNearestFreeCell) {
     world->cells.At(23, 20).type = IMPASSABILITY;
     stone->Show();
     EXPECT_EQ(stone->GetCell(), hgeVector(20, 20));
+}
+
+// A stone comes out on open ground: never where a building's picture lies,
+// whether the building is drawn over the stone or the stone over it.
+TEST_F(PreciousStoneTest, ComesOutBesideABuildingsPictureNeverUnderOrOnIt) {
+    enum { kPictureId = 901 };
+    Describe(kPictureId, HUT_1, {"X"});
+    for (float step : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(step < 0 ? "the stone drawn on the picture" : "the picture drawn over the stone");
+        for (int i = 0; i < 60; ++i)
+            for (int j = 0; j < 50; ++j) world->cells.At(i, j).type = IMPASSABILITY;
+        CObject* building = world->CreateObject(kPictureId, hgeVector(23, 20), false);
+        ASSERT_NE(building, nullptr);
+        // Open ground around the nearest spot, under the picture, and a
+        // farther one in the clear.
+        for (int i : {22, 23, 24, 29, 30, 31})
+            for (int j = 19; j <= 21; ++j) world->cells.At(i, j).type = NONE;
+        CPuzzlePartEntity* stone = Stone(step < 0 ? "a" : "b", hgeVector(20, 20), 0);
+        building->SetOrder(stone->order + step);
+        ASSERT_TRUE(world->IsAreaFree(23, 20));
+        stone->Show();
+        EXPECT_EQ(stone->GetCell(), hgeVector(30, 20));
+        world->RemovePreciousStoneAt(stone->centre);
+        world->RemoveObjectAt(hgeVector(23, 20));
+    }
 }
 
 TEST_F(PreciousStoneTest, WithShamanPicksAFreeReachableCellInTheClampedBox) {

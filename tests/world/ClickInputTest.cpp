@@ -242,6 +242,48 @@ TEST_F(ClickInputTest, AMemberOnItsWayToMakeAChildIgnoresClicksWhileTheIslandHas
     EXPECT_EQ(FrontState(lover), WALK_STATE);
 }
 
+// Whatever the reason an order is refused, a bubble over the member says
+// that the click was seen.
+TEST_F(ClickInputTest, ARefusedOrderAlwaysShowsABubbleOverTheMember) {
+    GiveAllTools();
+    Object(STONE, 9, 9);
+    CHumanEntity* h = Still(Human(30, 25));
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        int cellType;  // of the open cell (20, 5) clicked; -1: the rock is clicked
+        const char* idea;
+    };
+    const Case cases[] = {
+        {"hungry for bananas", [h] { h->SetHunger(1); h->wantEat = WANT_EAT_BANAN; }, -1, "IdeasWantEat"},
+        {"thirsty", [h] { h->SetThirst(1); }, -1, "IdeasDrink"},
+        {"tired", [h] { h->SetTiredness(1); }, -1, "IdeasSleep"},
+        {"low in spirit", [h] { h->SetVivacity(1); }, -1, "SmileIntercourse"},
+        {"ill", [h] { h->SetIll(true); }, -1, "IdeasIll"},
+        {"a youth sent to quarry", [h] { h->SetAge(12); }, -1, "IdeasQuestion"},
+        {"a place no order goes to", [] {}, PTERODACTYL_NEST, "IdeasQuestion"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h->StructNeeds::Reset();
+        h->SetIll(false);
+        h->SetAge(30);
+        h->ClearCommands();
+        if (h->idea) h->idea->Kill();
+        h->idea = nullptr;
+        c.make();
+        if (c.cellType >= 0) world->cells.At(20, 5).type = c.cellType;
+        h->SetSelected(true);
+        if (c.cellType >= 0)
+            LeftClick(405, 105);
+        else
+            LeftClick(205, 205);
+        EXPECT_NE(FrontState(h), QUARRY_STONE);
+        ASSERT_NE(h->idea, nullptr);
+        EXPECT_EQ(h->idea->key, c.idea);
+    }
+}
+
 // The idea over the member and the alarm tell it; with no hint to show, the
 // view stays where the player aims.
 TEST_F(ClickInputTest, AMissingToolIsNamedWithAnAlarmAndTheViewStays) {

@@ -275,7 +275,7 @@ TEST_F(ClickOrderTableTest, EachRowGivesItsOrderIdeaQuestionAndClosedHints) {
         {"open ground and everything else: walk", kWalkTypes, nullptr, false, WALK_STATE, "IdeasWalk", false, {}, at},
         // A refused order shows only the refusal, unless its row says otherwise.
         {"an ill member refuses to quarry: only the refusal", {56}, Ill(false), true, -1, "IdeasIll", false, {}, at},
-        {"an ill shaman refuses to light the camp: the idea all the same", {79}, Ill(true), true, -1, "IdeasFire",
+        {"an ill shaman refuses to light the camp: only the refusal", {79}, Ill(true), true, -1, "IdeasIllShaman",
          false, {}, at},
         {"an ill child refuses the swing: the question", {49},
          [](CTerrainEntity&, CHumanEntity& h, SPlayerProfile&) {
