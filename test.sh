@@ -4,7 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTARVELO_SANITIZE=ON -DTARVELO_UNITY_BUILD=ON >/dev/null
+# Ninja: make's own dependency walk cost minutes over the ~100 targets.
+if [ -f build-test/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build-test/CMakeCache.txt; then
+  rm -rf build-test
+fi
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELO_SANITIZE=ON -DTARVELO_UNITY_BUILD=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 cmd=(ctest --test-dir build-test --output-on-failure -j"$(nproc)")

@@ -35,7 +35,9 @@ foreach(line IN LISTS lines)
       # the leak checker's scan of the renderer's thread-local blocks
       # crashes in some process layouts (a longer command line was enough);
       # these tests pause it while the window is open anyway.
-      string(APPEND script " RESOURCE_LOCK real_window ENVIRONMENT ASAN_OPTIONS=detect_leaks=0")
+      # A high cost starts them first: run one by one they are the longest
+      # chain, and started last they kept the other jobs' cores idle.
+      string(APPEND script " RESOURCE_LOCK real_window COST 1000 ENVIRONMENT ASAN_OPTIONS=detect_leaks=0")
     endif()
     string(APPEND script ")\n")
   endif()

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 # Usage: scripts/deps.sh [test]   (test adds what the test run needs)
 set -euo pipefail
-pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libgl-dev libx11-dev
+pkgs=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libgl-dev libx11-dev
       libtinyxml-dev libexpat1-dev libboost-dev libminizip-dev libstb-dev
       libvorbis-dev libxxhash-dev libcairo2-dev libpng-dev lld zlib1g-dev fonts-dejavu-core xfonts-base libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "${1:-}" = test ]; then
