@@ -28,10 +28,10 @@ namespace {
 // narrow regular face, stand as tall as the status line's; a long text in
 // the narrow box is drawn smaller, down to a floor, rather than run out.
 const float kDescriptionLeft = -76.0f;
-const float kDescriptionRightBesideDestroy = 84.0f;
+const float kDescriptionRightBesideDestroy = 70.0f;
 const float kDescriptionRight = 170.0f;
-const float kDescriptionTop = -26.0f;
-const float kDescriptionH = 52.0f;
+const float kDescriptionTop = -24.0f;
+const float kDescriptionH = 50.0f;
 const float kDescriptionScale = 0.94f;
 const float kDescriptionLeastScale = 0.9f;
 
