@@ -3177,28 +3177,10 @@ TEST_F(NewcomerFitTest, WithNobodySelectedTheBarKeepsTheNextMemberArrowAndSaysHo
 // Three hungry members at one food store, each with a "no food" bubble:
 // no bubble covers another, and each stays whole on the screen.
 TEST_F(NewcomerFitTest, BubblesOfMembersStandingTogetherDoNotCoverEachOther) {
-    CTerrainScreen* screen = nullptr;
-    std::vector<CHumanEntity*> hungry;
-    auto gather = [&]() {
-        for (size_t n = 0; n < hungry.size(); ++n) {
-            hungry[n]->MoveToCell(hgeVector(83.0f + static_cast<float>(n % 2), 63.0f));
-            const hgeVector at = hungry[n]->GetCellScreenPosition();
-            hungry[n]->SetPosition(at.x, at.y + 4.0f * static_cast<float>(n));
-            hungry[n]->OnPositionChanged();
-        }
-    };
     stage->Clear();
-    screen = Island(*stage);
-    ASSERT_TRUE(screen && screen->world);
-    ASSERT_GE(screen->world->humans.size(), 3u);
-    CObject* store = LayNearTheMiddle(screen->world, HUT_DEPOT_EAT);
-    ASSERT_NE(store, nullptr);
-    for (size_t n = 0; n < 3; ++n) hungry.push_back(screen->world->humans[n]);
-    for (CHumanEntity* human : hungry) human->ShowIdea("IdeasNoEatBanan", 100.0f);
-    gather();
-    stage->Settle();
-    gather();
-    stage->Frame(0.0f);
+    const std::vector<CHumanEntity*> hungry = HungryAtTheFoodStore(*stage);
+    ASSERT_EQ(hungry.size(), 3u);
+    GatherOnOneSpot(*stage, hungry);
     Measure();
     const std::map<CEntity*, Box> bubbles = DrawnBoxesOf<CIdeasEntity>(frames);
     ASSERT_EQ(bubbles.size(), 3u) << "the three bubbles drawn";

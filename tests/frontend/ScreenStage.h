@@ -623,6 +623,30 @@ inline CObject* LayNearTheMiddle(CTerrainEntity* world, int type) {
     return nullptr;
 }
 
+// Three members of the island gathered at a food store, each with a "no
+// food" bubble; the members, put back in their places by gather() after any
+// frames, nobody selected.
+inline std::vector<CHumanEntity*> HungryAtTheFoodStore(Stage& s) {
+    CTerrainScreen* screen = Island(s);
+    if (!screen || screen->world->humans.size() < 3) return {};
+    LayNearTheMiddle(screen->world, HUT_DEPOT_EAT);
+    std::vector<CHumanEntity*> hungry(screen->world->humans.begin(), screen->world->humans.begin() + 3);
+    for (CHumanEntity* human : hungry) human->ShowIdea("IdeasNoEatBanan", 100.0f);
+    s.Settle();
+    return hungry;
+}
+
+// Puts the members side by side on one spot, as they stand at a store.
+inline void GatherOnOneSpot(Stage& s, const std::vector<CHumanEntity*>& members) {
+    for (size_t n = 0; n < members.size(); ++n) {
+        members[n]->MoveToCell(hgeVector(83.0f + static_cast<float>(n % 2), 63.0f));
+        const hgeVector at = members[n]->GetCellScreenPosition();
+        members[n]->SetPosition(at.x, at.y + 4.0f * static_cast<float>(n));
+        members[n]->OnPositionChanged();
+    }
+    s.Frame(0.0f);
+}
+
 // Settles until the hint panel last opened, by the stage or by the world
 // itself once its step's gate holds, has faded in wholly.
 inline void WaitForHintPanel(Stage& s) {
@@ -1237,6 +1261,8 @@ inline std::vector<Screen> BuiltScreens() {
         // The island: the object panel, the member's windows, the new
         // couple's message and the tools window with its hint.
         {"island_object_panel", ObjectPanel},
+        {"island_nobody_selected", [](Stage& s) { Island(s); }},
+        {"island_hungry_at_the_food_store", [](Stage& s) { GatherOnOneSpot(s, HungryAtTheFoodStore(s)); }},
         {"island_build_menu", [](Stage& s) { BuildMenu(s); }},
         {"island_member_window", [](Stage& s) { MemberWindow(s, false); }},
         {"island_member_rename", [](Stage& s) { MemberWindow(s, true); }},
