@@ -3178,8 +3178,8 @@ TEST_F(NewcomerFitTest, WithNobodySelectedTheBarKeepsTheNextMemberArrowAndSaysHo
 // no bubble covers another, and each stays whole on the screen.
 TEST_F(NewcomerFitTest, BubblesOfMembersStandingTogetherDoNotCoverEachOther) {
     stage->Clear();
-    const std::vector<CHumanEntity*> hungry = HungryAtTheFoodStore(*stage);
-    ASSERT_EQ(hungry.size(), 3u);
+    const SHungryAtAStore hungry = HungryAtTheFoodStore(*stage);
+    ASSERT_EQ(hungry.members.size(), 3u);
     GatherOnOneSpot(*stage, hungry);
     Measure();
     const std::map<CEntity*, Box> bubbles = DrawnBoxesOf<CIdeasEntity>(frames);

@@ -623,26 +623,33 @@ inline CObject* LayNearTheMiddle(CTerrainEntity* world, int type) {
     return nullptr;
 }
 
-// Three members of the island gathered at a food store, each with a "no
-// food" bubble; the members, put back in their places by gather() after any
-// frames, nobody selected.
-inline std::vector<CHumanEntity*> HungryAtTheFoodStore(Stage& s) {
+// Three members of the island with a "no food" bubble each, nobody
+// selected, a food store laid just above where the first stood; members
+// wander while frames run, GatherOnOneSpot puts them back on that spot.
+struct SHungryAtAStore {
+    std::vector<CHumanEntity*> members;
+    hgeVector spot;
+};
+
+inline SHungryAtAStore HungryAtTheFoodStore(Stage& s) {
     CTerrainScreen* screen = Island(s);
     if (!screen || screen->world->humans.size() < 3) return {};
-    LayNearTheMiddle(screen->world, HUT_DEPOT_EAT);
-    std::vector<CHumanEntity*> hungry(screen->world->humans.begin(), screen->world->humans.begin() + 3);
-    for (CHumanEntity* human : hungry) human->ShowIdea("IdeasNoEatBanan", 100.0f);
+    SHungryAtAStore at{{screen->world->humans.begin(), screen->world->humans.begin() + 3}, {}};
+    at.spot = at.members.front()->GetCell();
+    if (!screen->world->CreateObject(HUT_DEPOT_EAT, at.spot - hgeVector(0, 6), false))
+        LayNearTheMiddle(screen->world, HUT_DEPOT_EAT);
+    for (CHumanEntity* human : at.members) human->ShowIdea("IdeasNoEatBanan", 100.0f);
     s.Settle();
-    return hungry;
+    return at;
 }
 
-// Puts the members side by side on one spot, as they stand at a store.
-inline void GatherOnOneSpot(Stage& s, const std::vector<CHumanEntity*>& members) {
-    for (size_t n = 0; n < members.size(); ++n) {
-        members[n]->MoveToCell(hgeVector(83.0f + static_cast<float>(n % 2), 63.0f));
-        const hgeVector at = members[n]->GetCellScreenPosition();
-        members[n]->SetPosition(at.x, at.y + 4.0f * static_cast<float>(n));
-        members[n]->OnPositionChanged();
+// Puts the members side by side on the spot, as they stand at a store.
+inline void GatherOnOneSpot(Stage& s, const SHungryAtAStore& at) {
+    for (size_t n = 0; n < at.members.size(); ++n) {
+        at.members[n]->MoveToCell(at.spot + hgeVector(static_cast<float>(n % 2), 0.0f));
+        const hgeVector place = at.members[n]->GetCellScreenPosition();
+        at.members[n]->SetPosition(place.x, place.y + 4.0f * static_cast<float>(n));
+        at.members[n]->OnPositionChanged();
     }
     s.Frame(0.0f);
 }
