@@ -5,6 +5,10 @@
 #include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeSprite.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace OrbinFramework {
 
 namespace {
@@ -19,6 +23,52 @@ bool CarriesWord(const std::string& key) {
     return key == "IdeasNotRipe" || key == "IdeasOverloadDepotWood" || key == "IdeasOverloadDepotEat";
 }
 
+// Every bubble in being, oldest first: members standing together (the
+// hungry at the food store) would draw theirs over each other, so a newer
+// one steps aside from the older ones it would cover.
+std::vector<CIdeasEntity*>& LiveBubbles() {
+    static std::vector<CIdeasEntity*> live;
+    return live;
+}
+
+// Bubbles this far apart still read as two.
+constexpr float kBubbleGap = 2.0f;
+
+bool Crosses(const hgeRect& a, const hgeRect& b) {
+    return a.x1 < b.x2 + kBubbleGap && b.x1 < a.x2 + kBubbleGap && a.y1 < b.y2 + kBubbleGap &&
+           b.y1 < a.y2 + kBubbleGap;
+}
+
+// Moves the box by (dx, dy).
+hgeRect Moved(const hgeRect& r, float dx, float dy) {
+    hgeRect m = r;
+    m.x1 += dx, m.x2 += dx, m.y1 += dy, m.y2 += dy;
+    return m;
+}
+
+bool OnScreen(const hgeRect& r) {
+    return r.x1 >= 0.0f && r.y1 >= 0.0f && r.x2 <= kBubbleScreenW && r.y2 <= kBubbleScreenH;
+}
+
+// The box, moved up above the older bubbles it covers or else to one side
+// (the nearest free place wins); (x, y) move with it.
+hgeRect ClearOf(const std::vector<hgeRect>& older, const hgeRect& box, float& x, float& y) {
+    auto clear = [&](const hgeRect& r) {
+        return OnScreen(r) && std::none_of(older.begin(), older.end(), [&](const hgeRect& o) { return Crosses(r, o); });
+    };
+    if (clear(box)) return box;
+    const float w = box.x2 - box.x1, h = box.y2 - box.y1;
+    for (int step = 1; step <= static_cast<int>(older.size()); ++step)
+        for (const auto& [dx, dy] : {std::pair{0.0f, -(h + kBubbleGap) * step}, std::pair{(w + kBubbleGap) * step, 0.0f},
+                                     std::pair{-(w + kBubbleGap) * step, 0.0f}}) {
+            const hgeRect moved = Moved(box, dx, dy);
+            if (!clear(moved)) continue;
+            x += dx, y += dy;
+            return moved;
+        }
+    return box;
+}
+
 }  // namespace
 
 CIdeasEntity::CIdeasEntity(const std::string& iconName) : key(iconName) {
@@ -26,6 +76,55 @@ CIdeasEntity::CIdeasEntity(const std::string& iconName) : key(iconName) {
     if (!iconName.empty()) icon = LookupSprite(engine, iconName);
     SetAlpha(0.0f);
     FadeIn();
+    LiveBubbles().push_back(this);
+}
+
+CIdeasEntity::~CIdeasEntity() {
+    std::vector<CIdeasEntity*>& live = LiveBubbles();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+bool CIdeasEntity::IsDrawn() {
+    return IsAlive() && !IsHidden() && GetAbsoluteAlpha() > 0.0f && (background || icon);
+}
+
+hgeRect CIdeasEntity::OwnBox(float& x, float& y, float& sx, float& sy) const {
+    const SAbsTransform t = GetAbsoluteTransform();
+    const float grow = CarriesWord(key) ? kWordBubbleScale : 1.0f;
+    sx = t.sx * grow, sy = t.sy * grow;
+    x = t.x, y = t.y;
+    hgeRect box;
+    hgeSprite* outer = background ? background : icon;
+    if (!outer) return box;
+    // A larger bubble grows upwards, off the member's head.
+    y -= outer->GetHeight() * t.sy * (grow - 1.0f) / 2.0f;
+    outer->GetBoundingBoxEx(x, y, 0.0f, sx, sy, &box);
+    // A member at the screen's edge: the bubble is moved in, whole on the
+    // screen, rather than cut off there.
+    float dx = 0.0f, dy = 0.0f;
+    if (box.x1 < 0.0f) dx = -box.x1;
+    if (box.x2 > kBubbleScreenW) dx = kBubbleScreenW - box.x2;
+    if (box.y1 < 0.0f) dy = -box.y1;
+    if (box.y2 > kBubbleScreenH) dy = kBubbleScreenH - box.y2;
+    x += dx, y += dy;
+    return Moved(box, dx, dy);
+}
+
+hgeRect CIdeasEntity::Place(float& x, float& y, float& sx, float& sy) {
+    // The older drawn bubbles in turn, each placed clear of those before it.
+    std::vector<hgeRect> older;
+    for (CIdeasEntity* bubble : LiveBubbles()) {
+        if (bubble != this && !bubble->IsDrawn()) continue;
+        float bx, by, bsx, bsy;
+        const hgeRect box = bubble->OwnBox(bx, by, bsx, bsy);
+        const hgeRect placed = ClearOf(older, box, bx, by);
+        if (bubble == this) {
+            x = bx, y = by, sx = bsx, sy = bsy;
+            return placed;
+        }
+        older.push_back(placed);
+    }
+    return OwnBox(x, y, sx, sy);
 }
 
 void CIdeasEntity::Update(float dt) {
@@ -37,23 +136,9 @@ void CIdeasEntity::Update(float dt) {
 }
 
 void CIdeasEntity::Render() {
-    const SAbsTransform t = GetAbsoluteTransform();
-    const DWORD colour = ScaleAlpha(0xFFFFFFFF, t.alpha);
-    // A member at the screen's edge: the bubble is moved in, whole on the
-    // screen, rather than cut off there.
-    const float grow = CarriesWord(key) ? kWordBubbleScale : 1.0f;
-    const float sx = t.sx * grow, sy = t.sy * grow;
-    float x = t.x, y = t.y;
-    hgeRect box;
-    if (hgeSprite* outer = background ? background : icon) {
-        // A larger bubble grows upwards, off the member's head.
-        y -= outer->GetHeight() * t.sy * (grow - 1.0f) / 2.0f;
-        outer->GetBoundingBoxEx(x, y, 0.0f, sx, sy, &box);
-        if (box.x1 < 0.0f) x -= box.x1;
-        if (box.x2 > kBubbleScreenW) x -= box.x2 - kBubbleScreenW;
-        if (box.y1 < 0.0f) y -= box.y1;
-        if (box.y2 > kBubbleScreenH) y -= box.y2 - kBubbleScreenH;
-    }
+    const DWORD colour = ScaleAlpha(0xFFFFFFFF, GetAbsoluteTransform().alpha);
+    float x, y, sx, sy;
+    Place(x, y, sx, sy);
     for (hgeSprite* s : {background, icon}) {
         if (!s) continue;
         s->SetColor(colour);

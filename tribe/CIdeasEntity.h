@@ -6,6 +6,8 @@
 
 #include "framework/gui/CScreenEntity.h"
 
+#include "framework/hge/hgeRect.h"
+
 #include <string>
 
 class hgeSprite;
@@ -16,9 +18,15 @@ class CIdeasEntity : public CScreenEntity {
 public:
     // An empty or unknown name draws the background alone.
     explicit CIdeasEntity(const std::string& iconName);
+    ~CIdeasEntity() override;
 
     void Update(float dt) override;
     void Render() override;
+    // Where it is drawn: over its member, whole on the screen and clear of
+    // the older bubbles drawn; (x, y) and the scales to draw it with.
+    hgeRect Place(float& x, float& y, float& sx, float& sy);
+    // Alive, shown and not faded out.
+    bool IsDrawn();
 
     // The icon's sprite name.
     std::string key;
@@ -32,6 +40,10 @@ public:
     bool refusal = false;
     // How much larger a bubble whose icon carries a word is drawn.
     static constexpr float kWordBubbleScale = 1.75f;
+
+private:
+    // Over its member, moved in from the screen's edges.
+    hgeRect OwnBox(float& x, float& y, float& sx, float& sy) const;
 };
 
 }  // namespace OrbinFramework

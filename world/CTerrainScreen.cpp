@@ -112,7 +112,7 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     // Its tip stands left of the arrow, over the portrait: beside the arrow
     // it hid the member's name.
     AddHoverTip(nextHumanButton, 331, 536, 349, 558, "TEXT_NEXT_HUMAN", kNextHumanTipDx, kNextHumanTipDy);
-    SetShown(nextHumanButton, false);
+    UpdateNextHumanButton();
     currentHumanButton = MakeButton("CurrHuman", nullptr, kWhite, nullptr, 284, 547, 54, 70, 1, 1, 1, 0, 0, this);
 
     taskButton = new CTaskButtonEntity("Task", this);
@@ -312,7 +312,7 @@ void CTerrainScreen::OpenHumanPanel(CHumanEntity* human) {
     if (panel && panel->statusLine) panel->statusLine->SetHuman(human);
     SetShown(infoButton, true);
     SetShown(locateButton, true);
-    SetShown(nextHumanButton, true);
+    UpdateNextHumanButton();
     currentHumanButton->Resume();
 }
 
@@ -322,8 +322,14 @@ void CTerrainScreen::CloseHumanPanel() {
     if (panel && panel->statusLine) panel->statusLine->SetHuman(nullptr);
     SetShown(infoButton, false);
     SetShown(locateButton, false);
-    SetShown(nextHumanButton, false);
+    UpdateNextHumanButton();
     currentHumanButton->Pause();
+}
+
+// With nobody selected the arrow stays, so a member off screen can still be
+// reached from the bar; an object's panel takes its place.
+void CTerrainScreen::UpdateNextHumanButton() {
+    SetShown(nextHumanButton, !hudHidden && (HasHumanPanel() || !HasObjectPanel()));
 }
 
 void CTerrainScreen::OpenObjectPanel(CObject* object) {
@@ -336,6 +342,7 @@ void CTerrainScreen::OpenObjectPanel(CObject* object) {
         CloseObjectPanel();
         return;
     }
+    UpdateNextHumanButton();
     if (!object->CanBeDestroyed()) return;
     // Above the bar's score, which it covered at the row of the score (554).
     destroyButton =
@@ -348,6 +355,7 @@ void CTerrainScreen::CloseObjectPanel() {
     objectPanel = nullptr;
     if (destroyButton) destroyButton->Remove();
     destroyButton = nullptr;
+    UpdateNextHumanButton();
 }
 
 void CTerrainScreen::HideHud() {
@@ -390,7 +398,7 @@ void CTerrainScreen::ShowHud() {
     const bool member = HasHumanPanel();
     SetShown(infoButton, member);
     SetShown(locateButton, member);
-    SetShown(nextHumanButton, member);
+    UpdateNextHumanButton();
     if (humanPanel) humanPanel->Show();
     if (objectPanel) SetShown(objectPanel, true);
     if (destroyButton) SetShown(destroyButton, true);
@@ -428,7 +436,13 @@ bool CTerrainScreen::OpenPauseMenu() {
 }
 
 CHumanEntity* CTerrainScreen::FindNextHuman() const {
-    if (!world || !HasHumanPanel()) return nullptr;
+    if (!world) return nullptr;
+    // Nobody selected: the first member outside a hut.
+    if (!HasHumanPanel()) {
+        for (CHumanEntity* human : world->humans)
+            if (!human->inHut) return human;
+        return nullptr;
+    }
     // Counted from the panel's member even when it has gone into a hut, so
     // the button never stays on it while someone else is outside.
     const std::vector<CHumanEntity*>& all = world->humans;
@@ -507,7 +521,6 @@ void CTerrainScreen::OnButtonPressed(const std::string& name) {
         if (player) player->use_hint = false;
         if (h) world->CloseFastHint(h->hintId);
     } else if (name == "NextHuman") {
-        if (!HasHumanPanel()) return;
         if (CHumanEntity* next = FindNextHuman()) {
             for (CHumanEntity* human : world->humans) human->SetSelected(false);
             next->SetSelected(true);

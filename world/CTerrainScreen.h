@@ -72,6 +72,7 @@ public:
     // when a menu was made.
     bool OpenPauseMenu();
     CHumanEntity* FindNextHuman() const;
+    void UpdateNextHumanButton();
     bool IsHumanSelected() const;
     void AddEdgeArrow(const SPointerRect& rect, float px, float py, float angle, std::function<void()> action,
                       std::function<bool()> condition = nullptr);

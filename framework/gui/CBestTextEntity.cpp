@@ -2,9 +2,11 @@
 
 #include "framework/entity/DrawSprite.h"
 #include "framework/gui/CBitmapFont.h"
+#include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeFont.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace OrbinFramework {
 
@@ -14,11 +16,29 @@ CBestTextEntity::~CBestTextEntity() = default;
 
 void CBestTextEntity::SetBox(float w, float h) { box = std::make_pair(w, h); }
 
+float CBestTextEntity::FittedScale() const {
+    // The entity's own scales only: a parent's scale does not size the text.
+    float s = std::max(hscale, vscale);
+    if (!font || !box || leastScale <= 0.0f) return s;
+    constexpr float kStep = 0.02f;
+    const float keep = font->scale;
+    for (;; s -= kStep) {
+        font->scale = s;
+        // The lines' steps, and the last line's ink down to its descenders:
+        // the cell leaves room below the letters.
+        const float lines = static_cast<float>(font->WrappedLineCount(text.c_str(), box->first));
+        const float step = std::fabs(std::trunc(font->height * s * font->spacing));
+        const float inkHeight = (lines - 1.0f) * step + font->GetInkBox(0.0f, 0.0f, 0, "Tgjy").y2;
+        if (s - kStep < leastScale || inkHeight <= box->second) break;
+    }
+    font->scale = keep;
+    return s;
+}
+
 void CBestTextEntity::Render() {
     const SAbsTransform t = GetAbsoluteTransform();
     const DWORD colour = ScaleAlpha(ink, t.alpha);
-    // The entity's own scales only: a parent's scale does not size the text.
-    const float s = std::max(hscale, vscale);
+    const float s = FittedScale();
     if (font) {
         font->SetColor(colour);
         font->scale = s;

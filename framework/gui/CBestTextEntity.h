@@ -34,6 +34,12 @@ public:
     int alignment = 2;
     // The letters' tint, faded with the entity's alpha.
     DWORD ink = 0xFFFFFFFF;
+    // 0 keeps the entity's scale. Else a text wrapped in its box whose lines
+    // would run out of the box's height is drawn smaller, in steps, down to
+    // this scale at the least.
+    float leastScale = 0.0f;
+    // The scale the text is drawn at: the entity's, or less to fit its box.
+    float FittedScale() const;
 };
 
 }  // namespace OrbinFramework

@@ -1,4 +1,5 @@
 #include "framework/gui/CBitmapFont.h"
+#include "framework/hge/hgeRect.h"
 
 #include "framework/hge/hgeFontReader.h"
 #include "framework/hge/hgeSprite.h"
@@ -112,6 +113,64 @@ void CBitmapFont::Render(float x, float y, int align, const char* text) {
         letter->RenderEx(x + c * d, y + s * d, rotation, scale * proportion, scale);
         d += (letter->GetWidth() + m_post[i] + tracking) * scale * proportion;
     }
+}
+
+void CBitmapFont::FindLetterInk() {
+    m_inkRead = true;
+    int pitch = 0, w = 0, h = 0;
+    const uint8_t* alpha = m_texture ? s_hge->Texture_LockAlpha(m_texture, &pitch, &w, &h) : nullptr;
+    for (int c = 0; c < 256; ++c) {
+        float* ink = m_ink[c];
+        ink[0] = ink[1] = 1.0f, ink[2] = ink[3] = 0.0f;
+        if (!alpha || !m_letters[c]) continue;
+        float tx, ty, tw, th;
+        m_letters[c]->GetTextureRect(&tx, &ty, &tw, &th);
+        const int x0 = std::max(0, static_cast<int>(tx)), y0 = std::max(0, static_cast<int>(ty));
+        const int x1 = std::min(w, static_cast<int>(tx + tw)), y1 = std::min(h, static_cast<int>(ty + th));
+        for (int v = y0; v < y1; ++v)
+            for (int u = x0; u < x1; ++u) {
+                if (!alpha[static_cast<size_t>(v) * pitch + u]) continue;
+                const float lu = static_cast<float>(u - x0), lv = static_cast<float>(v - y0);
+                if (ink[0] > ink[2]) {
+                    ink[0] = ink[2] = lu, ink[1] = ink[3] = lv;
+                    continue;
+                }
+                ink[0] = std::min(ink[0], lu), ink[1] = std::min(ink[1], lv);
+                ink[2] = std::max(ink[2], lu), ink[3] = std::max(ink[3], lv);
+            }
+        // The far edge of the last opaque texel.
+        if (ink[0] <= ink[2]) ink[2] += 1.0f, ink[3] += 1.0f;
+    }
+    if (alpha) s_hge->Texture_UnlockAlpha(m_texture);
+}
+
+hgeRect CBitmapFont::GetInkBox(float x, float y, int align, const char* text) {
+    hgeRect box(x, y, x, y);
+    if (!text) return box;
+    if (!m_inkRead) FindLetterInk();
+    bool any = false;
+    float d = StartOffset(align, text);
+    for (const char* p = text; *p; ++p) {
+        if (*p == '\n') {
+            y += std::fabs(std::trunc(height * scale * spacing));
+            d = StartOffset(align, p + 1);
+            continue;
+        }
+        const int i = LetterIndex(static_cast<unsigned char>(*p));
+        if (i < 0) continue;
+        d += m_pre[i] * scale * proportion;
+        const float* ink = m_ink[i];
+        if (ink[0] <= ink[2]) {
+            const hgeRect letter(x + d + ink[0] * scale * proportion, y + ink[1] * scale,
+                                 x + d + ink[2] * scale * proportion, y + ink[3] * scale);
+            if (!any) box = letter;
+            box.x1 = std::min(box.x1, letter.x1), box.y1 = std::min(box.y1, letter.y1);
+            box.x2 = std::max(box.x2, letter.x2), box.y2 = std::max(box.y2, letter.y2);
+            any = true;
+        }
+        d += (m_letters[i]->GetWidth() + m_post[i] + tracking) * scale * proportion;
+    }
+    return box;
 }
 
 void CBitmapFont::Printf(float x, float y, int align, const char* format, ...) {

@@ -21,17 +21,19 @@ namespace OrbinFramework {
 
 namespace {
 
-// The name and the description stand between the icon and the Destroy
-// button, which the island screen puts right of them at (524, 520); the
-// description's box takes four lines, the longest texts' share at its width,
-// a little left of the middle: its lines' ink runs a few pixels right of it.
-// Its letters, the narrow regular face at 0.7, stand 8 px tall: bold ones
-// at 0.4 were too small to read.
-const float kDescriptionX = -4.0f;
-const float kDescriptionY = 3.0f;
-const float kDescriptionW = 130.0f;
-const float kDescriptionH = 56.0f;
-const float kDescriptionScale = 0.7f;
+// The name and the description stand right of the icon's frame; the
+// description's box ends left of the Destroy button, which the island screen
+// puts at (524, 520) for what may be torn down, else left of the stone and
+// wood counters, and above the tribe and score line. Its letters, the
+// narrow regular face, stand as tall as the status line's; a long text in
+// the narrow box is drawn smaller, down to a floor, rather than run out.
+const float kDescriptionLeft = -76.0f;
+const float kDescriptionRightBesideDestroy = 70.0f;
+const float kDescriptionRight = 170.0f;
+const float kDescriptionTop = -24.0f;
+const float kDescriptionH = 50.0f;
+const float kDescriptionScale = 0.94f;
+const float kDescriptionLeastScale = 0.9f;
 
 // A missing key or icon is logged once per name, not per panel.
 void LogMissing(const char* what, const std::string& missingName) {
@@ -94,12 +96,12 @@ void CStatusObjectEntity::BuildContent(CObject* shown) {
     description->AttachTo(this);
     description->text = TextOf("TEXT_DESCRIPTION_NAME_BUILDING");
     description->SetOrder(2.0f);
-    description->SetPosition(kDescriptionX, kDescriptionY);
     description->hscale = description->vscale = kDescriptionScale;
     description->OnScaleChanged();
+    description->leastScale = kDescriptionLeastScale;
     description->font = GetFontRegistry()->GetFont("Small");
-    description->SetBox(kDescriptionW, kDescriptionH);
     description->alignment = 2;
+    PlaceDescription(0.0f, 0.0f, shown && shown->CanBeDestroyed());
     AddToManager(description);
 
     const int type = shown ? shown->GetType() : NONE;
@@ -121,10 +123,15 @@ void CStatusObjectEntity::BuildContent(CObject* shown) {
         LogMissing("icon", row->icon);
     if (row->nameKey) name->text = TextOf(row->nameKey);
     description->text = TextOf(row->Description(allowed));
-    if (row->HasOffset(allowed)) {
-        description->SetPosition(kDescriptionX + row->dx, kDescriptionY + row->dy);
-        description->OnPositionChanged();
-    }
+    if (row->HasOffset(allowed)) PlaceDescription(row->dx, row->dy, shown->CanBeDestroyed());
+}
+
+void CStatusObjectEntity::PlaceDescription(float dx, float dy, bool besideDestroy) {
+    const float left = kDescriptionLeft + dx;
+    const float right = besideDestroy ? kDescriptionRightBesideDestroy : kDescriptionRight;
+    description->SetBox(right - left, kDescriptionH);
+    description->SetPosition((left + right) / 2.0f, kDescriptionTop + dy + kDescriptionH / 2.0f);
+    description->OnPositionChanged();
 }
 
 }  // namespace OrbinFramework

@@ -15,11 +15,19 @@
 #include "hud/panel/CPanelSmileEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
+#include "world/CObject.h"
 #include "world/CTerrainEntity.h"
+
+#include <algorithm>
 
 namespace OrbinFramework {
 
 namespace {
+
+// Right of the next-member arrow, above the tribe and score line and left of
+// the stone counter.
+const hgeRect kNobodyBox(356.0f, 494.0f, 580.0f, 548.0f);
+constexpr float kNobodyScale = 0.84f;
 
 struct SHoverArea {
     float cx, cy, w, h;
@@ -175,6 +183,26 @@ void CPanelScreen::Render() {
     DrawStockNumber(font, 652, 540, static_cast<float>(stock.Wood), stock.Wood >= capacity.Wood);
     font->Printf(749, 507, HGETEXT_CENTER, "%d/%d", found, total);
     DrawStockNumber(font, 749, 540, static_cast<float>(stock.Skines), stock.Skines >= capacity.Skines);
+    DrawNobodySelected(font);
+}
+
+bool CPanelScreen::IsAnythingSelected() const {
+    if (!world) return false;
+    if (world->FindSelectedHuman()) return true;
+    return std::any_of(world->objects.begin(), world->objects.end(), [](const CObject* o) { return o->selected; });
+}
+
+void CPanelScreen::DrawNobodySelected(CBitmapFont* font) {
+    if (IsAnythingSelected()) return;
+    const char* said = LookupText(engine, "TEXT_NOBODY_SELECTED");
+    if (!said) return;
+    // Where the member's name and need bars stand, right of the next-member
+    // arrow: the empty portrait frame then says why it is empty and how to
+    // fill it, in the object descriptions' letters.
+    font->scale = kNobodyScale;
+    font->RenderWrapped(kNobodyBox.x1, kNobodyBox.y1, kNobodyBox.x2 - kNobodyBox.x1, kNobodyBox.y2 - kNobodyBox.y1,
+                        HGETEXT_CENTER | HGETEXT_TOP, said);
+    font->scale = 1.0f;
 }
 
 }  // namespace OrbinFramework

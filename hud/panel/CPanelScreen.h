@@ -43,6 +43,10 @@ public:
     void DrawStockNumber(CBitmapFont* font, float px, float py, float amount, bool full) const;
     // Some member of the world is hungry enough to go and eat.
     bool IsTribeHungry() const;
+    // A member or an object is selected: its panel stands over the bar.
+    bool IsAnythingSelected() const;
+    // With nothing selected, how to select a member, beside the empty frame.
+    void DrawNobodySelected(CBitmapFont* font);
 
     // Not owned; may be null (then only the background draws).
     CTerrainEntity* world = nullptr;

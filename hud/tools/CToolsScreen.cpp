@@ -36,8 +36,8 @@ constexpr float kToolLabelBelow = 64.0f;
 // The names stand on plain light plates of their own, clear of the planks'
 // grain, in letters about 11 px tall.
 constexpr float kToolLabelScale = 1.0f;
-constexpr float kToolLabelPadX = 8.0f;
-constexpr float kToolLabelPadY = 2.0f;
+constexpr float kToolLabelPadX = 6.0f;
+constexpr float kToolLabelPadY = 4.0f;
 constexpr DWORD kToolLabelPlate = 0xFFF6E8C8;
 // The picture's free corner left of the axe, where the hovered place speaks.
 const hgeRect kToolHoverBox(40.0f, 72.0f, 210.0f, 205.0f);
@@ -138,10 +138,11 @@ void CToolsScreen::Render() {
     small->scale = kToolLabelScale;
     for (const SToolWindowRow& row : ToolWindowRows()) {
         const std::string label = PlaceLabel(row.toolType);
-        // Where the centred line starts, as the font puts it.
-        const float width = small->GetLineWidth(label.c_str()), left = row.x - std::trunc(width / 2.0f);
-        DrawLabelPlate(left - kToolLabelPadX, row.y + kToolLabelBelow - kToolLabelPadY, left + width + kToolLabelPadX,
-                       row.y + kToolLabelBelow + small->height * small->scale + kToolLabelPadY, alpha);
+        // The plate hugs the letters' ink: the font's cell leaves most of
+        // its room below them.
+        const hgeRect ink = small->GetInkBox(row.x, row.y + kToolLabelBelow, HGETEXT_CENTER, label.c_str());
+        DrawLabelPlate(ink.x1 - kToolLabelPadX, ink.y1 - kToolLabelPadY, ink.x2 + kToolLabelPadX,
+                       ink.y2 + kToolLabelPadY, alpha);
         small->SetColor(ScaleAlpha(kParchmentInk, alpha));
         small->Render(row.x, row.y + kToolLabelBelow, HGETEXT_CENTER, label.c_str());
     }

@@ -4,6 +4,7 @@
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/DrawSprite.h"
 #include "framework/gui/CBitmapFont.h"
+#include "framework/hge/hgeRect.h"
 #include "framework/gui/CFontRegistry.h"
 #include "minigames/match3/Match3Parts.h"
 #include "platform/hge/hge.h"
@@ -22,7 +23,7 @@ using A = CAnimationEffector;
 constexpr DWORD kRewardInk = 0xFF3B2414;
 constexpr DWORD kRewardPlate = 0xFFF6E8C8;
 constexpr float kRewardPadX = 3.0f;
-constexpr float kRewardPadY = 2.0f;
+constexpr float kRewardPadY = 3.0f;
 
 }  // namespace
 
@@ -49,17 +50,16 @@ void CTextMatch3Entity::Render() {
     std::string shown = text;
     if (const size_t space = shown.find(' '); font->GetLineWidth(shown.c_str()) > room && space != std::string::npos)
         shown[space] = '\n';
-    const float width = font->GetStringWidth(shown.c_str(), true);
-    if (width > room) font->scale = room / width;
-    const float halfWidth = std::min(width * font->scale, room) / 2.0f;
-    const int lines = 1 + static_cast<int>(std::count(shown.begin(), shown.end(), '\n'));
-    const float height = font->height * font->scale * static_cast<float>(lines);
+    const hgeRect whole = font->GetInkBox(0.0f, 0.0f, HGETEXT_CENTER, shown.c_str());
+    if (whole.x2 - whole.x1 > room) font->scale = room / (whole.x2 - whole.x1);
+    // The plate hugs the letters' ink, which may reach past their advance.
+    const float x = std::round(t.x), y = std::round(t.y);
+    const hgeRect ink = font->GetInkBox(x, y, HGETEXT_CENTER, shown.c_str());
     hgeQuad plate;
     plate.tex = 0;
     plate.blend = BLEND_DEFAULT;
-    const float xs[4] = {t.x - halfWidth - kRewardPadX, t.x + halfWidth + kRewardPadX, t.x + halfWidth + kRewardPadX,
-                         t.x - halfWidth - kRewardPadX};
-    const float ys[4] = {t.y - kRewardPadY, t.y - kRewardPadY, t.y + height + kRewardPadY, t.y + height + kRewardPadY};
+    const float xs[4] = {ink.x1 - kRewardPadX, ink.x2 + kRewardPadX, ink.x2 + kRewardPadX, ink.x1 - kRewardPadX};
+    const float ys[4] = {ink.y1 - kRewardPadY, ink.y1 - kRewardPadY, ink.y2 + kRewardPadY, ink.y2 + kRewardPadY};
     for (int k = 0; k < 4; ++k) {
         plate.v[k].x = std::round(xs[k]);
         plate.v[k].y = std::round(ys[k]);
@@ -69,7 +69,7 @@ void CTextMatch3Entity::Render() {
     }
     engine->hge->Gfx_RenderQuad(&plate);
     font->SetColor(ScaleAlpha(kRewardInk, t.alpha));
-    font->Render(std::round(t.x), std::round(t.y), HGETEXT_CENTER, shown.c_str());
+    font->Render(x, y, HGETEXT_CENTER, shown.c_str());
     font->scale = 1.0f;
 }
 

@@ -69,6 +69,9 @@
 #include "tribe/CProgressBuildEntity.h"
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "objects/CButtonBuildEntity.h"
+#include "objects/CGrassEntity.h"
+#include "tribe/CIdeasEntity.h"
+#include "framework/gui/LookupText.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -976,8 +979,9 @@ protected:
             const auto at = description->GetAbsoluteTransform();
             const auto [w, h] = *description->box;
             // A full line's ink may reach a few pixels past the width it was
-            // wrapped to (the letters' rims and margins), never below the box.
-            constexpr float kSide = 4.0f, kEnd = 1.0f;
+            // wrapped to (the letters' rims and margins, which grow with the
+            // letters), never below the box.
+            constexpr float kSide = 6.0f, kEnd = 1.0f;
             const Box box{at.x - w / 2 - kSide, at.y - h / 2 - kEnd, at.x + w / 2 + kSide, at.y + h / 2 + kEnd};
             if (!box.Contains(t.InkBox()))
                 problems.push_back(Describe(t) + " runs out of the description's box " + std::to_string(w) + " x " +
@@ -3053,3 +3057,202 @@ void NewcomerFitTest::ExpectBarStandsOutFromTheGround(CProgressBuildEntity& prog
 }
 
 }  // namespace
+
+namespace {
+
+// The texts' keys of the string table that start with the prefix.
+std::vector<std::string> TextKeysStartingWith(const std::string& prefix) {
+    std::ifstream in(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
+    std::vector<std::string> keys;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) keys.push_back(line.substr(0, line.find('=')));
+    return keys;
+}
+
+// Every drawn quad's box of one kind of owner, one box per owner.
+template <typename T>
+std::map<CEntity*, Box> DrawnBoxesOf(const std::vector<Frame>& frames) {
+    std::map<CEntity*, Box> boxes;
+    for (const Frame& f : frames)
+        if (dynamic_cast<T*>(f.owner))
+            for (Pt p : f.Corners()) boxes[f.owner].Add(p);
+    return boxes;
+}
+
+}  // namespace
+
+// Every object description of the string table, in the panel that shows it:
+// its letters stand as tall as the status line's, their fill stands out 3:1
+// from the wood right behind them, and its lines stay inside the box the
+// panel wraps them in, clear of the other bar items.
+TEST_F(NewcomerFitTest, EveryObjectDescriptionReadsLikeTheStatusLineInsideItsBox) {
+    constexpr float kLeastContrast = 3.0f, kHeightSlack = 0.5f;
+    ASSERT_TRUE(MeasureTextsOf(
+        [](Stage& s) {
+            CTerrainScreen* screen = Island(s);
+            if (screen && screen->panel) screen->panel->statusLine->ShowNotice("TEXT_FOOD_OUT_BANANAS");
+        },
+        [](const Text& t) { return dynamic_cast<CStatusHumanEntity*>(t.owner) != nullptr; }));
+    float statusLine = 0.0f;
+    for (const auto& [owner, height] : TallestBodyPerOwner()) statusLine = std::max(statusLine, height);
+    ASSERT_GT(statusLine, 8.0f);
+    const std::vector<std::string> keys = TextKeysStartingWith("TEXT_DESCRIPTION_NAME_");
+    ASSERT_GT(keys.size(), 30u);
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const SObjectPanelRow* shows = nullptr;
+        bool allowed = true;
+        for (const SObjectPanelRow& row : ObjectPanelRows())
+            for (bool a : {true, false})
+                if (!shows && key == row.Description(a)) shows = &row, allowed = a;
+        // The building-stage default stands only until a row's text replaces it.
+        if (!shows && key == "TEXT_DESCRIPTION_NAME_BUILDING") continue;
+        ASSERT_NE(shows, nullptr) << "no object panel shows it";
+        // Ferns lie apart from the island's objects; their texts are put in
+        // a stone's panel, which has the same box.
+        const int type = shows->type == FERN_HEALTH ? STONE : shows->type;
+        ASSERT_TRUE(MeasureTextsOf(
+            [&](Stage& s) {
+                ObjectPanelOf(s, type, allowed);
+            },
+            [](const Text& t) { return dynamic_cast<CStatusObjectEntity*>(t.owner->parent) != nullptr; }));
+        CStatusObjectEntity* panel = stage->Last<CStatusObjectEntity>();
+        ASSERT_TRUE(panel && panel->description);
+        panel->description->text = LookupText(GetEngine(), key.c_str());
+        stage->Frame(0.0f);
+        Measure();
+        texts.erase(std::remove_if(texts.begin(), texts.end(),
+                                   [](const Text& t) {
+                                       return t.ink.empty() ||
+                                              !dynamic_cast<CStatusObjectEntity*>(t.owner->parent);
+                                   }),
+                    texts.end());
+        std::map<CEntity*, float> tallest = TallestBodyPerOwner();
+        for (const Text& t : texts) {
+            if (t.owner != panel->description) continue;
+            EXPECT_GE(tallest[t.owner], statusLine - kHeightSlack)
+                << Describe(t) << ": its letters beside the status line's " << statusLine << " px";
+            const Box box = t.InkBox();
+            float worst = 1e9f;
+            for (float y = box.y0 + 1; y < box.y1; y += 2)
+                for (float x = box.x0 + 1; x < box.x1; x += 2)
+                    worst = std::min(worst, FillContrast(t, Behind({x, y}, t.firstSeq)));
+            EXPECT_GE(worst, kLeastContrast) << Describe(t) << ": its fill against the wood right behind it";
+        }
+        problems.clear();
+        CheckObjectPanelDescriptions();
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+}
+
+// With nobody selected the bar keeps the next-member arrow, which selects
+// the first member outside a hut, and says beside the empty portrait frame
+// how to select one.
+TEST_F(NewcomerFitTest, WithNobodySelectedTheBarKeepsTheNextMemberArrowAndSaysHowToSelect) {
+    CTerrainScreen* screen = nullptr;
+    ASSERT_TRUE(MeasureTextsOf([&](Stage& s) { screen = Island(s); },
+                               [](const Text& t) { return dynamic_cast<CPanelScreen*>(t.owner) != nullptr; }));
+    ASSERT_TRUE(screen && screen->world && !screen->world->humans.empty());
+    ASSERT_EQ(screen->world->FindSelectedHuman(), nullptr);
+    // The frame stands left of x 330; the name and bars right of the arrow.
+    const Box besideTheFrame{350.0f, 480.0f, 590.0f, 555.0f};
+    const bool said = std::any_of(texts.begin(), texts.end(),
+                                  [&](const Text& t) { return besideTheFrame.Contains(t.InkBox()); });
+    EXPECT_TRUE(said) << "nothing drawn where the member's name would stand";
+    for (const Text& t : texts)
+        if (besideTheFrame.Contains(t.InkBox()))
+            EXPECT_GE(TallestBodyPerOwner()[t.owner], 9.0f) << Describe(t);
+    ASSERT_NE(screen->nextHumanButton, nullptr);
+    EXPECT_TRUE(screen->nextHumanButton->IsShown());
+    EXPECT_FALSE(screen->nextHumanButton->IsPaused());
+    screen->OnButtonPressed("NextHuman");
+    stage->Settle();
+    CHumanEntity* first = nullptr;
+    for (CHumanEntity* human : screen->world->humans)
+        if (!first && !human->inHut) first = human;
+    EXPECT_EQ(screen->world->FindSelectedHuman(), first);
+    EXPECT_TRUE(screen->nextHumanButton->IsShown());
+}
+
+// Three hungry members at one food store, each with a "no food" bubble:
+// no bubble covers another, and each stays whole on the screen.
+TEST_F(NewcomerFitTest, BubblesOfMembersStandingTogetherDoNotCoverEachOther) {
+    stage->Clear();
+    const SHungryAtAStore hungry = HungryAtTheFoodStore(*stage);
+    ASSERT_EQ(hungry.members.size(), 3u);
+    GatherOnOneSpot(*stage, hungry);
+    Measure();
+    const std::map<CEntity*, Box> bubbles = DrawnBoxesOf<CIdeasEntity>(frames);
+    ASSERT_EQ(bubbles.size(), 3u) << "the three bubbles drawn";
+    for (auto a = bubbles.begin(); a != bubbles.end(); ++a) {
+        EXPECT_TRUE((Box{0.0f, 0.0f, 800.0f, 600.0f}.Contains(a->second)));
+        for (auto b = std::next(a); b != bubbles.end(); ++b)
+            EXPECT_TRUE(a->second.Common(b->second).Empty())
+                << "bubbles at (" << a->second.x0 << ", " << a->second.y0 << ") and (" << b->second.x0 << ", "
+                << b->second.y0 << ") cover each other";
+    }
+}
+
+// The Tools window's name plates and a match-3 reward's plate hug their
+// one line: the letters' ink stays inside with 2 px or more on every side,
+// and the margins above and below differ by 2 px at most.
+TEST_F(NewcomerFitTest, NamePlatesHugTheirLineWithEvenMargins) {
+    constexpr float kLeastMargin = 2.0f, kMostUneven = 2.0f;
+    constexpr int kMatch3BoardGroup = 111;
+    using Which = std::function<bool(const Text&)>;
+    const struct {
+        const char* what;
+        std::function<void(Stage&)> build;
+        Which which;
+    } cases[] = {
+        {"the Tools window's place names", [](Stage& s) { s.Add(new CToolsScreen, 15.0f); },
+         [](const Text& t) { return dynamic_cast<CToolsScreen*>(t.owner) && t.InkBox().y0 > 100.0f; }},
+        {"a match-3 reward",
+         [](Stage& s) {
+             GetResourceGroupCounter()->AddRef(kMatch3BoardGroup);
+             auto* reward = s.Add(new CTextMatch3Entity("+1 stone"), 11.0f);
+             reward->SetPosition(400.0f, 240.0f);
+         },
+         [](const Text& t) { return dynamic_cast<CTextMatch3Entity*>(t.owner) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(MeasureTextsOf(c.build, c.which)) << "the row's texts are not drawn";
+        // The plates: untextured quads of the same owner.
+        std::vector<Box> plates;
+        for (const Frame& f : frames)
+            if (f.tex == 0 && (dynamic_cast<CToolsScreen*>(f.owner) || dynamic_cast<CTextMatch3Entity*>(f.owner))) {
+                Box b;
+                for (Pt p : f.Corners()) b.Add(p);
+                plates.push_back(b);
+            }
+        // A reward's lines share one plate: their ink as one.
+        std::vector<Box> inks;
+        for (const Text& t : texts) {
+            const Box ink = t.InkBox();
+            auto joined = std::find_if(inks.begin(), inks.end(), [&](const Box& b) {
+                return std::any_of(plates.begin(), plates.end(),
+                                   [&](const Box& p) { return p.Contains(b) && p.Contains(ink); });
+            });
+            if (joined == inks.end()) {
+                inks.push_back(ink);
+                continue;
+            }
+            joined->Add({ink.x0, ink.y0});
+            joined->Add({ink.x1, ink.y1});
+        }
+        for (const Box& ink : inks) {
+            auto plate = std::find_if(plates.begin(), plates.end(), [&](const Box& p) { return !p.Common(ink).Empty(); });
+            ASSERT_NE(plate, plates.end()) << "no plate under the ink at (" << ink.x0 << ", " << ink.y0 << ")";
+            const float left = ink.x0 - plate->x0, right = plate->x1 - ink.x1, top = ink.y0 - plate->y0,
+                        bottom = plate->y1 - ink.y1;
+            const std::string where = "ink (" + std::to_string(ink.x0) + ", " + std::to_string(ink.y0) + ")-(" +
+                                      std::to_string(ink.x1) + ", " + std::to_string(ink.y1) + ") on its plate";
+            EXPECT_GE(std::min({left, right, top, bottom}), kLeastMargin)
+                << where << ": margins left " << left << ", right " << right << ", top " << top << ", bottom "
+                << bottom;
+            EXPECT_LE(std::fabs(top - bottom), kMostUneven) << where << ": top " << top << ", bottom " << bottom;
+        }
+    }
+    GetResourceGroupCounter()->Release(kMatch3BoardGroup);
+}

@@ -623,6 +623,37 @@ inline CObject* LayNearTheMiddle(CTerrainEntity* world, int type) {
     return nullptr;
 }
 
+// Three members of the island with a "no food" bubble each, nobody
+// selected, a food store laid just above where the first stood; members
+// wander while frames run, GatherOnOneSpot puts them back on that spot.
+struct SHungryAtAStore {
+    std::vector<CHumanEntity*> members;
+    hgeVector spot;
+};
+
+inline SHungryAtAStore HungryAtTheFoodStore(Stage& s) {
+    CTerrainScreen* screen = Island(s);
+    if (!screen || screen->world->humans.size() < 3) return {};
+    SHungryAtAStore at{{screen->world->humans.begin(), screen->world->humans.begin() + 3}, {}};
+    at.spot = at.members.front()->GetCell();
+    if (!screen->world->CreateObject(HUT_DEPOT_EAT, at.spot - hgeVector(0, 6), false))
+        LayNearTheMiddle(screen->world, HUT_DEPOT_EAT);
+    for (CHumanEntity* human : at.members) human->ShowIdea("IdeasNoEatBanan", 100.0f);
+    s.Settle();
+    return at;
+}
+
+// Puts the members side by side on the spot, as they stand at a store.
+inline void GatherOnOneSpot(Stage& s, const SHungryAtAStore& at) {
+    for (size_t n = 0; n < at.members.size(); ++n) {
+        at.members[n]->MoveToCell(at.spot + hgeVector(static_cast<float>(n % 2), 0.0f));
+        const hgeVector place = at.members[n]->GetCellScreenPosition();
+        at.members[n]->SetPosition(place.x, place.y + 4.0f * static_cast<float>(n));
+        at.members[n]->OnPositionChanged();
+    }
+    s.Frame(0.0f);
+}
+
 // Settles until the hint panel last opened, by the stage or by the world
 // itself once its step's gate holds, has faded in wholly.
 inline void WaitForHintPanel(Stage& s) {
@@ -1237,6 +1268,8 @@ inline std::vector<Screen> BuiltScreens() {
         // The island: the object panel, the member's windows, the new
         // couple's message and the tools window with its hint.
         {"island_object_panel", ObjectPanel},
+        {"island_nobody_selected", [](Stage& s) { Island(s); }},
+        {"island_hungry_at_the_food_store", [](Stage& s) { GatherOnOneSpot(s, HungryAtTheFoodStore(s)); }},
         {"island_build_menu", [](Stage& s) { BuildMenu(s); }},
         {"island_member_window", [](Stage& s) { MemberWindow(s, false); }},
         {"island_member_rename", [](Stage& s) { MemberWindow(s, true); }},

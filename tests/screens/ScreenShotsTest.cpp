@@ -47,7 +47,10 @@ TEST(ScreenShots, EveryBuiltScreenInTheRealWindow) {
         HGE* hge = stage.app->hge;
         hge->System_SetState(HGE_FRAMEFUNC, NoFrame);
         hge->System_SetState(HGE_RENDERFUNC, RenderAndShoot);
+        // TARVELO_SHOTS=part takes only the screens whose names hold it.
+        const char* only = std::getenv("TARVELO_SHOTS");
         for (const Screen& screen : BuiltScreens()) {
+            if (only && std::string(screen.name).find(only) == std::string::npos) continue;
             SCOPED_TRACE(screen.name);
             stage.Clear();
             screen.build(stage);

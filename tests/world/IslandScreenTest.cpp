@@ -129,7 +129,8 @@ TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
         {"Build", screen->buildButton, 631, 586, 0.65f, 0.55f, true, screen},
         {"Tools", screen->toolsButton, 737, 586, 0.65f, 0.55f, true, screen},
         {"Info", screen->infoButton, 543, 517, 1, 1, false, screen},
-        {"NextHuman mirrored", screen->nextHumanButton, 340, 547, -0.5f, -0.5f, false, screen},
+        // Shown with nobody selected: it reaches a member off screen.
+        {"NextHuman mirrored", screen->nextHumanButton, 340, 547, -0.5f, -0.5f, true, screen},
         {"CurrHuman", screen->currentHumanButton, 284, 547, 1, 1, true, screen},
         {"SkipTutorial on the play root", screen->skipButton, 730, 36, 1, 1, false, root},
         {"Locate", screen->locateButton, 543, 547, 1, 1, false, screen},

@@ -120,10 +120,12 @@ TEST_F(ObjectPanelTest, IrregularRowsShowTheirIconTextsAndPlace) {
         EXPECT_FALSE(panel->name->text.empty());
         EXPECT_EQ(panel->description->text, Text(c.description));
         EXPECT_FALSE(panel->description->text.empty());
-        // The rows' offsets are from the description's own place, a little
-        // left of the panel's middle and down.
-        EXPECT_FLOAT_EQ(panel->description->x, -4 + c.dx);
-        EXPECT_FLOAT_EQ(panel->description->y, 3 + c.dy);
+        // The rows' offsets move the description's box from its own place,
+        // right of the icon and a little above the panel's middle.
+        ASSERT_TRUE(panel->description->box.has_value());
+        const auto [w, h] = *panel->description->box;
+        EXPECT_FLOAT_EQ(panel->description->x - w / 2, -76 + c.dx);
+        EXPECT_FLOAT_EQ(panel->description->y - h / 2, -24 + c.dy);
         EXPECT_FLOAT_EQ(panel->x, 400);
         EXPECT_FLOAT_EQ(panel->y, 530);
         panel->Kill();
