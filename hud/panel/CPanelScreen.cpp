@@ -80,7 +80,7 @@ CPanelScreen::CPanelScreen(CTerrainEntity* panelWorld)
     if (engine && engine->entityManager) engine->entityManager->Add(statusLine);
 }
 
-void CPanelScreen::Update(float) {
+void CPanelScreen::Update(float dt) {
     // Read afresh: the stored player may be gone while the island closes.
     const SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
     if (!current) return;
@@ -93,13 +93,20 @@ void CPanelScreen::Update(float) {
         if (same && lastFood[k] > 0.0f && now <= 0.0f) ranOut = kFoodNotices[k].key;
         lastFood[k] = now;
     }
-    if (!ranOut || !statusLine) return;
+    if (!statusLine) return;
     // A tribe that eats the store empty also eats each new fruit at once:
-    // the player must be told to gather for the hungry first.
-    if (!current->Cargo.HasAny() && IsTribeHungry())
-        statusLine->ShowNotice("TEXT_FOOD_OUT_HUNGRY");
-    else
-        statusLine->ShowNotice(ranOut);
+    // the player must be told to gather for the hungry first, and told
+    // again while the store stays empty.
+    if (!current->Cargo.HasAny() && IsTribeHungry()) {
+        hungryAgain -= dt;
+        if (ranOut || (hungryAgain <= 0.0f && !statusLine->IsNoticeShown())) {
+            statusLine->ShowNotice("TEXT_FOOD_OUT_HUNGRY");
+            hungryAgain = kHungryRepeatSeconds;
+        }
+        return;
+    }
+    hungryAgain = 0.0f;
+    if (ranOut) statusLine->ShowNotice(ranOut);
 }
 
 bool CPanelScreen::IsTribeHungry() const {

@@ -36,6 +36,9 @@ public:
     explicit CPanelScreen(CTerrainEntity* panelWorld);
 
     void Update(float dt) override;
+    // An empty store with a hungry member is told again this often: a
+    // notice read once is easily missed while the tribe starves.
+    static constexpr float kHungryRepeatSeconds = 45.0f;
     void Render() override;
     void AddHoverArea(float cx, float cy, float w, float h, const std::string& key, const StockCounter& counter);
     // The stones of the stored player's totem, and how many of them are found.
@@ -59,6 +62,9 @@ public:
     float lastFood[kFoodKinds] = {};
     // Whose stock lastFood holds; only compared, never read through.
     const SPlayerProfile* foodOf = nullptr;
+    // Game seconds until the hungry tribe's notice is told again while the
+    // store stays empty; 0 tells it at once.
+    float hungryAgain = 0.0f;
 };
 
 }  // namespace OrbinFramework

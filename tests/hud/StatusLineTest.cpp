@@ -255,5 +255,35 @@ TEST_F(StatusLineTest, TheLastFoodEatenByAHungryTribeAsksForGatherers) {
     }
 }
 
+// An empty store with a hungry member is told again while it lasts, and
+// told when hunger comes to a store that emptied before.
+TEST_F(StatusLineTest, AnEmptyStoreIsToldAgainWhileTheTribeStaysHungry) {
+    const float dt = 1.0f / 60.0f;
+    const float again = CPanelScreen::kHungryRepeatSeconds;
+    SFood& food = GetGameData()->GetCurrentPlayer()->Cargo;
+    food.Banans = 2.0f;
+    member->SetHunger(6.0f);
+    Step(0.5f, dt);
+    food.Banans = 0.0f;
+    Step(CStatusHumanEntity::kNoticeSeconds + 1.0f, dt);
+    ASSERT_FALSE(line->IsNoticeShown()) << "the bananas' own notice is over";
+
+    member->SetHunger(4.9f);
+    Step(0.1f, dt);
+    EXPECT_TRUE(line->IsNoticeShown()) << "hunger came to the empty store";
+    EXPECT_EQ(line->noticeKey, "TEXT_FOOD_OUT_HUNGRY");
+    Step(again - 1.0f, dt);
+    EXPECT_FALSE(line->IsNoticeShown());
+    Step(1.5f, dt);
+    EXPECT_TRUE(line->IsNoticeShown()) << "told again";
+    EXPECT_EQ(line->noticeKey, "TEXT_FOOD_OUT_HUNGRY");
+
+    // Food in store ends the reminders.
+    Step(CStatusHumanEntity::kNoticeSeconds, dt);
+    food.Coco = 3.0f;
+    Step(2.0f * again, dt);
+    EXPECT_FALSE(line->IsNoticeShown());
+}
+
 }  // namespace
 }  // namespace hud_test
