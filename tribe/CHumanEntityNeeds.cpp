@@ -127,8 +127,10 @@ void CHumanEntity::ServeNeed(int need, float dt) {
 
 void CHumanEntity::GoEatForHunger() {
     ChooseWantedFood();
-    GoEat();
     const SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    // With no food at all in store a walk to it only keeps gatherers from
+    // their work: the member says so where it stands.
+    if (!player || player->Cargo.HasAny()) GoEat();
     if (player && !player->Cargo.HasType(wantEat)) {
         const std::string noFood = GetNoEatIdea();
         if (!noFood.empty()) ShowIdea(noFood, CHumanEntity::kIdeaSeconds);

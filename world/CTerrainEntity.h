@@ -320,8 +320,8 @@ public:
     // the mouse, the things PickClickTarget looks at, else the grid.
     SClickTarget FindClickTarget();
     // The member a left click selects: the front-most body under the mouse,
-    // unless a member is selected and a building site lies under the mouse,
-    // which then takes the click whoever stands in front of it.
+    // a building site behind it too: members stand and work in front of
+    // sites and are picked there.
     // With no body under the mouse, FindMemberSeenLately's member.
     CHumanEntity* FindMemberToSelect();
     // An unselected member whose body held the mouse within the

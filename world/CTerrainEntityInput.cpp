@@ -88,19 +88,16 @@ void CTerrainEntity::HandleLeftClick(float dt) {
 
 CHumanEntity* CTerrainEntity::FindMemberToSelect() {
     CHumanEntity* picked = nullptr;
-    bool anySelected = false;
     for (CHumanEntity* human : humans) {
-        anySelected = anySelected || human->selected;
         if (!human->IsMouseOverBody()) continue;
         // An equal order replaces the pick: the later member wins.
         if (picked && BodyOrder(human) < BodyOrder(picked)) continue;
         picked = human;
     }
-    if (!picked) return FindMemberSeenLately(anySelected);
-    if (!anySelected) return picked;
-    for (CObject* object : objects)
-        if (object->buildState && object->IsMouseOver()) return nullptr;
-    return picked;
+    if (picked) return picked;
+    bool anySelected = false;
+    for (const CHumanEntity* human : humans) anySelected = anySelected || human->selected;
+    return FindMemberSeenLately(anySelected);
 }
 
 CHumanEntity* CTerrainEntity::FindMemberSeenLately(bool anySelected) {
@@ -117,7 +114,7 @@ CHumanEntity* CTerrainEntity::FindMemberSeenLately(bool anySelected) {
     if (!picked) return nullptr;
     // What the player sees under the mouse now keeps the click: a small
     // thing lying there, a picture drawn over where the member was, or, with
-    // a member selected, a building site, as it does in front of a body.
+    // a member selected, a building site, which workers walk around.
     int type = NONE;
     if (FindItemUnderMouse(nullptr, type)) return nullptr;
     for (CObject* object : objects) {

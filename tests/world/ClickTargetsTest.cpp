@@ -1,7 +1,6 @@
 // What a left click takes and what the world outlines under the mouse: a
-// thin picture within its whole outline, a building site before the members
-// in front of it while a member is selected, and the outline always on the
-// thing the click takes.
+// thin picture within its whole outline, a member before the building site
+// it stands in front of, and the outline always on the thing the click takes.
 #include "ClickTestSupport.h"
 
 #include "app/HumanState.h"
@@ -124,7 +123,7 @@ TEST_F(ClickTargetsTest, AThinPictureTakesAClickAnywhereWithinItsOutline) {
     }
 }
 
-TEST_F(ClickTargetsTest, WithAMemberSelectedABuildingSiteTakesTheClickBeforeTheMembersInFrontOfIt) {
+TEST_F(ClickTargetsTest, AClickOnAMemberInFrontOfABuildingSiteSelectsIt) {
     // The site's picture (100..139, 100..139); the worker's body in front of
     // it (120..140, 90..130), the idler's body over a finished hut's picture
     // (300..339, 100..139) at (320..340, 90..130).
@@ -144,10 +143,10 @@ TEST_F(ClickTargetsTest, WithAMemberSelectedABuildingSiteTakesTheClickBeforeTheM
     };
     const Case cases[] = {
         {"nothing selected: the member in front of the site is selected", nullptr, 130, 110, worker, -1, nullptr},
-        {"a member selected: the site behind the worker", builder, 130, 110, nullptr, BUILD_STATE, site},
-        {"a member selected: the worker above the site", builder, 130, 95, worker, -1, nullptr},
-        {"the worker selected itself: sent to the site it stands in front of", worker, 130, 110, nullptr,
-         BUILD_STATE, site},
+        {"a member selected: the worker's legs over the site", builder, 130, 127, worker, -1, nullptr},
+        {"a member selected: the worker's body over the site", builder, 130, 110, worker, -1, nullptr},
+        {"a member selected: the worker's head above the site", builder, 130, 95, worker, -1, nullptr},
+        {"the worker selected itself: picked again, no order", worker, 130, 110, worker, -1, nullptr},
         {"a member selected: a finished building does not hide the member in front", builder, 330, 110, idler, -1,
          nullptr},
         {"a member selected: the site where no one stands", builder, 105, 135, nullptr, BUILD_STATE, site},
