@@ -98,21 +98,9 @@ void CBitmapFont::Render(float x, float y, int align, const char* text) {
     if (!text) return;
     const float c = std::cos(rotation);
     const float s = std::sin(rotation);
-    float d = StartOffset(align, text);
-    for (const char* p = text; *p; ++p) {
-        if (*p == '\n') {
-            // Lines always go straight down, whatever the sign of the spacing.
-            y += std::fabs(std::trunc(height * scale * spacing));
-            d = StartOffset(align, p + 1);
-            continue;
-        }
-        const int i = LetterIndex(static_cast<unsigned char>(*p));
-        if (i < 0) continue;
-        hgeSprite* letter = m_letters[i];
-        d += m_pre[i] * scale * proportion;
-        letter->RenderEx(x + c * d, y + s * d, rotation, scale * proportion, scale);
-        d += (letter->GetWidth() + m_post[i] + tracking) * scale * proportion;
-    }
+    WalkLetters(y, align, text, [&](int i, float d, float top) {
+        m_letters[i]->RenderEx(x + c * d, top + s * d, rotation, scale * proportion, scale);
+    });
 }
 
 void CBitmapFont::FindLetterInk() {
@@ -149,27 +137,16 @@ hgeRect CBitmapFont::GetInkBox(float x, float y, int align, const char* text) {
     if (!text) return box;
     if (!m_inkRead) FindLetterInk();
     bool any = false;
-    float d = StartOffset(align, text);
-    for (const char* p = text; *p; ++p) {
-        if (*p == '\n') {
-            y += std::fabs(std::trunc(height * scale * spacing));
-            d = StartOffset(align, p + 1);
-            continue;
-        }
-        const int i = LetterIndex(static_cast<unsigned char>(*p));
-        if (i < 0) continue;
-        d += m_pre[i] * scale * proportion;
+    WalkLetters(y, align, text, [&](int i, float d, float top) {
         const float* ink = m_ink[i];
-        if (ink[0] <= ink[2]) {
-            const hgeRect letter(x + d + ink[0] * scale * proportion, y + ink[1] * scale,
-                                 x + d + ink[2] * scale * proportion, y + ink[3] * scale);
-            if (!any) box = letter;
-            box.x1 = std::min(box.x1, letter.x1), box.y1 = std::min(box.y1, letter.y1);
-            box.x2 = std::max(box.x2, letter.x2), box.y2 = std::max(box.y2, letter.y2);
-            any = true;
-        }
-        d += (m_letters[i]->GetWidth() + m_post[i] + tracking) * scale * proportion;
-    }
+        if (ink[0] > ink[2]) return;
+        const hgeRect letter(x + d + ink[0] * scale * proportion, top + ink[1] * scale,
+                             x + d + ink[2] * scale * proportion, top + ink[3] * scale);
+        if (!any) box = letter;
+        box.x1 = std::min(box.x1, letter.x1), box.y1 = std::min(box.y1, letter.y1);
+        box.x2 = std::max(box.x2, letter.x2), box.y2 = std::max(box.y2, letter.y2);
+        any = true;
+    });
     return box;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/hge/hge.h"
 
+#include <cmath>
 #include <string>
 
 class hgeRect;
@@ -74,6 +75,25 @@ private:
     int Wrap(char* text, float w) const;
     // Reads each letter's opaque box once from the texture.
     void FindLetterInk();
+    // Lays the text out as Render does: calls at (letter index, offset along
+    // the line, line top) for each letter drawn.
+    template <typename At>
+    void WalkLetters(float y, int align, const char* text, At at) {
+        float d = StartOffset(align, text);
+        for (const char* p = text; *p; ++p) {
+            if (*p == '\n') {
+                // Lines always go straight down, whatever the sign of the spacing.
+                y += std::fabs(std::trunc(height * scale * spacing));
+                d = StartOffset(align, p + 1);
+                continue;
+            }
+            const int i = LetterIndex(static_cast<unsigned char>(*p));
+            if (i < 0) continue;
+            d += m_pre[i] * scale * proportion;
+            at(i, d, y);
+            d += (m_letters[i]->GetWidth() + m_post[i] + tracking) * scale * proportion;
+        }
+    }
 
     static HGE* s_hge;
     static char s_buffer[1024];
