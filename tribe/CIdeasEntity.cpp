@@ -16,6 +16,9 @@ namespace {
 // The screen a bubble is kept whole on.
 constexpr float kBubbleScreenW = 800.0f;
 constexpr float kBubbleScreenH = 600.0f;
+// A bubble pulled into view keeps off the screen's edges: its rim on the
+// last pixel read as cut off.
+constexpr float kBubbleScreenMargin = 6.0f;
 
 // Icons with a word under the symbol (UNRIPE, FULL): at the bubble's own size
 // the letters were 6 px.
@@ -47,7 +50,8 @@ hgeRect Moved(const hgeRect& r, float dx, float dy) {
 }
 
 bool OnScreen(const hgeRect& r) {
-    return r.x1 >= 0.0f && r.y1 >= 0.0f && r.x2 <= kBubbleScreenW && r.y2 <= kBubbleScreenH;
+    const float m = kBubbleScreenMargin;
+    return r.x1 >= m && r.y1 >= m && r.x2 <= kBubbleScreenW - m && r.y2 <= kBubbleScreenH - m;
 }
 
 // The box, moved up above the older bubbles it covers or else to one side
@@ -99,13 +103,14 @@ hgeRect CIdeasEntity::OwnBox(float& x, float& y, float& sx, float& sy) const {
     // A larger bubble grows upwards, off the member's head.
     y -= outer->GetHeight() * t.sy * (grow - 1.0f) / 2.0f;
     outer->GetBoundingBoxEx(x, y, 0.0f, sx, sy, &box);
-    // A member at the screen's edge: the bubble is moved in, whole on the
-    // screen, rather than cut off there.
+    // A member at or past the screen's edge: the bubble is moved in, whole
+    // on the screen and a margin off its edges, rather than cut off there.
+    const float m = kBubbleScreenMargin;
     float dx = 0.0f, dy = 0.0f;
-    if (box.x1 < 0.0f) dx = -box.x1;
-    if (box.x2 > kBubbleScreenW) dx = kBubbleScreenW - box.x2;
-    if (box.y1 < 0.0f) dy = -box.y1;
-    if (box.y2 > kBubbleScreenH) dy = kBubbleScreenH - box.y2;
+    if (box.x1 < m) dx = m - box.x1;
+    if (box.x2 > kBubbleScreenW - m) dx = kBubbleScreenW - m - box.x2;
+    if (box.y1 < m) dy = m - box.y1;
+    if (box.y2 > kBubbleScreenH - m) dy = kBubbleScreenH - m - box.y2;
     x += dx, y += dy;
     return Moved(box, dx, dy);
 }

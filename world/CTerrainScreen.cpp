@@ -309,6 +309,8 @@ void CTerrainScreen::OpenHumanPanel(CHumanEntity* human) {
     humanPanel->AttachTo(this);
     humanPanel->SetLayer(32.0f);
     AddToManager(humanPanel);
+    // Opened under a hidden bar, it waits hidden for the bar.
+    if (hudHidden) humanPanel->Hide();
     if (panel && panel->statusLine) panel->statusLine->SetHuman(human);
     SetShown(infoButton, true);
     SetShown(locateButton, true);
@@ -326,11 +328,8 @@ void CTerrainScreen::CloseHumanPanel() {
     currentHumanButton->Pause();
 }
 
-// With nobody selected the arrow stays, so a member off screen can still be
-// reached from the bar; an object's panel takes its place.
-void CTerrainScreen::UpdateNextHumanButton() {
-    SetShown(nextHumanButton, !hudHidden && (HasHumanPanel() || !HasObjectPanel()));
-}
+// The arrow goes with the member panel: with nobody selected it is hidden.
+void CTerrainScreen::UpdateNextHumanButton() { SetShown(nextHumanButton, !hudHidden && HasHumanPanel()); }
 
 void CTerrainScreen::OpenObjectPanel(CObject* object) {
     if (HasObjectPanel()) CloseObjectPanel();
@@ -342,12 +341,20 @@ void CTerrainScreen::OpenObjectPanel(CObject* object) {
         CloseObjectPanel();
         return;
     }
+    if (hudHidden) {
+        objectPanel->Hide();
+        objectPanel->Pause();
+    }
     UpdateNextHumanButton();
     if (!object->CanBeDestroyed()) return;
     // Above the bar's score, which it covered at the row of the score (554).
     destroyButton =
         MakeButton("DestroyObject", "ButtonWhite", 0xFFFF0000, "DESTROY", 524, 520, 70, 26, 0.55f, 0.47f, 0.47f, 0, 11,
                    this);
+    if (hudHidden) {
+        destroyButton->Hide();
+        destroyButton->Pause();
+    }
 }
 
 void CTerrainScreen::CloseObjectPanel() {
@@ -376,6 +383,16 @@ void CTerrainScreen::HideHud() {
         destroyButton->Pause();
     }
     for (CMovePointerEntity* arrow : arrows) arrow->Hide();
+    // A panel still fading out would stay drawn alone over the island, its
+    // fade paused with the island under the window: it ends now.
+    for (CEntity* child : children) {
+        auto* closing = dynamic_cast<CScreenEntity*>(child);
+        if (closing && closing->closeWhenFaded &&
+            (dynamic_cast<CStatusObjectEntity*>(child) || dynamic_cast<CInfoHumanScreen*>(child))) {
+            closing->Hide();
+            closing->Kill();
+        }
+    }
 }
 
 bool CTerrainScreen::IsCovered() const {
@@ -436,13 +453,7 @@ bool CTerrainScreen::OpenPauseMenu() {
 }
 
 CHumanEntity* CTerrainScreen::FindNextHuman() const {
-    if (!world) return nullptr;
-    // Nobody selected: the first member outside a hut.
-    if (!HasHumanPanel()) {
-        for (CHumanEntity* human : world->humans)
-            if (!human->inHut) return human;
-        return nullptr;
-    }
+    if (!world || !HasHumanPanel()) return nullptr;
     // Counted from the panel's member even when it has gone into a hut, so
     // the button never stays on it while someone else is outside.
     const std::vector<CHumanEntity*>& all = world->humans;
@@ -521,6 +532,7 @@ void CTerrainScreen::OnButtonPressed(const std::string& name) {
         if (player) player->use_hint = false;
         if (h) world->CloseFastHint(h->hintId);
     } else if (name == "NextHuman") {
+        if (!HasHumanPanel()) return;
         if (CHumanEntity* next = FindNextHuman()) {
             for (CHumanEntity* human : world->humans) human->SetSelected(false);
             next->SetSelected(true);

@@ -23,11 +23,11 @@ constexpr char kBackspaceChar = 8;
 // Nine places 22 px apart, centred on the window.
 constexpr float kPlaceStep = 22.0f;
 constexpr float kFirstPlace = -89.0f;
-// The typing hint sits right of the dialog, pointing back at it, so that it
-// covers neither the name nor OK; its arrow ends at the name field's right
-// edge.
-const hgeVector kHintPlace(525.0f, 460.0f);
-const hgeVector kHintPointer(-150.0f, 40.0f);
+// The typing hint sits right of the dialog and clear of its frame, pointing
+// back at it, so that it covers neither the name nor OK; its arrow ends at
+// the name field's right edge.
+const hgeVector kHintPlace(600.0f, 460.0f);
+const hgeVector kHintPointer(-225.0f, 40.0f);
 constexpr float kRenameMessageLayer = 46.0f;
 
 }  // namespace

@@ -203,9 +203,9 @@ void CPanelScreen::DrawNobodySelected(CBitmapFont* font) {
     if (IsAnythingSelected()) return;
     const char* said = LookupText(engine, "TEXT_NOBODY_SELECTED");
     if (!said) return;
-    // Where the member's name and need bars stand, right of the next-member
-    // arrow: the empty portrait frame then says why it is empty and how to
-    // fill it, in the object descriptions' letters.
+    // Where the member's name and need bars stand: the empty portrait frame
+    // then says why it is empty and how to fill it, in the object
+    // descriptions' letters.
     font->scale = kNobodyScale;
     font->RenderWrapped(kNobodyBox.x1, kNobodyBox.y1, kNobodyBox.x2 - kNobodyBox.x1, kNobodyBox.y2 - kNobodyBox.y1,
                         HGETEXT_CENTER | HGETEXT_TOP, said);

@@ -8,6 +8,7 @@
 #include "framework/entity/ResourceLookup.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/LookupText.h"
+#include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeSprite.h"
 
 #include <algorithm>
@@ -29,6 +30,9 @@ constexpr DWORD kReadyColour = 0xFF00FFE5;
 constexpr DWORD kCaptionColour = 0xFF10282E;
 // The longer words shown while charging, a little smaller to fit.
 constexpr float kChargingCaptionScale = 0.7f;
+// The caption's letters keep this far inside each side of the plate: its
+// dark rim and a margin within it.
+constexpr float kCaptionInset = 16.0f;
 
 }  // namespace
 
@@ -135,6 +139,13 @@ void CSkipButtonEntity::Render() {
     if (!text) return;
     // The font is shared: put scale and rotation back.
     font->scale = std::max(hscale, vscale) * (charging ? kChargingCaptionScale : 1.0f);
+    font->rotation = 0.0f;
+    // A line too wide for the plate is drawn smaller rather than run into its rim.
+    if (normalSprite) {
+        const hgeRect ink = font->GetInkBox(0.0f, 0.0f, HGETEXT_CENTER, text);
+        const float room = (normalSprite->GetWidth() - 2.0f * kCaptionInset) * t.sx;
+        if (ink.x2 - ink.x1 > room && room > 0.0f) font->scale *= room / (ink.x2 - ink.x1);
+    }
     font->rotation = t.angle;
     font->SetColor(ScaleAlpha(kCaptionColour, t.alpha));
     // A caption of several lines stands centred on the plate as one.

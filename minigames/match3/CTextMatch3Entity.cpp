@@ -24,6 +24,27 @@ constexpr DWORD kRewardInk = 0xFF3B2414;
 constexpr DWORD kRewardPlate = 0xFFF6E8C8;
 constexpr float kRewardPadX = 3.0f;
 constexpr float kRewardPadY = 3.0f;
+// A dark rim shows the plate's edge on the cream cells.
+constexpr float kRewardRim = 1.0f;
+constexpr float kRiseTime = 2.0f;
+// Gone within a frame at the end of the rise.
+constexpr float kVanishTime = 0.001f;
+
+void DrawRewardBox(HGE* hge, float x0, float y0, float x1, float y1, DWORD colour) {
+    hgeQuad q;
+    q.tex = 0;
+    q.blend = BLEND_DEFAULT;
+    const float xs[4] = {x0, x1, x1, x0};
+    const float ys[4] = {y0, y0, y1, y1};
+    for (int k = 0; k < 4; ++k) {
+        q.v[k].x = std::round(xs[k]);
+        q.v[k].y = std::round(ys[k]);
+        q.v[k].z = 0.5f;
+        q.v[k].tx = q.v[k].ty = 0.0f;
+        q.v[k].col = colour;
+    }
+    hge->Gfx_RenderQuad(&q);
+}
 
 }  // namespace
 
@@ -31,11 +52,13 @@ CTextMatch3Entity::CTextMatch3Entity(const std::string& shownText) : text(shownT
 
 void CTextMatch3Entity::StartRise() {
     if (riseAnimation) return;
-    riseAnimation = StartMatch3Animation(this, {{A::TRACK_ALPHA, 0.0f, 0.2f},
-                                                {A::TRACK_ALPHA, 1.0f, 1.0f},
-                                                {A::TRACK_ALPHA, 2.0f, 0.0f},
+    // Opaque from the first frame to the last: half-faded dark letters on a
+    // half-faded plate read as pale grey on the cream cells.
+    riseAnimation = StartMatch3Animation(this, {{A::TRACK_ALPHA, 0.0f, 1.0f},
+                                                {A::TRACK_ALPHA, kRiseTime - kVanishTime, 1.0f},
+                                                {A::TRACK_ALPHA, kRiseTime, 0.0f},
                                                 {A::TRACK_Y, 0.0f, y},
-                                                {A::TRACK_Y, 2.0f, y - 20.0f}});
+                                                {A::TRACK_Y, kRiseTime, y - 20.0f}});
 }
 
 bool CTextMatch3Entity::HasRisen() const { return Match3AnimationDone(riseAnimation); }
@@ -45,7 +68,7 @@ void CTextMatch3Entity::Render() {
     if (!font || !engine || !engine->hge) return;
     const SAbsTransform t = GetAbsoluteTransform();
     font->scale = 1.0f;
-    const float room = Match3CellSize(engine) - 2.0f * kRewardPadX;
+    const float room = Match3CellSize(engine) - 2.0f * (kRewardPadX + kRewardRim);
     // Too wide for the cell on one line: the count above the word.
     std::string shown = text;
     if (const size_t space = shown.find(' '); font->GetLineWidth(shown.c_str()) > room && space != std::string::npos)
@@ -55,19 +78,11 @@ void CTextMatch3Entity::Render() {
     // The plate hugs the letters' ink, which may reach past their advance.
     const float x = std::round(t.x), y = std::round(t.y);
     const hgeRect ink = font->GetInkBox(x, y, HGETEXT_CENTER, shown.c_str());
-    hgeQuad plate;
-    plate.tex = 0;
-    plate.blend = BLEND_DEFAULT;
-    const float xs[4] = {ink.x1 - kRewardPadX, ink.x2 + kRewardPadX, ink.x2 + kRewardPadX, ink.x1 - kRewardPadX};
-    const float ys[4] = {ink.y1 - kRewardPadY, ink.y1 - kRewardPadY, ink.y2 + kRewardPadY, ink.y2 + kRewardPadY};
-    for (int k = 0; k < 4; ++k) {
-        plate.v[k].x = std::round(xs[k]);
-        plate.v[k].y = std::round(ys[k]);
-        plate.v[k].z = 0.5f;
-        plate.v[k].tx = plate.v[k].ty = 0.0f;
-        plate.v[k].col = ScaleAlpha(kRewardPlate, t.alpha);
-    }
-    engine->hge->Gfx_RenderQuad(&plate);
+    const float x0 = ink.x1 - kRewardPadX, y0 = ink.y1 - kRewardPadY;
+    const float x1 = ink.x2 + kRewardPadX, y1 = ink.y2 + kRewardPadY;
+    DrawRewardBox(engine->hge, x0 - kRewardRim, y0 - kRewardRim, x1 + kRewardRim, y1 + kRewardRim,
+                  ScaleAlpha(kRewardInk, t.alpha));
+    DrawRewardBox(engine->hge, x0, y0, x1, y1, ScaleAlpha(kRewardPlate, t.alpha));
     font->SetColor(ScaleAlpha(kRewardInk, t.alpha));
     font->Render(x, y, HGETEXT_CENTER, shown.c_str());
     font->scale = 1.0f;

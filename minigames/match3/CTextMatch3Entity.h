@@ -8,8 +8,8 @@ namespace OrbinFramework {
 
 class CAnimationEffector;
 
-// A won resource's text, rising and fading over 2 s; the field kills it
-// when the rise has finished.
+// A won resource's text on its plate, rising opaque for 2 s; the field
+// kills it when the rise has finished.
 class CTextMatch3Entity : public CEntity {
 public:
     explicit CTextMatch3Entity(const std::string& text);

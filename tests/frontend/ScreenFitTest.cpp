@@ -2797,6 +2797,44 @@ TEST_F(NewcomerFitTest, TheChargingSkipBarSaysWhyAClickWaits) {
     EXPECT_NE(std::string(said).find("full"), std::string::npos) << said;
 }
 
+// Every mini-game's Skip button, opened from the island and charging: its
+// caption's letters stay inside the plate with a margin within its rim.
+TEST_F(NewcomerFitTest, EveryChargingSkipButtonsCaptionStaysInsideItsPlate) {
+    constexpr float kRimAndMargin = 8.0f;
+    const struct {
+        const char* what;
+        std::function<void(Stage&)> open;
+    } cases[] = {
+        {"animals", [](Stage& s) { s.Add(new CAnimalsScreen, 47.0f); }},
+        {"compare", [](Stage& s) { s.Add(new CCompareScreen, 47.0f); }},
+        {"tails", [](Stage& s) { s.Add(new CTailsScreen, 47.0f); }},
+        {"slide puzzle", [](Stage& s) { PuzzleScreen(s, false); }},
+        {"five in a row", [](Stage& s) { GomokuBoard(s, true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(MeasureTextsOf(
+            [&](Stage& s) {
+                if (Island(s)) c.open(s);
+            },
+            [](const Text& t) { return dynamic_cast<CSkipButtonEntity*>(t.owner) != nullptr; }));
+        auto* skip = dynamic_cast<CSkipButtonEntity*>(texts.front().owner);
+        ASSERT_NE(skip->ShownCaptionKey(), skip->captionKey) << "the bar charges";
+        Box plate;
+        for (const Frame& f : frames)
+            if (f.owner == skip && f.tex != 0 && !f.ink.Empty() &&
+                (plate.Empty() || f.ink.x1 - f.ink.x0 > plate.x1 - plate.x0))
+                plate = f.ink;
+        ASSERT_FALSE(plate.Empty());
+        const Box inside{plate.x0 + kRimAndMargin, plate.y0 + kRimAndMargin, plate.x1 - kRimAndMargin,
+                         plate.y1 - kRimAndMargin};
+        for (const Text& t : texts)
+            EXPECT_TRUE(inside.Contains(t.InkBox()))
+                << Describe(t) << " runs into the rim of its plate (" << plate.x0 << ", " << plate.y0 << ")-("
+                << plate.x1 << ", " << plate.y1 << ")";
+    }
+}
+
 // The main menu's totems stand on their stone rings: the foot of each
 // picture (its lowest opaque row) lies within 8 px of the middle of the ring
 // its place marks while the totem is not yet raised.
@@ -3145,10 +3183,10 @@ TEST_F(NewcomerFitTest, EveryObjectDescriptionReadsLikeTheStatusLineInsideItsBox
     }
 }
 
-// With nobody selected the bar keeps the next-member arrow, which selects
-// the first member outside a hut, and says beside the empty portrait frame
-// how to select one.
-TEST_F(NewcomerFitTest, WithNobodySelectedTheBarKeepsTheNextMemberArrowAndSaysHowToSelect) {
+// With nobody selected the next-member arrow is hidden, as the info and
+// locate buttons are, and a press reaches nobody; beside the empty portrait
+// frame the bar says how to select a member, in one or two lines.
+TEST_F(NewcomerFitTest, WithNobodySelectedTheBarHidesTheNextMemberArrowAndSaysHowToSelect) {
     CTerrainScreen* screen = nullptr;
     ASSERT_TRUE(MeasureTextsOf([&](Stage& s) { screen = Island(s); },
                                [](const Text& t) { return dynamic_cast<CPanelScreen*>(t.owner) != nullptr; }));
@@ -3156,22 +3194,59 @@ TEST_F(NewcomerFitTest, WithNobodySelectedTheBarKeepsTheNextMemberArrowAndSaysHo
     ASSERT_EQ(screen->world->FindSelectedHuman(), nullptr);
     // The frame stands left of x 330; the name and bars right of the arrow.
     const Box besideTheFrame{350.0f, 480.0f, 590.0f, 555.0f};
-    const bool said = std::any_of(texts.begin(), texts.end(),
-                                  [&](const Text& t) { return besideTheFrame.Contains(t.InkBox()); });
-    EXPECT_TRUE(said) << "nothing drawn where the member's name would stand";
+    int lines = 0;
     for (const Text& t : texts)
-        if (besideTheFrame.Contains(t.InkBox()))
+        if (besideTheFrame.Contains(t.InkBox())) {
+            ++lines;
             EXPECT_GE(TallestBodyPerOwner()[t.owner], 9.0f) << Describe(t);
+        }
+    EXPECT_GE(lines, 1) << "nothing drawn where the member's name would stand";
+    EXPECT_LE(lines, 2);
     ASSERT_NE(screen->nextHumanButton, nullptr);
-    EXPECT_TRUE(screen->nextHumanButton->IsShown());
-    EXPECT_FALSE(screen->nextHumanButton->IsPaused());
+    EXPECT_FALSE(screen->nextHumanButton->IsShown());
     screen->OnButtonPressed("NextHuman");
     stage->Settle();
-    CHumanEntity* first = nullptr;
-    for (CHumanEntity* human : screen->world->humans)
-        if (!first && !human->inHut) first = human;
-    EXPECT_EQ(screen->world->FindSelectedHuman(), first);
-    EXPECT_TRUE(screen->nextHumanButton->IsShown());
+    EXPECT_EQ(screen->world->FindSelectedHuman(), nullptr);
+    EXPECT_FALSE(screen->nextHumanButton->IsShown());
+}
+
+// A match-3 reward reads at every moment of its rise, its first frame and
+// its last included: its letters stand out from the plate right behind them.
+TEST_F(NewcomerFitTest, AMatch3RewardReadsAtEveryMomentOfItsRise) {
+    constexpr float kLeastContrast = 3.0f, kStep = 0.05f;
+    constexpr int kMatch3BoardGroup = 111;
+    GetResourceGroupCounter()->AddRef(kMatch3BoardGroup);
+    for (float moment : {0.0f, 0.45f, 1.0f, 1.5f, 1.95f}) {
+        SCOPED_TRACE("at " + std::to_string(moment) + " s");
+        stage->Clear();
+        for (int i = -2; i <= 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                auto* cell = stage->Add(new CSpriteEntity, 10.0f);
+                cell->CreateSprite("Cell");
+                cell->SetPosition(400.0f + 50.0f * i, 250.0f + 50.0f * j);
+            }
+        auto* reward = stage->Add(new CTextMatch3Entity("+1 stone"), 11.0f);
+        reward->SetPosition(400.0f, 240.0f);
+        reward->StartRise();
+        stage->Frame(0.0f);
+        for (float t = 0.0f; t < moment - 1e-4f; t += kStep) stage->Frame(kStep);
+        Measure();
+        texts.erase(std::remove_if(texts.begin(), texts.end(),
+                                   [](const Text& t) {
+                                       return t.ink.empty() || !dynamic_cast<CTextMatch3Entity*>(t.owner);
+                                   }),
+                    texts.end());
+        EXPECT_FALSE(texts.empty()) << "not drawn";
+        for (const Text& t : texts) {
+            const Box box = t.InkBox();
+            float worst = 1e9f;
+            for (float y = box.y0 + 1; y < box.y1; y += 2)
+                for (float x = box.x0 + 1; x < box.x1; x += 2)
+                    worst = std::min(worst, FillContrast(t, Behind({x, y}, t.firstSeq)));
+            EXPECT_GE(worst, kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
+        }
+    }
+    GetResourceGroupCounter()->Release(kMatch3BoardGroup);
 }
 
 // Three hungry members at one food store, each with a "no food" bubble:

@@ -22,6 +22,8 @@
 #include "hud/panel/CPanelDetailEntity.h"
 #include "hud/panel/CPanelScreen.h"
 #include "hud/panel/CPanelSmileEntity.h"
+#include "framework/entity/CSpriteEntity.h"
+#include "hud/member/CRenameHumanScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
@@ -305,6 +307,30 @@ public:
                 problems.push_back(Name(d.owner) + " is cut off at the screen's edge: its picture spans " + d.ink.Str());
     }
 
+    // A tutorial hint standing beside a window: its parchment keeps `gap` px
+    // off every picture of the window (its pointer may reach in).
+    void CheckHintBesideWindow(const std::function<bool(CEntity*)>& inWindow, float gap) {
+        std::set<std::pair<CEntity*, CEntity*>> told;
+        for (const Drawn& h : drawn) {
+            auto* hint = h.letter ? nullptr : Up<CHintGlobalScreen>(h.owner);
+            if (!hint || (hint->pointer && Within(h.owner, hint->pointer)) || h.ink.Empty()) continue;
+            const Area grown{h.ink.x0 - gap, h.ink.y0 - gap, h.ink.x1 + gap, h.ink.y1 + gap};
+            for (const Drawn& w : drawn)
+                if (!w.letter && inWindow(w.owner) && !grown.Common(w.ink).Empty() && told.insert({h.owner, w.owner}).second)
+                    problems.push_back("the hint's " + Name(h.owner) + " at " + h.ink.Str() + " lies within " +
+                                       std::to_string(gap) + " px of " + Name(w.owner) + " at " + w.ink.Str());
+        }
+    }
+
+    // Pulled in from past the edge, a picture keeps a margin off it.
+    void CheckClearOfScreenEdges(const std::function<bool(CEntity*)>& which, float margin) {
+        for (const Drawn& d : drawn)
+            if (which(d.owner) && (d.ink.x0 < margin - 0.5f || d.ink.y0 < margin - 0.5f ||
+                                   d.ink.x1 > 800.5f - margin || d.ink.y1 > 600.5f - margin))
+                problems.push_back(Name(d.owner) + " stands within " + std::to_string(margin) +
+                                   " px of the screen's edge: its picture spans " + d.ink.Str());
+    }
+
     // One line of letters: consecutive letters of one owner on one row.
     struct Line {
         CEntity* owner;
@@ -514,6 +540,52 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              member->SetAbsolutePosition(796.0f, 200.0f);
          },
          [](T& t) { t.CheckWholeOnScreen([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }); }},
+        {"a member past the screen's top right corner answering with a question mark",
+         [](Stage& s) {
+             CTerrainScreen* screen = Island(s);
+             if (!screen || screen->world->humans.empty()) return;
+             CHumanEntity* member = screen->world->humans.front();
+             member->SetAbsolutePosition(830.0f, -30.0f);
+             member->ShowIdea("IdeasQuestion", CHumanEntity::kIdeaSeconds);
+             for (int i = 0; i < 10; ++i) s.Frame(0.05f);
+             member->SetAbsolutePosition(830.0f, -30.0f);
+         },
+         [](T& t) { t.CheckClearOfScreenEdges([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }, 4.0f); }},
+        {"a member past the screen's left edge answering with a question mark",
+         [](Stage& s) {
+             CTerrainScreen* screen = Island(s);
+             if (!screen || screen->world->humans.empty()) return;
+             CHumanEntity* member = screen->world->humans.front();
+             member->SetAbsolutePosition(-40.0f, 200.0f);
+             member->ShowIdea("IdeasQuestion", CHumanEntity::kIdeaSeconds);
+             for (int i = 0; i < 10; ++i) s.Frame(0.05f);
+             member->SetAbsolutePosition(-40.0f, 200.0f);
+         },
+         [](T& t) { t.CheckClearOfScreenEdges([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }, 4.0f); }},
+        {"a site's panel closing as the victory band comes in",
+         [](Stage& s) {
+             CTerrainScreen* screen = Island(s);
+             CObject* site = screen ? LayNearTheMiddle(screen->world, HUT_2_BASIS_1) : nullptr;
+             if (!site) return;
+             site->SetSelected(true);
+             s.Settle();
+             // The site makes way for the building as the task is won.
+             screen->world->RemoveObjectAt(site->cell);
+             s.Frame(0.05f);
+             if (GetTaskManager()->LoadTask(0)) screen->ShowTaskScreen(true, false);
+         },
+         islandLayer},
+        {"the rename step's hint beside the rename dialog",
+         [](Stage& s) {
+             if (!IslandWithPendingHint(s, HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK)) return;
+             GetGameData()->GetTerrainScreen()->OpenHumanInfo();
+             s.Settle();
+             if (auto* window = s.Last<CInfoMainHumanScreen>()) window->OnButtonPressed("Rename");
+             s.Settle();
+         },
+         [](T& t) {
+             t.CheckHintBesideWindow([](CEntity* e) { return Up<CRenameHumanScreen>(e) != nullptr; }, 4.0f);
+         }},
         {"a member at the screen's top edge thinking UNRIPE",
          [](Stage& s) {
              CTerrainScreen* screen = Island(s);

@@ -881,10 +881,11 @@ inline std::vector<Screen> IslandPanelScreens() {
                                          (child ? "child" : "adult") + (ill ? "_ill" : "");
                 screens.push_back({name, [=](Stage& s) { MemberPanels(s, child, ill, details); }});
             }
-    // Each notice of the status line: a food eaten up, members in huts passed.
+    // Each notice of the status line: a food eaten up, the decoy short of
+    // bananas, members in huts passed.
     for (const char* key : {"TEXT_FOOD_OUT_BANANAS", "TEXT_FOOD_OUT_COCONUTS", "TEXT_FOOD_OUT_FISH",
                             "TEXT_FOOD_OUT_EGGS", "TEXT_FOOD_OUT_BREAD", "TEXT_FOOD_OUT_HUNGRY",
-                            "TEXT_NEXT_HUMAN_SKIPS_HUTS"})
+                            "TEXT_DECOY_NEEDS_BANANAS", "TEXT_NEXT_HUMAN_SKIPS_HUTS"})
         screens.push_back({std::string("island_notice_") + key, [key](Stage& s) {
                                CTerrainScreen* screen = Island(s);
                                if (!screen || !screen->panel) return;

@@ -3,6 +3,10 @@
 // (the test command provides one with Xvfb).
 #include "frontend/ScreenStage.h"
 
+#include "framework/entity/CSpriteEntity.h"
+#include "framework/gui/CResourceGroupCounter.h"
+#include "minigames/match3/CTextMatch3Entity.h"
+
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -35,6 +39,50 @@ bool RenderAndShoot() {
     return false;
 }
 
+// Moments found in play, for a person to look at: a site's panel closing as
+// the victory band comes in, a bubble of a member past the screen's corner,
+// a charging Skip button and a match-3 reward on the cells.
+std::vector<Screen> PlayedMoments() {
+    return {
+        {"moment_site_panel_closing_under_the_band",
+         [](Stage& s) {
+             CTerrainScreen* screen = Island(s);
+             CObject* site = screen ? LayNearTheMiddle(screen->world, HUT_2_BASIS_1) : nullptr;
+             if (!site) return;
+             site->SetSelected(true);
+             s.Settle();
+             screen->world->RemoveObjectAt(site->cell);
+             s.Frame(0.05f);
+             if (GetTaskManager()->LoadTask(0)) screen->ShowTaskScreen(true, false);
+         }},
+        {"moment_question_bubble_past_the_corner",
+         [](Stage& s) {
+             CTerrainScreen* screen = Island(s);
+             if (!screen || screen->world->humans.empty()) return;
+             CHumanEntity* member = screen->world->humans.front();
+             member->SetAbsolutePosition(830.0f, -30.0f);
+             member->ShowIdea("IdeasQuestion", CHumanEntity::kIdeaSeconds);
+         }},
+        {"moment_slide_puzzle_skip_charging",
+         [](Stage& s) {
+             if (Island(s)) PuzzleScreen(s, false);
+         }},
+        {"moment_match3_reward",
+         [](Stage& s) {
+             GetResourceGroupCounter()->AddRef(111);
+             for (int i = -2; i <= 2; ++i)
+                 for (int j = 0; j < 2; ++j) {
+                     auto* cell = s.Add(new CSpriteEntity, 10.0f);
+                     cell->CreateSprite("Cell");
+                     cell->SetPosition(400.0f + 50.0f * i, 250.0f + 50.0f * j);
+                 }
+             auto* reward = s.Add(new CTextMatch3Entity("+1 stone"), 11.0f);
+             reward->SetPosition(400.0f, 240.0f);
+             reward->StartRise();
+         }},
+    };
+}
+
 TEST(ScreenShots, EveryBuiltScreenInTheRealWindow) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     if (__lsan_disable) __lsan_disable();
@@ -49,7 +97,9 @@ TEST(ScreenShots, EveryBuiltScreenInTheRealWindow) {
         hge->System_SetState(HGE_RENDERFUNC, RenderAndShoot);
         // TARVELO_SHOTS=part takes only the screens whose names hold it.
         const char* only = std::getenv("TARVELO_SHOTS");
-        for (const Screen& screen : BuiltScreens()) {
+        std::vector<Screen> screens = BuiltScreens();
+        for (Screen& more : PlayedMoments()) screens.push_back(std::move(more));
+        for (const Screen& screen : screens) {
             if (only && std::string(screen.name).find(only) == std::string::npos) continue;
             SCOPED_TRACE(screen.name);
             stage.Clear();

@@ -129,8 +129,8 @@ TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
         {"Build", screen->buildButton, 631, 586, 0.65f, 0.55f, true, screen},
         {"Tools", screen->toolsButton, 737, 586, 0.65f, 0.55f, true, screen},
         {"Info", screen->infoButton, 543, 517, 1, 1, false, screen},
-        // Shown with nobody selected: it reaches a member off screen.
-        {"NextHuman mirrored", screen->nextHumanButton, 340, 547, -0.5f, -0.5f, true, screen},
+        // Hidden with nobody selected, as Info and Locate are.
+        {"NextHuman mirrored", screen->nextHumanButton, 340, 547, -0.5f, -0.5f, false, screen},
         {"CurrHuman", screen->currentHumanButton, 284, 547, 1, 1, true, screen},
         {"SkipTutorial on the play root", screen->skipButton, 730, 36, 1, 1, false, root},
         {"Locate", screen->locateButton, 543, 547, 1, 1, false, screen},
@@ -273,6 +273,10 @@ TEST_F(IslandScreenTest, MemberButtonsFollowTheSelectionAndNextHumanSkipsHuts) {
     EXPECT_EQ(screen->GetPanelHumanId(), -1);
     EXPECT_TRUE(screen->infoButton->hidden);
     EXPECT_TRUE(screen->locateButton->hidden);
+    EXPECT_TRUE(screen->nextHumanButton->hidden);
+    screen->OnButtonPressed("NextHuman");
+    Frame(400, 300);
+    EXPECT_EQ(screen->GetPanelHumanId(), -1) << "the arrow selects nobody while no member panel is open";
 }
 
 TEST_F(IslandScreenTest, PlayRootMakesOneIslandAndClosesIt) {

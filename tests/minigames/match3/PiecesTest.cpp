@@ -216,17 +216,19 @@ TEST_F(PiecesTest, AStoneBreaksOnce)
                 Manager()->entities.end());
 }
 
-TEST_F(PiecesTest, WinningsTextRisesAndFades)
+TEST_F(PiecesTest, WinningsTextRisesOpaqueAndVanishesAtTheEnd)
 {
     auto* text = Add(new CTextMatch3Entity("+1 x"));
     text->SetPosition(0, 100);
     text->StartRise();
-    EXPECT_FLOAT_EQ(0.2f, text->alpha);
+    EXPECT_FLOAT_EQ(1.0f, text->alpha);
     RunFor(1.0f);
     EXPECT_NEAR(1.0f, text->alpha, 0.02f);
     EXPECT_NEAR(90.0f, text->y, 0.2f);
+    RunFor(0.9f);
+    EXPECT_NEAR(1.0f, text->alpha, 0.02f);
     EXPECT_FALSE(text->HasRisen());
-    RunFor(1.05f);
+    RunFor(0.15f);
     EXPECT_TRUE(text->HasRisen());
     EXPECT_FLOAT_EQ(80.0f, text->y);
     EXPECT_FLOAT_EQ(0.0f, text->alpha);
