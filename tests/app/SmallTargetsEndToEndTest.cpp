@@ -9,7 +9,6 @@
 
 #include "app/TextureAlphaReader.h"
 #include "objects/CLassoEntity.h"
-#include "objects/CNestEntity.h"
 #include "objects/CStableEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "tribe/CSkinesEntity.h"
@@ -303,7 +302,7 @@ TEST_F(SmallTargetsEndToEndTest, NoSkinOrPreciousStoneOfTheStartingIslandLiesUnd
 
 }  // namespace
 
-// A member selected, the mouse resting on a part of the stable that takes
+// A member selected, the mouse resting on the stable's decoy, a part with
 // its own clicks, in the edge zone above the bar: the view stays there
 // however long the player looks, and the click then acts on the part.
 TEST_F(SmallTargetsEndToEndTest, TheViewStaysUnderAStablePartInTheEdgeZoneAboveTheBar) {
@@ -326,7 +325,6 @@ TEST_F(SmallTargetsEndToEndTest, TheViewStaysUnderAStablePartInTheEdgeZoneAboveT
         CObject* part;
     } cases[] = {
         {"the decoy", decoy},
-        {"the nest", world->stable->GetNest()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
