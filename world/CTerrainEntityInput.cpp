@@ -156,7 +156,11 @@ CObject* CTerrainEntity::FindItemUnderMouse(const CObject* above, int& type) {
 bool CTerrainEntity::IsMouseOverSmallTarget() {
     if (!CanAcceptClicks()) return false;
     int type = NONE;
-    return FindMemberToSelect() || FindItemUnderMouse(nullptr, type);
+    if (FindMemberToSelect() || FindItemUnderMouse(nullptr, type)) return true;
+    // A building's own small part that takes its own clicks (the stable's
+    // decoy or nest) is aimed at as closely as a thing lying there.
+    const SClickTarget click = FindClickTarget();
+    return click.target && click.target->PartUnderMouse() != click.target;
 }
 
 bool CTerrainEntity::PickClickTarget(hgeVector& cell, int& type, CObject*& target) {

@@ -13,6 +13,7 @@
 #include "tribe/CPuzzlePartEntity.h"
 #include "tribe/CSkinesEntity.h"
 #include "world/CToolsEntity.h"
+#include "world/SPointerRect.h"
 
 #include <vector>
 
@@ -300,3 +301,51 @@ TEST_F(SmallTargetsEndToEndTest, NoSkinOrPreciousStoneOfTheStartingIslandLiesUnd
 }
 
 }  // namespace
+
+// A member selected, the mouse resting on the stable's decoy, a part with
+// its own clicks, in the edge zone above the bar: the view stays there
+// however long the player looks, and the click then acts on the part.
+TEST_F(SmallTargetsEndToEndTest, TheViewStaysUnderAStablePartInTheEdgeZoneAboveTheBar) {
+    ASSERT_NO_FATAL_FAILURE(ContinueAt(chain_storage::ChainPoint::Eggs, [](SPlayerProfile& p) {
+        p.SetTask(static_cast<int>(GetTaskManager()->taskPaths.size()));
+    }));
+    CTerrainEntity* world = World();
+    ASSERT_NE(world->stable, nullptr);
+    CLassoEntity* decoy = world->stable->GetLasso();
+    ASSERT_TRUE(decoy->IsShown()) << "the lasso is owned";
+    CHumanEntity* member = nullptr;
+    for (CHumanEntity* h : GrownMembersNearest(world->stable->GetCell()))
+        if (TryClickOnBody(h)) {
+            member = h;
+            break;
+        }
+    ASSERT_NE(member, nullptr);
+    const struct {
+        const char* what;
+        CObject* part;
+    } cases[] = {
+        {"the decoy", decoy},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The part's foot at the zone's left end, as the pen's gate stood.
+        world->SetViewPosition(hgeVector(272.0f - (c.part->GetAbsoluteX() - world->GetAbsoluteX()),
+                                         440.0f - (c.part->GetAbsoluteY() - world->GetAbsoluteY())));
+        Frames(2);
+        ASSERT_TRUE(member->selected);
+        const SPointerRect aboveBar{230, 420, 340, 26};
+        hgeVector on(-1, -1);
+        for (float y = aboveBar.y + 2; y < aboveBar.y + aboveBar.height && on.x < 0; y += 3)
+            for (float x = aboveBar.x + 2; x < aboveBar.x + aboveBar.width && on.x < 0; x += 3)
+                if (!OnAnyBody(x, y) && world->FindHoverTarget() == c.part) on = hgeVector(x, y);
+        ASSERT_GE(on.x, 0.0f) << "the part reaches into the zone";
+        const hgeVector view(world->x, world->y);
+        hge_test::SetMouse(on.x, on.y);
+        Frames(static_cast<int>(3.0f / kDt));
+        EXPECT_EQ(hgeVector(world->x, world->y), view) << "the view stays under the part";
+        if (c.part != decoy) continue;
+        member->ClearCommands();
+        Press(HGEK_LBUTTON);
+        EXPECT_EQ(FrontState(member), GATHER_BANAN_FOR_DECOY) << "the click acts on the decoy";
+    }
+}
