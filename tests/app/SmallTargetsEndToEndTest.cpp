@@ -175,7 +175,7 @@ TEST_F(SmallTargetsEndToEndTest, EachSmallTargetTakesAClickWithinItsOutlineAndIs
     }
 }
 
-TEST_F(SmallTargetsEndToEndTest, ASelectedMemberIsSentToTheScaffoldThroughTheWorkersAndTheSkinInFrontOfIt) {
+TEST_F(SmallTargetsEndToEndTest, AWorkersBodyTakesTheClickAndTheScaffoldBesideAndThroughASkinSendsTheSelected) {
     ASSERT_NO_FATAL_FAILURE(ContinueAt(chain_storage::ChainPoint::FirstTotem, [](SPlayerProfile& p) {
         p.SetTask(static_cast<int>(GetTaskManager()->taskPaths.size()));
         p.SetTool(TOOLS_MOLOT, true);
@@ -239,15 +239,39 @@ TEST_F(SmallTargetsEndToEndTest, ASelectedMemberIsSentToTheScaffoldThroughTheWor
     EXPECT_TRUE(workerPicked) << "a worker in front is selected";
     for (CHumanEntity* w : workers) EXPECT_EQ(FrontState(w), BUILD_STATE) << "and keeps building";
 
-    // The fourth member selected: the same point sends it to the scaffold.
+    // The fourth member selected: a click on a worker's body still selects
+    // the worker; the scaffold's picture beside the workers sends the fourth.
     ASSERT_TRUE(TryClickOnBody(fourth));
     fourth->ClearCommands();
     world->CenterViewOn(scaffold->cell * CTerrainEntity::kCellSize);
     Frames(2);
     hge_test::SetMouse(p.x, p.y);
     Frames(1);
-    EXPECT_EQ(world->hoverTarget, scaffold) << "the scaffold is outlined through the workers";
+    EXPECT_EQ(world->hoverTarget, nullptr) << "the body under the mouse takes the click";
     ClickAt(p.x, p.y);
+    EXPECT_FALSE(fourth->selected);
+    workerPicked = false;
+    for (CHumanEntity* w : workers) workerPicked = workerPicked || w->selected;
+    EXPECT_TRUE(workerPicked) << "the worker in front is selected";
+    EXPECT_TRUE(fourth->commands.empty()) << "and the fourth got no order";
+
+    ASSERT_TRUE(TryClickOnBody(fourth));
+    fourth->ClearCommands();
+    world->CenterViewOn(scaffold->cell * CTerrainEntity::kCellSize);
+    Frames(2);
+    SPoint beside{};
+    found = false;
+    for (const SPoint& q : PointsWithin(scaffold, scaffold->sprite, false)) {
+        if (OnAnyBody(q.x, q.y) || TopObjectUnderMouse() != scaffold) continue;
+        beside = q;
+        found = true;
+        break;
+    }
+    ASSERT_TRUE(found) << "the scaffold shows beside its workers";
+    hge_test::SetMouse(beside.x, beside.y);
+    Frames(1);
+    EXPECT_EQ(world->hoverTarget, scaffold) << "the scaffold is outlined beside its workers";
+    ClickAt(beside.x, beside.y);
     EXPECT_TRUE(fourth->selected);
     for (CHumanEntity* w : workers) EXPECT_FALSE(w->selected);
     EXPECT_EQ(FrontState(fourth), BUILD_STATE);
