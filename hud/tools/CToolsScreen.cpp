@@ -157,19 +157,8 @@ void CToolsScreen::Render() {
 
 void CToolsScreen::DrawLabelPlate(float left, float top, float right, float bottom, float alpha) {
     if (!engine || !engine->hge) return;
-    hgeQuad quad;
-    quad.tex = 0;
-    quad.blend = BLEND_DEFAULT;
-    const float xs[4] = {left, right, right, left};
-    const float ys[4] = {top, top, bottom, bottom};
-    for (int k = 0; k < 4; ++k) {
-        quad.v[k].x = std::round(xs[k]);
-        quad.v[k].y = std::round(ys[k]);
-        quad.v[k].z = 0.5f;
-        quad.v[k].tx = quad.v[k].ty = 0.0f;
-        quad.v[k].col = ScaleAlpha(kToolLabelPlate, alpha);
-    }
-    engine->hge->Gfx_RenderQuad(&quad);
+    const float x = std::round(left), y = std::round(top);
+    DrawFlatRect(*engine->hge, x, y, std::round(right) - x, std::round(bottom) - y, ScaleAlpha(kToolLabelPlate, alpha));
 }
 
 void CToolsScreen::OnActivate() {

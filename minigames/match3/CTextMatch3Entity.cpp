@@ -31,19 +31,9 @@ constexpr float kRiseTime = 2.0f;
 constexpr float kVanishTime = 0.001f;
 
 void DrawRewardBox(HGE* hge, float x0, float y0, float x1, float y1, DWORD colour) {
-    hgeQuad q;
-    q.tex = 0;
-    q.blend = BLEND_DEFAULT;
-    const float xs[4] = {x0, x1, x1, x0};
-    const float ys[4] = {y0, y0, y1, y1};
-    for (int k = 0; k < 4; ++k) {
-        q.v[k].x = std::round(xs[k]);
-        q.v[k].y = std::round(ys[k]);
-        q.v[k].z = 0.5f;
-        q.v[k].tx = q.v[k].ty = 0.0f;
-        q.v[k].col = colour;
-    }
-    hge->Gfx_RenderQuad(&q);
+    // On whole pixels, so the rim is one pixel wide on every side.
+    const float left = std::round(x0), top = std::round(y0);
+    DrawFlatRect(*hge, left, top, std::round(x1) - left, std::round(y1) - top, colour);
 }
 
 }  // namespace
