@@ -562,19 +562,7 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              member->SetAbsolutePosition(-40.0f, 200.0f);
          },
          [](T& t) { t.CheckClearOfScreenEdges([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }, 4.0f); }},
-        {"a site's panel closing as the victory band comes in",
-         [](Stage& s) {
-             CTerrainScreen* screen = Island(s);
-             CObject* site = screen ? LayNearTheMiddle(screen->world, HUT_2_BASIS_1) : nullptr;
-             if (!site) return;
-             site->SetSelected(true);
-             s.Settle();
-             // The site makes way for the building as the task is won.
-             screen->world->RemoveObjectAt(site->cell);
-             s.Frame(0.05f);
-             if (GetTaskManager()->LoadTask(0)) screen->ShowTaskScreen(true, false);
-         },
-         islandLayer},
+        {"a site's panel closing as the victory band comes in", SitePanelClosingUnderTheBand, islandLayer},
         {"the rename step's hint beside the rename dialog",
          [](Stage& s) {
              if (!IslandWithPendingHint(s, HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK)) return;

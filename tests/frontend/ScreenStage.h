@@ -623,6 +623,19 @@ inline CObject* LayNearTheMiddle(CTerrainEntity* world, int type) {
     return nullptr;
 }
 
+// A site selected on the island, then taken away as its building stands,
+// and the task's victory band opening while its panel fades out.
+inline void SitePanelClosingUnderTheBand(Stage& s) {
+    CTerrainScreen* screen = Island(s);
+    CObject* site = screen ? LayNearTheMiddle(screen->world, HUT_2_BASIS_1) : nullptr;
+    if (!site) return;
+    site->SetSelected(true);
+    s.Settle();
+    screen->world->RemoveObjectAt(site->cell);
+    s.Frame(0.05f);
+    if (GetTaskManager()->LoadTask(0)) screen->ShowTaskScreen(true, false);
+}
+
 // Three members of the island with a "no food" bubble each, nobody
 // selected, a food store laid just above where the first stood; members
 // wander while frames run, GatherOnOneSpot puts them back on that spot.

@@ -44,17 +44,7 @@ bool RenderAndShoot() {
 // a charging Skip button and a match-3 reward on the cells.
 std::vector<Screen> PlayedMoments() {
     return {
-        {"moment_site_panel_closing_under_the_band",
-         [](Stage& s) {
-             CTerrainScreen* screen = Island(s);
-             CObject* site = screen ? LayNearTheMiddle(screen->world, HUT_2_BASIS_1) : nullptr;
-             if (!site) return;
-             site->SetSelected(true);
-             s.Settle();
-             screen->world->RemoveObjectAt(site->cell);
-             s.Frame(0.05f);
-             if (GetTaskManager()->LoadTask(0)) screen->ShowTaskScreen(true, false);
-         }},
+        {"moment_site_panel_closing_under_the_band", SitePanelClosingUnderTheBand},
         {"moment_question_bubble_past_the_corner",
          [](Stage& s) {
              CTerrainScreen* screen = Island(s);
