@@ -2610,14 +2610,7 @@ TEST_F(NewcomerFitTest, SmallTextsReadOnThePlainGroundRightBehindThem) {
         {"a match-3 reward over the cream cells",
          [](Stage& s) {
              GetResourceGroupCounter()->AddRef(kMatch3BoardGroup);
-             for (int i = -2; i <= 2; ++i)
-                 for (int j = 0; j < 2; ++j) {
-                     auto* cell = s.Add(new CSpriteEntity, 10.0f);
-                     cell->CreateSprite("Cell");
-                     cell->SetPosition(400.0f + 50.0f * i, 250.0f + 50.0f * j);
-                 }
-             auto* reward = s.Add(new CTextMatch3Entity("+1 stone"), 11.0f);
-             reward->SetPosition(400.0f, 240.0f);
+             Match3RewardOnCells(s);
          },
          [](const Text& t) { return dynamic_cast<CTextMatch3Entity*>(t.owner) != nullptr; }, 50.0f},
     };
@@ -3219,15 +3212,7 @@ TEST_F(NewcomerFitTest, AMatch3RewardReadsAtEveryMomentOfItsRise) {
     for (float moment : {0.0f, 0.45f, 1.0f, 1.5f, 1.95f}) {
         SCOPED_TRACE("at " + std::to_string(moment) + " s");
         stage->Clear();
-        for (int i = -2; i <= 2; ++i)
-            for (int j = 0; j < 2; ++j) {
-                auto* cell = stage->Add(new CSpriteEntity, 10.0f);
-                cell->CreateSprite("Cell");
-                cell->SetPosition(400.0f + 50.0f * i, 250.0f + 50.0f * j);
-            }
-        auto* reward = stage->Add(new CTextMatch3Entity("+1 stone"), 11.0f);
-        reward->SetPosition(400.0f, 240.0f);
-        reward->StartRise();
+        Match3RewardOnCells(*stage)->StartRise();
         stage->Frame(0.0f);
         for (float t = 0.0f; t < moment - 1e-4f; t += kStep) stage->Frame(kStep);
         Measure();

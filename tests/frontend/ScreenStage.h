@@ -8,6 +8,8 @@
 #include "app/CGameApp.h"
 #include "app/CGameData.h"
 #include "app/SAppearance.h"
+#include "framework/entity/CSpriteEntity.h"
+#include "minigames/match3/CTextMatch3Entity.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntity.h"
 #include "framework/entity/CEntityManager.h"
@@ -621,6 +623,20 @@ inline CObject* LayNearTheMiddle(CTerrainEntity* world, int type) {
     for (const hgeVector cell : {hgeVector(82, 62), hgeVector(66, 60), hgeVector(96, 56), hgeVector(76, 66)})
         if (CObject* object = world->CreateObject(type, cell, false)) return object;
     return nullptr;
+}
+
+// A "+1 stone" reward just above two rows of the match-3 board's cream
+// cells (the board's resource group must be held by the caller).
+inline CTextMatch3Entity* Match3RewardOnCells(Stage& s) {
+    for (int i = -2; i <= 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            auto* cell = s.Add(new CSpriteEntity, 10.0f);
+            cell->CreateSprite("Cell");
+            cell->SetPosition(400.0f + 50.0f * i, 250.0f + 50.0f * j);
+        }
+    auto* reward = s.Add(new CTextMatch3Entity("+1 stone"), 11.0f);
+    reward->SetPosition(400.0f, 240.0f);
+    return reward;
 }
 
 // A site selected on the island, then taken away as its building stands,

@@ -3,9 +3,7 @@
 // (the test command provides one with Xvfb).
 #include "frontend/ScreenStage.h"
 
-#include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CResourceGroupCounter.h"
-#include "minigames/match3/CTextMatch3Entity.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -60,15 +58,7 @@ std::vector<Screen> PlayedMoments() {
         {"moment_match3_reward",
          [](Stage& s) {
              GetResourceGroupCounter()->AddRef(111);
-             for (int i = -2; i <= 2; ++i)
-                 for (int j = 0; j < 2; ++j) {
-                     auto* cell = s.Add(new CSpriteEntity, 10.0f);
-                     cell->CreateSprite("Cell");
-                     cell->SetPosition(400.0f + 50.0f * i, 250.0f + 50.0f * j);
-                 }
-             auto* reward = s.Add(new CTextMatch3Entity("+1 stone"), 11.0f);
-             reward->SetPosition(400.0f, 240.0f);
-             reward->StartRise();
+             Match3RewardOnCells(s)->StartRise();
          }},
     };
 }
