@@ -280,6 +280,11 @@ void CTerrainScreen::Update(float dt) {
         CloseHumanPanel();
     }
 
+    if (!selected && BareGroundClicked()) {
+        // The object's description goes: the bar says how to go on.
+        for (CObject* o : world->objects) o->SetSelected(false);
+    }
+
     CObject* selectedObject = nullptr;
     for (CObject* o : world->objects)
         if (o->selected) {
@@ -291,6 +296,30 @@ void CTerrainScreen::Update(float dt) {
     } else if (HasObjectPanel()) {
         CloseObjectPanel();
     }
+}
+
+bool CTerrainScreen::BareGroundClicked() {
+    if (!engine || !engine->hge || !world) return false;
+    HGE* hge = engine->hge;
+    const hgeVector mouse(engine->mouseX, engine->mouseY);
+    auto onBareGround = [&]() {
+        if (IsCovered() || hudHidden || !world->CanAcceptClicks() || world->PressTakenAbove()) return false;
+        for (CObject* o : world->objects)
+            if (!o->IsHidden() && o->IsMouseOver()) return false;
+        for (CHumanEntity* h : world->humans)
+            if (h->IsMouseOverBody()) return false;
+        return true;
+    };
+    if (hge->Input_KeyDown(HGEK_RBUTTON) && onBareGround()) return true;
+    // A left click, not the press of a drag that scrolls the view.
+    if (hge->Input_KeyDown(HGEK_LBUTTON)) {
+        groundPressed = onBareGround();
+        groundPressAt = mouse;
+    }
+    if (!hge->Input_KeyUp(HGEK_LBUTTON) || !groundPressed) return false;
+    groundPressed = false;
+    const hgeVector moved = mouse - groundPressAt;
+    return moved.x * moved.x + moved.y * moved.y < kGroundClickReach * kGroundClickReach;
 }
 
 // ---- Panels -----------------------------------------------------------------

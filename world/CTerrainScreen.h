@@ -10,6 +10,7 @@
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CScreenEntity.h"
 #include "framework/gui/CTimerListener.h"
+#include "framework/hge/hgeVector.h"
 #include "platform/hge/hge.h"
 #include "world/SPointerRect.h"
 
@@ -119,6 +120,13 @@ public:
     std::vector<CMovePointerEntity*> arrows;
 
 private:
+    // A right press, or a left click that did not drag, on the island where
+    // no object or member lies under the mouse and nothing above takes it.
+    bool BareGroundClicked();
+    static constexpr float kGroundClickReach = 10.0f;
+    bool groundPressed = false;
+    hgeVector groundPressAt;
+
     CMyButtonEntity* MakeButton(const std::string& name, const char* sprite, DWORD tint, const char* caption,
                                 float px, float py, float hitW, float hitH, float sx, float sy, float captionScale,
                                 float captionDx, float captionDy, CEntity* parent);

@@ -53,6 +53,8 @@ constexpr float kSubjectGap = 10.0f;
 // default one does, and this far from its corners at least.
 constexpr float kPointerInset = 25.0f;
 constexpr float kPointerCorner = 40.0f;
+// Between a placed parchment and the member's status line below it.
+constexpr float kStatusLineGap = 4.0f;
 
 // The place moved the shortest way that takes the parchment off the edge
 // arrow and its caption: the panel beside it covered both.
@@ -82,6 +84,18 @@ void RefreshIslandSkip() {
 // What a parchment over the island leaves readable and clickable: the Task
 // button's plate, the Skip tutorial button and the member's status line
 // where it shows above the bar.
+// The member's status line where it shows above the bar; empty without an
+// island screen.
+hgeRect StatusLineShownRect() {
+    CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+    const CStatusHumanEntity* strip = screen && screen->panel ? screen->panel->statusLine : nullptr;
+    hgeRect r;
+    if (strip && strip->background && strip->parent)
+        strip->background->GetBoundingBox(strip->GetAbsoluteX(),
+                                           strip->parent->GetAbsoluteY() + CStatusHumanEntity::kShownY, &r);
+    return r;
+}
+
 std::vector<hgeRect> IslandControls(CEngine* engine) {
     std::vector<hgeRect> rects;
     CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
@@ -90,10 +104,7 @@ std::vector<hgeRect> IslandControls(CEngine* engine) {
     if (screen->taskButton && screen->taskButton->IsShown())
         if (hgeSprite* plate = LookupSprite(engine, "BgTaskBttn")) rects.push_back(*plate->GetBoundingBox(CTaskButtonEntity::kPlateX, CTaskButtonEntity::kPlateY, &r));
     if (screen->skipButton && screen->skipButton->IsShown()) rects.push_back(screen->skipButton->hitRect);
-    const CStatusHumanEntity* strip = screen->panel ? screen->panel->statusLine : nullptr;
-    if (strip && strip->background && strip->parent)
-        rects.push_back(*strip->background->GetBoundingBox(
-            strip->GetAbsoluteX(), strip->parent->GetAbsoluteY() + CStatusHumanEntity::kShownY, &r));
+    if (const hgeRect strip = StatusLineShownRect(); !IsEmptyRect(strip)) rects.push_back(strip);
     return rects;
 }
 
@@ -191,7 +202,7 @@ void CHintGlobalScreen::SetText(const std::string& key, const hgeVector& offset,
 void CHintGlobalScreen::ShowAt(const hgeVector& screenPosition) {
     shownAt = screenPosition;
     placedOnScreen = true;
-    SetAbsolutePosition(screenPosition.x, screenPosition.y);
+    KeepOffStatusLine();
     FadeIn();
 }
 
@@ -340,13 +351,30 @@ void CHintGlobalScreen::PlaceByPoint() {
     pointer->SetAngle(std::atan2(-toPoint.x, toPoint.y));
 }
 
+void CHintGlobalScreen::KeepOffStatusLine() {
+    // Its parchment stands above the member's status line (shown or about
+    // to be), which it cut off; its arrow stays on the control it names. A
+    // window's panel stands by the window's controls, over the bar.
+    float raise = 0.0f;
+    const CEntity* island = GetGameData()->GetTerrainScreen();
+    const hgeRect strip = island && openedOver == island ? StatusLineShownRect() : hgeRect();
+    SetAbsolutePosition(shownAt.x, shownAt.y);
+    const hgeRect sheet = ParchmentRect();
+    if (!IsEmptyRect(strip) && sheet.x1 < strip.x2 && sheet.x2 > strip.x1 && sheet.y2 > strip.y1 - kStatusLineGap &&
+        sheet.y1 < strip.y2)
+        raise = sheet.y2 - (strip.y1 - kStatusLineGap);
+    SetAbsolutePosition(shownAt.x, shownAt.y - raise);
+    if (pointer && raise != pointerRaise) pointer->SetPosition(pointerPosition.x, pointerPosition.y + raise);
+    pointerRaise = raise;
+}
+
 void CHintGlobalScreen::SetPointer(const hgeVector& position, float angleRad) {
     pointerPosition = position;
     pointerAngle = angleRad;
     RemovePointer();
     pointer = new CSpriteEntity;
     pointer->AttachTo(background);
-    pointer->SetPosition(position.x, position.y);
+    pointer->SetPosition(position.x, position.y + pointerRaise);
     pointer->SetOrder(-5.0f);
     if (hgeSprite* arrow = LookupSprite(engine, "HintPointer")) pointer->SetSpriteCopy(*arrow);
     pointer->SetAngle(angleRad);
@@ -382,8 +410,16 @@ bool CHintGlobalScreen::TakesPress() const {
            (!closeWhenFaded || closedByPress);
 }
 
+bool CHintGlobalScreen::IsMouseOverParchment() const {
+    if (dead || IsPaused() || !background || background->hidden || GetAbsoluteAlpha() <= 0.0f || !engine) return false;
+    const hgeRect sheet = ParchmentRect();
+    return engine->mouseX >= sheet.x1 && engine->mouseX < sheet.x2 && engine->mouseY >= sheet.y1 &&
+           engine->mouseY < sheet.y2;
+}
+
 bool CHintGlobalScreen::AnyTakesPress() {
-    return std::any_of(s_live.begin(), s_live.end(), [](const CHintGlobalScreen* p) { return p->TakesPress(); });
+    return std::any_of(s_live.begin(), s_live.end(),
+                       [](const CHintGlobalScreen* p) { return p->TakesPress() || p->IsMouseOverParchment(); });
 }
 
 void CHintGlobalScreen::Update(float dt) {
@@ -395,6 +431,8 @@ void CHintGlobalScreen::Update(float dt) {
     if (placedOnScreen && keepClearOf && world && world->GetAbsoluteScaleX() == 1.0f) {
         const hgeVector place = ClearPlace(shownAt, hgeRect(), SubjectRect());
         SetAbsolutePosition(place.x, place.y);
+    } else if (placedOnScreen && !keepClearOf) {
+        KeepOffStatusLine();
     }
     if (!closeWhenFaded && TakesPress() && engine && engine->hge &&
         (engine->hge->Input_KeyDown(HGEK_LBUTTON) || engine->hge->Input_KeyDown(HGEK_RBUTTON))) {

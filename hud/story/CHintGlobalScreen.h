@@ -51,7 +51,8 @@ public:
     // 0.85, whatever scale a caller passes.
     void SetText(const std::string& key, const hgeVector& offset, float unusedScale = 0.85f);
     // At a fixed screen position, or the nearest one that leaves the
-    // keepClearOf entity's drawn shape in sight; fades in at once.
+    // keepClearOf entity's drawn shape in sight; without one, raised above
+    // the member's status line where it would cover it. Fades in at once.
     void ShowAt(const hgeVector& screenPosition);
     // About the world point: stands at the point's place on the screen plus
     // the offset while the point is in view (kept on the screen, its arrow
@@ -81,7 +82,11 @@ public:
     // A press of either mouse button now closes the panel (or, in the frame
     // it did, closed it): the press is the panel's, the island leaves it.
     bool TakesPress() const;
-    // Some live panel takes the press that went down in this frame.
+    // The mouse is on the parchment as it shows now.
+    bool IsMouseOverParchment() const;
+    // Some live panel takes the press that went down in this frame: one
+    // that closes on it, or any whose parchment lies under the mouse (a
+    // click there is never an order on the island under it).
     static bool AnyTakesPress();
 
     int GetHintId() const { return hintId; }
@@ -147,6 +152,10 @@ private:
     // The pointer on the parchment's edge that faces the subject, turned
     // to it; false when the parchment covers the subject.
     bool PointAtSubject(const hgeRect& subject);
+    // A placed panel over the member's status line stands higher by this,
+    // its pointer as much lower on the parchment.
+    void KeepOffStatusLine();
+    float pointerRaise = 0.0f;
     // Where ShowAt put the panel; a panel with keepClearOf starts from it.
     hgeVector shownAt;
     bool placedOnScreen = false;

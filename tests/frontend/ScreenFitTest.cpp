@@ -3316,3 +3316,36 @@ TEST_F(NewcomerFitTest, NamePlatesHugTheirLineWithEvenMargins) {
     }
     GetResourceGroupCounter()->Release(kMatch3BoardGroup);
 }
+
+// A tutorial hint about a control of the bar stands clear of the member's
+// status line above it: a parchment over it cut its text off.
+TEST_F(ScreenFitTest, EveryHintAboutTheBarLeavesTheStatusLineClear) {
+    constexpr float kGap = 2.0f;
+    int checked = 0;
+    for (const Screen& screen : HintArrowScreens()) {
+        SCOPED_TRACE(screen.name);
+        stage->Clear();
+        screen.build(*stage);
+        stage->Settle();
+        CTerrainScreen* island = GetGameData()->GetTerrainScreen();
+        CHintGlobalScreen* panel = nullptr;
+        for (CEntity* e : stage->Manager()->entities)
+            if (auto* p = dynamic_cast<CHintGlobalScreen*>(e); p && e->IsAlive()) panel = p;
+        ASSERT_NE(panel, nullptr) << "no hint shown";
+        const CStatusHumanEntity* strip = island && island->panel ? island->panel->statusLine : nullptr;
+        // Only where the line shows: a window over the island hides the bar.
+        if (!strip || strip->IsHidden() || strip->GetAbsoluteAlpha() == 0.0f || strip->y != CStatusHumanEntity::kShownY ||
+            !strip->background || panel->IsHidden())
+            continue;
+        ++checked;
+        hgeRect line;
+        strip->background->GetBoundingBox(strip->GetAbsoluteX(), strip->GetAbsoluteY(), &line);
+        const hgeRect sheet = panel->ParchmentRect();
+        const bool apart = sheet.y2 + kGap <= line.y1 || sheet.y1 >= line.y2 + kGap || sheet.x2 + kGap <= line.x1 ||
+                           sheet.x1 >= line.x2 + kGap;
+        EXPECT_TRUE(apart) << "the parchment (" << sheet.x1 << ", " << sheet.y1 << ")-(" << sheet.x2 << ", "
+                           << sheet.y2 << ") covers the status line (" << line.x1 << ", " << line.y1 << ")-("
+                           << line.x2 << ", " << line.y2 << ")";
+    }
+    EXPECT_GT(checked, 0) << "no hint stood over the island with the status line shown";
+}

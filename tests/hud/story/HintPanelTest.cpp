@@ -8,6 +8,7 @@
 #include "framework/gui/CMyButtonEntity.h"
 #include "hud/COffViewArrow.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "tribe/CHumanEntity.h"
 
 namespace hud_test {
 namespace {
@@ -279,6 +280,56 @@ TEST_F(HintPanelTest, FollowsItsAnchorKeepingItsScreenPlaceAndDiesWithIt) {
     Frame(300, 200, {{HGEK_LBUTTON, true}});
     Frame(300, 200, {{HGEK_LBUTTON, false}});
     Frame(300, 200);  // the drag goes before the world
+}
+
+// A click on a panel's parchment is the panel's: one with "Click to
+// continue" closes, any other stays; the selected member gets no order.
+TEST_F(HintPanelTest, AClickOnAnyPanelGivesTheSelectedMemberNoOrder) {
+    CHumanEntity* member = world->AddHuman(hgeVector(20, 20), world->NextHumanId(), 30, false, SAppearance(), "A", 2);
+    ASSERT_NE(member, nullptr);
+    const struct {
+        const char* what;
+        bool panel;
+        bool placed;
+        bool click;
+    } cases[] = {
+        {"no panel: the click is an order", false, false, false},
+        {"by a point, closed by its action", true, false, false},
+        {"by a point, click to continue", true, false, true},
+        {"placed, closed by its action", true, true, false},
+        {"placed, click to continue", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->CenterViewOn(hgeVector(1500, 1000));
+        world->pendingHints = {HINT_FAST_SHAMAN_HUT};
+        CHintGlobalScreen* panel = nullptr;
+        if (c.panel) {
+            panel = c.placed ? Placed(HINT_FAST_SHAMAN_HUT, c.click) : Scrolled(HINT_FAST_SHAMAN_HUT, 1500, c.click);
+            ASSERT_NE(panel, nullptr);
+        }
+        Settle();
+        member->commands.clear();
+        member->SetSelected(true);
+        // On the parchment's upper part, above the bar.
+        hgeVector at(400, 200);
+        if (panel) {
+            const hgeRect sheet = panel->ParchmentRect();
+            at = hgeVector((sheet.x1 + sheet.x2) / 2, sheet.y1 + 30);
+            ASSERT_LT(at.y, CTerrainEntity::kHudTop);
+        }
+        Frame(at.x, at.y);
+        Frame(at.x, at.y, {{HGEK_LBUTTON, true}});
+        Frame(at.x, at.y, {{HGEK_LBUTTON, false}});
+        Frame(at.x, at.y);
+        EXPECT_EQ(member->commands.empty(), c.panel) << "an order from a click on the panel";
+        EXPECT_TRUE(member->selected);
+        if (panel) {
+            EXPECT_EQ(panel->closeWhenFaded, c.click);
+            if (!panel->closeWhenFaded) panel->CloseImmediately();
+        }
+        Settle();
+    }
 }
 
 TEST_F(HintPanelTest, DefaultPointerAndItsReplacement) {
