@@ -275,6 +275,9 @@ public:
     // member shows the first missing tool's idea (and a stage the player may
     // not build gets its no-build marker) and the answer is false.
     bool CheckToolsForTarget(CHumanEntity* human, int type, CObject* target);
+    // The first tool an order on the type needs that the player lacks, or
+    // -1 when none is missing.
+    int MissingToolFor(int type) const;
 
     // Wildlife (world/CTerrainEntityWildlife.cpp).
     // A dinosaur of the kind on the cell: attached, layer 10, in the list;

@@ -8,9 +8,12 @@
 #include "app/HumanState.h"
 #include "app/ObjectType.h"
 #include "app/SPlayerProfile.h"
+#include "app/ToolType.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "hud/COffViewArrow.h"
+#include "hud/CStatusHumanEntity.h"
+#include "hud/panel/CPanelScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CGrassEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
@@ -35,6 +38,30 @@ float BodyOrder(const CHumanEntity* human) {
 }
 
 bool KeyWentDown(CEngine* engine, int key) { return engine && engine->hge && engine->hge->Input_KeyDown(key); }
+
+// The no-tools hint names the tool the click needs.
+const char* NoToolHintKey(int tool) {
+    switch (tool) {
+        case TOOLS_AX: return "TEXT_HINT_FAST_NO_TOOLS_AX";
+        case TOOLS_BASKET: return "TEXT_HINT_FAST_NO_TOOLS_BASKET";
+        case TOOLS_PICK: return "TEXT_HINT_FAST_NO_TOOLS_PICK";
+        case TOOLS_LANCE: return "TEXT_HINT_FAST_NO_TOOLS_LANCE";
+        case TOOLS_BAG: return "TEXT_HINT_FAST_NO_TOOLS_BAG";
+        case TOOLS_MOLOT: return "TEXT_HINT_FAST_NO_TOOLS_MOLOT";
+        case TOOLS_LASSO: return "TEXT_HINT_FAST_NO_TOOLS_LASSO";
+        default: return "TEXT_HINT_FAST_NO_TOOLS";
+    }
+}
+
+// A refused order's bubble does not say why an ill member or a child will
+// not work: the status line says it in words.
+void TellWhyRefused(const CHumanEntity& human) {
+    const char* key = human.IsIll()                              ? "TEXT_ILL_NO_WORK"
+                      : human.GetAge() < CHumanEntity::kChildAge ? "TEXT_CHILD_NO_WORK"
+                                                                  : nullptr;
+    CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+    if (key && screen && screen->panel && screen->panel->statusLine) screen->panel->statusLine->ShowNotice(key);
+}
 
 // The first entity of the list that qualifies, passed over while the
 // incoming target lies above it.
@@ -229,7 +256,7 @@ void CTerrainEntity::OrderSelectedHumans(float) {
             // edge; afterwards the idea over the member and the alarm tell it.
             // The view stays where the player aims the next click.
             const hgeVector place = human->GetCell() * kCellSize;
-            if (CHintGlobalScreen* panel = ShowFastHint(HINT_FAST_NO_TOOLS, "TEXT_HINT_FAST_NO_TOOLS",
+            if (CHintGlobalScreen* panel = ShowFastHint(HINT_FAST_NO_TOOLS, NoToolHintKey(MissingToolFor(click.type)),
                                                         hgeVector(0, -40), true, place, hgeVector(-160, -50))) {
                 panel->humanId = human->GetId();
                 // Its point on the member's head.
@@ -247,6 +274,7 @@ void CTerrainEntity::OrderSelectedHumans(float) {
         const SCommand* frontAfter = human->commands.empty() ? nullptr : human->commands.front().get();
         const bool ordered = frontAfter != frontBefore || human->commands.size() != queuedBefore;
         if (human->ideasShown == ideasBefore && !ordered) human->ShowQuestion();
+        if (!ordered) TellWhyRefused(*human);
     }
 }
 

@@ -133,6 +133,12 @@ void CTerrainEntity::CreateFamily() {
 
 // ---- Tool check ---------------------------------------------------------------
 
+int CTerrainEntity::MissingToolFor(int type) const {
+    for (const SToolNeed* need = ToolNeedsOf(type, CountObjectsOfType(WELL) > 0); need->tool >= 0; ++need)
+        if (!player || !player->HasTool(need->tool)) return need->tool;
+    return -1;
+}
+
 bool CTerrainEntity::CheckToolsForTarget(CHumanEntity* human, int type, CObject* target) {
     for (const SToolNeed* need = ToolNeedsOf(type, CountObjectsOfType(WELL) > 0); need->tool >= 0; ++need) {
         if (player && player->HasTool(need->tool)) continue;

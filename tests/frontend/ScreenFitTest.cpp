@@ -1642,6 +1642,10 @@ std::vector<PlacedHint> EveryPlacedHint() {
         {"TEXT_HINT_FAST_MAP_QUICKLY_GO", {0, -25}, {kMapHintX, kMapHintY}, {0, 70}, 0.0f, true, false},
     };
     placed.insert(placed.end(), std::begin(others), std::end(others));
+    // The no-tools hint names the missing tool: each text where that hint stands.
+    for (const char* tool : {"AX", "BASKET", "PICK", "LANCE", "BAG", "MOLOT", "LASSO"})
+        placed.push_back({std::string("TEXT_HINT_FAST_NO_TOOLS_") + tool, {0, -40}, kMiddle + hgeVector(-160, -50),
+                          {143, 57}, -0.5f, true, true});
     return placed;
 }
 

@@ -4,6 +4,7 @@
 #include "app/ObjectType.h"
 #include "app/ToolType.h"
 #include "framework/engine/CHtmlLog.h"
+#include "framework/engine/CStringManager.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CTMovEffector.h"
@@ -24,6 +25,7 @@
 #include "support/ScratchFolder.h"
 
 #include <memory>
+#include <vector>
 #include <tinyxml.h>
 
 using namespace hud_test;
@@ -348,6 +350,27 @@ TEST_F(StablePickUpTest, TheBaitChainTakesTwentyBananasAndBaitsTheDecoy) {
         }
         world->RemoveHuman(1);
         world->RemoveObjectAt(hgeVector(20, 44));
+    }
+}
+
+// Nothing on the island is called a decoy: the stable's description and the
+// egg task say which thing it is and what it takes, and that the one egg the
+// nest gives counts 20 in the store.
+TEST(StableTexts, TheStableAndTheEggTaskLeadANewcomerToTheDecoy) {
+    CStringManager strings;
+    strings.Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
+    struct Case {
+        const char* key;
+        std::vector<const char*> words;
+    } cases[] = {
+        {"TEXT_DESCRIPTION_NAME_STABLE", {"decoy", "lasso post", "gate", "20 bananas"}},
+        {"TASK_10_HINT", {"decoy", "lasso post", "gate", "20 bananas", "counts 20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const char* text = strings.GetString(c.key);
+        ASSERT_NE(text, nullptr);
+        for (const char* word : c.words) EXPECT_NE(std::string(text).find(word), std::string::npos) << word;
     }
 }
 

@@ -6,7 +6,13 @@
 #include "app/HintId.h"
 #include "app/ObjectType.h"
 #include "app/ToolType.h"
+#include "app/HumanState.h"
+#include "world/SCommand.h"
+#include "framework/engine/CStringManager.h"
 #include "framework/entity/CSpriteEntity.h"
+#include "framework/gui/CBestTextEntity.h"
+#include "hud/CStatusHumanEntity.h"
+#include "hud/panel/CPanelScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/MemberTestSupport.h"
@@ -120,6 +126,87 @@ TEST_F(ClickHintsTest, ARefusalAfterItsHintLeavesTheViewWhereThePlayerHasIt) {
     EXPECT_EQ(world->GetScrollEffector(), nullptr);
     EXPECT_EQ(world->x, viewX);
     EXPECT_EQ(world->y, viewY);
+}
+
+// The hint names the tool the click lacks, in the game's own words.
+TEST_F(ClickHintsTest, TheNoToolsHintNamesTheMissingTool) {
+    engine->strings = new CStringManager;
+    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
+    struct Case {
+        const char* what;
+        bool axe, hammer;
+        bool onSite;
+        const char* tool;
+    } cases[] = {
+        {"no axe for the palm", false, true, false, "the axe"},
+        {"no hammer for the site", true, false, true, "the hammer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->pendingHints = {HINT_FAST_NO_TOOLS};
+        GiveTools(c.hammer);
+        Player()->SetTool(TOOLS_AX, c.axe);
+        ClickOn(c.onSite ? site : palm);
+        CHintGlobalScreen* panel = Find<CHintGlobalScreen>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->text, nullptr);
+        EXPECT_NE(panel->text->text.find(c.tool), std::string::npos) << panel->text->text;
+        panel->CloseImmediately();
+        Run(0.2f, 0.05f);
+    }
+}
+
+// The refusal's bubble cannot say why an ill member or a child will not
+// work; the status line says it in words. An order taken says nothing.
+TEST_F(ClickHintsTest, AnIllMemberOrAChildRefusingWorkSaysWhyOnTheStatusLine) {
+    world->pendingHints.clear();
+    GiveTools(true);
+    CStatusHumanEntity* line = screen->panel ? screen->panel->statusLine : nullptr;
+    ASSERT_NE(line, nullptr);
+    struct Case {
+        const char* what;
+        float age;
+        bool ill;
+        const char* notice;  // null: none
+    } cases[] = {
+        {"an ill adult", 30, true, "TEXT_ILL_NO_WORK"},
+        {"a child of nearly three", 2.86f, false, "TEXT_CHILD_NO_WORK"},
+        {"a baby", 0.01f, false, "TEXT_CHILD_NO_WORK"},
+        {"a healthy adult chops", 30, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        member->ClearCommands();
+        member->SetAge(c.age);
+        member->SetIll(c.ill);
+        line->noticeKey.clear();
+        line->noticeLeft = 0.0f;
+        ClickOn(palm);
+        EXPECT_EQ(member->commands.empty(), c.notice != nullptr);
+        EXPECT_EQ(line->noticeKey, c.notice ? c.notice : "");
+        EXPECT_EQ(line->IsNoticeShown(), c.notice != nullptr);
+    }
+}
+
+// Nothing else on the bar tells a child from a grown member: what a child
+// does of its own says so.
+TEST_F(ClickHintsTest, AChildsOwnPlaySaysChildOnTheStatusLine) {
+    engine->strings = new CStringManager;
+    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
+    CStatusHumanEntity* line = screen->panel ? screen->panel->statusLine : nullptr;
+    ASSERT_NE(line, nullptr);
+    member->SetAge(2.86f);
+    for (int state : {SUCK_DUMMY, CHILD_THINK}) {
+        SCOPED_TRACE(state);
+        member->Resume();
+        member->ClearCommands();
+        auto play = std::make_unique<SCommand>(1, state, member->GetCell());
+        ASSERT_TRUE(member->GiveCommand(play));
+        member->Pause();
+        line->SetHuman(member);
+        Run(0.1f, 0.05f);
+        EXPECT_NE(line->GetStatusText().find("child"), std::string::npos) << line->GetStatusText();
+    }
 }
 
 }  // namespace

@@ -261,6 +261,7 @@ TEST_F(ClickInputTest, ARefusedOrderAlwaysShowsABubbleOverTheMember) {
         {"low in spirit", [h] { h->SetVivacity(1); }, -1, "SmileIntercourse"},
         {"ill", [h] { h->SetIll(true); }, -1, "IdeasIll"},
         {"a youth sent to quarry", [h] { h->SetAge(12); }, -1, "IdeasQuestion"},
+        {"a child sent to quarry", [h] { h->SetAge(2.86f); }, -1, "IdeasQuestion"},
         {"a place no order goes to", [] {}, PTERODACTYL_NEST, "IdeasQuestion"},
     };
     for (const Case& c : cases) {
