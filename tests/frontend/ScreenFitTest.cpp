@@ -3432,3 +3432,26 @@ TEST_F(NewcomerFitTest, TheCompareCountersDigitsStandInTheMiddleOfTheirPlaque) {
         EXPECT_NEAR((ink.x0 + ink.x1) / 2, p.x + p.w / 2, kMostOffMiddle) << "its digits' middle";
     }
 }
+
+// The sprout game's score panel: its title, score and level read by their
+// letters' fill against the tan panel right behind them, 3:1 or more at
+// every sampled point. Red, yellow and white letters read there only by
+// their dark rims.
+TEST_F(NewcomerFitTest, TheSproutScorePanelsTextsReadByTheirFill) {
+    constexpr float kLeastContrast = 3.0f;
+    ASSERT_TRUE(MeasureTextsOf(
+        [](Stage& s) {
+            s.Profiles({"KAI"});
+            OpenSproutLevel(3);
+        },
+        [](const Text& t) { return dynamic_cast<CMiniGame_1_Screen*>(t.owner) && t.InkBox().x1 < 200.0f; }));
+    EXPECT_EQ(texts.size(), 3u) << "the title, the score and the level";
+    for (const Text& t : texts) {
+        const Box box = t.InkBox();
+        float worst = 1e9f;
+        for (float y = box.y0 + 1; y < box.y1; y += 2)
+            for (float x = box.x0 + 1; x < box.x1; x += 2)
+                worst = std::min(worst, FillContrast(t, Behind({x, y}, t.firstSeq)));
+        EXPECT_GE(worst, kLeastContrast) << Describe(t) << ": its fill against the panel right behind it";
+    }
+}
