@@ -12,8 +12,8 @@ namespace OrbinFramework {
 
 namespace {
 
-constexpr float kLabelPadX = 6.0f;
-constexpr float kLabelPadY = 4.0f;
+constexpr float kLabelPadX = 8.0f;
+constexpr float kLabelPadY = 8.0f;
 // The dark rim shows the plate's edge on the light sky near the horizon.
 constexpr float kLabelRim = 1.0f;
 
