@@ -16,4 +16,11 @@ constexpr SCompareSpot kCompareSpots[kCompareSpotCount] = {
     {188, 366, 566, 205}, {250, 420, 624, 282}, {261, 510, 583, 383},
 };
 
+// The plaque the background painter draws for the found counter (its
+// RoundRect in tools/artgen), in screen coordinates.
+struct SComparePlaque {
+    float x, y, w, h;
+};
+constexpr SComparePlaque kCompareCounterPlaque{615, 492, 110, 56};
+
 }  // namespace OrbinFramework

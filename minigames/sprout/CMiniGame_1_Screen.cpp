@@ -38,6 +38,9 @@ namespace {
 
 constexpr int kButterflies = 5;
 constexpr float kSproutResultLayer = 43.0f;
+// The score panel's letters: its title in a dark red, the figures in dark brown.
+constexpr DWORD kScoreTitleInk = 0xFF8A1408;
+constexpr DWORD kScorePanelInk = 0xFF3B2414;
 
 bool InGame() { return GetGameData()->playScreen != nullptr; }
 
@@ -342,16 +345,17 @@ void CMiniGame_1_Screen::Render() {
         background->SetColor(ScaleAlpha(0xFFFFFFFF, a));
         background->Render(400.0f, 300.0f);
     }
-    if (hgeFont* main = LookupFont(engine, "Main")) {
-        main->SetColor(ScaleAlpha(0xFFFF0000, a));
+    // Dark rim-less letters on the tan score panel: red, yellow and white
+    // letters read there only by their dark rims.
+    if (hgeFont* main = LookupFont(engine, "MainPlain")) {
+        main->SetColor(ScaleAlpha(kScoreTitleInk, a));
         main->Render(100.0f, 235.0f, 2, TextOrEmpty(engine, "TEXT_SCORE").c_str());
     }
-    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     if (!font) return;
-    font->SetColor(ScaleAlpha(0xFFFFFF00, a));
+    font->SetColor(ScaleAlpha(kScorePanelInk, a));
     font->scale = 1.0f;
     font->Printf(100.0f, 275.0f, 2, "%d", static_cast<int>(score));
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
     font->scale = 0.8f;
     font->Printf(100.0f, 302.0f, 2, "%s %d", TextOrEmpty(engine, "TEXT_MATCH3_LEVEL").c_str(),
                  (seedField ? seedField->levelIndex : 0) + 1);

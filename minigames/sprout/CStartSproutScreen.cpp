@@ -14,12 +14,14 @@
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CResourceGroupCounter.h"
 #include "framework/gui/DialogParts.h"
+#include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
 #include "minigames/kit/CFieldScreen.h"
 #include "minigames/kit/LevelSelectParts.h"
 #include "minigames/sprout/CBackgroundSproutEntity.h"
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/sprout/CMiniGame_1_Screen.h"
+#include "minigames/sprout/CSproutLevelLabel.h"
 #include "minigames/sprout/FlowerSprite.h"
 #include "minigames/sprout/SproutTufts.h"
 #include "world/CPlayScreen.h"
@@ -31,6 +33,20 @@ namespace OrbinFramework {
 namespace {
 
 constexpr int kSproutGroup = 113;
+// A level's number stands on the stalk just below its flower's head.
+constexpr float kNumberBelowHead = 40.0f;
+// Right of the two buttons, on the sky.
+constexpr float kTitleX = 575.0f;
+constexpr float kTitleY = 45.0f;
+// A level not reached yet: its number on a grey plate.
+constexpr DWORD kLockedPlate = 0xFFC4C4BC;
+// The next level to play: its number on a yellow plate.
+constexpr DWORD kNextPlate = 0xFFFFD84A;
+
+std::string SproutSelectText(CEngine* engine, const char* key) {
+    const char* text = LookupText(engine, key);
+    return text ? text : "";
+}
 
 }  // namespace
 
@@ -76,7 +92,9 @@ CStartSproutScreen::CStartSproutScreen(const std::string& entityName) : CScreenE
         entries.push_back(entry);
     }
 
-    if (SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_SPROUT)) {
+    SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_SPROUT);
+    AddLabels(entries, progress);
+    if (progress) {
         const int current = progress->level_cur;
         const int n = static_cast<int>(flowers.size());
         for (int i = 0; i <= current && i < n; ++i) flowers[static_cast<size_t>(i)]->enabled = true;
@@ -106,6 +124,32 @@ CStartSproutScreen::~CStartSproutScreen() {
 CMyButtonEntity* CStartSproutScreen::MakeButton(const std::string& buttonName, DWORD tint, float px,
                                                 const std::string& caption) {
     return MakeLevelSelectButton(this, this, buttonName, tint, px, caption, 1.0f);
+}
+
+void CStartSproutScreen::AddLabels(const std::vector<const SLevelInfo*>& entries, const SLevelProgress* progress) {
+    auto add = [this](CSproutLevelLabel* label, float px, float py) {
+        label->AttachTo(this);
+        label->SetPosition(px, py);
+        // Over every flower, stalk and tuft.
+        label->SetOrder(300.0f);
+        AddToManager(engine, label);
+        return label;
+    };
+    title = add(new CSproutLevelLabel(SproutSelectText(engine, "TEXT_SPROUT_CHOOSE_LEVEL"), 1.0f), kTitleX, kTitleY);
+    const int reached = progress ? progress->level_cur : 0;
+    // Once every level is won there is no next one.
+    const int next = progress && !progress->complete ? progress->level_cur : -1;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int level = static_cast<int>(i);
+        std::string shown = std::to_string(level + 1);
+        if (level == next) shown = SproutSelectText(engine, "TEXT_SPROUT_NEXT_LEVEL") + " " + shown;
+        auto* label = add(new CSproutLevelLabel(shown, 0.8f), entries[i]->x, entries[i]->y + kNumberBelowHead);
+        if (level == next)
+            label->plate = kNextPlate;
+        else if (level > reached)
+            label->plate = kLockedPlate;
+        levelLabels.push_back(label);
+    }
 }
 
 void CStartSproutScreen::AddGrass(float px, float py, float horizontalScale) {

@@ -12,9 +12,13 @@ namespace OrbinFramework {
 
 class CFlowerIcon;
 class CMyButtonEntity;
+class CSproutLevelLabel;
+struct SLevelInfo;
+struct SLevelProgress;
 
-// The sprout level select: a hill with one flower per level. Reached
-// levels are enabled, the current one carries the butterfly; PLAY or a
+// The sprout level select: a hill with one flower per level under a title
+// that says what to do, each flower with its level number (the next one to
+// play marked). Reached levels are enabled, the current one carries the butterfly; PLAY or a
 // second click on a flower starts its level, EXIT leaves the game. It
 // holds a use of resource group 113, given back only after EXIT, and saves
 // the profile store when it goes. Children are manager entities.
@@ -36,11 +40,15 @@ public:
     CMyButtonEntity* backButton = nullptr;
     // Flower i is level i.
     std::vector<CFlowerIcon*> flowers;
+    // Manager entities, children of the select: label i is flower i's number.
+    CSproutLevelLabel* title = nullptr;
+    std::vector<CSproutLevelLabel*> levelLabels;
     bool leavingByBack = false;
 
 private:
     CMyButtonEntity* MakeButton(const std::string& buttonName, DWORD tint, float px, const std::string& caption);
     void Leave();
+    void AddLabels(const std::vector<const SLevelInfo*>& entries, const SLevelProgress* progress);
 };
 
 // Starts sprout level n: through the play root in a game in progress, else

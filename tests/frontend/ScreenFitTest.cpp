@@ -3353,3 +3353,142 @@ TEST_F(ScreenFitTest, EveryHintAboutTheBarLeavesTheStatusLineClear) {
     }
     EXPECT_GT(checked, 0) << "no hint stood over the island with the status line shown";
 }
+
+#include "app/SLevelProgress.h"
+#include "minigames/sprout/CFlowerIcon.h"
+#include "minigames/sprout/CSproutLevelLabel.h"
+
+// The sprout level map says what it is and what to do: a title at the top,
+// and each flower's level number on the stalk below its head, the next level
+// to play marked (none once all are won). Every text lies whole on the
+// screen, clear of the buttons, the other labels and the other flowers'
+// heads, and its letters' fill stands out by 3:1 from every point right
+// behind it. The map showed the flowers alone.
+TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheNextMarked) {
+    constexpr float kLeastContrast = 3.0f, kScreenMargin = 12.0f, kBelowHead = 70.0f;
+    const struct {
+        const char* what;
+        int current;
+        bool complete;
+    } cases[] = {
+        {"a new player", 0, false},
+        {"after three levels", 3, false},
+        {"on the last level", 9, false},
+        {"every level won", 9, true},
+    };
+    const Box screen{kScreenMargin, kScreenMargin, 800.0f - kScreenMargin, 600.0f - kScreenMargin};
+    auto show = [](const Box& b) {
+        return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")-(" + std::to_string(b.x1) + ", " +
+               std::to_string(b.y1) + ")";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CStartSproutScreen* select = nullptr;
+        ASSERT_TRUE(MeasureTextsOf(
+            [&](Stage& s) {
+                s.Profiles({"KAI"});
+                SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_SPROUT);
+                progress->hint = false;
+                progress->level_cur = c.current;
+                progress->complete = c.complete;
+                select = s.Add(new CStartSproutScreen("terrain"), 47.0f);
+            },
+            [&](const Text& t) { return Root(t.owner) == select && !OnAButton(t.owner); }));
+        ASSERT_EQ(select->levelLabels.size(), select->flowers.size());
+        ASSERT_EQ(select->flowers.size(), 10u);
+        std::map<CEntity*, Box> inks;
+        for (const Text& t : texts) {
+            Box& ink = inks[t.owner];
+            ink.Add({t.InkBox().x0, t.InkBox().y0});
+            ink.Add({t.InkBox().x1, t.InkBox().y1});
+            float worst = 1e9f;
+            const Box box = t.InkBox();
+            for (float y = box.y0 + 1; y < box.y1; y += 2)
+                for (float x = box.x0 + 1; x < box.x1; x += 2)
+                    worst = std::min(worst, FillContrast(t, Behind({x, y}, t.firstSeq)));
+            EXPECT_GE(worst, kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
+            EXPECT_TRUE(screen.Contains(box)) << Describe(t) << " " << show(box) << " leaves the screen";
+            for (const Frame& b : buttons)
+                EXPECT_TRUE(b.ink.Common(box).Empty()) << Describe(t) << " lies on the " << Describe(b);
+        }
+        // The title: above the hills, beside the buttons.
+        ASSERT_NE(select->title, nullptr);
+        ASSERT_TRUE(inks.count(select->title)) << "no title drawn";
+        EXPECT_LT(inks[select->title].y1, 100.0f) << "the title " << show(inks[select->title]);
+        const char* word = LookupText(stage->app, "TEXT_SPROUT_NEXT_LEVEL");
+        ASSERT_NE(word, nullptr);
+        for (size_t i = 0; i < select->flowers.size(); ++i) {
+            SCOPED_TRACE("level " + std::to_string(i + 1));
+            CEntity* label = select->levelLabels[i];
+            ASSERT_TRUE(inks.count(label)) << "no number drawn";
+            const Box ink = inks[label];
+            const CFlowerIcon* flower = select->flowers[i];
+            const float fx = flower->GetAbsoluteX(), fy = flower->GetAbsoluteY();
+            EXPECT_LT(std::fabs((ink.x0 + ink.x1) / 2 - fx), 8.0f) << show(ink) << " not under its flower at " << fx;
+            EXPECT_GT(ink.y0, fy) << show(ink) << " not below its flower's head at " << fy;
+            EXPECT_LT(ink.y1, fy + kBelowHead) << show(ink) << " far below its flower at " << fy;
+            const bool next = !c.complete && static_cast<int>(i) == c.current;
+            const std::string number = std::to_string(i + 1);
+            EXPECT_EQ(select->levelLabels[i]->text, next ? std::string(word) + " " + number : number);
+            for (const auto& [other, box] : inks)
+                if (other != label)
+                    EXPECT_TRUE(box.Common(ink).Empty()) << show(ink) << " runs into another label " << show(box);
+            for (const Frame& f : frames)
+                if (dynamic_cast<CFlowerIcon*>(f.owner) && f.owner != flower && !f.ink.Empty())
+                    EXPECT_TRUE(f.ink.Common(ink).Empty()) << show(ink) << " lies on another flower " << show(f.ink);
+        }
+    }
+}
+
+#include "minigames/compare/CBttnCompare.h"
+#include "minigames/compare/CompareSpots.h"
+
+// The compare game's found counter stands whole on its plaque, its digits
+// in the middle of it, from none found to all six: it ran out of the
+// plaque's foot.
+TEST_F(NewcomerFitTest, TheCompareCountersDigitsStandInTheMiddleOfTheirPlaque) {
+    constexpr float kRimAndMargin = 5.0f, kMostOffMiddle = 2.0f;
+    const SComparePlaque& p = kCompareCounterPlaque;
+    const Box inside{p.x + kRimAndMargin, p.y + kRimAndMargin, p.x + p.w - kRimAndMargin, p.y + p.h - kRimAndMargin};
+    for (int found = 0; found <= kCompareSpotCount; ++found) {
+        SCOPED_TRACE(std::to_string(found) + " found");
+        ASSERT_TRUE(MeasureTextsOf(
+            [&](Stage& s) {
+                auto* game = OneLevelGame<CCompareScreen>(s, MAGIC_PLACE_COMPARE, false);
+                for (int n = 0; n < found; ++n) game->leftSpots[static_cast<size_t>(n)]->found = true;
+            },
+            [](const Text& t) { return dynamic_cast<CCompareScreen*>(t.owner) != nullptr; }));
+        Box ink;
+        for (const Text& t : texts) {
+            ink.Add({t.InkBox().x0, t.InkBox().y0});
+            ink.Add({t.InkBox().x1, t.InkBox().y1});
+        }
+        EXPECT_TRUE(inside.Contains(ink)) << "the counter (" << ink.x0 << ", " << ink.y0 << ")-(" << ink.x1 << ", "
+                                          << ink.y1 << ") runs into the rim of its plaque";
+        EXPECT_NEAR((ink.y0 + ink.y1) / 2, p.y + p.h / 2, kMostOffMiddle) << "its digits' middle";
+        EXPECT_NEAR((ink.x0 + ink.x1) / 2, p.x + p.w / 2, kMostOffMiddle) << "its digits' middle";
+    }
+}
+
+// The sprout game's score panel: its title, score and level read by their
+// letters' fill against the tan panel right behind them, 3:1 or more at
+// every sampled point. Red, yellow and white letters read there only by
+// their dark rims.
+TEST_F(NewcomerFitTest, TheSproutScorePanelsTextsReadByTheirFill) {
+    constexpr float kLeastContrast = 3.0f;
+    ASSERT_TRUE(MeasureTextsOf(
+        [](Stage& s) {
+            s.Profiles({"KAI"});
+            OpenSproutLevel(3);
+        },
+        [](const Text& t) { return dynamic_cast<CMiniGame_1_Screen*>(t.owner) && t.InkBox().x1 < 200.0f; }));
+    EXPECT_EQ(texts.size(), 3u) << "the title, the score and the level";
+    for (const Text& t : texts) {
+        const Box box = t.InkBox();
+        float worst = 1e9f;
+        for (float y = box.y0 + 1; y < box.y1; y += 2)
+            for (float x = box.x0 + 1; x < box.x1; x += 2)
+                worst = std::min(worst, FillContrast(t, Behind({x, y}, t.firstSeq)));
+        EXPECT_GE(worst, kLeastContrast) << Describe(t) << ": its fill against the panel right behind it";
+    }
+}

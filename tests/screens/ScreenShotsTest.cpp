@@ -3,6 +3,7 @@
 // (the test command provides one with Xvfb).
 #include "frontend/ScreenStage.h"
 
+#include "app/SLevelProgress.h"
 #include "framework/gui/CResourceGroupCounter.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,8 @@ bool RenderAndShoot() {
 
 // Moments found in play, for a person to look at: a site's panel closing as
 // the victory band comes in, a bubble of a member past the screen's corner,
-// a charging Skip button and a match-3 reward on the cells.
+// a charging Skip button and a match-3 reward on the cells; each one-level
+// game's charging Skip button, and the sprout level map part way and won.
 std::vector<Screen> PlayedMoments() {
     return {
         {"moment_site_panel_closing_under_the_band", SitePanelClosingUnderTheBand},
@@ -59,6 +61,37 @@ std::vector<Screen> PlayedMoments() {
          [](Stage& s) {
              GetResourceGroupCounter()->AddRef(111);
              Match3RewardOnCells(s)->StartRise();
+         }},
+        {"moment_animals_skip_charging_under_its_rules",
+         [](Stage& s) {
+             if (!Island(s)) return;
+             GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_ANIMALS)->hint = true;
+             s.Add(new CAnimalsScreen, 47.0f);
+         }},
+        {"moment_tails_skip_charging",
+         [](Stage& s) {
+             if (Island(s)) s.Add(new CTailsScreen, 47.0f);
+         }},
+        {"moment_compare_skip_charging",
+         [](Stage& s) {
+             if (Island(s)) s.Add(new CCompareScreen, 47.0f);
+         }},
+        {"moment_sprout_select_after_three_levels",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_SPROUT);
+             progress->hint = false;
+             progress->level_cur = 3;
+             s.Add(new CStartSproutScreen("terrain"), 47.0f);
+         }},
+        {"moment_sprout_select_all_won",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_SPROUT);
+             progress->hint = false;
+             progress->level_cur = 9;
+             progress->complete = true;
+             s.Add(new CStartSproutScreen("terrain"), 47.0f);
          }},
     };
 }

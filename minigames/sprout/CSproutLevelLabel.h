@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/entity/CEntity.h"
+#include "platform/hge/hge.h"
+
+#include <string>
+
+namespace OrbinFramework {
+
+// A text of the sprout level select on a plain rimmed plate centred at the
+// entity's place: the title, and each flower's level number. The plate is
+// light and the letters dark, so they read on the sky, the hills and the
+// flowers alike.
+class CSproutLevelLabel : public CEntity {
+public:
+    CSproutLevelLabel(const std::string& text, float fontScale);
+
+    void Render() override;
+
+    std::string text;
+    float fontScale;
+    DWORD plate = 0xFFF6E8C8;
+    DWORD ink = 0xFF3B2414;
+};
+
+}  // namespace OrbinFramework
