@@ -15,7 +15,9 @@
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace OrbinFramework {
@@ -33,6 +35,11 @@ const float kScrollStart = 520.0f;  // the list just below the box
 const float kBoxTop = -180.0f;
 const float kBoxBottom = 150.0f;
 const float kScrollEnd = -1600.0f;  // the last line has left the box
+// Lines fade in over this many px after their cell has wholly entered the
+// box and fade out as they near its other edge, so no cut letters show.
+const float kEdgeFade = 30.0f;
+// At the start the studio's logo and "presents" stand whole in the box.
+const float kScrollOpening = 260.0f;
 
 struct SRole {
     const char* caption;  // null: the producer's caption from the string table
@@ -60,16 +67,30 @@ const std::vector<SRole>& Roles() {
 
 const char* const kArtistNickname = "\n\"artgen\"";
 
-void DrawLogo(hgeResourceManager* resources, const char* spriteName, DWORD white, float x, float y, float s) {
+// How much of its opacity a thing spanning top..bottom keeps in the box:
+// none while any of it lies outside, full from kEdgeFade px inside on.
+float EdgeFade(float top, float bottom, float boxTop, float boxBottom) {
+    const float inside = std::min(top - boxTop, boxBottom - bottom);
+    return std::clamp(inside / kEdgeFade, 0.0f, 1.0f);
+}
+
+void DrawLogo(hgeResourceManager* resources, const char* spriteName, float alpha, float boxTop, float boxBottom,
+              float x, float y, float s) {
     hgeSprite* sprite = resources ? resources->GetSprite(spriteName) : nullptr;
     if (!sprite) return;
-    sprite->SetColor(white);
+    float hx = 0.0f, hy = 0.0f;
+    sprite->GetHotSpot(&hx, &hy);
+    const float top = y - hy * s;
+    const float fade = EdgeFade(top, top + sprite->GetHeight() * s, boxTop, boxBottom);
+    if (fade <= 0.0f) return;
+    sprite->SetColor(ScaleAlpha(0xFFFFFFFF, alpha * fade));
     sprite->RenderEx(x, y, 0.0f, s, s);
 }
 
 }  // namespace
 
 CCreditsScreen::CCreditsScreen(const std::string& entityName) : CScreenEntity(entityName) {
+    scroll = kScrollOpening;
     GetResourceGroupCounter()->AddRef(kCreditsGroup);
     window = MakeDialogWindow(this, 400.0f, 290.0f);
     picture = MakeDialogPicture(window, 0.8f, 1.2f);
@@ -95,43 +116,50 @@ void CCreditsScreen::Render() {
     if (!font || !engine || !engine->hge) return;
     const float x = window->GetAbsoluteX(), y = window->GetAbsoluteY();
     const float a = GetAbsoluteAlpha();
-    // Dark letters on the light parchment; the logos keep their own colours.
-    const DWORD white = ScaleAlpha(0xFFFFFFFF, a);
-    const DWORD ink = ScaleAlpha(kParchmentInk, a);
-    const DWORD caption = ScaleAlpha(kCaptionInk, a);
     auto text = [&](const char* key) {
         const char* t = LookupText(engine, key);
         return t ? t : key;
     };
 
-    font->SetColor(ink);
+    // Dark letters on the light parchment; the logos keep their own colours.
+    font->SetColor(ScaleAlpha(kParchmentInk, a));
     font->scale = 1.0f;
     // Below the window's top rim, which it touched 18 px higher.
     font->Render(x, y - 232.0f, HGETEXT_CENTER, text("CREDITS"));
 
-    engine->hge->Gfx_SetClipping(static_cast<int>(x - 200.0f), static_cast<int>(y + kBoxTop), 400,
+    const float boxTop = y + kBoxTop, boxBottom = y + kBoxBottom;
+    engine->hge->Gfx_SetClipping(static_cast<int>(x - 200.0f), static_cast<int>(boxTop), 400,
                                  static_cast<int>(kBoxBottom - kBoxTop));
+    // One line (or a block starting with newlines) faded by its cells' span.
+    auto say = [&](float at, DWORD colour, const char* words) {
+        const float lines = static_cast<float>(1 + std::count(words, words + std::strlen(words), '\n'));
+        // Lines go down by the spacing's size whatever its sign, as the font draws them.
+        const float cell = font->height * font->scale;
+        const float step = std::fabs(std::trunc(cell * font->spacing));
+        const float fade = EdgeFade(at, at + step * (lines - 1.0f) + cell, boxTop, boxBottom);
+        if (fade <= 0.0f) return;
+        font->SetColor(ScaleAlpha(colour, a * fade));
+        font->Render(x, at, HGETEXT_CENTER, words);
+    };
     const float top = y - 300.0f + scroll;
-    DrawLogo(engine->resources, "ZeltLogoMini", white, x, top, 0.7f);
+    DrawLogo(engine->resources, "ZeltLogoMini", a, boxTop, boxBottom, x, top, 0.7f);
     font->scale = 0.8f;
-    font->Render(x, top + 70.0f, HGETEXT_CENTER, text("CREDITS_PRESENTS"));
-    DrawLogo(engine->resources, "TarveloLogo", white, x, top + 180.0f, 0.8f);
+    say(top + 70.0f, kParchmentInk, text("CREDITS_PRESENTS"));
+    DrawLogo(engine->resources, "TarveloLogo", a, boxTop, boxBottom, x, top + 180.0f, 0.8f);
 
     float line = top + 290.0f;
     for (const SRole& role : Roles()) {
-        font->SetColor(caption);
-        font->Render(x, line, HGETEXT_CENTER, role.caption ? role.caption : text("CREDITS_PRODUCER"));
+        say(line, kCaptionInk, role.caption ? role.caption : text("CREDITS_PRODUCER"));
         line += 30.0f;
-        font->SetColor(ink);
         for (size_t i = 0; i < role.names.size(); ++i) {
             if (i) line += 25.0f;
-            font->Render(x, line, HGETEXT_CENTER, role.names[i]);
+            say(line, kParchmentInk, role.names[i]);
         }
         if (role.caption && std::string(role.caption) == "Artist") {
             // The nickname at half size, then the larger sections below.
             line += 25.0f;
             font->scale = 0.7f;
-            font->Render(x, line, HGETEXT_CENTER, kArtistNickname);
+            say(line, kParchmentInk, kArtistNickname);
             line += 8.0f;
             font->scale = 1.0f;
             line += 60.0f;

@@ -1,11 +1,16 @@
 #include "tribe/CIdeasEntity.h"
 
+#include "app/CGameData.h"
 #include "framework/entity/DrawSprite.h"
 #include "framework/entity/ResourceLookup.h"
+#include "framework/gui/CMyButtonEntity.h"
 #include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeSprite.h"
+#include "hud/tasks/CTaskButtonEntity.h"
+#include "world/CTerrainScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -54,11 +59,60 @@ bool OnScreen(const hgeRect& r) {
     return r.x1 >= m && r.y1 >= m && r.x2 <= kBubbleScreenW - m && r.y2 <= kBubbleScreenH - m;
 }
 
+// Within the screen's margin of the button's box.
+bool NearButton(const hgeRect& r, const hgeRect& button) {
+    const float m = kBubbleScreenMargin;
+    return r.x1 < button.x2 + m && button.x1 < r.x2 + m && r.y1 < button.y2 + m && button.y1 < r.y2 + m;
+}
+
+bool OnScreenClearOf(const std::vector<hgeRect>& buttons, const hgeRect& r) {
+    return OnScreen(r) && std::none_of(buttons.begin(), buttons.end(), [&](const hgeRect& b) { return NearButton(r, b); });
+}
+
+// The island screen's fixed buttons at the screen's top, drawn over the
+// island: the Task button's plate and Skip tutorial, while they show.
+std::vector<hgeRect> FixedTopButtons(CEngine* engine) {
+    std::vector<hgeRect> boxes;
+    CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+    if (!screen) return boxes;
+    hgeRect box;
+    if (screen->taskButton && screen->taskButton->IsShown())
+        if (hgeSprite* plate = LookupSprite(engine, "BgTaskBttn"))
+            boxes.push_back(*plate->GetBoundingBox(CTaskButtonEntity::kPlateX, CTaskButtonEntity::kPlateY, &box));
+    if (screen->skipButton && screen->skipButton->IsShown()) boxes.push_back(screen->skipButton->hitRect);
+    return boxes;
+}
+
+// The box moved the shortest way (down, sideways or up) until it keeps the
+// margin off each button it comes near, staying on the screen; (dx, dy)
+// gather the move.
+hgeRect OffButtons(const std::vector<hgeRect>& buttons, hgeRect box, float& dx, float& dy) {
+    const float m = kBubbleScreenMargin;
+    for (const hgeRect& b : buttons) {
+        if (!NearButton(box, b)) continue;
+        const std::pair<float, float> moves[] = {{0.0f, b.y2 + m - box.y1},
+                                                 {b.x2 + m - box.x1, 0.0f},
+                                                 {b.x1 - m - box.x2, 0.0f},
+                                                 {0.0f, b.y1 - m - box.y2}};
+        float best = 1e9f;
+        std::pair<float, float> chosen{0.0f, 0.0f};
+        for (const auto& [mx, my] : moves) {
+            const float length = std::abs(mx) + std::abs(my);
+            if (length < best && OnScreen(Moved(box, mx, my))) best = length, chosen = {mx, my};
+        }
+        box = Moved(box, chosen.first, chosen.second);
+        dx += chosen.first, dy += chosen.second;
+    }
+    return box;
+}
+
 // The box, moved up above the older bubbles it covers or else to one side
 // (the nearest free place wins); (x, y) move with it.
-hgeRect ClearOf(const std::vector<hgeRect>& older, const hgeRect& box, float& x, float& y) {
+hgeRect ClearOf(const std::vector<hgeRect>& buttons, const std::vector<hgeRect>& older, const hgeRect& box, float& x,
+                float& y) {
     auto clear = [&](const hgeRect& r) {
-        return OnScreen(r) && std::none_of(older.begin(), older.end(), [&](const hgeRect& o) { return Crosses(r, o); });
+        return OnScreenClearOf(buttons, r) &&
+               std::none_of(older.begin(), older.end(), [&](const hgeRect& o) { return Crosses(r, o); });
     };
     if (clear(box)) return box;
     const float w = box.x2 - box.x1, h = box.y2 - box.y1;
@@ -92,7 +146,7 @@ bool CIdeasEntity::IsDrawn() {
     return IsAlive() && !IsHidden() && GetAbsoluteAlpha() > 0.0f && (background || icon);
 }
 
-hgeRect CIdeasEntity::OwnBox(float& x, float& y, float& sx, float& sy) const {
+hgeRect CIdeasEntity::OwnBox(const std::vector<hgeRect>& buttons, float& x, float& y, float& sx, float& sy) const {
     const SAbsTransform t = GetAbsoluteTransform();
     const float grow = CarriesWord(key) ? kWordBubbleScale : 1.0f;
     sx = t.sx * grow, sy = t.sy * grow;
@@ -111,25 +165,29 @@ hgeRect CIdeasEntity::OwnBox(float& x, float& y, float& sx, float& sy) const {
     if (box.x2 > kBubbleScreenW - m) dx = kBubbleScreenW - m - box.x2;
     if (box.y1 < m) dy = m - box.y1;
     if (box.y2 > kBubbleScreenH - m) dy = kBubbleScreenH - m - box.y2;
+    // The fixed buttons at the top are drawn over the island: a bubble under
+    // them was mostly covered.
+    box = OffButtons(buttons, Moved(box, dx, dy), dx, dy);
     x += dx, y += dy;
-    return Moved(box, dx, dy);
+    return box;
 }
 
 hgeRect CIdeasEntity::Place(float& x, float& y, float& sx, float& sy) {
     // The older drawn bubbles in turn, each placed clear of those before it.
+    const std::vector<hgeRect> buttons = FixedTopButtons(engine);
     std::vector<hgeRect> older;
     for (CIdeasEntity* bubble : LiveBubbles()) {
         if (bubble != this && !bubble->IsDrawn()) continue;
         float bx, by, bsx, bsy;
-        const hgeRect box = bubble->OwnBox(bx, by, bsx, bsy);
-        const hgeRect placed = ClearOf(older, box, bx, by);
+        const hgeRect box = bubble->OwnBox(buttons, bx, by, bsx, bsy);
+        const hgeRect placed = ClearOf(buttons, older, box, bx, by);
         if (bubble == this) {
             x = bx, y = by, sx = bsx, sy = bsy;
             return placed;
         }
         older.push_back(placed);
     }
-    return OwnBox(x, y, sx, sy);
+    return OwnBox(buttons, x, y, sx, sy);
 }
 
 void CIdeasEntity::Update(float dt) {

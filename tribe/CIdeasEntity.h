@@ -9,6 +9,7 @@
 #include "framework/hge/hgeRect.h"
 
 #include <string>
+#include <vector>
 
 class hgeSprite;
 
@@ -22,8 +23,8 @@ public:
 
     void Update(float dt) override;
     void Render() override;
-    // Where it is drawn: over its member, whole on the screen and clear of
-    // the older bubbles drawn; (x, y) and the scales to draw it with.
+    // Where it is drawn: over its member, whole on the screen, off the
+    // island screen's fixed top buttons and clear of the older bubbles drawn; (x, y) and the scales to draw it with.
     hgeRect Place(float& x, float& y, float& sx, float& sy);
     // Alive, shown and not faded out.
     bool IsDrawn();
@@ -42,8 +43,9 @@ public:
     static constexpr float kWordBubbleScale = 1.75f;
 
 private:
-    // Over its member, moved in from the screen's edges.
-    hgeRect OwnBox(float& x, float& y, float& sx, float& sy) const;
+    // Over its member, moved in from the screen's edges and off the given
+    // buttons' boxes.
+    hgeRect OwnBox(const std::vector<hgeRect>& buttons, float& x, float& y, float& sx, float& sy) const;
 };
 
 }  // namespace OrbinFramework

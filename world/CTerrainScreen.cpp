@@ -20,6 +20,7 @@
 #include "hud/member/CInfoMainHumanScreen.h"
 #include "hud/CStatusHumanEntity.h"
 #include "hud/panel/CPanelScreen.h"
+#include "hud/panel/CPanelDetailEntity.h"
 #include "hud/panel/CPanelSmileEntity.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/tasks/CTaskButtonEntity.h"
@@ -111,7 +112,8 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
         MakeButton("NextHuman", "ButtonCorner", kWhite, nullptr, 340, 547, 18, 18, -0.5f, -0.5f, 1, 0, 0, this);
     // Its tip stands left of the arrow, over the portrait: beside the arrow
     // it hid the member's name.
-    AddHoverTip(nextHumanButton, 331, 536, 349, 558, "TEXT_NEXT_HUMAN", kNextHumanTipDx, kNextHumanTipDy);
+    nextHumanTip =
+        AddHoverTip(nextHumanButton, 331, 536, 349, 558, "TEXT_NEXT_HUMAN", kNextHumanTipDx, kNextHumanTipDy);
     UpdateNextHumanButton();
     currentHumanButton = MakeButton("CurrHuman", nullptr, kWhite, nullptr, 284, 547, 54, 70, 1, 1, 1, 0, 0, this);
 
@@ -219,8 +221,8 @@ CMyButtonEntity* CTerrainScreen::MakeButton(const std::string& name, const char*
     return button;
 }
 
-void CTerrainScreen::AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom,
-                                 const char* key, float tipDx, float tipDy) {
+CPanelSmileEntity* CTerrainScreen::AddHoverTip(CMyButtonEntity* button, float left, float top, float right,
+                                               float bottom, const char* key, float tipDx, float tipDy) {
     auto* tip = new CPanelSmileEntity(hgeRect(left, top, right, bottom));
     tip->AttachTo(button);
     // The button's scale (a mirrored arrow) would scale and turn the offset.
@@ -229,6 +231,7 @@ void CTerrainScreen::AddHoverTip(CMyButtonEntity* button, float left, float top,
     const char* text = LookupText(engine, key);
     tip->ShowDetail(text ? text : "");
     AddToManager(tip);
+    return tip;
 }
 
 void CTerrainScreen::AddEdgeArrow(const SPointerRect& rect, float px, float py, float angleRad,
@@ -567,11 +570,13 @@ void CTerrainScreen::OnButtonPressed(const std::string& name) {
             next->SetSelected(true);
         }
         // Members inside huts (asleep, mostly) are passed without a sign on
-        // the island: the status line says so once.
+        // the island: from then on the arrow's hover tip says so. The status
+        // line keeps the selected member's doing.
         const bool someInHut = std::any_of(world->humans.begin(), world->humans.end(),
                                            [](const CHumanEntity* human) { return human->inHut; });
-        if (someInHut && !toldHutsPassed && panel && panel->statusLine) {
-            panel->statusLine->ShowNotice("TEXT_NEXT_HUMAN_SKIPS_HUTS");
+        if (someInHut && !toldHutsPassed && nextHumanTip && nextHumanTip->detail) {
+            const char* text = LookupText(engine, "TEXT_NEXT_HUMAN_TIP_HUTS");
+            if (text) nextHumanTip->detail->text = text;
             toldHutsPassed = true;
         }
         if (h && h->hintId == HINT_FAST_NEXT_HUMAN_BTTN) world->CloseFastHint(HINT_FAST_NEXT_HUMAN_BTTN);

@@ -25,6 +25,7 @@ class CInfoHumanScreen;
 class CMovePointerEntity;
 class CMyButtonEntity;
 class CObject;
+class CPanelSmileEntity;
 class CStatusObjectEntity;
 class CPanelScreen;
 class CTaskButtonEntity;
@@ -114,7 +115,9 @@ public:
     CPanelScreen* panel = nullptr;
     // Between HideHud and ShowHud: the Task button stays hidden too.
     bool hudHidden = false;
-    // The status line has said that Next member passes members inside huts.
+    // The next-member arrow's hover tip, its child; it dies with the arrow.
+    CPanelSmileEntity* nextHumanTip = nullptr;
+    // The arrow's tip has been told that it passes members inside huts.
     bool toldHutsPassed = false;
     // The ten edge arrows in creation order; they die as children.
     std::vector<CMovePointerEntity*> arrows;
@@ -134,8 +137,8 @@ private:
     // A hover tip over a HUD button, following it when it hides or pauses.
     // The tip's lower left corner stands at the button's place moved by
     // (tipDx, tipDy) screen pixels.
-    void AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom, const char* key,
-                     float tipDx = 0.0f, float tipDy = 0.0f);
+    CPanelSmileEntity* AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom,
+                                   const char* key, float tipDx = 0.0f, float tipDy = 0.0f);
     void ScrollToHuman(CHumanEntity* human);
     CHumanEntity* PanelHuman() const;
 };

@@ -88,8 +88,9 @@ TEST_F(CreditsTest, ScrollStartsOverInTheFirstFrameBelowTheEnd) {
 
 TEST_F(CreditsTest, TheListIsDrawnInsideTheClippedBoxAndTheTitleAboveIt) {
     Open();
-    // Mid-way, so that logos, captions and names all pass through the box.
-    for (float scroll : {520.0f, 100.0f, -700.0f}) {
+    // At the opening and mid-way, so that logos, captions and names all pass
+    // through the box (lines wholly out of it are not drawn).
+    for (float scroll : {credits->scroll, 100.0f, -700.0f}) {
         SCOPED_TRACE(scroll);
         credits->scroll = scroll;
         const auto draws = DrawsOf(credits);
@@ -105,7 +106,7 @@ TEST_F(CreditsTest, TheListIsDrawnInsideTheClippedBoxAndTheTitleAboveIt) {
         EXPECT_EQ(std::vector<int>(draws[resetAt].clip, draws[resetAt].clip + 4), (std::vector<int>{0, 0, 0, 0}));
         ASSERT_GT(clipAt, 0u);
         for (size_t i = 0; i < clipAt; ++i) EXPECT_LT(draws[i].quad.v[2].y, 110.0f) << "title below the box's top";
-        EXPECT_GT(resetAt - clipAt, 10u) << "the list draws";
+        EXPECT_GT(resetAt - clipAt, 3u) << "the list draws what stands in the box";
     }
 }
 

@@ -458,8 +458,10 @@ protected:
         int seq = 0;
         CEntity* owner = nullptr;
         Text* line = nullptr;
+        bool scrollBox = false;
         const auto clip = [&](CEntity* e, const float* box) {
-            if (box[2] > 0 && box[3] > 0) frames.push_back({e, {box[0], box[1]}, {box[2], 0}, {0, box[3]}, false, true});
+            scrollBox = box[2] > 0 && box[3] > 0;
+            if (scrollBox) frames.push_back({e, {box[0], box[1]}, {box[2], 0}, {0, box[3]}, false, true});
             line = nullptr;
         };
         DrawEachAlone(*stage, [&](CEntity* e, const hgeQuad& q) {
@@ -467,6 +469,12 @@ protected:
             if (e != owner) owner = e, line = nullptr;
             ++seq;
             auto font = fonts.find(q.tex);
+            // Letters fading in or out at a scroll box's edge are passing
+            // by, not there to be read.
+            if (font != fonts.end() && scrollBox && !Solid(q)) {
+                line = nullptr;
+                return;
+            }
             if (font == fonts.end()) {
                 const bool window =
                     std::count(windowTextures.begin(), windowTextures.end(), q.tex) && dynamic_cast<CSpriteEntity*>(e);
@@ -2886,6 +2894,50 @@ TEST_F(NewcomerFitTest, TheCreditsScrollStopsWellAboveTheirOkButton) {
             if (t.owner == credits && !t.ink.empty() && t.InkBox().y1 > okTop - kGap)
                 ADD_FAILURE() << Describe(t) << " comes within " << kGap << " px of the OK button at " << okTop;
     }
+}
+
+// The credits' lines fade out before they reach the edges of their scroll box:
+// no letter or logo that crosses an edge shows (all its corners under 0x10
+// alpha), and the list opens with its first lines whole in the box. Lines
+// were cut in half at the box's foot, and the box stood empty for 2 s first.
+TEST_F(NewcomerFitTest, TheCreditsShowNoLineCutAtTheirScrollBoxAndOpenWithTheFirst) {
+    stage->Profiles({"KAI"});
+    auto* credits = stage->Add(new CCreditsScreen("credits"), 20.0f);
+    const float opening = credits->scroll;
+    stage->Settle();
+    HGE* hge = stage->app->hge;
+    // Whole letters and logos in the box, drawn at full opacity.
+    auto drawn = [&](float scroll, const std::string& what) {
+        SCOPED_TRACE(what);
+        credits->scroll = scroll;
+        hge_test::ClearDraws();
+        hge->Gfx_BeginScene(0);
+        credits->Render();
+        hge->Gfx_EndScene();
+        int whole = 0;
+        bool clipped = false;
+        float box[4] = {0, 0, 0, 0};
+        for (const auto& d : hge_test::Draws()) {
+            if (d.kind == hge_test::DrawRecord::Clip) {
+                clipped = d.clip[2] > 0 && d.clip[3] > 0;
+                for (int i = 0; i < 4; ++i) box[i] = static_cast<float>(d.clip[i]);
+                continue;
+            }
+            if (d.kind != hge_test::DrawRecord::Quad || !clipped) continue;
+            float y0 = 1e9f, y1 = -1e9f;
+            for (const auto& v : d.quad.v) y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+            if (InsideClip(d.quad, box)) {
+                whole += Solid(d.quad);
+            } else if (y1 > box[1] && y0 < box[1] + box[3] && !FadedOut(d.quad)) {
+                ADD_FAILURE() << "a quad from y " << y0 << " to " << y1 << " shows across the edge of the box from "
+                              << box[1] << " to " << box[1] + box[3] << ", alpha " << (d.quad.v[0].col >> 24);
+            }
+        }
+        return whole;
+    };
+    for (float scroll = 520.0f; scroll >= -1600.0f; scroll -= 7.0f)
+        drawn(scroll, "scrolled by " + std::to_string(scroll));
+    EXPECT_GE(drawn(opening, "the opening"), 5) << "the first lines stand whole in the box when the credits open";
 }
 
 // The build menu's costs read as well as the buildings' names: each number's

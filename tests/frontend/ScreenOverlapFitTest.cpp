@@ -331,6 +331,24 @@ public:
                                    " px of the screen's edge: its picture spans " + d.ink.Str());
     }
 
+    // A picture keeps `margin` px off the Task button's plate and off Skip
+    // tutorial, which are drawn over the island.
+    void CheckClearOfTopButtons(const std::function<bool(CEntity*)>& which, float margin) {
+        auto topButton = [](CEntity* e) {
+            for (; e; e = e->parent)
+                if (dynamic_cast<CTaskButtonEntity*>(e) || e->name == "SkipTutorial") return true;
+            return false;
+        };
+        for (const Drawn& d : drawn) {
+            if (!which(d.owner)) continue;
+            const Area grown{d.ink.x0 - margin, d.ink.y0 - margin, d.ink.x1 + margin, d.ink.y1 + margin};
+            for (const Drawn& b : drawn)
+                if (!b.letter && topButton(b.owner) && !grown.Common(b.ink, 0.0f).Empty())
+                    problems.push_back(Name(d.owner) + " at " + d.ink.Str() + " stands within " +
+                                       std::to_string(margin) + " px of " + Name(b.owner) + " at " + b.ink.Str());
+        }
+    }
+
     // One line of letters: consecutive letters of one owner on one row.
     struct Line {
         CEntity* owner;
@@ -562,6 +580,17 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              member->SetAbsolutePosition(-40.0f, 200.0f);
          },
          [](T& t) { t.CheckClearOfScreenEdges([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }, 4.0f); }},
+        // Members near the fixed buttons at the top: their bubbles stand off
+        // the Task plate and Skip tutorial, which were drawn over them.
+        {"a member past the screen's top left corner, under the Task button",
+         [](Stage& s) { MemberThinkingUnderTopButtons(s, -30.0f, -30.0f); },
+         [](T& t) { t.CheckClearOfTopButtons([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }, 4.0f); }},
+        {"a member just below the Task button",
+         [](Stage& s) { MemberThinkingUnderTopButtons(s, 70.0f, 80.0f); },
+         [](T& t) { t.CheckClearOfTopButtons([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }, 4.0f); }},
+        {"a member under Skip tutorial",
+         [](Stage& s) { MemberThinkingUnderTopButtons(s, 720.0f, 70.0f); },
+         [](T& t) { t.CheckClearOfTopButtons([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }, 4.0f); }},
         {"a site's panel closing as the victory band comes in", SitePanelClosingUnderTheBand, islandLayer},
         {"the rename step's hint beside the rename dialog",
          [](Stage& s) {

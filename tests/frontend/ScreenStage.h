@@ -13,6 +13,7 @@
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntity.h"
 #include "framework/entity/CEntityManager.h"
+#include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CQuestionScreen.h"
 #include "framework/gui/CWinMiniGameScreen.h"
@@ -48,6 +49,7 @@
 #include "hud/CStatusHumanEntity.h"
 #include "hud/member/CInfoMainHumanScreen.h"
 #include "hud/panel/CPanelScreen.h"
+#include "hud/tasks/CTaskButtonEntity.h"
 #include "hud/tasks/CTaskManager.h"
 #include "objects/CBuildScreen.h"
 #include "objects/CPterodactylEntity.h"
@@ -652,6 +654,22 @@ inline void SitePanelClosingUnderTheBand(Stage& s) {
     if (GetTaskManager()->LoadTask(0)) screen->ShowTaskScreen(true, false);
 }
 
+// A member of the island at (x, y) on the screen with a question mark over
+// its head, the Task button and Skip tutorial shown at the screen's top.
+inline void MemberThinkingUnderTopButtons(Stage& s, float x, float y) {
+    CTerrainScreen* screen = Island(s);
+    if (!screen || screen->world->humans.empty()) return;
+    for (CMyButtonEntity* button : {static_cast<CMyButtonEntity*>(screen->taskButton), screen->skipButton}) {
+        button->Show();
+        button->Resume();
+    }
+    CHumanEntity* member = screen->world->humans.front();
+    member->SetAbsolutePosition(x, y);
+    member->ShowIdea("IdeasQuestion", CHumanEntity::kIdeaSeconds);
+    for (int i = 0; i < 10; ++i) s.Frame(0.05f);
+    member->SetAbsolutePosition(x, y);
+}
+
 // Three members of the island with a "no food" bubble each, nobody
 // selected, a food store laid just above where the first stood; members
 // wander while frames run, GatherOnOneSpot puts them back on that spot.
@@ -946,6 +964,18 @@ inline std::vector<Screen> IslandChainScreens() {
         screens.push_back({"victory_band_" + std::to_string(n), [n](Stage& s) { VictoryBand(s, n); }});
     }
     for (const Tip& t : IslandTips()) screens.push_back({t.name, [t](Stage& s) { IslandTip(s, t.x, t.y); }});
+    // The next-member tip once the arrow has passed a member inside a hut.
+    screens.push_back({"tip_next_member_passing_huts", [](Stage& s) {
+                           IslandTip(s, 340, 547);
+                           CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+                           if (!screen) return;
+                           for (CHumanEntity* h : screen->world->humans)
+                               if (!h->selected) {
+                                   h->inHut = true;
+                                   break;
+                               }
+                           screen->OnButtonPressed("NextHuman");
+                       }});
     return screens;
 }
 

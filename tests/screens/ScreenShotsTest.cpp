@@ -93,6 +93,24 @@ std::vector<Screen> PlayedMoments() {
              progress->complete = true;
              s.Add(new CStartSproutScreen("terrain"), 47.0f);
          }},
+        {"moment_credits_opening",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             auto* credits = s.Add(new CCreditsScreen("credits"), 20.0f);
+             const float opening = credits->scroll;
+             s.Settle();
+             credits->scroll = opening;
+         }},
+        {"moment_credits_lines_fading_at_the_edges",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             auto* credits = s.Add(new CCreditsScreen("credits"), 20.0f);
+             s.Settle();
+             credits->scroll = -310.0f;
+         }},
+        {"moment_bubble_past_the_corner_under_the_task_button",
+         [](Stage& s) { MemberThinkingUnderTopButtons(s, -30.0f, -30.0f); }},
+        {"moment_bubble_under_skip_tutorial", [](Stage& s) { MemberThinkingUnderTopButtons(s, 720.0f, 70.0f); }},
     };
 }
 

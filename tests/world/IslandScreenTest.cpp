@@ -263,10 +263,10 @@ TEST_F(IslandScreenTest, MemberButtonsFollowTheSelectionAndNextHumanSkipsHuts) {
         Frame(400, 300);
         EXPECT_EQ(screen->GetPanelHumanId(), s.expected);
         EXPECT_TRUE(world->FindHumanById(s.expected)->selected);
-        // Said on the status line at the first press only.
-        EXPECT_EQ(screen->panel->statusLine->IsNoticeShown(), &s == &steps[0]);
-        EXPECT_EQ(screen->panel->statusLine->noticeKey, "TEXT_NEXT_HUMAN_SKIPS_HUTS");
-        screen->panel->statusLine->noticeLeft = 0.0f;
+        // Told in the arrow's hover tip from the first press on; the status
+        // line keeps the selected member's doing.
+        EXPECT_TRUE(screen->toldHutsPassed);
+        EXPECT_FALSE(screen->panel->statusLine->IsNoticeShown());
     }
     for (CHumanEntity* h : world->humans) h->SetSelected(false);
     Frame(400, 300);
