@@ -71,6 +71,11 @@
 #include "objects/CButtonBuildEntity.h"
 #include "objects/CGrassEntity.h"
 #include "tribe/CIdeasEntity.h"
+#include "app/SLevelProgress.h"
+#include "minigames/sprout/CFlowerIcon.h"
+#include "minigames/sprout/CSproutLevelLabel.h"
+#include "minigames/compare/CBttnCompare.h"
+#include "minigames/compare/CompareSpots.h"
 #include "framework/gui/LookupText.h"
 
 #include <gtest/gtest.h>
@@ -930,6 +935,17 @@ protected:
                        font.fill.g * ((t.colour >> 8) & 0xFF) / 255.0f * a + ground.g * (1 - a),
                        font.fill.b * (t.colour & 0xFF) / 255.0f * a + ground.b * (1 - a)};
         return ReaderContrast(fill, ground);
+    }
+
+    // The least contrast of a text's fill against what lies right behind
+    // it, sampled every 2 px inside its ink.
+    float WorstFillContrast(const Text& t) {
+        const Box box = t.InkBox();
+        float worst = 1e9f;
+        for (float y = box.y0 + 1; y < box.y1; y += 2)
+            for (float x = box.x0 + 1; x < box.x1; x += 2)
+                worst = std::min(worst, FillContrast(t, Behind({x, y}, t.firstSeq)));
+        return worst;
     }
 
     // A text on a light ground (a parchment, a plate: luminance 0.5 or more)
@@ -2632,11 +2648,7 @@ TEST_F(NewcomerFitTest, SmallTextsReadOnThePlainGroundRightBehindThem) {
         std::map<CEntity*, float> tallest = TallestBodyPerOwner();
         for (const Text& t : texts) {
             const Box box = t.InkBox();
-            float worst = 1e9f;
-            for (float y = box.y0 + 1; y < box.y1; y += 2)
-                for (float x = box.x0 + 1; x < box.x1; x += 2)
-                    worst = std::min(worst, FillContrast(t, Behind({x, y}, t.firstSeq)));
-            EXPECT_GE(worst, kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
+            EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
             EXPECT_GE(tallest[t.owner], kLeastHeight) << Describe(t) << ": its letters' height";
             if (c.widest > 0.0f) EXPECT_LE(box.x1 - box.x0, c.widest) << Describe(t) << ": its width";
         }
@@ -3219,12 +3231,7 @@ TEST_F(NewcomerFitTest, EveryObjectDescriptionReadsLikeTheStatusLineInsideItsBox
             if (t.owner != panel->description) continue;
             EXPECT_GE(tallest[t.owner], statusLine - kHeightSlack)
                 << Describe(t) << ": its letters beside the status line's " << statusLine << " px";
-            const Box box = t.InkBox();
-            float worst = 1e9f;
-            for (float y = box.y0 + 1; y < box.y1; y += 2)
-                for (float x = box.x0 + 1; x < box.x1; x += 2)
-                    worst = std::min(worst, FillContrast(t, Behind({x, y}, t.firstSeq)));
-            EXPECT_GE(worst, kLeastContrast) << Describe(t) << ": its fill against the wood right behind it";
+            EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the wood right behind it";
         }
         problems.clear();
         CheckObjectPanelDescriptions();
@@ -3279,12 +3286,7 @@ TEST_F(NewcomerFitTest, AMatch3RewardReadsAtEveryMomentOfItsRise) {
                     texts.end());
         EXPECT_FALSE(texts.empty()) << "not drawn";
         for (const Text& t : texts) {
-            const Box box = t.InkBox();
-            float worst = 1e9f;
-            for (float y = box.y0 + 1; y < box.y1; y += 2)
-                for (float x = box.x0 + 1; x < box.x1; x += 2)
-                    worst = std::min(worst, FillContrast(t, Behind({x, y}, t.firstSeq)));
-            EXPECT_GE(worst, kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
+            EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
         }
     }
     GetResourceGroupCounter()->Release(kMatch3BoardGroup);
@@ -3406,9 +3408,6 @@ TEST_F(ScreenFitTest, EveryHintAboutTheBarLeavesTheStatusLineClear) {
     EXPECT_GT(checked, 0) << "no hint stood over the island with the status line shown";
 }
 
-#include "app/SLevelProgress.h"
-#include "minigames/sprout/CFlowerIcon.h"
-#include "minigames/sprout/CSproutLevelLabel.h"
 
 // The sprout level map says what it is and what to do: a title at the top,
 // and each flower's level number on the stalk below its head, the next level
@@ -3453,12 +3452,8 @@ TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheN
             Box& ink = inks[t.owner];
             ink.Add({t.InkBox().x0, t.InkBox().y0});
             ink.Add({t.InkBox().x1, t.InkBox().y1});
-            float worst = 1e9f;
             const Box box = t.InkBox();
-            for (float y = box.y0 + 1; y < box.y1; y += 2)
-                for (float x = box.x0 + 1; x < box.x1; x += 2)
-                    worst = std::min(worst, FillContrast(t, Behind({x, y}, t.firstSeq)));
-            EXPECT_GE(worst, kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
+            EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
             EXPECT_TRUE(screen.Contains(box)) << Describe(t) << " " << show(box) << " leaves the screen";
             for (const Frame& b : buttons)
                 EXPECT_TRUE(b.ink.Common(box).Empty()) << Describe(t) << " lies on the " << Describe(b);
@@ -3492,8 +3487,6 @@ TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheN
     }
 }
 
-#include "minigames/compare/CBttnCompare.h"
-#include "minigames/compare/CompareSpots.h"
 
 // The compare game's found counter stands whole on its plaque, its digits
 // in the middle of it, from none found to all six: it ran out of the
@@ -3536,11 +3529,6 @@ TEST_F(NewcomerFitTest, TheSproutScorePanelsTextsReadByTheirFill) {
         [](const Text& t) { return dynamic_cast<CMiniGame_1_Screen*>(t.owner) && t.InkBox().x1 < 200.0f; }));
     EXPECT_EQ(texts.size(), 3u) << "the title, the score and the level";
     for (const Text& t : texts) {
-        const Box box = t.InkBox();
-        float worst = 1e9f;
-        for (float y = box.y0 + 1; y < box.y1; y += 2)
-            for (float x = box.x0 + 1; x < box.x1; x += 2)
-                worst = std::min(worst, FillContrast(t, Behind({x, y}, t.firstSeq)));
-        EXPECT_GE(worst, kLeastContrast) << Describe(t) << ": its fill against the panel right behind it";
+        EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the panel right behind it";
     }
 }
