@@ -29,13 +29,23 @@ public:
 
     CStatusHumanEntity();
 
-    // Only stores: the next update starts a slide.
-    void SetHuman(CHumanEntity* member) { human = member; }
+    // Only stores: the next update starts a slide. A notice about another
+    // member ends here: it told of the member no longer selected.
+    void SetHuman(CHumanEntity* member) {
+        if (noticeAbout && noticeAbout != member) {
+            noticeLeft = 0.0f;
+            noticeAbout = nullptr;
+        }
+        human = member;
+    }
     // The text of the key, shown from the next update for kNoticeSeconds;
-    // a later notice replaces it.
-    void ShowNotice(const std::string& key) {
+    // a later notice replaces it. A notice about a member (a refused order)
+    // ends when the selection moves off that member; one about the tribe
+    // (a food eaten up) lasts its time.
+    void ShowNotice(const std::string& key, const CHumanEntity* about = nullptr) {
         noticeKey = key;
         noticeLeft = kNoticeSeconds;
+        noticeAbout = about;
     }
     bool IsNoticeShown() const { return noticeLeft > 0.0f; }
     void Update(float dt) override;
@@ -59,6 +69,9 @@ public:
     std::string noticeKey;
     // Game seconds the notice still shows.
     float noticeLeft = 0.0f;
+    // The member the notice is about, or null for the tribe's; never read,
+    // only compared.
+    const CHumanEntity* noticeAbout = nullptr;
 
 private:
     void StartSlide(float to);

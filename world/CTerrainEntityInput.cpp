@@ -60,7 +60,7 @@ void TellWhyRefused(const CHumanEntity& human) {
                       : human.GetAge() < CHumanEntity::kChildAge ? "TEXT_CHILD_NO_WORK"
                                                                   : nullptr;
     CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
-    if (key && screen && screen->panel && screen->panel->statusLine) screen->panel->statusLine->ShowNotice(key);
+    if (key && screen && screen->panel && screen->panel->statusLine) screen->panel->statusLine->ShowNotice(key, &human);
 }
 
 // The first entity of the list that qualifies, passed over while the

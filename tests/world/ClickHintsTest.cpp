@@ -188,6 +188,45 @@ TEST_F(ClickHintsTest, AnIllMemberOrAChildRefusingWorkSaysWhyOnTheStatusLine) {
     }
 }
 
+// A refusal's notice tells of the member who refused: once the player
+// selects another member it ends, and the new member's own line shows. A
+// notice about the tribe (a food eaten up) outlasts the change.
+TEST_F(ClickHintsTest, ARefusalNoticeEndsWhenTheSelectionMovesToAnotherMember) {
+    world->pendingHints.clear();
+    GiveTools(true);
+    CStatusHumanEntity* line = screen->panel ? screen->panel->statusLine : nullptr;
+    ASSERT_NE(line, nullptr);
+    CHumanEntity* other =
+        world->AddHuman(hgeVector(64, 40), world->NextHumanId(), 30, false, tribe_test::Look(false), "Bo", 2);
+    struct Case {
+        const char* what;
+        bool refused;  // else a notice about the tribe
+        bool lastsOver;
+    } cases[] = {
+        {"an ill member's refusal", true, false},
+        {"a food eaten up", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        other->SetSelected(false);
+        member->SetSelected(true);
+        member->ClearCommands();
+        member->SetIll(c.refused);
+        Run(0.1f, 0.05f);
+        if (c.refused)
+            ClickOn(palm);
+        else
+            line->ShowNotice("TEXT_FOOD_OUT_BANANAS");
+        ASSERT_TRUE(line->IsNoticeShown());
+        member->SetSelected(false);
+        other->SetSelected(true);
+        Run(0.1f, 0.05f);
+        EXPECT_EQ(line->human, other);
+        EXPECT_EQ(line->IsNoticeShown(), c.lastsOver);
+        member->SetIll(false);
+    }
+}
+
 // Nothing else on the bar tells a child from a grown member: what a child
 // does of its own says so.
 TEST_F(ClickHintsTest, AChildsOwnPlaySaysChildOnTheStatusLine) {
