@@ -22,6 +22,7 @@
 #include "framework/hge/hgeVector.h"
 #include "tribe/CSymbolEntity.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace OrbinFramework {
@@ -34,7 +35,12 @@ constexpr int kEnter = 13;
 constexpr float kManFigureX = -490.0f;
 constexpr float kWomanFigureX = -55.0f;
 constexpr float kFigureY = -120.0f;
-constexpr float kHoverNameY = 158.0f;
+// A hover label's ink ends this far above its button's hit box (the painted
+// plate reaches up to 7 px above it), and keeps this far in from the 800 px
+// screen's sides.
+constexpr float kHoverAboveButton = 12.0f;
+constexpr float kHoverScreenMargin = 8.0f;
+constexpr float kHoverScreenW = 800.0f;
 
 // Arrow offsets from the figure of the same sex, in the order L1, R1, .., L4, R4.
 struct SArrowPlace {
@@ -314,22 +320,36 @@ void CPNameScreen::Render() {
     RenderHoverName(ink);
 }
 
-std::string CPNameScreen::HoverName() const {
+const CMyButtonEntity* CPNameScreen::HoveredButton() const {
     for (const CMyButtonEntity* play : {manPlayButton, womanPlayButton})
-        if (play && play->highlighted && !play->IsHidden())
-            return play->captionKey == "STOP" ? TextOrEmpty(engine, "TEXT_HOVER_STOP_FIGURE")
-                                              : TextOrEmpty(engine, "TEXT_HOVER_PLAY_FIGURE");
-    if (cancelButton && cancelButton->highlighted) return TextOrEmpty(engine, "TEXT_HOVER_CANCEL_NEW_PLAYER");
-    return "";
+        if (play && play->highlighted && !play->IsHidden()) return play;
+    if (cancelButton && cancelButton->highlighted) return cancelButton;
+    return nullptr;
+}
+
+std::string CPNameScreen::HoverName() const {
+    const CMyButtonEntity* hovered = HoveredButton();
+    if (!hovered) return "";
+    if (hovered == cancelButton) return TextOrEmpty(engine, "TEXT_HOVER_CANCEL_NEW_PLAYER");
+    return hovered->captionKey == "STOP" ? TextOrEmpty(engine, "TEXT_HOVER_STOP_FIGURE")
+                                         : TextOrEmpty(engine, "TEXT_HOVER_PLAY_FIGURE");
 }
 
 void CPNameScreen::RenderHoverName(DWORD ink) {
     const std::string said = HoverName();
+    const CMyButtonEntity* hovered = HoveredButton();
     CBitmapFont* small = GetFontRegistry()->GetFont("SmallPlain");
-    if (said.empty() || !small) return;
-    // Between the portrait and the buttons' row, across the window.
+    if (said.empty() || !hovered || !small) return;
+    // Just above its own button, kept on the screen: across the window's
+    // middle it stood far from the buttons it named.
     SetFontLook(small, 0.75f, ink);
-    small->Render(window->GetAbsoluteX(), window->GetAbsoluteY() + kHoverNameY, HGETEXT_CENTER, said.c_str());
+    const float x = (hovered->hitRect.x1 + hovered->hitRect.x2) / 2.0f;
+    const hgeRect box = small->GetInkBox(x, 0.0f, HGETEXT_CENTER, said.c_str());
+    const float half = (box.x2 - box.x1) / 2.0f;
+    const float left = kHoverScreenMargin + half, right = kHoverScreenW - kHoverScreenMargin - half;
+    const float placedX = std::min(std::max(x, left), right);
+    const float top = hovered->hitRect.y1 - kHoverAboveButton - box.y2;
+    small->Render(placedX, top, HGETEXT_CENTER, said.c_str());
     small->scale = 1.0f;
 }
 

@@ -38,6 +38,8 @@ public:
     // What the button under the mouse does, for the figure's Stop or Play
     // and for Cancel; "" over any other place.
     std::string HoverName() const;
+    // The Play/Stop or Cancel button under the mouse, or null.
+    const CMyButtonEntity* HoveredButton() const;
 
     CQuestionListener* opener;
     CWindowEntity* window = nullptr;

@@ -15,6 +15,7 @@
 #include "framework/gui/CResourceGroupCounter.h"
 #include "framework/gui/DialogParts.h"
 #include "framework/gui/LookupText.h"
+#include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
 #include "hud/map/CMapClipEntity.h"
@@ -39,6 +40,10 @@ constexpr float kClipStartLayer = 0.5f;
 constexpr float kClipEndLayer = 35.05f;
 // The stones' marks over everything the island draws, under the outline.
 constexpr float kGemMarkerLayer = 35.07f;
+
+// The title plate of the window's picture spans y 2 to 36.
+constexpr float kMapTitleMiddleY = 19.0f;
+constexpr float kMapTitleScale = 0.9f;
 
 bool LeftButtonWentDown(CEngine* engine) { return engine && engine->hge && engine->hge->Input_KeyDown(HGEK_LBUTTON); }
 
@@ -300,12 +305,17 @@ void CMapScreen::Render() {
         window->SetColor(ScaleAlpha(0xFFFFFFFF, a));
         window->Render(400.0f, 300.0f);
     }
-    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+    // Dark letters without a rim on the light title plate, their ink
+    // centred in it: drawn from the screen's top, they sat low over the
+    // plate's lower border.
+    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     const char* title = LookupText(engine, "MAP");
     if (!font || !title) return;
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
-    font->scale = 1.1f;
-    font->Render(400.0f, 0.0f, HGETEXT_CENTER, title);
+    font->SetColor(ScaleAlpha(kParchmentInk, a));
+    font->scale = kMapTitleScale;
+    const hgeRect ink = font->GetInkBox(400.0f, 0.0f, HGETEXT_CENTER, title);
+    font->Render(800.0f - (ink.x1 + ink.x2) / 2.0f, kMapTitleMiddleY - (ink.y1 + ink.y2) / 2.0f, HGETEXT_CENTER,
+                 title);
     font->scale = 1.0f;
 }
 

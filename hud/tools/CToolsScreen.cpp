@@ -39,6 +39,10 @@ constexpr float kToolLabelScale = 1.0f;
 constexpr float kToolLabelPadX = 6.0f;
 constexpr float kToolLabelPadY = 4.0f;
 constexpr DWORD kToolLabelPlate = 0xFFF6E8C8;
+// The OK button on its ledge (y 530 to 574 on the picture), its painted
+// plate (38 px tall) inside the wall's frame, which ends at y 570.
+constexpr float kDoneY = 550.0f;
+constexpr float kDoneScaleY = 0.55f;
 // The picture's free corner left of the axe, where the hovered place speaks.
 const hgeRect kToolHoverBox(40.0f, 72.0f, 210.0f, 205.0f);
 
@@ -51,9 +55,14 @@ CToolsScreen::CToolsScreen() {
     doneButton->SetSprite("ButtonWhite");
     doneButton->colour = 0xFFD3F900;
     doneButton->SetCaption("OK");
-    doneButton->SetPosition(400.0f, 560.0f);
+    // Low and flat enough to stand on its ledge inside the frame, clear of
+    // the Bag's name plate above: at full height it hung below the window.
+    doneButton->vscale = kDoneScaleY;
+    doneButton->OnScaleChanged();
+    doneButton->captionScale = 0.85f;
+    doneButton->SetPosition(400.0f, kDoneY);
     doneButton->SetOrder(1.0f);
-    doneButton->SetHitSize(130, 60);
+    doneButton->SetHitSize(130, 40);
     doneButton->hotKeys.push_back(HGEK_ENTER);
     AddToManager(engine, doneButton);
     SetAlpha(0.2f);

@@ -3532,3 +3532,109 @@ TEST_F(NewcomerFitTest, TheSproutScorePanelsTextsReadByTheirFill) {
         EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the panel right behind it";
     }
 }
+
+// The overview map's title stands in the middle of its plate (x 300 to 500,
+// y 2 to 36 on the window's picture), 4 px or more inside it, and reads on
+// the light plate as the eye sees it: its letters' fill stands out by 4.5:1
+// at every point right behind it. White rimmed letters sat low, over the
+// plate's lower border.
+TEST_F(NewcomerFitTest, TheMapsTitleStandsInTheMiddleOfItsPlateInDarkLetters) {
+    constexpr float kLeastContrast = 4.5f, kInside = 4.0f, kOffMiddle = 2.0f;
+    const Box plate{300.0f, 2.0f, 500.0f, 36.0f};
+    ASSERT_TRUE(MeasureTextsOf([](Stage& s) { MapShown(s); },
+                               [](const Text& t) { return dynamic_cast<CMapScreen*>(t.owner) != nullptr; }));
+    for (const Text& t : texts) {
+        const Box ink = t.InkBox();
+        EXPECT_TRUE((Box{plate.x0 + kInside, plate.y0 + kInside, plate.x1 - kInside, plate.y1 - kInside}.Contains(ink)))
+            << Describe(t) << " is not inside its plate";
+        EXPECT_NEAR((ink.x0 + ink.x1) / 2, (plate.x0 + plate.x1) / 2, kOffMiddle) << Describe(t);
+        EXPECT_NEAR(t.BodyMiddleY(), (plate.y0 + plate.y1) / 2, kOffMiddle) << Describe(t);
+        EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the plate behind it";
+    }
+}
+
+// The tools window's OK lies inside the frame's wall (x 30 to 770, y 30 to
+// 570 on its picture) and 6 px or more from every name plate under the
+// places: it hung below the window, the Bag's plate touched it.
+TEST_F(NewcomerFitTest, TheToolsWindowsOkStandsInsideItsFrameClearOfTheNamePlates) {
+    constexpr float kGap = 6.0f;
+    const Box wall{30.0f, 30.0f, 770.0f, 570.0f};
+    for (const char* name : {"tools_all", "tools_hammer_only"}) {
+        SCOPED_TRACE(name);
+        stage->Clear();
+        for (const Screen& screen : BuiltScreens())
+            if (screen.name == name) screen.build(*stage);
+        stage->Settle();
+        Measure();
+        int ok = 0, plates = 0;
+        for (const Frame& b : buttons) {
+            if (!dynamic_cast<CToolsScreen*>(Root(b.owner)) || b.ink.Empty()) continue;
+            ++ok;
+            EXPECT_TRUE(wall.Contains(b.ink)) << Describe(b) << " reaches out of the frame to (" << b.ink.x1 << ", "
+                                              << b.ink.y1 << ")";
+            for (const Frame& f : frames) {
+                if (f.owner != Root(b.owner) || f.tex || f.ink.Empty()) continue;
+                ++plates;
+                EXPECT_GE(Gap(f.ink, b.ink), kGap) << "the name plate at (" << f.ink.x0 << ", " << f.ink.y0 << ")-("
+                                                   << f.ink.x1 << ", " << f.ink.y1 << ") and the " << Describe(b);
+            }
+        }
+        EXPECT_GT(ok, 0) << "no OK drawn";
+        EXPECT_GT(plates, 0) << "no name plate drawn";
+    }
+}
+
+// On the new player screen the hover label of Stop, Play and Cancel stands
+// just above its own button (its middle over the button's, its ink ending
+// 2 to 14 px above the painted plate), whole on the screen and clear of
+// every other text. Across the window's middle it stood far from them.
+TEST_F(NewcomerFitTest, TheNewPlayerScreensHoverLabelsStandAboveTheirButtons) {
+    constexpr float kOffMiddle = 4.0f, kLeastAbove = 2.0f, kMostAbove = 14.0f;
+    CBitmapFont* small = GetFontRegistry()->GetFont("SmallPlain");
+    ASSERT_NE(small, nullptr);
+    const HTEXTURE labelFont = small->GetLetter('A')->GetTexture();
+    const struct {
+        const char* what;
+        const char* button;
+        bool toggled;  // pressed once: the figure stopped, Play shown
+        const char* says;
+    } cases[] = {
+        {"Stop", "PlayAnimMan", false, "TEXT_HOVER_STOP_FIGURE"},
+        {"Play", "PlayAnimMan", true, "TEXT_HOVER_PLAY_FIGURE"},
+        {"Cancel", "CANCEL", false, "TEXT_HOVER_CANCEL_NEW_PLAYER"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        stage->Profiles({"KAI"});
+        CMenuScreen* menu = stage->Menu();
+        stage->Settle();
+        CPNameScreen* screen = stage->Add(new CPNameScreen("NP", menu), 15.0f);
+        stage->Settle();
+        if (c.toggled) screen->OnButtonPressed(c.button);
+        CMyButtonEntity* button = nullptr;
+        for (CEntity* e : stage->Manager()->entities)
+            if (e->name == c.button && Within(e, screen)) button = dynamic_cast<CMyButtonEntity*>(e);
+        ASSERT_NE(button, nullptr);
+        stage->restX = (button->hitRect.x1 + button->hitRect.x2) / 2;
+        stage->restY = (button->hitRect.y1 + button->hitRect.y2) / 2;
+        stage->Settle();
+        ASSERT_EQ(screen->HoverName(), TextOrEmpty(stage->app, c.says));
+        Measure();
+        Box plate;
+        for (const Frame& b : buttons)
+            if (b.owner == button) plate = b.ink;
+        ASSERT_FALSE(plate.Empty());
+        const Text* label = nullptr;
+        for (const Text& t : texts)
+            if (t.owner == screen && t.font == labelFont && !t.ink.empty()) label = &t;
+        ASSERT_NE(label, nullptr) << "no hover label drawn";
+        const Box ink = label->InkBox();
+        EXPECT_NEAR((ink.x0 + ink.x1) / 2, (plate.x0 + plate.x1) / 2, kOffMiddle) << Describe(*label);
+        EXPECT_GE(plate.y0 - ink.y1, kLeastAbove) << Describe(*label) << " over the plate at " << plate.y0;
+        EXPECT_LE(plate.y0 - ink.y1, kMostAbove) << Describe(*label) << " over the plate at " << plate.y0;
+        EXPECT_TRUE((Box{0, 0, 800, 600}.Contains(ink))) << Describe(*label);
+        CheckTextsApart();
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+}

@@ -93,7 +93,7 @@ void PaintGopher(cairo_t* cr, const ArtEntry& e, int frame, int frames) {
 }
 
 // A wooden wall in a frame; on it a hook and a pale place for each tool at
-// the tools window's icon positions, and a ledge under "Done" at (400, 560).
+// the tools window's icon positions, and a ledge under "Done" at (400, 552).
 void ToolsWindow(cairo_t* cr, double w, double h) {
     static const double kPlaces[][2] = {{323, 128}, {596, 281}, {599, 125}, {124, 281},
                                         {332, 439}, {332, 282}, {601, 439}};
@@ -130,8 +130,9 @@ void ToolsWindow(cairo_t* cr, double w, double h) {
             FillStroke(cr, Hex(0x5a3a1e), 1.5);
         }
     }
-    // The ledge "Done" stands on.
-    RoundRect(cr, 300 * sx, 522 * sy, 200 * sx, 56 * sy, 10 * sx);
+    // The ledge "Done" stands on, inside the frame and clear of the name
+    // plate under the bag's place.
+    RoundRect(cr, 300 * sx, 530 * sy, 200 * sx, 44 * sy, 10 * sx);
     FillStroke(cr, Hex(0x7a5028), 2.0);
 }
 
