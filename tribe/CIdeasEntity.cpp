@@ -127,6 +127,14 @@ hgeRect ClearOf(const std::vector<hgeRect>& buttons, const std::vector<hgeRect>&
     return box;
 }
 
+// The island screen hides its layer as a window starts to open over it (and
+// under the map, a game or the closing story): a bubble drawn then showed
+// through the window while it faded in.
+bool IslandCovered() {
+    const CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+    return screen && screen->hudHidden;
+}
+
 }  // namespace
 
 CIdeasEntity::CIdeasEntity(const std::string& iconName) : key(iconName) {
@@ -143,7 +151,7 @@ CIdeasEntity::~CIdeasEntity() {
 }
 
 bool CIdeasEntity::IsDrawn() {
-    return IsAlive() && !IsHidden() && GetAbsoluteAlpha() > 0.0f && (background || icon);
+    return IsAlive() && !IsHidden() && GetAbsoluteAlpha() > 0.0f && (background || icon) && !IslandCovered();
 }
 
 hgeRect CIdeasEntity::OwnBox(const std::vector<hgeRect>& buttons, float& x, float& y, float& sx, float& sy) const {
@@ -199,6 +207,7 @@ void CIdeasEntity::Update(float dt) {
 }
 
 void CIdeasEntity::Render() {
+    if (IslandCovered()) return;
     const DWORD colour = ScaleAlpha(0xFFFFFFFF, GetAbsoluteTransform().alpha);
     float x, y, sx, sy;
     Place(x, y, sx, sy);

@@ -56,10 +56,11 @@ constexpr float kAutosaveSeconds = 180.0f;
 constexpr float kScrollSpeed = 350.0f;
 const DWORD kWhite = 0xFFFFFFFF;
 // The next-member tip's lower left corner from its arrow: the 88 x 60 tip
-// ends 22 px left of the arrow, level with its lower half, clear of the
-// tutorial's pointer that comes down onto the arrow.
-constexpr float kNextHumanTipDx = -110.0f;
-constexpr float kNextHumanTipDy = 9.0f;
+// stands above the bar left of the status line (x 254 to 554), at x 96 to
+// 184, clear of the tutorial's panel about the arrow (x 190 to 490, up to
+// y 442) and its pointer; left of the arrow it lay over the portrait.
+constexpr float kNextHumanTipDx = -244.0f;
+constexpr float kNextHumanTipDy = -81.0f;
 // The lower left corner of the details and find-on-island tips: above the
 // bar right of the status line, over the island. On the bar they covered
 // the stone and wood counters.
@@ -110,8 +111,8 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     // Half size and mirrored both ways: the corner points the other way.
     nextHumanButton =
         MakeButton("NextHuman", "ButtonCorner", kWhite, nullptr, 340, 547, 18, 18, -0.5f, -0.5f, 1, 0, 0, this);
-    // Its tip stands left of the arrow, over the portrait: beside the arrow
-    // it hid the member's name.
+    // Its tip stands above the bar: beside the arrow it hid the member's
+    // name, left of it the portrait.
     nextHumanTip =
         AddHoverTip(nextHumanButton, 331, 536, 349, 558, "TEXT_NEXT_HUMAN", kNextHumanTipDx, kNextHumanTipDy);
     UpdateNextHumanButton();

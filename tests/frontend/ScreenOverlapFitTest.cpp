@@ -22,6 +22,8 @@
 #include "hud/panel/CPanelDetailEntity.h"
 #include "hud/panel/CPanelScreen.h"
 #include "hud/panel/CPanelSmileEntity.h"
+#include "hud/CStatusHumanEntity.h"
+#include "hud/member/CInfoHumanScreen.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "hud/member/CRenameHumanScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -286,6 +288,86 @@ public:
         }
     }
 
+    // While a screen stands over the island (from the frame it starts to
+    // fade in) no thought bubble of the island's members is drawn: through
+    // the fading window they showed as pale ghosts.
+    void CheckBubblesHiddenUnderAScreen() {
+        CEntity* cover = CoverOfTheIsland();
+        if (!cover) return;
+        std::set<CEntity*> told;
+        for (const Drawn& d : drawn)
+            if (Up<CIdeasEntity>(d.owner) && told.insert(Up<CIdeasEntity>(d.owner)).second)
+                problems.push_back("a thought bubble is drawn at " + d.ink.Str() + " while " + Name(cover) +
+                                   " stands over the island");
+    }
+
+    // The hover label the mouse brought up on the bar is drawn whole on the
+    // screen and over none of the needs window's pictures (the portrait, its
+    // marks, the meters); with `says` it carries that text.
+    void CheckHoverLabelOffTheMember(const char* says) {
+        bool shown = false;
+        std::set<CEntity*> told;
+        for (const Drawn& tip : drawn) {
+            auto* detail = Up<CPanelDetailEntity>(tip.owner);
+            if (!detail || tip.letter) continue;
+            shown = true;
+            if (says && detail->text != says)
+                problems.push_back("the hover label at " + tip.ink.Str() + " says \"" + detail->text + "\"");
+            if (tip.ink.x0 < -0.5f || tip.ink.y0 < -0.5f || tip.ink.x1 > 800.5f || tip.ink.y1 > 600.5f)
+                problems.push_back("the hover label at " + tip.ink.Str() + " is cut off at the screen's edge");
+            for (const Drawn& d : drawn)
+                if (d.seq < tip.seq && !d.glow && !Up<CPanelDetailEntity>(d.owner) && Up<CInfoHumanScreen>(d.owner) &&
+                    !tip.ink.Common(d.ink).Empty() && told.insert(d.owner).second)
+                    problems.push_back("the hover label at " + tip.ink.Str() + " lies over " + Name(d.owner) + " at " +
+                                       d.ink.Str());
+        }
+        if (!shown) problems.push_back("no hover label is drawn");
+    }
+
+    // The arrow of the hint about the score crosses no letter of the status
+    // line it passes on its way down to the score.
+    void CheckHintPointerOffTheStatusLine() {
+        bool pointer = false, line = false;
+        for (const Drawn& p : drawn) {
+            auto* hint = Up<CHintGlobalScreen>(p.owner);
+            if (!hint || p.letter || !hint->pointer || !Within(p.owner, hint->pointer)) continue;
+            pointer = true;
+            for (const Drawn& l : drawn) {
+                if (!l.letter || !Up<CStatusHumanEntity>(l.owner)) continue;
+                line = true;
+                if (!PointerTexelsIn(p, l.ink).empty())
+                    problems.push_back("the hint's arrow at " + p.ink.Str() + " lies over a letter of the status line at " +
+                                       l.ink.Str());
+            }
+        }
+        if (!pointer) problems.push_back("the hint's arrow is not drawn");
+        if (!line) problems.push_back("the status line shows no text");
+    }
+
+    // The opaque texels of a drawn quad, turned or not, that fall inside the
+    // box; empty when none does. "(x, y)" of the first.
+    std::string PointerTexelsIn(const Drawn& d, const Area& box) {
+        const hgeQuad& q = d.quad;
+        if (!q.tex || d.ink.Common(box, 0.0f).Empty()) return {};
+        const TexelCache::Texels& t = texels.Of(q.tex);
+        float u0, v0, u1, v1;
+        TexelCorners(q, u0, v0, u1, v1);
+        if (t.rgba.empty() || std::fabs(u1 - u0) < 0.5f || std::fabs(v1 - v0) < 0.5f) return {};
+        const float ex = q.v[1].x - q.v[0].x, ey = q.v[1].y - q.v[0].y;
+        const float fx = q.v[3].x - q.v[0].x, fy = q.v[3].y - q.v[0].y;
+        for (int v = std::max(0, static_cast<int>(std::min(v0, v1))); v < std::min(t.h, static_cast<int>(std::max(v0, v1)));
+             ++v)
+            for (int u = std::max(0, static_cast<int>(std::min(u0, u1)));
+                 u < std::min(t.w, static_cast<int>(std::max(u0, u1))); ++u) {
+                if (t.rgba[(static_cast<size_t>(v) * t.w + u) * 4 + 3] <= 100) continue;
+                const float a = (u + 0.5f - u0) / (u1 - u0), b = (v + 0.5f - v0) / (v1 - v0);
+                const float x = q.v[0].x + a * ex + b * fx, y = q.v[0].y + a * ey + b * fy;
+                if (x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1)
+                    return "(" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) + ")";
+            }
+        return {};
+    }
+
     // A game's pieces never lie under a button of its screen.
     void CheckPiecesOffButtons() {
         for (const Drawn& b : drawn) {
@@ -469,6 +551,7 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
     using T = ScreenOverlapFitTest;
     auto islandLayer = [](T& t) {
         t.CheckIslandLayerHiddenUnderAScreen();
+        t.CheckBubblesHiddenUnderAScreen();
         t.CheckTextsOfTwoScreensApart();
     };
     const std::vector<Case> cases = {
@@ -546,7 +629,40 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              IslandTip(s, 340, 547);
              s.Settle();
          },
-         [](T& t) { t.CheckIslandTipsOffTheBar(); }},
+         [](T& t) {
+             t.CheckIslandTipsOffTheBar();
+             t.CheckHoverLabelOffTheMember(nullptr);
+         }},
+        // The ill mark over the portrait names itself and its cure.
+        {"the hover label of an ill member's mark",
+         [](Stage& s) {
+             MemberPanels(s, false, true, false);
+             s.restX = 254.0f, s.restY = 494.0f;
+             s.Settle();
+         },
+         [](T& t) {
+             const char* says = LookupText(t.stage->app, "TEXT_ILL_MARK_TIP");
+             t.CheckHoverLabelOffTheMember(says ? says : "TEXT_ILL_MARK_TIP");
+             if (!says || std::string(says).find("fern") == std::string::npos) t.problems.push_back("the ill mark's label names no fern");
+         }},
+        {"the hint about the score over the status line",
+         [](Stage& s) {
+             for (const SFastHintStep& step : FastHintChain())
+                 if (step.hint == HINT_BTTN_SCORE) ChainHint(s, step);
+         },
+         [](T& t) { t.CheckHintPointerOffTheStatusLine(); }},
+        {"the task window starting to open over a thinking member",
+         [](Stage& s) {
+             CTerrainScreen* screen = IslandWithMember(s);
+             if (!screen || !GetTaskManager()->LoadTask(0)) return;
+             CHumanEntity* member = screen->world->humans.front();
+             member->SetAbsolutePosition(400.0f, 300.0f);
+             member->ShowIdea("IdeasQuestion", CHumanEntity::kIdeaSeconds);
+             for (int i = 0; i < 10; ++i) s.Frame(0.05f);
+             screen->ShowTaskScreen(false, true);
+             s.Frame(0.05f);
+         },
+         islandLayer, false},
         {"a member at the screen's right edge thinking UNRIPE",
          [](Stage& s) {
              CTerrainScreen* screen = Island(s);
