@@ -324,24 +324,28 @@ public:
         if (!shown) problems.push_back("no hover label is drawn");
     }
 
-    // The arrow of the hint about the score crosses no letter of the status
-    // line it passes on its way down to the score.
-    void CheckHintPointerOffTheStatusLine() {
-        bool pointer = false, line = false;
+    // The arrow of the hint about the score crosses no letter of the island
+    // screen under it (the status line, the needs window, the bar) on its
+    // way down to the score.
+    void CheckHintPointerOffTheBarsTexts() {
+        bool pointer = false, letters = false;
+        CTerrainScreen* island = GetGameData()->GetTerrainScreen();
         for (const Drawn& p : drawn) {
             auto* hint = Up<CHintGlobalScreen>(p.owner);
             if (!hint || p.letter || !hint->pointer || !Within(p.owner, hint->pointer)) continue;
             pointer = true;
+            std::set<CEntity*> told;
             for (const Drawn& l : drawn) {
-                if (!l.letter || !Up<CStatusHumanEntity>(l.owner)) continue;
-                line = true;
-                if (!PointerTexelsIn(p, l.ink).empty())
-                    problems.push_back("the hint's arrow at " + p.ink.Str() + " lies over a letter of the status line at " +
-                                       l.ink.Str());
+                if (!l.letter || !island || !Within(l.owner, island)) continue;
+                letters = true;
+                const std::string at = PointerTexelsIn(p, l.ink);
+                if (!at.empty() && told.insert(l.owner).second)
+                    problems.push_back("the hint's arrow at " + p.ink.Str() + " lies over a letter of " + Name(l.owner) +
+                                       " at " + l.ink.Str() + ", first at " + at);
             }
         }
         if (!pointer) problems.push_back("the hint's arrow is not drawn");
-        if (!line) problems.push_back("the status line shows no text");
+        if (!letters) problems.push_back("the island shows no text");
     }
 
     // The opaque texels of a drawn quad, turned or not, that fall inside the
@@ -650,7 +654,7 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              for (const SFastHintStep& step : FastHintChain())
                  if (step.hint == HINT_BTTN_SCORE) ChainHint(s, step);
          },
-         [](T& t) { t.CheckHintPointerOffTheStatusLine(); }},
+         [](T& t) { t.CheckHintPointerOffTheBarsTexts(); }},
         {"the task window starting to open over a thinking member",
          [](Stage& s) {
              CTerrainScreen* screen = IslandWithMember(s);
