@@ -41,8 +41,11 @@ constexpr float kClipEndLayer = 35.05f;
 // The stones' marks over everything the island draws, under the outline.
 constexpr float kGemMarkerLayer = 35.07f;
 
-// The title plate of the window's picture spans y 2 to 36.
+// The title plate of the window's picture spans y 2 to 36 (x 300 to 500);
+// its inside, within the painted border, and its colour.
 constexpr float kMapTitleMiddleY = 19.0f;
+const hgeRect kMapTitlePlate(304.0f, 5.0f, 496.0f, 33.0f);
+constexpr DWORD kMapTitlePlateColour = 0xFFB88A55;
 constexpr float kMapTitleScale = 0.9f;
 
 bool LeftButtonWentDown(CEngine* engine) { return engine && engine->hge && engine->hge->Input_KeyDown(HGEK_LBUTTON); }
@@ -305,6 +308,11 @@ void CMapScreen::Render() {
         window->SetColor(ScaleAlpha(0xFFFFFFFF, a));
         window->Render(400.0f, 300.0f);
     }
+    // The plate's plain inside again, as the title's own ground: the title
+    // stands on it, not on the window's wooden edge.
+    if (engine && engine->hge)
+        DrawFlatRect(*engine->hge, kMapTitlePlate.x1, kMapTitlePlate.y1, kMapTitlePlate.x2 - kMapTitlePlate.x1,
+                     kMapTitlePlate.y2 - kMapTitlePlate.y1, ScaleAlpha(kMapTitlePlateColour, a));
     // Dark letters without a rim on the light title plate, their ink
     // centred in it: drawn from the screen's top, they sat low over the
     // plate's lower border.
