@@ -79,7 +79,7 @@ TEST_F(ToolWindowsTest, TheToolsWindowShowsTheOwnedToolsOnTheirPlaces) {
         }
         EXPECT_EQ(window->doneButton->colour, 0xFFD3F900u);
         EXPECT_EQ(window->doneButton->x, 400.0f);
-        EXPECT_EQ(window->doneButton->y, 560.0f);
+        EXPECT_EQ(window->doneButton->y, 550.0f);
         Run(1.0f);
         Frame(0, 0, {{HGEK_ENTER, true}});  // "Done"'s hot key
         Frame(0, 0, {{HGEK_ENTER, false}});
