@@ -1,5 +1,6 @@
 #include "objects/CPalmEntity.h"
 
+#include "app/CGameData.h"
 #include "app/ObjectType.h"
 #include "app/PlayerFileNumbers.h"
 #include "app/SObjectDescription.h"
@@ -8,6 +9,7 @@
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CTimer.h"
+#include "framework/entity/DrawSprite.h"
 #include "framework/hge/Conversions.h"
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeResourceManager.h"
@@ -149,6 +151,40 @@ void CPalmEntity::Render() {
         fruit.sprite->SetColor(colour);
         fruit.sprite->RenderEx(t.x + t.sx * fruit.x, t.y + t.sy * fruit.y, 0.0f, t.sx, t.sy);
     }
+}
+
+bool CPalmEntity::IsMouseOver() {
+    if (!engine || !sprite) return false;
+    const float mx = engine->mouseX, my = engine->mouseY;
+    bool onClear = false;
+    // True on a part's ink; a clear texel within a part is remembered.
+    auto onInk = [&](hgeSprite* s, float ax, float ay) {
+        if (!s || !HitTestPartAt(s, ax, ay, mx, my)) return false;
+        onClear = onClear || hitOnClearPart;
+        return !hitOnClearPart;
+    };
+    bool ink = onInk(sprite, GetAbsoluteX(), GetAbsoluteY());
+    const SAbsTransform t = GetAbsoluteTransform();
+    if (!regrowthTimer)
+        for (const SFruitSprite& fruit : fruitSprites)
+            ink = ink || onInk(fruit.sprite, t.x + t.sx * fruit.x, t.y + t.sy * fruit.y);
+    if (leaves && leaves->animation && !leaves->IsHidden())
+        ink = ink || onInk(leaves->animation, leaves->GetAbsoluteX(), leaves->GetAbsoluteY());
+    hitOnClearPart = !ink && onClear;
+    return ink || onClear;
+}
+
+void CPalmEntity::RenderHighlight(hgeSprite* s) {
+    if (IsPaused() || !IsHovered() || !IsMouseOver()) return;
+    const DWORD colour = Argb(static_cast<int>(GetAbsoluteAlpha() * 155.0f), 255, 255, 255);
+    CGameData* data = GetGameData();
+    data->DrawSpriteOutline(s, GetAbsoluteX(), GetAbsoluteY(), hscale, colour);
+    const SAbsTransform t = GetAbsoluteTransform();
+    if (!regrowthTimer)
+        for (const SFruitSprite& fruit : fruitSprites)
+            data->DrawSpriteOutline(fruit.sprite, t.x + t.sx * fruit.x, t.y + t.sy * fruit.y, hscale, colour);
+    if (leaves && leaves->animation && !leaves->IsHidden())
+        data->DrawSpriteOutline(leaves->animation, leaves->GetAbsoluteX(), leaves->GetAbsoluteY(), hscale, colour);
 }
 
 bool CPalmEntity::Save(TiXmlElement* element) {

@@ -140,10 +140,14 @@ bool CObject::GetDrawnRect(hgeRect& box) {
 bool CObject::HitTestSprite(hgeSprite* s) { return engine && HitTestSpriteAt(s, engine->mouseX, engine->mouseY); }
 
 bool CObject::HitTestSpriteAt(hgeSprite* s, float x, float y) {
+    return HitTestPartAt(s, GetAbsoluteX(), GetAbsoluteY(), x, y);
+}
+
+bool CObject::HitTestPartAt(hgeSprite* s, float anchorX, float anchorY, float x, float y) {
     hitOnClearPart = false;
     if (!s) return false;
     hgeRect box;
-    s->GetBoundingBoxEx(GetAbsoluteX(), GetAbsoluteY(), GetAbsoluteAngle(), hscale, vscale, &box);
+    s->GetBoundingBoxEx(anchorX, anchorY, GetAbsoluteAngle(), hscale, vscale, &box);
     if (!box.TestPoint(x, y)) return false;
     float tx, ty, width, height;
     s->GetTextureRect(&tx, &ty, &width, &height);

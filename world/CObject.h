@@ -95,6 +95,9 @@ public:
     bool HitTestSprite(hgeSprite* s);
     // The same for a screen point.
     bool HitTestSpriteAt(hgeSprite* s, float x, float y);
+    // The same for a picture drawn with the object at another anchor (a
+    // palm's fruit or crown), at the object's angle and scale.
+    bool HitTestPartAt(hgeSprite* s, float anchorX, float anchorY, float x, float y);
     // Set by each hit test: it found the point on a clear texel that the
     // picture's ink encloses, not on ink, so an object behind whose ink lies
     // there is what the player sees.

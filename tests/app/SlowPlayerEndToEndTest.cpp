@@ -373,6 +373,10 @@ TEST_F(SlowPlayerWalkerTest, AClickWhereAWalkingMemberWasSeenTakesIt) {
     CHumanEntity* chosen = World()->humans[0];
     CHumanEntity* walker = World()->humans[1];
     CHumanEntity* other = World()->humans[2];
+    // The tribe's place, between the depots and below the palms.
+    const hgeVector home = walker->GetCell();
+    const hgeVector homePosition(walker->x, walker->y);
+    constexpr float kStrayCells = 16.0f;
     const SWalkerCase cases[] = {
         {"open ground where it walked, half a second on", 0.5f, SLeftBehind::kGround, true},
         {"a picture it walked in front of, half a second on", 0.5f, SLeftBehind::kPictureBehind, true},
@@ -388,6 +392,14 @@ TEST_F(SlowPlayerWalkerTest, AClickWhereAWalkingMemberWasSeenTakesIt) {
             ASSERT_NO_FATAL_FAILURE(AnswerWindows());
             for (CHumanEntity* h : World()->humans) h->SetSelected(h == chosen);
             if (!Walking(walker)) {
+                // Strolls about the tribe's place: one that drifted off to
+                // the far sites, which take a selected member's click, is
+                // put back.
+                if ((walker->GetCell() - home).Length() > kStrayCells) {
+                    walker->ClearCommands();
+                    walker->MoveToCell(home);
+                    walker->SetPosition(homePosition.x, homePosition.y);
+                }
                 walker->WalkRandomly(24, 16);
                 Frames(3);
             }

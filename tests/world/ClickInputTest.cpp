@@ -6,6 +6,7 @@
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CTimer.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "objects/CPalmEntity.h"
 #include "tribe/body/CPartBodyEntity.h"
 #include "world/CClickWaterEntity.h"
 #include "world/CToolsEntity.h"
@@ -373,6 +374,85 @@ TEST_F(ClickInputTest, RightClickSelectsTheFrontObjectAndOnlyTheSwingWhileItsHin
     RightClick(300, 300);
     EXPECT_TRUE(swing->selected) << "a right click on nothing leaves the objects";
     EXPECT_FALSE(member->selected);
+}
+
+// Palms with fruit and a crown: "Coco" a 40 x 40 square on its middle, 40 px
+// above a palm's anchor; the crown a 40 x 40 square on its middle, 130 px
+// above it (5 px right for the middle size). Palm (10, 13): trunk 200..239 x
+// 260..299, coconuts 180..219 x 200..239, crown 185..224 x 110..149.
+class PalmClickInputTest : public ClickInputTest {
+protected:
+    std::string ResourceScript() const override {
+        std::string script = ClickInputTest::ResourceScript() +
+                             "Sprite \"Coco\" { texture = \"block\" rect = 0, 0, 40, 40 hotspot = 20, 20 }\n";
+        for (const char* crown : {"TwigAnim_1", "TwigAnim_2", "TwigAnim_3"})
+            script += std::string("Animation \"") + crown +
+                      "\" { texture = \"block\" rect = 0, 0, 40, 40 frames = 1 fps = 1 hotspot = 20, 20 "
+                      "mode = FORWARD,LOOP }\n";
+        return script;
+    }
+
+    // Where a member at the cell stands.
+    static void Place(CHumanEntity* h, int i, int j) {
+        h->MoveToCell(hgeVector(float(i), float(j)));
+        h->SetPosition(20.0f * float(i) + 10.0f, 20.0f * float(j - 2));
+    }
+};
+
+TEST_F(PalmClickInputTest, AClickOnAPalmsTrunkFruitOrCrownGathersAndOutlinesThePalm) {
+    GiveAllTools();
+    CHumanEntity* worker = Still(Human(30, 25));
+    auto* palm = dynamic_cast<CPalmEntity*>(Object(PALM_2_COCO, 10, 13));
+    ASSERT_NE(palm, nullptr);
+    ASSERT_NE(palm->leaves, nullptr);
+    struct Case {
+        const char* what;
+        float x, y;
+    };
+    const Case cases[] = {
+        {"the trunk", 220, 280},
+        {"the coconuts", 190, 210},
+        {"the crown", 205, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        worker->ClearCommands();
+        worker->SetSelected(true);
+        Step(c.x, c.y);
+        EXPECT_EQ(world->hoverTarget, palm) << "outlined";
+        LeftClick(c.x, c.y);
+        EXPECT_EQ(FrontState(worker), GATHER_FRUITS_COCO);
+        if (!worker->commands.empty()) {
+            EXPECT_EQ(worker->commands.front()->target, hgeVector(10, 13));
+        }
+    }
+}
+
+// The walker's body, drawn behind the palm a moment ago, overlapped the
+// coconuts at (180..199, 200..209): the player saw the fruit there.
+TEST_F(PalmClickInputTest, TheFruitDrawnOverWhereAWalkerWasSeenTakesTheClick) {
+    GiveAllTools();
+    CHumanEntity* chosen = Still(Human(30, 25));
+    Object(PALM_2_COCO, 10, 13);
+    CHumanEntity* walker = Human(9, 12);
+    Step(300, 300);
+    Step(300, 300);
+    Place(walker, 20, 20);
+    Step(300, 300);
+    chosen->SetSelected(true);
+    LeftClick(190, 205);
+    EXPECT_FALSE(walker->selected);
+    EXPECT_TRUE(chosen->selected);
+    EXPECT_EQ(FrontState(chosen), GATHER_FRUITS_COCO);
+
+    // Off the palm the walker seen there a moment ago still takes the click.
+    Place(walker, 9, 12);
+    Step(300, 300);
+    Step(300, 300);
+    Place(walker, 20, 20);
+    Step(300, 300);
+    LeftClick(185, 180);
+    EXPECT_TRUE(walker->selected);
 }
 
 }  // namespace
