@@ -84,7 +84,10 @@ std::string CStatusHumanEntity::GetStatusText() const {
     CHumanEntity* human = ShownHuman();
     if (!human) return {};
     if (human->commands.empty()) return Text(human->idleStatus);
-    const int state = human->commands.front()->state;
+    const SCommand& front = *human->commands.front();
+    // A stalled order says what it waits for, not what it will do.
+    if (front.waitingFor && front.countdown > 0.0f) return Text(front.waitingFor);
+    const int state = front.state;
     if (state == TAKE_GATHER_STATE) return Text("TAKE_GATHER_STATE") + GetCarriedItemText(human->GetCarriedItem());
     return Text(GetGameData()->GetHumanStateName(state));
 }

@@ -155,8 +155,12 @@ public:
     // a refused one stays with the caller.
     bool GiveCommand(std::unique_ptr<SCommand>& order);
     // The test of player orders: illness, needs, then age. A refusal shows
-    // its own bubble (and the question sound for the age rules).
+    // its own bubble (and the question sound for the age rules) and, for the
+    // selected member, says why on the status line.
     bool CanObey(const SCommand& order);
+    // A notice on the island's status line while the member is selected;
+    // nothing otherwise or without the bar.
+    void SayOnStatusLine(const char* key);
     void ClearCommands();
     void FinishCommand();
     void ReleasePartners();
@@ -205,6 +209,8 @@ public:
     void ShowQuestion();
     // The bubble of a refused order, held its time against idle strolls.
     void ShowRefusal(const std::string& key);
+    // The status line's words for a need's refusal bubble.
+    void SayWhyNeedsRefuse(const std::string& idea);
     // Counts every bubble shown, so a caller can tell whether one came.
     int ideasShown = 0;
     // Drops every order and partner, then queues a walk to a reachable

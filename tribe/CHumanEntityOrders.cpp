@@ -9,11 +9,14 @@
 #include "framework/engine/EngineRandom.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/hgeAnimation.h"
+#include "hud/CStatusHumanEntity.h"
+#include "hud/panel/CPanelScreen.h"
 #include "objects/CKinderGartenEntity.h"
 #include "tribe/CIdeasEntity.h"
 #include "tribe/CommandExecutor.h"
 #include "world/CNet.h"
 #include "world/CTerrainEntity.h"
+#include "world/CTerrainScreen.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -51,6 +54,7 @@ bool CHumanEntity::CanObey(const SCommand& order) {
                       TAKE_GATHER_STATE, INTERCOURSE_STATE}))
             return true;
         ShowRefusal(IsShaman() ? "IdeasIllShaman" : "IdeasIll");
+        SayOnStatusLine("TEXT_ILL_NO_WORK");
         return false;
     }
     std::string reason;
@@ -59,15 +63,40 @@ bool CHumanEntity::CanObey(const SCommand& order) {
             ShowQuestion();
         else
             ShowRefusal(reason);
+        SayWhyNeedsRefuse(reason);
         return false;
     }
-    bool allowed = true;
-    if (age < kChildAge)
-        allowed = OneOf(s, {WALK_STATE, WALK_KINDERGARTEN_STATE, SUCK_DUMMY, CHILD_THINK, SWING_STATE});
-    else if (age > kChildAge && age <= kAdultAge)
-        allowed = !OneOf(s, {CHOP_STATE, QUARRY_STONE, BUILD_STATE});
-    if (!allowed) ShowQuestion();
-    return allowed;
+    if (age < kChildAge) {
+        if (OneOf(s, {WALK_STATE, WALK_KINDERGARTEN_STATE, SUCK_DUMMY, CHILD_THINK, SWING_STATE})) return true;
+        ShowQuestion();
+        SayOnStatusLine("TEXT_CHILD_NO_WORK");
+        return false;
+    }
+    if (age > kChildAge && age <= kAdultAge && OneOf(s, {CHOP_STATE, QUARRY_STONE, BUILD_STATE})) {
+        ShowQuestion();
+        SayOnStatusLine("TEXT_YOUTH_NO_WORK");
+        return false;
+    }
+    return true;
+}
+
+void CHumanEntity::SayWhyNeedsRefuse(const std::string& idea) {
+    if (idea == "IdeasWantEat")
+        SayOnStatusLine("TEXT_HUNGRY_NO_WORK");
+    else if (idea == "IdeasDrink")
+        SayOnStatusLine("TEXT_THIRSTY_NO_WORK");
+    else if (idea == "SmileIntercourse")
+        SayOnStatusLine("TEXT_LONELY_NO_WORK");
+    else if (idea == "IdeasSleep")
+        SayOnStatusLine("TEXT_TIRED_NO_WORK");
+}
+
+void CHumanEntity::SayOnStatusLine(const char* key) {
+    // Only the selected member's line is on the bar: another's words would
+    // read as the selected one's. The words end when the selection moves.
+    if (!selected) return;
+    CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+    if (screen && screen->panel && screen->panel->statusLine) screen->panel->statusLine->ShowNotice(key, this);
 }
 
 void CHumanEntity::ShowIdea(const std::string& key, float seconds) {

@@ -133,6 +133,14 @@ bool TakeTool(Human& h) {
 
 // ---- The chains ----------------------------------------------------------
 
+// What a stalled builder waits for, as the status line says it; by the idea
+// of the missing material.
+const char* WaitingForText(const std::string& missingIdea) {
+    if (missingIdea == "IdeasNoStones") return "BUILD_WAITS_FOR_STONES";
+    if (missingIdea == "IdeasNoSkines") return "BUILD_WAITS_FOR_SKINS";
+    return "BUILD_WAITS_FOR_WOOD";
+}
+
 // One builder's step on the site; the site's next stage owns the same
 // cells, so the builder goes on with it.
 void BuildOn(Human& h, SCommand& r, float dt) {
@@ -156,6 +164,7 @@ void BuildOn(Human& h, SCommand& r, float dt) {
         auto again = std::make_unique<SCommand>(0, BUILD_STATE, r.target);
         again->retries = r.retries;
         again->countdown = kBuildRetrySeconds;
+        again->waitingFor = WaitingForText(missing);
         // The retry takes the failed order's place; kept behind it, the
         // failed order would start the retries afresh once they ran out.
         h.commands.pop_front();

@@ -245,6 +245,7 @@ void CTerrainEntity::OrderSelectedHumans(float) {
         if (noSmallChild && (need == INTERCOURSE_STATE || need == SEX_STATE)) {
             human->ShowRefusal("IdeasBusyInLove");
             human->PlaySound(audio ? audio->GetSound("Question") : nullptr);
+            human->SayOnStatusLine("TEXT_COURTING_NO_ORDERS");
             continue;
         }
         human->ReleasePartners();

@@ -354,8 +354,9 @@ TEST_F(StablePickUpTest, TheBaitChainTakesTwentyBananasAndBaitsTheDecoy) {
 }
 
 // Nothing on the island is called a decoy: the stable's description and the
-// egg task say which thing it is and what it takes, and that the one egg the
-// nest gives counts 20 in the store.
+// egg task say which thing it is and where (the post stands at the pen's
+// gate), that baiting it uses up 20 bananas, and that the one egg the nest
+// gives counts 20 in the store.
 TEST(StableTexts, TheStableAndTheEggTaskLeadANewcomerToTheDecoy) {
     CStringManager strings;
     strings.Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
@@ -363,8 +364,8 @@ TEST(StableTexts, TheStableAndTheEggTaskLeadANewcomerToTheDecoy) {
         const char* key;
         std::vector<const char*> words;
     } cases[] = {
-        {"TEXT_DESCRIPTION_NAME_STABLE", {"decoy", "lasso post", "gate", "20 bananas"}},
-        {"TASK_10_HINT", {"decoy", "lasso post", "gate", "20 bananas", "counts 20"}},
+        {"TEXT_DESCRIPTION_NAME_STABLE", {"decoy", "lasso post", "pen's gate", "takes 20 bananas", "counts 20"}},
+        {"TASK_10_HINT", {"decoy", "lasso post", "pen's gate", "takes 20 bananas", "counts 20"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

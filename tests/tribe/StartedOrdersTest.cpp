@@ -6,6 +6,8 @@
 #include "app/HintId.h"
 #include "app/SBuildState.h"
 #include "app/ToolType.h"
+#include "framework/engine/CStringManager.h"
+#include "hud/CStatusHumanEntity.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CGrassEntity.h"
 #include "tribe/CProgressBuildEntity.h"
@@ -197,6 +199,37 @@ TEST_F(BuildChainTest, GivesUpAfterThreeRetries) {
     }
     EXPECT_TRUE(h->commands.empty());
     EXPECT_EQ(alarms, 4) << "the first try and three more";
+}
+
+// While a stalled builder waits for its next try, the status line says
+// what the site lacks instead of "Building"; once the material is in store
+// the builder goes back to work by itself and reads "Building" again.
+TEST_F(BuildChainTest, AStalledBuilderSaysWhatItWaitsForAndResumesWhenItComes) {
+    if (!engine->strings) engine->strings = new CStringManager;
+    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
+    CStatusHumanEntity line;
+    line.SetHuman(h);
+    const std::string building = engine->strings->GetString("BUILD_STATE");
+    const std::string waiting = engine->strings->GetString("BUILD_WAITS_FOR_WOOD");
+    ASSERT_FALSE(waiting.empty());
+    player->Cargo.Wood = 0;
+    SendToBuild();
+    for (int n = 0; n < 2000 && h->idea == nullptr; ++n) Frames(1, kStep);
+    ASSERT_EQ(IdeaOf(h), "IdeasNoWood");
+    Frames(20, kStep);
+    EXPECT_EQ(line.GetStatusText(), waiting);
+    // Wood arrives within the wait: the next try builds on.
+    player->Cargo.Wood = 10;
+    const float before = world->cells.At(10, 6).owner->buildState->Building;
+    bool backAtWork = false;
+    for (int n = 0; n < 2000 && !backAtWork; ++n) {
+        Frames(1, kStep);
+        CObject* site = world->cells.At(10, 6).owner;
+        backAtWork = site && site->buildState && site->buildState->Building > before;
+    }
+    EXPECT_TRUE(backAtWork) << "the builder resumed by itself";
+    EXPECT_EQ(line.GetStatusText(), building);
+    line.SetHuman(nullptr);
 }
 
 class PickUpTest : public WorkTest {

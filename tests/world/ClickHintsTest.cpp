@@ -3,6 +3,7 @@
 // not build yet at the site. Each shows once.
 #include "hud/IslandGameFixture.h"
 
+#include "app/FoodType.h"
 #include "app/HintId.h"
 #include "app/ObjectType.h"
 #include "app/ToolType.h"
@@ -224,6 +225,59 @@ TEST_F(ClickHintsTest, ARefusalNoticeEndsWhenTheSelectionMovesToAnotherMember) {
         EXPECT_EQ(line->human, other);
         EXPECT_EQ(line->IsNoticeShown(), c.lastsOver);
         member->SetIll(false);
+    }
+}
+
+// Every refused click says why on the status line, also when the member was
+// busy before (a refusal empties its queue), and the words stay there for a
+// few seconds of game time instead of the member's "Resting".
+TEST_F(ClickHintsTest, EveryRefusedOrderSaysWhyOnTheStatusLineLongEnoughToRead) {
+    engine->strings = new CStringManager;
+    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
+    world->pendingHints.clear();
+    GiveTools(true);
+    CStatusHumanEntity* line = screen->panel ? screen->panel->statusLine : nullptr;
+    ASSERT_NE(line, nullptr);
+    line->SetHuman(member);
+    struct Case {
+        const char* what;
+        float age;
+        float hunger, thirst, vivacity, tiredness;
+        bool courting;
+        const char* notice;
+    } cases[] = {
+        {"a child on a walk", 5, 7, 7, 7, 7, false, "TEXT_CHILD_NO_WORK"},
+        {"a youth on a walk", 12, 7, 7, 7, 7, false, "TEXT_YOUTH_NO_WORK"},
+        {"a hungry adult", 30, 1, 7, 7, 7, false, "TEXT_HUNGRY_NO_WORK"},
+        {"a thirsty adult", 30, 7, 1, 7, 7, false, "TEXT_THIRSTY_NO_WORK"},
+        {"a lonely adult", 30, 7, 7, 1, 7, false, "TEXT_LONELY_NO_WORK"},
+        {"a tired adult", 30, 7, 7, 7, 1, false, "TEXT_TIRED_NO_WORK"},
+        {"a courting adult", 30, 7, 7, 7, 7, true, "TEXT_COURTING_NO_ORDERS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        member->ClearCommands();
+        member->SetAge(c.age);
+        member->SetHunger(c.hunger);
+        member->SetThirst(c.thirst);
+        member->SetVivacity(c.vivacity);
+        member->SetTiredness(c.tiredness);
+        member->wantEat = WANT_EAT_BANAN;
+        auto busy = std::make_unique<SCommand>(c.courting ? 0 : 1, c.courting ? INTERCOURSE_STATE : WALK_STATE,
+                                               member->GetCell() + hgeVector(3, 0));
+        ASSERT_TRUE(member->GiveCommand(busy));
+        line->noticeKey.clear();
+        line->noticeLeft = 0.0f;
+        // Held still over the click, so its own orders do not run out first.
+        member->Pause();
+        ClickOn(palm);
+        member->Resume();
+        EXPECT_FALSE(member->HasCommand(CHOP_STATE));
+        EXPECT_EQ(line->noticeKey, c.notice);
+        const std::string words = engine->strings->GetString(c.notice) ? engine->strings->GetString(c.notice) : "";
+        EXPECT_FALSE(words.empty()) << "a text of the English file";
+        Run(3.0f, 0.05f);
+        EXPECT_EQ(line->GetStatusText(), words) << "still readable after 3 s";
     }
 }
 
