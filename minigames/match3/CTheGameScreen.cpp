@@ -127,10 +127,11 @@ void CTheGameScreen::OnTimeBonusCounted() {
     std::string won = board ? board->DescribeWinnings() : std::string();
     if (won.empty()) won = TextOrEmpty(engine, "TEXT_MATCH3_COLLECTED_NOTHING");
     const std::string collected = "\n" + TextOrEmpty(engine, "TEXT_MATCH3_COLLECTED") + " " + won;
+    // Raised as high as the window allows both ways: the list adds lines.
     if (data && data->playScreen) {
         OpenResultWindow(TextOrEmpty(engine, "LEVEL_COMPLETE_RESOURCE") + collected, -110.0f);
     } else {
-        OpenResultWindow(TextOrEmpty(engine, "LEVELCOMPLETE") + collected, -70.0f);
+        OpenResultWindow(TextOrEmpty(engine, "LEVELCOMPLETE") + collected, -110.0f);
     }
     SPlayerProfile* player = data ? data->GetCurrentPlayer() : nullptr;
     if (player && field) player->AdvanceLevel(MAGIC_PLACE_REPLACE, static_cast<unsigned>(field->levelIndex));

@@ -2192,7 +2192,7 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
         {"match-three won on the island", "minigames/match3/CTheGameScreen.cpp", M::kPlain,
          {"LEVEL_COMPLETE_RESOURCE", "\n", "TEXT_MATCH3_COLLECTED", kMatch3WidestWinnings}, -110, 0},
         {"match-three won", "minigames/match3/CTheGameScreen.cpp", M::kPlain,
-         {"LEVELCOMPLETE", "\n", "TEXT_MATCH3_COLLECTED", kMatch3WidestWinnings}, -70, 0},
+         {"LEVELCOMPLETE", "\n", "TEXT_MATCH3_COLLECTED", kMatch3WidestWinnings}, -110, 0},
         {"match-three lost", "minigames/match3/CTheGameScreen.cpp", M::kPlain, {"GAME_OVER"}, -70, 0},
         {"match-three level unread", "minigames/match3/CTheGameScreen.cpp", M::kPlain,
          {"TEXT_MATCH3_LEVEL_NOT_READ"}, -70, 0},

@@ -106,7 +106,7 @@ TEST_F(ScreenTest, WinWindowTextAndOffsetDependOnThePlayRoot)
         EXPECT_EQ("WinScreen", window->name);
         EXPECT_FLOAT_EQ(42.0f, window->layer);
         EXPECT_EQ(c.text, window->text->text);
-        EXPECT_FLOAT_EQ(withRoot ? -110.0f : -70.0f, window->text->y);
+        EXPECT_FLOAT_EQ(-110.0f, window->text->y);
         EXPECT_EQ(1, Played("HistoryCreate") - sounds);
         // Paid once, and only with a play root.
         EXPECT_EQ(before.Wood + (withRoot && paying ? 1 : 0), GetGameData()->GetCurrentPlayer()->Cargo.Wood);
