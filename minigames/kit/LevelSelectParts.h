@@ -6,10 +6,13 @@
 #include "platform/hge/hge.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace OrbinFramework {
 
 class CButtonListener;
+class CLevelMapLabel;
 class CMyButtonEntity;
 class CQuestionListener;
 class CScreenEntity;
@@ -35,5 +38,19 @@ struct SLevelSelectNotes {
 // hint), each added in front of the select; the note answers `listener`.
 void ShowLevelSelectNotes(CScreenEntity* select, CQuestionListener* listener, SLevelProgress* progress,
                           const SLevelSelectNotes& notes);
+
+struct SLevelMapLabels {
+    CLevelMapLabel* title = nullptr;
+    // Label i is level i's number.
+    std::vector<CLevelMapLabel*> numbers;
+};
+
+// The map's title (the text of titleKey) at (titleX, titleY), and level i's
+// number centred at places[i]; the next level to play reads the text of
+// nextKey before its number on a yellow plate, levels not reached yet stand
+// on grey. All are children of the map, over everything else on it.
+SLevelMapLabels AddLevelMapLabels(CScreenEntity* map, const char* titleKey, float titleX, float titleY,
+                                  const char* nextKey, const std::vector<std::pair<float, float>>& places,
+                                  const SLevelProgress* progress);
 
 }  // namespace OrbinFramework

@@ -24,6 +24,8 @@ namespace {
 constexpr float kCellOrder = 10.0f;
 constexpr float kStoneOrder = 5.0f;
 constexpr float kPieceOrder = 20.0f;
+// Over the pieces, under the chest, the tiger and the rising texts.
+constexpr float kBadgeOrder = 22.0f;
 constexpr float kChestOrder = 25.0f;
 constexpr float kTigerOrder = 26.0f;
 constexpr float kTextOrder = 35.0f;
@@ -35,16 +37,21 @@ struct SWinningKind {
     const char* content;
     const char* textKey;
     void (*pay)(SCargo&);
+    int (*count)(const SCargo&);
 };
 
 // Keywords are compared exactly: "Wood" pays nothing.
 const SWinningKind kWinnings[] = {
-    {"wood", "TEXT_MATCH3_WOOD_BONUS", [](SCargo& c) { c.AddWood(1); }},
-    {"stone", "TEXT_MATCH3_STONE_BONUS", [](SCargo& c) { c.AddStones(1); }},
-    {"skines", "TEXT_MATCH3_SKINES_BONUS", [](SCargo& c) { c.AddSkins(1); }},
-    {"banana", "TEXT_MATCH3_BANANAS_BONUS", [](SCargo& c) { c.AddBananas(1); }},
-    {"coco", "TEXT_MATCH3_COCO_BONUS", [](SCargo& c) { c.AddCoco(1); }},
-    {"fish", "TEXT_MATCH3_FISH_BONUS", [](SCargo& c) { c.AddFish(1); }},
+    {"wood", "TEXT_MATCH3_WOOD_BONUS", [](SCargo& c) { c.AddWood(1); }, [](const SCargo& c) { return c.Wood; }},
+    {"stone", "TEXT_MATCH3_STONE_BONUS", [](SCargo& c) { c.AddStones(1); }, [](const SCargo& c) { return c.Stones; }},
+    {"skines", "TEXT_MATCH3_SKINES_BONUS", [](SCargo& c) { c.AddSkins(1); },
+     [](const SCargo& c) { return c.Skines; }},
+    {"banana", "TEXT_MATCH3_BANANAS_BONUS", [](SCargo& c) { c.AddBananas(1); },
+     [](const SCargo& c) { return static_cast<int>(c.Banans); }},
+    {"coco", "TEXT_MATCH3_COCO_BONUS", [](SCargo& c) { c.AddCoco(1); },
+     [](const SCargo& c) { return static_cast<int>(c.Coco); }},
+    {"fish", "TEXT_MATCH3_FISH_BONUS", [](SCargo& c) { c.AddFish(1); },
+     [](const SCargo& c) { return static_cast<int>(c.Fish); }},
 };
 
 template <typename T>
@@ -108,6 +115,8 @@ void CMatch3Field::PlaceStone(int x, int y, char stoneChar) {
     stone->AttachTo(cell);
     stone->SetOrder(kStoneOrder);
     if (engine && engine->entityManager) engine->entityManager->Add(stone);
+    // Its order among the stone's children, so that it stands at kBadgeOrder on the field.
+    stone->AddBadge(kBadgeOrder - kCellOrder - kStoneOrder);
     stones.At(x, y) = stone;
     if (stoneType.key == 0 || pieces.At(x, y)) return;
     auto unit = std::find_if(unitTypes.begin(), unitTypes.end(),
@@ -211,6 +220,18 @@ void CMatch3Field::AddWinning(const std::string& content, float px, float py) {
     text->StartRise();
     if (engine && engine->entityManager) engine->entityManager->Add(text);
     winningsTexts.push_back(text);
+}
+
+std::string CMatch3Field::DescribeWinnings() const {
+    std::string said;
+    for (const SWinningKind& k : kWinnings) {
+        const int count = k.count(winnings);
+        if (count <= 0) continue;
+        const char* word = LookupText(engine, k.textKey);
+        if (!said.empty()) said += ", ";
+        said += "+" + std::to_string(count) + " " + (word ? word : "");
+    }
+    return said;
 }
 
 void CMatch3Field::NudgeNeighbours(int x, int y) {

@@ -70,6 +70,9 @@ public:
     void ShowStones();
     // Pays the content into the winnings and shows its text above (px, py).
     void AddWinning(const std::string& content, float px, float py);
+    // What the level paid so far, as the rising texts named it: "+3 wood,
+    // +1 fish"; empty while nothing was won.
+    std::string DescribeWinnings() const;
     void NudgeNeighbours(int x, int y);
 
     bool CanSpawnAt(int x, int y) const;

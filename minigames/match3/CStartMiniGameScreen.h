@@ -13,11 +13,13 @@ namespace OrbinFramework {
 
 class CAnimEntity;
 class CAnimationEffector;
+class CLevelMapLabel;
 class CMiniGameMapIcon;
 class CMyButtonEntity;
 class CTimer;
 
-// The match-3 level map: a sky, a mountain, clouds, one point per level and
+// The match-3 level map: a sky, a mountain, clouds, one point per level with
+// its number (the next one to play marked), a title that says what to do and
 // a tiger that walks from the last won level to the next. "PLAY" (or a
 // click on the tiger) starts the selected level, "EXIT" leaves. It holds a
 // use of resource group 111, given back only after "EXIT"; its destructor
@@ -46,6 +48,9 @@ public:
     CTimer* walkTimer = nullptr;
     // Icon i is level i.
     std::vector<CMiniGameMapIcon*> icons;
+    // Manager entities, children of the map: label i is icon i's number.
+    CLevelMapLabel* title = nullptr;
+    std::vector<CLevelMapLabel*> levelLabels;
     bool releaseGroup = false;
 
 private:

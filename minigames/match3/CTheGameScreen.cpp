@@ -17,6 +17,7 @@
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
 #include "framework/hge/hgeVector.h"
+#include "minigames/match3/CMatch3Field.h"
 #include "minigames/match3/CReplaceField.h"
 #include "minigames/match3/Match3MapOpener.h"
 #include "minigames/match3/Match3Parts.h"
@@ -121,10 +122,16 @@ void CTheGameScreen::OnLevelComplete() {
 
 void CTheGameScreen::OnTimeBonusCounted() {
     CGameData* data = GetGameData();
+    // The winnings as the rising texts named them, under the head line.
+    auto* board = dynamic_cast<CMatch3Field*>(field);
+    std::string won = board ? board->DescribeWinnings() : std::string();
+    if (won.empty()) won = TextOrEmpty(engine, "TEXT_MATCH3_COLLECTED_NOTHING");
+    const std::string collected = "\n" + TextOrEmpty(engine, "TEXT_MATCH3_COLLECTED") + " " + won;
+    // Raised as high as the window allows both ways: the list adds lines.
     if (data && data->playScreen) {
-        OpenResultWindow(TextOrEmpty(engine, "LEVEL_COMPLETE_RESOURCE"), -110.0f);
+        OpenResultWindow(TextOrEmpty(engine, "LEVEL_COMPLETE_RESOURCE") + collected, -110.0f);
     } else {
-        OpenResultWindow(TextOrEmpty(engine, "LEVELCOMPLETE"), -70.0f);
+        OpenResultWindow(TextOrEmpty(engine, "LEVELCOMPLETE") + collected, -110.0f);
     }
     SPlayerProfile* player = data ? data->GetCurrentPlayer() : nullptr;
     if (player && field) player->AdvanceLevel(MAGIC_PLACE_REPLACE, static_cast<unsigned>(field->levelIndex));

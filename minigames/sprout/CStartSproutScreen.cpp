@@ -14,19 +14,18 @@
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CResourceGroupCounter.h"
 #include "framework/gui/DialogParts.h"
-#include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
 #include "minigames/kit/CFieldScreen.h"
 #include "minigames/kit/LevelSelectParts.h"
 #include "minigames/sprout/CBackgroundSproutEntity.h"
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/sprout/CMiniGame_1_Screen.h"
-#include "minigames/sprout/CSproutLevelLabel.h"
 #include "minigames/sprout/FlowerSprite.h"
 #include "minigames/sprout/SproutTufts.h"
 #include "world/CPlayScreen.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace OrbinFramework {
 
@@ -38,16 +37,6 @@ constexpr float kNumberBelowHead = 40.0f;
 // Right of the two buttons, on the sky.
 constexpr float kTitleX = 575.0f;
 constexpr float kTitleY = 45.0f;
-// A level not reached yet: its number on a grey plate.
-constexpr DWORD kLockedPlate = 0xFFC4C4BC;
-// The next level to play: its number on a yellow plate.
-constexpr DWORD kNextPlate = 0xFFFFD84A;
-
-std::string SproutSelectText(CEngine* engine, const char* key) {
-    const char* text = LookupText(engine, key);
-    return text ? text : "";
-}
-
 }  // namespace
 
 void OpenSproutLevel(int level) {
@@ -127,29 +116,12 @@ CMyButtonEntity* CStartSproutScreen::MakeButton(const std::string& buttonName, D
 }
 
 void CStartSproutScreen::AddLabels(const std::vector<const SLevelInfo*>& entries, const SLevelProgress* progress) {
-    auto add = [this](CSproutLevelLabel* label, float px, float py) {
-        label->AttachTo(this);
-        label->SetPosition(px, py);
-        // Over every flower, stalk and tuft.
-        label->SetOrder(300.0f);
-        AddToManager(engine, label);
-        return label;
-    };
-    title = add(new CSproutLevelLabel(SproutSelectText(engine, "TEXT_SPROUT_CHOOSE_LEVEL"), 1.0f), kTitleX, kTitleY);
-    const int reached = progress ? progress->level_cur : 0;
-    // Once every level is won there is no next one.
-    const int next = progress && !progress->complete ? progress->level_cur : -1;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const int level = static_cast<int>(i);
-        std::string shown = std::to_string(level + 1);
-        if (level == next) shown = SproutSelectText(engine, "TEXT_SPROUT_NEXT_LEVEL") + " " + shown;
-        auto* label = add(new CSproutLevelLabel(shown, 0.8f), entries[i]->x, entries[i]->y + kNumberBelowHead);
-        if (level == next)
-            label->plate = kNextPlate;
-        else if (level > reached)
-            label->plate = kLockedPlate;
-        levelLabels.push_back(label);
-    }
+    std::vector<std::pair<float, float>> places;
+    for (const SLevelInfo* entry : entries) places.emplace_back(entry->x, entry->y + kNumberBelowHead);
+    SLevelMapLabels labels = AddLevelMapLabels(this, "TEXT_SPROUT_CHOOSE_LEVEL", kTitleX, kTitleY,
+                                               "TEXT_SPROUT_NEXT_LEVEL", places, progress);
+    title = labels.title;
+    levelLabels = std::move(labels.numbers);
 }
 
 void CStartSproutScreen::AddGrass(float px, float py, float horizontalScale) {

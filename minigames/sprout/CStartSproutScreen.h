@@ -12,7 +12,7 @@ namespace OrbinFramework {
 
 class CFlowerIcon;
 class CMyButtonEntity;
-class CSproutLevelLabel;
+class CLevelMapLabel;
 struct SLevelInfo;
 struct SLevelProgress;
 
@@ -41,8 +41,8 @@ public:
     // Flower i is level i.
     std::vector<CFlowerIcon*> flowers;
     // Manager entities, children of the select: label i is flower i's number.
-    CSproutLevelLabel* title = nullptr;
-    std::vector<CSproutLevelLabel*> levelLabels;
+    CLevelMapLabel* title = nullptr;
+    std::vector<CLevelMapLabel*> levelLabels;
     bool leavingByBack = false;
 
 private:

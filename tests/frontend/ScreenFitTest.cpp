@@ -21,6 +21,7 @@
 #include "framework/gui/CWindowEntity.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CAnimationEffector.h"
+#include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CTwigEntity.h"
 #include "framework/hge/hgeFont.h"
 #include "framework/hge/hgeResourceManager.h"
@@ -73,7 +74,12 @@
 #include "tribe/CIdeasEntity.h"
 #include "app/SLevelProgress.h"
 #include "minigames/sprout/CFlowerIcon.h"
-#include "minigames/sprout/CSproutLevelLabel.h"
+#include "minigames/kit/CLevelMapLabel.h"
+#include "minigames/match3/CMatch3Screen.h"
+#include "minigames/match3/CMiniGameMapIcon.h"
+#include "minigames/match3/CStoneEntity.h"
+#include "minigames/match3/Match3LevelReading.h"
+#include "minigames/match3/CStartMiniGameScreen.h"
 #include "minigames/compare/CBttnCompare.h"
 #include "minigames/compare/CompareSpots.h"
 #include "framework/gui/LookupText.h"
@@ -2133,6 +2139,8 @@ struct PlacedMessage {
 // The largest numbers a text may be filled with: a sprout level's score, a
 // gomoku board's eggs.
 constexpr int kWidestNumber = 9999;
+// Every kind a match-3 level can pay, in two-figure counts.
+constexpr const char* kMatch3WidestWinnings = " +99 wood, +99 stone, +99 skin, +99 banana, +99 coconut, +99 fish";
 
 std::vector<PlacedMessage> EveryPlacedMessage() {
     using M = PlacedMessage;
@@ -2180,9 +2188,11 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
         {"one-level game won", "minigames/kit/COneLevelScreen.cpp", M::kPlain, {"LEVELCOMPLETE"}, -110, 0},
         {"one-level game won on the island", "minigames/kit/COneLevelScreen.cpp", M::kPlain,
          {"LEVEL_COMPLETE_SKILL"}, -110, 0},
+        // With the longest list of what a level pays.
         {"match-three won on the island", "minigames/match3/CTheGameScreen.cpp", M::kPlain,
-         {"LEVEL_COMPLETE_RESOURCE"}, -110, 0},
-        {"match-three won", "minigames/match3/CTheGameScreen.cpp", M::kPlain, {"LEVELCOMPLETE"}, -70, 0},
+         {"LEVEL_COMPLETE_RESOURCE", "\n", "TEXT_MATCH3_COLLECTED", kMatch3WidestWinnings}, -110, 0},
+        {"match-three won", "minigames/match3/CTheGameScreen.cpp", M::kPlain,
+         {"LEVELCOMPLETE", "\n", "TEXT_MATCH3_COLLECTED", kMatch3WidestWinnings}, -110, 0},
         {"match-three lost", "minigames/match3/CTheGameScreen.cpp", M::kPlain, {"GAME_OVER"}, -70, 0},
         {"match-three level unread", "minigames/match3/CTheGameScreen.cpp", M::kPlain,
          {"TEXT_MATCH3_LEVEL_NOT_READ"}, -70, 0},
@@ -3487,6 +3497,135 @@ TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheN
     }
 }
 
+
+// The match-3 level map says what to do above the mountain and numbers each
+// point just below it, the next level marked: a newcomer saw unmarked dots.
+// No label lies on a button, another label, another point or the tiger.
+TEST_F(NewcomerFitTest, TheMatch3LevelMapHasATitleAndANumberAtEachPointWithTheNextMarked) {
+    constexpr float kLeastContrast = 3.0f, kScreenMargin = 12.0f, kBelowPoint = 45.0f;
+    const struct {
+        const char* what;
+        int current;
+        bool complete;
+    } cases[] = {
+        {"a new player", 0, false},
+        {"after three levels", 3, false},
+        {"on the last level", 10, false},
+        {"every level won", 10, true},
+    };
+    const Box screen{kScreenMargin, kScreenMargin, 800.0f - kScreenMargin, 600.0f - kScreenMargin};
+    auto show = [](const Box& b) {
+        return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")-(" + std::to_string(b.x1) + ", " +
+               std::to_string(b.y1) + ")";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CStartMiniGameScreen* map = nullptr;
+        ASSERT_TRUE(MeasureTextsOf(
+            [&](Stage& s) {
+                s.Profiles({"KAI"});
+                SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_REPLACE);
+                progress->hint = false;
+                progress->level_cur = c.current;
+                progress->complete = c.complete;
+                // Its note once every level is won is another row's.
+                progress->RemoveHint(HINT_LEVELS_COMPLETE_MATCH3);
+                map = s.Add(new CStartMiniGameScreen("terrain"), 47.0f);
+                // The tiger has walked to the current point.
+                for (int i = 0; i < 40; ++i) s.Frame(0.05f);
+            },
+            [&](const Text& t) { return Root(t.owner) == map && !OnAButton(t.owner); }));
+        ASSERT_EQ(map->icons.size(), 11u);
+        ASSERT_EQ(map->levelLabels.size(), map->icons.size());
+        std::map<CEntity*, Box> inks;
+        for (const Text& t : texts) {
+            Box& ink = inks[t.owner];
+            ink.Add({t.InkBox().x0, t.InkBox().y0});
+            ink.Add({t.InkBox().x1, t.InkBox().y1});
+            const Box box = t.InkBox();
+            EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
+            EXPECT_TRUE(screen.Contains(box)) << Describe(t) << " " << show(box) << " leaves the screen";
+            for (const Frame& b : buttons)
+                EXPECT_TRUE(b.ink.Common(box).Empty()) << Describe(t) << " lies on the " << Describe(b);
+            for (const Frame& f : frames) {
+                if (f.owner == map->tiger && !f.ink.Empty()) {
+                    EXPECT_TRUE(f.ink.Common(box).Empty()) << Describe(t) << " lies on the tiger " << show(f.ink);
+                }
+            }
+        }
+        ASSERT_NE(map->title, nullptr);
+        ASSERT_TRUE(inks.count(map->title)) << "no title drawn";
+        EXPECT_LT(inks[map->title].y1, 100.0f) << "the title " << show(inks[map->title]);
+        const char* word = LookupText(stage->app, "TEXT_MATCH3_NEXT_LEVEL");
+        ASSERT_NE(word, nullptr);
+        for (size_t i = 0; i < map->icons.size(); ++i) {
+            SCOPED_TRACE("level " + std::to_string(i + 1));
+            CEntity* label = map->levelLabels[i];
+            ASSERT_TRUE(inks.count(label)) << "no number drawn";
+            const Box ink = inks[label];
+            const CMiniGameMapIcon* icon = map->icons[i];
+            const float px = icon->GetAbsoluteX(), py = icon->GetAbsoluteY();
+            EXPECT_LT(std::fabs((ink.x0 + ink.x1) / 2 - px), 8.0f) << show(ink) << " not under its point at " << px;
+            EXPECT_GT(ink.y0, py) << show(ink) << " not below its point at " << py;
+            EXPECT_LT(ink.y1, py + kBelowPoint) << show(ink) << " far below its point at " << py;
+            const bool next = !c.complete && static_cast<int>(i) == c.current;
+            const std::string number = std::to_string(i + 1);
+            EXPECT_EQ(map->levelLabels[i]->text, next ? std::string(word) + " " + number : number);
+            for (const auto& [other, box] : inks) {
+                if (other != label) {
+                    EXPECT_TRUE(box.Common(ink).Empty()) << show(ink) << " runs into another label " << show(box);
+                }
+            }
+            for (const Frame& f : frames) {
+                if (dynamic_cast<CMiniGameMapIcon*>(f.owner) && f.owner != icon && !f.ink.Empty()) {
+                    EXPECT_TRUE(f.ink.Common(ink).Empty()) << show(ink) << " lies on another point " << show(f.ink);
+                }
+            }
+        }
+    }
+}
+
+// A match-3 stone's reward badge, painted in the slab's lower right corner,
+// is the topmost picture there once the board is filled: the piece on the
+// stone hid it, so a newcomer could not see what a stone pays.
+TEST_F(NewcomerFitTest, AMatch3StonesRewardBadgeShowsOverThePieceOnIt) {
+    // The badge's middle from the slab's, on the 50-px cell.
+    constexpr float kBadgeFromMiddle = 13.0f;
+    constexpr int kMatch3BoardGroup = 111;
+    GetResourceGroupCounter()->AddRef(kMatch3BoardGroup);
+    for (int level : {0, 1, 2}) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        stage->Clear();
+        stage->Profiles({"KAI"});
+        SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_REPLACE);
+        progress->hint = false;
+        CMatch3Screen* game = ReadMatch3Level(level);
+        // The board flies in and fills.
+        for (int i = 0; i < 60; ++i) stage->Frame(0.05f);
+        Measure();
+        int stonesSeen = 0;
+        for (CEntity* e : stage->Manager()->entities) {
+            auto* stone = dynamic_cast<CStoneEntity*>(e);
+            if (!stone || stone->dead || stone->content.empty()) continue;
+            ++stonesSeen;
+            const Pt badge{stone->GetAbsoluteX() + kBadgeFromMiddle, stone->GetAbsoluteY() + kBadgeFromMiddle};
+            const Frame* top = nullptr;
+            for (const Frame& f : frames) {
+                if (f.glow || f.ink.Empty() || Root(f.owner) != game) continue;
+                if (badge.x < f.ink.x0 || badge.x > f.ink.x1 || badge.y < f.ink.y0 || badge.y > f.ink.y1) continue;
+                if (!top || f.seq > top->seq) top = &f;
+            }
+            ASSERT_NE(top, nullptr) << "nothing drawn at the badge";
+            bool ofTheStone = false;
+            for (CEntity* o = top->owner; o; o = o->parent) ofTheStone = ofTheStone || o == stone;
+            EXPECT_TRUE(ofTheStone) << "the " << stone->content << " badge at (" << badge.x << ", " << badge.y
+                                    << ") lies under the " << Describe(*top);
+        }
+        EXPECT_GT(stonesSeen, 0) << "no stone with a reward on the board";
+    }
+    stage->Clear();
+    GetResourceGroupCounter()->Release(kMatch3BoardGroup);
+}
 
 // The compare game's found counter stands whole on its plaque, its digits
 // in the middle of it, from none found to all six: it ran out of the

@@ -5,6 +5,8 @@
 
 #include "app/SLevelProgress.h"
 #include "framework/gui/CResourceGroupCounter.h"
+#include "minigames/match3/CStartMiniGameScreen.h"
+#include "minigames/match3/Match3LevelReading.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -92,6 +94,23 @@ std::vector<Screen> PlayedMoments() {
              progress->level_cur = 9;
              progress->complete = true;
              s.Add(new CStartSproutScreen("terrain"), 47.0f);
+         }},
+        {"moment_match3_map_after_three_levels",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_REPLACE);
+             progress->hint = false;
+             progress->level_cur = 3;
+             s.Add(new CStartMiniGameScreen("terrain"), 47.0f);
+             for (int i = 0; i < 40; ++i) s.Frame(0.05f);
+         }},
+        {"moment_match3_board_with_stones",
+         [](Stage& s) {
+             s.Profiles({"KAI"});
+             GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_REPLACE)->hint = false;
+             GetResourceGroupCounter()->AddRef(111);
+             ReadMatch3Level(0);
+             for (int i = 0; i < 60; ++i) s.Frame(0.05f);
          }},
         {"moment_credits_opening",
          [](Stage& s) {

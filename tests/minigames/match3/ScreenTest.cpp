@@ -24,8 +24,9 @@ protected:
     }
 
     // A game screen with a swap field on a 3 x 3 board holding one stone
-    // under an 'a' in a column of a's, level index n; in play at once.
-    CMatch3Screen* MakeScreen(int levelIndex) {
+    // (paying its content) under an 'a' in a column of a's, level index n; in
+    // play at once.
+    CMatch3Screen* MakeScreen(int levelIndex, const std::string& content = "wood") {
         screen = new CMatch3Screen("Match3Screen");
         screen->SetLayer(15);
         Manager()->Add(screen);
@@ -39,7 +40,7 @@ protected:
         }
         auto stone = std::make_unique<SStoneType>();
         stone->stoneChar = '1';
-        stone->content = "wood";
+        stone->content = content;
         f->stoneTypes.push_back(std::move(stone));
         f->SetSize(3, 3);
         const char* rows[] = {"bab", "c1c", "dad"};
@@ -78,24 +79,39 @@ protected:
 
 }  // namespace
 
+// The window says what the level paid, under its head line: the stone's
+// reward, or nothing for a stone without one.
 TEST_F(ScreenTest, WinWindowTextAndOffsetDependOnThePlayRoot)
 {
-    for (bool withRoot : {false, true}) {
-        SCOPED_TRACE(withRoot ? "with a play root" : "without");
+    const struct {
+        const char* what;
+        bool withRoot;
+        const char* content;
+        const char* text;
+    } cases[] = {
+        {"without a play root", false, "wood", "done\nCollected: +1 wood"},
+        {"with a play root", true, "wood", "done, paid\nCollected: +1 wood"},
+        {"a stone that pays nothing", true, "", "done, paid\nCollected: nothing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool withRoot = c.withRoot;
+        const bool paying = *c.content != 0;
         std::unique_ptr<CPlayScreen> root(withRoot ? new CPlayScreen : nullptr);
         const SCargo before = GetGameData()->GetCurrentPlayer()->Cargo;
-        MakeScreen(0);
+        const int sounds = Played("HistoryCreate");
+        MakeScreen(0, c.content);
         CWinMiniGameScreen* window = Win();
         ASSERT_NE(nullptr, window);
         EXPECT_EQ("WinScreen", window->name);
         EXPECT_FLOAT_EQ(42.0f, window->layer);
-        EXPECT_EQ(withRoot ? "done, paid" : "done", window->text->text);
-        EXPECT_FLOAT_EQ(withRoot ? -110.0f : -70.0f, window->text->y);
-        EXPECT_EQ(1, Played("HistoryCreate") - (withRoot ? 1 : 0));
+        EXPECT_EQ(c.text, window->text->text);
+        EXPECT_FLOAT_EQ(-110.0f, window->text->y);
+        EXPECT_EQ(1, Played("HistoryCreate") - sounds);
         // Paid once, and only with a play root.
-        EXPECT_EQ(before.Wood + (withRoot ? 1 : 0), GetGameData()->GetCurrentPlayer()->Cargo.Wood);
+        EXPECT_EQ(before.Wood + (withRoot && paying ? 1 : 0), GetGameData()->GetCurrentPlayer()->Cargo.Wood);
         RunFor(1.0f);
-        EXPECT_EQ(before.Wood + (withRoot ? 1 : 0), GetGameData()->GetCurrentPlayer()->Cargo.Wood);
+        EXPECT_EQ(before.Wood + (withRoot && paying ? 1 : 0), GetGameData()->GetCurrentPlayer()->Cargo.Wood);
         EXPECT_EQ(1, GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_REPLACE)->level_cur);
         window->Kill();
         screen->Kill();

@@ -1,4 +1,4 @@
-#include "minigames/sprout/CSproutLevelLabel.h"
+#include "minigames/kit/CLevelMapLabel.h"
 
 #include "framework/engine/CEngine.h"
 #include "framework/entity/DrawSprite.h"
@@ -19,9 +19,9 @@ constexpr float kLabelRim = 1.0f;
 
 }  // namespace
 
-CSproutLevelLabel::CSproutLevelLabel(const std::string& shownText, float scale) : text(shownText), fontScale(scale) {}
+CLevelMapLabel::CLevelMapLabel(const std::string& shownText, float scale) : text(shownText), fontScale(scale) {}
 
-void CSproutLevelLabel::Render() {
+void CLevelMapLabel::Render() {
     CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     if (!font || !engine || !engine->hge || text.empty()) return;
     const SAbsTransform t = GetAbsoluteTransform();
