@@ -35,6 +35,8 @@ namespace chain_storage {
 using namespace OrbinFramework;
 
 enum class ChainPoint {
+    // The maize task; what the earlier tasks' victories opened is open.
+    Maize,
     // The first-totem task; the totem's site at its second stage.
     FirstTotem,
     // The eggs task; the first totem and the stable finished, the lasso owned,
@@ -46,6 +48,7 @@ enum class ChainPoint {
 
 inline const char* TaskFileOf(ChainPoint point) {
     switch (point) {
+        case ChainPoint::Maize: return "task_8.xml";
         case ChainPoint::FirstTotem: return "task_9.xml";
         case ChainPoint::Eggs: return "task_10.xml";
         case ChainPoint::ThirdTotem: return "task_13.xml";
@@ -153,6 +156,8 @@ inline std::string Prepare(ChainPoint point, const std::string& playerName, bool
 
     std::string failure;
     switch (point) {
+        case ChainPoint::Maize:
+            break;
         case ChainPoint::FirstTotem:
             MarkStonesFound(world, 1);
             if (!ReplaceFirst(world, {TOTEM_1_BASIS_1, TOTEM_1_BASIS_2}, TOTEM_1_BASIS_2, true))

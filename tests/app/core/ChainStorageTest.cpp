@@ -1,7 +1,7 @@
 // The storage folders at later points of the task chain, made and read back
 // through the real application. With TARVELO_CHAIN_STORAGE set to a folder,
-// the test makes the storage folders there instead (first_totem, eggs,
-// third_totem) and leaves them, to start the game on by hand:
+// the test makes the storage folders there instead (maize, first_totem,
+// eggs, third_totem) and leaves them, to start the game on by hand:
 //   XDG_DATA_HOME=<folder>/eggs ./run.sh
 // (the game sets [DEBUG] DebugInfo to 0 at start; set it to 1 in the
 // folder's app.ini while the game runs for F11 and NumLock).
@@ -68,12 +68,13 @@ struct PointCase {
     const char* dir;
     ChainPoint point;
     const char* taskFile;
-    int stage;
+    int stage;  // an object type the island holds once; -1 for none
     int totemCount;
     bool lasso;
 };
 
 const PointCase kPoints[] = {
+    {"maize", ChainPoint::Maize, "task_8.xml", -1, 1, false},
     {"first_totem", ChainPoint::FirstTotem, "task_9.xml", TOTEM_1_BASIS_2, 1, false},
     {"eggs", ChainPoint::Eggs, "task_10.xml", STABLE, 2, true},
     {"third_totem", ChainPoint::ThirdTotem, "task_13.xml", TOTEM_2, 3, true},
@@ -112,10 +113,8 @@ TEST_F(ChainStorageTest, EachPointIsSavedAndContinuesThere) {
         ASSERT_NE(root->gameScreen, nullptr);
         CTerrainEntity* world = root->gameScreen->world;
         EXPECT_FALSE(world->newGame);
-        EXPECT_EQ(world->CountObjectsOfType(c.stage), 1);
-        if (c.point != ChainPoint::FirstTotem) {
-            EXPECT_EQ(world->CountObjectsOfType(TOTEM_1), 1);
-        }
+        if (c.stage >= 0) EXPECT_EQ(world->CountObjectsOfType(c.stage), 1);
+        EXPECT_EQ(world->CountObjectsOfType(TOTEM_1), c.totemCount > 1 ? 1 : 0);
         if (c.point == ChainPoint::FirstTotem) {
             // Found and not waiting to come out again (the bar would count
             // one fewer once its release fired).
