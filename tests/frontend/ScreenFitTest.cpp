@@ -38,6 +38,7 @@
 #include "hud/member/CRenameHumanScreen.h"
 #include "hud/panel/CPanelDetailEntity.h"
 #include "hud/panel/CPanelScreen.h"
+#include "hud/panel/CPanelSmileEntity.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "world/FastHintChain.h"
 #include "tribe/SelectedMemberHints.h"
@@ -1747,8 +1748,8 @@ TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
 // Every hint's arrow points at the control or the place its text names:
 // its point lies on that control's painted part or within a few pixels of
 // it, the parchment leaves that in sight, and no visible part of the arrow
-// lies on a text. Each hint screen
-// either has its target here or hides its arrow under the parchment.
+// lies on a text, on an icon of the bar or on a counter's slot. Each hint
+// screen either has its target here or hides its arrow under the parchment.
 TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
     constexpr float kReach = 6.0f;
     struct Target {
@@ -1775,6 +1776,7 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
         {"hint_HINT_FAST_EAT_PANEL", {}, {25, 484, 220, 552}},
         // The score's number.
         {"hint_HINT_BTTN_SCORE", {}, {505, 552, 555, 572}},
+        {"hint_HINT_BTTN_SCORE_nobody_selected", {}, {505, 552, 555, 572}},
         // The member's status line, name, portrait and meters.
         {"hint_HINT_FAST_HUMAN_PANEL", {}, {232, 445, 555, 595}},
         // The four needs bars.
@@ -1882,6 +1884,31 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
             if (std::any_of(shown.begin(), shown.end(), [&](Pt p) { return distance(p, ink) == 0.0f; }))
                 ADD_FAILURE() << "the arrow lies on the " << Describe(t);
         }
+        // The icons painted into the bar, by their hover areas, and the
+        // counters' slots, painted too: no text marks them.
+        std::vector<std::pair<std::string, Box>> barParts;
+        for (CEntity* e : stage->Manager()->entities)
+            if (auto* icon = dynamic_cast<CPanelSmileEntity*>(e); icon && e->IsAlive() && icon->area)
+                barParts.push_back({"icon at (" + std::to_string(int(icon->area->x1)) + ", " +
+                                        std::to_string(int(icon->area->y1)) + ")",
+                                    {icon->area->x1, icon->area->y1, icon->area->x2, icon->area->y2}});
+        const Box kSlots[] = {{60, 488, 120, 501},  {60, 511, 120, 524},  {60, 534, 120, 547},
+                              {155, 488, 213, 501}, {155, 511, 213, 524}, {155, 534, 213, 547},
+                              {627, 509, 686, 523}, {627, 542, 686, 556}, {722, 509, 783, 523},
+                              {722, 542, 783, 556}};
+        if (!barParts.empty())
+            for (const Box& slot : kSlots)
+                barParts.push_back({"counter slot at (" + std::to_string(int(slot.x0)) + ", " +
+                                        std::to_string(int(slot.y0)) + ")",
+                                    slot});
+        // Its own control is no other part.
+        auto own = [&](const Box& part) {
+            const Pt centre{(part.x0 + part.x1) / 2, (part.y0 + part.y1) / 2};
+            return std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return distance(centre, b) == 0.0f; });
+        };
+        for (const auto& [what, box] : barParts)
+            if (!own(box) && std::any_of(shown.begin(), shown.end(), [&](Pt p) { return distance(p, box) == 0.0f; }))
+                ADD_FAILURE() << "the arrow lies on the bar's " << what;
     }
 }
 
