@@ -2763,6 +2763,52 @@ TEST_F(NewcomerFitTest, TheLockedGamesNoteShowsOneOkButtonNotTwoStacked) {
 // whole on the island's part of the screen, a margin from its sides, and
 // clear of both arrows (an arrow in the view's lower half once covered its
 // own caption).
+// The edge arrow's caption stands on a plate, as the hover labels do, so it
+// reads over sand, boats and buildings alike: the plate holds the letters
+// with room round them, lies wholly on the island view and clear of the
+// arrow.
+TEST_F(NewcomerFitTest, AnEdgeArrowsCaptionStandsOnAPlateClearOfTheArrow) {
+    const struct {
+        const char* what;
+        hgeVector point;  // on the screen
+    } cases[] = {
+        {"off to the right", {1400, 230}},   {"off to the left", {-600, 230}},
+        {"below", {400, 1200}},              {"above", {400, -600}},
+        {"off the upper left corner", {-700, -600}}, {"off the lower right corner", {1400, 1200}},
+    };
+    constexpr float kRoom = 2.0f;
+    const Box island{0.0f, 0.0f, 800.0f, CTerrainEntity::kHudTop};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        CTerrainScreen* screen = Island(*stage);
+        ASSERT_NE(screen, nullptr);
+        CTerrainEntity* world = screen->world;
+        world->SetViewPosition(hgeVector(-1200.0f, -800.0f));
+        stage->Frame(0.0f);
+        auto* arrow = stage->Add(new COffViewArrow(nullptr, "GO_THERE"), 40.0f);
+        arrow->worldPoint = c.point - hgeVector(world->x, world->y);
+        stage->Settle();
+        ASSERT_TRUE(arrow->IsPointing());
+        Measure();
+        Box caption, mark, plate;
+        for (const Text& t : texts)
+            if (t.owner == arrow && !t.ink.empty()) caption = t.InkBox();
+        for (const Frame& f : buttons)
+            if (f.owner->parent == arrow && !f.ink.Empty()) mark = f.ink;
+        for (const Frame& f : frames)
+            if (f.owner == arrow && !f.ink.Empty() && !caption.Empty() && f.ink.x0 <= caption.x0 - kRoom &&
+                f.ink.y0 <= caption.y0 - kRoom && f.ink.x1 >= caption.x1 + kRoom && f.ink.y1 >= caption.y1 + kRoom)
+                plate = f.ink;
+        ASSERT_FALSE(caption.Empty());
+        ASSERT_FALSE(mark.Empty());
+        ASSERT_FALSE(plate.Empty()) << "the caption (" << caption.x0 << ", " << caption.y0 << ")-(" << caption.x1
+                                    << ", " << caption.y1 << ") stands on no plate";
+        EXPECT_TRUE(island.Contains(plate)) << "the plate leaves the view";
+        EXPECT_TRUE(plate.Common(mark).Empty()) << "the plate lies on the arrow";
+    }
+}
+
 TEST_F(NewcomerFitTest, TwoOffViewArrowsInOneDirectionStandApartOnTheScreen) {
     const struct {
         const char* what;
