@@ -26,6 +26,13 @@ constexpr float kArrowCaptionGap = 12.0f;
 // Between a caption's line and the screen's side, in pixels: the letters'
 // rims reach past the line's width, and a label on the edge reads as cut.
 constexpr float kCaptionEdgeMargin = 16.0f;
+// The caption's plate round its letters, in pixels, and its colours: the
+// hover labels' look, so the line reads on sand, water and buildings alike.
+constexpr float kPlatePadX = 6.0f;
+constexpr float kPlatePadY = 4.0f;
+constexpr DWORD kPlateColour = 0xFFF6E8C8;
+constexpr DWORD kPlateRim = 0xFF6B4A2A;
+constexpr DWORD kCaptionInk = 0xFF3A2614;
 // Between two stacked arrows with their captions, in pixels.
 constexpr float kStackGap = 8.0f;
 // Stacking gives up after this many moves (a full edge): the arrow stays.
@@ -78,7 +85,7 @@ hgeRect COffViewArrow::CaptionRectAt(const hgeVector& place) const {
     // Above an arrow in the view's lower half, below one in its upper half,
     // clear of the button either way, the whole line inside the view; the
     // letters hang from the line's top.
-    const float reach = kArrowButtonSize / 2.0f + kArrowCaptionGap;
+    const float reach = kArrowButtonSize / 2.0f + kArrowCaptionGap + kPlatePadY;
     const float top = place.y > CTerrainEntity::kHudTop / 2.0f ? place.y - reach - height : place.y + reach;
     const float least = halfWidth + kCaptionEdgeMargin;
     const float cx = std::clamp(place.x, least, std::max(least, kArrowViewWidth - least));
@@ -93,8 +100,8 @@ hgeRect COffViewArrow::Footprint(const hgeVector& place) const {
                 place.y + kArrowButtonSize / 2.0f);
     const hgeRect words = CaptionRectAt(place);
     if (words.x2 > words.x1) {
-        box.Encapsulate(words.x1, words.y1);
-        box.Encapsulate(words.x2, words.y2);
+        box.Encapsulate(words.x1 - kPlatePadX, words.y1 - kPlatePadY);
+        box.Encapsulate(words.x2 + kPlatePadX, words.y2 + kPlatePadY);
     }
     return box;
 }
@@ -175,7 +182,15 @@ void COffViewArrow::Render() {
     if (!said || !font) return;
     const hgeRect at = CaptionRect();
     font->scale = kArrowCaptionScale;
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
+    const float alpha = GetAbsoluteAlpha();
+    if (engine && engine->hge) {
+        const hgeRect ink = font->GetInkBox(at.x1, at.y1, HGETEXT_LEFT, said);
+        const float x = std::round(ink.x1 - kPlatePadX), y = std::round(ink.y1 - kPlatePadY);
+        const float w = std::round(ink.x2 + kPlatePadX) - x, h = std::round(ink.y2 + kPlatePadY) - y;
+        DrawFlatRect(*engine->hge, x - 1.0f, y - 1.0f, w + 2.0f, h + 2.0f, ScaleAlpha(kPlateRim, alpha));
+        DrawFlatRect(*engine->hge, x, y, w, h, ScaleAlpha(kPlateColour, alpha));
+    }
+    font->SetColor(ScaleAlpha(kCaptionInk, alpha));
     font->Render(at.x1, at.y1, HGETEXT_LEFT, said);
     font->scale = 1.0f;
 }

@@ -206,7 +206,8 @@ public:
                                     bool clickToContinue, const hgeVector& worldPoint, const hgeVector& panelOffset);
     CHintGlobalScreen* ShowFastHintWithPointer(int id, const std::string& textKey, const hgeVector& textOffset,
                                                bool clickToContinue, const hgeVector& screenPosition,
-                                               const hgeVector& pointerPosition, float pointerAngle);
+                                               const hgeVector& pointerPosition, float pointerAngle,
+                                               float pointerScale = 1.0f);
     // The driver, every frame: the damaged-save message, the hint question,
     // then the tutorial's chain.
     void UpdateFastHints(float dt);

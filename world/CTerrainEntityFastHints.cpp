@@ -25,7 +25,7 @@ void CTerrainEntity::UpdateFastHintChain(SPlayerProfile* current, CHumanEntity* 
         if (!step.gate(frame, target)) continue;
         CHintGlobalScreen* panel =
             step.screen ? ShowFastHintWithPointer(step.hint, step.textKey, step.textOffset, step.clickToContinue,
-                                                  step.placement, step.pointer, step.pointerAngle)
+                                                  step.placement, step.pointer, step.pointerAngle, step.pointerScale)
                         : ShowFastHint(step.hint, step.textKey, step.textOffset, step.clickToContinue,
                                        target.worldPoint, step.placement);
         if (!panel) continue;

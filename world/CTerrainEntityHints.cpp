@@ -54,7 +54,8 @@ CHintGlobalScreen* CTerrainEntity::ShowFastHint(int id, const std::string& textK
 CHintGlobalScreen* CTerrainEntity::ShowFastHintWithPointer(int id, const std::string& textKey,
                                                            const hgeVector& textOffset, bool clickToContinue,
                                                            const hgeVector& screenPosition,
-                                                           const hgeVector& pointerPosition, float pointerAngle) {
+                                                           const hgeVector& pointerPosition, float pointerAngle,
+                                                           float pointerScale) {
     SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
     if (!GameWithIslandScreen() || GetAbsoluteAlpha() < 1.0f || CHintGlobalScreen::OpenCount != 0 ||
         !IsHintPending(id) || !current || !current->use_hint)
@@ -62,7 +63,7 @@ CHintGlobalScreen* CTerrainEntity::ShowFastHintWithPointer(int id, const std::st
     auto* panel = new CHintGlobalScreen;
     panel->ShowAt(screenPosition);
     panel->SetText(textKey, textOffset);
-    panel->SetPointer(pointerPosition, pointerAngle);
+    panel->SetPointer(pointerPosition, pointerAngle, pointerScale);
     panel->hintId = id;
     panel->SetLayer(kPlacedHintLayer);
     AddToManager(panel);

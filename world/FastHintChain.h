@@ -49,6 +49,9 @@ struct SFastHintStep {
     bool removePointer;
     // True when the step may show; fills the target of a world step.
     bool (*gate)(const SFastHintFrame& frame, SFastHintTarget& target);
+    // Below 1 for an arrow that must fit between the bar's counters and
+    // buttons to reach its control.
+    float pointerScale = 1.0f;
 };
 
 const std::vector<SFastHintStep>& FastHintChain();

@@ -368,7 +368,7 @@ void CHintGlobalScreen::KeepOffStatusLine() {
     pointerRaise = raise;
 }
 
-void CHintGlobalScreen::SetPointer(const hgeVector& position, float angleRad) {
+void CHintGlobalScreen::SetPointer(const hgeVector& position, float angleRad, float scale) {
     pointerPosition = position;
     pointerAngle = angleRad;
     RemovePointer();
@@ -378,13 +378,14 @@ void CHintGlobalScreen::SetPointer(const hgeVector& position, float angleRad) {
     pointer->SetOrder(-5.0f);
     if (hgeSprite* arrow = LookupSprite(engine, "HintPointer")) pointer->SetSpriteCopy(*arrow);
     pointer->SetAngle(angleRad);
+    pointer->SetScale(scale);
     AddToManager(pointer);
     auto* pulse = new CAnimationEffector;
     pulse->playMode = CAnimationEffector::PLAY_LOOP;
     pulse->AttachTo(pointer);
-    pulse->AddKey(CAnimationEffector::TRACK_VSCALE, 0.0f, 1.0f);
-    pulse->AddKey(CAnimationEffector::TRACK_VSCALE, 0.7f, 0.9f);
-    pulse->AddKey(CAnimationEffector::TRACK_VSCALE, 1.4f, 1.0f);
+    pulse->AddKey(CAnimationEffector::TRACK_VSCALE, 0.0f, scale);
+    pulse->AddKey(CAnimationEffector::TRACK_VSCALE, 0.7f, 0.9f * scale);
+    pulse->AddKey(CAnimationEffector::TRACK_VSCALE, 1.4f, scale);
     pulse->Start();
     AddToManager(pulse);
 }

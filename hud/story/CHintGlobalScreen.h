@@ -76,7 +76,8 @@ public:
     // keepClearOf's, else the anchor's, else the member's; empty (all 0)
     // without one.
     hgeRect SubjectRect() const;
-    void SetPointer(const hgeVector& position, float angle);
+    // The arrow at the scale (1: the full arrow), pulsing along its length.
+    void SetPointer(const hgeVector& position, float angle, float scale = 1.0f);
     void RemovePointer();
     void SetClickToContinue(bool on);
     // A press of either mouse button now closes the panel (or, in the frame

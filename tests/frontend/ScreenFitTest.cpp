@@ -39,6 +39,7 @@
 #include "hud/member/CRenameHumanScreen.h"
 #include "hud/panel/CPanelDetailEntity.h"
 #include "hud/panel/CPanelScreen.h"
+#include "hud/panel/CPanelSmileEntity.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "world/FastHintChain.h"
 #include "tribe/SelectedMemberHints.h"
@@ -1753,8 +1754,8 @@ TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
 // Every hint's arrow points at the control or the place its text names:
 // its point lies on that control's painted part or within a few pixels of
 // it, the parchment leaves that in sight, and no visible part of the arrow
-// lies on a text. Each hint screen
-// either has its target here or hides its arrow under the parchment.
+// lies on a text, on an icon of the bar or on a counter's slot. Each hint
+// screen either has its target here or hides its arrow under the parchment.
 TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
     constexpr float kReach = 6.0f;
     struct Target {
@@ -1781,6 +1782,7 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
         {"hint_HINT_FAST_EAT_PANEL", {}, {25, 484, 220, 552}},
         // The score's number.
         {"hint_HINT_BTTN_SCORE", {}, {505, 552, 555, 572}},
+        {"hint_HINT_BTTN_SCORE_nobody_selected", {}, {505, 552, 555, 572}},
         // The member's status line, name, portrait and meters.
         {"hint_HINT_FAST_HUMAN_PANEL", {}, {232, 445, 555, 595}},
         // The four needs bars.
@@ -1888,6 +1890,31 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
             if (std::any_of(shown.begin(), shown.end(), [&](Pt p) { return distance(p, ink) == 0.0f; }))
                 ADD_FAILURE() << "the arrow lies on the " << Describe(t);
         }
+        // The icons painted into the bar, by their hover areas, and the
+        // counters' slots, painted too: no text marks them.
+        std::vector<std::pair<std::string, Box>> barParts;
+        for (CEntity* e : stage->Manager()->entities)
+            if (auto* icon = dynamic_cast<CPanelSmileEntity*>(e); icon && e->IsAlive() && icon->area)
+                barParts.push_back({"icon at (" + std::to_string(int(icon->area->x1)) + ", " +
+                                        std::to_string(int(icon->area->y1)) + ")",
+                                    {icon->area->x1, icon->area->y1, icon->area->x2, icon->area->y2}});
+        const Box kSlots[] = {{60, 488, 120, 501},  {60, 511, 120, 524},  {60, 534, 120, 547},
+                              {155, 488, 213, 501}, {155, 511, 213, 524}, {155, 534, 213, 547},
+                              {627, 509, 686, 523}, {627, 542, 686, 556}, {722, 509, 783, 523},
+                              {722, 542, 783, 556}};
+        if (!barParts.empty())
+            for (const Box& slot : kSlots)
+                barParts.push_back({"counter slot at (" + std::to_string(int(slot.x0)) + ", " +
+                                        std::to_string(int(slot.y0)) + ")",
+                                    slot});
+        // Its own control is no other part.
+        auto own = [&](const Box& part) {
+            const Pt centre{(part.x0 + part.x1) / 2, (part.y0 + part.y1) / 2};
+            return std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return distance(centre, b) == 0.0f; });
+        };
+        for (const auto& [what, box] : barParts)
+            if (!own(box) && std::any_of(shown.begin(), shown.end(), [&](Pt p) { return distance(p, box) == 0.0f; }))
+                ADD_FAILURE() << "the arrow lies on the bar's " << what;
     }
 }
 
@@ -2746,6 +2773,52 @@ TEST_F(NewcomerFitTest, TheLockedGamesNoteShowsOneOkButtonNotTwoStacked) {
 // whole on the island's part of the screen, a margin from its sides, and
 // clear of both arrows (an arrow in the view's lower half once covered its
 // own caption).
+// The edge arrow's caption stands on a plate, as the hover labels do, so it
+// reads over sand, boats and buildings alike: the plate holds the letters
+// with room round them, lies wholly on the island view and clear of the
+// arrow.
+TEST_F(NewcomerFitTest, AnEdgeArrowsCaptionStandsOnAPlateClearOfTheArrow) {
+    const struct {
+        const char* what;
+        hgeVector point;  // on the screen
+    } cases[] = {
+        {"off to the right", {1400, 230}},   {"off to the left", {-600, 230}},
+        {"below", {400, 1200}},              {"above", {400, -600}},
+        {"off the upper left corner", {-700, -600}}, {"off the lower right corner", {1400, 1200}},
+    };
+    constexpr float kRoom = 2.0f;
+    const Box island{0.0f, 0.0f, 800.0f, CTerrainEntity::kHudTop};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        CTerrainScreen* screen = Island(*stage);
+        ASSERT_NE(screen, nullptr);
+        CTerrainEntity* world = screen->world;
+        world->SetViewPosition(hgeVector(-1200.0f, -800.0f));
+        stage->Frame(0.0f);
+        auto* arrow = stage->Add(new COffViewArrow(nullptr, "GO_THERE"), 40.0f);
+        arrow->worldPoint = c.point - hgeVector(world->x, world->y);
+        stage->Settle();
+        ASSERT_TRUE(arrow->IsPointing());
+        Measure();
+        Box caption, mark, plate;
+        for (const Text& t : texts)
+            if (t.owner == arrow && !t.ink.empty()) caption = t.InkBox();
+        for (const Frame& f : buttons)
+            if (f.owner->parent == arrow && !f.ink.Empty()) mark = f.ink;
+        for (const Frame& f : frames)
+            if (f.owner == arrow && !f.ink.Empty() && !caption.Empty() && f.ink.x0 <= caption.x0 - kRoom &&
+                f.ink.y0 <= caption.y0 - kRoom && f.ink.x1 >= caption.x1 + kRoom && f.ink.y1 >= caption.y1 + kRoom)
+                plate = f.ink;
+        ASSERT_FALSE(caption.Empty());
+        ASSERT_FALSE(mark.Empty());
+        ASSERT_FALSE(plate.Empty()) << "the caption (" << caption.x0 << ", " << caption.y0 << ")-(" << caption.x1
+                                    << ", " << caption.y1 << ") stands on no plate";
+        EXPECT_TRUE(island.Contains(plate)) << "the plate leaves the view";
+        EXPECT_TRUE(plate.Common(mark).Empty()) << "the plate lies on the arrow";
+    }
+}
+
 TEST_F(NewcomerFitTest, TwoOffViewArrowsInOneDirectionStandApartOnTheScreen) {
     const struct {
         const char* what;

@@ -581,7 +581,8 @@ inline void ChainHint(Stage& s, const SFastHintStep& step) {
     CTerrainScreen* screen = IslandWithPendingHint(s, step.hint);
     if (!screen) return;
     CHintGlobalScreen* panel = screen->world->ShowFastHintWithPointer(
-        step.hint, step.textKey, step.textOffset, step.clickToContinue, step.placement, step.pointer, step.pointerAngle);
+        step.hint, step.textKey, step.textOffset, step.clickToContinue, step.placement, step.pointer, step.pointerAngle,
+        step.pointerScale);
     if (panel && step.removePointer) panel->RemovePointer();
 }
 
@@ -778,6 +779,15 @@ inline std::vector<Screen> HintArrowScreens() {
     for (const SFastHintStep& step : FastHintChain())
         if (step.screen && !step.removePointer)
             screens.push_back({"hint_" + HintName(step.hint), [&step](Stage& s) { ChainHint(s, step); }});
+    // The score's hint with nobody selected: the status line then says how
+    // to select on two lines beside the score.
+    for (const SFastHintStep& step : FastHintChain())
+        if (step.hint == HINT_BTTN_SCORE)
+            screens.push_back({"hint_HINT_BTTN_SCORE_nobody_selected", [&step](Stage& s) {
+                                   ChainHint(s, step);
+                                   if (CTerrainEntity* world = GetGameData()->GetTerrain())
+                                       for (CHumanEntity* h : world->humans) h->SetSelected(false);
+                               }});
     for (int hint : {HINT_FAST_HUMAN_PANEL, HINT_FAST_NEXT_HUMAN_BTTN, HINT_FAST_NEXT_HUMAN_QUICKLY,
                      HINT_FAST_OWN_NEEDS, HINT_FAST_INFORMATION_BUTTON})
         screens.push_back({"hint_" + HintName(hint), [hint](Stage& s) { IslandWithPendingHint(s, hint); }});
