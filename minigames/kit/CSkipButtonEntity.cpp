@@ -32,7 +32,7 @@ constexpr DWORD kCaptionColour = 0xFF10282E;
 constexpr float kChargingCaptionScale = 0.7f;
 // The caption's letters keep this far inside each side of the plate: its
 // dark rim and a margin within it.
-constexpr float kCaptionInset = 16.0f;
+constexpr float kCaptionInset = 18.0f;
 
 }  // namespace
 

@@ -3850,3 +3850,75 @@ TEST_F(NewcomerFitTest, TheNewPlayerScreensHoverLabelsStandAboveTheirButtons) {
         for (const std::string& p : problems) ADD_FAILURE() << p;
     }
 }
+
+// A newcomer hovered Play on the match-3 map and its rim met the screen's
+// left edge: hovered, a button is drawn 2 px wider on each side (pressed,
+// narrower). On every built screen and level map each button a player can
+// hover, hovered where the mouse would take it and then pressed, keeps its
+// drawn texels 2 px inside the screen. Only the island's tabs stand on the
+// screen's foot and hang below it.
+TEST_F(NewcomerFitTest, EveryButtonKeepsInsideTheScreenHoveredAndPressed) {
+    constexpr float kMargin = 2.0f;
+    const std::set<std::string> kFootTabs = {"Menu", "Map", "Build", "Tools"};
+    // The box round the opaque texels the button draws on its own: its plate,
+    // a charge strip, its caption.
+    auto drawnInk = [&](CMyButtonEntity* b) {
+        HGE* hge = stage->app->hge;
+        hge_test::ClearDraws();
+        hge->Gfx_BeginScene(0);
+        b->Render();
+        hge->Gfx_EndScene();
+        Box ink;
+        for (const auto& d : hge_test::Draws()) {
+            if (d.kind != hge_test::DrawRecord::Quad || FadedOut(d.quad)) continue;
+            const Box q = OpaqueBox(d.quad);
+            if (q.Empty()) continue;
+            ink.Add({q.x0, q.y0});
+            ink.Add({q.x1, q.y1});
+        }
+        return ink;
+    };
+    std::vector<Screen> screens = BuiltScreens();
+    for (Screen& map : LevelMapScreens()) screens.push_back(std::move(map));
+    std::set<std::string> hovered;
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        stage->Clear();
+        screen.build(*stage);
+        stage->Settle();
+        // Texture handles freed with the last screen may name other pictures.
+        texels.ForgetHandles();
+        opaque.clear();
+        std::vector<CMyButtonEntity*> shown;
+        stage->Manager()->SortRenderList();
+        for (CEntity* e : stage->Manager()->renderList)
+            if (auto* b = dynamic_cast<CMyButtonEntity*>(e); b && b->IsAlive() && b->visible && !b->IsHidden())
+                shown.push_back(b);
+        for (CMyButtonEntity* b : shown) {
+            const hgeRect& r = b->hitRect;
+            if (r.x2 <= r.x1 || r.y2 <= r.y1) continue;
+            stage->Frame(0.0f, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+            // Paused, or covered there by another control: not hovered.
+            if (!b->highlighted) continue;
+            hovered.insert(screen.name + " " + b->name);
+            const bool foot = kFootTabs.count(b->name) && dynamic_cast<CTerrainScreen*>(Root(b));
+            for (bool press : {false, true}) {
+                // The pressed look alone: a click would act.
+                b->pressed = press;
+                const Box ink = drawnInk(b);
+                b->pressed = false;
+                if (ink.Empty()) continue;
+                if (ink.x0 < kMargin || ink.y0 < kMargin || ink.x1 > 800.0f - kMargin ||
+                    (!foot && ink.y1 > 600.0f - kMargin))
+                    ADD_FAILURE() << "'" << b->name << "' (" << typeid(*b).name() << "), "
+                                  << (press ? "pressed" : "hovered") << ", draws (" << ink.x0 << ", " << ink.y0
+                                  << ")-(" << ink.x1 << ", " << ink.y1 << "), within " << kMargin
+                                  << " px of the screen's edge";
+            }
+        }
+        stage->Frame(0.0f);
+    }
+    EXPECT_TRUE(hovered.count("moment_match3_map_after_three_levels Play")) << "the match-3 map's Play not hovered";
+    // Nearly a thousand buttons in all: most were not skipped as covered.
+    EXPECT_GT(hovered.size(), 800u);
+}

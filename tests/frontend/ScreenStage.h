@@ -75,6 +75,7 @@
 #include "minigames/bricks/CBricksParser.h"
 #include "minigames/bricks/CStartBrickScreen.h"
 #include "minigames/gomoku/CChoiceGomokuScreen.h"
+#include "minigames/match3/CStartMiniGameScreen.h"
 #include "minigames/gomoku/CField.h"
 #include "minigames/gomoku/CGomokuField.h"
 #include "minigames/gomoku/CGomokuScreen.h"
@@ -1014,6 +1015,34 @@ inline std::vector<Screen> ReadingScreens() {
                            OpenSproutLevel(3);
                        }});
     return screens;
+}
+
+// The level maps of match-3 and sprout as a player comes back to them: the
+// rules read first (match-3), three levels won, every level won (sprout).
+inline std::vector<Screen> LevelMapScreens() {
+    auto match3 = [](Stage& s, bool hint) {
+        s.Profiles({"KAI"});
+        SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_REPLACE);
+        progress->hint = hint;
+        progress->level_cur = hint ? 0 : 3;
+        s.Add(new CStartMiniGameScreen("terrain"), 47.0f);
+        // The tiger walks to the current point.
+        for (int i = 0; i < 40; ++i) s.Frame(0.05f);
+    };
+    auto sprout = [](Stage& s, int current, bool complete) {
+        s.Profiles({"KAI"});
+        SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_SPROUT);
+        progress->hint = false;
+        progress->level_cur = current;
+        progress->complete = complete;
+        s.Add(new CStartSproutScreen("terrain"), 47.0f);
+    };
+    return {
+        {"moment_match3_map_intro", [match3](Stage& s) { match3(s, true); }},
+        {"moment_match3_map_after_three_levels", [match3](Stage& s) { match3(s, false); }},
+        {"moment_sprout_select_after_three_levels", [sprout](Stage& s) { sprout(s, 3, false); }},
+        {"moment_sprout_select_all_won", [sprout](Stage& s) { sprout(s, 9, true); }},
+    };
 }
 
 inline std::vector<Screen> BuiltScreens() {

@@ -6,7 +6,6 @@
 #include "app/SLevelProgress.h"
 #include "hud/COffViewArrow.h"
 #include "framework/gui/CResourceGroupCounter.h"
-#include "minigames/match3/CStartMiniGameScreen.h"
 #include "minigames/match3/Match3LevelReading.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +43,9 @@ bool RenderAndShoot() {
 // Moments found in play, for a person to look at: a site's panel closing as
 // the victory band comes in, a bubble of a member past the screen's corner,
 // a charging Skip button and a match-3 reward on the cells; each one-level
-// game's charging Skip button, and the sprout level map part way and won.
+// game's charging Skip button, and the level maps of match-3 and sprout.
 std::vector<Screen> PlayedMoments() {
-    return {
+    std::vector<Screen> moments = {
         {"moment_site_panel_closing_under_the_band", SitePanelClosingUnderTheBand},
         {"moment_question_bubble_past_the_corner",
          [](Stage& s) {
@@ -78,32 +77,6 @@ std::vector<Screen> PlayedMoments() {
         {"moment_compare_skip_charging",
          [](Stage& s) {
              if (Island(s)) s.Add(new CCompareScreen, 47.0f);
-         }},
-        {"moment_sprout_select_after_three_levels",
-         [](Stage& s) {
-             s.Profiles({"KAI"});
-             SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_SPROUT);
-             progress->hint = false;
-             progress->level_cur = 3;
-             s.Add(new CStartSproutScreen("terrain"), 47.0f);
-         }},
-        {"moment_sprout_select_all_won",
-         [](Stage& s) {
-             s.Profiles({"KAI"});
-             SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_SPROUT);
-             progress->hint = false;
-             progress->level_cur = 9;
-             progress->complete = true;
-             s.Add(new CStartSproutScreen("terrain"), 47.0f);
-         }},
-        {"moment_match3_map_after_three_levels",
-         [](Stage& s) {
-             s.Profiles({"KAI"});
-             SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_REPLACE);
-             progress->hint = false;
-             progress->level_cur = 3;
-             s.Add(new CStartMiniGameScreen("terrain"), 47.0f);
-             for (int i = 0; i < 40; ++i) s.Frame(0.05f);
          }},
         {"moment_match3_board_with_stones",
          [](Stage& s) {
@@ -139,6 +112,8 @@ std::vector<Screen> PlayedMoments() {
          }},
         {"moment_bubble_under_skip_tutorial", [](Stage& s) { MemberThinkingUnderTopButtons(s, 720.0f, 70.0f); }},
     };
+    for (Screen& map : LevelMapScreens()) moments.push_back(std::move(map));
+    return moments;
 }
 
 TEST(ScreenShots, EveryBuiltScreenInTheRealWindow) {

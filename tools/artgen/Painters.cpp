@@ -95,9 +95,15 @@ void Button(Frame& f) {
         }
         return;
     }
+    // clear=X,Y: px left clear beside and above/below the outline. A hovered
+    // button is drawn 2 px wider each side and 1 px taller, and a button set
+    // against the screen's edge must still keep 2 px inside it.
+    const std::vector<double> clear = f.e.ListArg("clear", 2, 0);
     for (int half = 0; half < 2; ++half) {
         double y0 = half * hh, m = std::fmax(2, std::fmin(f.w, hh) * 0.06);
-        RoundRect(cr, m, y0 + m, f.w - 2 * m, hh - 2 * m, hh * 0.3);
+        // The highlighted half's outline, 1.4 m wide, reaches 0.7 m outside its path.
+        const double ix = std::fmax(m, clear[0] + 0.7 * m), iy = std::fmax(m, clear[1] + 0.7 * m);
+        RoundRect(cr, ix, y0 + iy, f.w - 2 * ix, hh - 2 * iy, hh * 0.3);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y0 + hh);
         double top = half ? 1.0 : 0.93, bottom = half ? 0.86 : 0.7;
         cairo_pattern_add_color_stop_rgb(p, 0, top, top, top);
@@ -108,7 +114,7 @@ void Button(Frame& f) {
         Set(cr, half ? Hex(0x5a3a1e) : kOutline);
         cairo_set_line_width(cr, half ? m * 1.4 : m);
         cairo_stroke(cr);
-        RoundRect(cr, m * 2.5, y0 + m * 2.5, f.w - 5 * m, hh * 0.32, hh * 0.15);
+        RoundRect(cr, ix + m * 1.5, y0 + iy + m * 1.5, f.w - 2 * ix - 3 * m, hh * 0.32, hh * 0.15);
         cairo_set_source_rgba(cr, 1, 1, 1, half ? 0.7 : 0.45);
         cairo_fill(cr);
         if (!sym.empty())
