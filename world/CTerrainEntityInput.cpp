@@ -253,6 +253,8 @@ void CTerrainEntity::OrderSelectedHumans(float) {
         if (click.target) click.target->StartBlink();
         if (!CheckToolsForTarget(human, click.type, click.target)) {
             human->PlaySound(audio ? audio->GetSound("Alarm") : nullptr);
+            // The hint shows once; the bubble alone does not name the tool.
+            human->SayOnStatusLine(NoToolHintKey(MissingToolFor(click.type)));
             // The hint stands by the member, or points there from the view's
             // edge; afterwards the idea over the member and the alarm tell it.
             // The view stays where the player aims the next click.

@@ -940,14 +940,16 @@ inline std::vector<Screen> IslandPanelScreens() {
                 screens.push_back({name, [=](Stage& s) { MemberPanels(s, child, ill, details); }});
             }
     // Each notice of the status line: a food eaten up, the decoy short of
-    // bananas, members in huts passed, why a member refused an order; and
+    // bananas, members in huts passed, why a member refused an order (the
+    // longest tool names among them); and
     // the longest line of a builder waiting for a material.
     for (const char* key : {"TEXT_FOOD_OUT_BANANAS", "TEXT_FOOD_OUT_COCONUTS", "TEXT_FOOD_OUT_FISH",
                             "TEXT_FOOD_OUT_EGGS", "TEXT_FOOD_OUT_BREAD", "TEXT_FOOD_OUT_HUNGRY",
                             "TEXT_DECOY_NEEDS_BANANAS", "TEXT_NEXT_HUMAN_SKIPS_HUTS", "TEXT_ILL_NO_WORK",
                             "TEXT_CHILD_NO_WORK", "TEXT_YOUTH_NO_WORK", "TEXT_COURTING_NO_ORDERS",
                             "TEXT_HUNGRY_NO_WORK", "TEXT_THIRSTY_NO_WORK", "TEXT_LONELY_NO_WORK",
-                            "TEXT_TIRED_NO_WORK", "BUILD_WAITS_FOR_SKINS"})
+                            "TEXT_TIRED_NO_WORK", "TEXT_HINT_FAST_NO_TOOLS_BASKET", "TEXT_HINT_FAST_NO_TOOLS_MOLOT",
+                            "BUILD_WAITS_FOR_SKINS"})
         screens.push_back({std::string("island_notice_") + key, [key](Stage& s) {
                                CTerrainScreen* screen = Island(s);
                                if (!screen || !screen->panel) return;

@@ -106,14 +106,20 @@ inline void RunVictoryOf(int taskNumber, CTerrainEntity& world, SPlayerProfile& 
     if (!tasks->LoadTask(taskNumber) || !tasks->currentTask) return;
     CTask* task = tasks->currentTask;
     task->world = &world;
+    // As if a member had picked the tool up at once.
+    auto pickUp = [&](const STaskCommand& c) {
+        player.SetTool(c.tools, true);
+        if (CToolsEntity* tool = world.FindTool(c.tools)) world.RemoveToolAt(tool->GetCell());
+        world.OnToolOpened(c.tools);
+    };
+    // A tool the task laid out at its start (the hammer) was found while it ran.
+    for (const STaskCommand& c : task->startCommands)
+        if (c.command == "OPEN_TOOLS") pickUp(c);
     std::vector<STaskCommand> kept;
     for (const STaskCommand& c : task->victoryCommands) {
         if (c.command == "MINI_GAME" || c.command == "FAST_MINI_GAME" || c.command == "END_GAME") continue;
         if (c.command == "OPEN_TOOLS") {
-            // As if a member had picked the tool up at once.
-            player.SetTool(c.tools, true);
-            if (CToolsEntity* tool = world.FindTool(c.tools)) world.RemoveToolAt(tool->GetCell());
-            world.OnToolOpened(c.tools);
+            pickUp(c);
             continue;
         }
         kept.push_back(c);

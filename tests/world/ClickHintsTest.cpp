@@ -129,7 +129,8 @@ TEST_F(ClickHintsTest, ARefusalAfterItsHintLeavesTheViewWhereThePlayerHasIt) {
     EXPECT_EQ(world->y, viewY);
 }
 
-// The hint names the tool the click lacks, in the game's own words.
+// The hint names the tool the click lacks, in the game's own words, and
+// the status line says it at every such click, once the hint was seen too.
 TEST_F(ClickHintsTest, TheNoToolsHintNamesTheMissingTool) {
     engine->strings = new CStringManager;
     engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
@@ -154,6 +155,13 @@ TEST_F(ClickHintsTest, TheNoToolsHintNamesTheMissingTool) {
         EXPECT_NE(panel->text->text.find(c.tool), std::string::npos) << panel->text->text;
         panel->CloseImmediately();
         Run(0.2f, 0.05f);
+        CStatusHumanEntity* line = screen->panel ? screen->panel->statusLine : nullptr;
+        ASSERT_NE(line, nullptr);
+        line->noticeKey.clear();
+        line->noticeLeft = 0.0f;
+        ClickOn(c.onSite ? site : palm);
+        EXPECT_EQ(Find<CHintGlobalScreen>(), nullptr) << "the hint shows once";
+        EXPECT_NE(line->GetStatusText().find(c.tool), std::string::npos) << line->GetStatusText();
     }
 }
 

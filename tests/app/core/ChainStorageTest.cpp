@@ -107,6 +107,7 @@ TEST_F(ChainStorageTest, EachPointIsSavedAndContinuesThere) {
             EXPECT_GE(player->Cargo.Banans, 40.0f);
         }
         EXPECT_TRUE(player->HasTool(TOOLS_AX)) << "earlier victories ran";
+        EXPECT_TRUE(player->HasTool(TOOLS_MOLOT)) << "the hammer of the first task was found";
         auto* root = new CPlayScreen;
         app->entityManager->Add(root);
         root->CreateGameScreen();
