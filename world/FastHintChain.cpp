@@ -158,7 +158,7 @@ const std::vector<SFastHintStep> kChain = {
     {HINT_FAST_RIGHT_BUTTON, "TEXT_HINT_FAST_RIGHT_BUTTON", kWorld, V(0, 24), V(0, -35), false, V(), 0, false, Hammer},
     // Each placed step's arrow ends on what its text names: on the button's
     // edge, beside the counters' numbers, never over them.
-    {HINT_FAST_BTTN_TOOL, "TEXT_HINT_FAST_BTTN_TOOL", kScreen, V(570, 610), V(0, -20), false, V(223, 83), 0.35f, false,
+    {HINT_FAST_BTTN_TOOL, "TEXT_HINT_FAST_BTTN_TOOL", kScreen, V(570, 610), V(0, -20), false, V(220, 83), 0.35f, false,
      HammerTaken, 0.4f},
     {HINT_FAST_SELECT_HUMAN, "TEXT_HINT_FAST_LEFT_BUTTON", kWorld, V(10, -48), V(0, -35), false, V(), 0, false,
      SelectShaman},

@@ -228,6 +228,24 @@ TEST_F(ShippedIslandTest, ToolsKeepClearOfTheBuildingsPictures) {
                     << p.texture << " of " << Name(p.object);
 }
 
+// The task texts name one place for each tool ("a bag lies by the wood
+// store"): every cell it may appear on is open and near the first. The bag
+// once had a second cell far in the south-west.
+TEST_F(ShippedIslandTest, EachToolAppearsWhereItsTextsSay) {
+    constexpr float kReach = 8.0f;
+    CTerrainEntity* w = MakeWorld();
+    ASSERT_TRUE(w->Load(kIsland));
+    for (const CToolsEntity* tool : w->tools) {
+        SCOPED_TRACE(tool->GetToolType());
+        ASSERT_FALSE(tool->candidateCells.empty());
+        const hgeVector first = tool->candidateCells.front();
+        for (const hgeVector& c : tool->candidateCells) {
+            EXPECT_TRUE(w->IsAreaFree(int(c.x), int(c.y))) << c.x << ", " << c.y;
+            EXPECT_LE((c - first).Length(), kReach) << c.x << ", " << c.y << " far from " << first.x << ", " << first.y;
+        }
+    }
+}
+
 TEST_F(ShippedIslandTest, NoBuildingCoversAnotherAtAnyStage) {
     CTerrainEntity* w = MakeWorld();
     ASSERT_TRUE(w->Load(kIsland));
