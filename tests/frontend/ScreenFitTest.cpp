@@ -2367,8 +2367,19 @@ TEST_F(TaskWindowFitTest, FindsAMessagesTextTouchingItsOkButton) {
 // ---- What a newcomer found hard to read or covered on the menus, the
 // member window, the victory bands, the story and the island's sites ----
 
+// What a level map shows: the title and a number label under each point.
+struct LevelMapLabels {
+    CEntity* title = nullptr;
+    std::vector<CLevelMapLabel*> labels;
+    std::vector<CEntity*> points;
+    CEntity* avoid = nullptr;  // a picture no label may lie on (the tiger)
+};
+
 class NewcomerFitTest : public ScreenFitTest {
 protected:
+    void CheckLevelMapLabels(const LevelMapLabels& map, int current, bool complete, const char* nextKey,
+                             float belowPoint);
+
     // Builds a row's screen on a cleared stage and keeps the drawn texts the
     // row is about; false when none is drawn.
     bool MeasureTextsOf(const std::function<void(Stage&)>& build, const std::function<bool(const Text&)>& which) {
@@ -3491,15 +3502,64 @@ TEST_F(ScreenFitTest, EveryHintAboutTheBarLeavesTheStatusLineClear) {
     EXPECT_GT(checked, 0) << "no hint stood over the island with the status line shown";
 }
 
+// Every text of a level map lies whole on the screen, clear of the buttons,
+// the avoided picture, the other labels and the other points, and its
+// letters' fill stands out by 3:1 from every point right behind it. The
+// title stands at the top; each number just below its point, the next level
+// to play marked with the word of nextKey (none once all are won).
+void NewcomerFitTest::CheckLevelMapLabels(const LevelMapLabels& map, int current, bool complete, const char* nextKey,
+                                         float belowPoint) {
+    constexpr float kLeastContrast = 3.0f, kScreenMargin = 12.0f;
+    const Box screen{kScreenMargin, kScreenMargin, 800.0f - kScreenMargin, 600.0f - kScreenMargin};
+    auto show = [](const Box& b) {
+        return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")-(" + std::to_string(b.x1) + ", " +
+               std::to_string(b.y1) + ")";
+    };
+    auto isPoint = [&](const CEntity* e) { return std::find(map.points.begin(), map.points.end(), e) != map.points.end(); };
+    ASSERT_EQ(map.labels.size(), map.points.size());
+    std::map<CEntity*, Box> inks;
+    for (const Text& t : texts) {
+        Box& ink = inks[t.owner];
+        ink.Add({t.InkBox().x0, t.InkBox().y0});
+        ink.Add({t.InkBox().x1, t.InkBox().y1});
+        const Box box = t.InkBox();
+        EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
+        EXPECT_TRUE(screen.Contains(box)) << Describe(t) << " " << show(box) << " leaves the screen";
+        for (const Frame& b : buttons)
+            EXPECT_TRUE(b.ink.Common(box).Empty()) << Describe(t) << " lies on the " << Describe(b);
+        for (const Frame& f : frames)
+            if (map.avoid && f.owner == map.avoid && !f.ink.Empty())
+                EXPECT_TRUE(f.ink.Common(box).Empty()) << Describe(t) << " lies on " << show(f.ink);
+    }
+    ASSERT_NE(map.title, nullptr);
+    ASSERT_TRUE(inks.count(map.title)) << "no title drawn";
+    EXPECT_LT(inks[map.title].y1, 100.0f) << "the title " << show(inks[map.title]);
+    const char* word = LookupText(stage->app, nextKey);
+    ASSERT_NE(word, nullptr);
+    for (size_t i = 0; i < map.points.size(); ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        CEntity* label = map.labels[i];
+        ASSERT_TRUE(inks.count(label)) << "no number drawn";
+        const Box ink = inks[label];
+        const CEntity* point = map.points[i];
+        const float px = point->GetAbsoluteX(), py = point->GetAbsoluteY();
+        EXPECT_LT(std::fabs((ink.x0 + ink.x1) / 2 - px), 8.0f) << show(ink) << " not under its point at " << px;
+        EXPECT_GT(ink.y0, py) << show(ink) << " not below its point at " << py;
+        EXPECT_LT(ink.y1, py + belowPoint) << show(ink) << " far below its point at " << py;
+        const bool next = !complete && static_cast<int>(i) == current;
+        const std::string number = std::to_string(i + 1);
+        EXPECT_EQ(map.labels[i]->text, next ? std::string(word) + " " + number : number);
+        for (const auto& [other, box] : inks)
+            if (other != label)
+                EXPECT_TRUE(box.Common(ink).Empty()) << show(ink) << " runs into another label " << show(box);
+        for (const Frame& f : frames)
+            if (isPoint(f.owner) && f.owner != point && !f.ink.Empty())
+                EXPECT_TRUE(f.ink.Common(ink).Empty()) << show(ink) << " lies on another point " << show(f.ink);
+    }
+}
 
-// The sprout level map says what it is and what to do: a title at the top,
-// and each flower's level number on the stalk below its head, the next level
-// to play marked (none once all are won). Every text lies whole on the
-// screen, clear of the buttons, the other labels and the other flowers'
-// heads, and its letters' fill stands out by 3:1 from every point right
-// behind it. The map showed the flowers alone.
+// The sprout level map: the map showed the flowers alone.
 TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheNextMarked) {
-    constexpr float kLeastContrast = 3.0f, kScreenMargin = 12.0f, kBelowHead = 70.0f;
     const struct {
         const char* what;
         int current;
@@ -3509,11 +3569,6 @@ TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheN
         {"after three levels", 3, false},
         {"on the last level", 9, false},
         {"every level won", 9, true},
-    };
-    const Box screen{kScreenMargin, kScreenMargin, 800.0f - kScreenMargin, 600.0f - kScreenMargin};
-    auto show = [](const Box& b) {
-        return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")-(" + std::to_string(b.x1) + ", " +
-               std::to_string(b.y1) + ")";
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -3528,54 +3583,18 @@ TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheN
                 select = s.Add(new CStartSproutScreen("terrain"), 47.0f);
             },
             [&](const Text& t) { return Root(t.owner) == select && !OnAButton(t.owner); }));
-        ASSERT_EQ(select->levelLabels.size(), select->flowers.size());
         ASSERT_EQ(select->flowers.size(), 10u);
-        std::map<CEntity*, Box> inks;
-        for (const Text& t : texts) {
-            Box& ink = inks[t.owner];
-            ink.Add({t.InkBox().x0, t.InkBox().y0});
-            ink.Add({t.InkBox().x1, t.InkBox().y1});
-            const Box box = t.InkBox();
-            EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
-            EXPECT_TRUE(screen.Contains(box)) << Describe(t) << " " << show(box) << " leaves the screen";
-            for (const Frame& b : buttons)
-                EXPECT_TRUE(b.ink.Common(box).Empty()) << Describe(t) << " lies on the " << Describe(b);
-        }
-        // The title: above the hills, beside the buttons.
-        ASSERT_NE(select->title, nullptr);
-        ASSERT_TRUE(inks.count(select->title)) << "no title drawn";
-        EXPECT_LT(inks[select->title].y1, 100.0f) << "the title " << show(inks[select->title]);
-        const char* word = LookupText(stage->app, "TEXT_SPROUT_NEXT_LEVEL");
-        ASSERT_NE(word, nullptr);
-        for (size_t i = 0; i < select->flowers.size(); ++i) {
-            SCOPED_TRACE("level " + std::to_string(i + 1));
-            CEntity* label = select->levelLabels[i];
-            ASSERT_TRUE(inks.count(label)) << "no number drawn";
-            const Box ink = inks[label];
-            const CFlowerIcon* flower = select->flowers[i];
-            const float fx = flower->GetAbsoluteX(), fy = flower->GetAbsoluteY();
-            EXPECT_LT(std::fabs((ink.x0 + ink.x1) / 2 - fx), 8.0f) << show(ink) << " not under its flower at " << fx;
-            EXPECT_GT(ink.y0, fy) << show(ink) << " not below its flower's head at " << fy;
-            EXPECT_LT(ink.y1, fy + kBelowHead) << show(ink) << " far below its flower at " << fy;
-            const bool next = !c.complete && static_cast<int>(i) == c.current;
-            const std::string number = std::to_string(i + 1);
-            EXPECT_EQ(select->levelLabels[i]->text, next ? std::string(word) + " " + number : number);
-            for (const auto& [other, box] : inks)
-                if (other != label)
-                    EXPECT_TRUE(box.Common(ink).Empty()) << show(ink) << " runs into another label " << show(box);
-            for (const Frame& f : frames)
-                if (dynamic_cast<CFlowerIcon*>(f.owner) && f.owner != flower && !f.ink.Empty())
-                    EXPECT_TRUE(f.ink.Common(ink).Empty()) << show(ink) << " lies on another flower " << show(f.ink);
-        }
+        LevelMapLabels map;
+        map.title = select->title;
+        map.labels = select->levelLabels;
+        map.points.assign(select->flowers.begin(), select->flowers.end());
+        CheckLevelMapLabels(map, c.current, c.complete, "TEXT_SPROUT_NEXT_LEVEL", 70.0f);
     }
 }
 
-
-// The match-3 level map says what to do above the mountain and numbers each
-// point just below it, the next level marked: a newcomer saw unmarked dots.
-// No label lies on a button, another label, another point or the tiger.
+// The match-3 level map: a newcomer saw unmarked dots, and no label may lie
+// on the tiger.
 TEST_F(NewcomerFitTest, TheMatch3LevelMapHasATitleAndANumberAtEachPointWithTheNextMarked) {
-    constexpr float kLeastContrast = 3.0f, kScreenMargin = 12.0f, kBelowPoint = 45.0f;
     const struct {
         const char* what;
         int current;
@@ -3586,14 +3605,9 @@ TEST_F(NewcomerFitTest, TheMatch3LevelMapHasATitleAndANumberAtEachPointWithTheNe
         {"on the last level", 10, false},
         {"every level won", 10, true},
     };
-    const Box screen{kScreenMargin, kScreenMargin, 800.0f - kScreenMargin, 600.0f - kScreenMargin};
-    auto show = [](const Box& b) {
-        return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")-(" + std::to_string(b.x1) + ", " +
-               std::to_string(b.y1) + ")";
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CStartMiniGameScreen* map = nullptr;
+        CStartMiniGameScreen* mapScreen = nullptr;
         ASSERT_TRUE(MeasureTextsOf(
             [&](Stage& s) {
                 s.Profiles({"KAI"});
@@ -3603,58 +3617,19 @@ TEST_F(NewcomerFitTest, TheMatch3LevelMapHasATitleAndANumberAtEachPointWithTheNe
                 progress->complete = c.complete;
                 // Its note once every level is won is another row's.
                 progress->RemoveHint(HINT_LEVELS_COMPLETE_MATCH3);
-                map = s.Add(new CStartMiniGameScreen("terrain"), 47.0f);
+                mapScreen = s.Add(new CStartMiniGameScreen("terrain"), 47.0f);
                 // The tiger has walked to the current point.
                 for (int i = 0; i < 40; ++i) s.Frame(0.05f);
             },
-            [&](const Text& t) { return Root(t.owner) == map && !OnAButton(t.owner); }));
-        ASSERT_EQ(map->icons.size(), 11u);
-        ASSERT_EQ(map->levelLabels.size(), map->icons.size());
-        std::map<CEntity*, Box> inks;
-        for (const Text& t : texts) {
-            Box& ink = inks[t.owner];
-            ink.Add({t.InkBox().x0, t.InkBox().y0});
-            ink.Add({t.InkBox().x1, t.InkBox().y1});
-            const Box box = t.InkBox();
-            EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
-            EXPECT_TRUE(screen.Contains(box)) << Describe(t) << " " << show(box) << " leaves the screen";
-            for (const Frame& b : buttons)
-                EXPECT_TRUE(b.ink.Common(box).Empty()) << Describe(t) << " lies on the " << Describe(b);
-            for (const Frame& f : frames) {
-                if (f.owner == map->tiger && !f.ink.Empty()) {
-                    EXPECT_TRUE(f.ink.Common(box).Empty()) << Describe(t) << " lies on the tiger " << show(f.ink);
-                }
-            }
-        }
-        ASSERT_NE(map->title, nullptr);
-        ASSERT_TRUE(inks.count(map->title)) << "no title drawn";
-        EXPECT_LT(inks[map->title].y1, 100.0f) << "the title " << show(inks[map->title]);
-        const char* word = LookupText(stage->app, "TEXT_MATCH3_NEXT_LEVEL");
-        ASSERT_NE(word, nullptr);
-        for (size_t i = 0; i < map->icons.size(); ++i) {
-            SCOPED_TRACE("level " + std::to_string(i + 1));
-            CEntity* label = map->levelLabels[i];
-            ASSERT_TRUE(inks.count(label)) << "no number drawn";
-            const Box ink = inks[label];
-            const CMiniGameMapIcon* icon = map->icons[i];
-            const float px = icon->GetAbsoluteX(), py = icon->GetAbsoluteY();
-            EXPECT_LT(std::fabs((ink.x0 + ink.x1) / 2 - px), 8.0f) << show(ink) << " not under its point at " << px;
-            EXPECT_GT(ink.y0, py) << show(ink) << " not below its point at " << py;
-            EXPECT_LT(ink.y1, py + kBelowPoint) << show(ink) << " far below its point at " << py;
-            const bool next = !c.complete && static_cast<int>(i) == c.current;
-            const std::string number = std::to_string(i + 1);
-            EXPECT_EQ(map->levelLabels[i]->text, next ? std::string(word) + " " + number : number);
-            for (const auto& [other, box] : inks) {
-                if (other != label) {
-                    EXPECT_TRUE(box.Common(ink).Empty()) << show(ink) << " runs into another label " << show(box);
-                }
-            }
-            for (const Frame& f : frames) {
-                if (dynamic_cast<CMiniGameMapIcon*>(f.owner) && f.owner != icon && !f.ink.Empty()) {
-                    EXPECT_TRUE(f.ink.Common(ink).Empty()) << show(ink) << " lies on another point " << show(f.ink);
-                }
-            }
-        }
+            [&](const Text& t) { return Root(t.owner) == mapScreen && !OnAButton(t.owner); }));
+        ASSERT_EQ(mapScreen->icons.size(), 11u);
+        ASSERT_EQ(mapScreen->levelLabels.size(), mapScreen->icons.size());
+        LevelMapLabels map;
+        map.title = mapScreen->title;
+        map.labels = mapScreen->levelLabels;
+        map.points.assign(mapScreen->icons.begin(), mapScreen->icons.end());
+        map.avoid = mapScreen->tiger;
+        CheckLevelMapLabels(map, c.current, c.complete, "TEXT_MATCH3_NEXT_LEVEL", 45.0f);
     }
 }
 
