@@ -48,6 +48,27 @@ protected:
         }
     }
 
+    // With the shaman selected, a click on the first point no member is
+    // picked at gives it the order of that state on the target cell;
+    // clicked stays false when a member stood on every point.
+    void ClickFirstFreePoint(const std::vector<hgeVector>& points, CHumanEntity* shaman, int state,
+                             const hgeVector& target, bool& clicked) {
+        CTerrainEntity* world = World();
+        for (const hgeVector& p : points) {
+            hge_test::SetMouse(p.x, p.y);
+            Frames(1);
+            if (world->FindMemberToSelect()) continue;
+            shaman->ClearCommands();
+            shaman->SetSelected(true);
+            ClickAt(p.x, p.y);
+            ASSERT_FALSE(shaman->commands.empty()) << "clicked at " << p.x << ", " << p.y;
+            EXPECT_EQ(shaman->commands.front()->state, state) << "clicked at " << p.x << ", " << p.y;
+            EXPECT_EQ(shaman->commands.front()->target, target);
+            clicked = true;
+            return;
+        }
+    }
+
     void MouseAt(float x, float y) {
         app->mouseX = x;
         app->mouseY = y;
@@ -132,21 +153,11 @@ TEST_F(SeenPartsClickEndToEndTest, EveryPalmIsOutlinedAndTakesTheOrderWhereverAP
         for (SPart part : {SPart::kTrunk, SPart::kFruit, SPart::kCrown}) {
             if (part == SPart::kFruit && palm->fruitSprites.empty()) continue;
             SCOPED_TRACE(NameOf(part));
+            std::vector<hgeVector> ofPart;
+            for (const SSeenPoint& p : points)
+                if (p.part == part) ofPart.push_back(hgeVector(p.x, p.y));
             bool clicked = false;
-            for (const SSeenPoint& p : points) {
-                if (p.part != part) continue;
-                hge_test::SetMouse(p.x, p.y);
-                Frames(1);
-                if (world->FindMemberToSelect()) continue;
-                shaman->ClearCommands();
-                shaman->SetSelected(true);
-                ClickAt(p.x, p.y);
-                ASSERT_FALSE(shaman->commands.empty()) << "clicked at " << p.x << ", " << p.y;
-                EXPECT_EQ(shaman->commands.front()->state, StateFor(palm->GetType()));
-                EXPECT_EQ(shaman->commands.front()->target, palm->cell);
-                clicked = true;
-                break;
-            }
+            ClickFirstFreePoint(ofPart, shaman, StateFor(palm->GetType()), palm->cell, clicked);
             EXPECT_TRUE(clicked) << "the part shows somewhere";
         }
     }
@@ -206,19 +217,7 @@ TEST_F(SeenPartsClickEndToEndTest, TheShamanHutSiteTakesTheClickOnItsFrameAndWit
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         bool clicked = false;
-        for (const hgeVector& p : c.points) {
-            hge_test::SetMouse(p.x, p.y);
-            Frames(1);
-            if (world->FindMemberToSelect()) continue;
-            shaman->ClearCommands();
-            shaman->SetSelected(true);
-            ClickAt(p.x, p.y);
-            ASSERT_FALSE(shaman->commands.empty()) << "clicked at " << p.x << ", " << p.y;
-            EXPECT_EQ(shaman->commands.front()->state, BUILD_STATE) << "clicked at " << p.x << ", " << p.y;
-            EXPECT_EQ(shaman->commands.front()->target, site->cell);
-            clicked = true;
-            break;
-        }
+        ClickFirstFreePoint(c.points, shaman, BUILD_STATE, site->cell, clicked);
         EXPECT_TRUE(clicked);
     }
 }
