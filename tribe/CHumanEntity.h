@@ -132,7 +132,8 @@ public:
     // stays in the one it left until it is halfway, so it passes in front of
     // a building only once it stands below the building's base line.
     hgeVector GetDrawnCell() const;
-    // The rectangle of the current body frame (not its pixels).
+    // The rectangle of the current body frame as drawn, mirrored for the
+    // right-hand facings (not its pixels).
     bool IsMouseOverBody() const;
     // That rectangle on the screen; false without a body frame.
     bool GetBodyRect(hgeRect& box) const;

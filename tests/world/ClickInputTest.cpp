@@ -455,4 +455,90 @@ TEST_F(PalmClickInputTest, TheFruitDrawnOverWhereAWalkerWasSeenTakesTheClick) {
     EXPECT_TRUE(walker->selected);
 }
 
+// The work poses in their drawn frames: off-centre hot spots, as the figure
+// reaches out to the left and the right-hand facing mirrors it.
+struct SWorkFrame {
+    const char* activity;
+    int width, height, hotX, hotY;
+};
+const SWorkFrame kWorkFrames[] = {
+    {"Chop", 66, 105, 40, 51},
+    {"QuarryStone", 69, 109, 40, 55},
+    {"GatherFruit", 53, 101, 32, 51},
+    {"Fish", 74, 103, 60, 50},
+};
+
+class WorkPoseClickInputTest : public ClickInputTest {
+protected:
+    std::string ResourceScript() const override {
+        std::string script = ClickInputTest::ResourceScript();
+        const std::string plainFrame = "rect = 0, 0, 20, 40 frames = 8 fps = 10 hotspot = 10, 30";
+        std::string::size_type at = 0;
+        while ((at = script.find("Animation \"", at)) != std::string::npos) {
+            const std::string::size_type lineEnd = script.find('\n', at);
+            const std::string name = script.substr(at + 11, script.find('"', at + 11) - at - 11);
+            const std::string::size_type frame = script.find(plainFrame, at);
+            for (const SWorkFrame& f : kWorkFrames) {
+                if (frame > lineEnd || name.find(f.activity) == std::string::npos) continue;
+                script.replace(frame, plainFrame.size(),
+                               "rect = 0, 0, " + std::to_string(f.width) + ", " + std::to_string(f.height) +
+                                   " frames = 1 fps = 10 hotspot = " + std::to_string(f.hotX) + ", " +
+                                   std::to_string(f.hotY));
+                break;
+            }
+            at = script.find('\n', at);
+        }
+        return script;
+    }
+};
+
+// A member at work stands at (210, 200). A click on its drawn body, even
+// on the hand reaching toward the work, selects it; a click past the back
+// of its drawn frame is a walk order for the selected member.
+TEST_F(WorkPoseClickInputTest, AClickOnAWorkingMembersDrawnBodySelectsItInEitherFacing) {
+    struct Pose {
+        const char* what;
+        int state;
+        const SWorkFrame& frame;
+    };
+    const Pose poses[] = {
+        {"cutting wood", CHOP_STATE, kWorkFrames[0]},
+        {"quarrying stone", QUARRY_STONE, kWorkFrames[1]},
+        {"gathering at a palm", GATHER_FRUITS_COCO, kWorkFrames[2]},
+        {"picking at a bush", PLANT_COLLECT_STATE, kWorkFrames[2]},
+        {"fishing", FISH_STATE, kWorkFrames[3]},
+    };
+    CHumanEntity* chosen = Still(Human(30, 5));
+    CHumanEntity* worker = Still(Human(10, 12));
+    for (const Pose& p : poses) {
+        for (const int facing : {0, 1}) {
+            // Facing 0 reaches left; facing 1 is drawn mirrored, reaching right.
+            const float ahead = facing == 0 ? -1.0f : 1.0f;
+            const float reach = float(p.frame.hotX) - 4.0f;
+            const float back = float(p.frame.width - p.frame.hotX) + 4.0f;
+            const struct {
+                const char* where;
+                float dx, dy;
+                bool selects;
+            } clicks[] = {
+                {"the hand at the work", ahead * reach, -10.0f, true},
+                {"the feet", 0.0f, 40.0f, true},
+                {"the back of the body", -ahead * (back - 8.0f), -10.0f, true},
+                {"past the back of the drawn frame", -ahead * back, -10.0f, false},
+            };
+            worker->SetAnimation(p.state, 4);
+            worker->SetDirection(facing);
+            for (const auto& c : clicks) {
+                SCOPED_TRACE(std::string(p.what) + (facing == 0 ? ", facing left: " : ", facing right: ") + c.where);
+                chosen->ClearCommands();
+                worker->SetSelected(false);
+                chosen->SetSelected(true);
+                LeftClick(210.0f + c.dx, 200.0f + c.dy);
+                EXPECT_EQ(worker->selected, c.selects);
+                EXPECT_EQ(FrontState(chosen), c.selects ? -1 : WALK_STATE);
+            }
+        }
+    }
+}
+
 }  // namespace
