@@ -3853,8 +3853,12 @@ TEST_F(NewcomerFitTest, TheToolsWindowsOkStandsInsideItsFrameClearOfTheNamePlate
 // just above its own button (its middle over the button's, its ink ending
 // 2 to 14 px above the painted plate), whole on the screen and clear of
 // every other text. Across the window's middle it stood far from them.
+// It reads as the screen's other small texts do: letters 10 px tall, their
+// fill 3:1 from what lies right behind, and no picture of the screen on
+// it (the portrait's ring once crossed Cancel's).
 TEST_F(NewcomerFitTest, TheNewPlayerScreensHoverLabelsStandAboveTheirButtons) {
     constexpr float kOffMiddle = 4.0f, kLeastAbove = 2.0f, kMostAbove = 14.0f;
+    constexpr float kLeastHeight = 10.0f, kLeastContrast = 3.0f, kClearOfPictures = 2.0f;
     CBitmapFont* small = GetFontRegistry()->GetFont("SmallPlain");
     ASSERT_NE(small, nullptr);
     const HTEXTURE labelFont = small->GetLetter('A')->GetTexture();
@@ -3899,6 +3903,13 @@ TEST_F(NewcomerFitTest, TheNewPlayerScreensHoverLabelsStandAboveTheirButtons) {
         EXPECT_GE(plate.y0 - ink.y1, kLeastAbove) << Describe(*label) << " over the plate at " << plate.y0;
         EXPECT_LE(plate.y0 - ink.y1, kMostAbove) << Describe(*label) << " over the plate at " << plate.y0;
         EXPECT_TRUE((Box{0, 0, 800, 600}.Contains(ink))) << Describe(*label);
+        float y0 = 1e9f, y1 = -1e9f;
+        for (Pt p : label->bodyInk) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        EXPECT_GE(y1 - y0, kLeastHeight) << Describe(*label) << ": its letters' height";
+        EXPECT_GE(WorstFillContrast(*label), kLeastContrast) << Describe(*label) << ": its fill against its ground";
+        for (const Frame& f : frames)
+            if (Root(f.owner) == screen && !f.window && f.owner != button && !f.ink.Empty())
+                EXPECT_GE(Gap(f.ink, ink), kClearOfPictures) << Describe(*label) << " and the " << Describe(f);
         CheckTextsApart();
         for (const std::string& p : problems) ADD_FAILURE() << p;
     }
