@@ -2857,6 +2857,37 @@ TEST_F(NewcomerFitTest, TheLockedGamesNoteShowsOneOkButtonNotTwoStacked) {
     EXPECT_EQ(drawnOks(), 1) << "the menu's OK, once the note is gone";
 }
 
+// The credits opened from the options: the options' frame showed left and
+// right of the credits' window, two frames stacked. While the credits are up
+// nothing of the options shows; once they close the options come back whole
+// and answer the mouse again.
+TEST_F(NewcomerFitTest, TheCreditsFromTheOptionsShowOneWindowNotTwoStacked) {
+    stage->Profiles({"KAI"});
+    stage->Menu();
+    stage->Settle();
+    auto* options = stage->Add(new COptionsScreen, 15.0f);
+    stage->Settle();
+    auto drawnOfOptions = [&] {
+        Measure();
+        int count = 0;
+        for (const Frame& f : frames) count += Root(f.owner) == options && !f.ink.Empty();
+        for (const Text& t : texts) count += Root(t.owner) == options && !t.ink.empty();
+        return count;
+    };
+    ASSERT_GT(drawnOfOptions(), 0) << "the options not drawn";
+    options->OnButtonPressed("CREDITS");
+    stage->Settle();
+    auto* credits = stage->Last<CCreditsScreen>();
+    ASSERT_NE(credits, nullptr);
+    EXPECT_EQ(drawnOfOptions(), 0) << "the options show round the credits";
+    credits->OnButtonPressed(credits->okButton->name);
+    stage->Settle();
+    const int shown = drawnOfOptions();
+    EXPECT_GT(shown, 0) << "the options not back";
+    EXPECT_TRUE(options->IsShown());
+    EXPECT_FALSE(options->creditsButton->IsPaused()) << "the options' buttons still paused";
+}
+
 // Two points off the view in one direction (a hint's and a death notice's,
 // say): the two edge arrows and their captions stand apart, each caption
 // whole on the island's part of the screen, a margin from its sides, and
