@@ -203,8 +203,15 @@ void COptionsScreen::OnButtonPressed(const std::string& buttonName) {
     } else if (buttonName == "CREDITS") {
         auto* credits = new CCreditsScreen("credits");
         credits->SetLayer(GetAbsoluteLayer() + 5.0f);
+        credits->listener = this;
         if (engine->entityManager) engine->entityManager->Add(credits);
+        // The credits' window is narrower: the options' frame showed round it.
+        Hide();
     }
+}
+
+void COptionsScreen::OnAnswer(const std::string& dialogName, bool) {
+    if (dialogName == "credits") Show();
 }
 
 void COptionsScreen::CloseAndLeave() {

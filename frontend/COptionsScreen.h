@@ -8,6 +8,7 @@
 #include "app/SOptions.h"
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CCheckBoxListener.h"
+#include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CScreenEntity.h"
 #include "framework/gui/CSliderListener.h"
 
@@ -24,7 +25,8 @@ class CWindowEntity;
 class COptionsScreen : public CScreenEntity,
                        public CButtonListener,
                        public CSliderListener,
-                       public CCheckBoxListener {
+                       public CCheckBoxListener,
+                       public CQuestionListener {
 public:
     COptionsScreen();
     // Gives the island its bar back.
@@ -38,6 +40,8 @@ public:
     void OnButtonEnter(const std::string& buttonName) override;
     void OnSliderChanged(const std::string& sliderName, float value) override;
     void OnCheckBoxChanged(const std::string& boxName, bool checked) override;
+    // The credits it opened closed: shows itself again.
+    void OnAnswer(const std::string& dialogName, bool yes) override;
 
     // Reads the settings file into the working options and puts the
     // controls, the audio and the engine on them.

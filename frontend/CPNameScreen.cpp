@@ -215,7 +215,8 @@ void CPNameScreen::RefreshPreview() {
     if (portrait) portrait->Kill();
     portrait = new CSymbolEntity(sex ? *manAppearance : *womanAppearance);
     portrait->AttachTo(window);
-    portrait->SetPosition(0.0f, 100.0f);
+    // High enough that Cancel's hover label fits between its ring and Cancel.
+    portrait->SetPosition(0.0f, 80.0f);
     portrait->SetOrder(25.0f);
     AddEntity(portrait);
 
@@ -342,12 +343,16 @@ void CPNameScreen::RenderHoverName(DWORD ink) {
     if (said.empty() || !hovered || !small) return;
     // Just above its own button, kept on the screen: across the window's
     // middle it stood far from the buttons it named.
-    SetFontLook(small, 0.75f, ink);
+    // Full size: at three quarters its letters stood 8 px tall, too small to read.
+    SetFontLook(small, 1.0f, ink);
     const float x = (hovered->hitRect.x1 + hovered->hitRect.x2) / 2.0f;
     const hgeRect box = small->GetInkBox(x, 0.0f, HGETEXT_CENTER, said.c_str());
     const float half = (box.x2 - box.x1) / 2.0f;
     const float left = kHoverScreenMargin + half, right = kHoverScreenW - kHoverScreenMargin - half;
-    const float placedX = std::min(std::max(x, left), right);
+    // Centred by the letters' ink, not their advances: at full size the
+    // difference shows.
+    const float inkMiddle = (box.x1 + box.x2) / 2.0f;
+    const float placedX = std::min(std::max(x, left), right) + (x - inkMiddle);
     const float top = hovered->hitRect.y1 - kHoverAboveButton - box.y2;
     small->Render(placedX, top, HGETEXT_CENTER, said.c_str());
     small->scale = 1.0f;

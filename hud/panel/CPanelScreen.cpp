@@ -12,6 +12,7 @@
 #include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeSprite.h"
 #include "hud/CStatusHumanEntity.h"
+#include "hud/panel/CPanelDetailEntity.h"
 #include "hud/panel/CPanelSmileEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
@@ -45,6 +46,10 @@ const SFoodNotice kFoodNotices[CPanelScreen::kFoodKinds] = {
     {&SFood::GetFish, "TEXT_FOOD_OUT_FISH"},      {&SFood::GetEggs, "TEXT_FOOD_OUT_EGGS"},
     {&SFood::GetBake, "TEXT_FOOD_OUT_BREAD"},
 };
+
+// A bar counter's hover label ends this high on the screen, just above the
+// bar's highest number.
+constexpr float kHoverLabelBottom = 476.0f;
 
 // Below this hunger an idle member goes to eat.
 constexpr float kHungry = 5.0f;
@@ -127,6 +132,9 @@ void CPanelScreen::AddHoverArea(float cx, float cy, float w, float h, const std:
         area->ShowDetail(text ? text : "");
     else
         area->ShowDetailWithCounter(text ? text : "", counter);
+    // Its box would end at the icon's middle: raised above the bar, so it
+    // hides none of the bar's numbers, its own included.
+    if (area->detail) area->detail->SetPosition(0.0f, kHoverLabelBottom - cy);
     if (engine && engine->entityManager) engine->entityManager->Add(area);
 }
 

@@ -222,14 +222,13 @@ void CMatch3Field::AddWinning(const std::string& content, float px, float py) {
     winningsTexts.push_back(text);
 }
 
-std::string CMatch3Field::DescribeWinnings() const {
-    std::string said;
+std::vector<std::string> CMatch3Field::DescribeWinnings(CEngine* engine, const SCargo& won) {
+    std::vector<std::string> said;
     for (const SWinningKind& k : kWinnings) {
-        const int count = k.count(winnings);
+        const int count = k.count(won);
         if (count <= 0) continue;
         const char* word = LookupText(engine, k.textKey);
-        if (!said.empty()) said += ", ";
-        said += "+" + std::to_string(count) + " " + (word ? word : "");
+        said.push_back("+" + std::to_string(count) + " " + (word ? word : ""));
     }
     return said;
 }

@@ -70,9 +70,9 @@ public:
     void ShowStones();
     // Pays the content into the winnings and shows its text above (px, py).
     void AddWinning(const std::string& content, float px, float py);
-    // What the level paid so far, as the rising texts named it: "+3 wood,
-    // +1 fish"; empty while nothing was won.
-    std::string DescribeWinnings() const;
+    // What was won, as the rising texts name it: one "+3 wood" per good
+    // won, in the goods' order; empty while nothing was won.
+    static std::vector<std::string> DescribeWinnings(CEngine* engine, const SCargo& won);
     void NudgeNeighbours(int x, int y);
 
     bool CanSpawnAt(int x, int y) const;

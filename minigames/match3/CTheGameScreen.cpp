@@ -12,6 +12,7 @@
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeResourceManager.h"
@@ -21,6 +22,7 @@
 #include "minigames/match3/CReplaceField.h"
 #include "minigames/match3/Match3MapOpener.h"
 #include "minigames/match3/Match3Parts.h"
+#include "minigames/match3/WinningsText.h"
 #include "world/CPlayScreen.h"
 
 namespace OrbinFramework {
@@ -124,15 +126,14 @@ void CTheGameScreen::OnTimeBonusCounted() {
     CGameData* data = GetGameData();
     // The winnings as the rising texts named them, under the head line.
     auto* board = dynamic_cast<CMatch3Field*>(field);
-    std::string won = board ? board->DescribeWinnings() : std::string();
-    if (won.empty()) won = TextOrEmpty(engine, "TEXT_MATCH3_COLLECTED_NOTHING");
-    const std::string collected = "\n" + TextOrEmpty(engine, "TEXT_MATCH3_COLLECTED") + " " + won;
+    std::vector<std::string> won;
+    if (board) won = CMatch3Field::DescribeWinnings(engine, board->winnings);
+    if (won.empty()) won.push_back(TextOrEmpty(engine, "TEXT_MATCH3_COLLECTED_NOTHING"));
+    const std::string head = TextOrEmpty(engine, data && data->playScreen ? "LEVEL_COMPLETE_RESOURCE" : "LEVELCOMPLETE");
     // Raised as high as the window allows both ways: the list adds lines.
-    if (data && data->playScreen) {
-        OpenResultWindow(TextOrEmpty(engine, "LEVEL_COMPLETE_RESOURCE") + collected, -110.0f);
-    } else {
-        OpenResultWindow(TextOrEmpty(engine, "LEVELCOMPLETE") + collected, -110.0f);
-    }
+    OpenResultWindow(head, -110.0f);
+    resultWindow->text->text =
+        WinningsText(*resultWindow->text, head, TextOrEmpty(engine, "TEXT_MATCH3_COLLECTED"), won);
     SPlayerProfile* player = data ? data->GetCurrentPlayer() : nullptr;
     if (player && field) player->AdvanceLevel(MAGIC_PLACE_REPLACE, static_cast<unsigned>(field->levelIndex));
     if (CAudioManager* audio = Match3Audio(engine)) audio->PlaySound("HistoryCreate", false);

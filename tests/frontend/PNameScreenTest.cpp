@@ -376,7 +376,7 @@ TEST_F(PNameScreenTest, StopPlayAndCancelSayWhatTheyDoUnderTheMouse) {
              Click(screen->manPlayButton);
              return screen->manPlayButton;
          },
-         "Set the figure turning again"},
+         "Start the figure turning"},
         {"Cancel", [&] { return screen->cancelButton; }, "Close without making a new player"},
         {"OK needs no word", [&] { return screen->okButton; }, ""},
     };

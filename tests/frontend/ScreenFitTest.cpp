@@ -76,11 +76,13 @@
 #include "app/SLevelProgress.h"
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/kit/CLevelMapLabel.h"
+#include "minigames/match3/CMatch3Field.h"
 #include "minigames/match3/CMatch3Screen.h"
 #include "minigames/match3/CMiniGameMapIcon.h"
 #include "minigames/match3/CStoneEntity.h"
 #include "minigames/match3/Match3LevelReading.h"
 #include "minigames/match3/CStartMiniGameScreen.h"
+#include "minigames/match3/WinningsText.h"
 #include "minigames/compare/CBttnCompare.h"
 #include "minigames/compare/CompareSpots.h"
 #include "framework/gui/LookupText.h"
@@ -2158,7 +2160,8 @@ struct PlacedMessage {
     const char* what;
     // The source that opens it.
     const char* source;
-    enum Kind { kPlain, kGomoku, kLevelNote, kNewCouple } kind;
+    // kMatch3Won: the head line's key, then the goods as the code lists them.
+    enum Kind { kPlain, kGomoku, kLevelNote, kNewCouple, kMatch3Won } kind;
     std::vector<const char*> pieces;
     float textY, okY;
 };
@@ -2167,7 +2170,22 @@ struct PlacedMessage {
 // gomoku board's eggs.
 constexpr int kWidestNumber = 9999;
 // Every kind a match-3 level can pay, in two-figure counts.
-constexpr const char* kMatch3WidestWinnings = " +99 wood, +99 stone, +99 skin, +99 banana, +99 coconut, +99 fish";
+SCargo Match3WidestWinnings() {
+    SCargo won;
+    won.Wood = won.Stones = won.Skines = 99;
+    won.Banans = won.Coco = won.Fish = 99.0f;
+    return won;
+}
+
+// The match-3 win window as the game fills it.
+CWinMiniGameScreen* PutUpMatch3Win(Stage& stage, const char* headKey, const SCargo& won) {
+    auto* w = new CWinMiniGameScreen("WinScreen", nullptr);
+    const std::string head = TextOrEmpty(stage.app, headKey);
+    w->SetText(head, hgeVector(0.0f, -110.0f));
+    w->text->text = WinningsText(*w->text, head, TextOrEmpty(stage.app, "TEXT_MATCH3_COLLECTED"),
+                                 CMatch3Field::DescribeWinnings(stage.app, won));
+    return w;
+}
 
 std::vector<PlacedMessage> EveryPlacedMessage() {
     using M = PlacedMessage;
@@ -2216,10 +2234,9 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
         {"one-level game won on the island", "minigames/kit/COneLevelScreen.cpp", M::kPlain,
          {"LEVEL_COMPLETE_SKILL"}, -110, 0},
         // With the longest list of what a level pays.
-        {"match-three won on the island", "minigames/match3/CTheGameScreen.cpp", M::kPlain,
-         {"LEVEL_COMPLETE_RESOURCE", "\n", "TEXT_MATCH3_COLLECTED", kMatch3WidestWinnings}, -110, 0},
-        {"match-three won", "minigames/match3/CTheGameScreen.cpp", M::kPlain,
-         {"LEVELCOMPLETE", "\n", "TEXT_MATCH3_COLLECTED", kMatch3WidestWinnings}, -110, 0},
+        {"match-three won on the island", "minigames/match3/CTheGameScreen.cpp", M::kMatch3Won,
+         {"LEVEL_COMPLETE_RESOURCE"}, -110, 0},
+        {"match-three won", "minigames/match3/CTheGameScreen.cpp", M::kMatch3Won, {"LEVELCOMPLETE"}, -110, 0},
         {"match-three lost", "minigames/match3/CTheGameScreen.cpp", M::kPlain, {"GAME_OVER"}, -70, 0},
         {"match-three level unread", "minigames/match3/CTheGameScreen.cpp", M::kPlain,
          {"TEXT_MATCH3_LEVEL_NOT_READ"}, -70, 0},
@@ -2301,6 +2318,9 @@ CScreenEntity* PutUpMessage(Stage& stage, const PlacedMessage& m) {
     switch (m.kind) {
     case PlacedMessage::kNewCouple:
         return stage.Add(new CNewPairHumanScreen, 39.0f);
+    case PlacedMessage::kMatch3Won:
+        shown = PutUpMatch3Win(stage, m.pieces.front(), Match3WidestWinnings());
+        break;
     case PlacedMessage::kGomoku: {
         auto* w = new CWinGomokuScreen("WinScreenGomoku", nullptr);
         w->SetText(text, hgeVector(0.0f, m.textY));
@@ -2340,6 +2360,64 @@ TEST_F(TaskWindowFitTest, EveryMessageWindowKeepsItsTextClearOfItsOkButton) {
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
             return Root(t.owner) == window && !t.ink.empty() && !dynamic_cast<CMyButtonEntity*>(t.owner);
         })) << "no text shown";
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+}
+
+// The words of a drawn line: its letters' ink split where the gap between
+// two letters is wider than a fifth of the line's height (a space).
+int WordsOn(const Text& t) {
+    std::vector<std::pair<float, float>> letters;
+    for (size_t i = 0; i + 3 < t.ink.size(); i += 4) {
+        float x0 = 1e9f, x1 = -1e9f;
+        for (size_t k = i; k < i + 4; ++k) x0 = std::min(x0, t.ink[k].x), x1 = std::max(x1, t.ink[k].x);
+        letters.push_back({x0, x1});
+    }
+    std::sort(letters.begin(), letters.end());
+    const float space = 0.2f * (t.Max().y - t.Min().y);
+    int words = letters.empty() ? 0 : 1;
+    float right = letters.empty() ? 0.0f : letters.front().second;
+    for (const auto& [x0, x1] : letters) {
+        if (x0 - right > space) ++words;
+        right = std::max(right, x1);
+    }
+    return words;
+}
+
+// The match-3 win window's list of goods: a player saw "+3 skin" broken with
+// its word alone on the next line. No line of the list holds a lone word.
+TEST_F(TaskWindowFitTest, Match3WinListKeepsEachCountWithItsGood) {
+    SCargo reported;
+    reported.Wood = 3, reported.Stones = 2, reported.Skines = 3;
+    SCargo fish;
+    fish.Fish = 1;
+    const struct {
+        const char* what;
+        const char* headKey;
+        SCargo won;
+    } cases[] = {
+        {"as reported, on the island", "LEVEL_COMPLETE_RESOURCE", reported},
+        {"as reported", "LEVELCOMPLETE", reported},
+        {"every good, on the island", "LEVEL_COMPLETE_RESOURCE", Match3WidestWinnings()},
+        {"one good", "LEVELCOMPLETE", fish},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        Island(*stage);
+        CWinMiniGameScreen* w = PutUpMatch3Win(*stage, c.headKey, c.won);
+        stage->Add(w, 46.0f);
+        stage->Settle();
+        Measure();
+        CheckTextsInFrames();
+        CheckTextsClearOfTheirButtons(w);
+        int lines = 0;
+        for (const Text& t : texts) {
+            if (t.owner != w->text || t.ink.empty()) continue;
+            ++lines;
+            EXPECT_GE(WordsOn(t), 2) << Describe(t) << " holds a lone word";
+        }
+        EXPECT_GE(lines, 2) << "no list under the head line";
         for (const std::string& p : problems) ADD_FAILURE() << p;
     }
 }
@@ -2777,6 +2855,37 @@ TEST_F(NewcomerFitTest, TheLockedGamesNoteShowsOneOkButtonNotTwoStacked) {
     note->OnButtonPressed(note->okButton->name);
     stage->Settle();
     EXPECT_EQ(drawnOks(), 1) << "the menu's OK, once the note is gone";
+}
+
+// The credits opened from the options: the options' frame showed left and
+// right of the credits' window, two frames stacked. While the credits are up
+// nothing of the options shows; once they close the options come back whole
+// and answer the mouse again.
+TEST_F(NewcomerFitTest, TheCreditsFromTheOptionsShowOneWindowNotTwoStacked) {
+    stage->Profiles({"KAI"});
+    stage->Menu();
+    stage->Settle();
+    auto* options = stage->Add(new COptionsScreen, 15.0f);
+    stage->Settle();
+    auto drawnOfOptions = [&] {
+        Measure();
+        int count = 0;
+        for (const Frame& f : frames) count += Root(f.owner) == options && !f.ink.Empty();
+        for (const Text& t : texts) count += Root(t.owner) == options && !t.ink.empty();
+        return count;
+    };
+    ASSERT_GT(drawnOfOptions(), 0) << "the options not drawn";
+    options->OnButtonPressed("CREDITS");
+    stage->Settle();
+    auto* credits = stage->Last<CCreditsScreen>();
+    ASSERT_NE(credits, nullptr);
+    EXPECT_EQ(drawnOfOptions(), 0) << "the options show round the credits";
+    credits->OnButtonPressed(credits->okButton->name);
+    stage->Settle();
+    const int shown = drawnOfOptions();
+    EXPECT_GT(shown, 0) << "the options not back";
+    EXPECT_TRUE(options->IsShown());
+    EXPECT_FALSE(options->creditsButton->IsPaused()) << "the options' buttons still paused";
 }
 
 // Two points off the view in one direction (a hint's and a death notice's,
@@ -3775,8 +3884,12 @@ TEST_F(NewcomerFitTest, TheToolsWindowsOkStandsInsideItsFrameClearOfTheNamePlate
 // just above its own button (its middle over the button's, its ink ending
 // 2 to 14 px above the painted plate), whole on the screen and clear of
 // every other text. Across the window's middle it stood far from them.
+// It reads as the screen's other small texts do: letters 10 px tall, their
+// fill 3:1 from what lies right behind, and no picture of the screen on
+// it (the portrait's ring once crossed Cancel's).
 TEST_F(NewcomerFitTest, TheNewPlayerScreensHoverLabelsStandAboveTheirButtons) {
     constexpr float kOffMiddle = 4.0f, kLeastAbove = 2.0f, kMostAbove = 14.0f;
+    constexpr float kLeastHeight = 10.0f, kLeastContrast = 3.0f, kClearOfPictures = 2.0f;
     CBitmapFont* small = GetFontRegistry()->GetFont("SmallPlain");
     ASSERT_NE(small, nullptr);
     const HTEXTURE labelFont = small->GetLetter('A')->GetTexture();
@@ -3821,6 +3934,13 @@ TEST_F(NewcomerFitTest, TheNewPlayerScreensHoverLabelsStandAboveTheirButtons) {
         EXPECT_GE(plate.y0 - ink.y1, kLeastAbove) << Describe(*label) << " over the plate at " << plate.y0;
         EXPECT_LE(plate.y0 - ink.y1, kMostAbove) << Describe(*label) << " over the plate at " << plate.y0;
         EXPECT_TRUE((Box{0, 0, 800, 600}.Contains(ink))) << Describe(*label);
+        float y0 = 1e9f, y1 = -1e9f;
+        for (Pt p : label->bodyInk) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        EXPECT_GE(y1 - y0, kLeastHeight) << Describe(*label) << ": its letters' height";
+        EXPECT_GE(WorstFillContrast(*label), kLeastContrast) << Describe(*label) << ": its fill against its ground";
+        for (const Frame& f : frames)
+            if (Root(f.owner) == screen && !f.window && f.owner != button && !f.ink.Empty())
+                EXPECT_GE(Gap(f.ink, ink), kClearOfPictures) << Describe(*label) << " and the " << Describe(f);
         CheckTextsApart();
         for (const std::string& p : problems) ADD_FAILURE() << p;
     }

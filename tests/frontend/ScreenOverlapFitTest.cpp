@@ -259,32 +259,37 @@ public:
     // A hover label of the island screen's own buttons (details, next
     // member, find on island) lies over no text and over none of the bar's
     // counters (the places whose own hover labels name them) or its status
-    // line: of the bar only its wood may lie under it.
+    // line: of the bar only its wood may lie under it. A bar counter's own
+    // hover label lies over no text and no other counter either: the gems'
+    // once hid the number it explains.
     void CheckIslandTipsOffTheBar() {
         for (const Drawn& tip : drawn) {
             auto* detail = tip.letter ? nullptr : Up<CPanelDetailEntity>(tip.owner);
-            CEntity* smile = detail ? detail->parent : nullptr;
+            auto* smile = detail ? dynamic_cast<CPanelSmileEntity*>(detail->parent) : nullptr;
             CEntity* button = smile ? smile->parent : nullptr;
-            if (!dynamic_cast<CMyButtonEntity*>(button) || !dynamic_cast<CTerrainScreen*>(button->parent) ||
-                tip.owner != detail)
+            const bool barCounter = smile && smile->area && Up<CPanelScreen>(smile);
+            if (tip.owner != detail || (!barCounter && (!dynamic_cast<CMyButtonEntity*>(button) ||
+                                                        !dynamic_cast<CTerrainScreen*>(button->parent))))
                 continue;
+            CEntity* owner = barCounter ? static_cast<CEntity*>(smile) : button;
             std::string under;
             for (CEntity* e : stage->Manager()->entities) {
                 auto* counter = dynamic_cast<CPanelSmileEntity*>(e);
-                if (!counter || !counter->area || !Up<CPanelScreen>(counter)) continue;
+                if (!counter || counter == smile || !counter->area || !Up<CPanelScreen>(counter)) continue;
                 const Area place{counter->area->x1, counter->area->y1, counter->area->x2, counter->area->y2};
                 if (!tip.ink.Common(place).Empty()) under = "the bar's counter at " + place.Str();
             }
             for (const Drawn& d : drawn) {
                 if (!under.empty()) break;
-                if (d.seq >= tip.seq || Within(d.owner, button) || d.glow || tip.ink.Common(d.ink).Empty()) continue;
+                if (d.seq >= tip.seq || Within(d.owner, owner) || d.glow || tip.ink.Common(d.ink).Empty()) continue;
                 if (d.letter)
                     under = "a text of " + Name(d.owner) + " at " + d.ink.Str();
-                else if (Up<CPanelScreen>(d.owner) && !dynamic_cast<CPanelScreen*>(d.owner))
+                else if (!barCounter && Up<CPanelScreen>(d.owner) && !dynamic_cast<CPanelScreen*>(d.owner))
                     under = "a picture of " + Name(d.owner) + " at " + d.ink.Str();
             }
             if (!under.empty())
-                problems.push_back("the hover label of " + Name(button) + " at " + tip.ink.Str() + " lies over " + under);
+                problems.push_back("the hover label of " + (barCounter ? "the bar's \"" + detail->text + "\"" : Name(button)) +
+                                   " at " + tip.ink.Str() + " lies over " + under);
         }
     }
 
@@ -934,6 +939,31 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
                         }});
     std::vector<Case> all = cases;
     all.insert(all.end(), more.begin(), more.end());
+    // Each counter of the bar hovered, its hover label shown.
+    for (const char* key : {"TEXT_GASIPAES", "TEXT_COCO", "TEXT_FISH", "TEXT_EGGS", "TEXT_BREAD", "TEXT_GRASS",
+                            "TEXT_STONES", "TEXT_WOOD", "TEXT_DIAMOND", "TEXT_SKINES_2"})
+        all.push_back({key,
+                       [key](Stage& s) {
+                           IslandWithMember(s);
+                           const char* says = LookupText(s.app, key);
+                           for (CEntity* e : s.Manager()->entities) {
+                               auto* counter = dynamic_cast<CPanelSmileEntity*>(e);
+                               if (counter && counter->area && counter->detail && says && counter->detail->text == says &&
+                                   Up<CPanelScreen>(counter)) {
+                                   s.restX = (counter->area->x1 + counter->area->x2) / 2;
+                                   s.restY = (counter->area->y1 + counter->area->y2) / 2;
+                               }
+                           }
+                       },
+                       [key](T& t) {
+                           const char* says = LookupText(t.stage->app, key);
+                           const bool shown = std::any_of(t.drawn.begin(), t.drawn.end(), [&](const Drawn& d) {
+                               auto* detail = Up<CPanelDetailEntity>(d.owner);
+                               return detail && !d.letter && says && detail->text == says;
+                           });
+                           if (!shown) t.problems.push_back("no hover label is drawn");
+                           t.CheckIslandTipsOffTheBar();
+                       }});
     for (int page = 0; page < 5; ++page)
         all.push_back({"the editor's palette", [page](Stage& s) { EditorPalette(s, page); },
                        [](T& t) {

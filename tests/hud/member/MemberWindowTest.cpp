@@ -330,7 +330,7 @@ TEST_F(MemberWindowTest, TheFiguresButtonSaysWhatItDoes) {
     EXPECT_EQ(w->HoverName(), "Stop the figure turning");
     w->OnButtonPressed("PlayAnim");
     Frame(stop.x, stop.y);
-    EXPECT_EQ(w->HoverName(), "Set the figure turning again");
+    EXPECT_EQ(w->HoverName(), "Start the figure turning");
 }
 
 class RenameDialogTest : public MemberWindowTest {
