@@ -178,7 +178,10 @@ void CMouseBuildObject::Render() {
     hgeVector cell;
     const float a = GetAbsoluteAlpha();
     const float mx = engine->mouseX;
-    const float my = engine->mouseY;
+    // On the bar the outline stands on the bar's top edge: drawn at the mouse
+    // it lay under the bar, and a player who had just closed a window there
+    // could not tell the placing went on.
+    const float my = std::min(engine->mouseY, CTerrainEntity::kHudTop);
     if (CanPlaceAtMouse(cell)) {
         sprite->SetColor(ScaleAlpha(0xFFFFFFFF, a), -1);
         sprite->Render(mx, my);

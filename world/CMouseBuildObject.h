@@ -1,6 +1,7 @@
 // The building the player has chosen in the build menu, carried at the mouse
 // over the island: white where it may stand, red with the no-build sign where
-// not. A left press places its first stage and sends the selected members to
+// not; with the mouse on the bar it stands red on the bar's top edge, still
+// in sight. A left press places its first stage and sends the selected members to
 // build it; a refused press says why at the place. Any left or right press
 // ends the cursor. The build menu makes it
 // as a child of the world and stores it as the world's cursor; the entity

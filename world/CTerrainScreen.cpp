@@ -493,10 +493,27 @@ CHumanEntity* CTerrainScreen::FindNextHuman() const {
     for (size_t n = 0; n < all.size(); ++n) {
         if (all[n]->id != GetPanelHumanId()) continue;
         for (size_t k = 1; k <= all.size(); ++k)
-            if (!all[(n + k) % all.size()]->inHut) return all[(n + k) % all.size()];
+            if (CanCycleTo(*all[(n + k) % all.size()])) return all[(n + k) % all.size()];
         return nullptr;
     }
     return nullptr;
+}
+
+bool CTerrainScreen::CanCycleTo(const CHumanEntity& human) const {
+    if (human.inHut || human.IsDying()) return false;
+    // While the swing hints show, only the swing can be selected.
+    const CHintGlobalScreen* hint = world ? world->GetActiveHint() : nullptr;
+    return !(hint && (hint->hintId == HINT_FAST_SELECT_SWING || hint->hintId == HINT_FAST_DELETE_SWING));
+}
+
+void CTerrainScreen::SelectNextHuman() {
+    CHumanEntity* next = FindNextHuman();
+    // With nobody to go to the selection stays: with none the arrow would
+    // hide and the cycle could not go on.
+    if (!next) return;
+    for (CHumanEntity* human : world->humans)
+        if (human != next) human->SetSelected(false);
+    next->SetSelected(true);
 }
 
 void CTerrainScreen::ScrollToHuman(CHumanEntity* human) {
@@ -566,10 +583,7 @@ void CTerrainScreen::OnButtonPressed(const std::string& name) {
         if (h) world->CloseFastHint(h->hintId);
     } else if (name == "NextHuman") {
         if (!HasHumanPanel()) return;
-        if (CHumanEntity* next = FindNextHuman()) {
-            for (CHumanEntity* human : world->humans) human->SetSelected(false);
-            next->SetSelected(true);
-        }
+        SelectNextHuman();
         // Members inside huts (asleep, mostly) are passed without a sign on
         // the island: from then on the arrow's hover tip says so. The status
         // line keeps the selected member's doing.

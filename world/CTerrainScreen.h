@@ -73,7 +73,13 @@ public:
     // The pause menu over the island, unless the island is closing; true
     // when a menu was made.
     bool OpenPauseMenu();
+    // The member the bar's arrow goes to after the panel's one: the next in
+    // the tribe that can be selected, wrapping round; null when none.
     CHumanEntity* FindNextHuman() const;
+    // Outside the huts, alive, and no swing hint holding the selection.
+    bool CanCycleTo(const CHumanEntity& human) const;
+    // Moves the selection to FindNextHuman(); keeps it when there is none.
+    void SelectNextHuman();
     void UpdateNextHumanButton();
     bool IsHumanSelected() const;
     void AddEdgeArrow(const SPointerRect& rect, float px, float py, float angle, std::function<void()> action,

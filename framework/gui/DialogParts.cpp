@@ -9,6 +9,8 @@
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWindowEntity.h"
 
+#include <algorithm>
+
 namespace OrbinFramework {
 
 CWindowEntity* MakeDialogWindow(CEntity* dialog, float x, float y) {
@@ -54,7 +56,7 @@ void HoldEarlyInput(CEntity* dialog) {
 
 bool InputStillHeld(float& hold, float dt) {
     if (hold <= 0.0f) return false;
-    hold -= dt;
+    hold -= std::min(dt, kHeldFrameMost);
     // Sums of frame steps miss zero by rounding; this close is over.
     if (hold < 1e-4f) hold = 0.0f;
     return hold > 0.0f;

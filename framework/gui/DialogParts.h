@@ -36,7 +36,12 @@ constexpr float kDialogInputHold = 0.5f;
 // Holds every control attached (at any depth) to the dialog for
 // kDialogInputHold; called once its controls are built.
 void HoldEarlyInput(CEntity* dialog);
-// Runs a hold down by a frame of dt seconds; true while it still holds.
+// The most one frame takes off a hold. The frame after a window opens also
+// holds the time its art took to load, before anyone could see it; a press
+// made meanwhile comes in that frame and must find the hold still on.
+constexpr float kHeldFrameMost = 0.1f;
+// Runs a hold down by a frame of dt seconds (at most kHeldFrameMost); true
+// while it still holds.
 bool InputStillHeld(float& hold, float dt);
 // The audio manager, or null when there is none.
 CAudioManager* DialogAudio(CEngine* engine);

@@ -6,6 +6,7 @@
 
 #include "app/ToolType.h"
 #include "framework/gui/CMyButtonEntity.h"
+#include "frontend/CPlayMenuScreen.h"
 #include "hud/CDeadHumanScreen.h"
 #include "hud/CNewPairHumanScreen.h"
 #include "hud/tasks/CNewTaskScreen.h"
@@ -73,6 +74,37 @@ TEST_F(WindowInputHoldTest, AWindowThatComesByItselfIgnoresItsFirstHalfSecond) {
         Run(2.0f);
         EXPECT_FALSE(OnStack(window));
     }
+}
+
+TEST_F(WindowInputHoldTest, ThePressMadeWhileTheTaskWindowsArtLoadsIsIgnored) {
+    // Opened as the island's timer does; its art loads before it is first drawn,
+    // so the frame after it came is long and brings the press made meanwhile.
+    auto* window = new CNewTaskScreen;
+    window->SetPosition(400.0f, 300.0f);
+    window->SetLayer(35.0f);
+    Manager()->Add(window);
+    Frame(400, 300, {}, 0.0f);  // it joins the manager
+    CMyButtonEntity* ok = Ok(window);
+    ASSERT_NE(ok, nullptr);
+    const float x = (ok->hitRect.x1 + ok->hitRect.x2) / 2;
+    const float y = (ok->hitRect.y1 + ok->hitRect.y2) / 2;
+    const struct {
+        const char* what;
+        float loading;  // game seconds of the long frame
+    } cases[] = {{"art loads in a moment", 0.6f}, {"art loads slowly", 3.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame(x, y, {{HGEK_LBUTTON, true}}, c.loading);
+        Frame(x, y, {{HGEK_LBUTTON, false}}, kStep);
+        ASSERT_TRUE(OnStack(window)) << "took the press made before it was seen";
+        EXPECT_FALSE(window->closeWhenFaded) << "took the press made before it was seen";
+        // Nor does the press reach the bar under the window.
+        EXPECT_EQ(Count<CPlayMenuScreen>(), 0);
+    }
+    Run(1.0f);
+    Frame(x, y, {{HGEK_LBUTTON, true}}, kStep);
+    Frame(x, y, {{HGEK_LBUTTON, false}}, kStep);
+    EXPECT_TRUE(window->closeWhenFaded) << "a later press on OK closes it";
 }
 
 }  // namespace

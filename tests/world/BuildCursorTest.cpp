@@ -6,6 +6,8 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CStringManager.h"
 #include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
+#include "hud/tasks/CNewTaskScreen.h"
 #include "app/ToolType.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
@@ -293,6 +295,48 @@ TEST_F(BuildCursorTest, DrawsWhiteWhereItMayStandAndRedWithTheSignElsewhere) {
     hgeVector cell(-1, -1);
     EXPECT_FALSE(swing->CanPlaceAtMouse(cell));
     EXPECT_EQ(cell, hgeVector(-1, -1));
+}
+
+// A task window came by itself while a hut was being placed; its OK stands
+// over the bar, so the mouse rests there once it is gone.
+TEST_F(BuildCursorTest, PlacingGoesOnWithItsOutlineInSightAfterAWindowThatCameByItself) {
+    Player()->SetTool(TOOLS_MOLOT, true);
+    CMouseBuildObject* cursor = Cursor(9);
+    const hgeVector at(12, 12);
+    const hgeVector p = ScreenOf(at);
+    Frame(p.x, p.y, {}, 0.05f);
+    auto* window = new CNewTaskScreen;
+    window->SetPosition(400.0f, 300.0f);
+    window->SetLayer(35.0f);
+    Manager()->Add(window);
+    for (int i = 0; i < 30; ++i) Frame(p.x, p.y, {}, 0.05f);
+    const float okX = (window->okButton->hitRect.x1 + window->okButton->hitRect.x2) / 2;
+    const float okY = (window->okButton->hitRect.y1 + window->okButton->hitRect.y2) / 2;
+    ASSERT_GT(okY, CTerrainEntity::kHudTop);
+    Frame(okX, okY, {{HGEK_LBUTTON, true}}, 0.05f);
+    Frame(okX, okY, {{HGEK_LBUTTON, false}}, 0.05f);
+    ASSERT_TRUE(window->closeWhenFaded);
+    for (int i = 0; i < 40; ++i) Frame(okX, okY, {}, 0.05f);
+    ASSERT_FALSE(OnStack(window));
+    ASSERT_EQ(world->buildCursor, cursor) << "placing goes on";
+    ASSERT_TRUE(cursor->inRenderList);
+
+    // The outline (the first quad drawn) reaches above the bar, where it is seen.
+    hge_test::ClearDraws();
+    cursor->Render();
+    float top = 600.0f;
+    for (const auto& d : hge_test::Draws()) {
+        if (d.kind != hge_test::DrawRecord::Quad) continue;
+        for (const hgeVertex& v : d.quad.v) top = std::min(top, v.y);
+        break;
+    }
+    EXPECT_LT(top, CTerrainEntity::kHudTop) << "the outline lies under the bar";
+
+    Press(p);
+    CObject* stage = world->GetObjectAt(int(at.x), int(at.y));
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->GetType(), HUT_1_BASIS_1);
+    EXPECT_EQ(world->buildCursor, nullptr);
 }
 
 TEST_F(BuildCursorTest, ASwingStandsWhollyOnPassablePlayCellsOfTheKindergarten) {

@@ -16,6 +16,7 @@
 #include "frontend/CMenuScreen.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/os/PathResolver.h"
+#include "hud/CDeadHumanScreen.h"
 #include "hud/CStatusHumanEntity.h"
 #include "hud/panel/CPanelScreen.h"
 #include "hud/tasks/CTaskButtonEntity.h"
@@ -277,6 +278,47 @@ TEST_F(IslandScreenTest, MemberButtonsFollowTheSelectionAndNextHumanSkipsHuts) {
     screen->OnButtonPressed("NextHuman");
     Frame(400, 300);
     EXPECT_EQ(screen->GetPanelHumanId(), -1) << "the arrow selects nobody while no member panel is open";
+}
+
+TEST_F(IslandScreenTest, NextHumanGoesRoundTheTribeAndNeverDropsTheSelection) {
+    CTerrainEntity* world = screen->world;
+    while (!world->humans.empty()) world->RemoveHuman(world->humans.front()->GetId());
+    // Seven members; the sixth and seventh asleep in huts, the fourth dying.
+    for (int id = 1; id <= 7; ++id)
+        ASSERT_NE(world->AddHuman(hgeVector(8 + 2 * id, 10), id, 30, false, SAppearance(), "M", 2), nullptr);
+    world->FindHumanById(6)->SetInHut(true);
+    world->FindHumanById(7)->SetInHut(true);
+    Run(2.0f, 0.1f);  // presses wait for the fade-in
+    world->FindHumanById(1)->SetSelected(true);
+    Frame(400, 300);
+    ASSERT_EQ(screen->GetPanelHumanId(), 1);
+    world->FindHumanById(4)->StartDying();
+    ASSERT_TRUE(world->FindHumanById(4)->IsDying());
+    // The death notice read and gone; the member still fades away.
+    Frame(400, 300, {}, 0.01f);
+    for (auto* list : {&Manager()->entities, &Manager()->pending})
+        for (CEntity* e : *list)
+            if (dynamic_cast<CDeadHumanScreen*>(e)) e->Kill();
+    Frame(400, 300, {}, 0.01f);
+    Frame(400, 300, {}, 0.01f);
+    ASSERT_EQ(screen->GetPanelHumanId(), 1);
+
+    // Twice round: past the dying member and the huts, back to the first.
+    for (int expected : {2, 3, 5, 1, 2, 3, 5, 1}) {
+        SCOPED_TRACE(expected);
+        screen->OnButtonPressed("NextHuman");
+        Frame(400, 300, {}, 0.01f);
+        EXPECT_EQ(screen->GetPanelHumanId(), expected);
+        ASSERT_NE(world->FindSelectedHuman(), nullptr);
+        EXPECT_EQ(world->FindSelectedHuman()->GetId(), expected);
+        EXPECT_FALSE(screen->nextHumanButton->hidden);
+    }
+    // With everybody else asleep the arrow stays on the one outside.
+    for (int id : {2, 3, 5}) world->FindHumanById(id)->SetInHut(true);
+    screen->OnButtonPressed("NextHuman");
+    Frame(400, 300, {}, 0.01f);
+    EXPECT_EQ(screen->GetPanelHumanId(), 1);
+    EXPECT_TRUE(world->FindHumanById(1)->selected);
 }
 
 TEST_F(IslandScreenTest, PlayRootMakesOneIslandAndClosesIt) {

@@ -115,7 +115,7 @@ TEST_F(ScreenTest, QuestionAnswersOnceByClickOrKeyAndHandsTheInputBack) {
         MenuScreen* menu = OpenMenu();
         auto* dialog = Add(new CQuestionScreen("Q_EXIT", &recorder));
         dialog->SetText("Q_TEST");
-        Frames(3, 0.25f);  // faded in
+        Frames(8, 0.1f);  // faded in, its input hold over
         EXPECT_TRUE(menu->button->paused);
         Key(HGEK_F1);  // other keys do nothing
 
@@ -158,7 +158,7 @@ TEST_F(ScreenTest, QuestionDrawsItsTextWrappedAndCentredInItsBox) {
 TEST_F(ScreenTest, MessageWindowClosesByEnterOrByItselfAndAnswersOnce) {
     MenuScreen* menu = OpenMenu();
     auto* message = Add(new CWinMiniGameScreen("Won", &recorder));
-    Frames(3, 0.25f);
+    Frames(8, 0.1f);  // faded in, its input hold over
     EXPECT_TRUE(menu->button->paused);
     Key(HGEK_ENTER);
     Key(HGEK_ENTER);  // again during the fade-out
@@ -181,7 +181,7 @@ TEST_F(ScreenTest, MessageWindowClosesByEnterOrByItselfAndAnswersOnce) {
 
     // Without a listener it simply closes.
     auto* silent = Add(new CWinMiniGameScreen("Silent", nullptr));
-    Frames(3, 0.25f);  // past its first half second
+    Frames(8, 0.1f);  // past its first half second
     Key(HGEK_ENTER);
     EXPECT_FALSE(OnStack(silent));
 }
