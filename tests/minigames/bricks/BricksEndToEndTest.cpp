@@ -179,7 +179,7 @@ TEST_F(BricksEndToEndTest, ALevelWonInFreePlayRecordsItsProgressAndPaysNothing) 
 
 // Level 4 (progress prepared at 3): left alone, two free equal bricks shake
 // about 16 s into the level and calm 4 s later; its two bonus bricks show
-// "+1 banana" and "+1 fish" 0.7 s after their picks and vanish alone; the
+// "+1 bananas" and "+1 fish" 0.7 s after their picks and vanish alone; the
 // player wins with 2 per resource pair and 1 per bonus brick paid.
 TEST_F(BricksEndToEndTest, LevelFourShakesAHintPaysItsBonusBricksAndIsWon) {
     ASSERT_NO_FATAL_FAILURE(ReachTheSelect(3, false));
@@ -250,7 +250,7 @@ TEST_F(BricksEndToEndTest, LevelFourShakesAHintPaysItsBonusBricksAndIsWon) {
     ASSERT_TRUE(RunUntil([&] { return screen->resultWindow != nullptr; }, 3.0f));
     std::printf("bricks level 4: %d picks\n", picks);
     EXPECT_EQ(screen->resultWindow->text->text.find("Game over"), std::string::npos);
-    EXPECT_EQ(texts, (std::vector<std::string>{"+1 banana", "+1 fish"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"+1 bananas", "+1 fish"}));
     EXPECT_EQ(Player()->Cargo.Wood, before.Wood + woodBricks);
     EXPECT_EQ(Player()->Cargo.Stones, before.Stones + stoneBricks);
     EXPECT_EQ(Player()->Cargo.Skines, before.Skines + skinBricks);

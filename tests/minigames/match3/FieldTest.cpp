@@ -143,7 +143,7 @@ TEST_F(FieldTest, WinningsPayExactKeywordsWithTheirText)
         {"wood", 1, 0, 0, 0, "+1 wood"},
         {"Wood", 0, 0, 0, 0, nullptr},
         {"skines", 0, 1, 0, 0, "+1 "},
-        {"coco", 0, 0, 1, 0, "+1 coconuts"},
+        {"coco", 0, 0, 1, 0, "+1 coconut"},
         {"fish", 0, 0, 0, 1, "+1 "},
         {"", 0, 0, 0, 0, nullptr},
     };
