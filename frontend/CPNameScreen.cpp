@@ -243,6 +243,11 @@ void CPNameScreen::Update(float dt) {
         CreateProfile();
     }
 
+    // OK waits for a name: a click on it before one is typed says so.
+    if (playerName.empty() && !window->IsPaused() && engine && engine->hge &&
+        engine->hge->Input_KeyDown(HGEK_LBUTTON) && okButton->hitRect.TestPoint(engine->mouseX, engine->mouseY))
+        nameAskedFor = true;
+
     const bool okActive = okButton->updatable && !okButton->dead && !okButton->IsPaused();
     if (playerName.empty() && okActive)
         okButton->Pause();
@@ -260,6 +265,7 @@ bool CPNameScreen::TakeTypedCharacters() {
         // Under a message the Enter is the message's; with no name it has
         // nothing to confirm.
         if (c == kEnter && !window->IsPaused() && !playerName.empty()) return true;
+        if (c == kEnter && !window->IsPaused()) nameAskedFor = true;
         if (c == kBackspace) {
             if (!playerName.empty()) playerName.pop_back();
         } else if (c > 0 && c < 128 && CGameData::IsAlphanumeric(static_cast<char>(c)) &&
@@ -315,6 +321,11 @@ void CPNameScreen::Render() {
         for (size_t i = 0; i < playerName.size(); ++i) {
             const char letter[2] = {playerName[i], '\0'};
             doriv->Render(x - 89.0f + 22.0f * static_cast<float>(i), y - 35.0f, HGETEXT_CENTER, letter);
+        }
+        // Where the name's letters go, until the first is typed.
+        if (nameAskedFor && playerName.empty()) {
+            SetFontLook(doriv, 0.8f, ink);
+            doriv->Render(x, y - 35.0f, HGETEXT_CENTER, TextOrKey(engine, "TEXT_TYPE_NAME_FIRST").c_str());
         }
         doriv->scale = 1.0f;
     }

@@ -54,6 +54,9 @@ public:
     std::array<CMyButtonEntity*, 8> womanArrows{};
     // As typed; upper-cased only when the profile is made.
     std::string playerName;
+    // OK was clicked or Enter pressed with no name typed: the window says
+    // to type one while the name is empty.
+    bool nameAskedFor = false;
     // true: the man is chosen.
     bool sex = true;
     std::unique_ptr<SAppearance> manAppearance;

@@ -75,7 +75,7 @@ hgeVector COffViewArrow::EdgePlace(const hgeVector& screenPoint, float& angle) {
 
 hgeRect COffViewArrow::CaptionRectAt(const hgeVector& place) const {
     const char* said = caption.empty() ? nullptr : LookupText(engine, caption);
-    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     if (!said || !font) return hgeRect();
     const float oldScale = font->scale;
     font->scale = kArrowCaptionScale;
@@ -178,9 +178,11 @@ void COffViewArrow::Update(float dt) {
 void COffViewArrow::Render() {
     if (!shown || caption.empty()) return;
     const char* said = LookupText(engine, caption);
-    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     if (!said || !font) return;
     const hgeRect at = CaptionRect();
+    // Letters without a rim: the outlined face's dark rim filled the dark
+    // letters on the light plate.
     font->scale = kArrowCaptionScale;
     const float alpha = GetAbsoluteAlpha();
     if (engine && engine->hge) {

@@ -35,6 +35,9 @@ constexpr DWORD kHintColour = 0xFFFFE9A0;
 constexpr float kHintScale = 0.66f;
 constexpr float kVictorySlideSeconds = 1.0f;
 constexpr int kVictoryExperience = 50;
+// The cross's middle, from the band's top middle; its plate is about 56 x 50 px.
+constexpr float kCloseX = 360.0f;
+constexpr float kCloseY = 32.0f;
 
 }  // namespace
 
@@ -57,7 +60,9 @@ CVictoryTaskScreen::CVictoryTaskScreen() {
     closeButton->AttachTo(this);
     closeButton->SetSprite("ButtonCross");
     closeButton->SetHitSize(58.0f, 52.0f);
-    closeButton->SetPosition(300.0f, 130.0f);
+    // In the band's top right corner, above the hint's lines and right of the
+    // title: on the band's lower edge it hung half below the band.
+    closeButton->SetPosition(kCloseX, kCloseY);
     closeButton->SetOrder(110.0f);
     closeButton->hotKeys.push_back(HGEK_ENTER);
     AddToManager(closeButton);

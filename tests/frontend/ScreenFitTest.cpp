@@ -2727,6 +2727,16 @@ TEST_F(NewcomerFitTest, TextsANewcomerCouldNotReadReadByTheirFillWithOpenLetters
              if (auto* list = s.Last<CMapListScreen>()) list->OnButtonPressed(list->okButton->name);
          },
          onScreen(static_cast<CMapListScreen*>(nullptr))},
+        {"the edge arrow's caption on its light plate",
+         [](Stage& s) {
+             CTerrainScreen* screen = Island(s);
+             if (!screen) return;
+             screen->world->SetViewPosition(hgeVector(-1200.0f, -800.0f));
+             s.Frame(0.0f);
+             auto* arrow = s.Add(new COffViewArrow(nullptr, "GO_THERE"), 40.0f);
+             arrow->worldPoint = hgeVector(1400.0f, 230.0f) - hgeVector(screen->world->x, screen->world->y);
+         },
+         ownedBy(static_cast<COffViewArrow*>(nullptr))},
         {"the mill's description", [](Stage& s) { ObjectPanelOf(s, MILL, true); },
          [](const Text& t) { return dynamic_cast<CStatusObjectEntity*>(t.owner->parent) != nullptr; }},
     };
@@ -2857,6 +2867,34 @@ TEST_F(NewcomerFitTest, TheLockedGamesNoteShowsOneOkButtonNotTwoStacked) {
     EXPECT_EQ(drawnOks(), 1) << "the menu's OK, once the note is gone";
 }
 
+// The task-won band's close cross hung half below the band's lower edge.
+// On every band it lies wholly inside the band, 4 px or more from its edges,
+// and 6 px or more from each of the band's texts.
+TEST_F(NewcomerFitTest, EveryVictoryBandsCloseCrossStandsInsideTheBandClearOfItsTexts) {
+    constexpr float kInside = 4.0f, kClearOfTexts = 6.0f;
+    for (int n = 1; n <= 13; ++n) {
+        SCOPED_TRACE("victory band " + std::to_string(n));
+        stage->Clear();
+        VictoryBand(*stage, n);
+        auto* victory = stage->Last<CVictoryTaskScreen>();
+        ASSERT_NE(victory, nullptr);
+        Measure();
+        Box band, cross;
+        for (const Frame& f : frames)
+            if (f.owner == victory->band) band = f.ink;
+        for (const Frame& b : buttons)
+            if (b.owner == victory->closeButton) cross = b.ink;
+        ASSERT_FALSE(band.Empty());
+        ASSERT_FALSE(cross.Empty());
+        EXPECT_TRUE((Box{band.x0 + kInside, band.y0 + kInside, band.x1 - kInside, band.y1 - kInside}.Contains(cross)))
+            << "the cross (" << cross.x0 << ", " << cross.y0 << ")-(" << cross.x1 << ", " << cross.y1
+            << ") out of the band (" << band.x0 << ", " << band.y0 << ")-(" << band.x1 << ", " << band.y1 << ")";
+        for (const Text& t : texts)
+            if (Root(t.owner) == victory && !t.ink.empty() && !OnAButton(t.owner))
+                EXPECT_GE(Gap(t.InkBox(), cross), kClearOfTexts) << Describe(t) << " and the close cross";
+    }
+}
+
 // The credits opened from the options: the options' frame showed left and
 // right of the credits' window, two frames stacked. While the credits are up
 // nothing of the options shows; once they close the options come back whole
@@ -2886,6 +2924,51 @@ TEST_F(NewcomerFitTest, TheCreditsFromTheOptionsShowOneWindowNotTwoStacked) {
     EXPECT_GT(shown, 0) << "the options not back";
     EXPECT_TRUE(options->IsShown());
     EXPECT_FALSE(options->creditsButton->IsPaused()) << "the options' buttons still paused";
+}
+
+// The new player window opened from the players list: the list's frame
+// showed above the narrower window, two frames stacked. While it is up
+// nothing of the list shows; once it closes, by Cancel or by OK with a name,
+// the list comes back whole and answers the mouse again.
+TEST_F(NewcomerFitTest, TheNewPlayerWindowFromThePlayersListShowsOneWindowNotTwoStacked) {
+    const struct {
+        const char* what;
+        std::function<void(CPNameScreen&)> close;
+    } cases[] = {
+        {"Cancel", [](CPNameScreen& p) { p.OnButtonPressed(p.cancelButton->GetName()); }},
+        {"OK with a name",
+         [](CPNameScreen& p) {
+             p.playerName = "ANA";
+             p.OnButtonPressed(p.okButton->GetName());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        stage->Profiles({"KAI"});
+        CMenuScreen* menu = stage->Menu();
+        stage->Settle();
+        auto* players = stage->Add(new CPlayersScreen("PlayersScreen", menu), 10.0f);
+        stage->Settle();
+        auto drawnOfPlayers = [&] {
+            Measure();
+            int count = 0;
+            for (const Frame& f : frames) count += Root(f.owner) == players && !f.ink.Empty();
+            for (const Text& t : texts) count += Root(t.owner) == players && !t.ink.empty();
+            return count;
+        };
+        ASSERT_GT(drawnOfPlayers(), 0) << "the players list not drawn";
+        players->OnButtonPressed("NP");
+        stage->Settle();
+        auto* newPlayer = stage->Last<CPNameScreen>();
+        ASSERT_NE(newPlayer, nullptr);
+        EXPECT_EQ(drawnOfPlayers(), 0) << "the players list shows round the new player window";
+        c.close(*newPlayer);
+        stage->Settle();
+        EXPECT_GT(drawnOfPlayers(), 0) << "the players list not back";
+        EXPECT_TRUE(players->IsShown());
+        EXPECT_FALSE(players->okButton->IsPaused()) << "the list's buttons still paused";
+    }
 }
 
 // Two points off the view in one direction (a hint's and a death notice's,
@@ -3943,6 +4026,69 @@ TEST_F(NewcomerFitTest, TheNewPlayerScreensHoverLabelsStandAboveTheirButtons) {
                 EXPECT_GE(Gap(f.ink, ink), kClearOfPictures) << Describe(*label) << " and the " << Describe(f);
         CheckTextsApart();
         for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+}
+
+// OK on the new player screen with no name typed did nothing and said
+// nothing. A click on it, or Enter, brings a line inside the window's name
+// frame that says to type a name, readable on the parchment; it goes once a
+// letter is typed.
+TEST_F(NewcomerFitTest, OkWithNoNameOnTheNewPlayerScreenSaysToTypeOne) {
+    constexpr float kLeastHeight = 8.0f, kLeastContrast = 3.0f;
+    const struct {
+        const char* what;
+        bool click;  // else Enter
+    } cases[] = {{"a click on OK", true}, {"Enter", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        stage->Profiles({"KAI"});
+        CMenuScreen* menu = stage->Menu();
+        stage->Settle();
+        CPNameScreen* screen = stage->Add(new CPNameScreen("NP", menu), 15.0f);
+        stage->Settle();
+        const std::string said = TextOrEmpty(stage->app, "TEXT_TYPE_NAME_FIRST");
+        ASSERT_FALSE(said.empty());
+        auto noteOf = [&]() -> const Text* {
+            Measure();
+            const Text* note = nullptr;
+            for (const Text& t : texts)
+                if (t.owner == screen && !t.ink.empty() && t.InkBox().y0 > screen->window->GetAbsoluteY() - 40.0f &&
+                    t.InkBox().y1 < screen->window->GetAbsoluteY() + 20.0f)
+                    note = &t;
+            return note;
+        };
+        ASSERT_EQ(noteOf(), nullptr) << "a line in the name frame before OK";
+        const hgeRect& ok = screen->okButton->hitRect;
+        if (c.click) {
+            hge_test::PushKey(HGEK_LBUTTON, true);
+            stage->Frame(0.05f, (ok.x1 + ok.x2) / 2, (ok.y1 + ok.y2) / 2);
+            hge_test::PushKey(HGEK_LBUTTON, false);
+        } else {
+            hge_test::PushKey(HGEK_ENTER, true);
+            stage->Frame(0.05f);
+            hge_test::PushKey(HGEK_ENTER, false);
+        }
+        stage->Settle();
+        EXPECT_EQ(stage->Last<CPNameScreen>(), screen) << "the screen closed";
+        const Text* note = noteOf();
+        ASSERT_NE(note, nullptr) << "nothing says why OK does nothing";
+        const Box ink = note->InkBox();
+        const float wx = screen->window->GetAbsoluteX(), wy = screen->window->GetAbsoluteY();
+        // The name frame of the window's middle: 229 x 128 px round (x, y - 50).
+        EXPECT_TRUE((Box{wx - 110.0f, wy - 110.0f, wx + 110.0f, wy + 10.0f}.Contains(ink)))
+            << Describe(*note) << " is not inside the name frame";
+        float y0 = 1e9f, y1 = -1e9f;
+        for (Pt p : note->bodyInk) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        EXPECT_GE(y1 - y0, kLeastHeight) << Describe(*note) << ": its letters' height";
+        EXPECT_GE(WorstFillContrast(*note), kLeastContrast) << Describe(*note) << ": its fill against its ground";
+        CheckLettersOpen();
+        CheckTextsApart();
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+        screen->playerName = "A";
+        stage->Settle();
+        const Text* after = noteOf();
+        EXPECT_TRUE(!after || after->InkBox().x1 - after->InkBox().x0 < 30.0f) << "the note stays after a letter";
     }
 }
 
