@@ -41,6 +41,8 @@ constexpr float kFigureY = -120.0f;
 constexpr float kHoverAboveButton = 12.0f;
 constexpr float kHoverScreenMargin = 8.0f;
 constexpr float kHoverScreenW = 800.0f;
+// An arrow's painted plate lies this far inside its hit box, above and below.
+constexpr float kArrowPlateInset = 6.0f;
 
 // Arrow offsets from the figure of the same sex, in the order L1, R1, .., L4, R4.
 struct SArrowPlace {
@@ -336,13 +338,30 @@ const CMyButtonEntity* CPNameScreen::HoveredButton() const {
     for (const CMyButtonEntity* play : {manPlayButton, womanPlayButton})
         if (play && play->highlighted && !play->IsHidden()) return play;
     if (cancelButton && cancelButton->highlighted) return cancelButton;
+    for (const CMyButtonEntity* arrow : sex ? manArrows : womanArrows)
+        if (arrow && arrow->highlighted && arrow->visible) return arrow;
     return nullptr;
+}
+
+int CPNameScreen::ArrowPart(const CMyButtonEntity* button) const {
+    const auto& arrows = sex ? manArrows : womanArrows;
+    for (size_t i = 0; i < arrows.size(); ++i)
+        if (arrows[i] == button) return static_cast<int>(i / 2) + 1;
+    return 0;
 }
 
 std::string CPNameScreen::HoverName() const {
     const CMyButtonEntity* hovered = HoveredButton();
     if (!hovered) return "";
     if (hovered == cancelButton) return TextOrEmpty(engine, "TEXT_HOVER_CANCEL_NEW_PLAYER");
+    // The parts StepAppearance steps, pair by pair.
+    switch (ArrowPart(hovered)) {
+        case 1: return TextOrEmpty(engine, "TEXT_HOVER_ARROWS_HAIR");
+        case 2: return TextOrEmpty(engine, "TEXT_HOVER_ARROWS_DRESS");
+        case 3: return TextOrEmpty(engine, "TEXT_HOVER_ARROWS_SKIN");
+        case 4: return TextOrEmpty(engine, "TEXT_HOVER_ARROWS_FACE");
+        default: break;
+    }
     return hovered->captionKey == "STOP" ? TextOrEmpty(engine, "TEXT_HOVER_STOP_FIGURE")
                                          : TextOrEmpty(engine, "TEXT_HOVER_PLAY_FIGURE");
 }
@@ -364,7 +383,17 @@ void CPNameScreen::RenderHoverName(DWORD ink) {
     // difference shows.
     const float inkMiddle = (box.x1 + box.x2) / 2.0f;
     const float placedX = std::min(std::max(x, left), right) + (x - inkMiddle);
-    const float top = hovered->hitRect.y1 - kHoverAboveButton - box.y2;
+    // An arrow's label stands over its column of arrows (the hair and face
+    // pairs) or under it (the skin and clothes pairs): next to the arrow it
+    // would lie on the other arrow or on the figure.
+    const auto& arrows = sex ? manArrows : womanArrows;
+    const int part = ArrowPart(hovered);
+    const size_t side = static_cast<size_t>((std::find(arrows.begin(), arrows.end(), hovered) - arrows.begin()) % 2);
+    float top = hovered->hitRect.y1 - kHoverAboveButton - box.y2;
+    if (part == 1 || part == 4)
+        top = arrows[side]->hitRect.y1 + kArrowPlateInset - kHoverAboveButton - box.y2;
+    else if (part == 2 || part == 3)
+        top = arrows[2 + side]->hitRect.y2 - kArrowPlateInset + kHoverAboveButton - box.y1;
     small->Render(placedX, top, HGETEXT_CENTER, said.c_str());
     small->scale = 1.0f;
 }

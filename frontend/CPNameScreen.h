@@ -35,11 +35,14 @@ public:
 
     void SelectSex(bool man);
     void RefreshPreview();
-    // What the button under the mouse does, for the figure's Stop or Play
-    // and for Cancel; "" over any other place.
+    // What the button under the mouse does, for the figure's Stop or Play,
+    // for Cancel and for the arrows; "" over any other place.
     std::string HoverName() const;
-    // The Play/Stop or Cancel button under the mouse, or null.
+    // The Play/Stop, Cancel or chosen figure's arrow button under the mouse, or null.
     const CMyButtonEntity* HoveredButton() const;
+    // 1 hair, 2 clothes, 3 skin colour, 4 face for an arrow of the chosen
+    // figure; 0 for any other button.
+    int ArrowPart(const CMyButtonEntity* button) const;
 
     CQuestionListener* opener;
     CWindowEntity* window = nullptr;

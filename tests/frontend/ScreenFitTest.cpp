@@ -3965,7 +3965,9 @@ TEST_F(NewcomerFitTest, TheToolsWindowsOkStandsInsideItsFrameClearOfTheNamePlate
 
 // On the new player screen the hover label of Stop, Play and Cancel stands
 // just above its own button (its middle over the button's, its ink ending
-// 2 to 14 px above the painted plate), whole on the screen and clear of
+// 2 to 14 px above the painted plate); an arrow's label stands as near over
+// or under its column of arrows, its middle over the arrow's. Each is whole
+// on the screen and clear of
 // every other text. Across the window's middle it stood far from them.
 // It reads as the screen's other small texts do: letters 10 px tall, their
 // fill 3:1 from what lies right behind, and no picture of the screen on
@@ -3976,16 +3978,38 @@ TEST_F(NewcomerFitTest, TheNewPlayerScreensHoverLabelsStandAboveTheirButtons) {
     CBitmapFont* small = GetFontRegistry()->GetFont("SmallPlain");
     ASSERT_NE(small, nullptr);
     const HTEXTURE labelFont = small->GetLetter('A')->GetTexture();
-    const struct {
-        const char* what;
-        const char* button;
+    struct Case {
+        std::string what;
+        std::string button;
         bool toggled;  // pressed once: the figure stopped, Play shown
         const char* says;
-    } cases[] = {
-        {"Stop", "PlayAnimMan", false, "TEXT_HOVER_STOP_FIGURE"},
-        {"Play", "PlayAnimMan", true, "TEXT_HOVER_PLAY_FIGURE"},
-        {"Cancel", "CANCEL", false, "TEXT_HOVER_CANCEL_NEW_PLAYER"},
+        // The arrows' labels stand over the top arrow of their column (hair
+        // and face) or under its lowest (skin and clothes): "" for the button itself.
+        std::string anchor;
+        bool below;
+        bool woman;  // the woman chosen: her arrows shown
     };
+    std::vector<Case> cases = {
+        {"Stop", "PlayAnimMan", false, "TEXT_HOVER_STOP_FIGURE", "", false, false},
+        {"Play", "PlayAnimMan", true, "TEXT_HOVER_PLAY_FIGURE", "", false, false},
+        {"Cancel", "CANCEL", false, "TEXT_HOVER_CANCEL_NEW_PLAYER", "", false, false},
+    };
+    const struct {
+        char part;
+        const char* says;
+        char anchorPart;
+        bool below;
+    } parts[] = {{'1', "TEXT_HOVER_ARROWS_HAIR", '1', false},
+                 {'2', "TEXT_HOVER_ARROWS_DRESS", '2', true},
+                 {'3', "TEXT_HOVER_ARROWS_SKIN", '2', true},
+                 {'4', "TEXT_HOVER_ARROWS_FACE", '1', false}};
+    for (const char* sex : {"Man", "Woman"})
+        for (char side : {'L', 'R'})
+            for (const auto& p : parts) {
+                const std::string arrow = std::string(sex) + side + p.part;
+                cases.push_back({"arrow " + arrow, arrow, false, p.says, std::string(sex) + side + p.anchorPart,
+                                 p.below, sex[0] == 'W'});
+            }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         stage->Clear();
@@ -3995,27 +4019,39 @@ TEST_F(NewcomerFitTest, TheNewPlayerScreensHoverLabelsStandAboveTheirButtons) {
         CPNameScreen* screen = stage->Add(new CPNameScreen("NP", menu), 15.0f);
         stage->Settle();
         if (c.toggled) screen->OnButtonPressed(c.button);
-        CMyButtonEntity* button = nullptr;
-        for (CEntity* e : stage->Manager()->entities)
+        if (c.woman) screen->SelectSex(false);
+        stage->Settle();
+        CMyButtonEntity *button = nullptr, *anchor = nullptr;
+        for (CEntity* e : stage->Manager()->entities) {
             if (e->name == c.button && Within(e, screen)) button = dynamic_cast<CMyButtonEntity*>(e);
+            if (e->name == (c.anchor.empty() ? c.button : c.anchor) && Within(e, screen))
+                anchor = dynamic_cast<CMyButtonEntity*>(e);
+        }
         ASSERT_NE(button, nullptr);
+        ASSERT_NE(anchor, nullptr);
         stage->restX = (button->hitRect.x1 + button->hitRect.x2) / 2;
         stage->restY = (button->hitRect.y1 + button->hitRect.y2) / 2;
         stage->Settle();
         ASSERT_EQ(screen->HoverName(), TextOrEmpty(stage->app, c.says));
         Measure();
-        Box plate;
-        for (const Frame& b : buttons)
+        Box plate, anchorPlate;
+        for (const Frame& b : buttons) {
             if (b.owner == button) plate = b.ink;
+            if (b.owner == anchor) anchorPlate = b.ink;
+        }
         ASSERT_FALSE(plate.Empty());
+        ASSERT_FALSE(anchorPlate.Empty());
         const Text* label = nullptr;
         for (const Text& t : texts)
             if (t.owner == screen && t.font == labelFont && !t.ink.empty()) label = &t;
         ASSERT_NE(label, nullptr) << "no hover label drawn";
         const Box ink = label->InkBox();
         EXPECT_NEAR((ink.x0 + ink.x1) / 2, (plate.x0 + plate.x1) / 2, kOffMiddle) << Describe(*label);
-        EXPECT_GE(plate.y0 - ink.y1, kLeastAbove) << Describe(*label) << " over the plate at " << plate.y0;
-        EXPECT_LE(plate.y0 - ink.y1, kMostAbove) << Describe(*label) << " over the plate at " << plate.y0;
+        const float apart = c.below ? ink.y0 - anchorPlate.y1 : anchorPlate.y0 - ink.y1;
+        EXPECT_GE(apart, kLeastAbove) << Describe(*label) << (c.below ? " under" : " over") << " the plate at "
+                                      << (c.below ? anchorPlate.y1 : anchorPlate.y0);
+        EXPECT_LE(apart, kMostAbove) << Describe(*label) << (c.below ? " under" : " over") << " the plate at "
+                                     << (c.below ? anchorPlate.y1 : anchorPlate.y0);
         EXPECT_TRUE((Box{0, 0, 800, 600}.Contains(ink))) << Describe(*label);
         float y0 = 1e9f, y1 = -1e9f;
         for (Pt p : label->bodyInk) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
