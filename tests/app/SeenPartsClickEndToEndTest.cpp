@@ -222,4 +222,65 @@ TEST_F(SeenPartsClickEndToEndTest, TheShamanHutSiteTakesTheClickOnItsFrameAndWit
     }
 }
 
+// A field's site cut by an edge of the view (the bar's top is the bottom
+// one): every point of it that shows on top takes the click as it does
+// with the whole site in view, and the selected member goes to build.
+TEST_F(SeenPartsClickEndToEndTest, ASiteCutByAnEdgeOfTheViewTakesTheClickOnItsVisiblePart) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    CTerrainEntity* world = World();
+    for (int tool = 0; tool <= 6; ++tool) world->player->SetTool(tool, true);
+    CObject* site = world->FindObjectOfType(GARTEN_BASIS_1);
+    ASSERT_NE(site, nullptr);
+    ASSERT_NE(site->buildState, nullptr);
+    world->player->SetBuildPermission(GARTEN_BASIS_1, true);
+    CHumanEntity* shaman = world->FindShaman();
+    ASSERT_NE(shaman, nullptr);
+    const hgeVector whole(400.0f - site->cell.x * 20.0f, 250.0f - site->cell.y * 20.0f);
+    world->SetViewPosition(whole);
+    Frames(2);
+    hgeRect drawn;
+    ASSERT_TRUE(site->GetDrawnRect(drawn));
+    // The site's own points relative to its anchor, with all of it in view.
+    std::vector<hgeVector> ownPoints;
+    for (float y = drawn.y1 + 2; y < drawn.y2; y += 4)
+        for (float x = drawn.x1 + 2; x < drawn.x2; x += 4)
+            if (site->HitTestSpriteAt(site->sprite, x, y) && ShowsOnTop(site, x, y))
+                ownPoints.push_back(hgeVector(x - site->GetAbsoluteX(), y - site->GetAbsoluteY()));
+    ASSERT_FALSE(ownPoints.empty());
+    const float halfW = (drawn.x2 - drawn.x1) / 2, halfH = (drawn.y2 - drawn.y1) / 2;
+    const struct {
+        const char* what;
+        hgeVector shift;  // moves the drawn box from its whole place to half over the edge
+    } edges[] = {
+        {"left", hgeVector(-halfW - drawn.x1, 0)},
+        {"top", hgeVector(0, -halfH - drawn.y1)},
+        {"right", hgeVector(800 + halfW - drawn.x2, 0)},
+        {"bottom, under the bar", hgeVector(0, CTerrainEntity::kHudTop + halfH - drawn.y2)},
+    };
+    for (const auto& e : edges) {
+        SCOPED_TRACE(e.what);
+        world->SetViewPosition(whole + e.shift);
+        ASSERT_EQ(hgeVector(world->x, world->y), whole + e.shift) << "the view reaches there";
+        Frames(2);
+        std::vector<hgeVector> seen;
+        for (const hgeVector& d : ownPoints) {
+            const float x = site->GetAbsoluteX() + d.x, y = site->GetAbsoluteY() + d.y;
+            if (x < 0 || x >= 800 || y < 0 || y >= CTerrainEntity::kHudTop || !ShowsOnTop(site, x, y)) continue;
+            seen.push_back(hgeVector(x, y));
+        }
+        ASSERT_FALSE(seen.empty()) << "a part of the site shows";
+        int misses = 0;
+        for (const hgeVector& p : seen) {
+            MouseAt(p.x, p.y);
+            const SClickTarget click = world->FindClickTarget();
+            if (click.target == site && world->FindHoverTarget() == site) continue;
+            if (++misses <= 3) ADD_FAILURE() << "the site at " << p.x << ", " << p.y << " is not taken";
+        }
+        EXPECT_EQ(misses, 0) << "of " << seen.size();
+        bool clicked = false;
+        ClickFirstFreePoint(seen, shaman, BUILD_STATE, site->cell, clicked);
+        EXPECT_TRUE(clicked);
+    }
+}
+
 }  // namespace
