@@ -75,6 +75,7 @@
 #include "tribe/CIdeasEntity.h"
 #include "app/SLevelProgress.h"
 #include "minigames/sprout/CFlowerIcon.h"
+#include "minigames/bricks/CBrickMapIcon.h"
 #include "minigames/kit/CLevelMapLabel.h"
 #include "minigames/match3/CMatch3Field.h"
 #include "minigames/match3/CMatch3Screen.h"
@@ -3739,6 +3740,43 @@ TEST_F(NewcomerFitTest, TheMatch3LevelMapHasATitleAndANumberAtEachPointWithTheNe
         map.points.assign(mapScreen->icons.begin(), mapScreen->icons.end());
         map.avoid = mapScreen->tiger;
         CheckLevelMapLabels(map, c.current, c.complete, "TEXT_MATCH3_NEXT_LEVEL", 45.0f);
+    }
+}
+
+// The bricks level map: a newcomer saw stones without a title or numbers,
+// unlike the other two maps.
+TEST_F(NewcomerFitTest, TheBricksLevelMapHasATitleAndANumberAtEachStoneWithTheNextMarked) {
+    const struct {
+        const char* what;
+        int current;
+        bool complete;
+    } cases[] = {
+        {"a new player", 0, false},
+        {"after two levels", 2, false},
+        {"on the last level", 5, false},
+        {"every level won", 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CStartBrickScreen* select = nullptr;
+        ASSERT_TRUE(MeasureTextsOf(
+            [&](Stage& s) {
+                s.Profiles({"KAI"});
+                SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_BRICK);
+                progress->hint = false;
+                progress->level_cur = c.current;
+                progress->complete = c.complete;
+                // Its note once every level is won is another row's.
+                progress->RemoveHint(HINT_LEVELS_COMPLETE_BRICKS);
+                select = s.Add(new CStartBrickScreen, 47.0f);
+            },
+            [&](const Text& t) { return Root(t.owner) == select && !OnAButton(t.owner); }));
+        ASSERT_EQ(select->icons.size(), 6u);
+        LevelMapLabels map;
+        map.title = select->title;
+        map.labels = select->levelLabels;
+        map.points.assign(select->icons.begin(), select->icons.end());
+        CheckLevelMapLabels(map, c.current, c.complete, "TEXT_BRICKS_NEXT_LEVEL", 80.0f);
     }
 }
 
