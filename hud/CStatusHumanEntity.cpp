@@ -12,6 +12,7 @@
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
 #include "tribe/CHumanEntity.h"
+#include "world/CMouseBuildObject.h"
 #include "world/CTerrainEntity.h"
 
 #include <algorithm>
@@ -24,6 +25,9 @@ std::string Text(const std::string& key) {
     const char* t = LookupText(GetEngine(), key);
     return t ? t : "";
 }
+
+// Room left and right of the line on the strip, in screen pixels.
+constexpr float kStripMargin = 14.0f;
 
 }  // namespace
 
@@ -42,9 +46,18 @@ CStatusHumanEntity::CStatusHumanEntity() {
     OnPositionChanged();
 }
 
+std::string CStatusHumanEntity::PlacingText() const {
+    CTerrainEntity* world = GetGameData()->GetTerrain();
+    const CMouseBuildObject* cursor = world ? world->buildCursor : nullptr;
+    // A killed cursor has ended the placing, though the manager frees it later.
+    if (!cursor || cursor->dead) return {};
+    const char* key = cursor->PlacingKey();
+    return key ? Text(key) : std::string();
+}
+
 void CStatusHumanEntity::Update(float dt) {
     if (noticeLeft > 0.0f) noticeLeft -= dt;
-    const bool wanted = human || IsNoticeShown();
+    const bool wanted = human || IsNoticeShown() || !PlacingText().empty();
     if (slide) {
         // A slide is never cut short: the next frame decides again.
         if (slide->IsPaused()) {
@@ -80,6 +93,8 @@ std::string CStatusHumanEntity::GetCarriedItemText(int item) {
 }
 
 std::string CStatusHumanEntity::GetStatusText() const {
+    // Placing holds every click on the island, so saying how it ends comes first.
+    if (std::string placing = PlacingText(); !placing.empty()) return placing;
     if (IsNoticeShown()) return Text(noticeKey);
     CHumanEntity* human = ShownHuman();
     if (!human) return {};
@@ -94,18 +109,25 @@ std::string CStatusHumanEntity::GetStatusText() const {
 
 void CStatusHumanEntity::Render() {
     const SAbsTransform t = GetAbsoluteTransform();
-    if (background) {
-        background->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha), -1);
-        background->Render(t.x, t.y);
-    }
-    if (!ShownHuman() && !IsNoticeShown()) return;
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
-    if (!font) return;
+    const bool saying = font && (ShownHuman() || IsNoticeShown() || !PlacingText().empty());
+    const std::string text = saying ? GetStatusText() : std::string();
+    if (background) {
+        // A line longer than the strip (placing a building) widens it.
+        float widen = 1.0f;
+        if (saying && background->GetWidth() > 0.0f) {
+            font->scale = kTextScale;
+            widen = std::max(1.0f, (font->GetLineWidth(text.c_str()) + 2.0f * kStripMargin) / background->GetWidth());
+            font->scale = 1.0f;
+        }
+        background->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha), -1);
+        background->RenderEx(t.x, t.y, 0.0f, widen, 1.0f);
+    }
+    if (!saying) return;
     // Opaque: white letters in their thick dark rim stand out from the wood;
     // see-through, both took on its brown.
     font->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
-    font->scale = 0.62f;
-    const std::string text = GetStatusText();
+    font->scale = kTextScale;
     // The font draws down from y; only the strip's upper half shows above
     // the bar, so the line's middle (not its top) sits 4 px above the hot spot.
     font->Render(t.x, TextTop(t.y, font->height * font->scale), HGETEXT_CENTER, text.c_str());

@@ -1,7 +1,8 @@
 // The strip that slides out from behind the resource panel while a member is
 // selected and says in one line what it does, or for a few seconds a notice
 // of the panel's (a food run out), which it shows with or without a member
-// and ahead of the member's line. The resource panel owns it as
+// and ahead of the member's line. While a building follows the mouse it says
+// how to place it and how to stop, ahead of both, on a strip widened to fit. The resource panel owns it as
 // its child; the island screen sets and clears the member. Fields are public
 // because the panel, the island screen and the tests read them directly.
 #pragma once
@@ -26,6 +27,7 @@ public:
     static constexpr float kSlideSeconds = 0.7f;
     // Long enough to read a line after the slide.
     static constexpr float kNoticeSeconds = 8.0f;
+    static constexpr float kTextScale = 0.62f;
 
     CStatusHumanEntity();
 
@@ -52,8 +54,9 @@ public:
     void Render() override;
     void SlideUp();
     void SlideDown();
-    // The notice while it lasts; else the member's line, empty without a
-    // member, for a missing key or a nameless state.
+    // How to place the building that follows the mouse; else the notice
+    // while it lasts; else the member's line, empty without a member, for a
+    // missing key or a nameless state.
     std::string GetStatusText() const;
     static std::string GetCarriedItemText(int item);
     // Where a line of the given drawn height starts so that its middle lies
@@ -75,6 +78,8 @@ public:
 
 private:
     void StartSlide(float to);
+    // The placing line of the world's live build cursor; empty without one.
+    std::string PlacingText() const;
     // The member while it is still among the world's members, else null.
     CHumanEntity* ShownHuman() const;
 };

@@ -20,12 +20,19 @@
 #include "minigames/kit/LevelSelectParts.h"
 #include "world/CPlayScreen.h"
 
+#include <utility>
+
 namespace OrbinFramework {
 
 namespace {
 
 constexpr int kBricksGroup = 345;
 constexpr int kSharedGroup = 111;
+// A level's number stands just below its stone, clear of the crayon.
+constexpr float kNumberBelowStone = 62.0f;
+// Right of the two buttons, on the grass above the path.
+constexpr float kTitleX = 575.0f;
+constexpr float kTitleY = 45.0f;
 
 }  // namespace
 
@@ -65,6 +72,12 @@ CStartBrickScreen::CStartBrickScreen() {
     }
     if (progress && progress->complete && n > 0)
         icons[static_cast<size_t>(n - 1)]->SetAnimation("Brick_Icon_" + std::to_string(n), 3.0f);
+    std::vector<std::pair<float, float>> places;
+    for (const CBrickMapIcon* icon : icons) places.emplace_back(icon->x, icon->y + kNumberBelowStone);
+    SLevelMapLabels labels = AddLevelMapLabels(this, "TEXT_BRICKS_CHOOSE_LEVEL", kTitleX, kTitleY,
+                                               "TEXT_BRICKS_NEXT_LEVEL", places, progress);
+    title = labels.title;
+    levelLabels = std::move(labels.numbers);
     SetAlpha(0.5f);
     FadeIn();
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);

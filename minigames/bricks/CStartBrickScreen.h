@@ -11,10 +11,12 @@
 namespace OrbinFramework {
 
 class CBrickMapIcon;
+class CLevelMapLabel;
 class CMyButtonEntity;
 
 // The bricks level select: one icon per level on a path of stones, the
-// pictures of won levels and the crayon on the next one. PLAY or a press
+// pictures of won levels and the crayon on the next one, under a title and
+// with each level's number below its stone. PLAY or a press
 // on the marked icon starts it, EXIT leaves the game. It holds a use of
 // resource groups 345 and 111, given back only after EXIT, and saves the
 // profile store when it goes. Children are manager entities.
@@ -36,6 +38,9 @@ public:
     CMyButtonEntity* backButton = nullptr;
     // Icon i is level i.
     std::vector<CBrickMapIcon*> icons;
+    CLevelMapLabel* title = nullptr;
+    // Label i is level i's number.
+    std::vector<CLevelMapLabel*> levelLabels;
     bool releaseGroups = false;
 
 private:

@@ -398,6 +398,8 @@ std::vector<std::string> DataCheck::DataFiles() const {
         problems.push_back(p);
     for (const std::string& p : MiniGameAnnouncements())
         problems.push_back(p);
+    for (const std::string& p : OneNamePerGood())
+        problems.push_back(p);
 
     // The string table: its header starts the file (no byte-order mark).
     const std::string table = ReadWholeFile(PathResolver::Resolve(kStrings));

@@ -66,6 +66,8 @@ public:
     // Every mini-game that opens by itself on the island is named in the
     // task texts and site panels a player reads (also part of DataFiles).
     std::vector<std::string> MiniGameAnnouncements() const;
+    // Every text calls each good by one name (also part of DataFiles).
+    std::vector<std::string> OneNamePerGood() const;
 
     // A game path ("data\\x\\y.png") relative to the root exists as a file.
     bool Exists(const std::string& gamePath) const;

@@ -1,7 +1,8 @@
 // A mini-game that opens by itself on the island is named, by its name in the
 // mini-game menu, in what a player reads who never saw a tutorial hint: the
 // texts of the task whose start or victory opens it, and for a game that the
-// first work on a site opens, the site's panel and some task's texts.
+// first work on a site opens, the site's panel and some task's texts. And a
+// good goes by one name in every text.
 #include "DataCheck.h"
 
 #include "app/CGameData.h"
@@ -10,6 +11,8 @@
 #include "frontend/MiniGameButtons.h"
 #include "hud/info/ObjectPanelTable.h"
 #include "hud/tasks/CHintScreenTotem.h"
+#include "platform/os/PathResolver.h"
+#include "support/FileText.h"
 #include "world/CObject.h"
 
 #include <tinyxml.h>
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -104,6 +108,28 @@ std::vector<std::string> DataCheck::MiniGameAnnouncements() const {
                                ") does not name \"" + name + "\", which the first work there opens");
         if (std::none_of(taskKeys.begin(), taskKeys.end(), [&](const std::string& k) { return names(k, name); }))
             problems.push_back("no task text names \"" + name + "\", which the first work on " + typeName + " opens");
+    }
+    return problems;
+}
+
+std::vector<std::string> DataCheck::OneNamePerGood() const {
+    // A newcomer told to grow maize cannot tell that the corn a member
+    // carries is the same good.
+    static const struct {
+        const char* name;
+        const char* other;
+    } kGoods[] = {{"maize", "corn"}};
+    std::vector<std::string> problems;
+    const std::string table = ReadWholeFile(PathResolver::Resolve(kStrings));
+    static const std::regex entry(R"re((^|\n)([A-Za-z0-9_]+)[ \t]*=[ \t]*"([^"\n]*))re");
+    for (std::sregex_iterator it(table.begin(), table.end(), entry), end; it != end; ++it) {
+        const std::string text = Lower((*it)[3]);
+        for (const auto& g : kGoods) {
+            const std::regex word(std::string("\\b") + g.other + "\\b");
+            if (std::regex_search(text, word))
+                problems.push_back("English.txt: " + std::string((*it)[2]) + " says \"" + g.other +
+                                   "\", which every other text calls \"" + g.name + "\"");
+        }
     }
     return problems;
 }

@@ -371,6 +371,39 @@ TEST_F(DataCheckTest, ReportsEachMiniGameThatOpensUnannounced) {
     }
 }
 
+// A tiny string table that calls the crop maize throughout; each case names
+// it otherwise in one text.
+TEST_F(DataCheckTest, ReportsEachTextThatCallsAGoodByAnotherName) {
+    ScratchFolder dir;
+    std::filesystem::create_directories(dir.File("data/Text"));
+    const std::string strings = "[HGESTRINGTABLE]\nTASK_8_TEXT=\"Grow maize.\"\nBACKET_CORN=\"maize\"\n"
+                                "TEXT_UNICORN=\"A unicorn and a cornet.\"\n";
+    dir.Write("data/Text/English.txt", strings);
+    DataCheck check(dir.Path());
+    ASSERT_TRUE(check.OneNamePerGood().empty()) << Lines(check.OneNamePerGood());
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {
+        {"what a member carries", "BACKET_CORN=\"maize\"", "BACKET_CORN=\"corn\"",
+         "English.txt: BACKET_CORN says \"corn\", which every other text calls \"maize\""},
+        {"a task, capitalised", "Grow maize.", "Corn grows.", "English.txt: TASK_8_TEXT says \"corn\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = strings;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::strlen(c.from), c.to);
+        dir.Write("data/Text/English.txt", text);
+        const std::vector<std::string> problems = check.OneNamePerGood();
+        ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+    }
+}
+
 // A tiny data folder whose bar, status line, badges, menu, chain and island
 // keep every rule; each case breaks one of them.
 TEST_F(DataCheckTest, ReportsEachBuildingsFaultWhenItIsBroken) {

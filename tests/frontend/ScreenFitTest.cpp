@@ -75,6 +75,7 @@
 #include "tribe/CIdeasEntity.h"
 #include "app/SLevelProgress.h"
 #include "minigames/sprout/CFlowerIcon.h"
+#include "minigames/bricks/CBrickMapIcon.h"
 #include "minigames/kit/CLevelMapLabel.h"
 #include "minigames/match3/CMatch3Field.h"
 #include "minigames/match3/CMatch3Screen.h"
@@ -91,6 +92,7 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -3822,6 +3824,89 @@ TEST_F(NewcomerFitTest, TheMatch3LevelMapHasATitleAndANumberAtEachPointWithTheNe
         map.points.assign(mapScreen->icons.begin(), mapScreen->icons.end());
         map.avoid = mapScreen->tiger;
         CheckLevelMapLabels(map, c.current, c.complete, "TEXT_MATCH3_NEXT_LEVEL", 45.0f);
+    }
+}
+
+// The bricks level map: a newcomer saw stones without a title or numbers,
+// unlike the other two maps.
+TEST_F(NewcomerFitTest, TheBricksLevelMapHasATitleAndANumberAtEachStoneWithTheNextMarked) {
+    const struct {
+        const char* what;
+        int current;
+        bool complete;
+    } cases[] = {
+        {"a new player", 0, false},
+        {"after two levels", 2, false},
+        {"on the last level", 5, false},
+        {"every level won", 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CStartBrickScreen* select = nullptr;
+        ASSERT_TRUE(MeasureTextsOf(
+            [&](Stage& s) {
+                s.Profiles({"KAI"});
+                SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_BRICK);
+                progress->hint = false;
+                progress->level_cur = c.current;
+                progress->complete = c.complete;
+                // Its note once every level is won is another row's.
+                progress->RemoveHint(HINT_LEVELS_COMPLETE_BRICKS);
+                select = s.Add(new CStartBrickScreen, 47.0f);
+            },
+            [&](const Text& t) { return Root(t.owner) == select && !OnAButton(t.owner); }));
+        ASSERT_EQ(select->icons.size(), 6u);
+        LevelMapLabels map;
+        map.title = select->title;
+        map.labels = select->levelLabels;
+        map.points.assign(select->icons.begin(), select->icons.end());
+        CheckLevelMapLabels(map, c.current, c.complete, "TEXT_BRICKS_NEXT_LEVEL", 80.0f);
+    }
+}
+
+// Placing a building: nothing on the screen said that the player was placing
+// or how to stop. The status line says it, naming the building as the build
+// menu does, its letters inside the strip, which stays on the screen; the
+// screens "island_placing_..." put it to every other fit check.
+TEST_F(NewcomerFitTest, WhilePlacingTheStatusLineNamesTheBuildingInsideItsStrip) {
+    const struct {
+        const char* what;
+        const char* button;
+        const char* captionKey;
+    } cases[] = {
+        {"a hut", "HUT_1", "TEXT_BUILDING_HUT_1"},
+        {"the food store", "HUT_DEPOT_EAT", "TEXT_BUILDING_HUT_FOOD_STOTAGE"},
+        {"the wood store", "HUT_DEPOT_WOOD", "TEXT_BUILDING_HUT_WOOD_STOTAGE"},
+        {"the swing", "SWING", "TEXT_BUILDING_SWING"},
+    };
+    auto lower = [](std::string t) {
+        for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return t;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CStatusHumanEntity* strip = nullptr;
+        ASSERT_TRUE(MeasureTextsOf(
+            [&](Stage& s) {
+                PlacingFromTheBuildMenu(s, c.button);
+                strip = GetGameData()->GetTerrainScreen()->panel->statusLine;
+                ASSERT_NE(GetGameData()->GetTerrain()->buildCursor, nullptr);
+            },
+            [&](const Text& t) { return t.owner == strip; }))
+            << "nothing on the status line";
+        ASSERT_EQ(texts.size(), 1u);
+        const Text& said = texts.front();
+        const char* caption = LookupText(stage->app, c.captionKey);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_NE(lower(strip->GetStatusText()).find(lower(caption)), std::string::npos)
+            << strip->GetStatusText() << " does not name the " << caption;
+        const Box ink = said.InkBox();
+        const Frame* plate = nullptr;
+        for (const Frame& f : frames)
+            if (f.owner == strip && !f.ink.Empty()) plate = &f;
+        ASSERT_NE(plate, nullptr) << "no strip drawn";
+        EXPECT_TRUE(plate->ink.Contains(ink)) << Describe(said) << " runs out of its strip";
+        EXPECT_TRUE((Box{0.0f, 0.0f, 800.0f, 600.0f}).Contains(plate->ink)) << "the strip leaves the screen";
     }
 }
 

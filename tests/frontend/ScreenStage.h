@@ -52,6 +52,7 @@
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "hud/tasks/CTaskManager.h"
 #include "objects/CBuildScreen.h"
+#include "objects/CButtonBuildEntity.h"
 #include "objects/CPterodactylEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
@@ -544,6 +545,20 @@ inline CBuildScreen* BuildMenu(Stage& s) {
     return s.Add(new CBuildScreen, 35.0f);
 }
 
+// The building of the build menu's button (its type's name) following the
+// mouse over the island, chosen as a player does.
+inline void PlacingFromTheBuildMenu(Stage& s, const std::string& button) {
+    CBuildScreen* menu = BuildMenu(s);
+    if (!menu) return;
+    s.Settle();
+    for (CButtonBuildEntity* b : menu->buttons)
+        if (b->name == button) {
+            b->pressed = true;
+            menu->OnButtonPressed(b->name);
+        }
+    s.Settle();
+}
+
 // The details window of the first member, and with rename its rename dialog.
 inline void MemberWindow(Stage& s, bool rename) {
     CTerrainScreen* screen = IslandWithMember(s);
@@ -956,6 +971,10 @@ inline std::vector<Screen> IslandPanelScreens() {
                                screen->panel->statusLine->ShowNotice(key);
                                s.Settle();
                            }});
+    // What the status line says while a building follows the mouse.
+    for (const char* button : {"HUT_1", "HUT_DEPOT_EAT", "HUT_DEPOT_WOOD", "SWING"})
+        screens.push_back({std::string("island_placing_") + button,
+                           [button](Stage& s) { PlacingFromTheBuildMenu(s, button); }});
     screens.push_back({"island_bar_largest_counts", [](Stage& s) { BarWithLargestCounts(s, false); }});
     screens.push_back({"island_bar_largest_counts_full", [](Stage& s) { BarWithLargestCounts(s, true); }});
     struct Kind {
