@@ -138,6 +138,7 @@ bool TakeTool(Human& h) {
 const char* WaitingForText(const std::string& missingIdea) {
     if (missingIdea == "IdeasNoStones") return "BUILD_WAITS_FOR_STONES";
     if (missingIdea == "IdeasNoSkines") return "BUILD_WAITS_FOR_SKINS";
+    if (missingIdea == "IdeasNoJewel") return "BUILD_WAITS_FOR_GEMS";
     return "BUILD_WAITS_FOR_WOOD";
 }
 

@@ -50,6 +50,13 @@ void Ask(const SClick& c) {
     c.human.PlaySound(engine && engine->audio ? engine->audio->GetSound("Question") : nullptr);
 }
 
+// A refusal whose bubble alone leaves the player guessing: the status line
+// says why (an ill member's or a child's own reason is said after it).
+void AskWhy(const SClick& c, const char* why) {
+    Ask(c);
+    c.human.SayOnStatusLine(why);
+}
+
 // The idea and the closed hint follow only an accepted order.
 void OrderWithIdea(const SClick& c, int state, const char* idea, int closedHint = HINT_NONE) {
     if (!Order(c, state)) return;
@@ -83,20 +90,20 @@ void RefuseBuild(const SClick& c) {
 
 void Nothing(const SClick&) {}
 
-void AskRow(const SClick& c) { Ask(c); }
+void AskRow(const SClick& c) { AskWhy(c, "TEXT_REFUSED_NOTHING_TO_DO"); }
 
 void Chop(const SClick& c) { OrderWithIdea(c, CHOP_STATE, "IdeasChop"); }
 
 void GatherBananas(const SClick& c) {
     if (c.at.target && FruitLoadOf(c.at.target) == 0.0f)
-        Ask(c);
+        AskWhy(c, "TEXT_REFUSED_PALM_PICKED");
     else
         OrderWithIdea(c, GATHER_FRUITS_BANANAS, "IdeasCollectBanan", HINT_FAST_FRUIT_TREE);
 }
 
 void GatherCoconuts(const SClick& c) {
     if (c.at.target && FruitLoadOf(c.at.target) == 0.0f)
-        Ask(c);
+        AskWhy(c, "TEXT_REFUSED_PALM_PICKED");
     else
         OrderWithIdea(c, GATHER_FRUITS_COCO, "IdeasCollectCoconut", HINT_FAST_COCONUT_TREE);
 }
@@ -108,7 +115,7 @@ void Hut(const SClick& c) {
     if (hut && !hut->HasOccupants() && !IsChild(c))
         c.human.GoSleep(&c.at.cell);
     else
-        Ask(c);
+        AskWhy(c, "TEXT_REFUSED_HUT_TAKEN");
 }
 
 void EatDepot(const SClick& c) {
@@ -165,7 +172,7 @@ void KinderGarten(const SClick& c) {
     if (IsChild(c))
         c.human.WalkIntoKindergarten();
     else
-        Ask(c);
+        AskWhy(c, "TEXT_REFUSED_CHILDREN_ONLY");
 }
 
 // Only a clicked ripe field, and only while a mill takes the corn; a field
@@ -177,7 +184,7 @@ void Garden(const SClick& c) {
     else if (garden && Stands(c, MILL))
         OrderWithIdea(c, PLANT_COLLECT_STATE, "IdeasCollectCorn");
     else
-        Ask(c);
+        AskWhy(c, "TEXT_REFUSED_FIELD_NEEDS_MILL");
 }
 // The oven is clicked for its bread: an oven with meal only would refuse the
 // order at once, and one that baked its last meal could never be emptied.
@@ -186,20 +193,20 @@ void Oven(const SClick& c) {
     if (oven && oven->bread >= 1)
         OrderWithIdea(c, CARRY_BAKE_STATE, "IdeasGivePutBread");
     else
-        Ask(c);
+        AskWhy(c, "TEXT_REFUSED_OVEN_NO_BREAD");
 }
 void Mill(const SClick& c) {
     if (Stands(c, OVEN))
         OrderWithIdea(c, CARRY_MEAL_STATE, "IdeasGivePutMeal");
     else
-        Ask(c);
+        AskWhy(c, "TEXT_REFUSED_MILL_NEEDS_OVEN");
 }
 
 void Swing(const SClick& c) {
     if (IsChild(c) && Order(c, SWING_STATE))
         Idea(c, "IdeasSwing");
     else
-        Ask(c);
+        AskWhy(c, "TEXT_REFUSED_CHILDREN_ONLY");
 }
 
 void Stone(const SClick& c) { OrderWithIdea(c, QUARRY_STONE, "IdeasStones"); }
@@ -226,7 +233,7 @@ void PreciousStone(const SClick& c) {
     if (Stands(c, HUT_SHAMAN))
         OrderWithIdea(c, CURTSEY_PRECIOUS_STONE, "IdeasTake");
     else
-        Ask(c);
+        AskWhy(c, "TEXT_REFUSED_GEMS_NEED_SHAMAN_HUT");
 }
 
 void Skins(const SClick& c) { OrderWithIdea(c, CURTSEY_SKINS, "IdeasTake"); }
@@ -235,7 +242,7 @@ void Skins(const SClick& c) { OrderWithIdea(c, CURTSEY_SKINS, "IdeasTake"); }
 void StableNest(const SClick& c) {
     CStableEntity* stable = c.world.stable;
     if (!stable || !stable->GetNest()->HasEggs()) {
-        Ask(c);
+        AskWhy(c, "TEXT_REFUSED_NEST_EMPTY");
         return;
     }
     if (Order(c, CURTSEY_EGGS, stable->GetNest()->GetApproachCell())) Idea(c, "IdeasCollectEgg");
@@ -244,8 +251,12 @@ void StableNest(const SClick& c) {
 // Baiting only an empty decoy of a stable whose nest holds no egg.
 void StableLasso(const SClick& c) {
     auto* stable = dynamic_cast<CStableEntity*>(c.at.target);
-    if (!stable || stable->GetLasso()->HasBait() || stable->GetNest()->HasEggs())
+    if (!stable)
         Ask(c);
+    else if (stable->GetNest()->HasEggs())
+        AskWhy(c, "TEXT_REFUSED_DECOY_EGGS_WAIT");
+    else if (stable->GetLasso()->HasBait())
+        AskWhy(c, "TEXT_REFUSED_DECOY_BAITED");
     else
         OrderWithIdea(c, GATHER_BANAN_FOR_DECOY, "IdeasTake");
 }
@@ -255,7 +266,7 @@ void Camp(const SClick& c) {
     if (c.human.IsShaman()) {
         const auto* camp = dynamic_cast<const CCampEntity*>(c.at.target);
         if (!camp || camp->HasFire()) {
-            Ask(c);
+            AskWhy(c, "TEXT_REFUSED_FIRE_BURNS");
             return;
         }
         // A refused order keeps the bubble that says why.
@@ -264,8 +275,10 @@ void Camp(const SClick& c) {
     }
     if (c.human.IsIll() && c.world.player && c.world.player->Cargo.GetGrass() != 0)
         OrderWithIdea(c, EAT_HEALTH_GRASS, "IdeasEatGrass");
+    else if (c.human.IsIll())
+        AskWhy(c, "TEXT_REFUSED_NO_FERNS");
     else
-        Ask(c);
+        AskWhy(c, "TEXT_REFUSED_CAMP_SHAMAN");
 }
 
 void Tools(const SClick& c) {
@@ -283,14 +296,16 @@ void Fern(const SClick& c) {
         if (c.human.IsShaman())
             OrderWithIdea(c, EAT_LONGEVITY_GRASS, "IdeasTake");
         else
-            Ask(c);
+            AskWhy(c, "TEXT_REFUSED_MAGIC_FERN");
         return;
     }
     const auto* camp = dynamic_cast<const CCampEntity*>(c.world.FindObjectOfType(CAMP));
     if (camp && camp->HasFire() && c.world.player && c.world.player->Cargo.GetGrass() < 5)
         OrderWithIdea(c, CURTSEY_GRASS, "IdeasTake");
+    else if (camp && camp->HasFire())
+        AskWhy(c, "TEXT_REFUSED_FERNS_FULL");
     else
-        Ask(c);
+        AskWhy(c, "TEXT_REFUSED_FERNS_NEED_FIRE");
 }
 
 // Open ground and everything without a row of its own; a child on a play

@@ -964,7 +964,13 @@ inline std::vector<Screen> IslandPanelScreens() {
                             "TEXT_CHILD_NO_WORK", "TEXT_YOUTH_NO_WORK", "TEXT_COURTING_NO_ORDERS",
                             "TEXT_HUNGRY_NO_WORK", "TEXT_THIRSTY_NO_WORK", "TEXT_LONELY_NO_WORK",
                             "TEXT_TIRED_NO_WORK", "TEXT_HINT_FAST_NO_TOOLS_BASKET", "TEXT_HINT_FAST_NO_TOOLS_MOLOT",
-                            "BUILD_WAITS_FOR_SKINS"})
+                            "BUILD_WAITS_FOR_SKINS", "BUILD_WAITS_FOR_GEMS", "TEXT_REFUSED_NOTHING_TO_DO",
+                            "TEXT_REFUSED_PALM_PICKED", "TEXT_REFUSED_HUT_TAKEN", "TEXT_REFUSED_CHILDREN_ONLY",
+                            "TEXT_REFUSED_FIELD_NEEDS_MILL", "TEXT_REFUSED_OVEN_NO_BREAD", "TEXT_REFUSED_MILL_NEEDS_OVEN",
+                            "TEXT_REFUSED_GEMS_NEED_SHAMAN_HUT", "TEXT_REFUSED_NEST_EMPTY",
+                            "TEXT_REFUSED_DECOY_EGGS_WAIT", "TEXT_REFUSED_DECOY_BAITED", "TEXT_REFUSED_FIRE_BURNS",
+                            "TEXT_REFUSED_NO_FERNS", "TEXT_REFUSED_CAMP_SHAMAN", "TEXT_REFUSED_MAGIC_FERN",
+                            "TEXT_REFUSED_FERNS_FULL", "TEXT_REFUSED_FERNS_NEED_FIRE"})
         screens.push_back({std::string("island_notice_") + key, [key](Stage& s) {
                                CTerrainScreen* screen = Island(s);
                                if (!screen || !screen->panel) return;

@@ -157,6 +157,24 @@ inline std::string Prepare(ChainPoint point, const std::string& playerName, bool
     world.pendingHints.clear();
 
     for (int n = 0; n < number; ++n) RunVictoryOf(n, world, *player);
+    // The buildings the won tasks asked for stand, as after a played chain:
+    // later tasks send members to them (gems to the shaman's hut, meal to
+    // the oven). Task indexes count from 0.
+    const struct {
+        int task;
+        std::vector<int> sites;
+        int built;
+    } raised[] = {
+        {0, {HUT_SHAMAN_BASIS_1, HUT_SHAMAN_BASIS_2}, HUT_SHAMAN},
+        {5, {WELL_BASIS_1, WELL_BASIS_2}, WELL},
+        {6, {CAMP_BASIS_1, CAMP_BASIS_2}, CAMP},
+        {7, {MILL_BASIS_1, MILL_BASIS_2}, MILL},
+        {7, {OVEN_BASIS_1, OVEN_BASIS_2}, OVEN},
+        {9, {STABLE_BASIS_1, STABLE_BASIS_2}, STABLE},
+        {10, {SHIPYARD_BASIS_1, SHIPYARD_BASIS_2}, SHIPYARD},
+    };
+    for (const auto& r : raised)
+        if (r.task < number) ReplaceFirst(world, r.sites, r.built, false);
     player->SetTask(number);
     player->SetShowTask(false);
 

@@ -15,6 +15,7 @@
 #include "hud/CStatusHumanEntity.h"
 #include "hud/panel/CPanelScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
+#include "objects/CPalmEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/MemberTestSupport.h"
 
@@ -286,6 +287,47 @@ TEST_F(ClickHintsTest, EveryRefusedOrderSaysWhyOnTheStatusLineLongEnoughToRead) 
         EXPECT_FALSE(words.empty()) << "a text of the English file";
         Run(3.0f, 0.05f);
         EXPECT_EQ(line->GetStatusText(), words) << "still readable after 3 s";
+    }
+}
+
+// A click on something that cannot take the order now says why on the
+// status line, not only with the question bubble.
+TEST_F(ClickHintsTest, AClickedThingThatCannotTakeTheOrderSaysWhy) {
+    engine->strings = new CStringManager;
+    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
+    world->pendingHints.clear();
+    GiveTools(true);
+    CStatusHumanEntity* line = screen->panel ? screen->panel->statusLine : nullptr;
+    ASSERT_NE(line, nullptr);
+    line->SetHuman(member);
+    struct Case {
+        const char* what;
+        int type;
+        const char* notice;
+    } cases[] = {
+        {"a palm picked bare", PALM_1_BANAN, "TEXT_REFUSED_PALM_PICKED"},
+        {"the mill with no oven", MILL, "TEXT_REFUSED_MILL_NEEDS_OVEN"},
+        {"an adult at the swing", SWING, "TEXT_REFUSED_CHILDREN_ONLY"},
+        {"a healthy member at the camp", CAMP, "TEXT_REFUSED_CAMP_SHAMAN"},
+        {"the finished shipyard", SHIPYARD, "TEXT_REFUSED_NOTHING_TO_DO"},
+    };
+    int id = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Describe(++id, c.type, {"X"}, "Half");
+        CObject* object = world->CreateObject(id, hgeVector(14, 10), false);
+        ASSERT_NE(object, nullptr);
+        if (auto* palmTree = dynamic_cast<CPalmEntity*>(object)) palmTree->SetFruitLoad(0.0f);
+        member->ClearCommands();
+        line->noticeKey.clear();
+        line->noticeLeft = 0.0f;
+        ClickOn(object);
+        EXPECT_TRUE(member->commands.empty());
+        EXPECT_EQ(line->noticeKey, c.notice);
+        const char* words = engine->strings->GetString(c.notice);
+        EXPECT_TRUE(words && *words) << "a text of the English file";
+        world->RemoveObjectAt(hgeVector(14, 10));
+        Frame(0, 0, {}, 0.05f);
     }
 }
 
