@@ -23,6 +23,8 @@ constexpr float kLastTurn = 4.712389f;
 // step between their homes still joins, and never less than 4 px.
 constexpr float kJoinFraction = 0.25f;
 constexpr float kLeastJoinError = 4.0f;
+constexpr float kScreenWidth = 800.0f;
+constexpr float kScreenHeight = 600.0f;
 
 }  // namespace
 
@@ -73,10 +75,45 @@ bool CPuzzleEntity::IsUnderCursor() const {
     if (!engine || !engine->hge) return false;
     float mx = 0.0f, my = 0.0f;
     engine->hge->Input_GetMousePos(&mx, &my);
+    return IsUnder(mx, my);
+}
+
+bool CPuzzleEntity::IsUnder(float x, float y) const {
     const SAbsTransform t = GetAbsoluteTransform();
     hgeRect box;
     sprite->GetBoundingBoxEx(t.x, t.y, t.angle, t.sx, t.sy, &box);
-    return box.TestPoint(mx, my);
+    return box.TestPoint(x, y);
+}
+
+void CPuzzleEntity::DragTo(float x, float y) {
+    SetAbsolutePosition(std::clamp(x, 30.0f, 770.0f), std::clamp(y, 30.0f, 570.0f));
+    if (field)
+        for (CPuzzleEntity* piece : field->pieces) piece->moved = false;
+    moved = true;
+    MoveGroup();
+    // The group is every piece the move reached; all of it stays on the
+    // screen, not only the point held.
+    hgeRect all;
+    bool first = true;
+    const std::vector<CPuzzleEntity*> alone{this};
+    for (CPuzzleEntity* piece : field ? field->pieces : alone) {
+        if (!piece->moved) continue;
+        const SAbsTransform t = piece->GetAbsoluteTransform();
+        hgeRect box;
+        piece->sprite->GetBoundingBoxEx(t.x, t.y, t.angle, t.sx, t.sy, &box);
+        if (first) all = box;
+        all.Encapsulate(box.x1, box.y1);
+        all.Encapsulate(box.x2, box.y2);
+        first = false;
+    }
+    const float dx = all.x1 < 0.0f ? -all.x1 : all.x2 > kScreenWidth ? kScreenWidth - all.x2 : 0.0f;
+    const float dy = all.y1 < 0.0f ? -all.y1 : all.y2 > kScreenHeight ? kScreenHeight - all.y2 : 0.0f;
+    if (dx == 0.0f && dy == 0.0f) return;
+    SetAbsolutePosition(GetAbsoluteX() + dx, GetAbsoluteY() + dy);
+    if (field)
+        for (CPuzzleEntity* piece : field->pieces) piece->moved = false;
+    moved = true;
+    MoveGroup();
 }
 
 void CPuzzleEntity::Rotate() {
@@ -151,11 +188,7 @@ void CPuzzleEntity::Render() {
     if (grabbed && !IsPaused() && engine && engine->hge) {
         float mx = 0.0f, my = 0.0f;
         engine->hge->Input_GetMousePos(&mx, &my);
-        SetAbsolutePosition(std::clamp(mx, 30.0f, 770.0f), std::clamp(my, 30.0f, 570.0f));
-        if (field)
-            for (CPuzzleEntity* piece : field->pieces) piece->moved = false;
-        moved = true;
-        MoveGroup();
+        DragTo(mx, my);
         dragged = true;
     }
     const SAbsTransform t = GetAbsoluteTransform();

@@ -38,6 +38,10 @@ public:
     // Top-left corner of the box drawn at the absolute transform.
     void GetCorner(float& cx, float& cy) const;
     bool IsUnderCursor() const;
+    bool IsUnder(float x, float y) const;
+    // Puts the grab point at (x, y) and its group with it, the whole group
+    // kept on the screen.
+    void DragTo(float x, float y);
     void Rotate();
     void Join(CPuzzleEntity* piece);
     void MoveGroup();

@@ -10,6 +10,7 @@
 #include "framework/hge/hgeSprite.h"
 #include "minigames/kit/CFieldListener.h"
 #include "minigames/puzzle/CPuzzleEntity.h"
+#include "platform/hge/ButtonPos.h"
 #include "platform/hge/hge.h"
 
 #include <algorithm>
@@ -84,9 +85,16 @@ void CPuzzleField::FadeOutAll() {
 }
 
 CPuzzleEntity* CPuzzleField::GetTopPieceUnderCursor() const {
+    float mx = 0.0f, my = 0.0f;
+    if (!engine || !engine->hge) return nullptr;
+    engine->hge->Input_GetMousePos(&mx, &my);
+    return GetTopPieceAt(mx, my);
+}
+
+CPuzzleEntity* CPuzzleField::GetTopPieceAt(float x, float y) const {
     CPuzzleEntity* top = nullptr;
     for (CPuzzleEntity* piece : pieces)
-        if (piece->IsUnderCursor() && (!top || piece->order > top->order)) top = piece;
+        if (piece->IsUnder(x, y) && (!top || piece->order > top->order)) top = piece;
     return top;
 }
 
@@ -102,7 +110,7 @@ float CPuzzleField::GetMaxOrder() const {
     return top;
 }
 
-void CPuzzleField::Grab(CPuzzleEntity* piece) {
+void CPuzzleField::Grab(CPuzzleEntity* piece, float x, float y) {
     const float top = GetMaxOrder();
     piece->SetGrabbed(true);
     piece->SetGroupOrder(top + 0.01f);
@@ -118,10 +126,8 @@ void CPuzzleField::Grab(CPuzzleEntity* piece) {
     static const float kSin[4] = {0.0f, 1.0f, 0.0f, -1.0f};
     const float cornerX[4] = {box.x1, box.x2, box.x2, box.x1};
     const float cornerY[4] = {box.y1, box.y1, box.y2, box.y2};
-    float mx = 0.0f, my = 0.0f;
-    if (engine && engine->hge) engine->hge->Input_GetMousePos(&mx, &my);
-    const float dx = mx - cornerX[quarter];
-    const float dy = my - cornerY[quarter];
+    const float dx = x - cornerX[quarter];
+    const float dy = y - cornerY[quarter];
     const float c = kCos[quarter], s = kSin[quarter];
     piece->sprite->SetHotSpot(dx * c + dy * s, -dx * s + dy * c);
 }
@@ -139,12 +145,35 @@ void CPuzzleField::CheckComplete() {
     AddToManager(winTimer);
 }
 
-void CPuzzleField::GrabTop(bool turn) {
-    CPuzzleEntity* piece = GetTopPieceUnderCursor();
-    if (!piece) return;
-    piece->SetGrabbed(false);
-    Grab(piece);
+bool CPuzzleField::GrabTop(float x, float y, bool turn) {
+    CPuzzleEntity* piece = GetTopPieceAt(x, y);
+    if (!piece) return false;
+    Grab(piece, x, y);
     if (turn) piece->Rotate();
+    return true;
+}
+
+void CPuzzleField::FollowButton(int key, bool turn) {
+    HGE* hge = engine->hge;
+    const bool down = hge->Input_KeyDown(key), up = hge->Input_KeyUp(key), held = hge->Input_GetKeyState(key);
+    float x = 0.0f, y = 0.0f;
+    // Both edges in one frame and still held: the release came first.
+    if (up && held && heldButton == key) {
+        Input_GetButtonPos(hge, key, false, &x, &y);
+        Drop(x, y);
+    }
+    if (down && !GetGrabbedPiece()) {
+        Input_GetButtonPos(hge, key, true, &x, &y);
+        if (GrabTop(x, y, turn)) heldButton = key;
+    }
+    // Let go this frame, or while the field was not looking.
+    if (!held && heldButton == key) {
+        if (up)
+            Input_GetButtonPos(hge, key, false, &x, &y);
+        else
+            hge->Input_GetMousePos(&x, &y);
+        Drop(x, y);
+    }
 }
 
 std::vector<CPuzzleEntity*> CPuzzleField::GroupOf(CPuzzleEntity* piece) {
@@ -155,9 +184,13 @@ std::vector<CPuzzleEntity*> CPuzzleField::GroupOf(CPuzzleEntity* piece) {
     return group;
 }
 
-void CPuzzleField::Drop() {
+void CPuzzleField::Drop(float x, float y) {
+    heldButton = 0;
     CPuzzleEntity* piece = GetGrabbedPiece();
     if (!piece) return;
+    // The moves before a release in the same frame were never drawn: the
+    // piece goes where the pointer let go.
+    piece->DragTo(x, y);
     // A group laid down near a neighbour joins it now and goes to its exact
     // place beside it, as a dragged group does; once let go nothing else
     // would set it there.
@@ -169,6 +202,7 @@ void CPuzzleField::Drop() {
         neighbour->MoveGroup();
         break;
     }
+    for (CPuzzleEntity* p : pieces) p->grabbed = false;
     piece->SetGrabbed(false);
     MoveGroupOffKeepClear(piece);
 }
@@ -211,11 +245,8 @@ void CPuzzleField::Update(float dt) {
         return;
     }
     if (winTimer || !engine || !engine->hge) return;
-    HGE* hge = engine->hge;
-    if (hge->Input_KeyDown(HGEK_LBUTTON)) GrabTop(false);
-    if (hge->Input_KeyUp(HGEK_LBUTTON)) Drop();
-    if (hge->Input_KeyDown(HGEK_RBUTTON)) GrabTop(true);
-    if (hge->Input_KeyUp(HGEK_RBUTTON)) Drop();
+    FollowButton(HGEK_LBUTTON, false);
+    FollowButton(HGEK_RBUTTON, true);
 }
 
 }  // namespace OrbinFramework

@@ -36,10 +36,13 @@ public:
     bool IsComplete() const;
     void FadeOutAll();
     CPuzzleEntity* GetTopPieceUnderCursor() const;
+    // The piece drawn on top at (x, y), or null.
+    CPuzzleEntity* GetTopPieceAt(float x, float y) const;
     CPuzzleEntity* GetGrabbedPiece() const;
     float GetMaxOrder() const;
-    // Takes the piece and its group to the top; the grab point becomes its hot spot.
-    void Grab(CPuzzleEntity* piece);
+    // Takes the piece and its group to the top; the grab point (x, y)
+    // becomes its hot spot.
+    void Grab(CPuzzleEntity* piece, float x, float y);
     // After a join: once every piece is joined, aligns the picture and starts the win timer.
     void CheckComplete();
 
@@ -56,10 +59,17 @@ public:
     hgeRect pictureBox;
 
 private:
-    void GrabTop(bool turn);
-    void Drop();
+    // One mouse button's press and release of this frame, in the order
+    // they came, each at the place where it happened.
+    void FollowButton(int key, bool turn);
+    bool GrabTop(float x, float y, bool turn);
+    // Lets go of the held piece with its grab point at (x, y).
+    void Drop(float x, float y);
     // The piece and every piece joined to it, through others too.
     static std::vector<CPuzzleEntity*> GroupOf(CPuzzleEntity* piece);
+    // The button that took the held piece; 0: none held. Only its release
+    // lets go, and no other press takes a second piece meanwhile.
+    int heldButton = 0;
     // The group of a piece let go across keepClear moves out below it (or
     // right of it, near the screen's foot).
     void MoveGroupOffKeepClear(CPuzzleEntity* piece);

@@ -2,6 +2,7 @@
 #include "platform/hge/hge.h"
 
 #include "platform/hge/HgeImpl.h"
+#include "platform/hge/ButtonPos.h"
 #include "platform/hge/SeedClock.h"
 
 #include <cstdio>
@@ -162,3 +163,5 @@ const uint8_t* HGE::Texture_LockAlpha(HTEXTURE tex, int* pitchBytes, int* width,
 void HGE::Texture_UnlockAlpha(HTEXTURE) {}
 
 double SeedClockSeconds() { return E().SeedClock(); }
+
+void Input_GetButtonPos(HGE*, int key, bool down, float* x, float* y) { E().Input().ButtonEdgePos(key, down, x, y); }

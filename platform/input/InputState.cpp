@@ -47,6 +47,10 @@ void InputState::KeyUp(int key) {
 
 void InputState::MouseButton(int key, bool down) {
     if (!Valid(key)) return;
+    if (key < 5) {
+        m_edgeX[key][down ? 0 : 1] = m_mouseX;
+        m_edgeY[key][down ? 0 : 1] = m_mouseY;
+    }
     if (down) {
         m_held[key] = true;
         m_down[key] = true;
@@ -104,6 +108,7 @@ void InputState::ReleaseAll() {
         if (m_held[k]) {
             m_held[k] = false;
             m_up[k] = true;
+            if (k < 5) m_edgeX[k][1] = m_mouseX, m_edgeY[k][1] = m_mouseY;
         }
     }
 }
@@ -124,6 +129,12 @@ void InputState::Reset() {
 bool InputState::IsDown(int key) const { return Valid(key) && m_held[key]; }
 bool InputState::WentDown(int key) const { return Valid(key) && m_down[key]; }
 bool InputState::WentUp(int key) const { return Valid(key) && m_up[key]; }
+
+void InputState::ButtonEdgePos(int key, bool down, float* x, float* y) const {
+    const bool button = key > 0 && key < 5;
+    if (x) *x = button ? m_edgeX[key][down ? 0 : 1] : m_mouseX;
+    if (y) *y = button ? m_edgeY[key][down ? 0 : 1] : m_mouseY;
+}
 
 bool InputState::PopEvent(hgeInputEvent* event) {
     if (m_events.empty()) return false;

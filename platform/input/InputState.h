@@ -43,6 +43,9 @@ public:
     // dropping one at its end.
     int TakeChar();
     bool PopEvent(hgeInputEvent* event);
+    // Where the mouse was when the button last went down (down true) or up:
+    // a slow frame may see the press, moves and the release all at once.
+    void ButtonEdgePos(int key, bool down, float* x, float* y) const;
     float MouseX() const { return m_mouseX; }
     float MouseY() const { return m_mouseY; }
     int WheelSteps() const { return m_wheel; }
@@ -61,6 +64,8 @@ private:
     bool m_charTaken = false;
     std::deque<hgeInputEvent> m_events;
     float m_mouseX = 0, m_mouseY = 0;
+    // By key number (mouse buttons are 1, 2 and 4), [0] down, [1] up.
+    float m_edgeX[5][2] = {}, m_edgeY[5][2] = {};
     int m_wheel = 0;
     bool m_mouseOver = true;
 };

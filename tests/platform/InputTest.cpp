@@ -1,5 +1,6 @@
 #include "HgeFixture.h"
 
+#include "platform/hge/ButtonPos.h"
 #include "platform/input/InputState.h"
 
 #include <vector>
@@ -104,6 +105,36 @@ TEST_F(InputTest, EventQueueKeepsOrderCoalescesMovesAndClearsAtFrameEnd) {
     EXPECT_FLOAT_EQ(x, 30);
     EXPECT_FLOAT_EQ(y, 40);
     EXPECT_TRUE(hge->Input_GetKeyState(HGEK_RBUTTON));  // held survives the frame
+}
+
+// A slow frame sees a whole drag at once: each button keeps where it went
+// down and where it came up, apart from the cursor's last place.
+TEST_F(InputTest, EachMouseButtonKeepsWhereItWentDownAndUp) {
+    const struct {
+        const char* what;
+        int button;
+        float downX, downY, upX, upY;
+    } cases[] = {
+        {"left", HGEK_LBUTTON, 10, 20, 50, 60},
+        {"right", HGEK_RBUTTON, 700, 500, 5, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hge_test::PushMouseMove(c.downX, c.downY);
+        hge_test::PushKey(c.button, true);
+        hge_test::PushMouseMove(300, 300);
+        hge_test::PushMouseMove(c.upX, c.upY);
+        hge_test::PushKey(c.button, false);
+        hge_test::PushMouseMove(400, 410);
+        float x = 0, y = 0;
+        Input_GetButtonPos(hge, c.button, true, &x, &y);
+        EXPECT_FLOAT_EQ(c.downX, x);
+        EXPECT_FLOAT_EQ(c.downY, y);
+        Input_GetButtonPos(hge, c.button, false, &x, &y);
+        EXPECT_FLOAT_EQ(c.upX, x);
+        EXPECT_FLOAT_EQ(c.upY, y);
+        hge_test::EndFrame();
+    }
 }
 
 TEST_F(InputTest, FocusLossReleasesHeldKeys) {

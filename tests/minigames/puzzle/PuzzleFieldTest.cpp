@@ -208,10 +208,105 @@ TEST_F(PuzzleFieldTest, AGrabbedPieceDoesNotJumpAtAnyQuarterTurnAndFollowsTheMou
     }
 }
 
+// A drag as a player's hand makes it, seen by frames of any speed: the
+// press takes the loose piece under it, not what lies under the pointer
+// once the frame runs; only that piece moves and lands where the release
+// was. A joined pair lies under the drag's midpoint.
+TEST_F(PuzzleFieldTest, ADragCarriesThePiecePressedWhateverFramesSeeTheSteps) {
+    const float ax = 650.0f, ay = 200.0f, mx = 425.0f, my = 350.0f, ex = 200.0f, ey = 500.0f;
+    const SStep press{HGEK_LBUTTON, true, ax, ay}, toMiddle{0, false, mx, my}, toEnd{0, false, ex, ey},
+        release{HGEK_LBUTTON, false, ex, ey};
+    const struct {
+        const char* what;
+        std::vector<std::vector<SStep>> frames;
+    } cases[] = {
+        {"a frame for each step", {{press}, {toMiddle}, {toEnd}, {release}}},
+        {"the press and the first move in one frame", {{press, toMiddle}, {toEnd}, {release}}},
+        {"the last move and the release in one frame", {{press}, {toMiddle}, {toEnd, release}}},
+        {"the whole drag in one frame", {{press, toMiddle, toEnd, release}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MoveMouse(0.0f, 0.0f);
+        // The fourth piece, far away, keeps the field from completing.
+        MakeField({{0, 0, 400.0f, 350.0f}, {1, 0, 480.0f, 350.0f}, {3, 3, ax, ay}, {3, 2, 700.0f, 520.0f}});
+        Frame();
+        ASSERT_TRUE(Joined(Piece(0), Piece(1)));
+        const hgeRect left = Box(Piece(0)), right = Box(Piece(1));
+        ASSERT_TRUE(left.TestPoint(mx, my)) << "the pair lies under the midpoint";
+        for (const auto& frame : c.frames) FrameOf(frame);
+        Frame();
+        EXPECT_EQ(nullptr, field->GetGrabbedPiece());
+        const hgeRect laid = Box(Piece(2));
+        EXPECT_NEAR(ex - 40.0f, laid.x1, 1e-3f);
+        EXPECT_NEAR(ey - 40.0f, laid.y1, 1e-3f);
+        EXPECT_NEAR(left.x1, Box(Piece(0)).x1, 1e-3f) << "the pair stays";
+        EXPECT_NEAR(left.y1, Box(Piece(0)).y1, 1e-3f);
+        EXPECT_NEAR(right.x1, Box(Piece(1)).x1, 1e-3f);
+    }
+}
+
+// A joined pair dragged against each edge stops with its outer piece
+// whole on the screen, not only the point held.
+TEST_F(PuzzleFieldTest, ADraggedGroupStaysWholeOnTheScreen) {
+    const struct {
+        const char* what;
+        float mx, my;
+    } cases[] = {
+        {"past the left edge", 10.0f, 300.0f},   {"past the right edge", 795.0f, 300.0f},
+        {"past the top", 480.0f, 5.0f},          {"past the bottom", 480.0f, 598.0f},
+        {"off the top left corner", -50.0f, -50.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeField({{0, 0, 400.0f, 300.0f}, {1, 0, 480.0f, 300.0f}, {3, 3, 700.0f, 500.0f}, {3, 2, 700.0f, 100.0f}});
+        ASSERT_FALSE(field->IsComplete());
+        Frame();
+        ASSERT_TRUE(Joined(Piece(0), Piece(1)));
+        Press(HGEK_LBUTTON, 480.0f, 300.0f);
+        ASSERT_TRUE(Piece(1)->grabbed);
+        for (int i = 1; i <= 4; ++i) {
+            MoveMouse(480.0f + (c.mx - 480.0f) * static_cast<float>(i) / 4.0f,
+                      300.0f + (c.my - 300.0f) * static_cast<float>(i) / 4.0f);
+            Frame();
+        }
+        Release(HGEK_LBUTTON);
+        Frame();
+        const hgeRect a = Box(Piece(0)), b = Box(Piece(1));
+        EXPECT_GE(std::min(a.x1, b.x1), -1e-3f);
+        EXPECT_GE(std::min(a.y1, b.y1), -1e-3f);
+        EXPECT_LE(std::max(a.x2, b.x2), 800.0f + 1e-3f);
+        EXPECT_LE(std::max(a.y2, b.y2), 600.0f + 1e-3f);
+        ExpectCornerOffset(Piece(0), Piece(1), 80.0f, 0.0f);
+    }
+}
+
+// A release the field did not see (it was paused under a window) still
+// lets go: the piece does not follow the mouse into the next drag, and a
+// second button pressed while one holds a piece takes nothing.
+TEST_F(PuzzleFieldTest, AHeldPieceIsLetGoOnceItsButtonIsUp) {
+    MakeField({{0, 0, 300.0f, 300.0f}, {4, 4, 600.0f, 400.0f}});
+    Press(HGEK_LBUTTON, 300.0f, 300.0f);
+    ASSERT_TRUE(Piece(0)->grabbed);
+    Press(HGEK_RBUTTON, 300.0f, 300.0f);
+    Release(HGEK_RBUTTON);
+    EXPECT_TRUE(Piece(0)->grabbed) << "the right button neither takes nor lets go";
+    EXPECT_EQ(0.0f, Piece(0)->angle);
+    field->paused = true;
+    Release(HGEK_LBUTTON);
+    field->paused = false;
+    Frame();
+    EXPECT_EQ(nullptr, field->GetGrabbedPiece());
+    MoveMouse(600.0f, 400.0f);
+    Frame();
+    EXPECT_FLOAT_EQ(300.0f, Box(Piece(0)).x1 + 40.0f) << "it stays where it was let go";
+}
+
+// Held at its centre, the piece stays whole on the screen.
 TEST_F(PuzzleFieldTest, TheDraggedPieceStaysInsideTheBorderRectangle) {
     const struct {
         float mx, my, x, y;
-    } cases[] = {{900.0f, -40.0f, 770.0f, 30.0f}, {-5.0f, 650.0f, 30.0f, 570.0f}, {500.0f, 200.0f, 500.0f, 200.0f}};
+    } cases[] = {{900.0f, -40.0f, 760.0f, 40.0f}, {-5.0f, 650.0f, 40.0f, 560.0f}, {500.0f, 200.0f, 500.0f, 200.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mx) + "," + std::to_string(c.my));
         MakeField({{0, 0, 400.0f, 300.0f}});

@@ -158,6 +158,71 @@ TEST_F(PuzzleScreenTest, ThePictureOfTheFinishedPuzzleIsDrawnClearOfPiecesAndBut
     }
 }
 
+// The player's drag on the shipped layout: a loose piece taken at its
+// centre and carried to its place beside the joined picture, whose top row
+// piece lies under the drag's midpoint. However the frames see the hand's
+// steps, the loose piece lands there and joins, and the picture stays.
+TEST_F(PuzzleScreenTest, ALooseCarriedPieceJoinsThePictureWhichStaysPut) {
+    std::string level = "<level>";
+    for (int ky = 0; ky < 4; ++ky)
+        for (int kx = 0; kx < 5; ++kx)
+            level += "<part x='" + std::to_string(240 + 80 * kx) + "' y='" + std::to_string(180 + 80 * ky) +
+                     "' kx='" + std::to_string(kx) + "' ky='" + std::to_string(ky) + "' texture='Piece'/>";
+    level += "</level>";
+    const float ax = 648.0f, ay = 216.0f, mx = 388.0f, my = 236.0f, ex = 128.0f, ey = 256.0f;
+    const SStep press{HGEK_LBUTTON, true, ax, ay}, toMiddle{0, false, mx, my}, toEnd{0, false, ex, ey},
+        release{HGEK_LBUTTON, false, ex, ey};
+    const struct {
+        const char* what;
+        std::vector<std::vector<SStep>> frames;
+    } cases[] = {
+        {"a frame for each step", {{press}, {toMiddle}, {toEnd}, {release}}},
+        {"the press and the first move in one frame", {{press, toMiddle}, {toEnd}, {release}}},
+        {"the last move and the release in one frame", {{press}, {toMiddle}, {toEnd, release}}},
+        {"the whole drag in one frame", {{press, toMiddle, toEnd, release}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MoveMouse(0.0f, 0.0f);
+        MakeScreen(level);
+        CPuzzleField* field = screen->field;
+        ASSERT_EQ(20u, field->pieces.size());
+        // The picture's rows 1 to 3 with the top row's fourth piece, as the
+        // player had it; the other top pieces lie apart, clear of the drag.
+        const float looseAt[5][2] = {{ax, ay}, {700.0f, 420.0f}, {700.0f, 520.0f}, {0.0f, 0.0f}, {560.0f, 90.0f}};
+        for (CPuzzleEntity* piece : field->pieces) {
+            piece->SetAngle(0.0f);
+            if (piece->ky > 0 || piece->kx == 3)
+                piece->SetAbsolutePosition(128.0f + 80.0f * static_cast<float>(piece->kx),
+                                           256.0f + 80.0f * static_cast<float>(piece->ky));
+            else
+                piece->SetAbsolutePosition(looseAt[piece->kx][0], looseAt[piece->kx][1]);
+        }
+        Frame();
+        CPuzzleEntity* loose = field->FindPiece(0, 0);
+        CPuzzleEntity* under = field->FindPiece(3, 0);
+        ASSERT_FALSE(under->joined.empty());
+        ASSERT_EQ(under, field->GetTopPieceAt(mx, my));
+        for (const auto& frame : c.frames) FrameOf(frame);
+        Frame();
+        EXPECT_EQ(nullptr, field->GetGrabbedPiece());
+        float lx = 0.0f, ly = 0.0f;
+        loose->GetCorner(lx, ly);
+        EXPECT_NEAR(ex - 40.0f, lx, 1e-3f);
+        EXPECT_NEAR(ey - 40.0f, ly, 1e-3f);
+        EXPECT_NE(loose->joined.end(), std::find(loose->joined.begin(), loose->joined.end(), field->FindPiece(0, 1)));
+        for (size_t i = 0; i < field->pieces.size(); ++i) {
+            const CPuzzleEntity* piece = field->pieces[i];
+            if (piece == loose || piece->ky == 0) continue;
+            float cx = 0.0f, cy = 0.0f;
+            piece->GetCorner(cx, cy);
+            EXPECT_NEAR(88.0f + 80.0f * static_cast<float>(piece->kx), cx, 1e-3f) << piece->kx << "," << piece->ky;
+            EXPECT_NEAR(216.0f + 80.0f * static_cast<float>(piece->ky), cy, 1e-3f) << piece->kx << "," << piece->ky;
+        }
+        Drop();
+    }
+}
+
 TEST_F(PuzzleScreenTest, TheIntroShowsOnceAndClearsItsFlag) {
     Progress()->hint = true;
     folder.Write("level.xml", kTwoPieces);

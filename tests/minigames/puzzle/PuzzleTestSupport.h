@@ -48,9 +48,10 @@ protected:
     }
 
     // One update and one render, as the game loop runs them.
+    // Buttons go down or up where the mouse is now.
     void Frame(float dt = kStep, std::initializer_list<std::pair<int, bool>> keys = {}) {
-        for (const auto& k : keys) hge_test::PushKey(k.first, k.second);
         hge_test::SetMouse(mouseX, mouseY);
+        for (const auto& k : keys) hge_test::PushKey(k.first, k.second);
         engine->mouseX = mouseX;
         engine->mouseY = mouseY;
         Manager()->Update(dt);
@@ -70,6 +71,24 @@ protected:
         Frame(kStep, {{button, true}});
     }
     void Release(int button) { Frame(kStep, {{button, false}}); }
+
+    // What a player's hand does between two frames, in order: a press or a
+    // release of a button, or a move (button 0), each at its own place.
+    struct SStep {
+        int button;
+        bool down;
+        float x, y;
+    };
+    // One slow frame that sees all the steps at once.
+    void FrameOf(const std::vector<SStep>& steps) {
+        for (const SStep& s : steps) {
+            hge_test::PushMouseMove(s.x, s.y);
+            if (s.button) hge_test::PushKey(s.button, s.down);
+            mouseX = s.x;
+            mouseY = s.y;
+        }
+        Frame();
+    }
 };
 
 }  // namespace puzzle_test
