@@ -131,7 +131,10 @@ inline void RunVictoryOf(int taskNumber, CTerrainEntity& world, SPlayerProfile& 
 
 // Empty on success, else why it failed. The profile is created (or reused)
 // under the name, selected, and left with a saved island to continue.
-inline std::string Prepare(ChainPoint point, const std::string& playerName, bool useHints = false) {
+// With raiseBuildings the buildings the won tasks asked for stand, as in a
+// played chain (for hand play); the game tests keep the starting sites.
+inline std::string Prepare(ChainPoint point, const std::string& playerName, bool useHints = false,
+                           bool raiseBuildings = false) {
     CGameData* data = GetGameData();
     CEngine* engine = GetEngine();
     if (!engine || !engine->entityManager) return "no engine";
@@ -157,9 +160,8 @@ inline std::string Prepare(ChainPoint point, const std::string& playerName, bool
     world.pendingHints.clear();
 
     for (int n = 0; n < number; ++n) RunVictoryOf(n, world, *player);
-    // The buildings the won tasks asked for stand, as after a played chain:
-    // later tasks send members to them (gems to the shaman's hut, meal to
-    // the oven). Task indexes count from 0.
+    // Later tasks send members to these buildings (gems to the shaman's
+    // hut, meal to the oven). Task indexes count from 0.
     const struct {
         int task;
         std::vector<int> sites;
@@ -174,7 +176,7 @@ inline std::string Prepare(ChainPoint point, const std::string& playerName, bool
         {10, {SHIPYARD_BASIS_1, SHIPYARD_BASIS_2}, SHIPYARD},
     };
     for (const auto& r : raised)
-        if (r.task < number) ReplaceFirst(world, r.sites, r.built, false);
+        if (raiseBuildings && r.task < number) ReplaceFirst(world, r.sites, r.built, false);
     player->SetTask(number);
     player->SetShowTask(false);
 

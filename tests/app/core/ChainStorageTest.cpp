@@ -92,7 +92,7 @@ TEST_F(ChainStorageTest, EachPointIsSavedAndContinuesThere) {
         if (out) std::filesystem::remove_all(xdg);
         std::filesystem::create_directories(xdg);
         Start(xdg);
-        ASSERT_EQ(chain_storage::Prepare(c.point, "CHAIN"), "");
+        ASSERT_EQ(chain_storage::Prepare(c.point, "CHAIN", false, true), "");
         Stop();
 
         // A fresh start reads the store and the saved island back.
@@ -116,6 +116,7 @@ TEST_F(ChainStorageTest, EachPointIsSavedAndContinuesThere) {
         EXPECT_FALSE(world->newGame);
         if (c.stage >= 0) EXPECT_EQ(world->CountObjectsOfType(c.stage), 1);
         EXPECT_EQ(world->CountObjectsOfType(TOTEM_1), c.totemCount > 1 ? 1 : 0);
+        EXPECT_EQ(world->CountObjectsOfType(HUT_SHAMAN), 1) << "the first task's hut stands: gems go there";
         if (c.point == ChainPoint::FirstTotem) {
             // Found and not waiting to come out again (the bar would count
             // one fewer once its release fired).
