@@ -2,13 +2,13 @@
 // whole line runs along the rotation, so rotated captions stay in one piece.
 #pragma once
 
+#include "framework/hge/hgeSprite.h"
 #include "platform/hge/hge.h"
 
 #include <cmath>
 #include <string>
 
 class hgeRect;
-class hgeSprite;
 struct hgeFontLetter;
 
 namespace OrbinFramework {
