@@ -53,6 +53,18 @@ protected:
             if (hammer || tool != TOOLS_MOLOT) Player()->SetTool(tool, true);
     }
 
+    // The English texts, every tool owned, no hint waiting, and the bar's
+    // status line on the member; null without the bar.
+    CStatusHumanEntity* LineForRefusals() {
+        engine->strings = new CStringManager;
+        engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
+        world->pendingHints.clear();
+        GiveTools(true);
+        CStatusHumanEntity* line = screen->panel ? screen->panel->statusLine : nullptr;
+        if (line) line->SetHuman(member);
+        return line;
+    }
+
     CHumanEntity* member = nullptr;
     CObject* palm = nullptr;
     CObject* site = nullptr;
@@ -241,13 +253,8 @@ TEST_F(ClickHintsTest, ARefusalNoticeEndsWhenTheSelectionMovesToAnotherMember) {
 // busy before (a refusal empties its queue), and the words stay there for a
 // few seconds of game time instead of the member's "Resting".
 TEST_F(ClickHintsTest, EveryRefusedOrderSaysWhyOnTheStatusLineLongEnoughToRead) {
-    engine->strings = new CStringManager;
-    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
-    world->pendingHints.clear();
-    GiveTools(true);
-    CStatusHumanEntity* line = screen->panel ? screen->panel->statusLine : nullptr;
+    CStatusHumanEntity* line = LineForRefusals();
     ASSERT_NE(line, nullptr);
-    line->SetHuman(member);
     struct Case {
         const char* what;
         float age;
@@ -293,13 +300,8 @@ TEST_F(ClickHintsTest, EveryRefusedOrderSaysWhyOnTheStatusLineLongEnoughToRead) 
 // A click on something that cannot take the order now says why on the
 // status line, not only with the question bubble.
 TEST_F(ClickHintsTest, AClickedThingThatCannotTakeTheOrderSaysWhy) {
-    engine->strings = new CStringManager;
-    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
-    world->pendingHints.clear();
-    GiveTools(true);
-    CStatusHumanEntity* line = screen->panel ? screen->panel->statusLine : nullptr;
+    CStatusHumanEntity* line = LineForRefusals();
     ASSERT_NE(line, nullptr);
-    line->SetHuman(member);
     struct Case {
         const char* what;
         int type;
