@@ -170,18 +170,7 @@ TEST_F(PuzzleScreenTest, ALooseCarriedPieceJoinsThePictureWhichStaysPut) {
                      "' kx='" + std::to_string(kx) + "' ky='" + std::to_string(ky) + "' texture='Piece'/>";
     level += "</level>";
     const float ax = 648.0f, ay = 216.0f, mx = 388.0f, my = 236.0f, ex = 128.0f, ey = 256.0f;
-    const SStep press{HGEK_LBUTTON, true, ax, ay}, toMiddle{0, false, mx, my}, toEnd{0, false, ex, ey},
-        release{HGEK_LBUTTON, false, ex, ey};
-    const struct {
-        const char* what;
-        std::vector<std::vector<SStep>> frames;
-    } cases[] = {
-        {"a frame for each step", {{press}, {toMiddle}, {toEnd}, {release}}},
-        {"the press and the first move in one frame", {{press, toMiddle}, {toEnd}, {release}}},
-        {"the last move and the release in one frame", {{press}, {toMiddle}, {toEnd, release}}},
-        {"the whole drag in one frame", {{press, toMiddle, toEnd, release}}},
-    };
-    for (const auto& c : cases) {
+    for (const SDragFraming& c : DragFramings(ax, ay, mx, my, ex, ey)) {
         SCOPED_TRACE(c.what);
         MoveMouse(0.0f, 0.0f);
         MakeScreen(level);
