@@ -72,12 +72,8 @@ CStartBrickScreen::CStartBrickScreen() {
     }
     if (progress && progress->complete && n > 0)
         icons[static_cast<size_t>(n - 1)]->SetAnimation("Brick_Icon_" + std::to_string(n), 3.0f);
-    std::vector<std::pair<float, float>> places;
-    for (const CBrickMapIcon* icon : icons) places.emplace_back(icon->x, icon->y + kNumberBelowStone);
-    SLevelMapLabels labels = AddLevelMapLabels(this, "TEXT_BRICKS_CHOOSE_LEVEL", kTitleX, kTitleY,
-                                               "TEXT_BRICKS_NEXT_LEVEL", places, progress);
-    title = labels.title;
-    levelLabels = std::move(labels.numbers);
+    labels = AddLevelMapLabels(this, "TEXT_BRICKS_CHOOSE_LEVEL", kTitleX, kTitleY, "TEXT_BRICKS_NEXT_LEVEL",
+                               PlacesBelow(icons, kNumberBelowStone), progress);
     SetAlpha(0.5f);
     FadeIn();
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);

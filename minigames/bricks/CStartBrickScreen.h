@@ -3,6 +3,7 @@
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CScreenEntity.h"
+#include "minigames/kit/LevelSelectParts.h"
 #include "platform/hge/hge.h"
 
 #include <string>
@@ -11,7 +12,6 @@
 namespace OrbinFramework {
 
 class CBrickMapIcon;
-class CLevelMapLabel;
 class CMyButtonEntity;
 
 // The bricks level select: one icon per level on a path of stones, the
@@ -38,9 +38,8 @@ public:
     CMyButtonEntity* backButton = nullptr;
     // Icon i is level i.
     std::vector<CBrickMapIcon*> icons;
-    CLevelMapLabel* title = nullptr;
-    // Label i is level i's number.
-    std::vector<CLevelMapLabel*> levelLabels;
+    // Number i is level i's.
+    SLevelMapLabels labels;
     bool releaseGroups = false;
 
 private:

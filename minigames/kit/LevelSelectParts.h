@@ -39,11 +39,21 @@ struct SLevelSelectNotes {
 void ShowLevelSelectNotes(CScreenEntity* select, CQuestionListener* listener, SLevelProgress* progress,
                           const SLevelSelectNotes& notes);
 
+// Manager entities, children of the map.
 struct SLevelMapLabels {
     CLevelMapLabel* title = nullptr;
     // Label i is level i's number.
     std::vector<CLevelMapLabel*> numbers;
 };
+
+// Where the level numbers stand: `below` px under each of points (anything
+// with x and y in the map), in order.
+template <class Point>
+std::vector<std::pair<float, float>> PlacesBelow(const std::vector<Point*>& points, float below) {
+    std::vector<std::pair<float, float>> places;
+    for (const Point* p : points) places.emplace_back(p->x, p->y + below);
+    return places;
+}
 
 // The map's title (the text of titleKey) at (titleX, titleY), and level i's
 // number centred at places[i]; the next level to play reads the text of

@@ -84,12 +84,8 @@ CStartMiniGameScreen::CStartMiniGameScreen(const std::string& entityName) : CScr
     }
 
     SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_REPLACE);
-    std::vector<std::pair<float, float>> places;
-    for (const CMiniGameMapIcon* icon : icons) places.emplace_back(icon->x, icon->y + kNumberBelowPoint);
-    SLevelMapLabels labels = AddLevelMapLabels(this, "TEXT_MATCH3_CHOOSE_LEVEL", kTitleX, kTitleY,
-                                               "TEXT_MATCH3_NEXT_LEVEL", places, progress);
-    title = labels.title;
-    levelLabels = std::move(labels.numbers);
+    labels = AddLevelMapLabels(this, "TEXT_MATCH3_CHOOSE_LEVEL", kTitleX, kTitleY, "TEXT_MATCH3_NEXT_LEVEL",
+                               PlacesBelow(icons, kNumberBelowPoint), progress);
     if (progress) {
         const int current = progress->level_cur;
         // As far as icons exist: a longer list of an older build must not crash.

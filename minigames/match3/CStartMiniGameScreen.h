@@ -3,6 +3,7 @@
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CScreenEntity.h"
+#include "minigames/kit/LevelSelectParts.h"
 #include "framework/gui/CTimerListener.h"
 #include "platform/hge/hge.h"
 
@@ -13,7 +14,6 @@ namespace OrbinFramework {
 
 class CAnimEntity;
 class CAnimationEffector;
-class CLevelMapLabel;
 class CMiniGameMapIcon;
 class CMyButtonEntity;
 class CTimer;
@@ -48,9 +48,8 @@ public:
     CTimer* walkTimer = nullptr;
     // Icon i is level i.
     std::vector<CMiniGameMapIcon*> icons;
-    // Manager entities, children of the map: label i is icon i's number.
-    CLevelMapLabel* title = nullptr;
-    std::vector<CLevelMapLabel*> levelLabels;
+    // Number i is icon i's.
+    SLevelMapLabels labels;
     bool releaseGroup = false;
 
 private:

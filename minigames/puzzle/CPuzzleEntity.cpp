@@ -63,10 +63,26 @@ void CPuzzleEntity::SetGroupOrder(float newOrder) {
         if (piece->order < newOrder) piece->SetGroupOrder(newOrder);
 }
 
-void CPuzzleEntity::GetCorner(float& cx, float& cy) const {
+hgeRect CPuzzleEntity::DrawnBox() const {
     const SAbsTransform t = GetAbsoluteTransform();
     hgeRect box;
     sprite->GetBoundingBoxEx(t.x, t.y, t.angle, t.sx, t.sy, &box);
+    return box;
+}
+
+hgeRect CPuzzleEntity::DrawnBoxOf(const std::vector<CPuzzleEntity*>& pieces) {
+    hgeRect all;
+    for (const CPuzzleEntity* piece : pieces) {
+        if (!piece->sprite) continue;
+        const hgeRect box = piece->DrawnBox();
+        all.Encapsulate(box.x1, box.y1);
+        all.Encapsulate(box.x2, box.y2);
+    }
+    return all;
+}
+
+void CPuzzleEntity::GetCorner(float& cx, float& cy) const {
+    const hgeRect box = DrawnBox();
     cx = box.x1;
     cy = box.y1;
 }
@@ -79,10 +95,7 @@ bool CPuzzleEntity::IsUnderCursor() const {
 }
 
 bool CPuzzleEntity::IsUnder(float x, float y) const {
-    const SAbsTransform t = GetAbsoluteTransform();
-    hgeRect box;
-    sprite->GetBoundingBoxEx(t.x, t.y, t.angle, t.sx, t.sy, &box);
-    return box.TestPoint(x, y);
+    return DrawnBox().TestPoint(x, y);
 }
 
 void CPuzzleEntity::DragTo(float x, float y) {
@@ -93,19 +106,11 @@ void CPuzzleEntity::DragTo(float x, float y) {
     MoveGroup();
     // The group is every piece the move reached; all of it stays on the
     // screen, not only the point held.
-    hgeRect all;
-    bool first = true;
+    std::vector<CPuzzleEntity*> group;
     const std::vector<CPuzzleEntity*> alone{this};
-    for (CPuzzleEntity* piece : field ? field->pieces : alone) {
-        if (!piece->moved) continue;
-        const SAbsTransform t = piece->GetAbsoluteTransform();
-        hgeRect box;
-        piece->sprite->GetBoundingBoxEx(t.x, t.y, t.angle, t.sx, t.sy, &box);
-        if (first) all = box;
-        all.Encapsulate(box.x1, box.y1);
-        all.Encapsulate(box.x2, box.y2);
-        first = false;
-    }
+    for (CPuzzleEntity* piece : field ? field->pieces : alone)
+        if (piece->moved) group.push_back(piece);
+    const hgeRect all = DrawnBoxOf(group);
     const float dx = all.x1 < 0.0f ? -all.x1 : all.x2 > kScreenWidth ? kScreenWidth - all.x2 : 0.0f;
     const float dy = all.y1 < 0.0f ? -all.y1 : all.y2 > kScreenHeight ? kScreenHeight - all.y2 : 0.0f;
     if (dx == 0.0f && dy == 0.0f) return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/entity/CEntity.h"
+#include "framework/hge/hgeRect.h"
 
 #include <memory>
 #include <string>
@@ -35,6 +36,11 @@ public:
     void SetHome(float hx, float hy);
     void AddNeighbour(CPuzzleEntity* piece);
     void SetGrabbed(bool flag);
+    // The box its sprite is drawn in at the absolute transform.
+    hgeRect DrawnBox() const;
+    // The box around the drawn boxes of the pieces with a sprite; clean when
+    // none has one.
+    static hgeRect DrawnBoxOf(const std::vector<CPuzzleEntity*>& pieces);
     // Top-left corner of the box drawn at the absolute transform.
     void GetCorner(float& cx, float& cy) const;
     bool IsUnderCursor() const;

@@ -117,8 +117,7 @@ void CPuzzleField::Grab(CPuzzleEntity* piece, float x, float y) {
     piece->SetGrabbed(true);
 
     const CEntity::SAbsTransform t = piece->GetAbsoluteTransform();
-    hgeRect box;
-    piece->sprite->GetBoundingBoxEx(t.x, t.y, t.angle, t.sx, t.sy, &box);
+    const hgeRect box = piece->DrawnBox();
     // The angles Rotate writes only approximate the quarter turns: take the
     // nearest one, with exact sines, so that the piece does not creep.
     const int quarter = ((static_cast<int>(std::lround(t.angle / kHalfPi)) % 4) + 4) % 4;
@@ -210,18 +209,7 @@ void CPuzzleField::Drop(float x, float y) {
 void CPuzzleField::MoveGroupOffKeepClear(CPuzzleEntity* piece) {
     if (keepClear.x2 <= keepClear.x1 || keepClear.y2 <= keepClear.y1 || !piece->sprite) return;
     const std::vector<CPuzzleEntity*> group = GroupOf(piece);
-    hgeRect all;
-    bool first = true;
-    for (CPuzzleEntity* p : group) {
-        if (!p->sprite) continue;
-        const SAbsTransform t = p->GetAbsoluteTransform();
-        hgeRect box;
-        p->sprite->GetBoundingBoxEx(t.x, t.y, t.angle, t.sx, t.sy, &box);
-        if (first) all = box;
-        all.Encapsulate(box.x1, box.y1);
-        all.Encapsulate(box.x2, box.y2);
-        first = false;
-    }
+    const hgeRect all = CPuzzleEntity::DrawnBoxOf(group);
     if (all.x2 <= keepClear.x1 - kClearGap || all.x1 >= keepClear.x2 + kClearGap ||
         all.y2 <= keepClear.y1 - kClearGap || all.y1 >= keepClear.y2 + kClearGap)
         return;

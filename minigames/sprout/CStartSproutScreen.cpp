@@ -82,7 +82,8 @@ CStartSproutScreen::CStartSproutScreen(const std::string& entityName) : CScreenE
     }
 
     SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_SPROUT);
-    AddLabels(entries, progress);
+    labels = AddLevelMapLabels(this, "TEXT_SPROUT_CHOOSE_LEVEL", kTitleX, kTitleY, "TEXT_SPROUT_NEXT_LEVEL",
+                               PlacesBelow(entries, kNumberBelowHead), progress);
     if (progress) {
         const int current = progress->level_cur;
         const int n = static_cast<int>(flowers.size());
@@ -113,15 +114,6 @@ CStartSproutScreen::~CStartSproutScreen() {
 CMyButtonEntity* CStartSproutScreen::MakeButton(const std::string& buttonName, DWORD tint, float px,
                                                 const std::string& caption) {
     return MakeLevelSelectButton(this, this, buttonName, tint, px, caption, 1.0f);
-}
-
-void CStartSproutScreen::AddLabels(const std::vector<const SLevelInfo*>& entries, const SLevelProgress* progress) {
-    std::vector<std::pair<float, float>> places;
-    for (const SLevelInfo* entry : entries) places.emplace_back(entry->x, entry->y + kNumberBelowHead);
-    SLevelMapLabels labels = AddLevelMapLabels(this, "TEXT_SPROUT_CHOOSE_LEVEL", kTitleX, kTitleY,
-                                               "TEXT_SPROUT_NEXT_LEVEL", places, progress);
-    title = labels.title;
-    levelLabels = std::move(labels.numbers);
 }
 
 void CStartSproutScreen::AddGrass(float px, float py, float horizontalScale) {

@@ -3,6 +3,7 @@
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CScreenEntity.h"
+#include "minigames/kit/LevelSelectParts.h"
 #include "platform/hge/hge.h"
 
 #include <string>
@@ -12,9 +13,7 @@ namespace OrbinFramework {
 
 class CFlowerIcon;
 class CMyButtonEntity;
-class CLevelMapLabel;
 struct SLevelInfo;
-struct SLevelProgress;
 
 // The sprout level select: a hill with one flower per level under a title
 // that says what to do, each flower with its level number (the next one to
@@ -40,15 +39,13 @@ public:
     CMyButtonEntity* backButton = nullptr;
     // Flower i is level i.
     std::vector<CFlowerIcon*> flowers;
-    // Manager entities, children of the select: label i is flower i's number.
-    CLevelMapLabel* title = nullptr;
-    std::vector<CLevelMapLabel*> levelLabels;
+    // Number i is flower i's.
+    SLevelMapLabels labels;
     bool leavingByBack = false;
 
 private:
     CMyButtonEntity* MakeButton(const std::string& buttonName, DWORD tint, float px, const std::string& caption);
     void Leave();
-    void AddLabels(const std::vector<const SLevelInfo*>& entries, const SLevelProgress* progress);
 };
 
 // Starts sprout level n: through the play root in a game in progress, else

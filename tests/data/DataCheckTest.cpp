@@ -333,42 +333,31 @@ TEST_F(DataCheckTest, ReportsEachMiniGameThatOpensUnannounced) {
         "TEXT_DESCRIPTION_NAME_STABLE_SITE=\"A game: Animal tracks.\"\n"
         "TEXT_DESCRIPTION_NAME_WATER_TOWER_SITE=\"A game: Spot the difference.\"\n"
         "TEXT_DESCRIPTION_NAME_SHIPYARD_SITE=\"A game: Puzzle.\"\n";
-    dir.Write("data/Task/locations_task.xml", "<locations><task>data\\Task\\a.xml</task></locations>");
-    dir.Write("data/Task/a.xml",
-              "<task type=\"build\"><text_task>A_TEXT</text_task><text_win>A_WIN</text_win>"
-              "<text_win_hint>A_WIN_HINT</text_win_hint>"
-              "<start><cell command=\"FAST_MINI_GAME\" cell=\"MAGIC_PLACE_REPLACE\"/></start>"
-              "<victory><cell command=\"MINI_GAME\" cell=\"STABLE\"/></victory></task>");
-    dir.Write("data/Text/English.txt", strings);
-    DataCheck check(dir.Path());
-    ASSERT_TRUE(check.MiniGameAnnouncements().empty()) << Lines(check.MiniGameAnnouncements());
-
-    const struct {
-        const char* what;
-        const char* from;
-        const char* to;
-        const char* expected;
-    } cases[] = {
-        {"the game a task's start opens", "opens gems in a row", "takes you there",
-         "the start's FAST_MINI_GAME opens \"Gems in a row\", which neither text_task nor text_task_hint names"},
-        {"the game a victory opens", "Now Five eggs", "Now a game",
-         "the victory's MINI_GAME opens \"Five eggs\", which neither text_win nor text_win_hint names"},
-        {"the game a site opens, on its panel", "A game: Spot the difference.", "A tower.",
-         "the panel of WATER_TOWER_BASIS_1 (TEXT_DESCRIPTION_NAME_WATER_TOWER_SITE) does not name \"Spot the difference\""},
-        {"the game a site opens, in no task", " and spot the difference", "",
-         "no task text names \"Spot the difference\", which the first work on WATER_TOWER_BASIS_1 opens"},
+    const rule_cases::Files good = {
+        {"data/Task/locations_task.xml", "<locations><task>data\\Task\\a.xml</task></locations>"},
+        {"data/Task/a.xml",
+         "<task type=\"build\"><text_task>A_TEXT</text_task><text_win>A_WIN</text_win>"
+         "<text_win_hint>A_WIN_HINT</text_win_hint>"
+         "<start><cell command=\"FAST_MINI_GAME\" cell=\"MAGIC_PLACE_REPLACE\"/></start>"
+         "<victory><cell command=\"MINI_GAME\" cell=\"STABLE\"/></victory></task>"},
+        {"data/Text/English.txt", strings},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string text = strings;
-        const size_t at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, std::strlen(c.from), c.to);
-        dir.Write("data/Text/English.txt", text);
-        const std::vector<std::string> problems = check.MiniGameAnnouncements();
-        ASSERT_EQ(problems.size(), 1u) << Lines(problems);
-        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
-    }
+    DataCheck check(dir.Path());
+    const std::string text = "data/Text/English.txt";
+    rule_cases::ExpectEachFileCaseAlone(
+        dir, good,
+        {
+            {"the game a task's start opens", text, "opens gems in a row", "takes you there",
+             "the start's FAST_MINI_GAME opens \"Gems in a row\", which neither text_task nor text_task_hint names"},
+            {"the game a victory opens", text, "Now Five eggs", "Now a game",
+             "the victory's MINI_GAME opens \"Five eggs\", which neither text_win nor text_win_hint names"},
+            {"the game a site opens, on its panel", text, "A game: Spot the difference.", "A tower.",
+             "the panel of WATER_TOWER_BASIS_1 (TEXT_DESCRIPTION_NAME_WATER_TOWER_SITE) does not name \"Spot the "
+             "difference\""},
+            {"the game a site opens, in no task", text, " and spot the difference", "",
+             "no task text names \"Spot the difference\", which the first work on WATER_TOWER_BASIS_1 opens"},
+        },
+        [&] { return check.MiniGameAnnouncements(); });
 }
 
 // A tiny string table that calls the crop maize throughout; each case names
@@ -378,30 +367,16 @@ TEST_F(DataCheckTest, ReportsEachTextThatCallsAGoodByAnotherName) {
     std::filesystem::create_directories(dir.File("data/Text"));
     const std::string strings = "[HGESTRINGTABLE]\nTASK_8_TEXT=\"Grow maize.\"\nBACKET_CORN=\"maize\"\n"
                                 "TEXT_UNICORN=\"A unicorn and a cornet.\"\n";
-    dir.Write("data/Text/English.txt", strings);
     DataCheck check(dir.Path());
-    ASSERT_TRUE(check.OneNamePerGood().empty()) << Lines(check.OneNamePerGood());
-    const struct {
-        const char* what;
-        const char* from;
-        const char* to;
-        const char* expected;
-    } cases[] = {
-        {"what a member carries", "BACKET_CORN=\"maize\"", "BACKET_CORN=\"corn\"",
-         "English.txt: BACKET_CORN says \"corn\", which every other text calls \"maize\""},
-        {"a task, capitalised", "Grow maize.", "Corn grows.", "English.txt: TASK_8_TEXT says \"corn\""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string text = strings;
-        const size_t at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, std::strlen(c.from), c.to);
-        dir.Write("data/Text/English.txt", text);
-        const std::vector<std::string> problems = check.OneNamePerGood();
-        ASSERT_EQ(problems.size(), 1u) << Lines(problems);
-        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
-    }
+    const std::string text = "data/Text/English.txt";
+    rule_cases::ExpectEachFileCaseAlone(
+        dir, {{text, strings}},
+        {
+            {"what a member carries", text, "BACKET_CORN=\"maize\"", "BACKET_CORN=\"corn\"",
+             "English.txt: BACKET_CORN says \"corn\", which every other text calls \"maize\""},
+            {"a task, capitalised", text, "Grow maize.", "Corn grows.", "English.txt: TASK_8_TEXT says \"corn\""},
+        },
+        [&] { return check.OneNamePerGood(); });
 }
 
 // A tiny data folder whose bar, status line, badges, menu, chain and island

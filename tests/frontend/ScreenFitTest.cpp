@@ -3779,8 +3779,8 @@ TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheN
             [&](const Text& t) { return Root(t.owner) == select && !OnAButton(t.owner); }));
         ASSERT_EQ(select->flowers.size(), 10u);
         LevelMapLabels map;
-        map.title = select->title;
-        map.labels = select->levelLabels;
+        map.title = select->labels.title;
+        map.labels = select->labels.numbers;
         map.points.assign(select->flowers.begin(), select->flowers.end());
         CheckLevelMapLabels(map, c.current, c.complete, "TEXT_SPROUT_NEXT_LEVEL", 70.0f);
     }
@@ -3817,10 +3817,10 @@ TEST_F(NewcomerFitTest, TheMatch3LevelMapHasATitleAndANumberAtEachPointWithTheNe
             },
             [&](const Text& t) { return Root(t.owner) == mapScreen && !OnAButton(t.owner); }));
         ASSERT_EQ(mapScreen->icons.size(), 11u);
-        ASSERT_EQ(mapScreen->levelLabels.size(), mapScreen->icons.size());
+        ASSERT_EQ(mapScreen->labels.numbers.size(), mapScreen->icons.size());
         LevelMapLabels map;
-        map.title = mapScreen->title;
-        map.labels = mapScreen->levelLabels;
+        map.title = mapScreen->labels.title;
+        map.labels = mapScreen->labels.numbers;
         map.points.assign(mapScreen->icons.begin(), mapScreen->icons.end());
         map.avoid = mapScreen->tiger;
         CheckLevelMapLabels(map, c.current, c.complete, "TEXT_MATCH3_NEXT_LEVEL", 45.0f);
@@ -3857,8 +3857,8 @@ TEST_F(NewcomerFitTest, TheBricksLevelMapHasATitleAndANumberAtEachStoneWithTheNe
             [&](const Text& t) { return Root(t.owner) == select && !OnAButton(t.owner); }));
         ASSERT_EQ(select->icons.size(), 6u);
         LevelMapLabels map;
-        map.title = select->title;
-        map.labels = select->levelLabels;
+        map.title = select->labels.title;
+        map.labels = select->labels.numbers;
         map.points.assign(select->icons.begin(), select->icons.end());
         CheckLevelMapLabels(map, c.current, c.complete, "TEXT_BRICKS_NEXT_LEVEL", 80.0f);
     }

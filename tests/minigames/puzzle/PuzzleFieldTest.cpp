@@ -214,18 +214,7 @@ TEST_F(PuzzleFieldTest, AGrabbedPieceDoesNotJumpAtAnyQuarterTurnAndFollowsTheMou
 // was. A joined pair lies under the drag's midpoint.
 TEST_F(PuzzleFieldTest, ADragCarriesThePiecePressedWhateverFramesSeeTheSteps) {
     const float ax = 650.0f, ay = 200.0f, mx = 425.0f, my = 350.0f, ex = 200.0f, ey = 500.0f;
-    const SStep press{HGEK_LBUTTON, true, ax, ay}, toMiddle{0, false, mx, my}, toEnd{0, false, ex, ey},
-        release{HGEK_LBUTTON, false, ex, ey};
-    const struct {
-        const char* what;
-        std::vector<std::vector<SStep>> frames;
-    } cases[] = {
-        {"a frame for each step", {{press}, {toMiddle}, {toEnd}, {release}}},
-        {"the press and the first move in one frame", {{press, toMiddle}, {toEnd}, {release}}},
-        {"the last move and the release in one frame", {{press}, {toMiddle}, {toEnd, release}}},
-        {"the whole drag in one frame", {{press, toMiddle, toEnd, release}}},
-    };
-    for (const auto& c : cases) {
+    for (const SDragFraming& c : DragFramings(ax, ay, mx, my, ex, ey)) {
         SCOPED_TRACE(c.what);
         MoveMouse(0.0f, 0.0f);
         // The fourth piece, far away, keeps the field from completing.

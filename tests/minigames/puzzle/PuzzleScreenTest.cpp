@@ -33,6 +33,16 @@ const char* const kTwoPieces =
     "<level><part x='360' y='300' kx='0' ky='0' texture='Piece'/>"
     "<part x='440' y='300' kx='1' ky='0' texture='Piece'/></level>";
 
+// The shipped layout: 5 x 4 pieces of 80 x 80 centred on the screen.
+std::string ShippedLayout() {
+    std::string level = "<level>";
+    for (int ky = 0; ky < 4; ++ky)
+        for (int kx = 0; kx < 5; ++kx)
+            level += "<part x='" + std::to_string(240 + 80 * kx) + "' y='" + std::to_string(180 + 80 * ky) +
+                     "' kx='" + std::to_string(kx) + "' ky='" + std::to_string(ky) + "' texture='Piece'/>";
+    return level + "</level>";
+}
+
 class PuzzleScreenTest : public PuzzleTest {
 protected:
     SLevelProgress* Progress() { return GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_PUZZLE); }
@@ -102,13 +112,7 @@ TEST_F(PuzzleScreenTest, ALevelLoadsShuffledOnTheScreenWithItsControls) {
 // each piece at its home offset scaled down, on the screen, in a place of
 // its own that no piece starts on and no button covers, and under the pieces.
 TEST_F(PuzzleScreenTest, ThePictureOfTheFinishedPuzzleIsDrawnClearOfPiecesAndButtons) {
-    // The shipped layout: 5 x 4 pieces of 80 x 80 centred on the screen.
-    std::string level = "<level>";
-    for (int ky = 0; ky < 4; ++ky)
-        for (int kx = 0; kx < 5; ++kx)
-            level += "<part x='" + std::to_string(240 + 80 * kx) + "' y='" + std::to_string(180 + 80 * ky) +
-                     "' kx='" + std::to_string(kx) + "' ky='" + std::to_string(ky) + "' texture='Piece'/>";
-    level += "</level>";
+    const std::string level = ShippedLayout();
     for (int seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
         engine->hge->Random_Seed(seed);
@@ -163,25 +167,9 @@ TEST_F(PuzzleScreenTest, ThePictureOfTheFinishedPuzzleIsDrawnClearOfPiecesAndBut
 // piece lies under the drag's midpoint. However the frames see the hand's
 // steps, the loose piece lands there and joins, and the picture stays.
 TEST_F(PuzzleScreenTest, ALooseCarriedPieceJoinsThePictureWhichStaysPut) {
-    std::string level = "<level>";
-    for (int ky = 0; ky < 4; ++ky)
-        for (int kx = 0; kx < 5; ++kx)
-            level += "<part x='" + std::to_string(240 + 80 * kx) + "' y='" + std::to_string(180 + 80 * ky) +
-                     "' kx='" + std::to_string(kx) + "' ky='" + std::to_string(ky) + "' texture='Piece'/>";
-    level += "</level>";
+    const std::string level = ShippedLayout();
     const float ax = 648.0f, ay = 216.0f, mx = 388.0f, my = 236.0f, ex = 128.0f, ey = 256.0f;
-    const SStep press{HGEK_LBUTTON, true, ax, ay}, toMiddle{0, false, mx, my}, toEnd{0, false, ex, ey},
-        release{HGEK_LBUTTON, false, ex, ey};
-    const struct {
-        const char* what;
-        std::vector<std::vector<SStep>> frames;
-    } cases[] = {
-        {"a frame for each step", {{press}, {toMiddle}, {toEnd}, {release}}},
-        {"the press and the first move in one frame", {{press, toMiddle}, {toEnd}, {release}}},
-        {"the last move and the release in one frame", {{press}, {toMiddle}, {toEnd, release}}},
-        {"the whole drag in one frame", {{press, toMiddle, toEnd, release}}},
-    };
-    for (const auto& c : cases) {
+    for (const SDragFraming& c : DragFramings(ax, ay, mx, my, ex, ey)) {
         SCOPED_TRACE(c.what);
         MoveMouse(0.0f, 0.0f);
         MakeScreen(level);

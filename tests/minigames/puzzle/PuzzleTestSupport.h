@@ -89,6 +89,22 @@ protected:
         }
         Frame();
     }
+    // A left-button drag from (ax, ay) by way of (mx, my) to (ex, ey), and
+    // the ways frames of any speed may see its steps.
+    struct SDragFraming {
+        const char* what;
+        std::vector<std::vector<SStep>> frames;
+    };
+    static std::vector<SDragFraming> DragFramings(float ax, float ay, float mx, float my, float ex, float ey) {
+        const SStep press{HGEK_LBUTTON, true, ax, ay}, toMiddle{0, false, mx, my}, toEnd{0, false, ex, ey},
+            release{HGEK_LBUTTON, false, ex, ey};
+        return {
+            {"a frame for each step", {{press}, {toMiddle}, {toEnd}, {release}}},
+            {"the press and the first move in one frame", {{press, toMiddle}, {toEnd}, {release}}},
+            {"the last move and the release in one frame", {{press}, {toMiddle}, {toEnd, release}}},
+            {"the whole drag in one frame", {{press, toMiddle, toEnd, release}}},
+        };
+    }
 };
 
 }  // namespace puzzle_test
