@@ -21,7 +21,7 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kPuzzleScreenWidth = 800.0f;
-constexpr float kScreenHeight = 600.0f;
+constexpr float kPuzzleScreenHeight = 600.0f;
 // Pixels left free around the keep-clear box.
 constexpr float kClearGap = 5.0f;
 
@@ -58,7 +58,7 @@ void CPuzzleField::Shuffle() {
         // Half the longer side: the piece fits whichever way it is turned.
         const float half = piece->sprite ? std::max(piece->sprite->GetWidth(), piece->sprite->GetHeight()) / 2 : 0.0f;
         const float px = hge->Random_Float(half, kPuzzleScreenWidth - half);
-        float py = hge->Random_Float(half, kScreenHeight - half);
+        float py = hge->Random_Float(half, kPuzzleScreenHeight - half);
         // Both boxes stand at the top: a piece moved below one stays off the other.
         for (const hgeRect& clear : {keepClear, pictureBox}) {
             const bool clearBox = clear.x2 > clear.x1 && clear.y2 > clear.y1;
@@ -214,7 +214,7 @@ void CPuzzleField::MoveGroupOffKeepClear(CPuzzleEntity* piece) {
         all.y2 <= keepClear.y1 - kClearGap || all.y1 >= keepClear.y2 + kClearGap)
         return;
     float dx = 0.0f, dy = keepClear.y2 + kClearGap - all.y1;
-    if (all.y2 + dy > kScreenHeight) dx = keepClear.x2 + kClearGap - all.x1, dy = 0.0f;
+    if (all.y2 + dy > kPuzzleScreenHeight) dx = keepClear.x2 + kClearGap - all.x1, dy = 0.0f;
     for (CPuzzleEntity* p : group) p->SetAbsolutePosition(p->GetAbsoluteX() + dx, p->GetAbsoluteY() + dy);
 }
 
