@@ -2478,6 +2478,15 @@ protected:
                             const std::function<CEntity*(Stage&)>& open, const std::function<LevelMapLabels()>& shown,
                             size_t points, const char* nextKey, float belowPoint);
 
+    // How many frames and texts of the screen `root` are drawn now.
+    int DrawnOf(const CEntity* root) {
+        Measure();
+        int count = 0;
+        for (const Frame& f : frames) count += Root(f.owner) == root && !f.ink.Empty();
+        for (const Text& t : texts) count += Root(t.owner) == root && !t.ink.empty();
+        return count;
+    }
+
     // Builds a row's screen on a cleared stage and keeps the drawn texts the
     // row is about; false when none is drawn.
     bool MeasureTextsOf(const std::function<void(Stage&)>& build, const std::function<bool(const Text&)>& which) {
@@ -2925,22 +2934,15 @@ TEST_F(NewcomerFitTest, TheCreditsFromTheOptionsShowOneWindowNotTwoStacked) {
     stage->Settle();
     auto* options = stage->Add(new COptionsScreen, 15.0f);
     stage->Settle();
-    auto drawnOfOptions = [&] {
-        Measure();
-        int count = 0;
-        for (const Frame& f : frames) count += Root(f.owner) == options && !f.ink.Empty();
-        for (const Text& t : texts) count += Root(t.owner) == options && !t.ink.empty();
-        return count;
-    };
-    ASSERT_GT(drawnOfOptions(), 0) << "the options not drawn";
+    ASSERT_GT(DrawnOf(options), 0) << "the options not drawn";
     options->OnButtonPressed("CREDITS");
     stage->Settle();
     auto* credits = stage->Last<CCreditsScreen>();
     ASSERT_NE(credits, nullptr);
-    EXPECT_EQ(drawnOfOptions(), 0) << "the options show round the credits";
+    EXPECT_EQ(DrawnOf(options), 0) << "the options show round the credits";
     credits->OnButtonPressed(credits->okButton->name);
     stage->Settle();
-    const int shown = drawnOfOptions();
+    const int shown = DrawnOf(options);
     EXPECT_GT(shown, 0) << "the options not back";
     EXPECT_TRUE(options->IsShown());
     EXPECT_FALSE(options->creditsButton->IsPaused()) << "the options' buttons still paused";
@@ -2970,22 +2972,15 @@ TEST_F(NewcomerFitTest, TheNewPlayerWindowFromThePlayersListShowsOneWindowNotTwo
         stage->Settle();
         auto* players = stage->Add(new CPlayersScreen("PlayersScreen", menu), 10.0f);
         stage->Settle();
-        auto drawnOfPlayers = [&] {
-            Measure();
-            int count = 0;
-            for (const Frame& f : frames) count += Root(f.owner) == players && !f.ink.Empty();
-            for (const Text& t : texts) count += Root(t.owner) == players && !t.ink.empty();
-            return count;
-        };
-        ASSERT_GT(drawnOfPlayers(), 0) << "the players list not drawn";
+        ASSERT_GT(DrawnOf(players), 0) << "the players list not drawn";
         players->OnButtonPressed("NP");
         stage->Settle();
         auto* newPlayer = stage->Last<CPNameScreen>();
         ASSERT_NE(newPlayer, nullptr);
-        EXPECT_EQ(drawnOfPlayers(), 0) << "the players list shows round the new player window";
+        EXPECT_EQ(DrawnOf(players), 0) << "the players list shows round the new player window";
         c.close(*newPlayer);
         stage->Settle();
-        EXPECT_GT(drawnOfPlayers(), 0) << "the players list not back";
+        EXPECT_GT(DrawnOf(players), 0) << "the players list not back";
         EXPECT_TRUE(players->IsShown());
         EXPECT_FALSE(players->okButton->IsPaused()) << "the list's buttons still paused";
     }
