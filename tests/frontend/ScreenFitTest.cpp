@@ -2449,16 +2449,43 @@ TEST_F(TaskWindowFitTest, FindsAMessagesTextTouchingItsOkButton) {
 
 // What a level map shows: the title and a number label under each point.
 struct LevelMapLabels {
+    template <class Point>
+    LevelMapLabels(const SLevelMapLabels& shown, const std::vector<Point*>& at, CEntity* avoidIt = nullptr)
+        : title(shown.title), labels(shown.numbers), points(at.begin(), at.end()), avoid(avoidIt) {}
     CEntity* title = nullptr;
     std::vector<CLevelMapLabel*> labels;
     std::vector<CEntity*> points;
     CEntity* avoid = nullptr;  // a picture no label may lie on (the tiger)
 };
 
+// One state of a level map's record: the level to play next, or all won.
+struct LevelMapCase {
+    const char* what;
+    int current;
+    bool complete;
+};
+
 class NewcomerFitTest : public ScreenFitTest {
 protected:
     void CheckLevelMapLabels(const LevelMapLabels& map, int current, bool complete, const char* nextKey,
                              float belowPoint);
+    // For each case: KAI's record of the game `place` (a MAGIC_PLACE_ value)
+    // set to it, the map that `open` adds measured and its labels checked;
+    // `shown` reads them off the map. `wonHint`, when not kNoWonHint, is the
+    // note once every level is won: another row's.
+    static constexpr int kNoWonHint = -1;
+    void CheckLevelMapCases(const std::vector<LevelMapCase>& cases, int place, int wonHint,
+                            const std::function<CEntity*(Stage&)>& open, const std::function<LevelMapLabels()>& shown,
+                            size_t points, const char* nextKey, float belowPoint);
+
+    // How many frames and texts of the screen `root` are drawn now.
+    int DrawnOf(const CEntity* root) {
+        Measure();
+        int count = 0;
+        for (const Frame& f : frames) count += Root(f.owner) == root && !f.ink.Empty();
+        for (const Text& t : texts) count += Root(t.owner) == root && !t.ink.empty();
+        return count;
+    }
 
     // Builds a row's screen on a cleared stage and keeps the drawn texts the
     // row is about; false when none is drawn.
@@ -2907,22 +2934,15 @@ TEST_F(NewcomerFitTest, TheCreditsFromTheOptionsShowOneWindowNotTwoStacked) {
     stage->Settle();
     auto* options = stage->Add(new COptionsScreen, 15.0f);
     stage->Settle();
-    auto drawnOfOptions = [&] {
-        Measure();
-        int count = 0;
-        for (const Frame& f : frames) count += Root(f.owner) == options && !f.ink.Empty();
-        for (const Text& t : texts) count += Root(t.owner) == options && !t.ink.empty();
-        return count;
-    };
-    ASSERT_GT(drawnOfOptions(), 0) << "the options not drawn";
+    ASSERT_GT(DrawnOf(options), 0) << "the options not drawn";
     options->OnButtonPressed("CREDITS");
     stage->Settle();
     auto* credits = stage->Last<CCreditsScreen>();
     ASSERT_NE(credits, nullptr);
-    EXPECT_EQ(drawnOfOptions(), 0) << "the options show round the credits";
+    EXPECT_EQ(DrawnOf(options), 0) << "the options show round the credits";
     credits->OnButtonPressed(credits->okButton->name);
     stage->Settle();
-    const int shown = drawnOfOptions();
+    const int shown = DrawnOf(options);
     EXPECT_GT(shown, 0) << "the options not back";
     EXPECT_TRUE(options->IsShown());
     EXPECT_FALSE(options->creditsButton->IsPaused()) << "the options' buttons still paused";
@@ -2952,22 +2972,15 @@ TEST_F(NewcomerFitTest, TheNewPlayerWindowFromThePlayersListShowsOneWindowNotTwo
         stage->Settle();
         auto* players = stage->Add(new CPlayersScreen("PlayersScreen", menu), 10.0f);
         stage->Settle();
-        auto drawnOfPlayers = [&] {
-            Measure();
-            int count = 0;
-            for (const Frame& f : frames) count += Root(f.owner) == players && !f.ink.Empty();
-            for (const Text& t : texts) count += Root(t.owner) == players && !t.ink.empty();
-            return count;
-        };
-        ASSERT_GT(drawnOfPlayers(), 0) << "the players list not drawn";
+        ASSERT_GT(DrawnOf(players), 0) << "the players list not drawn";
         players->OnButtonPressed("NP");
         stage->Settle();
         auto* newPlayer = stage->Last<CPNameScreen>();
         ASSERT_NE(newPlayer, nullptr);
-        EXPECT_EQ(drawnOfPlayers(), 0) << "the players list shows round the new player window";
+        EXPECT_EQ(DrawnOf(players), 0) << "the players list shows round the new player window";
         c.close(*newPlayer);
         stage->Settle();
-        EXPECT_GT(drawnOfPlayers(), 0) << "the players list not back";
+        EXPECT_GT(DrawnOf(players), 0) << "the players list not back";
         EXPECT_TRUE(players->IsShown());
         EXPECT_FALSE(players->okButton->IsPaused()) << "the list's buttons still paused";
     }
@@ -3752,116 +3765,82 @@ void NewcomerFitTest::CheckLevelMapLabels(const LevelMapLabels& map, int current
     }
 }
 
-// The sprout level map: the map showed the flowers alone.
-TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheNextMarked) {
-    const struct {
-        const char* what;
-        int current;
-        bool complete;
-    } cases[] = {
-        {"a new player", 0, false},
-        {"after three levels", 3, false},
-        {"on the last level", 9, false},
-        {"every level won", 9, true},
-    };
-    for (const auto& c : cases) {
+void NewcomerFitTest::CheckLevelMapCases(const std::vector<LevelMapCase>& cases, int place, int wonHint,
+                                         const std::function<CEntity*(Stage&)>& open,
+                                         const std::function<LevelMapLabels()>& shown, size_t points,
+                                         const char* nextKey, float belowPoint) {
+    for (const LevelMapCase& c : cases) {
         SCOPED_TRACE(c.what);
-        CStartSproutScreen* select = nullptr;
+        CEntity* map = nullptr;
         ASSERT_TRUE(MeasureTextsOf(
             [&](Stage& s) {
                 s.Profiles({"KAI"});
-                SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_SPROUT);
+                SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(place);
                 progress->hint = false;
                 progress->level_cur = c.current;
                 progress->complete = c.complete;
-                select = s.Add(new CStartSproutScreen("terrain"), 47.0f);
+                if (wonHint != kNoWonHint) progress->RemoveHint(wonHint);
+                map = open(s);
             },
-            [&](const Text& t) { return Root(t.owner) == select && !OnAButton(t.owner); }));
-        ASSERT_EQ(select->flowers.size(), 10u);
-        LevelMapLabels map;
-        map.title = select->labels.title;
-        map.labels = select->labels.numbers;
-        map.points.assign(select->flowers.begin(), select->flowers.end());
-        CheckLevelMapLabels(map, c.current, c.complete, "TEXT_SPROUT_NEXT_LEVEL", 70.0f);
+            [&](const Text& t) { return Root(t.owner) == map && !OnAButton(t.owner); }));
+        const LevelMapLabels labels = shown();
+        ASSERT_EQ(labels.points.size(), points);
+        ASSERT_EQ(labels.labels.size(), points);
+        CheckLevelMapLabels(labels, c.current, c.complete, nextKey, belowPoint);
     }
+}
+
+// The sprout level map: the map showed the flowers alone.
+TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheNextMarked) {
+    CStartSproutScreen* select = nullptr;
+    CheckLevelMapCases(
+        {
+            {"a new player", 0, false},
+            {"after three levels", 3, false},
+            {"on the last level", 9, false},
+            {"every level won", 9, true},
+        },
+        MAGIC_PLACE_SPROUT, kNoWonHint,
+        [&](Stage& s) { return select = s.Add(new CStartSproutScreen("terrain"), 47.0f); },
+        [&] { return LevelMapLabels(select->labels, select->flowers); }, 10, "TEXT_SPROUT_NEXT_LEVEL", 70.0f);
 }
 
 // The match-3 level map: a newcomer saw unmarked dots, and no label may lie
 // on the tiger.
 TEST_F(NewcomerFitTest, TheMatch3LevelMapHasATitleAndANumberAtEachPointWithTheNextMarked) {
-    const struct {
-        const char* what;
-        int current;
-        bool complete;
-    } cases[] = {
-        {"a new player", 0, false},
-        {"after three levels", 3, false},
-        {"on the last level", 10, false},
-        {"every level won", 10, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        CStartMiniGameScreen* mapScreen = nullptr;
-        ASSERT_TRUE(MeasureTextsOf(
-            [&](Stage& s) {
-                s.Profiles({"KAI"});
-                SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_REPLACE);
-                progress->hint = false;
-                progress->level_cur = c.current;
-                progress->complete = c.complete;
-                // Its note once every level is won is another row's.
-                progress->RemoveHint(HINT_LEVELS_COMPLETE_MATCH3);
-                mapScreen = s.Add(new CStartMiniGameScreen("terrain"), 47.0f);
-                // The tiger has walked to the current point.
-                for (int i = 0; i < 40; ++i) s.Frame(0.05f);
-            },
-            [&](const Text& t) { return Root(t.owner) == mapScreen && !OnAButton(t.owner); }));
-        ASSERT_EQ(mapScreen->icons.size(), 11u);
-        ASSERT_EQ(mapScreen->labels.numbers.size(), mapScreen->icons.size());
-        LevelMapLabels map;
-        map.title = mapScreen->labels.title;
-        map.labels = mapScreen->labels.numbers;
-        map.points.assign(mapScreen->icons.begin(), mapScreen->icons.end());
-        map.avoid = mapScreen->tiger;
-        CheckLevelMapLabels(map, c.current, c.complete, "TEXT_MATCH3_NEXT_LEVEL", 45.0f);
-    }
+    CStartMiniGameScreen* mapScreen = nullptr;
+    CheckLevelMapCases(
+        {
+            {"a new player", 0, false},
+            {"after three levels", 3, false},
+            {"on the last level", 10, false},
+            {"every level won", 10, true},
+        },
+        MAGIC_PLACE_REPLACE, HINT_LEVELS_COMPLETE_MATCH3,
+        [&](Stage& s) {
+            mapScreen = s.Add(new CStartMiniGameScreen("terrain"), 47.0f);
+            // The tiger has walked to the current point.
+            for (int i = 0; i < 40; ++i) s.Frame(0.05f);
+            return mapScreen;
+        },
+        [&] { return LevelMapLabels(mapScreen->labels, mapScreen->icons, mapScreen->tiger); }, 11,
+        "TEXT_MATCH3_NEXT_LEVEL", 45.0f);
 }
 
 // The bricks level map: a newcomer saw stones without a title or numbers,
 // unlike the other two maps.
 TEST_F(NewcomerFitTest, TheBricksLevelMapHasATitleAndANumberAtEachStoneWithTheNextMarked) {
-    const struct {
-        const char* what;
-        int current;
-        bool complete;
-    } cases[] = {
-        {"a new player", 0, false},
-        {"after two levels", 2, false},
-        {"on the last level", 5, false},
-        {"every level won", 5, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        CStartBrickScreen* select = nullptr;
-        ASSERT_TRUE(MeasureTextsOf(
-            [&](Stage& s) {
-                s.Profiles({"KAI"});
-                SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_BRICK);
-                progress->hint = false;
-                progress->level_cur = c.current;
-                progress->complete = c.complete;
-                // Its note once every level is won is another row's.
-                progress->RemoveHint(HINT_LEVELS_COMPLETE_BRICKS);
-                select = s.Add(new CStartBrickScreen, 47.0f);
-            },
-            [&](const Text& t) { return Root(t.owner) == select && !OnAButton(t.owner); }));
-        ASSERT_EQ(select->icons.size(), 6u);
-        LevelMapLabels map;
-        map.title = select->labels.title;
-        map.labels = select->labels.numbers;
-        map.points.assign(select->icons.begin(), select->icons.end());
-        CheckLevelMapLabels(map, c.current, c.complete, "TEXT_BRICKS_NEXT_LEVEL", 80.0f);
-    }
+    CStartBrickScreen* select = nullptr;
+    CheckLevelMapCases(
+        {
+            {"a new player", 0, false},
+            {"after two levels", 2, false},
+            {"on the last level", 5, false},
+            {"every level won", 5, true},
+        },
+        MAGIC_PLACE_BRICK, HINT_LEVELS_COMPLETE_BRICKS,
+        [&](Stage& s) { return select = s.Add(new CStartBrickScreen, 47.0f); },
+        [&] { return LevelMapLabels(select->labels, select->icons); }, 6, "TEXT_BRICKS_NEXT_LEVEL", 80.0f);
 }
 
 // Placing a building: nothing on the screen said that the player was placing
