@@ -110,8 +110,9 @@ std::string CStatusHumanEntity::GetStatusText() const {
 void CStatusHumanEntity::Render() {
     const SAbsTransform t = GetAbsoluteTransform();
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
-    const bool saying = font && (ShownHuman() || IsNoticeShown() || !PlacingText().empty());
-    const std::string text = saying ? GetStatusText() : std::string();
+    // The line is empty with nobody shown, no notice and no placing.
+    const std::string text = font ? GetStatusText() : std::string();
+    const bool saying = !text.empty();
     if (background) {
         // A line longer than the strip (placing a building) widens it.
         float widen = 1.0f;
