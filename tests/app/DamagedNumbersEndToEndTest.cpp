@@ -340,14 +340,14 @@ TEST_F(DamagedNumbersEndToEndTest, EveryDamagedPlayerFileFoundSoFarKeepsTheProfi
         ASSERT_NO_FATAL_FAILURE(StartWith(ReadAll(kStores + c.store), island));
         const std::string told = c.told;
         const bool menu = told.rfind("Profiles", 0) == 0;
-        if (menu) ASSERT_NO_FATAL_FAILURE(ToldOnce(told));
+        if (menu) { ASSERT_NO_FATAL_FAILURE(ToldOnce(told)); }
         EXPECT_EQ(GetGameData()->GetProfileCount(), c.profiles);
         // The saves' cases: Play and Yes, then Exit.
         if (c.profiles > 0 && !menu) {
             ASSERT_NO_FATAL_FAILURE(Continue());
-            if (!told.empty()) ASSERT_NO_FATAL_FAILURE(ToldOnce(told));
+            if (!told.empty()) { ASSERT_NO_FATAL_FAILURE(ToldOnce(told)); }
             for (const char* other : {"SaveFileIsCorrupted", "SaveFileRepaired", "SaveFileIsMissing", "SaveFailed"})
-                if (told != other) EXPECT_EQ(Messages(other), 0) << other;
+                if (told != other) { EXPECT_EQ(Messages(other), 0) << other; }
             // A new game asks about hints first.
             if (Find<CEntity>("USE_HINT")) {
                 Frames(30);
@@ -364,7 +364,7 @@ TEST_F(DamagedNumbersEndToEndTest, EveryDamagedPlayerFileFoundSoFarKeepsTheProfi
             EXPECT_EQ(Copies("users.xml"), std::vector<std::string>{});
             EXPECT_EQ(Copies("1.xml"), std::vector<std::string>{});
         }
-        if (kept == "1.xml.bad") EXPECT_EQ(ReadAll(Storage() + kept), island) << "kept as it was";
+        if (kept == "1.xml.bad") { EXPECT_EQ(ReadAll(Storage() + kept), island) << "kept as it was"; }
     }
 }
 

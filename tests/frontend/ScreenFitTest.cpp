@@ -2815,7 +2815,7 @@ TEST_F(NewcomerFitTest, SmallTextsReadOnThePlainGroundRightBehindThem) {
             const Box box = t.InkBox();
             EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
             EXPECT_GE(tallest[t.owner], kLeastHeight) << Describe(t) << ": its letters' height";
-            if (c.widest > 0.0f) EXPECT_LE(box.x1 - box.x0, c.widest) << Describe(t) << ": its width";
+            if (c.widest > 0.0f) { EXPECT_LE(box.x1 - box.x0, c.widest) << Describe(t) << ": its width"; }
         }
     }
     GetResourceGroupCounter()->Release(kMatch3BoardGroup);
@@ -2919,8 +2919,9 @@ TEST_F(NewcomerFitTest, EveryVictoryBandsCloseCrossStandsInsideTheBandClearOfIts
             << "the cross (" << cross.x0 << ", " << cross.y0 << ")-(" << cross.x1 << ", " << cross.y1
             << ") out of the band (" << band.x0 << ", " << band.y0 << ")-(" << band.x1 << ", " << band.y1 << ")";
         for (const Text& t : texts)
-            if (Root(t.owner) == victory && !t.ink.empty() && !OnAButton(t.owner))
+            if (Root(t.owner) == victory && !t.ink.empty() && !OnAButton(t.owner)) {
                 EXPECT_GE(Gap(t.InkBox(), cross), kClearOfTexts) << Describe(t) << " and the close cross";
+            }
     }
 }
 
@@ -3735,8 +3736,9 @@ void NewcomerFitTest::CheckLevelMapLabels(const LevelMapLabels& map, int current
         for (const Frame& b : buttons)
             EXPECT_TRUE(b.ink.Common(box).Empty()) << Describe(t) << " lies on the " << Describe(b);
         for (const Frame& f : frames)
-            if (map.avoid && f.owner == map.avoid && !f.ink.Empty())
+            if (map.avoid && f.owner == map.avoid && !f.ink.Empty()) {
                 EXPECT_TRUE(f.ink.Common(box).Empty()) << Describe(t) << " lies on " << show(f.ink);
+            }
     }
     ASSERT_NE(map.title, nullptr);
     ASSERT_TRUE(inks.count(map.title)) << "no title drawn";
@@ -3757,11 +3759,13 @@ void NewcomerFitTest::CheckLevelMapLabels(const LevelMapLabels& map, int current
         const std::string number = std::to_string(i + 1);
         EXPECT_EQ(map.labels[i]->text, next ? std::string(word) + " " + number : number);
         for (const auto& [other, box] : inks)
-            if (other != label)
+            if (other != label) {
                 EXPECT_TRUE(box.Common(ink).Empty()) << show(ink) << " runs into another label " << show(box);
+            }
         for (const Frame& f : frames)
-            if (isPoint(f.owner) && f.owner != point && !f.ink.Empty())
+            if (isPoint(f.owner) && f.owner != point && !f.ink.Empty()) {
                 EXPECT_TRUE(f.ink.Common(ink).Empty()) << show(ink) << " lies on another point " << show(f.ink);
+            }
     }
 }
 
@@ -4122,8 +4126,9 @@ TEST_F(NewcomerFitTest, TheNewPlayerScreensHoverLabelsStandAboveTheirButtons) {
         EXPECT_GE(y1 - y0, kLeastHeight) << Describe(*label) << ": its letters' height";
         EXPECT_GE(WorstFillContrast(*label), kLeastContrast) << Describe(*label) << ": its fill against its ground";
         for (const Frame& f : frames)
-            if (Root(f.owner) == screen && !f.window && f.owner != button && !f.ink.Empty())
+            if (Root(f.owner) == screen && !f.window && f.owner != button && !f.ink.Empty()) {
                 EXPECT_GE(Gap(f.ink, ink), kClearOfPictures) << Describe(*label) << " and the " << Describe(f);
+            }
         CheckTextsApart();
         for (const std::string& p : problems) ADD_FAILURE() << p;
     }

@@ -114,7 +114,7 @@ TEST_F(ChainStorageTest, EachPointIsSavedAndContinuesThere) {
         ASSERT_NE(root->gameScreen, nullptr);
         CTerrainEntity* world = root->gameScreen->world;
         EXPECT_FALSE(world->newGame);
-        if (c.stage >= 0) EXPECT_EQ(world->CountObjectsOfType(c.stage), 1);
+        if (c.stage >= 0) { EXPECT_EQ(world->CountObjectsOfType(c.stage), 1); }
         EXPECT_EQ(world->CountObjectsOfType(TOTEM_1), c.totemCount > 1 ? 1 : 0);
         EXPECT_EQ(world->CountObjectsOfType(HUT_SHAMAN), 1) << "the first task's hut stands: gems go there";
         if (c.point == ChainPoint::FirstTotem) {

@@ -923,8 +923,9 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
 
             CGameApp* app = Start();
             const bool storeLoops = GetGameData()->profileStoreLinkLoops;
-            if (store)
+            if (store) {
                 ASSERT_TRUE(GetGameData()->CreateProfile("Ann", SAppearance()));
+            }
             ASSERT_TRUE(GetGameData()->SelectProfile("Ann"));
             auto* root = new CPlayScreen;
             root->name = "PlayScreen";
@@ -982,8 +983,9 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
             }
             EXPECT_EQ(storeLoops, store && thing.make == MakeLinkLoopAt);
             EXPECT_EQ(saveLoops, name == "1.xml" && thing.make == MakeLinkLoopAt);
-            if (saveDamaged)
+            if (saveDamaged) {
                 EXPECT_TRUE(std::filesystem::exists(path + ".bad") || IsLink(path + ".bad"));
+            }
             // No profile lost.
             if (!store) {
                 CGameData* data = GetGameData();

@@ -324,7 +324,7 @@ TEST_F(ObjectPanelTest, NoPanelIsDrawnWhileTheBarIsHidden) {
         EXPECT_EQ(DrawnBarPanelParts(), 0);
         screen->OnActivate();
         Run(1.0f);
-        if (object || member->selected) EXPECT_GT(DrawnBarPanelParts(), 0) << "back with the bar";
+        if (object || member->selected) { EXPECT_GT(DrawnBarPanelParts(), 0) << "back with the bar"; }
         member->SetSelected(false);
         if (object) world->RemoveObjectAt(hgeVector(30, 30));
         Run(1.0f);

@@ -198,7 +198,7 @@ TEST_F(ShippedLevelsTest, TheRulesAskOfEveryLevelOnlyWhatTheFirstLevelShows) {
             EXPECT_NE(sentence.find("Some levels"), std::string::npos)
                 << "level 1 has no " << thing.word << ", yet the rules ask for it: \"" << sentence << "\"";
         }
-        if (named) EXPECT_TRUE(somewhere) << "no level holds what the rules name";
+        if (named) { EXPECT_TRUE(somewhere) << "no level holds what the rules name"; }
     }
 }
 
