@@ -30,6 +30,8 @@ constexpr float kHeight = 64.0f;
 constexpr int kPickTimer = 2;
 constexpr int kTrailStops = 101;
 constexpr int kTrailEnds = 102;
+constexpr float kTrailStopsAt = 0.4f;
+constexpr float kTrailEndsAt = 0.7f;
 
 void KeyUp(CAnimationEffector& effector, int track, float v0, float v1, float v2) {
     effector.AddKey(track, 0.0f, v0);
@@ -141,8 +143,8 @@ void CBrickEntity::Select() {
     pickTimer = new CTimer(kPickTimer, this);
     pickTimer->AttachTo(trail);
     pickTimer->playMode = 0;
-    pickTimer->AddEvent(kTrailStops, 0.4f);
-    pickTimer->AddEvent(kTrailEnds, 0.7f);
+    pickTimer->AddEvent(kTrailStops, kTrailStopsAt);
+    pickTimer->AddEvent(kTrailEnds, kTrailEndsAt);
     pickTimer->Resume();
     AddToManager(engine, pickTimer);
     selected = true;
@@ -154,16 +156,25 @@ void CBrickEntity::OnTimer(int timerId, int eventId) {
     if (timerId != kPickTimer) return;
     if (eventId == kTrailStops) {
         if (trail && trail->system) trail->system->Stop();
+        // A timer reports one event per update and stops after its last
+        // time: a frame that passes both would never end the trail, and the
+        // pair would wait face up for good.
+        if (pickTimer && pickTimer->time >= kTrailEndsAt) EndTrail();
     } else if (eventId == kTrailEnds) {
-        if (trail) trail->Kill();
-        trail = nullptr;
-        pickTimer = nullptr;
-        if (!content.empty()) {
-            ShowBonus(content);
-            if (listener) listener->OnBrickBonus(this, content);
-            Vanish();
-            content.clear();
-        }
+        EndTrail();
+    }
+}
+
+void CBrickEntity::EndTrail() {
+    if (!trail) return;
+    trail->Kill();
+    trail = nullptr;
+    pickTimer = nullptr;
+    if (!content.empty()) {
+        ShowBonus(content);
+        if (listener) listener->OnBrickBonus(this, content);
+        Vanish();
+        content.clear();
     }
 }
 

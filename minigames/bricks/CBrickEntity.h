@@ -66,6 +66,8 @@ public:
 
 private:
     void SetBrickRect();
+    // Kills the trail and its timer; a bonus brick then pays and vanishes.
+    void EndTrail();
 };
 
 }  // namespace OrbinFramework
