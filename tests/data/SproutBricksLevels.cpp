@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <queue>
 #include <regex>
 
@@ -73,6 +74,55 @@ bool HasSproutPath(const std::vector<std::string>& grid, const std::map<char, st
         }
     }
     return false;
+}
+
+// Whether the opening turns can leave a way to the flower, so that any click
+// wins. Opening a level turns every piece 1 to 3 quarter turns (a straight
+// thus shows either way, a corner any shape but its own in the file), then
+// turns the piece above the seed until it is open to the south. Searched
+// over cells, each piece taking any shape it can open in.
+bool CanOpenSolved(const std::vector<std::string>& grid, const std::map<char, std::string>& units, int sx, int sy) {
+    static const int kSides[6][2] = {{kNorth, kSouth}, {kEast, kWest}, {kNorth, kEast},
+                                     {kNorth, kWest},  {kSouth, kEast}, {kSouth, kWest}};
+    // A quarter turn clockwise, by piece kind.
+    static const int kTurned[6] = {1, 0, 4, 2, 5, 3};
+    const int rows = static_cast<int>(grid.size()), columns = static_cast<int>(grid[0].size());
+    auto KindAt = [&](int x, int y) {
+        const auto unit = units.find(grid[y][x]);
+        if (unit == units.end()) return -1;
+        for (int k = 0; k < 6; ++k)
+            if (unit->second == kPieceNames[k]) return k;
+        return -1;
+    };
+    auto ShapesAt = [&](int x, int y) {
+        std::set<int> shapes;
+        const int file = KindAt(x, y);
+        if (file < 0) return shapes;
+        const bool aboveSeed = x == sx && y == sy - 1;
+        for (int turns = 1, k = kTurned[file]; turns <= 3; ++turns, k = kTurned[k]) {
+            int shown = k;
+            for (int i = 0; aboveSeed && i < 4 && kSides[shown][0] != kSouth && kSides[shown][1] != kSouth; ++i)
+                shown = kTurned[shown];
+            shapes.insert(shown);
+        }
+        return shapes;
+    };
+    std::set<std::pair<int, int>> onTheWay{{sx, sy}};
+    std::function<bool(int, int, int)> Reaches = [&](int x, int y, int exit) {
+        x += (exit == kEast) - (exit == kWest);
+        y += (exit == kSouth) - (exit == kNorth);
+        if (x < 0 || y < 0 || x >= columns || y >= rows || onTheWay.count({x, y})) return false;
+        const int entry = exit == kNorth ? kSouth : exit == kSouth ? kNorth : exit == kEast ? kWest : kEast;
+        if (!units.count(grid[y][x])) return grid[y][x] == 'E' && (entry == kNorth || entry == kSouth);
+        onTheWay.insert({x, y});
+        bool found = false;
+        for (int k : ShapesAt(x, y))
+            if (!found && (kSides[k][0] == entry || kSides[k][1] == entry))
+                found = Reaches(x, y, kSides[k][0] == entry ? kSides[k][1] : kSides[k][0]);
+        onTheWay.erase({x, y});
+        return found;
+    };
+    return Reaches(sx, sy, kNorth);
 }
 
 }  // namespace
@@ -201,6 +251,10 @@ std::vector<std::string> CheckSproutLevel(const std::string& name, const std::st
     if (cells.Overlaps(kBack) || cells.Overlaps(kScorePanel) || flower.Overlaps(kBack) || flower.Overlaps(kScorePanel))
         Say("the grid covers \"BACK\" or the score panel");
     if (!HasSproutPath(grid, units, sx, sy)) Say("no way from the seed into the end cell from above or below");
+    // A level that opens solved is won by any click, even on empty ground.
+    if (CanOpenSolved(grid, units, sx, sy))
+        Say("can open solved: its opening turns may leave a way to the flower; put on every way a corner the file "
+            "shows in its place, which the opening always turns away");
     return problems;
 }
 

@@ -106,36 +106,43 @@ TEST(SproutBricksLevels, ShippedLevelsListsArtAndParticlesKeepTheRules) {
     EXPECT_TRUE(std::filesystem::exists(GamePath("data\\Music\\Sound\\mini_game\\brick_dead.ogg")));
 }
 
-// Level 1 as shipped: a straight column between stones.
+// Level 1 as shipped, with a bonus: a straight piece above the seed, two
+// corners and the flower.
 const char* const kSproutGood =
-    "<level>\n<size w=\"5\" h=\"5\"/>\n<unit k=\"|\" n=\"NORTH_SOUTH\"/>\n<unit k=\"#\" n=\"STONE\"/>\n"
-    "<bonus_unit k=\"w\" n=\"TEXT_MATCH3_WOOD_BONUS\"/>\n<coord x=\"490\" y=\"330\"/>\n<speed v=\"10\"/>\n"
-    "<field>\n--E--\n#-|-#\n--|--\n#-|-#\n--S--\n</field>\n<bonus>\n-----\n--w--\n-----\n-----\n-----\n</bonus>\n"
+    "<level>\n<size w=\"5\" h=\"4\"/>\n<unit k=\"|\" n=\"NORTH_SOUTH\"/>\n<unit k=\"c\" n=\"SOUTH_EAST\"/>\n"
+    "<unit k=\"b\" n=\"NORTH_WEST\"/>\n<unit k=\"#\" n=\"STONE\"/>\n"
+    "<bonus_unit k=\"w\" n=\"TEXT_MATCH3_WOOD_BONUS\"/>\n<coord x=\"490\" y=\"330\"/>\n<speed v=\"6\"/>\n"
+    "<field>\n---E-\n#-cb#\n--|--\n#-S-#\n</field>\n<bonus>\n-----\n--w--\n-----\n-----\n</bonus>\n"
     "</level>\n";
 
 TEST(SproutBricksLevels, EachSproutRuleFailsOnABrokenFixture) {
     ExpectEachEditSaid(kSproutGood,
                        {
-                           {"size not first", "<size w=\"5\" h=\"5\"/>\n<unit k=\"|\" n=\"NORTH_SOUTH\"/>",
-                            "<unit k=\"|\" n=\"NORTH_SOUTH\"/>\n<size w=\"5\" h=\"5\"/>", "must be the first"},
+                           {"size not first", "<size w=\"5\" h=\"4\"/>\n<unit k=\"|\" n=\"NORTH_SOUTH\"/>",
+                            "<unit k=\"|\" n=\"NORTH_SOUTH\"/>\n<size w=\"5\" h=\"4\"/>", "must be the first"},
                            {"misspelt piece name", "NORTH_SOUTH", "NORTH_SOTUH", "none of the seven"},
                            {"unit keyed S", "k=\"#\"", "k=\"S\"", "taken by the grid"},
                            {"bonus that pays nothing", "TEXT_MATCH3_WOOD_BONUS", "TEXT_MATCH3_FISH_BONUS",
                             "none of the three that pay"},
-                           {"speed zero", "v=\"10\"", "v=\"0\"", "speed outside"},
+                           {"speed zero", "v=\"6\"", "v=\"0\"", "speed outside"},
                            {"row led by a blank", "\n--|--\n", "\n --|-\n", "starts with a TAB or a blank"},
-                           {"short row", "\n--|--\n", "\n--|-\n", "is not 5 rows of 5"},
+                           {"short row", "\n--|--\n", "\n--|-\n", "is not 4 rows of 5"},
                            {"unknown character", "\n--|--\n", "\n-x|--\n", "grid character 'x'"},
                            {"two seeds", "\n--|--\n", "\n--|-S\n", "one seed"},
-                           {"seed on top", "\n--E--\n#-|-#\n--|--\n#-|-#\n--S--\n",
-                            "\n--S--\n#-|-#\n--|--\n#-|-#\n--E--\n", "the top row"},
-                           {"stone above the seed", "\n#-|-#\n--S--\n", "\n#-#-#\n--S--\n", "no straight or corner"},
-                           {"bonus over a stone", "\n--w--\n-----\n-----\n-----\n</bonus>",
-                            "\n-----\n-----\nw----\n-----\n</bonus>", "no path piece"},
+                           {"seed on top", "\n---E-\n#-cb#\n--|--\n#-S-#\n", "\n---S-\n#-cb#\n--|--\n#-E-#\n",
+                            "the top row"},
+                           {"stone above the seed", "\n--|--\n#-S-#\n", "\n--#--\n#-S-#\n", "no straight or corner"},
+                           {"bonus over a stone", "\n-----\n--w--\n-----\n-----\n</bonus>",
+                            "\n-----\nw----\n-----\n-----\n</bonus>", "no path piece"},
                            {"bonus grid of another shape", "\n--w--\n", "\n--w-\n", "not the field's shape"},
                            {"grid off to the left", "x=\"490\"", "x=\"250\"", "leaves x 170..790"},
                            {"flower cut off at the top", "y=\"330\"", "y=\"140\"", "leaves x 170..790"},
                            {"no way to the end", "\n--|--\n", "\n-----\n", "no way from the seed"},
+                           // The first level as it was: the opening turns leave
+                           // a straight piece upright one time in three.
+                           {"straight pieces only", "\n---E-\n#-cb#\n", "\n--E--\n#-|-#\n", "can open solved"},
+                           {"both corners shown turned", "n=\"SOUTH_EAST\"/>\n<unit k=\"b\" n=\"NORTH_WEST\"",
+                            "n=\"SOUTH_WEST\"/>\n<unit k=\"b\" n=\"NORTH_EAST\"", "can open solved"},
                        },
                        [](const std::string& text) { return CheckSproutLevel("bad", text); });
     // The reader keeps 511 characters of a grid.
@@ -146,6 +153,16 @@ TEST(SproutBricksLevels, EachSproutRuleFailsOnABrokenFixture) {
     const std::string sideways = "<level>\n<size w=\"3\" h=\"2\"/>\n<unit k=\"a\" n=\"NORTH_EAST\"/>\n"
                                  "<coord x=\"400\" y=\"300\"/>\n<field>\n-aE\n-S-\n</field>\n</level>\n";
     EXPECT_TRUE(Says(CheckSproutLevel("side", sideways), "no way from the seed"));
+    // The opening turns the piece above the seed until it opens south: a
+    // corner there may come out either way, the corner after it never in its
+    // file shape.
+    const std::string corners = "<level>\n<size w=\"3\" h=\"3\"/>\n<unit k=\"a\" n=\"SOUTH_WEST\"/>\n"
+                                "<unit k=\"b\" n=\"NORTH_WEST\"/>\n<coord x=\"400\" y=\"300\"/>\n"
+                                "<field>\n-E-\nab-\nS--\n</field>\n</level>\n";
+    EXPECT_FALSE(Says(CheckSproutLevel("corners", corners), "can open solved"));
+    std::string turned = corners;
+    turned.replace(turned.find("NORTH_WEST"), 10, "SOUTH_WEST");
+    EXPECT_TRUE(Says(CheckSproutLevel("turned", turned), "can open solved"));
 }
 
 const char* const kBricksGood =

@@ -1,6 +1,7 @@
-// Every shipped sprout level is won by a player who sees the grid, finds a
-// way and clicks its pieces in order through the engine's mouse, at most one
-// click per 0.8 s of game time and never on a turning piece.
+// Every shipped sprout level opens with at least one piece to turn and is
+// won by a player who sees the grid, finds a way and clicks its pieces in
+// order through the engine's mouse, at most one click per 0.8 s of game time
+// and never on a turning piece.
 #include "frontend/ScreenStage.h"
 #include "minigames/sprout/SproutSolver.h"
 
@@ -40,6 +41,7 @@ TEST(ShippedSproutLevels, EachIsWonByAPlayerClickingTheWayInOrder) {
             stage.Settle();
             auto* screen = dynamic_cast<CMiniGame_1_Screen*>(stage.Manager()->screens.back());
             ASSERT_NE(screen, nullptr);
+            EXPECT_FALSE(LeadsToTheFlower(*screen)) << "opens solved: any click wins";
             const std::vector<SStep> path = FindSproutPath(*screen);
             ASSERT_FALSE(path.empty()) << "no way from the seed to the flower";
             int clicks = 0;

@@ -121,9 +121,10 @@ TEST_F(SproutEndToEndTest, TheTotemTaskOpensTheSelectALevelIsWonAndTheIslandCome
     ASSERT_NO_FATAL_FAILURE(PlayTheWay(screen, clicks));
     ASSERT_TRUE(screen->won);
     const int points = static_cast<int>(screen->score);
-    // Two points a second of growth: three pieces and the flower at speed 10.
-    EXPECT_GE(points, 24);
-    EXPECT_LE(points, 30);
+    // Two points a second of growth: half the seed, three pieces and the
+    // flower at speed 6 (5 s a piece).
+    EXPECT_GE(points, 40);
+    EXPECT_LE(points, 46);
     EXPECT_EQ(Player()->experience, experience + points);
     CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
     ASSERT_NE(win, nullptr);

@@ -10,6 +10,7 @@
 #include <map>
 #include <queue>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -109,6 +110,30 @@ inline std::vector<SStep> FindSproutPath(const CMiniGame_1_Screen& screen) {
         }
     }
     return {};
+}
+
+// Whether the pieces as they stand already lead the sprout out of the seed
+// to the flower: then any click wins.
+inline bool LeadsToTheFlower(const CMiniGame_1_Screen& screen) {
+    const int w = static_cast<int>(screen.grid.size());
+    const int h = w ? static_cast<int>(screen.grid[0].size()) : 0;
+    int x = -1, y = -1;
+    for (int cx = 0; cx < w; ++cx)
+        for (int cy = 0; cy < h; ++cy)
+            if (screen.grid[cx][cy] && screen.grid[cx][cy] == screen.current) x = cx, y = cy;
+    if (x < 0) return false;
+    int exit = CPieceEntity::SIDE_NORTH;
+    for (int steps = 0; steps < w * h; ++steps) {
+        std::tie(x, y) = Step(x, y, exit);
+        if (x < 0 || y < 0 || x >= w || y >= h || !screen.grid[x][y]) return false;
+        const CPieceEntity& p = *screen.grid[x][y];
+        const int entry = Opposite(exit);
+        if (p.role == CPieceEntity::ROLE_END)
+            return entry == CPieceEntity::SIDE_NORTH || entry == CPieceEntity::SIDE_SOUTH;
+        if (p.role != CPieceEntity::ROLE_PATH || (p.entry != entry && p.exit != entry)) return false;
+        exit = p.entry == entry ? p.exit : p.entry;
+    }
+    return false;
 }
 
 inline bool Shows(const CPieceEntity& p, const SStep& s) {
