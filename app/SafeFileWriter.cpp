@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <tinyxml.h>
 #include <unistd.h>
+#include <vector>
 
 namespace OrbinFramework {
 
