@@ -8,6 +8,7 @@
 #include "app/GameDataCheck.h"
 #include "app/SPlayerProfile.h"
 #include "app/SettingsNumbers.h"
+#include "app/StorageNames.h"
 #include "editor/CMapEditorScreen.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CInstallationManifest.h"
@@ -110,8 +111,9 @@ const SoundEntry MiniGameSounds[] = {
     {"BrickDes", "brick_dead"},
 };
 
-// The settings shipped beside the program (the engine's settings file).
-const char* const kShippedSettings = "app.ini";
+// The settings shipped beside the program (the engine's settings file),
+// named as the player's copy.
+const char* const kShippedSettings = kSettingsName;
 
 // The texts of the language the shipped settings name, for what is told
 // before the engine has its own table: the player's copy of the settings
@@ -178,7 +180,7 @@ CGameApp::CGameApp()
 
     // A copy refused the folder leaves the crash reports there alone too.
     if (storageLock.LastResult() != FolderLock::HeldElsewhere)
-        InstallCrashReporter(storageFolder, title);
+        InstallCrashReporter(storageFolder, title, storageFolder + logFile, storageFolder + htmlLogFile);
     // Failures of an earlier application object are not this one's to tell.
     GetSaveFailureNotice()->Clear();
 }
@@ -206,8 +208,8 @@ bool CGameApp::Init()
     if (!CEngine::Init())
         return false;
     if (!storageLock.KeptAside().empty())
-        hge->System_Log("-WARNING: %s%s was not a regular file; kept aside as %s and a new lock file made.",
-                        storageFolder.c_str(), FolderLock::FileName, storageLock.KeptAside().c_str());
+        hge->System_Log("-WARNING: %s%s %s; kept aside as %s and a new lock file made.", storageFolder.c_str(),
+                        FolderLock::FileName, storageLock.KeptAsideWhy().c_str(), storageLock.KeptAside().c_str());
     if (!storageLock.Held())
         ReportFolderNotLocked();
 
@@ -218,10 +220,8 @@ bool CGameApp::Init()
     CGameData* data = GetGameData();
     data->LoadIslandCatalogues();
 
-    // A write killed midway leaves its temporary beside the store or a save.
-    SafeFileWriter::RemoveStaleTemporaries(data->storageFolder, {data->profileFileName, "1.xml", "2.xml", "3.xml",
-                                                                 "4.xml", "5.xml", "6.xml", kShippedSettings,
-                                                                 "writetest.dat", "editor_unsaved.xml"});
+    // A write killed midway leaves its temporary beside the file it replaces.
+    SafeFileWriter::RemoveStaleTemporaries(data->storageFolder, &IsReplacedStorageName);
     profileStoreRead = true;
     if (!data->LoadProfiles()) {
         // A missing store starts empty without a word; a damaged one, even
@@ -405,13 +405,22 @@ std::string CGameApp::MakeStorageFolder(const std::string& subfolder, const std:
         return folder;
     CStringManager texts;
     LoadShippedTexts(kShippedSettings, &texts);
-    std::string text = OrKey(texts.GetString("M_STORAGE_FOLDER_NOT_WRITABLE"), "M_STORAGE_FOLDER_NOT_WRITABLE");
-    if (!path.empty())
-        text += "\n" + path;
+    // The folder tried, also when its first levels could not be made (a file
+    // where XDG_DATA_HOME points); without HOME and XDG_DATA_HOME there is
+    // none, and the box says why.
+    const std::string tried = path.empty() ? NamedSpecialFolder(FOLDER_USER_DATA, subfolder) : path;
+    std::string text;
+    if (tried.empty())
+        text = OrKey(texts.GetString("M_STORAGE_FOLDER_UNKNOWN"), "M_STORAGE_FOLDER_UNKNOWN");
+    else
+        text = OrKey(texts.GetString("M_STORAGE_FOLDER_NOT_WRITABLE"), "M_STORAGE_FOLDER_NOT_WRITABLE") + "\n" + tried;
     text += "\n" + OrKey(texts.GetString("M_STORAGE_FOLDER_FALLBACK"), "M_STORAGE_FOLDER_FALLBACK") + "\n" +
-            AbsoluteFolder(folder) + "\n" +
-            OrKey(texts.GetString("M_STORAGE_FOLDER_PLAYERS_HIDDEN"), "M_STORAGE_FOLDER_PLAYERS_HIDDEN") + "\n" +
-            OrKey(texts.GetString("M_STORAGE_FOLDER_SETTINGS_FOR_RUN"), "M_STORAGE_FOLDER_SETTINGS_FOR_RUN");
+            AbsoluteFolder(folder) + "\n";
+    if (tried.empty())
+        text += OrKey(texts.GetString("M_STORAGE_FOLDER_UNKNOWN_PLAYERS"), "M_STORAGE_FOLDER_UNKNOWN_PLAYERS");
+    else
+        text += OrKey(texts.GetString("M_STORAGE_FOLDER_PLAYERS_HIDDEN"), "M_STORAGE_FOLDER_PLAYERS_HIDDEN");
+    text += "\n" + OrKey(texts.GetString("M_STORAGE_FOLDER_SETTINGS_FOR_RUN"), "M_STORAGE_FOLDER_SETTINGS_FOR_RUN");
     MessageBox::Show(text, "Storage path error");
     return folder;
 }

@@ -11,6 +11,7 @@
 #include "app/KeepFileAside.h"
 #include "app/ObjectType.h"
 #include "app/SafeFileWriter.h"
+#include "app/StorageNames.h"
 #include "app/TextureAlphaReader.h"
 #include "app/ToolType.h"
 #include "framework/engine/CEngine.h"
@@ -35,10 +36,6 @@
 namespace OrbinFramework {
 
 namespace {
-
-// Save files "1.xml" .. "6.xml": a store the game writes holds at most one
-// profile per file.
-const int kSaveSlots = 6;
 
 template <typename T>
 void DeleteAll(std::vector<T*>& list) {
@@ -83,7 +80,7 @@ CGameData* GetGameData() {
     return &instance;
 }
 
-CGameData::CGameData() : profileFileName("users.xml") {
+CGameData::CGameData() : profileFileName(kProfileStoreName) {
     FillHumanStateNames(humanStateNames);
     FillObjectTypeNames(objectTypeNames);
     FillFoodTypeNames(foodTypeNames);
@@ -321,7 +318,7 @@ bool CGameData::CreateProfile(const std::string& name, const SAppearance& appear
     for (SPlayerProfile* p : profiles)
         if (p->name == name) return false;
     for (int slot = 1; slot <= kSaveSlots; ++slot) {
-        std::string file = storageFolder + IntToString(slot) + ".xml";
+        std::string file = storageFolder + SaveFileName(slot);
         bool taken = false;
         for (SPlayerProfile* p : profiles)
             if (p->save_file == file) taken = true;
@@ -476,7 +473,7 @@ void CGameData::PlaceSaves(const std::vector<std::string>& namedSaves) {
     for (size_t k : homeless) {
         SPlayerProfile* p = profiles[first + k];
         for (int slot = 1; slot <= kSaveSlots; ++slot) {
-            const std::string file = storageFolder + IntToString(slot) + ".xml";
+            const std::string file = storageFolder + SaveFileName(slot);
             if (taken.insert(file).second) {
                 p->save_file = file;
                 break;

@@ -110,13 +110,15 @@ const std::string& GetCrashDumpBase()
     return s_crashDumpBase;
 }
 
-void InstallCrashReporter(const std::string& folder, const std::string& appName)
+void InstallCrashReporter(const std::string& folder, const std::string& appName, const std::string& appLog,
+                          const std::string& htmlLog)
 {
+    SetCrashArchiveFolder(folder);
+    // A report copies the end of each log, so it shows what led to the crash.
+    BT_SetLogFiles(appLog.c_str(), htmlLog.c_str());
     if (s_crashReporterInstalled)
         return;
     s_crashReporterInstalled = true;
-
-    SetCrashArchiveFolder(folder);
 
     BT_SetAppName(appName.c_str());
     BT_SetPreErrHandler(&RotateCrashArchives, 0);

@@ -5,6 +5,7 @@
 #include "app/HintId.h"
 #include "app/ObjectType.h"
 #include "app/PlayerFileNumbers.h"
+#include "app/StorageNames.h"
 #include "app/XmlChildText.h"
 #include "framework/hge/Conversions.h"
 
@@ -82,7 +83,7 @@ void SPlayerProfile::ResetProgress() {
 std::string SPlayerProfile::SaveFileInStorage(const std::string& stored) {
     const size_t cut = stored.find_last_of("/\\");
     const std::string name = cut == std::string::npos ? stored : stored.substr(cut + 1);
-    if (name.size() != 5 || name[0] < '1' || name[0] > '6' || name.compare(1, 4, ".xml") != 0) return "";
+    if (!IsSaveFileName(name)) return "";
     return GetGameData()->storageFolder + name;
 }
 

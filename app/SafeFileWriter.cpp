@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <tinyxml.h>
 #include <unistd.h>
+#include <vector>
 
 namespace OrbinFramework {
 
@@ -70,20 +71,19 @@ SafeFileWriter::Failure ClassOf(int error, bool throughLink) {
 
 }  // namespace
 
-int SafeFileWriter::RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+int SafeFileWriter::RemoveStaleTemporaries(const std::string& folder,
+                                           const std::function<bool(const std::string& name)>& isWritten) {
     const std::string resolved = PathResolver::ResolveForWrite(folder);
     DIR* dir = ::opendir(resolved.c_str());
     if (!dir) return 0;
-    auto isStale = [&names](const std::string& entry) {
-        for (const std::string& name : names) {
-            const std::string stem = name + kTemporarySuffix;
-            if (entry.size() != stem.size() + kTemporaryLetters || entry.compare(0, stem.size(), stem) != 0) continue;
-            bool letters = true;
-            for (size_t k = stem.size(); k < entry.size(); ++k)
-                letters = letters && std::isalnum(static_cast<unsigned char>(entry[k]));
-            if (letters) return true;
-        }
-        return false;
+    const std::string suffix = kTemporarySuffix;
+    auto isStale = [&](const std::string& entry) {
+        if (entry.size() < suffix.size() + kTemporaryLetters) return false;
+        const size_t at = entry.size() - kTemporaryLetters - suffix.size();
+        if (entry.compare(at, suffix.size(), suffix) != 0) return false;
+        for (size_t k = at + suffix.size(); k < entry.size(); ++k)
+            if (!std::isalnum(static_cast<unsigned char>(entry[k]))) return false;
+        return isWritten(entry.substr(0, at));
     };
     std::vector<std::string> stale;
     while (const dirent* entry = ::readdir(dir))

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <vector>
 
 class TiXmlDocument;
 
@@ -36,11 +35,12 @@ public:
     static bool WriteBytes(const std::string& path, const std::string& bytes, Failure* failure = nullptr);
     // The document in TinyXML's own file layout.
     static bool WriteDocument(const std::string& path, const TiXmlDocument& document, Failure* failure = nullptr);
-    // Removes the temporaries a killed writer left beside the given files of
-    // the folder: regular files named exactly like Write's ("users.xml" +
-    // ".tmp" + six letters or digits); nothing else is touched. One log line
-    // per file removed; returns how many were.
-    static int RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& names);
+    // Removes the temporaries a killed writer left in the folder beside the
+    // files `isWritten` names: regular files named exactly like Write's
+    // ("users.xml" + ".tmp" + six letters or digits); nothing else is
+    // touched. One log line per file removed; returns how many were.
+    static int RemoveStaleTemporaries(const std::string& folder,
+                                      const std::function<bool(const std::string& name)>& isWritten);
     // The damaged file now at `path` could be neither set aside nor copied:
     // no write replaces it (kDamagedNotKept) while it is there, so nothing
     // the player had is lost. Once it is moved away or deleted, the path is

@@ -6,6 +6,7 @@
 #include "app/CGameData.h"
 #include "app/KeepFileAside.h"
 #include "app/SafeFileWriter.h"
+#include "app/StorageNames.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CWinMiniGameScreen.h"
@@ -25,7 +26,6 @@ namespace OrbinFramework {
 namespace {
 
 const char* const kMapFolder = "data\\Map\\";
-const char* const kUnsavedName = "editor_unsaved.xml";
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
@@ -88,10 +88,10 @@ bool CMapEditorScreen::OpenIsland(const std::string& fileName) {
 
 std::string CMapEditorScreen::KeepUnsavedWork() {
     if (!unsavedEdits || !world) return "";
-    const std::string first = GetGameData()->storageFolder + kUnsavedName;
-    std::string path = first;
+    const std::string folder = GetGameData()->storageFolder;
+    std::string path = folder + UnsavedEditorName(0);
     // A new name: anything there, a link to nothing too, is another file.
-    for (int n = 1; NameTaken(PathResolver::ResolveForWrite(path)); ++n) path = first + "." + std::to_string(n);
+    for (int n = 1; NameTaken(PathResolver::ResolveForWrite(path)); ++n) path = folder + UnsavedEditorName(n);
     TiXmlDocument document;
     world->BuildSaveDocument(document);
     if (!SafeFileWriter::WriteDocument(path, document)) return "";

@@ -156,13 +156,13 @@ bool CEngine::Init()
     // is no such file (the copy only on a start that goes on).
     std::vector<StorageFileRule> oddFileRules = {
         {storageFolder + logFile, StorageFiles::Kind::kLog, SIZE_MAX},
-        {storageFolder + "Log.html", StorageFiles::Kind::kLog, SIZE_MAX},
+        {storageFolder + htmlLogFile, StorageFiles::Kind::kLog, SIZE_MAX},
     };
     if (!installation.Found())
         oddFileRules.push_back({storageFolder + iniFile, StorageFiles::Kind::kSettings, kMaxIniFileBytes});
     const std::vector<std::string> setAside = SetAsideOddStorageFiles(oddFileRules);
     hge->System_SetState(HGE_LOGFILE, (storageFolder + logFile).c_str());
-    html->SetFileName(storageFolder + "Log.html");
+    html->SetFileName(storageFolder + htmlLogFile);
     for (const std::string& line : setAside)
         hge->System_Log("-WARNING: %s", line.c_str());
 

@@ -57,7 +57,9 @@ public:
     // missing list stops the start. Empty: no list, as for the tests'
     // engines on their own small data folders.
     std::string manifestFile;
+    // The two logs of the storage folder: the engine's lines and the HTML log.
     std::string logFile = "app.log";
+    std::string htmlLogFile = "Log.html";
     std::string resourceScript;
     std::string packFile;
     std::string packPassword;

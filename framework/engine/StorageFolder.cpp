@@ -20,11 +20,9 @@
 
 namespace OrbinFramework {
 
-namespace {
-
-// The write test's name; the file made carries the temporaries' suffix, so a
-// test killed midway is removed at the next start like any temporary.
 const char* const kWriteTestName = "writetest.dat";
+
+namespace {
 
 bool IsSeparator(char c)
 {
@@ -189,6 +187,24 @@ std::string GetSpecialFolder(int folderId, const std::string& subfolder)
     // Worked out once, as the real folder: the lock, the store, the saves,
     // the logs and every other file take this one path.
     return RealFolder(AppendLevels(base + '/', subfolder));
+}
+
+std::string NamedSpecialFolder(int folderId, const std::string& subfolder)
+{
+    std::string folder = SpecialFolders::Named(folderId);
+    if (folder.empty())
+        return std::string();
+    folder += '/';
+    std::string level;
+    for (size_t i = 0; i <= subfolder.size(); ++i) {
+        if (i < subfolder.size() && !IsSeparator(subfolder[i])) {
+            level += subfolder[i];
+        } else if (!level.empty()) {
+            folder += level + '/';
+            level.clear();
+        }
+    }
+    return folder;
 }
 
 std::string CreateFolderPath(const std::string& path)

@@ -14,6 +14,10 @@ enum SpecialFolderId {
     FOLDER_SHARED_DATA = 35,  // /var/lib
 };
 
+// The write test's name; the file made carries the temporaries' suffix, so a
+// test killed midway is removed at the next start like any temporary.
+extern const char* const kWriteTestName;
+
 // Makes a new file "writetest.dat.tmpXXXXXX" in the folder (which ends in a
 // separator; the name is appended directly), writes to it and removes it.
 bool IsFolderWritable(const std::string& folder);
@@ -21,6 +25,12 @@ bool IsFolderWritable(const std::string& folder);
 // The system folder (created when missing) followed by the subfolder, every
 // level of which is created; empty when the system folder is unknown.
 std::string GetSpecialFolder(int folderId, const std::string& subfolder);
+
+// The folder GetSpecialFolder would give, named when it gives none, so the
+// player can be told which folder could not be made: the system folder and
+// the subfolder's levels, ending in '/', nothing made or resolved. Empty
+// when no variable names the system folder.
+std::string NamedSpecialFolder(int folderId, const std::string& subfolder);
 
 // Creates every level of the path; returns it with '/' separators and a
 // trailing '/'.

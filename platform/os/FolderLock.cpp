@@ -4,10 +4,12 @@
 #include "platform/os/ForkGuard.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 const char* const FolderLock::FileName = "app.lock";
@@ -60,6 +62,30 @@ std::string Reason(const std::string& path, const char* what, int error) {
     return path + " " + what + ": " + std::strerror(error);
 }
 
+// Some process holds an flock on the file: the system's list of locks names
+// it by device and inode ("FLOCK ... major:minor:inode"), which needs no
+// access to the file itself. False when the list cannot be read.
+bool FlockedByAnyone(const struct stat& file) {
+    FILE* locks = std::fopen("/proc/locks", "re");
+    if (!locks) return false;
+    bool held = false;
+    char line[256];
+    while (!held && std::fgets(line, sizeof line, locks)) {
+        if (!std::strstr(line, " FLOCK ")) continue;
+        char* rest = nullptr;
+        for (char* field = ::strtok_r(line, " \t\n", &rest); field && !held;
+             field = ::strtok_r(nullptr, " \t\n", &rest)) {
+            unsigned int major = 0, minor = 0;
+            unsigned long long inode = 0;
+            int used = 0;
+            if (std::sscanf(field, "%x:%x:%llu%n", &major, &minor, &inode, &used) == 3 && field[used] == '\0')
+                held = major == ::major(file.st_dev) && minor == ::minor(file.st_dev) && inode == file.st_ino;
+        }
+    }
+    std::fclose(locks);
+    return held;
+}
+
 }  // namespace
 
 FolderLock::~FolderLock() { Release(); }
@@ -77,6 +103,7 @@ FolderLock::Result FolderLock::Take(const std::string& folder) {
     Release();
     m_why.clear();
     m_keptAside.clear();
+    m_keptAsideWhy.clear();
     // The folder itself is locked while its lock file is looked at and, when
     // something else stands there, replaced: two copies starting together
     // never both replace it and so never hold two different files. A copy
@@ -113,7 +140,10 @@ FolderLock::Result FolderLock::TakeFile(const std::string& path) {
                 m_why = Reason(path, "is not a regular file and cannot be set aside", error);
                 return Unavailable;
             }
-            if (!aside.empty()) m_keptAside = aside;
+            if (!aside.empty()) {
+                m_keptAside = aside;
+                m_keptAsideWhy = "was not a regular file";
+            }
             continue;
         }
         int error = 0;
@@ -121,6 +151,28 @@ FolderLock::Result FolderLock::TakeFile(const std::string& path) {
         if (fd < 0) {
             // Something other than a file came in between: look again.
             if (error == ELOOP || error == ENXIO || error == EISDIR) continue;
+            struct stat unopenable;
+            if ((error == EACCES || error == EPERM) && ::lstat(path.c_str(), &unopenable) == 0 &&
+                S_ISREG(unopenable.st_mode)) {
+                // A file this user may not open (left by another user, or
+                // made unreadable): the folder is the player's, so it is
+                // kept aside like any odd file and a lock file made anew,
+                // unless another copy (of another user) holds it. The
+                // folder's own lock keeps copies that look now from taking
+                // it meanwhile.
+                if (FlockedByAnyone(unopenable)) return HeldElsewhere;
+                int moveError = 0;
+                const std::string aside = FileSystem::MoveAside(path, ".bad", &moveError);
+                if (aside.empty() && moveError != ENOENT) {
+                    m_why = Reason(path, "cannot be opened, nor set aside", moveError);
+                    return Unavailable;
+                }
+                if (!aside.empty()) {
+                    m_keptAside = aside;
+                    m_keptAsideWhy = std::string("could not be opened (") + std::strerror(error) + ")";
+                }
+                continue;
+            }
             m_why = Reason(path, "cannot be made or opened", error);
             return Unavailable;
         }

@@ -25,8 +25,9 @@ public:
     // Lets go of a folder held before, then tries this one (a native path
     // ending in '/') without waiting. Anything in the lock file's place that
     // is not a regular file (a folder, a link, a FIFO, a socket, ...) is
-    // renamed aside (".bad", ".bad.1", ...) and a lock file made anew. A
-    // lock file that may only be read locks all the same.
+    // renamed aside (".bad", ".bad.1", ...) and a lock file made anew; so is
+    // a lock file this user may not open at all, unless another process
+    // holds it. A lock file that may only be read locks all the same.
     Result Take(const std::string& folder);
     void Release();
     bool Held() const { return m_fd >= 0; }
@@ -38,6 +39,9 @@ public:
     // The name the last Take gave to what stood in the lock file's place;
     // empty when nothing was set aside.
     const std::string& KeptAside() const { return m_keptAside; }
+    // Why it was set aside ("was not a regular file", "could not be opened
+    // (Permission denied)"); empty when nothing was.
+    const std::string& KeptAsideWhy() const { return m_keptAsideWhy; }
 
     static const char* const FileName;
 
@@ -52,4 +56,5 @@ private:
     Result m_last = Unavailable;
     std::string m_why;
     std::string m_keptAside;
+    std::string m_keptAsideWhy;
 };

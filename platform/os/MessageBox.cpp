@@ -42,22 +42,36 @@ const size_t kBoxLineLength = 64;
 }  // namespace
 
 std::string MessageBox::Wrapped(const std::string& text) {
+    const size_t none = std::string::npos;
     std::string wrapped;
     size_t lineStart = 0;
-    size_t lastSpace = std::string::npos;
+    size_t lastSpace = none;
+    // Just after the last '/' of the line: where a path may be broken.
+    size_t afterSlash = none;
     for (char c : text) {
         if (c == '\n') {
             lineStart = wrapped.size() + 1;
-            lastSpace = std::string::npos;
+            lastSpace = afterSlash = none;
         } else if (c == ' ') {
             lastSpace = wrapped.size();
         }
         wrapped += c;
-        if (wrapped.size() - lineStart > kBoxLineLength && lastSpace != std::string::npos) {
+        if (c == '/') afterSlash = wrapped.size();
+        if (wrapped.size() - lineStart <= kBoxLineLength) continue;
+        if (lastSpace != none) {
             wrapped[lastSpace] = '\n';
             lineStart = lastSpace + 1;
-            lastSpace = std::string::npos;
+            lastSpace = none;
+            if (afterSlash != none && afterSlash <= lineStart) afterSlash = none;
+            continue;
         }
+        // A path (or a word) longer than a line would widen the box past the
+        // screen: it is broken after a '/', else where the line is full.
+        const bool atSlash = afterSlash != none && afterSlash > lineStart && afterSlash - lineStart <= kBoxLineLength;
+        const size_t at = atSlash ? afterSlash : wrapped.size() - 1;
+        wrapped.insert(at, 1, '\n');
+        lineStart = at + 1;
+        afterSlash = none;
     }
     return wrapped;
 }

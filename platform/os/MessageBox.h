@@ -23,7 +23,9 @@ public:
 
     static void Show(const std::string& text, const std::string& caption, Icon icon = Plain);
     // The text as the box shows it: SDL's X11 box draws each line as one run
-    // however wide, so lines are broken at spaces after 64 characters.
+    // however wide, so lines are broken at spaces after 64 characters, and
+    // a longer run without a space (a path) after a '/' or where it fills
+    // the line.
     static std::string Wrapped(const std::string& text);
 
     // Forces recording on, or back to what the environment says.

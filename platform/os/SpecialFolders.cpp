@@ -32,15 +32,21 @@ bool CreateNativeFolders(const std::string& path) {
 
 }  // namespace
 
-std::string SpecialFolders::Get(int id) {
+std::string SpecialFolders::Named(int id) {
     std::string folder;
     switch (id & ~kCreateFlag) {
     case AppData: folder = FromEnvironment("XDG_DATA_HOME", ".local/share"); break;
     case LocalAppData: folder = FromEnvironment("XDG_STATE_HOME", ".local/state"); break;
-    case CommonAppData: return FileSystem::FolderExists(g_sharedFolder) ? g_sharedFolder : std::string();
+    case CommonAppData: return g_sharedFolder;
     default: return std::string();
     }
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+std::string SpecialFolders::Get(int id) {
+    const std::string folder = Named(id);
+    if ((id & ~kCreateFlag) == CommonAppData) return FileSystem::FolderExists(folder) ? folder : std::string();
     // Natively: a backslash in an XDG path is part of a name, not a
     // separator.
     if (folder.empty() || !CreateNativeFolders(folder)) return std::string();

@@ -19,6 +19,9 @@ public:
     // missing. Empty for an unknown id, when neither the XDG variable nor
     // HOME is set, or when the folder cannot be made.
     static std::string Get(int id);
+    // The folder Get gives or tries to make, without making anything; empty
+    // for an unknown id or when neither the XDG variable nor HOME names one.
+    static std::string Named(int id);
 
     // Tests: the shared folder in place of /var/lib ("" puts it back), so a
     // test run by root, who may write there, never reaches the system's.

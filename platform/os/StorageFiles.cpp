@@ -425,6 +425,14 @@ std::string StorageFiles::SetAsideIfOdd(const std::string& gamePath, Kind kind, 
         why = "is " + KindText(st.st_mode) + ", not a regular file";
     } else if (kind == Kind::kLog && st.st_nlink != 1) {
         why = "is a second name of another file (a hard link), not a log of its own";
+    } else if (kind == Kind::kLog) {
+        // A log this user may not write (another user's, or made read-only)
+        // would take no line at all, and nothing would say so.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+        else if (errno == EACCES || errno == EPERM || errno == EROFS)
+            why = std::string("cannot be written (") + std::strerror(errno) + ")";
     }
     if (why.empty() && static_cast<unsigned long long>(st.st_size) > limit)
         why = "is " + std::to_string(st.st_size) + " bytes long; no real one is over " + std::to_string(limit);

@@ -79,7 +79,8 @@ public:
         kSettings,  // the settings copy: a link is followed to a regular file
     };
     // Renames the file aside (".bad", ".bad.1", ...) when it is not what its
-    // kind allows or holds more than `limit` bytes; one line for the logs, ""
+    // kind allows (a log also when this user may not write it) or holds more
+    // than `limit` bytes; one line for the logs, ""
     // when nothing was wrong. A settings link that leads nowhere or round in a
     // loop is the player's: it stays (a loop gets a line).
     static std::string SetAsideIfOdd(const std::string& path, Kind kind, size_t limit);

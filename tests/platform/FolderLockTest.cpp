@@ -6,6 +6,7 @@
 #include "platform/os/FolderLock.h"
 #include "support/HostileFiles.h"
 #include "support/LockHolder.h"
+#include "support/ObeyFileModes.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,92 @@ TEST(FolderLock, ALockFileOfAnotherKindIsKeptAsideAndReplaced) {
     EXPECT_EQ(lock.KeptAside(), dir.File("app.lock.bad.1"));
     EXPECT_EQ(Kind(dir.File("app.lock.bad")), S_IFDIR);
     EXPECT_EQ(Kind(dir.File("app.lock.bad.1")), S_IFIFO);
+}
+
+// What a copy started by a user who is not root finds (a forked child that
+// obeys file modes even when the tests run as root): its lock's answer, what
+// it set aside and why, and a second holder's answer.
+std::string TakeObeyingFileModes(const std::string& folder) {
+    int out[2];
+    if (::pipe(out) != 0) return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::string seen = "cannot obey file modes";
+        if (ObeyFileModes()) {
+            FolderLock lock, second;
+            const FolderLock::Result result = lock.Take(folder);
+            seen = std::to_string(result) + " " + lock.KeptAside() + " " + lock.KeptAsideWhy() + " / " +
+                   std::to_string(second.Take(folder));
+        }
+        (void)!::write(out[1], seen.data(), seen.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string seen;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<size_t>(n));
+    ::close(out[0]);
+    ::waitpid(pid, nullptr, 0);
+    return seen;
+}
+
+// A lock file the player may not open at all (another user's at 0600, or
+// made unreadable) once left the folder unlocked, so two copies ran on it.
+// The folder is the player's: the file is kept aside and a new lock file
+// made, which a second copy is refused; unless a copy of that other user
+// holds it, when this one is refused as by any running copy.
+TEST(FolderLock, ALockFileThatCannotBeOpenedIsKeptAsideUnlessHeld) {
+    const std::string taken = std::to_string(FolderLock::Taken);
+    const std::string heldElsewhere = std::to_string(FolderLock::HeldElsewhere);
+    struct Case {
+        const char* what;
+        mode_t mode;
+        bool anotherUsers;  // owned by another user: only root can make it
+        bool held;          // a running copy holds it
+    };
+    const Case cases[] = {
+        {"no one may open it", 0000, false, false},
+        {"only to be written", 0200, false, false},
+        {"another user's, private to that user", 0600, true, false},
+        {"held by a running copy, no one may open it", 0000, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.anotherUsers && ::geteuid() != 0) continue;
+        TempFolder dir;
+        const std::string path = dir.File(FolderLock::FileName);
+        std::unique_ptr<LockHolder> running;
+        if (c.held) {
+            running = std::make_unique<LockHolder>(Folder(dir));
+            ASSERT_TRUE(running->Taken());
+        } else {
+            ASSERT_TRUE(std::ofstream(path).good());
+        }
+        if (c.anotherUsers) {
+            ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        }
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        struct stat before;
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+        const std::string seen = TakeObeyingFileModes(Folder(dir));
+        struct stat now;
+        ASSERT_EQ(::lstat(path.c_str(), &now), 0);
+        EXPECT_TRUE(S_ISREG(now.st_mode));
+        if (c.held) {
+            EXPECT_EQ(seen, heldElsewhere + "   / " + heldElsewhere);
+            EXPECT_EQ(now.st_ino, before.st_ino) << "the running copy's lock file stays";
+            EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
+        } else {
+            EXPECT_EQ(seen, taken + " " + path + ".bad could not be opened (" + std::strerror(EACCES) + ") / " +
+                                heldElsewhere);
+            EXPECT_NE(now.st_ino, before.st_ino) << "a new lock file";
+            struct stat kept;
+            ASSERT_EQ(::lstat((path + ".bad").c_str(), &kept), 0);
+            EXPECT_EQ(kept.st_ino, before.st_ino) << "the old one is kept as it was";
+            EXPECT_EQ(kept.st_mode & 07777, c.mode);
+        }
+    }
 }
 
 // Where no lock can be had the answer says why, with the system's reason:

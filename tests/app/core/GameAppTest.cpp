@@ -4,6 +4,7 @@
 #include "app/CGameData.h"
 #include "app/CrashHandling.h"
 #include "framework/engine/CEngine.h"
+#include "framework/engine/CHtmlLog.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CQuestionScreen.h"
@@ -26,6 +27,8 @@
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/StdRandom.h"
+#include "platform/services/ZipReader.h"
+#include "support/ObeyFileModes.h"
 #include "support/ScratchFolder.h"
 #include "support/TinyWav.h"
 #include "framework/engine/CAudioManager.h"
@@ -35,6 +38,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -503,15 +507,29 @@ TEST_F(GameAppTest, FocusLossOpensTheMenuOnlyOnARunningIslandAndQuitSavesIt)
     EXPECT_EQ(GetGameData()->profiles.front()->save_file, save);
 }
 
-// A write killed midway leaves its mkstemp file beside the store or a save;
-// the next start removes exactly those and nothing else of the folder.
+// A write killed midway leaves its mkstemp file beside the file it replaces
+// (the store, a save, the settings copy, the write test's, the editor's
+// unsaved work under any of its numbers: once only the first of those was
+// cleaned); the next start removes exactly those and nothing else of the
+// folder.
 TEST_F(GameAppTest, StartRemovesOnlyTheTemporariesOfKilledWrites)
 {
     WriteStore("Ann");
-    const std::vector<std::string> stale = {"users.xml.tmpAb12Cd", "1.xml.tmpXYZ123", "6.xml.tmp000000"};
+    const std::vector<std::string> stale = {"users.xml.tmpAb12Cd",
+                                            "1.xml.tmpXYZ123",
+                                            "6.xml.tmp000000",
+                                            "app.ini.tmpq1w2e3",
+                                            "writetest.dat.tmpzzzzzz",
+                                            "editor_unsaved.xml.tmpab12cd",
+                                            "editor_unsaved.xml.1.tmpab12cd",
+                                            "editor_unsaved.xml.2.tmpXy9z8w",
+                                            "editor_unsaved.xml.17.tmp123456"};
     const std::vector<std::string> kept = {"users.xml.tmp",       "users.xml.tmpABCDEFG", "users.xml.tmpAB-12C",
                                            "7.xml.tmpabcdef",     "notes.txt.tmpabcdef",  "1.xml.bad",
-                                           "x1.xml.tmpabcdef",    "users.xml.tmpab12cd.bak"};
+                                           "x1.xml.tmpabcdef",    "users.xml.tmpab12cd.bak",
+                                           "1.xml.1.tmpabcdef",   "editor_unsaved.xml.01.tmpabcdef",
+                                           "editor_unsaved.xml..tmpabcdef", "editor_unsaved.xml.1a.tmpabcdef",
+                                           "editor_unsaved.xml.1"};
     for (const std::string& name : stale)
         m_folder.Write("Zeltworks/Tarvelo/" + name, "<Main>half");
     for (const std::string& name : kept)
@@ -691,24 +709,68 @@ TEST_F(GameAppTest, SmallDesktopWarnsAboutWindowedMode)
     }
 }
 
-// A regular file where a level of the storage folder should be: no folder
-// can be made there, whoever the player is. The box says where the game
-// saves this time and why the usual players are missing.
+// A regular file where a level of the storage folder should be, or where
+// XDG_DATA_HOME points: no folder can be made there, whoever the player is.
+// Without HOME and XDG_DATA_HOME (or with only a relative one) there is no
+// usual folder at all. The box names the folder the game tried, or says why
+// there is none (once it named nothing and went on at once with the folder
+// used instead), where the game saves this time and why the usual players
+// are missing.
 TEST_F(GameAppTest, UnwritableStorageFolderFallsBackToTheCurrentFolder)
 {
-    m_folder.Write("Zeltworks", "a file in the folder's place");
-    EXPECT_EQ(CGameApp::MakeStorageFolder("Zeltworks\\Tarvelo\\", "."), "./");
-    ASSERT_EQ(MessageBox::Recorded().size(), 1u);
-    EXPECT_EQ(MessageBox::Recorded()[0].caption, "Storage path error");
+    const std::string notWritable = "Tarvelo cannot write to the folder that keeps your players and saved islands:\n";
+    const std::string unknown = "Tarvelo cannot tell which folder should keep your players and saved islands: "
+                                "neither XDG_DATA_HOME nor HOME names one (each must be a full path, starting with "
+                                "/).";
+    const std::string hidden = "The players of the usual folder are not shown until it can be written to again; "
+                               "nothing in it is changed. Make sure that folder exists and that you may write to it "
+                               "(or free some disk space), then start the game again.";
+    const std::string unknownPlayers = "The players kept in your usual folder are not shown this time; nothing in "
+                                       "it is changed. Start the game with HOME set to your home folder to see them "
+                                       "again.";
+    const std::string file = m_folder.Path() + "a-file";
+    struct Case {
+        const char* what;
+        std::string xdg;  // empty: unset
+        bool home;
+        std::string opening;
+        std::string players;
+    };
+    const Case cases[] = {
+        {"a file in the place of the folder's first level", m_folder.Path(), true, notWritable + Store(), hidden},
+        {"XDG_DATA_HOME names a file", file, true, notWritable + file + "/Zeltworks/Tarvelo/", hidden},
+        {"neither HOME nor XDG_DATA_HOME", "", false, unknown, unknownPlayers},
+        {"XDG_DATA_HOME relative, no HOME", "relative/data", false, unknown, unknownPlayers},
+    };
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     const std::string current = std::filesystem::current_path().string() + "/";
-    EXPECT_EQ(MessageBox::Recorded()[0].text,
-              "Tarvelo cannot write to the folder that keeps your players and saved islands:\n" + Store() +
-                  "\nThis time the game keeps its players and saved islands in this folder instead:\n" + current +
-                  "\nThe players of the usual folder are not shown until it can be written to again; nothing in it "
-                  "is changed. Make sure that folder exists and that you may write to it (or free some disk "
-                  "space), then start the game again.\nSettings you change this time (in Options, say) last only "
-                  "until you close the game: the game never writes over its own installed files.");
-    EXPECT_EQ(m_folder.Read("Zeltworks"), "a file in the folder's place");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(m_folder.Path() + "Zeltworks");
+        Afresh();
+        std::filesystem::remove_all(m_folder.Path() + "Zeltworks");
+        m_folder.Write("Zeltworks", "a file in the folder's place");
+        m_folder.Write("a-file", "a file XDG_DATA_HOME names");
+        if (!c.xdg.empty())
+            setenv("XDG_DATA_HOME", c.xdg.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        if (!c.home)
+            unsetenv("HOME");
+        const std::string folder = CGameApp::MakeStorageFolder("Zeltworks\\Tarvelo\\", ".");
+        setenv("HOME", home.c_str(), 1);
+        EXPECT_EQ(folder, "./");
+        ASSERT_EQ(MessageBox::Recorded().size(), 1u);
+        EXPECT_EQ(MessageBox::Recorded()[0].caption, "Storage path error");
+        EXPECT_EQ(MessageBox::Recorded()[0].text,
+                  c.opening + "\nThis time the game keeps its players and saved islands in this folder instead:\n" +
+                      current + "\n" + c.players +
+                      "\nSettings you change this time (in Options, say) last only until you close the game: the "
+                      "game never writes over its own installed files.");
+        EXPECT_EQ(m_folder.Read("Zeltworks"), "a file in the folder's place");
+        EXPECT_EQ(m_folder.Read("a-file"), "a file XDG_DATA_HOME names");
+        EXPECT_FALSE(std::filesystem::exists("relative")) << "a relative folder is no folder";
+    }
 }
 
 // A folder in the lock file's place once left the lock untaken, so a second
@@ -734,6 +796,79 @@ TEST_F(GameAppTest, AFolderAtTheLockFileNoLongerLetsASecondCopyStart)
     ASSERT_EQ(MessageBox::Recorded().size(), 1u);
     EXPECT_EQ(MessageBox::Recorded()[0].text.rfind("Tarvelo is already running. ", 0), 0u);
     EXPECT_EQ(GetGameData()->GetProfileCount(), 1u);
+}
+
+// A lock file the player may not open (left at mode 0600 by a start as
+// another user) once let two copies run, each warning that the folder could
+// not be marked. The folder is the player's: the file is kept aside, a new
+// lock file made, nothing told but the log line, and a second copy refused.
+// The start runs in a child that obeys file modes even when the tests run as
+// root; it answers which check failed (0: none).
+TEST_F(GameAppTest, ALockFileThatCannotBeOpenedNoLongerLetsASecondCopyStart)
+{
+    WriteStore("Ann");
+    const std::string lock = Store() + "app.lock";
+    ASSERT_TRUE(std::ofstream(lock).good());
+    ASSERT_EQ(::chmod(lock.c_str(), 0000), 0);
+    const std::string said = "-WARNING: " + lock + " could not be opened (" + std::strerror(EACCES) +
+                             "); kept aside as " + lock + ".bad and a new lock file made.";
+    const int status = apptest::RunInChild([&] {
+        if (!ObeyFileModes())
+            return 1;
+        CGameApp* app = new CGameApp();
+        if (!app->Init())
+            return 2;
+        if (!MessageBox::Recorded().empty())
+            return 3;
+        const std::vector<std::string> lines = hge_test::LogLines();
+        if (std::count(lines.begin(), lines.end(), said) != 1)
+            return 4;
+        CGameApp* second = new CGameApp();
+        const bool secondRan = second->Init();
+        delete second;
+        if (secondRan || MessageBox::Recorded().size() != 1 ||
+            MessageBox::Recorded()[0].text.rfind("Tarvelo is already running. ", 0) != 0)
+            return 5;
+        if (GetGameData()->GetProfileCount() != 1u)
+            return 6;
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the check that failed";
+    struct stat kept;
+    ASSERT_EQ(::lstat((lock + ".bad").c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_mode & 07777, 0u) << "kept as it was";
+    EXPECT_TRUE(std::filesystem::is_regular_file(lock));
+}
+
+// A crash report holds the end of both logs of the run beside its report, as
+// the game starts it: once, only a test told the reporter where the logs
+// were, so the game's reports held the report alone. The game crashes in a
+// child, by the signal a player's kill would send.
+TEST_F(GameAppTest, ACrashReportHoldsBothLogsOfTheRun)
+{
+    WriteStore("Ann");
+    const int status = apptest::RunInChild([this] {
+        CGameApp* app = Start();
+        for (int frame = 0; frame < 20; ++frame)
+            hge_test::StepFrame();
+        app->hge->System_Log("the last line before the crash");
+        ::kill(::getpid(), SIGSEGV);
+        return 0;
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+    const std::string archive = Store() + "memory.dmp0.zip";
+    EXPECT_EQ(ZipEntryNames(archive), (std::vector<std::string>{"report.txt", "app.log", "Log.html"}));
+    std::string report, appLog, html;
+    ASSERT_TRUE(ReadZipEntry(archive, "report.txt", &report));
+    EXPECT_NE(report.find("Signal: 11 (SIGSEGV)"), std::string::npos) << report;
+    ASSERT_TRUE(ReadZipEntry(archive, "app.log", &appLog));
+    EXPECT_EQ(appLog, m_folder.Read("Zeltworks/Tarvelo/app.log"));
+    EXPECT_NE(appLog.find("the last line before the crash"), std::string::npos);
+    ASSERT_TRUE(ReadZipEntry(archive, "Log.html", &html));
+    EXPECT_EQ(html, m_folder.Read("Zeltworks/Tarvelo/Log.html"));
+    EXPECT_NE(html.find(CHtmlLog::Footer), std::string::npos);
 }
 
 // Where the folder cannot be locked at all (a file system without locks),

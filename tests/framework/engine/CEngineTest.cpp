@@ -15,6 +15,7 @@
 #include "platform/os/StorageFiles.h"
 #include "support/FixtureManifest.h"
 #include "support/HostileFiles.h"
+#include "support/ObeyFileModes.h"
 #include "support/ScratchFolder.h"
 #include "support/TinyWav.h"
 
@@ -22,12 +23,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -474,6 +477,70 @@ TEST_F(EngineShellTest, StorageFilesOfAnotherKindAreSetAsideBeforeTheLogsOpen)
             }
             m_engine.reset();
         }
+    }
+}
+
+// A log this user may not write (another user's, or made read-only) once
+// took no line at all, silently. It is set aside like any odd file, as it
+// was, and a new one made that takes every line; both logs say so. The
+// start runs in a child that obeys file modes even when the tests run as
+// root.
+TEST_F(EngineShellTest, ALogThatCannotBeWrittenIsSetAsideAndANewOneMade)
+{
+    Ini("[SYSTEM]\nWindowed=1\n");
+    struct Case {
+        const char* what;
+        const char* name;
+        mode_t mode;
+        bool anotherUsers;  // only root can give a file away
+    };
+    const Case cases[] = {
+        {"app.log only to be read", "app.log", 0400, false},
+        {"Log.html only to be read", "Log.html", 0444, false},
+        {"app.log another user's", "app.log", 0600, true},
+        {"Log.html another user's", "Log.html", 0644, true},
+    };
+    const std::string old = "the old log, kept";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.anotherUsers && ::geteuid() != 0)
+            continue;
+        fs::remove_all(Store());
+        fs::create_directories(Store());
+        const std::string path = Store() + c.name;
+        m_folder.Write(std::string("store/") + c.name, old);
+        if (c.anotherUsers) {
+            ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        }
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        hge_test::Reset();
+        hge_test::UseNullBackend();
+        hge_test::ClearLog();
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (!ObeyFileModes() || !Make()->Init())
+                ::_exit(1);
+            m_engine->hge->System_Log("after the start");
+            GetHtmlLog()->Info("after the start");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+        const std::string line = path + " cannot be written (" + std::strerror(EACCES) + "); kept aside as " +
+                                 path + ".bad";
+        const std::string appLog = m_folder.Read("store/app.log");
+        const std::string html = m_folder.Read("store/Log.html");
+        EXPECT_NE(appLog.find("-WARNING: " + line), std::string::npos) << appLog;
+        EXPECT_NE(appLog.find("after the start"), std::string::npos) << appLog;
+        EXPECT_NE(html.find(line), std::string::npos) << html;
+        EXPECT_NE(html.find("after the start"), std::string::npos);
+        EXPECT_EQ(m_folder.Read(std::string("store/") + c.name + ".bad"), old);
+        struct stat kept;
+        ASSERT_EQ(::stat((path + ".bad").c_str(), &kept), 0);
+        EXPECT_EQ(kept.st_mode & 07777, c.mode);
     }
 }
 

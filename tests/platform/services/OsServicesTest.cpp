@@ -253,4 +253,31 @@ TEST(MessageBoxTest, LongTextsAreBrokenIntoLinesThatFitTheBox) {
     EXPECT_EQ(MessageBox::Wrapped("first\nsecond"), "first\nsecond");
 }
 
+// A folder's path longer than a line once widened the box past the screen,
+// its ends out of sight: it is broken after a '/' (a level stays whole), and
+// a run without any break where the line is full.
+TEST(MessageBoxTest, LongPathsAreBrokenIntoLinesThatFitTheBox) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const std::string level = "a_folder_name_of_forty_letters_and_more_";
+    const std::string run(150, 'x');
+    const Case cases[] = {
+        {"a path of long levels after a text",
+         "Tarvelo cannot write to this folder:\n/home/ann/" + level + "/" + level + "/file/Zeltworks/Tarvelo/",
+         {"Tarvelo cannot write to this folder:", "/home/ann/" + level + "/", level + "/file/Zeltworks/Tarvelo/"}},
+        {"a path after words on its line", "In /data/" + level + "/" + level + "/ then",
+         {"In", "/data/" + level + "/", level + "/ then"}},
+        {"a run without any break", run, {run.substr(0, 64), run.substr(64, 64), run.substr(128)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string expected;
+        for (const std::string& line : c.lines) expected += (expected.empty() ? "" : "\n") + line;
+        EXPECT_EQ(MessageBox::Wrapped(c.text), expected);
+    }
+}
+
 }  // namespace
