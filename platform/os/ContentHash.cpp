@@ -34,6 +34,8 @@ void ContentHash::Add(const void* data, size_t size) {
 
 uint64_t ContentHash::Value() const { return XXH3_64bits_digest(m_state.get()); }
 
+uint64_t ContentHash::Of(const void* data, size_t size) { return XXH3_64bits(data, size); }
+
 std::string ContentHash::Hex(uint64_t value) {
     static const char kDigits[] = "0123456789abcdef";
     std::string text(16, '0');
