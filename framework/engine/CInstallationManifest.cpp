@@ -9,9 +9,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
-#include <set>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace OrbinFramework {
 
@@ -30,7 +31,7 @@ const size_t kReadBlock = 256 * 1024;
 std::string Line(size_t number, const std::string& what) { return "line " + std::to_string(number) + ": " + what; }
 
 // Why the path is not one a list may hold; "" when it is.
-std::string PathFault(const std::string& path) {
+std::string PathFault(std::string_view path) {
     if (path.empty()) return "no path";
     if (path.size() > kMaxPathLength) return "a path longer than " + std::to_string(kMaxPathLength) + " characters";
     for (char c : path) {
@@ -42,8 +43,8 @@ std::string PathFault(const std::string& path) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        const std::string part = path.substr(start, end - start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view part = path.substr(start, end - start);
         if (part.empty()) return "an empty part in the path";
         if (part == "." || part == "..") return "a path that leaves the game's folder";
         start = end + 1;
@@ -52,7 +53,7 @@ std::string PathFault(const std::string& path) {
     return std::string();
 }
 
-bool ParseSize(const std::string& text, uint64_t* size) {
+bool ParseSize(std::string_view text, uint64_t* size) {
     if (text.empty() || text.size() > 19) return false;
     uint64_t v = 0;
     for (char c : text) {
@@ -67,13 +68,13 @@ bool ParseSize(const std::string& text, uint64_t* size) {
 }
 
 // "<hash> <size> <path>", or "- - <path>".
-std::string ParseEntry(const std::string& line, CInstallationManifest::Entry* entry) {
+std::string ParseEntry(std::string_view line, CInstallationManifest::Entry* entry) {
     const size_t first = line.find(' ');
-    const size_t second = first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
-    if (second == std::string::npos) return "not \"<hash> <size> <path>\"";
-    const std::string hash = line.substr(0, first);
-    const std::string size = line.substr(first + 1, second - first - 1);
-    entry->path = line.substr(second + 1);
+    const size_t second = first == std::string_view::npos ? std::string_view::npos : line.find(' ', first + 1);
+    if (second == std::string_view::npos) return "not \"<hash> <size> <path>\"";
+    const std::string_view hash = line.substr(0, first);
+    const std::string_view size = line.substr(first + 1, second - first - 1);
+    const std::string_view path = line.substr(second + 1);
     if (hash == kUnhashed || size == kUnhashed) {
         if (hash != kUnhashed || size != kUnhashed) return "a size without a hash, or a hash without a size";
         entry->hashed = false;
@@ -81,8 +82,9 @@ std::string ParseEntry(const std::string& line, CInstallationManifest::Entry* en
         if (!ContentHash::ParseHex(hash, &entry->hash)) return "a hash that is not 16 hexadecimal digits";
         if (!ParseSize(size, &entry->size)) return "a size that is not a number of bytes";
     }
-    const std::string bad = PathFault(entry->path);
+    const std::string bad = PathFault(path);
     if (!bad.empty()) return bad;
+    entry->path = path;
     if (!entry->hashed && !CInstallationManifest::IsEditorIsland(entry->path))
         return "no hash for a file the map editor does not write";
     return std::string();
@@ -111,8 +113,9 @@ bool CInstallationManifest::IsEditorIsland(const std::string& path) {
 bool CInstallationManifest::Parse(const std::string& text, std::vector<Entry>* entries, std::string* why) {
     entries->clear();
     std::vector<Entry> read;
-    std::set<std::string> seen;
-    ContentHash hash;
+    // Views into `text`: the paths seen, without a copy of each.
+    std::unordered_set<std::string_view> seen;
+    const std::string_view all(text);
     size_t at = 0;
     size_t number = 0;
     auto fail = [&](const std::string& what) {
@@ -121,23 +124,25 @@ bool CInstallationManifest::Parse(const std::string& text, std::vector<Entry>* e
     };
     while (true) {
         ++number;
-        const size_t end = text.find('\n', at);
-        if (end == std::string::npos) return fail(at == text.size() ? "the list ends without its \"end\" line"
-                                                                      : "the list ends inside a line");
-        const std::string line = text.substr(at, end - at);
+        const size_t end = all.find('\n', at);
+        if (end == std::string_view::npos) return fail(at == all.size() ? "the list ends without its \"end\" line"
+                                                                          : "the list ends inside a line");
+        const std::string_view line = all.substr(at, end - at);
         if (number == 1) {
             if (line != kHeader) return fail("not the header \"" + std::string(kHeader) + "\"");
         } else if (line.compare(0, 4, "end ") == 0) {
-            const std::string rest = line.substr(4);
+            const std::string_view rest = line.substr(4);
             const size_t space = rest.find(' ');
             uint64_t count = 0, sum = 0;
-            if (space == std::string::npos || !ParseSize(rest.substr(0, space), &count) ||
+            if (space == std::string_view::npos || !ParseSize(rest.substr(0, space), &count) ||
                 !ContentHash::ParseHex(rest.substr(space + 1), &sum))
                 return fail("not \"end <files> <hash>\"");
             if (count != read.size())
                 return fail("says " + std::to_string(count) + " files, the list holds " + std::to_string(read.size()));
-            if (sum != hash.Value()) return fail("the list's own hash does not match: lines were changed");
-            if (end + 1 != text.size()) return fail("something follows the \"end\" line");
+            // The hash of every byte above this line, in one call.
+            if (sum != ContentHash::Of(text.data(), at))
+                return fail("the list's own hash does not match: lines were changed");
+            if (end + 1 != all.size()) return fail("something follows the \"end\" line");
             if (read.empty()) return fail("the list holds no file");
             *entries = std::move(read);
             why->clear();
@@ -146,10 +151,9 @@ bool CInstallationManifest::Parse(const std::string& text, std::vector<Entry>* e
             Entry entry;
             const std::string bad = ParseEntry(line, &entry);
             if (!bad.empty()) return fail(bad);
-            if (!seen.insert(entry.path).second) return fail("a path listed twice");
+            if (!seen.insert(line.substr(line.size() - entry.path.size())).second) return fail("a path listed twice");
             read.push_back(std::move(entry));
         }
-        hash.Add(text.data() + at, end + 1 - at);
         at = end + 1;
     }
 }

@@ -43,7 +43,7 @@ std::string ContentHash::Hex(uint64_t value) {
     return text;
 }
 
-bool ContentHash::ParseHex(const std::string& text, uint64_t* value) {
+bool ContentHash::ParseHex(std::string_view text, uint64_t* value) {
     if (text.size() != 16) return false;
     uint64_t v = 0;
     for (char c : text) {

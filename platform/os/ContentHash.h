@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct XXH3_state_s;
 
@@ -30,7 +31,7 @@ public:
     // Sixteen lower-case hexadecimal digits.
     static std::string Hex(uint64_t value);
     // Exactly sixteen hexadecimal digits, either case; false otherwise.
-    static bool ParseHex(const std::string& text, uint64_t* value);
+    static bool ParseHex(std::string_view text, uint64_t* value);
 
 private:
     struct Free {
