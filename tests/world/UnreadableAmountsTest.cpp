@@ -139,17 +139,14 @@ protected:
 // be read takes what a new site of that object holds, as the starting
 // island as the build bakes it holds them.
 TEST_F(UnreadableAmountsTest, EachAmountOfTheStartingIslandUnreadableReadsAsTheNewIslandHoldsIt) {
-    ExpectEachUnreadableFieldReadsAsTheIslandHoldsIt(
-        kIsland, {
-                     {"build_obj", "MaxWood", true},   {"build_obj", "MaxStones", true},
-                     {"build_obj", "MaxSkines", true}, {"build_obj", "Building", true},
-                     {"build_obj", "MaxBuilding", true}, {"build_obj", "id", true},
-                     {"build_obj", "Wood", true},      {"build_obj", "Stones", true},
-                     {"build_obj", "Skines", true},    {"build_obj", "WoodTimer", true},
-                     {"build_obj", "StonesTimer", true}, {"build_obj", "SkinesTimer", true},
-                     {"build_obj", "CurrState", true}, {"build_obj", "MaxState", true},
-                     {"object", "cargo", false},
-                 });
+    const std::vector<DamagedField> fields = {
+        {"build_obj", "MaxWood", true},     {"build_obj", "MaxStones", true},   {"build_obj", "MaxSkines", true},
+        {"build_obj", "Building", true},    {"build_obj", "MaxBuilding", true}, {"build_obj", "id", true},
+        {"build_obj", "Wood", true},        {"build_obj", "Stones", true},      {"build_obj", "Skines", true},
+        {"build_obj", "WoodTimer", true},   {"build_obj", "StonesTimer", true}, {"build_obj", "SkinesTimer", true},
+        {"build_obj", "CurrState", true},   {"build_obj", "MaxState", true},    {"object", "cargo", false},
+    };
+    ExpectEachUnreadableFieldReadsAsTheIslandHoldsIt(kIsland, fields);
 }
 
 // Every amount of a member of the starting island that cannot be read takes
@@ -157,17 +154,16 @@ TEST_F(UnreadableAmountsTest, EachAmountOfTheStartingIslandUnreadableReadsAsTheN
 // starting island here differs from a newborn in each of them.
 TEST_F(UnreadableAmountsTest, EachAmountOfAStartingMemberUnreadableReadsAsTheStartingIslandHoldsIt) {
     UseStartingIslandUnlikeANewborn();
-    ExpectEachUnreadableFieldReadsAsTheIslandHoldsIt(
-        folder.File("data/Map/island_1.xml"),
-        {
-            {"human", "Year", false},         {"human", "EndYear", false},        {"human", "Music", false},
-            {"human", "body_state", true},    {"needs", "Hunger", false},         {"needs", "Thirst", false},
-            {"needs", "Vivacity", false},     {"needs", "Tiredness", false},      {"proffesion", "Lumberer", false},
-            {"proffesion", "Builder", false}, {"proffesion", "Gatherer", false},  {"proffesion", "Fisherman", false},
-            {"proffesion", "Getter", false},  {"Gather", "Value", false},         {"BodyBacket", "backet_collect", false},
-            {"Interface", "ColorBody", true}, {"Interface", "DressType", true},   {"Interface", "DressColor", true},
-            {"Interface", "HairType", true},  {"Interface", "HairColor", true},   {"Interface", "face", true},
-        });
+    const std::vector<DamagedField> fields = {
+        {"human", "Year", false},          {"human", "EndYear", false},        {"human", "Music", false},
+        {"human", "body_state", true},     {"needs", "Hunger", false},         {"needs", "Thirst", false},
+        {"needs", "Vivacity", false},      {"needs", "Tiredness", false},      {"proffesion", "Lumberer", false},
+        {"proffesion", "Builder", false},  {"proffesion", "Gatherer", false},  {"proffesion", "Fisherman", false},
+        {"proffesion", "Getter", false},   {"Gather", "Value", false},         {"BodyBacket", "backet_collect", false},
+        {"Interface", "ColorBody", true},  {"Interface", "DressType", true},   {"Interface", "DressColor", true},
+        {"Interface", "HairType", true},   {"Interface", "HairColor", true},   {"Interface", "face", true},
+    };
+    ExpectEachUnreadableFieldReadsAsTheIslandHoldsIt(folder.File("data/Map/island_1.xml"), fields);
 }
 
 // A member born in play has no record on the starting island: its
