@@ -1,8 +1,9 @@
 // The start-up check of the whole installation against its list (every file
-// of data/ and app.ini read and hashed, today about 1,550 files and 21 MB)
-// beside the cheaper part of it: the list read and each file opened and its
-// kind and size looked at, no byte read. The check must stay well under the
-// first logo's three seconds. Run from the build folder or bench/.
+// of data/ and app.ini read and hashed, today about 1,550 files and 16 MB)
+// beside the least any such check does: a plain loop over the parsed list
+// that opens each file in one folder, takes its size, reads it in one call
+// and hashes it. The check stays within 1.3 times that loop, and well under
+// the first logo's three seconds. Run from the build folder or bench/.
 #include "framework/engine/CInstallationManifest.h"
 #include "platform/os/ContentHash.h"
 #include "platform/os/PathResolver.h"
@@ -10,7 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +55,37 @@ void BM_CheckWholeInstallation(benchmark::State& state) {
     Count(state, entries);
 }
 BENCHMARK(BM_CheckWholeInstallation)->Unit(benchmark::kMillisecond);
+
+// The baseline: the list already parsed, each file opened relative to one
+// open folder (no link followed, never waiting), one fstat, one read of its
+// size plus one byte, one XXH3 call. No message, no identity, no fallback.
+void BM_PlainLoopOverTheList(benchmark::State& state) {
+    const auto entries = Listed(state);
+    uint64_t largest = 0;
+    for (const auto& e : entries) largest = std::max(largest, e.size);
+    const std::unique_ptr<char[]> buffer(new char[largest + 1]);
+    const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) state.SkipWithError("the folder cannot be opened");
+    for (auto _ : state) {
+        size_t wrong = 0;
+        for (const auto& e : entries) {
+            if (!e.hashed) continue;
+            const int fd = ::openat(folder, e.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            struct stat st;
+            if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+                static_cast<uint64_t>(st.st_size) != e.size ||
+                ::read(fd, buffer.get(), e.size + 1) != static_cast<ssize_t>(e.size) ||
+                ContentHash::Of(buffer.get(), e.size) != e.hash)
+                ++wrong;
+            if (fd >= 0) ::close(fd);
+        }
+        if (wrong != 0) state.SkipWithError("the installation does not match its list");
+        benchmark::DoNotOptimize(wrong);
+    }
+    ::close(folder);
+    Count(state, entries);
+}
+BENCHMARK(BM_PlainLoopOverTheList)->Unit(benchmark::kMillisecond);
 
 void BM_ListReadAndFilesOpenedOnly(benchmark::State& state) {
     const auto entries = Listed(state);

@@ -5,10 +5,14 @@
 #include "platform/os/RegularFile.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
-#include <set>
+#include <memory>
+#include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_set>
 
 namespace OrbinFramework {
 
@@ -27,7 +31,7 @@ const size_t kReadBlock = 256 * 1024;
 std::string Line(size_t number, const std::string& what) { return "line " + std::to_string(number) + ": " + what; }
 
 // Why the path is not one a list may hold; "" when it is.
-std::string PathFault(const std::string& path) {
+std::string PathFault(std::string_view path) {
     if (path.empty()) return "no path";
     if (path.size() > kMaxPathLength) return "a path longer than " + std::to_string(kMaxPathLength) + " characters";
     for (char c : path) {
@@ -39,8 +43,8 @@ std::string PathFault(const std::string& path) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        const std::string part = path.substr(start, end - start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view part = path.substr(start, end - start);
         if (part.empty()) return "an empty part in the path";
         if (part == "." || part == "..") return "a path that leaves the game's folder";
         start = end + 1;
@@ -49,7 +53,7 @@ std::string PathFault(const std::string& path) {
     return std::string();
 }
 
-bool ParseSize(const std::string& text, uint64_t* size) {
+bool ParseSize(std::string_view text, uint64_t* size) {
     if (text.empty() || text.size() > 19) return false;
     uint64_t v = 0;
     for (char c : text) {
@@ -64,13 +68,13 @@ bool ParseSize(const std::string& text, uint64_t* size) {
 }
 
 // "<hash> <size> <path>", or "- - <path>".
-std::string ParseEntry(const std::string& line, CInstallationManifest::Entry* entry) {
+std::string ParseEntry(std::string_view line, CInstallationManifest::Entry* entry) {
     const size_t first = line.find(' ');
-    const size_t second = first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
-    if (second == std::string::npos) return "not \"<hash> <size> <path>\"";
-    const std::string hash = line.substr(0, first);
-    const std::string size = line.substr(first + 1, second - first - 1);
-    entry->path = line.substr(second + 1);
+    const size_t second = first == std::string_view::npos ? std::string_view::npos : line.find(' ', first + 1);
+    if (second == std::string_view::npos) return "not \"<hash> <size> <path>\"";
+    const std::string_view hash = line.substr(0, first);
+    const std::string_view size = line.substr(first + 1, second - first - 1);
+    const std::string_view path = line.substr(second + 1);
     if (hash == kUnhashed || size == kUnhashed) {
         if (hash != kUnhashed || size != kUnhashed) return "a size without a hash, or a hash without a size";
         entry->hashed = false;
@@ -78,8 +82,9 @@ std::string ParseEntry(const std::string& line, CInstallationManifest::Entry* en
         if (!ContentHash::ParseHex(hash, &entry->hash)) return "a hash that is not 16 hexadecimal digits";
         if (!ParseSize(size, &entry->size)) return "a size that is not a number of bytes";
     }
-    const std::string bad = PathFault(entry->path);
+    const std::string bad = PathFault(path);
     if (!bad.empty()) return bad;
+    entry->path = path;
     if (!entry->hashed && !CInstallationManifest::IsEditorIsland(entry->path))
         return "no hash for a file the map editor does not write";
     return std::string();
@@ -108,8 +113,9 @@ bool CInstallationManifest::IsEditorIsland(const std::string& path) {
 bool CInstallationManifest::Parse(const std::string& text, std::vector<Entry>* entries, std::string* why) {
     entries->clear();
     std::vector<Entry> read;
-    std::set<std::string> seen;
-    ContentHash hash;
+    // Views into `text`: the paths seen, without a copy of each.
+    std::unordered_set<std::string_view> seen;
+    const std::string_view all(text);
     size_t at = 0;
     size_t number = 0;
     auto fail = [&](const std::string& what) {
@@ -118,23 +124,25 @@ bool CInstallationManifest::Parse(const std::string& text, std::vector<Entry>* e
     };
     while (true) {
         ++number;
-        const size_t end = text.find('\n', at);
-        if (end == std::string::npos) return fail(at == text.size() ? "the list ends without its \"end\" line"
-                                                                      : "the list ends inside a line");
-        const std::string line = text.substr(at, end - at);
+        const size_t end = all.find('\n', at);
+        if (end == std::string_view::npos) return fail(at == all.size() ? "the list ends without its \"end\" line"
+                                                                          : "the list ends inside a line");
+        const std::string_view line = all.substr(at, end - at);
         if (number == 1) {
             if (line != kHeader) return fail("not the header \"" + std::string(kHeader) + "\"");
         } else if (line.compare(0, 4, "end ") == 0) {
-            const std::string rest = line.substr(4);
+            const std::string_view rest = line.substr(4);
             const size_t space = rest.find(' ');
             uint64_t count = 0, sum = 0;
-            if (space == std::string::npos || !ParseSize(rest.substr(0, space), &count) ||
+            if (space == std::string_view::npos || !ParseSize(rest.substr(0, space), &count) ||
                 !ContentHash::ParseHex(rest.substr(space + 1), &sum))
                 return fail("not \"end <files> <hash>\"");
             if (count != read.size())
                 return fail("says " + std::to_string(count) + " files, the list holds " + std::to_string(read.size()));
-            if (sum != hash.Value()) return fail("the list's own hash does not match: lines were changed");
-            if (end + 1 != text.size()) return fail("something follows the \"end\" line");
+            // The hash of every byte above this line, in one call.
+            if (sum != ContentHash::Of(text.data(), at))
+                return fail("the list's own hash does not match: lines were changed");
+            if (end + 1 != all.size()) return fail("something follows the \"end\" line");
             if (read.empty()) return fail("the list holds no file");
             *entries = std::move(read);
             why->clear();
@@ -143,10 +151,9 @@ bool CInstallationManifest::Parse(const std::string& text, std::vector<Entry>* e
             Entry entry;
             const std::string bad = ParseEntry(line, &entry);
             if (!bad.empty()) return fail(bad);
-            if (!seen.insert(entry.path).second) return fail("a path listed twice");
+            if (!seen.insert(line.substr(line.size() - entry.path.size())).second) return fail("a path listed twice");
             read.push_back(std::move(entry));
         }
-        hash.Add(text.data() + at, end + 1 - at);
         at = end + 1;
     }
 }
@@ -164,70 +171,144 @@ std::string CInstallationManifest::Format(const std::vector<Entry>& entries) {
 
 namespace {
 
-// Opens the file as a reader of the game would (never waiting, a regular
-// file only) and reads its size and hash; "" when done.
-std::string Measure(const std::string& path, uint64_t* size, uint64_t* hash, uint64_t expectedSize, bool compare,
-                    StorageFiles::FileIdentity* identity = nullptr) {
-    RegularFile::Status status;
-    std::string why;
-    FILE* f = RegularFile::OpenToRead(path, &status, &why);
-    if (!f) return FileKindText(status, why);
-    struct stat st;
-    if (::fstat(fileno(f), &st) != 0) {
-        std::fclose(f);
-        return "cannot be read";
+// Files up to this size are read in one call and hashed in one; a larger
+// one (the game has none) is read in pieces of this size.
+const size_t kWholeReadBytes = 64 * 1024 * 1024;
+// Names no open folder: the paths go through the path resolver.
+const int kNoFolder = -1;
+
+// The folder relative paths are taken from, opened once so that each listed
+// file costs one open; kNoFolder when it cannot be opened.
+class DataRootFolder {
+public:
+    DataRootFolder() {
+        const std::string& root = PathResolver::DataRoot();
+        fd = root.empty() ? AT_FDCWD : ::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 && fd != AT_FDCWD) fd = kNoFolder;
     }
-    if (identity) {
-        identity->device = st.st_dev;
-        identity->inode = st.st_ino;
+    ~DataRootFolder() {
+        if (fd >= 0) ::close(fd);
     }
-    const uint64_t onDisk = static_cast<uint64_t>(st.st_size);
-    // A size that differs needs no read: the start stays fast however
-    // large the file has become.
-    if (compare && onDisk != expectedSize) {
-        std::fclose(f);
-        if (onDisk == 0) return "is empty instead of " + SizeText(expectedSize) + " long";
-        return "is " + SizeText(onDisk) + " long instead of " + SizeText(expectedSize);
-    }
-    if (!compare && onDisk > kMaxFileSize) {
-        std::fclose(f);
-        return "is larger than any file of the game";
-    }
-    static thread_local std::vector<char> block(kReadBlock);
-    ContentHash sum;
+    DataRootFolder(const DataRootFolder&) = delete;
+    DataRootFolder& operator=(const DataRootFolder&) = delete;
+
+    int fd;
+};
+
+// Opens a listed file as a reader of the game would (never waiting, a
+// regular file only, a link followed): from the open folder, else, or when
+// nothing has that name there, through the path resolver, which also finds
+// it under another letter case. -1 with `why` when it is no regular file;
+// `st` is what stood there (all zero when nothing could be looked at).
+int OpenListed(int folder, const std::string& path, struct stat* st, std::string* why) {
+    RegularFile::Status status = RegularFile::Missing;
+    int fd = -1;
+    if (folder != kNoFolder) fd = RegularFile::OpenAt(folder, path, st, &status, why);
+    if (fd < 0 && status == RegularFile::Missing)
+        fd = RegularFile::OpenAt(AT_FDCWD, PathResolver::Resolve(path), st, &status, why);
+    if (fd < 0) *why = FileKindText(status, *why);
+    return fd;
+}
+
+// A reading buffer that holds the largest file expected whole, and one byte
+// more; never larger than kWholeReadBytes.
+class ReadBuffer {
+public:
+    explicit ReadBuffer(uint64_t largest)
+        : size(static_cast<size_t>(std::min<uint64_t>(largest + 1, kWholeReadBytes))), bytes(new char[size]) {}
+
+    const size_t size;
+    const std::unique_ptr<char[]> bytes;
+};
+
+// Reads the open file of `size` bytes (its fstat's) to its end and hashes
+// it; "" when it held exactly `size` bytes. A file the buffer holds takes one
+// read of one byte more than its size (a short read there is its end: a file
+// that grew fills the byte) and one hash call.
+std::string ReadHashed(int fd, uint64_t size, ReadBuffer& buffer, uint64_t* hash) {
+    std::unique_ptr<ContentHash> pieces;  // only for a file larger than the buffer
     uint64_t total = 0;
-    size_t got;
-    // One byte past the size tells a file that grew while read.
-    while (total <= onDisk && (got = std::fread(block.data(), 1, block.size(), f)) > 0) {
-        sum.Add(block.data(), got);
-        total += got;
+    size_t filled = 0;
+    while (total <= size) {
+        if (filled == buffer.size) {
+            if (!pieces) pieces = std::make_unique<ContentHash>();
+            pieces->Add(buffer.bytes.get(), filled);
+            filled = 0;
+        }
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(buffer.size - filled, size + 1 - total));
+        const ssize_t got = ::read(fd, buffer.bytes.get() + filled, want);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return "cannot be read";
+        if (got == 0) break;
+        filled += static_cast<size_t>(got);
+        total += static_cast<uint64_t>(got);
+        if (static_cast<size_t>(got) < want && total == size) break;
     }
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return "cannot be read";
-    if (total != onDisk) return "changed while it was read";
-    *size = total;
-    *hash = sum.Value();
+    if (total != size) return "changed while it was read";
+    if (pieces) {
+        pieces->Add(buffer.bytes.get(), filled);
+        *hash = pieces->Value();
+    } else {
+        *hash = ContentHash::Of(buffer.bytes.get(), filled);
+    }
     return std::string();
+}
+
+// The size and hash of the open regular file; "" when done. With
+// `expectedSize`, a size that differs is told unread: the start stays fast
+// however large the file has become.
+std::string Measure(int fd, const struct stat& st, const uint64_t* expectedSize, ReadBuffer& buffer, uint64_t* size,
+                    uint64_t* hash) {
+    const uint64_t onDisk = static_cast<uint64_t>(st.st_size);
+    if (expectedSize && onDisk != *expectedSize) {
+        if (onDisk == 0) return "is empty instead of " + SizeText(*expectedSize) + " long";
+        return "is " + SizeText(onDisk) + " long instead of " + SizeText(*expectedSize);
+    }
+    if (!expectedSize && onDisk > kMaxFileSize) return "is larger than any file of the game";
+    const std::string why = ReadHashed(fd, onDisk, buffer, hash);
+    if (why.empty()) *size = onDisk;
+    return why;
+}
+
+// Why the listed file is not the one its entry describes; "" when it is.
+// `st` gets what was opened, or what stands there (all zero for nothing).
+std::string CheckListed(int folder, const std::string& path, const CInstallationManifest::Entry& entry,
+                        ReadBuffer& buffer, struct stat* st) {
+    std::string why;
+    const int fd = OpenListed(folder, path, st, &why);
+    if (fd < 0) return why;
+    if (entry.hashed) {
+        uint64_t size = 0, hash = 0;
+        why = Measure(fd, *st, &entry.size, buffer, &size, &hash);
+        if (why.empty() && hash != entry.hash) why = "has been changed";
+    }
+    ::close(fd);
+    return why;
+}
+
+void Record(const struct stat& st, std::vector<StorageFiles::FileIdentity>* identities) {
+    if (!identities || st.st_ino == 0) return;
+    StorageFiles::FileIdentity id;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    identities->push_back(id);
+}
+
+// The identity of whatever stands at the listed path, a link followed.
+void RecordUnopened(int folder, const std::string& path, std::vector<StorageFiles::FileIdentity>* identities) {
+    if (!identities) return;
+    struct stat st;
+    if ((folder != kNoFolder && ::fstatat(folder, path.c_str(), &st, 0) == 0) ||
+        ::stat(PathResolver::Resolve(path).c_str(), &st) == 0)
+        Record(st, identities);
 }
 
 }  // namespace
 
 std::string CInstallationManifest::CheckFile(const Entry& entry, const std::string& path) {
-    const std::string where = path.empty() ? entry.path : path;
-    if (!entry.hashed) {
-        RegularFile::Status status;
-        std::string why;
-        FILE* f = RegularFile::OpenToRead(where, &status, &why);
-        if (!f) return FileKindText(status, why);
-        std::fclose(f);
-        return std::string();
-    }
-    uint64_t size = 0, hash = 0;
-    const std::string why = Measure(where, &size, &hash, entry.size, true);
-    if (!why.empty()) return why;
-    if (hash != entry.hash) return "has been changed";
-    return std::string();
+    ReadBuffer buffer(entry.hashed ? entry.size : 0);
+    struct stat st;
+    return CheckListed(kNoFolder, path.empty() ? entry.path : path, entry, buffer, &st);
 }
 
 bool CInstallationManifest::Describe(const std::string& folder, std::vector<Entry>* entries, std::string* why) {
@@ -262,6 +343,7 @@ bool CInstallationManifest::Describe(const std::string& folder, std::vector<Entr
     }
     std::sort(paths.begin(), paths.end());
     std::vector<Entry> made;
+    ReadBuffer buffer(kReadBlock);
     for (const std::string& path : paths) {
         Entry entry;
         entry.path = path;
@@ -279,7 +361,13 @@ bool CInstallationManifest::Describe(const std::string& folder, std::vector<Entr
                 return false;
             }
         } else {
-            const std::string fault = Measure(real, &entry.size, &entry.hash, 0, false);
+            struct stat st;
+            std::string fault;
+            const int fd = OpenListed(kNoFolder, real, &st, &fault);
+            if (fd >= 0) {
+                fault = Measure(fd, st, nullptr, buffer, &entry.size, &entry.hash);
+                ::close(fd);
+            }
             if (!fault.empty()) {
                 *why = real + " " + fault;
                 return false;
@@ -295,17 +383,9 @@ SDataFileFault CInstallationManifest::Check(const std::string& manifestPath,
                                            std::vector<StorageFiles::FileIdentity>* identities) {
     // Every file found is recorded, so the storage folder's writers spare
     // it whatever the check finds; the identity is that of the file opened.
-    auto record = [identities](const std::string& path) {
-        struct stat st;
-        if (identities && ::stat(PathResolver::Resolve(path).c_str(), &st) == 0) {
-            StorageFiles::FileIdentity id;
-            id.device = st.st_dev;
-            id.inode = st.st_ino;
-            identities->push_back(id);
-        }
-    };
     if (identities) identities->clear();
-    record(manifestPath);
+    const DataRootFolder root;
+    RecordUnopened(kNoFolder, manifestPath, identities);
     std::string text, why;
     const RegularFile::Status status = RegularFile::ReadAll(manifestPath, MaxFileBytes, &text, &why);
     if (status == RegularFile::Missing) return {manifestPath, "is missing"};
@@ -314,26 +394,21 @@ SDataFileFault CInstallationManifest::Check(const std::string& manifestPath,
     std::vector<Entry> entries;
     if (!Parse(text, &entries, &why)) return {manifestPath, "is damaged (" + why + ")"};
     if (identities) identities->reserve(entries.size() + 1);
+    uint64_t largest = 0;
+    for (const Entry& entry : entries)
+        if (entry.hashed) largest = std::max(largest, entry.size);
+    // One buffer for the whole list: each file is read in one call.
+    ReadBuffer buffer(largest);
     SDataFileFault fault;
     for (const Entry& entry : entries) {
-        // The map editor's islands are the one kind the game writes.
-        if (!entry.hashed) {
-            if (!fault.Found()) {
-                const std::string why = CheckFile(entry);
-                if (!why.empty()) fault = {entry.path, why};
-            }
-            continue;
-        }
         if (fault.Found()) {
-            record(entry.path);
+            if (entry.hashed) RecordUnopened(root.fd, entry.path, identities);
             continue;
         }
-        uint64_t size = 0, hash = 0;
-        StorageFiles::FileIdentity id;
-        std::string why = Measure(entry.path, &size, &hash, entry.size, true, &id);
-        if (why.empty() && hash != entry.hash) why = "has been changed";
-        if (id.inode != 0 && identities) identities->push_back(id);
-        else if (identities) record(entry.path);
+        struct stat st;
+        const std::string why = CheckListed(root.fd, entry.path, entry, buffer, &st);
+        // The map editor's islands are the one kind the game writes.
+        if (entry.hashed) Record(st, identities);
         if (!why.empty()) fault = {entry.path, why};
     }
     return fault;

@@ -34,6 +34,8 @@ void ContentHash::Add(const void* data, size_t size) {
 
 uint64_t ContentHash::Value() const { return XXH3_64bits_digest(m_state.get()); }
 
+uint64_t ContentHash::Of(const void* data, size_t size) { return XXH3_64bits(data, size); }
+
 std::string ContentHash::Hex(uint64_t value) {
     static const char kDigits[] = "0123456789abcdef";
     std::string text(16, '0');
@@ -41,7 +43,7 @@ std::string ContentHash::Hex(uint64_t value) {
     return text;
 }
 
-bool ContentHash::ParseHex(const std::string& text, uint64_t* value) {
+bool ContentHash::ParseHex(std::string_view text, uint64_t* value) {
     if (text.size() != 16) return false;
     uint64_t v = 0;
     for (char c : text) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct XXH3_state_s;
 
@@ -23,10 +24,14 @@ public:
     // The hash of everything added so far; more may be added afterwards.
     uint64_t Value() const;
 
+    // The hash of these bytes alone, in one call: what a ContentHash fed
+    // them gives, without making its state.
+    static uint64_t Of(const void* data, size_t size);
+
     // Sixteen lower-case hexadecimal digits.
     static std::string Hex(uint64_t value);
     // Exactly sixteen hexadecimal digits, either case; false otherwise.
-    static bool ParseHex(const std::string& text, uint64_t* value);
+    static bool ParseHex(std::string_view text, uint64_t* value);
 
 private:
     struct Free {

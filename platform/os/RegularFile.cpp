@@ -26,36 +26,10 @@ std::string NotRegularText(mode_t mode) { return "is " + KindOf(mode) + ", not a
 std::string ErrorText(int error) { return std::string("cannot be read: ") + std::strerror(error); }
 
 // A read-only descriptor of the regular file, or the status and why not.
-// O_NONBLOCK makes a FIFO's open return at once; on a regular file it does
-// nothing.
 RegularFile::Status OpenForReading(const std::string& path, int* fd, struct stat* st, std::string* why) {
-    const std::string real = PathResolver::Resolve(path);
-    *fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (*fd < 0) {
-        const int error = errno;
-        if (error == ENOENT) {
-            *why = "does not exist";
-            return RegularFile::Missing;
-        }
-        // A socket cannot be opened at all: name its kind, not the error.
-        if (::stat(real.c_str(), st) == 0 && !S_ISREG(st->st_mode)) {
-            *why = NotRegularText(st->st_mode);
-            return RegularFile::NotRegular;
-        }
-        *why = ErrorText(error);
-        return RegularFile::Unreadable;
-    }
-    if (::fstat(*fd, st) != 0) {
-        *why = ErrorText(errno);
-        ::close(*fd);
-        return RegularFile::Unreadable;
-    }
-    if (!S_ISREG(st->st_mode)) {
-        *why = NotRegularText(st->st_mode);
-        ::close(*fd);
-        return RegularFile::NotRegular;
-    }
-    return RegularFile::Read;
+    RegularFile::Status status;
+    *fd = RegularFile::OpenAt(AT_FDCWD, PathResolver::Resolve(path), st, &status, why);
+    return status;
 }
 
 std::string TooLargeText(long long size, size_t limit) {
@@ -199,4 +173,44 @@ RegularFile::Status RegularFile::Check(const std::string& path, size_t limit, st
         return TooLarge;
     }
     return Read;
+}
+
+int RegularFile::OpenAt(int folder, const std::string& path, struct stat* st, Status* status, std::string* why) {
+    std::memset(st, 0, sizeof(*st));
+    // O_NONBLOCK makes a FIFO's open return at once.
+    const int fd = ::openat(folder, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT) {
+            *status = Missing;
+            *why = "does not exist";
+            return -1;
+        }
+        // A socket cannot be opened at all: name its kind, not the error.
+        if (::fstatat(folder, path.c_str(), st, 0) != 0) std::memset(st, 0, sizeof(*st));
+        else if (!S_ISREG(st->st_mode)) {
+            *status = NotRegular;
+            *why = NotRegularText(st->st_mode);
+            return -1;
+        }
+        *status = Unreadable;
+        *why = ErrorText(error);
+        return -1;
+    }
+    if (::fstat(fd, st) != 0) {
+        *status = Unreadable;
+        *why = ErrorText(errno);
+        std::memset(st, 0, sizeof(*st));
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st->st_mode)) {
+        *status = NotRegular;
+        *why = NotRegularText(st->st_mode);
+        ::close(fd);
+        return -1;
+    }
+    *status = Read;
+    why->clear();
+    return fd;
 }

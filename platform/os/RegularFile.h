@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 
 class RegularFile {
 public:
@@ -39,4 +40,13 @@ public:
     static Status ReadTail(const std::string& path, size_t limit, std::string* bytes, std::string* why);
     // What ReadAll would answer, from the kind and size alone; reads nothing.
     static Status Check(const std::string& path, size_t limit, std::string* why);
+
+    // A read-only descriptor of the regular file at the native `path`, taken
+    // from the open folder `folder` (or AT_FDCWD), opened as OpenToRead opens
+    // one; -1 otherwise, with `status` and `why` as OpenToRead gives them.
+    // No path mapping, so a caller that opens many files of one folder pays
+    // for the open alone. `st` is what stood there whenever it could be
+    // looked at (a folder or FIFO too), else all zero. The descriptor does
+    // not wait (O_NONBLOCK), which on a regular file changes nothing.
+    static int OpenAt(int folder, const std::string& path, struct stat* st, Status* status, std::string* why);
 };

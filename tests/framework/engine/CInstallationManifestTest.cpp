@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace OrbinFramework;
@@ -215,6 +216,86 @@ TEST_F(ManifestTest, EachDamageIsNamedWithItsFile)
     }
 }
 
+// A file larger than a reading piece of the build's step (256 KiB) is
+// hashed there in pieces and by the start's check in one call: both give
+// one hash, and a change in its last byte is still found.
+TEST_F(ManifestTest, AFileLargerThanAReadingPieceChecksAsTheBuildListedIt)
+{
+    std::string big(700 * 1024 + 3, '\0');
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 31 + i / 4096);
+    Replace("data/Map/big.bin", big);
+    std::string why;
+    ASSERT_TRUE(WriteFixtureManifest(Game(), &why)) << why;
+    EXPECT_FALSE(CInstallationManifest::Check().Found());
+
+    big.back() ^= 1;
+    Replace("data/Map/big.bin", big);
+    const SDataFileFault fault = CInstallationManifest::Check();
+    EXPECT_EQ(fault.path, "data/Map/big.bin");
+    EXPECT_EQ(fault.reason, "has been changed");
+}
+
+// A listed file is found as the game's readers find it: a folder or name
+// under another letter case is that file.
+TEST_F(ManifestTest, AListedFileUnderAnotherLetterCaseIsFound)
+{
+    fs::rename(In("data/Text"), In("data/text"));
+    fs::rename(In("data/text/English.txt"), In("data/text/ENGLISH.txt"));
+    EXPECT_FALSE(CInstallationManifest::Check().Found());
+}
+
+// The check records the identity of the list and of every listed file it
+// finds, checked or not (the storage folder's writers spare them), but the
+// islands the map editor writes; a damaged file stops the check, not the
+// recording.
+TEST_F(ManifestTest, RecordsTheIdentityOfEveryListedFileFoundButTheEditorsIslands)
+{
+    auto identity = [this](const std::string& name) {
+        struct stat st;
+        StorageFiles::FileIdentity id;
+        if (::stat(In(name).c_str(), &st) == 0) {
+            id.device = st.st_dev;
+            id.inode = st.st_ino;
+        }
+        return id;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(ManifestTest&)> damage;
+        std::vector<std::string> recorded;
+    };
+    const std::string list = CInstallationManifest::FileName;
+    const Case cases[] = {
+        {"a whole installation", [](ManifestTest&) {},
+         {list, "app.ini", "data/Map/map_hut.xml", "data/Text/English.txt"}},
+        {"the first file changed: the rest are recorded unchecked",
+         [](ManifestTest& t) { t.Replace("app.ini", "[SYSTEM]\nWindowed=0\n"); },
+         {list, "app.ini", "data/Map/map_hut.xml", "data/Text/English.txt"}},
+        {"a folder in place of a file is what stands there",
+         [](ManifestTest& t) {
+             fs::remove(t.In("data/Map/map_hut.xml"));
+             fs::create_directory(t.In("data/Map/map_hut.xml"));
+         },
+         {list, "app.ini", "data/Map/map_hut.xml", "data/Text/English.txt"}},
+        {"a missing file has none", [](ManifestTest& t) { fs::remove(t.In("data/Map/map_hut.xml")); },
+         {list, "app.ini", "data/Text/English.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.damage(*this);
+        std::vector<StorageFiles::FileIdentity> expected;
+        for (const std::string& name : c.recorded)
+            expected.push_back(identity(name));
+        std::vector<StorageFiles::FileIdentity> recorded = {StorageFiles::FileIdentity()};
+        CInstallationManifest::Check(CInstallationManifest::FileName, &recorded);
+        EXPECT_EQ(recorded, expected);
+        TearDown();
+        fs::remove_all(Game());
+    }
+}
+
 // Lines that break the list's rules, each refused by the reader with its
 // line number, whatever the rest holds.
 TEST(ManifestReaderTest, RefusesLinesThatBreakTheRules)
@@ -278,6 +359,7 @@ TEST(ContentHashTest, PiecesMatchTheWholeAndEveryByteCounts)
             pieces.Add(bytes.data() + at, std::min(piece, bytes.size() - at));
         EXPECT_EQ(pieces.Value(), whole.Value());
     }
+    EXPECT_EQ(ContentHash::Of(bytes.data(), bytes.size()), whole.Value()) << "in one call";
     for (size_t at : {0u, 7u, 8u, 500u, 999u}) {
         std::string changed = bytes;
         changed[at] ^= 1;
@@ -299,6 +381,7 @@ TEST(ContentHashTest, IsXxh3Of64Bits)
 {
     ContentHash empty;
     EXPECT_EQ(ContentHash::Hex(empty.Value()), "2d06800538d394c2");
+    EXPECT_EQ(ContentHash::Of("", 0), empty.Value());
     ContentHash copied = empty;
     copied.Add("x", 1);
     EXPECT_NE(copied.Value(), empty.Value()) << "a copy goes on by itself";
