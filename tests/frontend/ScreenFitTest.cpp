@@ -3015,9 +3015,10 @@ TEST_F(NewcomerFitTest, TwoOffViewArrowsInOneDirectionStandApartOnTheScreen) {
     }
 }
 
-// While the Skip bar charges a click on it does nothing: its caption says
-// so, and says Skip once the bar is full.
-TEST_F(NewcomerFitTest, TheChargingSkipBarSaysWhyAClickWaits) {
+// While the Skip button charges a click on it does nothing: its caption
+// says what to wait for, the button itself filling (there is no other bar),
+// and says Skip once it is full.
+TEST_F(NewcomerFitTest, TheChargingSkipButtonSaysItWorksOnceItFills) {
     ASSERT_NE(Island(*stage), nullptr);
     auto* game = stage->Add(new CAnimalsScreen, 47.0f);
     stage->Settle();
@@ -3030,7 +3031,11 @@ TEST_F(NewcomerFitTest, TheChargingSkipBarSaysWhyAClickWaits) {
     EXPECT_EQ(skip->ShownCaptionKey(), "SKIP");
     const char* said = LookupText(stage->app, charging);
     ASSERT_NE(said, nullptr) << charging;
-    EXPECT_NE(std::string(said).find("full"), std::string::npos) << said;
+    const std::string words = said;
+    EXPECT_NE(words.find("Skip"), std::string::npos) << words;
+    EXPECT_NE(words.find("button"), std::string::npos) << words;
+    EXPECT_NE(words.find("fill"), std::string::npos) << words;
+    EXPECT_EQ(words.find("bar"), std::string::npos) << words;
 }
 
 // Every mini-game's Skip button, opened from the island and charging: its
