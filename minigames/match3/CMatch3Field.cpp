@@ -37,21 +37,16 @@ struct SWinningKind {
     const char* content;
     const char* textKey;
     void (*pay)(SCargo&);
-    int (*count)(const SCargo&);
 };
 
 // Keywords are compared exactly: "Wood" pays nothing.
 const SWinningKind kWinnings[] = {
-    {"wood", "TEXT_MATCH3_WOOD_BONUS", [](SCargo& c) { c.AddWood(1); }, [](const SCargo& c) { return c.Wood; }},
-    {"stone", "TEXT_MATCH3_STONE_BONUS", [](SCargo& c) { c.AddStones(1); }, [](const SCargo& c) { return c.Stones; }},
-    {"skines", "TEXT_MATCH3_SKINES_BONUS", [](SCargo& c) { c.AddSkins(1); },
-     [](const SCargo& c) { return c.Skines; }},
-    {"banana", "TEXT_MATCH3_BANANAS_BONUS", [](SCargo& c) { c.AddBananas(1); },
-     [](const SCargo& c) { return static_cast<int>(c.Banans); }},
-    {"coco", "TEXT_MATCH3_COCO_BONUS", [](SCargo& c) { c.AddCoco(1); },
-     [](const SCargo& c) { return static_cast<int>(c.Coco); }},
-    {"fish", "TEXT_MATCH3_FISH_BONUS", [](SCargo& c) { c.AddFish(1); },
-     [](const SCargo& c) { return static_cast<int>(c.Fish); }},
+    {"wood", "TEXT_MATCH3_WOOD_BONUS", [](SCargo& c) { c.AddWood(1); }},
+    {"stone", "TEXT_MATCH3_STONE_BONUS", [](SCargo& c) { c.AddStones(1); }},
+    {"skines", "TEXT_MATCH3_SKINES_BONUS", [](SCargo& c) { c.AddSkins(1); }},
+    {"banana", "TEXT_MATCH3_BANANAS_BONUS", [](SCargo& c) { c.AddBananas(1); }},
+    {"coco", "TEXT_MATCH3_COCO_BONUS", [](SCargo& c) { c.AddCoco(1); }},
+    {"fish", "TEXT_MATCH3_FISH_BONUS", [](SCargo& c) { c.AddFish(1); }},
 };
 
 template <typename T>
@@ -220,17 +215,6 @@ void CMatch3Field::AddWinning(const std::string& content, float px, float py) {
     text->StartRise();
     if (engine && engine->entityManager) engine->entityManager->Add(text);
     winningsTexts.push_back(text);
-}
-
-std::vector<std::string> CMatch3Field::DescribeWinnings(CEngine* engine, const SCargo& won) {
-    std::vector<std::string> said;
-    for (const SWinningKind& k : kWinnings) {
-        const int count = k.count(won);
-        if (count <= 0) continue;
-        const char* word = LookupText(engine, k.textKey);
-        said.push_back("+" + std::to_string(count) + " " + (word ? word : ""));
-    }
-    return said;
 }
 
 void CMatch3Field::NudgeNeighbours(int x, int y) {

@@ -70,9 +70,6 @@ public:
     void ShowStones();
     // Pays the content into the winnings and shows its text above (px, py).
     void AddWinning(const std::string& content, float px, float py);
-    // What was won, as the rising texts name it: one "+3 wood" per good
-    // won, in the goods' order; empty while nothing was won.
-    static std::vector<std::string> DescribeWinnings(CEngine* engine, const SCargo& won);
     void NudgeNeighbours(int x, int y);
 
     bool CanSpawnAt(int x, int y) const;

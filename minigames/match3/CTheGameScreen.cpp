@@ -12,17 +12,14 @@
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CMyButtonEntity.h"
-#include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
 #include "framework/hge/hgeVector.h"
-#include "minigames/match3/CMatch3Field.h"
 #include "minigames/match3/CReplaceField.h"
 #include "minigames/match3/Match3MapOpener.h"
 #include "minigames/match3/Match3Parts.h"
-#include "minigames/match3/WinningsText.h"
 #include "world/CPlayScreen.h"
 
 namespace OrbinFramework {
@@ -124,16 +121,11 @@ void CTheGameScreen::OnLevelComplete() {
 
 void CTheGameScreen::OnTimeBonusCounted() {
     CGameData* data = GetGameData();
-    // The winnings as the rising texts named them, under the head line.
-    auto* board = dynamic_cast<CMatch3Field*>(field);
-    std::vector<std::string> won;
-    if (board) won = CMatch3Field::DescribeWinnings(engine, board->winnings);
-    if (won.empty()) won.push_back(TextOrEmpty(engine, "TEXT_MATCH3_COLLECTED_NOTHING"));
-    const std::string head = TextOrEmpty(engine, data && data->playScreen ? "LEVEL_COMPLETE_RESOURCE" : "LEVELCOMPLETE");
-    // Raised as high as the window allows both ways: the list adds lines.
-    OpenResultWindow(head, -110.0f);
-    resultWindow->text->text =
-        WinningsText(*resultWindow->text, head, TextOrEmpty(engine, "TEXT_MATCH3_COLLECTED"), won);
+    // Only a game on the island pays; the rising texts already named each win.
+    if (data && data->playScreen)
+        OpenResultWindow(TextOrEmpty(engine, "LEVEL_COMPLETE_RESOURCE"), -110.0f);
+    else
+        OpenResultWindow(TextOrEmpty(engine, "LEVELCOMPLETE"), -70.0f);
     SPlayerProfile* player = data ? data->GetCurrentPlayer() : nullptr;
     if (player && field) player->AdvanceLevel(MAGIC_PLACE_REPLACE, static_cast<unsigned>(field->levelIndex));
     if (CAudioManager* audio = Match3Audio(engine)) audio->PlaySound("HistoryCreate", false);

@@ -19,10 +19,9 @@ namespace {
 
 constexpr float kQuarterTurn = 1.5707964f;
 constexpr float kLastTurn = 4.712389f;
-// A hand lays a piece only roughly beside its neighbour: a quarter of the
-// step between their homes still joins, and never less than 4 px.
-constexpr float kJoinFraction = 0.25f;
-constexpr float kLeastJoinError = 4.0f;
+// Pixels the corners' distances may be off their homes' in x and y
+// together; tested every frame, so a piece dragged across its place joins.
+constexpr float kJoinError = 4.0f;
 constexpr float kScreenWidth = 800.0f;
 constexpr float kScreenHeight = 600.0f;
 
@@ -175,10 +174,9 @@ CPuzzleEntity* CPuzzleEntity::JoinNearNeighbour() {
         other->GetCorner(nx, ny);
         // Distances only: a piece on the mirror side joins too and the next
         // group move puts it on its home side.
-        const float stepX = std::fabs(homeX - other->homeX), stepY = std::fabs(homeY - other->homeY);
-        const float ex = std::fabs(cx - nx) - stepX;
-        const float ey = std::fabs(cy - ny) - stepY;
-        if (std::fabs(ex) + std::fabs(ey) < std::max(kLeastJoinError, kJoinFraction * (stepX + stepY))) {
+        const float ex = std::fabs(cx - nx) - std::fabs(homeX - other->homeX);
+        const float ey = std::fabs(cy - ny) - std::fabs(homeY - other->homeY);
+        if (std::fabs(ex) + std::fabs(ey) < kJoinError) {
             other->Join(this);
             Join(other);
             if (field) field->CheckComplete();

@@ -24,9 +24,9 @@ public:
 
     // JoinNearNeighbour.
     void Update(float dt) override;
-    // Joins the first unturned neighbour lying near its home distance (a
-    // quarter of the step between their homes) and returns it, or null.
-    // Joining moves nothing: a dragged group is set in place as it is drawn.
+    // Joins the first unturned neighbour whose corner lies within 4 px (x and
+    // y errors added) of its home distance and returns it, or null. Joining
+    // moves nothing: the next move of the group sets it in place.
     CPuzzleEntity* JoinNearNeighbour();
     // Follows the mouse while grabbed, then draws.
     void Render() override;

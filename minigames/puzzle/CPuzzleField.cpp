@@ -190,17 +190,6 @@ void CPuzzleField::Drop(float x, float y) {
     // The moves before a release in the same frame were never drawn: the
     // piece goes where the pointer let go.
     piece->DragTo(x, y);
-    // A group laid down near a neighbour joins it now and goes to its exact
-    // place beside it, as a dragged group does; once let go nothing else
-    // would set it there.
-    for (CPuzzleEntity* laid : GroupOf(piece)) {
-        CPuzzleEntity* neighbour = laid->JoinNearNeighbour();
-        if (!neighbour) continue;
-        for (CPuzzleEntity* p : pieces) p->moved = false;
-        neighbour->moved = true;
-        neighbour->MoveGroup();
-        break;
-    }
     for (CPuzzleEntity* p : pieces) p->grabbed = false;
     piece->SetGrabbed(false);
     MoveGroupOffKeepClear(piece);

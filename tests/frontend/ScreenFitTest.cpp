@@ -77,13 +77,11 @@
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/bricks/CBrickMapIcon.h"
 #include "minigames/kit/CLevelMapLabel.h"
-#include "minigames/match3/CMatch3Field.h"
 #include "minigames/match3/CMatch3Screen.h"
 #include "minigames/match3/CMiniGameMapIcon.h"
 #include "minigames/match3/CStoneEntity.h"
 #include "minigames/match3/Match3LevelReading.h"
 #include "minigames/match3/CStartMiniGameScreen.h"
-#include "minigames/match3/WinningsText.h"
 #include "minigames/compare/CBttnCompare.h"
 #include "minigames/compare/CompareSpots.h"
 #include "framework/gui/LookupText.h"
@@ -2162,8 +2160,7 @@ struct PlacedMessage {
     const char* what;
     // The source that opens it.
     const char* source;
-    // kMatch3Won: the head line's key, then the goods as the code lists them.
-    enum Kind { kPlain, kGomoku, kLevelNote, kNewCouple, kMatch3Won } kind;
+    enum Kind { kPlain, kGomoku, kLevelNote, kNewCouple } kind;
     std::vector<const char*> pieces;
     float textY, okY;
 };
@@ -2171,24 +2168,6 @@ struct PlacedMessage {
 // The largest numbers a text may be filled with: a sprout level's score, a
 // gomoku board's eggs.
 constexpr int kWidestNumber = 9999;
-// Every kind a match-3 level can pay, in two-figure counts.
-SCargo Match3WidestWinnings() {
-    SCargo won;
-    won.Wood = won.Stones = won.Skines = 99;
-    won.Banans = won.Coco = won.Fish = 99.0f;
-    return won;
-}
-
-// The match-3 win window as the game fills it.
-CWinMiniGameScreen* PutUpMatch3Win(Stage& stage, const char* headKey, const SCargo& won) {
-    auto* w = new CWinMiniGameScreen("WinScreen", nullptr);
-    const std::string head = TextOrEmpty(stage.app, headKey);
-    w->SetText(head, hgeVector(0.0f, -110.0f));
-    w->text->text = WinningsText(*w->text, head, TextOrEmpty(stage.app, "TEXT_MATCH3_COLLECTED"),
-                                 CMatch3Field::DescribeWinnings(stage.app, won));
-    return w;
-}
-
 std::vector<PlacedMessage> EveryPlacedMessage() {
     using M = PlacedMessage;
     const char* const saveReason = "\nrename data/Map/island_1.xml: No space left on device";
@@ -2235,10 +2214,9 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
         {"one-level game won", "minigames/kit/COneLevelScreen.cpp", M::kPlain, {"LEVELCOMPLETE"}, -110, 0},
         {"one-level game won on the island", "minigames/kit/COneLevelScreen.cpp", M::kPlain,
          {"LEVEL_COMPLETE_SKILL"}, -110, 0},
-        // With the longest list of what a level pays.
-        {"match-three won on the island", "minigames/match3/CTheGameScreen.cpp", M::kMatch3Won,
+        {"match-three won on the island", "minigames/match3/CTheGameScreen.cpp", M::kPlain,
          {"LEVEL_COMPLETE_RESOURCE"}, -110, 0},
-        {"match-three won", "minigames/match3/CTheGameScreen.cpp", M::kMatch3Won, {"LEVELCOMPLETE"}, -110, 0},
+        {"match-three won", "minigames/match3/CTheGameScreen.cpp", M::kPlain, {"LEVELCOMPLETE"}, -70, 0},
         {"match-three lost", "minigames/match3/CTheGameScreen.cpp", M::kPlain, {"GAME_OVER"}, -70, 0},
         {"match-three level unread", "minigames/match3/CTheGameScreen.cpp", M::kPlain,
          {"TEXT_MATCH3_LEVEL_NOT_READ"}, -70, 0},
@@ -2320,9 +2298,6 @@ CScreenEntity* PutUpMessage(Stage& stage, const PlacedMessage& m) {
     switch (m.kind) {
     case PlacedMessage::kNewCouple:
         return stage.Add(new CNewPairHumanScreen, 39.0f);
-    case PlacedMessage::kMatch3Won:
-        shown = PutUpMatch3Win(stage, m.pieces.front(), Match3WidestWinnings());
-        break;
     case PlacedMessage::kGomoku: {
         auto* w = new CWinGomokuScreen("WinScreenGomoku", nullptr);
         w->SetText(text, hgeVector(0.0f, m.textY));
@@ -2362,64 +2337,6 @@ TEST_F(TaskWindowFitTest, EveryMessageWindowKeepsItsTextClearOfItsOkButton) {
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
             return Root(t.owner) == window && !t.ink.empty() && !dynamic_cast<CMyButtonEntity*>(t.owner);
         })) << "no text shown";
-        for (const std::string& p : problems) ADD_FAILURE() << p;
-    }
-}
-
-// The words of a drawn line: its letters' ink split where the gap between
-// two letters is wider than a fifth of the line's height (a space).
-int WordsOn(const Text& t) {
-    std::vector<std::pair<float, float>> letters;
-    for (size_t i = 0; i + 3 < t.ink.size(); i += 4) {
-        float x0 = 1e9f, x1 = -1e9f;
-        for (size_t k = i; k < i + 4; ++k) x0 = std::min(x0, t.ink[k].x), x1 = std::max(x1, t.ink[k].x);
-        letters.push_back({x0, x1});
-    }
-    std::sort(letters.begin(), letters.end());
-    const float space = 0.2f * (t.Max().y - t.Min().y);
-    int words = letters.empty() ? 0 : 1;
-    float right = letters.empty() ? 0.0f : letters.front().second;
-    for (const auto& [x0, x1] : letters) {
-        if (x0 - right > space) ++words;
-        right = std::max(right, x1);
-    }
-    return words;
-}
-
-// The match-3 win window's list of goods: a player saw "+3 skin" broken with
-// its word alone on the next line. No line of the list holds a lone word.
-TEST_F(TaskWindowFitTest, Match3WinListKeepsEachCountWithItsGood) {
-    SCargo reported;
-    reported.Wood = 3, reported.Stones = 2, reported.Skines = 3;
-    SCargo fish;
-    fish.Fish = 1;
-    const struct {
-        const char* what;
-        const char* headKey;
-        SCargo won;
-    } cases[] = {
-        {"as reported, on the island", "LEVEL_COMPLETE_RESOURCE", reported},
-        {"as reported", "LEVELCOMPLETE", reported},
-        {"every good, on the island", "LEVEL_COMPLETE_RESOURCE", Match3WidestWinnings()},
-        {"one good", "LEVELCOMPLETE", fish},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        stage->Clear();
-        Island(*stage);
-        CWinMiniGameScreen* w = PutUpMatch3Win(*stage, c.headKey, c.won);
-        stage->Add(w, 46.0f);
-        stage->Settle();
-        Measure();
-        CheckTextsInFrames();
-        CheckTextsClearOfTheirButtons(w);
-        int lines = 0;
-        for (const Text& t : texts) {
-            if (t.owner != w->text || t.ink.empty()) continue;
-            ++lines;
-            EXPECT_GE(WordsOn(t), 2) << Describe(t) << " holds a lone word";
-        }
-        EXPECT_GE(lines, 2) << "no list under the head line";
         for (const std::string& p : problems) ADD_FAILURE() << p;
     }
 }
@@ -3098,9 +3015,10 @@ TEST_F(NewcomerFitTest, TwoOffViewArrowsInOneDirectionStandApartOnTheScreen) {
     }
 }
 
-// While the Skip bar charges a click on it does nothing: its caption says
-// so, and says Skip once the bar is full.
-TEST_F(NewcomerFitTest, TheChargingSkipBarSaysWhyAClickWaits) {
+// While the Skip button charges a click on it does nothing: its caption
+// says what to wait for, the button itself filling (there is no other bar),
+// and says Skip once it is full.
+TEST_F(NewcomerFitTest, TheChargingSkipButtonSaysItWorksOnceItFills) {
     ASSERT_NE(Island(*stage), nullptr);
     auto* game = stage->Add(new CAnimalsScreen, 47.0f);
     stage->Settle();
@@ -3113,7 +3031,11 @@ TEST_F(NewcomerFitTest, TheChargingSkipBarSaysWhyAClickWaits) {
     EXPECT_EQ(skip->ShownCaptionKey(), "SKIP");
     const char* said = LookupText(stage->app, charging);
     ASSERT_NE(said, nullptr) << charging;
-    EXPECT_NE(std::string(said).find("full"), std::string::npos) << said;
+    const std::string words = said;
+    EXPECT_NE(words.find("Skip"), std::string::npos) << words;
+    EXPECT_NE(words.find("button"), std::string::npos) << words;
+    EXPECT_NE(words.find("fill"), std::string::npos) << words;
+    EXPECT_EQ(words.find("bar"), std::string::npos) << words;
 }
 
 // Every mini-game's Skip button, opened from the island and charging: its

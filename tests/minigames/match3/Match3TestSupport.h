@@ -48,7 +48,6 @@ protected:
     std::string Strings() const override {
         return "[HGESTRINGTABLE]\nTEXT_MATCH3_COCO_BONUS=\"coconut\"\n"
                "TEXT_MATCH3_WOOD_BONUS=\"wood\"\nLEVELCOMPLETE=\"done\"\n"
-               "TEXT_MATCH3_COLLECTED=\"Collected:\"\nTEXT_MATCH3_COLLECTED_NOTHING=\"nothing\"\n"
                "LEVEL_COMPLETE_RESOURCE=\"done, paid\"\nGAME_OVER=\"lost\"\n"
                "TEXT_MATCH3_LEVEL_NOT_READ=\"unread\"\nTEXT_MATCH3_LEVEL=\"Level\"\n"
                "TEXT_HINT_STONE_DESTROY=\"stone hint\"\nTEXT_HINT_MACTH3_CHAIN=\"chain hint\"\n"

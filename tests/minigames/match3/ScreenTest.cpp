@@ -24,9 +24,9 @@ protected:
     }
 
     // A game screen with a swap field on a 3 x 3 board holding one stone
-    // (paying its content) under an 'a' in a column of a's, level index n; in
+    // (paying one wood) under an 'a' in a column of a's, level index n; in
     // play at once.
-    CMatch3Screen* MakeScreen(int levelIndex, const std::string& content = "wood") {
+    CMatch3Screen* MakeScreen(int levelIndex) {
         screen = new CMatch3Screen("Match3Screen");
         screen->SetLayer(15);
         Manager()->Add(screen);
@@ -40,7 +40,7 @@ protected:
         }
         auto stone = std::make_unique<SStoneType>();
         stone->stoneChar = '1';
-        stone->content = content;
+        stone->content = "wood";
         f->stoneTypes.push_back(std::move(stone));
         f->SetSize(3, 3);
         const char* rows[] = {"bab", "c1c", "dad"};
@@ -79,40 +79,49 @@ protected:
 
 }  // namespace
 
-// The window says what the level paid, under its head line: the stone's
-// reward, or nothing for a stone without one.
-TEST_F(ScreenTest, WinWindowTextAndOffsetDependOnThePlayRoot)
+// The result window's text and its place: on the island a won level says
+// its winnings went to the stock; from the menu nothing is paid, so it says
+// only that the level is complete, and it stands lower, as the lost window.
+// The field never loses by itself (no time-out): its report is made here.
+TEST_F(ScreenTest, ResultWindowTextAndOffsetFollowTheResultAndThePlayRoot)
 {
     const struct {
         const char* what;
         bool withRoot;
-        const char* content;
+        bool won;
         const char* text;
+        float offsetY;
+        const char* sound;
     } cases[] = {
-        {"without a play root", false, "wood", "done\nCollected: +1 wood"},
-        {"with a play root", true, "wood", "done, paid\nCollected: +1 wood"},
-        {"a stone that pays nothing", true, "", "done, paid\nCollected: nothing"},
+        {"won, with a play root", true, true, "done, paid", -110.0f, "HistoryCreate"},
+        {"won, without a play root", false, true, "done", -70.0f, "HistoryCreate"},
+        {"lost", false, false, "lost", -70.0f, "LifeLost"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const bool withRoot = c.withRoot;
-        const bool paying = *c.content != 0;
-        std::unique_ptr<CPlayScreen> root(withRoot ? new CPlayScreen : nullptr);
+        std::unique_ptr<CPlayScreen> root(c.withRoot ? new CPlayScreen : nullptr);
         const SCargo before = GetGameData()->GetCurrentPlayer()->Cargo;
-        const int sounds = Played("HistoryCreate");
-        MakeScreen(0, c.content);
-        CWinMiniGameScreen* window = Win();
+        const int sounds = Played(c.sound);
+        MakeScreen(0);
+        CWinMiniGameScreen* window = nullptr;
+        if (c.won) {
+            window = Win();
+        } else {
+            screen->OnLevelFailed();
+            window = screen->resultWindow;
+        }
         ASSERT_NE(nullptr, window);
         EXPECT_EQ("WinScreen", window->name);
         EXPECT_FLOAT_EQ(42.0f, window->layer);
         EXPECT_EQ(c.text, window->text->text);
-        EXPECT_FLOAT_EQ(-110.0f, window->text->y);
-        EXPECT_EQ(1, Played("HistoryCreate") - sounds);
+        EXPECT_FLOAT_EQ(c.offsetY, window->text->y);
+        EXPECT_EQ(1, Played(c.sound) - sounds);
         // Paid once, and only with a play root.
-        EXPECT_EQ(before.Wood + (withRoot && paying ? 1 : 0), GetGameData()->GetCurrentPlayer()->Cargo.Wood);
+        const int paid = c.withRoot && c.won ? 1 : 0;
+        EXPECT_EQ(before.Wood + paid, GetGameData()->GetCurrentPlayer()->Cargo.Wood);
         RunFor(1.0f);
-        EXPECT_EQ(before.Wood + (withRoot && paying ? 1 : 0), GetGameData()->GetCurrentPlayer()->Cargo.Wood);
-        EXPECT_EQ(1, GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_REPLACE)->level_cur);
+        EXPECT_EQ(before.Wood + paid, GetGameData()->GetCurrentPlayer()->Cargo.Wood);
+        EXPECT_EQ(c.won ? 1 : 0, GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_REPLACE)->level_cur);
         window->Kill();
         screen->Kill();
         Frame();

@@ -21,19 +21,19 @@ constexpr float kQuarter = 1.5707964f;
 class PuzzleFieldTest : public PuzzleTest {
 protected:
     // A field whose pieces lie at the given places, unturned, with their
-    // grid neighbours linked; homes tile 80 x 80 from (100, 100).
+    // grid neighbours linked; homes tile `step` x `step` from (100, 100).
     struct SPlace {
         int kx, ky;
         float x, y;
     };
-    CPuzzleField* MakeField(std::initializer_list<SPlace> places) {
+    CPuzzleField* MakeField(std::initializer_list<SPlace> places, float step = 80.0f) {
         if (field) field->Kill();
         Frame();
         field = new CPuzzleField(&reports);
         Manager()->Add(field);
         for (const SPlace& p : places) {
             CPuzzleEntity* piece = field->AddPiece("Piece", p.kx, p.ky);
-            piece->SetHome(100.0f + 80.0f * static_cast<float>(p.kx), 100.0f + 80.0f * static_cast<float>(p.ky));
+            piece->SetHome(100.0f + step * static_cast<float>(p.kx), 100.0f + step * static_cast<float>(p.ky));
         }
         engine->hge->Random_Seed(3);
         field->Shuffle();
@@ -72,27 +72,32 @@ protected:
     CPuzzleField* field = nullptr;
 };
 
-TEST_F(PuzzleFieldTest, NeighboursJoinWithinAQuarterOfTheirHomeDistanceWhenUnturned) {
+// The corners' distances may be off their homes' by less than 4 px, the x
+// and y errors added.
+TEST_F(PuzzleFieldTest, NeighboursJoinWithinFourPixelsOfTheirHomeDistanceWhenUnturned) {
     const struct {
         const char* what;
+        float step;  // between the homes
         float dx, dy;
         int turnsOfSecond;
         bool joins;
     } cases[] = {
-        {"80 + 1 apart across, 2 down: error 3", 81.0f, 2.0f, 0, true},
-        {"82 across, 1 down: error 3", 82.0f, 1.0f, 0, true},
-        {"83 across, 1 down: error 4", 83.0f, 1.0f, 0, true},
-        {"92 across, 7 down: error 19", 92.0f, 7.0f, 0, true},
-        {"95 across, 5 down: error 20, a quarter of the step", 95.0f, 5.0f, 0, false},
-        {"70 across, 12 up: error 22", 70.0f, -12.0f, 0, false},
-        {"mirror side, exact distance", -80.0f, 0.0f, 0, true},
-        {"turned neighbour at its exact offset", 80.0f, 0.0f, 1, false},
-        {"turned twice at its exact offset", 80.0f, 0.0f, 2, false},
+        {"homes 100 apart, 98 across and 1 down: error 3", 100.0f, 98.0f, 1.0f, 0, true},
+        {"homes 100 apart, 97 across and 1 down: error 4", 100.0f, 97.0f, 1.0f, 0, false},
+        {"homes 100 apart, 102 across and 1 up: error 3", 100.0f, 102.0f, -1.0f, 0, true},
+        {"homes 100 apart, 100 across and 4 down: error 4", 100.0f, 100.0f, 4.0f, 0, false},
+        {"80 + 1 apart across, 2 down: error 3", 80.0f, 81.0f, 2.0f, 0, true},
+        {"82 across, 1 down: error 3", 80.0f, 82.0f, 1.0f, 0, true},
+        {"83 across, 1 down: error 4", 80.0f, 83.0f, 1.0f, 0, false},
+        {"92 across, 7 down: error 19", 80.0f, 92.0f, 7.0f, 0, false},
+        {"mirror side, exact distance", 80.0f, -80.0f, 0.0f, 0, true},
+        {"turned neighbour at its exact offset", 80.0f, 80.0f, 0.0f, 1, false},
+        {"turned twice at its exact offset", 80.0f, 80.0f, 0.0f, 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // A third piece far away keeps the field from completing.
-        MakeField({{0, 0, 300.0f, 300.0f}, {1, 0, 300.0f + c.dx, 300.0f + c.dy}, {2, 0, 700.0f, 100.0f}});
+        MakeField({{0, 0, 300.0f, 300.0f}, {1, 0, 300.0f + c.dx, 300.0f + c.dy}, {2, 0, 700.0f, 100.0f}}, c.step);
         for (int i = 0; i < c.turnsOfSecond; ++i) Piece(1)->Rotate();
         const int couplings = Played("PuzzleCoupling");
         Frame();
@@ -400,7 +405,8 @@ TEST_F(PuzzleFieldTest, ScatteredPiecesStayOnTheScreenAndOffTheKeepClearBox) {
 // Two pieces laid side by side by hand join: the piece is taken off its
 // centre, walked there through whole-pixel mouse steps frame by frame and
 // dropped; also after being turned upright by right clicks first, and on
-// the mirror side. Beyond the rule's error it stays apart.
+// the mirror side. Beyond the rule's error it stays apart. Joining moves
+// neither piece; the next move of the group sets them exactly side by side.
 TEST_F(PuzzleFieldTest, APieceLaidBySideByHandJoinsItsNeighbour) {
     const struct {
         const char* what;
@@ -412,10 +418,9 @@ TEST_F(PuzzleFieldTest, APieceLaidBySideByHandJoinsItsNeighbour) {
         {"to the right, 1 px wide and 2 px low", 1, 0, 81.0f, 2.0f, true},
         {"to the right after three right clicks", 1, 1, 80.0f, -1.0f, true},
         {"on the mirror side", 1, 0, -79.0f, 1.0f, true},
-        {"to the right, 3 px wide and 2 px low", 1, 0, 83.0f, 2.0f, true},
-        {"to the right, 12 px wide and 6 px low, as a hand lays it", 1, 0, 92.0f, 6.0f, true},
-        {"to the right, 10 px narrow and 7 px high", 1, 0, 70.0f, -7.0f, true},
-        {"15 px wide and 8 px low: a quarter of the piece off", 1, 0, 95.0f, 8.0f, false},
+        {"to the right, 2 px narrow and 1 px high", 1, 0, 78.0f, -1.0f, true},
+        {"to the right, 3 px wide and 2 px low", 1, 0, 83.0f, 2.0f, false},
+        {"to the right, 12 px wide and 6 px low", 1, 0, 92.0f, 6.0f, false},
         {"below it instead of beside it", 1, 0, 0.0f, 80.0f, false},
         {"a piece of another column laid beside it", 2, 0, 80.0f, 0.0f, false},
     };
@@ -446,11 +451,72 @@ TEST_F(PuzzleFieldTest, APieceLaidBySideByHandJoinsItsNeighbour) {
         EXPECT_EQ(c.joins, Joined(Piece(0), laid));
         EXPECT_EQ(c.joins, Joined(laid, Piece(0)));
         if (!c.joins) continue;
-        // Joined, the two lie exactly side by side, the right piece on the right.
+        ExpectCornerOffset(Piece(0), laid, c.dx, c.dy);
+        // Taken again: the two lie exactly side by side, the right piece on the right.
+        Press(HGEK_LBUTTON, toX, toY);
+        MoveMouse(toX + 5.0f, toY + 5.0f);
+        Frame();
+        Release(HGEK_LBUTTON);
+        ExpectCornerOffset(Piece(0), Piece(1), 80.0f, 0.0f);
+    }
+}
+
+// A hand carries a piece towards its neighbour in small steps and does not
+// stop exactly at its place: the piece joins as it passes there, and from
+// then on the neighbour goes with it, exactly beside it.
+TEST_F(PuzzleFieldTest, APieceCarriedAcrossItsPlaceInSmallStepsJoinsAsItPasses) {
+    const struct {
+        const char* what;
+        float fromX, fromY;               // where it starts from piece 0
+        std::vector<float> stepX, stepY;  // the hand's moves, repeated
+    } cases[] = {
+        {"from the right, 1 px a frame", 200.0f, 0.0f, {-1.0f}, {0.0f}},
+        {"from the right, 3 px a frame, 2 px low", 200.0f, 2.0f, {-3.0f}, {0.0f}},
+        {"from far right, 1 to 6 px a frame, wobbling 1 px", 230.0f, 1.0f, {-2.0f, -5.0f, -1.0f, -6.0f, -3.0f},
+         {1.0f, -1.0f, 0.0f, 0.0f, 0.0f}},
+        {"from below right, 2 across and 2 up a frame", 180.0f, 100.0f, {-2.0f}, {-2.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The last two, far apart, keep the field from completing.
+        MakeField({{0, 0, 300.0f, 300.0f},
+                   {1, 0, 300.0f + c.fromX, 300.0f + c.fromY},
+                   {3, 3, 700.0f, 80.0f},
+                   {3, 2, 700.0f, 520.0f}});
+        Frame();
+        ASSERT_FALSE(Joined(Piece(0), Piece(1)));
+        const int couplings = Played("PuzzleCoupling");
+        // Taken 57 px right of and 27 px below its corner.
+        float x = 300.0f + c.fromX + 17.0f, y = 300.0f + c.fromY - 13.0f;
+        Press(HGEK_LBUTTON, x, y);
+        ASSERT_TRUE(Piece(1)->grabbed);
+        // On past its place by 30 px at least, the pair dragged along. A
+        // frame tests the join where the last one left the piece.
+        bool passed = false;
+        float joinedAt = -1.0f;
+        for (size_t i = 0; !passed || x > 300.0f + 17.0f + 80.0f - 30.0f; ++i) {
+            float cx, cy;
+            Piece(1)->GetCorner(cx, cy);
+            x += c.stepX[i % c.stepX.size()];
+            y += c.stepY[i % c.stepY.size()];
+            MoveMouse(x, y);
+            Frame();
+            if (joinedAt < 0.0f && Joined(Piece(1), Piece(0)))
+                joinedAt = std::fabs(cx - 340.0f) + std::fabs(cy - 260.0f);
+            passed |= x < 300.0f + 17.0f + 80.0f;
+            ASSERT_LT(i, 400u);
+        }
+        EXPECT_LT(joinedAt, 4.0f) << "joined " << joinedAt << " px off its place";
+        EXPECT_GE(joinedAt, 0.0f) << "never joined";
+        EXPECT_TRUE(Joined(Piece(0), Piece(1)));
+        EXPECT_TRUE(Joined(Piece(1), Piece(0)));
+        EXPECT_EQ(couplings + 1, Played("PuzzleCoupling"));
+        Release(HGEK_LBUTTON);
+        Frame();
+        ExpectCornerOffset(Piece(0), Piece(1), 80.0f, 0.0f);
+        float ax, ay;
         Piece(0)->GetCorner(ax, ay);
-        laid->GetCorner(bx, by);
-        EXPECT_FLOAT_EQ(bx - ax, 80.0f);
-        EXPECT_FLOAT_EQ(by - ay, 0.0f);
+        EXPECT_LT(ax, 260.0f - 20.0f) << "carried along past its place";
     }
 }
 
