@@ -61,6 +61,8 @@
 #include "editor/CMapListScreen.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/COptionsScreen.h"
+#include "frontend/CQuestionContScreen.h"
+#include "framework/gui/CQuestionScreen.h"
 #include "hud/tools/CTakeToolsScreen.h"
 #include "editor/CMapEditorScreen.h"
 #include "minigames/sprout/CButterfly.h"
@@ -2984,6 +2986,56 @@ TEST_F(NewcomerFitTest, TheNewPlayerWindowFromThePlayersListShowsOneWindowNotTwo
         EXPECT_GT(DrawnOf(players), 0) << "the players list not back";
         EXPECT_TRUE(players->IsShown());
         EXPECT_FALSE(players->okButton->IsPaused()) << "the list's buttons still paused";
+    }
+}
+
+// "Start a new game?" over "Continue?": both frames showed, one around the
+// other. While the delete question is up nothing of the continue question
+// shows; a no brings it back whole, answering the mouse; a yes or Escape
+// closes both without showing it again.
+TEST_F(NewcomerFitTest, TheDeleteQuestionOverTheContinueQuestionShowsOneQuestionNotTwo) {
+    const struct {
+        const char* what;
+        std::function<void(CQuestionScreen&)> answer;
+        bool continueBack;
+    } cases[] = {
+        {"no: keep the saved game", [](CQuestionScreen& q) { q.OnButtonPressed(q.noButton->GetName()); }, true},
+        {"yes: start a new game", [](CQuestionScreen& q) { q.OnButtonPressed(q.yesButton->GetName()); }, false},
+        {"Escape",
+         [&](CQuestionScreen&) {
+             hge_test::PushKey(HGEK_ESCAPE, true);
+             stage->Frame(0.05f);
+             hge_test::PushKey(HGEK_ESCAPE, false);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        stage->Profiles({"KAI"});
+        stage->Menu();
+        stage->Settle();
+        auto* cont = stage->Add(new CQuestionContScreen("CONT", nullptr), 15.0f);
+        stage->Settle();
+        ASSERT_GT(DrawnOf(cont), 0) << "the continue question not drawn";
+        cont->OnButtonPressed("NO");
+        stage->Settle();
+        auto* question = stage->Last<CQuestionScreen>();
+        ASSERT_NE(question, nullptr);
+        ASSERT_GT(DrawnOf(question), 0) << "the delete question not drawn";
+        EXPECT_EQ(DrawnOf(cont), 0) << "the continue question shows round the delete question";
+        c.answer(*question);
+        // Every frame of the delete question's fade-out, and after.
+        for (int i = 0; i < 20; ++i) {
+            stage->Frame(0.05f);
+            if (!c.continueBack) {
+                EXPECT_EQ(DrawnOf(cont), 0) << "the closed continue question shows again";
+            }
+        }
+        if (!c.continueBack) continue;
+        EXPECT_GT(DrawnOf(cont), 0) << "the continue question not back";
+        EXPECT_TRUE(cont->IsShown());
+        EXPECT_FALSE(cont->yesButton->IsPaused()) << "the continue question's buttons still paused";
     }
 }
 
