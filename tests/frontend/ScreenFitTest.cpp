@@ -2605,16 +2605,48 @@ protected:
 
     void ExpectBarStandsOutFromTheGround(CProgressBuildEntity& progress, const Box& bar);
 
-    // The mini-game menu's game name lies over no picture button of the menu:
-    // not across a tile's frame, its own or a neighbour's.
-    void CheckGameNameOffTiles() {
+    // The mini-game menu names each game just under its picture: the name's
+    // letters start 1 to 6 px below the picture's ink, their middle within
+    // its width, and every other picture and button stands twice as far
+    // from them (8 px at the least), so the name reads as its own picture's.
+    // No name lies over a picture, across its frame or a neighbour's.
+    void CheckGameNamesUnderTheirPictures() {
+        constexpr float kLeastBelow = 1.0f, kMostBelow = 6.0f, kLeastToOthers = 8.0f;
+        auto menuText = [](const Text& t) {
+            return !t.ink.empty() && dynamic_cast<CMiniGameScreen*>(Root(t.owner)) && !OnAButton(t.owner);
+        };
         for (const Text& t : texts) {
-            if (t.ink.empty() || !dynamic_cast<CMiniGameScreen*>(Root(t.owner)) || dynamic_cast<CMyButtonEntity*>(t.owner))
-                continue;
+            if (!menuText(t)) continue;
             for (const Frame& b : buttons) {
                 const Box common = t.InkBox().Common(b.ink);
                 if (Root(b.owner) == Root(t.owner) && !common.Empty() && common.x1 - common.x0 > 1.0f)
                     problems.push_back(Describe(t) + " lies over the " + Describe(b));
+            }
+        }
+        for (const Frame& picture : buttons) {
+            if (picture.ink.Empty() || !dynamic_cast<CButtonMiniGameEntity*>(picture.owner) ||
+                !dynamic_cast<CMiniGameScreen*>(Root(picture.owner)))
+                continue;
+            const Text* name = nullptr;
+            for (const Text& t : texts) {
+                if (!menuText(t)) continue;
+                const Box ink = t.InkBox();
+                const float below = ink.y0 - picture.ink.y1, middle = (ink.x0 + ink.x1) / 2;
+                if (below >= kLeastBelow && below <= kMostBelow && middle > picture.ink.x0 && middle < picture.ink.x1)
+                    name = &t;
+            }
+            if (!name) {
+                problems.push_back("no name 1 to 6 px under the " + Describe(picture));
+                continue;
+            }
+            const float own = name->InkBox().y0 - picture.ink.y1;
+            for (const Frame& other : buttons) {
+                if (&other == &picture || other.ink.Empty() || Root(other.owner) != Root(picture.owner)) continue;
+                const float gap = Gap(name->InkBox(), other.ink);
+                if (gap < std::max(kLeastToOthers, 2.0f * own))
+                    problems.push_back(Describe(*name) + ", " + std::to_string(own) + " px under the " +
+                                       Describe(picture) + ", comes within " + std::to_string(gap) + " px of the " +
+                                       Describe(other));
             }
         }
     }
@@ -2671,8 +2703,9 @@ TEST_F(NewcomerFitTest, LightGroundsReadControlsLevelAndNoButtonOverAnotherScree
                                  screen->taskButton->Resume();
                              }
                          }});
+    cases.push_back({"mini-game menu, every game locked", [](Stage& s) { MiniGameMenu(s, false, true); }});
     for (int i = 0; i < kMiniGameButtonCount; ++i)
-        cases.push_back({std::string("mini-game menu naming ") + kMiniGameButtons[i].name, [i](Stage& s) {
+        cases.push_back({std::string("mini-game menu, the mouse on ") + kMiniGameButtons[i].name, [i](Stage& s) {
                              CMiniGameScreen* menu = MiniGameMenu(s, true, true);
                              s.Settle();
                              const CEntity* button = nullptr;
@@ -2698,7 +2731,7 @@ TEST_F(NewcomerFitTest, LightGroundsReadControlsLevelAndNoButtonOverAnotherScree
         CheckLettersOpen();
         CheckControlRows();
         CheckButtonsOffOtherWindows();
-        CheckGameNameOffTiles();
+        CheckGameNamesUnderTheirPictures();
         for (const std::string& p : problems) ADD_FAILURE() << p;
     }
 }

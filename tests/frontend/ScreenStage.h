@@ -1333,7 +1333,7 @@ inline std::vector<Screen> BuiltScreens() {
         {"minigames_locked_reminder", [](Stage& s) { MiniGameMenu(s, false, false); }},
         {"minigames_locked", [](Stage& s) { MiniGameMenu(s, false, true); }},
         {"minigames_open", [](Stage& s) { MiniGameMenu(s, true, false); }},
-        // The mouse on the gomoku picture names the game.
+        // The mouse on the gomoku picture: its highlighted look among the named pictures.
         {"minigames_named",
          [](Stage& s) {
              CMiniGameScreen* menu = MiniGameMenu(s, true, true);
