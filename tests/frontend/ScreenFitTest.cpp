@@ -1401,7 +1401,7 @@ TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
              stage->Settle();
              stage->Last<CStartHintMiniGameScreen>()->okButton->SetPosition(0.0f, 130.0f);
          },
-         {"comes within ", "px of the frame of 'OK'"}},
+         {"comes within 8.399994 px of the frame of 'OK'"}},
         {"the sprout's start label in the middle of the field",
          [&] {
              stage->Profiles({"KAI"});
