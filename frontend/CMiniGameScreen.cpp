@@ -144,7 +144,8 @@ CBestTextEntity* CMiniGameScreen::AddGameName(const SMiniGameButton& game, const
         y -= ink.y1;
         // A long name beside OK moves sideways until it stands clear of it.
         if (okButton && okButton->normalSprite) {
-            const float okW = okButton->normalSprite->GetWidth() / 2.0f, okH = okButton->normalSprite->GetHeight() / 2.0f;
+            const float okW = okButton->normalSprite->GetWidth() / 2.0f;
+            const float okH = okButton->normalSprite->GetHeight() / 2.0f;
             const float top = y + ink.y1, bottom = y + ink.y2;
             if (bottom > okButton->y - okH - kGameNameClearOfOk && top < okButton->y + okH + kGameNameClearOfOk) {
                 if (game.x < okButton->x)
