@@ -1,6 +1,7 @@
 // Free play of the eight mini-games from the main menu: one picture button
 // per game, locked while the current profile has not opened that game on the
-// island, and a reminder saying where locked games open. The games it starts
+// island, each named under its picture, and a reminder saying where locked
+// games open. The games it starts
 // run without a play root, so they pay nothing. Controls are manager
 // entities under the window; the pointers are plain.
 #pragma once
@@ -44,8 +45,9 @@ public:
     CButtonMiniGameEntity* compareButton = nullptr;
     CButtonMiniGameEntity* tailsButton = nullptr;
     CButtonMiniGameEntity* bricksButton = nullptr;
-    // The name of the game under the mouse, locked or not; empty elsewhere.
-    CBestTextEntity* gameName = nullptr;
+    // Each game's name just under its picture, locked or not, in the order
+    // of kMiniGameButtons.
+    std::array<CBestTextEntity*, kMiniGameButtonCount> gameNames{};
     // True when no reminder is due.
     bool messageDone = true;
     // The reminder waits for the top of the stack: under a started game it
@@ -57,7 +59,7 @@ private:
                                          float hitH, bool open, const hgeVector& lockOffset);
     void StartGame(int gameId);
     void ShowReminder();
-    void UpdateGameName();
+    CBestTextEntity* AddGameName(const SMiniGameButton& game, const CButtonMiniGameEntity& button);
     // In the order of kMiniGameButtons.
     std::array<CButtonMiniGameEntity*, kMiniGameButtonCount> GameButtons() const;
 };

@@ -1,6 +1,6 @@
 // The mini-game menu's picture buttons in the order they are made: name (also
 // the sprite's), place in the window, hit size, game id and the string key of
-// the game's name, shown under the button the mouse is on. The data check
+// the game's name, shown under its picture. The data check
 // reads the same table, so the pictures and the layout cannot drift apart.
 #pragma once
 

@@ -34,9 +34,10 @@ public:
     // Only stores: the next update starts a slide. A notice about another
     // member ends here: it told of the member no longer selected.
     void SetHuman(CHumanEntity* member) {
-        if (noticeAbout && noticeAbout != member) {
+        if ((noticeAbout && noticeAbout != member) || (noticeUntilSelected && member)) {
             noticeLeft = 0.0f;
             noticeAbout = nullptr;
+            noticeUntilSelected = false;
         }
         human = member;
     }
@@ -48,6 +49,13 @@ public:
         noticeKey = key;
         noticeLeft = kNoticeSeconds;
         noticeAbout = about;
+        noticeUntilSelected = false;
+    }
+    // A notice about a click made with nobody selected: it ends when a
+    // member is selected, whose own line then shows.
+    void ShowNoticeUntilSelected(const std::string& key) {
+        ShowNotice(key);
+        noticeUntilSelected = true;
     }
     bool IsNoticeShown() const { return noticeLeft > 0.0f; }
     void Update(float dt) override;
@@ -75,6 +83,8 @@ public:
     // The member the notice is about, or null for the tribe's; never read,
     // only compared.
     const CHumanEntity* noticeAbout = nullptr;
+    // Set by ShowNoticeUntilSelected.
+    bool noticeUntilSelected = false;
 
 private:
     void StartSlide(float to);

@@ -27,6 +27,7 @@
 #include "world/ClickOrderTable.h"
 #include "world/SCommand.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace OrbinFramework {
@@ -61,6 +62,21 @@ void TellWhyRefused(const CHumanEntity& human) {
                                                                   : nullptr;
     CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
     if (key && screen && screen->panel && screen->panel->statusLine) screen->panel->statusLine->ShowNotice(key, &human);
+}
+
+// A click on a building site with nobody selected: the status line says
+// that a member builds it, or that a task has still to allow it.
+void TellAboutSiteWithNobodySelected(const CTerrainEntity& world, int type) {
+    const char* notAllowed = NotAllowedSiteKey(type);
+    if (!notAllowed) return;
+    const bool allowed = !world.player || world.player->IsBuildAllowed(type);
+    CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+    CStatusHumanEntity* line = screen && screen->panel ? screen->panel->statusLine : nullptr;
+    if (!line) return;
+    if (allowed)
+        line->ShowNoticeUntilSelected("TEXT_SITE_NOBODY_SELECTED");
+    else
+        line->ShowNoticeUntilSelected(notAllowed);
 }
 
 // The first entity of the list that qualifies, passed over while the
@@ -236,6 +252,10 @@ void CTerrainEntity::OrderSelectedHumans(float) {
     const bool noSmallChild = CountSmallChildren() == 0;
     CAudioManager* audio = engine ? engine->audio : nullptr;
     const std::vector<CHumanEntity*> members = humans;
+    if (std::none_of(members.begin(), members.end(), [](const CHumanEntity* h) { return h->selected; })) {
+        if (click.target) TellAboutSiteWithNobodySelected(*this, click.type);
+        return;
+    }
     for (CHumanEntity* human : members) {
         if (!human->selected) continue;
         // On the way to make a child, while the island has none, a member

@@ -6,6 +6,7 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "hud/info/ObjectPanelTable.h"
 #include "objects/CCampEntity.h"
 #include "objects/CGrassEntity.h"
 #include "objects/CHutEntity.h"
@@ -76,10 +77,12 @@ float FruitLoadOf(const CObject* object) {
     return palm ? palm->GetFruitLoad() : -1.0f;
 }
 
-// A stage the player may not build: the question, and the no-build sign on
-// the site when the click was on its picture.
+// A stage the player may not build: the question, the status line saying a
+// task will allow it, and the no-build sign on the site when the click was on
+// its picture.
 void RefuseBuild(const SClick& c) {
     Ask(c);
+    if (const char* why = NotAllowedSiteKey(c.at.type)) c.human.SayOnStatusLine(why);
     if (!c.at.target) return;
     c.at.target->CreateNoBuildMarker();
     c.world.ShowFastHint(HINT_FAST_NO_BUILD, "TEXT_HINT_FAST_NO_BUILD", hgeVector(0, -25), true,
@@ -415,6 +418,11 @@ void RunClickOrder(CTerrainEntity& world, CHumanEntity& human, const SClickTarge
         row.act(c);
         return;
     }
+}
+
+const char* NotAllowedSiteKey(int type) {
+    const SObjectPanelRow* row = FindObjectPanelRow(type, false);
+    return row ? row->notAllowedKey : nullptr;
 }
 
 int CountClickOrderRows(int type) {

@@ -26,12 +26,12 @@ TEST(MiniGameMenuArt, EveryGameHasItsNameInTheStringTable) {
         EXPECT_NE(strings.find(std::string("\n") + b.nameKey + "=\""), std::string::npos) << b.nameKey;
 }
 
-// Every picture 80 x 70 (two halves of 70), a window of 780 x 440.
+// Every picture 80 x 64 (two halves of 64), a window of 780 x 440.
 SScriptArt GoodMiniGameMenuArt() {
     SScriptArt art;
     art.sprites["WindowOptimal"] = {780, 440, 390, 220, 0, false};
     art.sprites["IconLock"] = {64, 64, 32, 32, 0, false};
-    for (const auto& b : OrbinFramework::kMiniGameButtons) art.sprites[b.name] = {80, 140, 0, 0, 0, false};
+    for (const auto& b : OrbinFramework::kMiniGameButtons) art.sprites[b.name] = {80, 128, 0, 0, 0, false};
     return art;
 }
 
@@ -50,6 +50,10 @@ TEST(MiniGameMenuArt, EachRuleFailsOnABrokenFixture) {
              a.sprites["ButtonMiniGameAnimals"] = {100, 190, 0, 0, 0, false};
          },
          "\"ButtonMiniGameAnimals\" overlaps \"ButtonMiniGameGomoku\""},
+        // Animals ends 12 px below the window's middle; bricks, 76 px tall, starts at 32.
+        {"no room for a name between two pictures",
+         [](SScriptArt& a) { a.sprites["ButtonMiniGameBrick"] = {80, 152, 0, 0, 0, false}; },
+         "\"ButtonMiniGameAnimals\" leaves less than 22 px above \"ButtonMiniGameBrick\""},
         {"a picture outside the window",
          [](SScriptArt& a) { a.sprites["WindowOptimal"] = {500, 300, 250, 150, 0, false}; },
          "leaves the menu's window picture"},

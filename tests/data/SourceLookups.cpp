@@ -93,7 +93,7 @@ void SourceLookups::ScanText(const std::string& text, const std::string& path) {
         Call({"GetFont", "SetFont", "SetFontName"}, "", Font),
         Call({"GetString", "SetCaption"}, "", String),
         // The status line's notices.
-        Call({"ShowNotice", "SayOnStatusLine"}, "", String),
+        Call({"ShowNotice", "ShowNoticeUntilSelected", "SayOnStatusLine"}, "", String),
         // Texts the game shows by key, looked up beside the engine.
         Call({"LookupText", "TextOrEmpty"}, afterFirst, String),
         // A hint panel's text key follows the hint id.

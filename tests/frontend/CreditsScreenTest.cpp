@@ -3,6 +3,8 @@
 #include "framework/gui/CWindowEntity.h"
 #include "frontend/CCreditsScreen.h"
 
+#include <set>
+
 namespace frontend_test {
 namespace {
 
@@ -89,10 +91,21 @@ TEST_F(CreditsTest, ScrollStartsOverInTheFirstFrameBelowTheEnd) {
 TEST_F(CreditsTest, TheListIsDrawnInsideTheClippedBoxAndTheTitleAboveIt) {
     Open();
     // At the opening and mid-way, so that logos, captions and names all pass
-    // through the box (lines wholly out of it are not drawn).
-    for (float scroll : {credits->scroll, 100.0f, -700.0f}) {
-        SCOPED_TRACE(scroll);
-        credits->scroll = scroll;
+    // through the box. A line is drawn only while its whole cell stands in
+    // the box: each row counts the quads and the lines (by their tops) of
+    // what stands there, in the fixture's font, whose only letter is "A".
+    const struct {
+        const char* what;
+        float scroll;
+        size_t quads, lines;
+    } cases[] = {
+        {"the opening: the studio's logo, presents and the game's logo", credits->scroll, 3, 3},
+        {"presents, the game's logo, the producer's caption and its first name", 100.0f, 5, 4},
+        {"five lines of the sections", -700.0f, 12, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        credits->scroll = c.scroll;
         const auto draws = DrawsOf(credits);
         ASSERT_FALSE(draws.empty());
         // Title, clip, the list, reset.
@@ -106,7 +119,16 @@ TEST_F(CreditsTest, TheListIsDrawnInsideTheClippedBoxAndTheTitleAboveIt) {
         EXPECT_EQ(std::vector<int>(draws[resetAt].clip, draws[resetAt].clip + 4), (std::vector<int>{0, 0, 0, 0}));
         ASSERT_GT(clipAt, 0u);
         for (size_t i = 0; i < clipAt; ++i) EXPECT_LT(draws[i].quad.v[2].y, 110.0f) << "title below the box's top";
-        EXPECT_GT(resetAt - clipAt, 3u) << "the list draws what stands in the box";
+        std::set<float> tops;
+        for (size_t i = clipAt + 1; i < resetAt; ++i) {
+            const hgeQuad& q = draws[i].quad;
+            tops.insert(q.v[0].y);
+            // Wholly inside: nothing is cut at the box's edges.
+            EXPECT_GE(q.v[0].y, 110.0f);
+            EXPECT_LE(q.v[2].y, 440.0f);
+        }
+        EXPECT_EQ(resetAt - clipAt - 1, c.quads) << "the list draws what stands in the box";
+        EXPECT_EQ(tops.size(), c.lines);
     }
 }
 

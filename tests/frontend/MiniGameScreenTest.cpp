@@ -391,9 +391,9 @@ TEST_F(MiniGameScreenTest, VisitedButtonsComeBackUnpressed) {
     }
 }
 
-// The buttons are pictures: the one under the mouse, locked or open, has
-// its game's name written under it.
-TEST_F(MiniGameScreenTest, TheGameUnderTheMouseIsNamed) {
+// The buttons are pictures: each, locked or open, has its game's name written
+// under it all the time, with or without the mouse on it.
+TEST_F(MiniGameScreenTest, EveryGameIsNamedUnderItsPicture) {
     folder.Write("names.txt", "[HGESTRINGTABLE]\nTEXT_MINI_GAME_TAILS=\"Broken gem\"\n"
                               "TEXT_MINI_GAME_BRICKS=\"Bricks\"\n");
     engine->strings->Load(folder.File("names.txt"));
@@ -402,35 +402,29 @@ TEST_F(MiniGameScreenTest, TheGameUnderTheMouseIsNamed) {
     FadeIn();
     Key(HGEK_ENTER);  // closes the reminder
     Frames(12);
-    auto centre = [](const CGUIEntity* e) {
-        return std::make_pair((e->hitRect.x1 + e->hitRect.x2) / 2, (e->hitRect.y1 + e->hitRect.y2) / 2);
-    };
     const struct {
         const char* what;
-        const CGUIEntity* under;  // null: nowhere
-        std::string name;
-        float y;  // the name's y in the window: one place under the pictures, left of OK
+        const CGUIEntity* button;
+        const CBestTextEntity* name;
+        std::string text;
     } cases[] = {
-        {"an open game", menu->tailsButton, "Broken gem", 134},
-        {"a locked game", menu->bricksButton, "Bricks", 134},
-        {"beside the buttons", nullptr, "", 0},
-        {"the OK button", menu->okButton, "", 0},
+        {"an open game", menu->tailsButton, menu->gameNames[1], "Broken gem"},
+        {"a locked game", menu->bricksButton, menu->gameNames[7], "Bricks"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto [mx, my] = c.under ? centre(c.under) : std::make_pair(20.0f, 20.0f);
-        Frame(mx, my);
-        ASSERT_NE(menu->gameName, nullptr);
-        EXPECT_EQ(menu->gameName->text, c.name);
-        if (!c.name.empty()) {
-            EXPECT_FLOAT_EQ(menu->gameName->y, c.y);
-            EXPECT_GT(menu->gameName->GetAbsoluteOrder(), c.under->GetAbsoluteOrder()) << "drawn over the pictures";
+    const hgeRect& bricks = menu->bricksButton->hitRect;
+    for (const bool onBricks : {false, true}) {
+        Frame(onBricks ? (bricks.x1 + bricks.x2) / 2 : 20.0f, onBricks ? (bricks.y1 + bricks.y2) / 2 : 20.0f);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (onBricks ? ", the mouse on the bricks" : ", the mouse off the menu"));
+            ASSERT_NE(c.name, nullptr);
+            EXPECT_EQ(c.name->text, c.text);
+            EXPECT_TRUE(c.name->IsShown());
+            EXPECT_FLOAT_EQ(c.name->x, c.button->x) << "centred under its picture";
+            EXPECT_GT(c.name->y, c.button->y) << "below its picture's middle";
+            EXPECT_GT(c.name->GetAbsoluteOrder(), c.button->GetAbsoluteOrder()) << "drawn over the pictures";
         }
     }
-    // Under a started game the menu names nothing.
-    Click(menu->tailsButton);
-    Frame(centre(menu->bricksButton).first, centre(menu->bricksButton).second);
-    EXPECT_EQ(menu->gameName->text, "");
+    for (const CBestTextEntity* name : menu->gameNames) EXPECT_NE(name, nullptr);
 }
 
 // Free play pays nothing: each one-level game won from the menu leaves the

@@ -61,6 +61,8 @@
 #include "editor/CMapListScreen.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/COptionsScreen.h"
+#include "frontend/CQuestionContScreen.h"
+#include "framework/gui/CQuestionScreen.h"
 #include "hud/tools/CTakeToolsScreen.h"
 #include "editor/CMapEditorScreen.h"
 #include "minigames/sprout/CButterfly.h"
@@ -1397,7 +1399,7 @@ TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
              stage->Settle();
              stage->Last<CStartHintMiniGameScreen>()->okButton->SetPosition(0.0f, 130.0f);
          },
-         {"comes within ", "px of the frame of 'OK'"}},
+         {"comes within 8.399994 px of the frame of 'OK'"}},
         {"the sprout's start label in the middle of the field",
          [&] {
              stage->Profiles({"KAI"});
@@ -2520,16 +2522,48 @@ protected:
 
     void ExpectBarStandsOutFromTheGround(CProgressBuildEntity& progress, const Box& bar);
 
-    // The mini-game menu's game name lies over no picture button of the menu:
-    // not across a tile's frame, its own or a neighbour's.
-    void CheckGameNameOffTiles() {
+    // The mini-game menu names each game just under its picture: the name's
+    // letters start 1 to 6 px below the picture's ink, their middle within
+    // its width, and every other picture and button stands twice as far
+    // from them (8 px at the least), so the name reads as its own picture's.
+    // No name lies over a picture, across its frame or a neighbour's.
+    void CheckGameNamesUnderTheirPictures() {
+        constexpr float kLeastBelow = 1.0f, kMostBelow = 6.0f, kLeastToOthers = 8.0f;
+        auto menuText = [](const Text& t) {
+            return !t.ink.empty() && dynamic_cast<CMiniGameScreen*>(Root(t.owner)) && !OnAButton(t.owner);
+        };
         for (const Text& t : texts) {
-            if (t.ink.empty() || !dynamic_cast<CMiniGameScreen*>(Root(t.owner)) || dynamic_cast<CMyButtonEntity*>(t.owner))
-                continue;
+            if (!menuText(t)) continue;
             for (const Frame& b : buttons) {
                 const Box common = t.InkBox().Common(b.ink);
                 if (Root(b.owner) == Root(t.owner) && !common.Empty() && common.x1 - common.x0 > 1.0f)
                     problems.push_back(Describe(t) + " lies over the " + Describe(b));
+            }
+        }
+        for (const Frame& picture : buttons) {
+            if (picture.ink.Empty() || !dynamic_cast<CButtonMiniGameEntity*>(picture.owner) ||
+                !dynamic_cast<CMiniGameScreen*>(Root(picture.owner)))
+                continue;
+            const Text* name = nullptr;
+            for (const Text& t : texts) {
+                if (!menuText(t)) continue;
+                const Box ink = t.InkBox();
+                const float below = ink.y0 - picture.ink.y1, middle = (ink.x0 + ink.x1) / 2;
+                if (below >= kLeastBelow && below <= kMostBelow && middle > picture.ink.x0 && middle < picture.ink.x1)
+                    name = &t;
+            }
+            if (!name) {
+                problems.push_back("no name 1 to 6 px under the " + Describe(picture));
+                continue;
+            }
+            const float own = name->InkBox().y0 - picture.ink.y1;
+            for (const Frame& other : buttons) {
+                if (&other == &picture || other.ink.Empty() || Root(other.owner) != Root(picture.owner)) continue;
+                const float gap = Gap(name->InkBox(), other.ink);
+                if (gap < std::max(kLeastToOthers, 2.0f * own))
+                    problems.push_back(Describe(*name) + ", " + std::to_string(own) + " px under the " +
+                                       Describe(picture) + ", comes within " + std::to_string(gap) + " px of the " +
+                                       Describe(other));
             }
         }
     }
@@ -2586,8 +2620,9 @@ TEST_F(NewcomerFitTest, LightGroundsReadControlsLevelAndNoButtonOverAnotherScree
                                  screen->taskButton->Resume();
                              }
                          }});
+    cases.push_back({"mini-game menu, every game locked", [](Stage& s) { MiniGameMenu(s, false, true); }});
     for (int i = 0; i < kMiniGameButtonCount; ++i)
-        cases.push_back({std::string("mini-game menu naming ") + kMiniGameButtons[i].name, [i](Stage& s) {
+        cases.push_back({std::string("mini-game menu, the mouse on ") + kMiniGameButtons[i].name, [i](Stage& s) {
                              CMiniGameScreen* menu = MiniGameMenu(s, true, true);
                              s.Settle();
                              const CEntity* button = nullptr;
@@ -2613,7 +2648,7 @@ TEST_F(NewcomerFitTest, LightGroundsReadControlsLevelAndNoButtonOverAnotherScree
         CheckLettersOpen();
         CheckControlRows();
         CheckButtonsOffOtherWindows();
-        CheckGameNameOffTiles();
+        CheckGameNamesUnderTheirPictures();
         for (const std::string& p : problems) ADD_FAILURE() << p;
     }
 }
@@ -2901,6 +2936,56 @@ TEST_F(NewcomerFitTest, TheNewPlayerWindowFromThePlayersListShowsOneWindowNotTwo
         EXPECT_GT(DrawnOf(players), 0) << "the players list not back";
         EXPECT_TRUE(players->IsShown());
         EXPECT_FALSE(players->okButton->IsPaused()) << "the list's buttons still paused";
+    }
+}
+
+// "Start a new game?" over "Continue?": both frames showed, one around the
+// other. While the delete question is up nothing of the continue question
+// shows; a no brings it back whole, answering the mouse; a yes or Escape
+// closes both without showing it again.
+TEST_F(NewcomerFitTest, TheDeleteQuestionOverTheContinueQuestionShowsOneQuestionNotTwo) {
+    const struct {
+        const char* what;
+        std::function<void(CQuestionScreen&)> answer;
+        bool continueBack;
+    } cases[] = {
+        {"no: keep the saved game", [](CQuestionScreen& q) { q.OnButtonPressed(q.noButton->GetName()); }, true},
+        {"yes: start a new game", [](CQuestionScreen& q) { q.OnButtonPressed(q.yesButton->GetName()); }, false},
+        {"Escape",
+         [&](CQuestionScreen&) {
+             hge_test::PushKey(HGEK_ESCAPE, true);
+             stage->Frame(0.05f);
+             hge_test::PushKey(HGEK_ESCAPE, false);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->Clear();
+        stage->Profiles({"KAI"});
+        stage->Menu();
+        stage->Settle();
+        auto* cont = stage->Add(new CQuestionContScreen("CONT", nullptr), 15.0f);
+        stage->Settle();
+        ASSERT_GT(DrawnOf(cont), 0) << "the continue question not drawn";
+        cont->OnButtonPressed("NO");
+        stage->Settle();
+        auto* question = stage->Last<CQuestionScreen>();
+        ASSERT_NE(question, nullptr);
+        ASSERT_GT(DrawnOf(question), 0) << "the delete question not drawn";
+        EXPECT_EQ(DrawnOf(cont), 0) << "the continue question shows round the delete question";
+        c.answer(*question);
+        // Every frame of the delete question's fade-out, and after.
+        for (int i = 0; i < 20; ++i) {
+            stage->Frame(0.05f);
+            if (!c.continueBack) {
+                EXPECT_EQ(DrawnOf(cont), 0) << "the closed continue question shows again";
+            }
+        }
+        if (!c.continueBack) continue;
+        EXPECT_GT(DrawnOf(cont), 0) << "the continue question not back";
+        EXPECT_TRUE(cont->IsShown());
+        EXPECT_FALSE(cont->yesButton->IsPaused()) << "the continue question's buttons still paused";
     }
 }
 

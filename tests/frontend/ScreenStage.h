@@ -956,7 +956,8 @@ inline std::vector<Screen> IslandPanelScreens() {
             }
     // Each notice of the status line: a food eaten up, the decoy short of
     // bananas, members in huts passed, why a member refused an order (the
-    // longest tool names among them); and
+    // longest tool names among them), a site no task allows yet (the longest
+    // words), a site clicked with nobody selected; and
     // the longest line of a builder waiting for a material.
     for (const char* key : {"TEXT_FOOD_OUT_BANANAS", "TEXT_FOOD_OUT_COCONUTS", "TEXT_FOOD_OUT_FISH",
                             "TEXT_FOOD_OUT_EGGS", "TEXT_FOOD_OUT_BREAD", "TEXT_FOOD_OUT_HUNGRY",
@@ -970,7 +971,9 @@ inline std::vector<Screen> IslandPanelScreens() {
                             "TEXT_REFUSED_GEMS_NEED_SHAMAN_HUT", "TEXT_REFUSED_NEST_EMPTY",
                             "TEXT_REFUSED_DECOY_EGGS_WAIT", "TEXT_REFUSED_DECOY_BAITED", "TEXT_REFUSED_FIRE_BURNS",
                             "TEXT_REFUSED_NO_FERNS", "TEXT_REFUSED_CAMP_SHAMAN", "TEXT_REFUSED_MAGIC_FERN",
-                            "TEXT_REFUSED_FERNS_FULL", "TEXT_REFUSED_FERNS_NEED_FIRE"})
+                            "TEXT_REFUSED_FERNS_FULL", "TEXT_REFUSED_FERNS_NEED_FIRE",
+                            "TEXT_DESCRIPTION_NAME_HUT_DEPOT_WOOD_BASIS_1_IM", "TEXT_DESCRIPTION_NAME_HUT_SHAMAN_IM",
+                            "TEXT_SITE_NOBODY_SELECTED"})
         screens.push_back({std::string("island_notice_") + key, [key](Stage& s) {
                                CTerrainScreen* screen = Island(s);
                                if (!screen || !screen->panel) return;
@@ -1333,7 +1336,7 @@ inline std::vector<Screen> BuiltScreens() {
         {"minigames_locked_reminder", [](Stage& s) { MiniGameMenu(s, false, false); }},
         {"minigames_locked", [](Stage& s) { MiniGameMenu(s, false, true); }},
         {"minigames_open", [](Stage& s) { MiniGameMenu(s, true, false); }},
-        // The mouse on the gomoku picture names the game.
+        // The mouse on the gomoku picture: its highlighted look among the named pictures.
         {"minigames_named",
          [](Stage& s) {
              CMiniGameScreen* menu = MiniGameMenu(s, true, true);

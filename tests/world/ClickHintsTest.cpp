@@ -333,6 +333,51 @@ TEST_F(ClickHintsTest, AClickedThingThatCannotTakeTheOrderSaysWhy) {
     }
 }
 
+// A site no task allows yet says so on the status line in words, not only
+// with the member's question bubble; a click on a site with nobody selected
+// says why nothing happens, until a member is selected. Other clicks with
+// nobody selected say nothing.
+TEST_F(ClickHintsTest, ASiteClickedWithOrWithoutAMemberSaysWhyNothingIsBuilt) {
+    CStatusHumanEntity* line = LineForRefusals();
+    ASSERT_NE(line, nullptr);
+    struct Case {
+        const char* what;
+        bool selected;
+        bool allowed;
+        bool onSite;  // else on the palm
+        const char* notice;  // null: none
+        const char* words;   // a part of the line's text
+    } cases[] = {
+        {"a member sent to a site no task allows", true, false, true, "TEXT_DESCRIPTION_NAME_HUT_SHAMAN_IM",
+         "shaman's hut"},
+        {"nobody selected, a site no task allows", false, false, true, "TEXT_DESCRIPTION_NAME_HUT_SHAMAN_IM",
+         "shaman's hut"},
+        {"nobody selected, a site the player may build", false, true, true, "TEXT_SITE_NOBODY_SELECTED",
+         "tribe member"},
+        {"nobody selected, a palm", false, true, false, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player()->PermissionBuild[HUT_SHAMAN_BASIS_2] = c.allowed;
+        member->ClearCommands();
+        member->SetSelected(c.selected);
+        line->SetHuman(c.selected ? member : nullptr);
+        line->noticeKey.clear();
+        line->noticeLeft = 0.0f;
+        ClickOn(c.onSite ? site : palm);
+        EXPECT_TRUE(member->commands.empty());
+        EXPECT_EQ(line->IsNoticeShown(), c.notice != nullptr);
+        if (!c.notice) continue;
+        EXPECT_EQ(line->noticeKey, c.notice);
+        EXPECT_NE(line->GetStatusText().find(c.words), std::string::npos) << line->GetStatusText();
+        if (c.selected) continue;
+        // Selecting a member ends it: the member's own line shows.
+        member->SetSelected(true);
+        line->SetHuman(member);
+        EXPECT_FALSE(line->IsNoticeShown());
+    }
+}
+
 // Nothing else on the bar tells a child from a grown member: what a child
 // does of its own says so.
 TEST_F(ClickHintsTest, AChildsOwnPlaySaysChildOnTheStatusLine) {

@@ -1,6 +1,7 @@
 #include "MenuArt.h"
 
 #include "Canvas.h"
+#include "HelpPages.h"
 #include "Symbols.h"
 
 #include <cmath>
@@ -108,47 +109,12 @@ double Paragraph(cairo_t* cr, const std::string& text, double x, double y, doubl
     return y;
 }
 
-struct SHelpText {
-    const char* heading;
-    std::vector<const char*> symbols;  // the left page's picture
-    std::vector<const char*> lines;
-};
-
-// What the game does, page by page.
-const SHelpText kPages[] = {
-    {"Your island",
-     {"hut", "star", "fire"},
-     {"Lead the tribe that lives on the island.", "The shaman has your look and your name.",
-      "Raise the three totems to win."}},
-    {"Orders",
-     {"walk", "chop", "question"},
-     {"Left click a member to choose it.", "Then click a palm, a rock, the sea or a building to send it there.",
-      "Its bubble shows what it will do; a question mark means it cannot."}},
-    {"Needs",
-     {"banana", "drink", "hut"},
-     {"Four bones show food, water, spirit and rest.",
-      "Members eat from the stock, spend time with a partner and sleep in a hut.",
-      "They drink at the well, or at the lake or sea shore until it stands.",
-      "Food goes fast: keep members gathering fruit, since a hungry member stops working."}},
-    {"Building",
-     {"build", "wood", "stones"},
-     {"Press Build and choose a site.", "Builders carry wood, stones and skins from the stock shown in the panel."}},
-    {"Tasks and tools",
-     {"game", "ax", "hammer"},
-     {"Press Task to see your goal.", "A won task opens new buildings and tools.", "Totems open the mini-games."}},
-    {"Moving and leaving",
-     {"left", "up", "eye"},
-     {"Drag with the left button, use the arrow keys or the arrows at the screen edge.",
-      "A right click shows a building.", "Escape or Menu pauses the game.",
-      "The island saves itself every three minutes of play and when you leave."}},
-};
-
 }  // namespace
 
 void HelpPage(cairo_t* cr, const ArtEntry& e, double w, double h) {
     int page = e.IntArg("page", 1);
     if (page < 1 || page > 6) page = 1;
-    const SHelpText& text = kPages[page - 1];
+    const SHelpText& text = kHelpPages[page - 1];
     const double m = 10, spine = w / 2;
     // Cover under both pages.
     RoundRect(cr, m, m, w - 2 * m, h - 2 * m, 18);
