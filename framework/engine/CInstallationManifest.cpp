@@ -292,19 +292,22 @@ bool CInstallationManifest::Describe(const std::string& folder, std::vector<Entr
 }
 
 SDataFileFault CInstallationManifest::Check(const std::string& manifestPath,
-                                           std::vector<StorageFiles::FileIdentity>* identities) {
+                                           std::vector<StorageFiles::FileIdentity>* identities,
+                                           std::vector<StorageFiles::FileIdentity>* editorIslands) {
     // Every file found is recorded, so the storage folder's writers spare
     // it whatever the check finds; the identity is that of the file opened.
-    auto record = [identities](const std::string& path) {
+    auto recordInto = [](std::vector<StorageFiles::FileIdentity>* into, const std::string& path) {
         struct stat st;
-        if (identities && ::stat(PathResolver::Resolve(path).c_str(), &st) == 0) {
+        if (into && ::stat(PathResolver::Resolve(path).c_str(), &st) == 0) {
             StorageFiles::FileIdentity id;
             id.device = st.st_dev;
             id.inode = st.st_ino;
-            identities->push_back(id);
+            into->push_back(id);
         }
     };
+    auto record = [&](const std::string& path) { recordInto(identities, path); };
     if (identities) identities->clear();
+    if (editorIslands) editorIslands->clear();
     record(manifestPath);
     std::string text, why;
     const RegularFile::Status status = RegularFile::ReadAll(manifestPath, MaxFileBytes, &text, &why);
@@ -316,8 +319,10 @@ SDataFileFault CInstallationManifest::Check(const std::string& manifestPath,
     if (identities) identities->reserve(entries.size() + 1);
     SDataFileFault fault;
     for (const Entry& entry : entries) {
-        // The map editor's islands are the one kind the game writes.
+        // The map editor's islands are the one kind the game writes, by the
+        // map editor alone.
         if (!entry.hashed) {
+            recordInto(editorIslands, entry.path);
             if (!fault.Found()) {
                 const std::string why = CheckFile(entry);
                 if (!why.empty()) fault = {entry.path, why};
