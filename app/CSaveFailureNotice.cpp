@@ -42,6 +42,7 @@ const char* ReasonKey(SafeFileWriter::Failure why) {
         case Failure::kNotAllowed: return "M_SAVE_FAILED_NOT_ALLOWED";
         case Failure::kLinkLoop: return "M_SAVE_FAILED_LINK_LOOP";
         case Failure::kLinkFolderMissing: return "M_SAVE_FAILED_LINK_FOLDER_MISSING";
+        case Failure::kInstallationFile: return "M_SAVE_FAILED_INSTALLATION_FILE";
         case Failure::kNone:
         case Failure::kDamagedNotKept:
         case Failure::kOther: break;
@@ -76,7 +77,8 @@ void CSaveFailureNotice::Record(SKindState& state, const std::string& path, bool
     state.failing = true;
     state.pending = true;
     state.why = why;
-    state.earlierKept = FileAt(PathResolver::Resolve(path));
+    // The game's own file at the end of the name is no save of the player's.
+    state.earlierKept = why != SafeFileWriter::Failure::kInstallationFile && FileAt(PathResolver::Resolve(path));
 }
 
 void CSaveFailureNotice::RecordToldFailure(Kind kind, SafeFileWriter::Failure why) {

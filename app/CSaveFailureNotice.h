@@ -1,6 +1,8 @@
 // Tells the player, in the game's words, that a save could not be written,
 // why (a full disk, no permission, a link that loops or leads into a missing
-// folder) and, when there is one, that what was saved before is still there. Each kind of file is told once while its saves keep
+// folder or to a file of the game's installation) and, when there is one,
+// that what was saved before is still there. Each kind of file is told once
+// while its saves keep
 // failing: an autosave every few minutes on a full disk brings no new window
 // until a save of that kind has worked again. The notice waits for the top
 // screen to stand still and opens over it; when the game is closing it goes

@@ -111,7 +111,8 @@ void SafeFileWriter::KeepDamagedInPlace(const std::string& path) {
     if (::stat(native.c_str(), &st) == 0) s_held.push_back({native, st.st_dev, st.st_ino});
 }
 
-bool SafeFileWriter::Write(const std::string& path, const Filler& fill, Failure* failure) {
+bool SafeFileWriter::Write(const std::string& path, const Filler& fill, Failure* failure,
+                           StorageFiles::Writer writer) {
     Failure ignored;
     Failure& result = failure ? *failure : ignored;
     if (IsHeld(PathResolver::ResolveForWrite(path))) {
@@ -121,11 +122,11 @@ bool SafeFileWriter::Write(const std::string& path, const Filler& fill, Failure*
         return false;
     }
     StorageFiles::Outcome outcome;
-    if (StorageFiles::Replace(PathResolver::ResolveForWrite(path), fill, &outcome)) {
+    if (StorageFiles::Replace(PathResolver::ResolveForWrite(path), fill, &outcome, writer)) {
         result = Failure::kNone;
         return true;
     }
-    result = ClassOf(outcome.error, outcome.throughLink);
+    result = outcome.installationFile ? Failure::kInstallationFile : ClassOf(outcome.error, outcome.throughLink);
     LogFailure(outcome.target.empty() ? PathResolver::ResolveForWrite(path) : outcome.target, outcome.why);
     return false;
 }
@@ -136,8 +137,9 @@ bool SafeFileWriter::WriteBytes(const std::string& path, const std::string& byte
         failure);
 }
 
-bool SafeFileWriter::WriteDocument(const std::string& path, const TiXmlDocument& document, Failure* failure) {
-    return Write(path, [&document](FILE* file) { return document.SaveFile(file); }, failure);
+bool SafeFileWriter::WriteDocument(const std::string& path, const TiXmlDocument& document, Failure* failure,
+                                   StorageFiles::Writer writer) {
+    return Write(path, [&document](FILE* file) { return document.SaveFile(file); }, failure, writer);
 }
 
 }  // namespace OrbinFramework

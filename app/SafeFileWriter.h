@@ -5,6 +5,8 @@
 // file's); a file made new gets the user's default (the umask).
 #pragma once
 
+#include "platform/os/StorageFiles.h"
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -26,15 +28,19 @@ public:
         kLinkLoop,           // the links from the path do not end
         kLinkFolderMissing,  // a link leads into a folder that is not there
         kDamagedNotKept,     // a damaged file no copy of which could be kept
+        kInstallationFile,   // the name leads to a file of the game's installation
         kOther,
     };
 
     // False (old file untouched, error logged) when anything fails; `failure`
-    // (when given) then says why, kNone after a success.
-    static bool Write(const std::string& path, const Filler& fill, Failure* failure = nullptr);
+    // (when given) then says why, kNone after a success. Only the map editor
+    // writes its islands (StorageFiles::Writer).
+    static bool Write(const std::string& path, const Filler& fill, Failure* failure = nullptr,
+                      StorageFiles::Writer writer = StorageFiles::Writer::kGame);
     static bool WriteBytes(const std::string& path, const std::string& bytes, Failure* failure = nullptr);
     // The document in TinyXML's own file layout.
-    static bool WriteDocument(const std::string& path, const TiXmlDocument& document, Failure* failure = nullptr);
+    static bool WriteDocument(const std::string& path, const TiXmlDocument& document, Failure* failure = nullptr,
+                              StorageFiles::Writer writer = StorageFiles::Writer::kGame);
     // Removes the temporaries a killed writer left in the folder beside the
     // files `isWritten` names: regular files named exactly like Write's
     // ("users.xml" + ".tmp" + six letters or digits); nothing else is

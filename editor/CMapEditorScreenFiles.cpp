@@ -54,7 +54,7 @@ bool CMapEditorScreen::SaveIsland(const std::string& fileName) {
     // A file that did not load stays on disk as it was.
     if (damagedFiles.count(path) && Exists(PathResolver::Resolve(path)))
         KeepFileAside(PathResolver::Resolve(path));
-    if (!world->Save(path)) {
+    if (!world->Save(path, StorageFiles::Writer::kMapEditor)) {
         ShowFileMessage("M_EDITOR_SAVE_FAILED", path, SafeFileWriter::LastFailure());
         return false;
     }

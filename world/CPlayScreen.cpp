@@ -18,11 +18,13 @@
 #include "hud/CQuestionHintScreen.h"
 #include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
+#include "platform/os/StorageFiles.h"
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
 #include "world/MiniGameLaunchers.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,7 +102,11 @@ void CPlayScreen::CreateGameScreen() {
     gameScreen->FadeIn();
     AddToManager(GetEngine(), gameScreen);
     CTerrainEntity* world = gameScreen->world;
-    if (!world->Load(player->GetSaveFile())) {
+    // A save that leads to a file of the game's installation (a link to the
+    // starting island, say) is no player's island and is never written: it
+    // is refused unread and kept aside like any odd file.
+    const bool installationFile = player->save && StorageFiles::IsProtected(player->GetSaveFile());
+    if (installationFile || !world->Load(player->GetSaveFile())) {
         world->loadFailed = true;
         if (player->save) {
             // Keep the damaged save: nothing the player had may be lost. A
@@ -108,7 +114,20 @@ void CPlayScreen::CreateGameScreen() {
             // told so instead.
             const std::string damaged = PathResolver::Resolve(player->GetSaveFile());
             std::string where, target;
-            if (SaveMissing(damaged, &where, &target)) {
+            if (installationFile) {
+                world->saveIsInstallationFile = true;
+                char* end = ::realpath(damaged.c_str(), nullptr);
+                Log("ERROR: Saved island " + damaged + " of profile \"" + player->name + "\" leads to " +
+                    (end ? end : "a file") + ", a file of the game's installation, which the game never writes");
+                std::free(end);
+                if (KeepFileAside(damaged).empty()) {
+                    // It stays: every save through it is refused, and the
+                    // island says so once, for the load and the saves.
+                    world->saveNotKept = true;
+                    GetSaveFailureNotice()->RecordToldFailure(CSaveFailureNotice::kIsland,
+                                                              SafeFileWriter::Failure::kInstallationFile);
+                }
+            } else if (SaveMissing(damaged, &where, &target)) {
                 world->saveMissing = true;
                 if (!target.empty()) world->missingSaveLink = TargetForMessage(target);
                 Log("-WARNING: Saved island " + where + " of profile \"" + player->name +

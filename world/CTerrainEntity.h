@@ -351,8 +351,8 @@ public:
     // and leaves the earlier file whole), then saves the profile store every
     // time. True when the file was written. Over the file the last Load read
     // with repairs it first keeps a copy (KeepRepairedFile), and writes
-    // nothing when that fails.
-    bool Save(const std::string& path);
+    // nothing when that fails. Only the map editor writes its own islands.
+    bool Save(const std::string& path, StorageFiles::Writer writer = StorageFiles::Writer::kGame);
     // Why the last Save failed (kNone after one that worked), for the notice.
     SafeFileWriter::Failure lastSaveFailure = SafeFileWriter::Failure::kNone;
     // Empties the world and rebuilds it from the file; true when it was read
@@ -431,6 +431,9 @@ public:
     // With loadFailed: the damaged save could be neither set aside nor
     // copied; it stays and is not saved over.
     bool saveNotKept = false;
+    // With loadFailed: the save leads to a file of the game's installation
+    // and was refused unread (with saveNotKept: it could not be set aside).
+    bool saveIsInstallationFile = false;
     // With saveMissing: where the save's link points, as the message shows it;
     // empty when the save is no link.
     std::string missingSaveLink;

@@ -96,6 +96,12 @@ void CTerrainEntity::UpdateFastHints(float) {
             tell("SaveFileIsMissing", "M_SAVE_LINK_LEADS_NOWHERE", said.c_str(), -100.0f);
         } else if (saveLinkLoops) {
             tell("SaveFileLinkLoops", "M_SAVE_LINK_LOOPS", LookupText(engine, "M_SAVE_LINK_LOOPS"));
+        } else if (saveIsInstallationFile && saveNotKept) {
+            tell("SaveFileIsInstallation", "M_SAVE_INSTALLATION_FILE_STAYS",
+                 LookupText(engine, "M_SAVE_INSTALLATION_FILE_STAYS"));
+        } else if (saveIsInstallationFile) {
+            tell("SaveFileIsInstallation", "M_SAVE_INSTALLATION_FILE_KEPT",
+                 LookupText(engine, "M_SAVE_INSTALLATION_FILE_KEPT"));
         } else if (saveNotKept) {
             tell("SaveFileNotKept", "M_SAVE_FILE_NOT_KEPT", LookupText(engine, "M_SAVE_FILE_NOT_KEPT"));
         } else if (saveMissing) {
@@ -107,6 +113,7 @@ void CTerrainEntity::UpdateFastHints(float) {
         saveMissing = false;
         saveLinkLoops = false;
         saveNotKept = false;
+        saveIsInstallationFile = false;
         missingSaveLink.clear();
         return;
     }

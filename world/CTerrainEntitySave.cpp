@@ -114,7 +114,7 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
     AppendText(base, "crc", IntToString(ComputeXmlChecksum(*main)));
 }
 
-bool CTerrainEntity::Save(const std::string& path) {
+bool CTerrainEntity::Save(const std::string& path, StorageFiles::Writer writer) {
     // What the file held beyond what was read must survive the write.
     if (!repairedFile.empty() && PathResolver::Resolve(path) == repairedFile && !KeepRepairedFile()) {
         LogIslandError("Island not saved to " + path + ": no copy of it as it was could be kept first");
@@ -124,7 +124,7 @@ bool CTerrainEntity::Save(const std::string& path) {
     }
     TiXmlDocument document;
     BuildSaveDocument(document);
-    const bool written = SafeFileWriter::WriteDocument(path, document, &lastSaveFailure);
+    const bool written = SafeFileWriter::WriteDocument(path, document, &lastSaveFailure, writer);
     if (!written) {
         struct stat st;
         const bool earlier = ::stat(PathResolver::Resolve(path).c_str(), &st) == 0;

@@ -125,6 +125,7 @@ CEngine::~CEngine()
         s_engine = nullptr;
     // This installation's files may go; their identities are no one's now.
     StorageFiles::SetProtected({});
+    StorageFiles::SetEditorIslandIdentities({});
 }
 
 bool CEngine::Init()
@@ -146,10 +147,13 @@ bool CEngine::Init()
     // whatever name leads to it: a link in the storage folder, or the
     // program's folder standing in for it, where the settings copy is the
     // shipped file.
-    std::vector<StorageFiles::FileIdentity> installed;
-    const SDataFileFault installation =
-        manifestFile.empty() ? SDataFileFault() : CInstallationManifest::Check(manifestFile, &installed);
+    // The islands the map editor saves are spared by every other writer.
+    std::vector<StorageFiles::FileIdentity> installed, editorIslands;
+    const SDataFileFault installation = manifestFile.empty()
+                                            ? SDataFileFault()
+                                            : CInstallationManifest::Check(manifestFile, &installed, &editorIslands);
     StorageFiles::SetProtectedIdentities(std::move(installed));
+    StorageFiles::SetEditorIslandIdentities(std::move(editorIslands));
 
     // The logs come first: they are all a failed start leaves behind. Before
     // them, whatever stands in the place of a log or the settings copy and

@@ -380,10 +380,12 @@ bool CInstallationManifest::Describe(const std::string& folder, std::vector<Entr
 }
 
 SDataFileFault CInstallationManifest::Check(const std::string& manifestPath,
-                                           std::vector<StorageFiles::FileIdentity>* identities) {
+                                           std::vector<StorageFiles::FileIdentity>* identities,
+                                           std::vector<StorageFiles::FileIdentity>* editorIslands) {
     // Every file found is recorded, so the storage folder's writers spare
     // it whatever the check finds; the identity is that of the file opened.
     if (identities) identities->clear();
+    if (editorIslands) editorIslands->clear();
     const DataRootFolder root;
     RecordUnopened(kNoFolder, manifestPath, identities);
     std::string text, why;
@@ -401,13 +403,15 @@ SDataFileFault CInstallationManifest::Check(const std::string& manifestPath,
     ReadBuffer buffer(largest);
     SDataFileFault fault;
     for (const Entry& entry : entries) {
+        // The map editor's islands are the one kind the game writes, by the
+        // map editor alone.
+        if (!entry.hashed) RecordUnopened(root.fd, entry.path, editorIslands);
         if (fault.Found()) {
             if (entry.hashed) RecordUnopened(root.fd, entry.path, identities);
             continue;
         }
         struct stat st;
         const std::string why = CheckListed(root.fd, entry.path, entry, buffer, &st);
-        // The map editor's islands are the one kind the game writes.
         if (entry.hashed) Record(st, identities);
         if (!why.empty()) fault = {entry.path, why};
     }

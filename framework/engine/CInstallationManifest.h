@@ -54,9 +54,11 @@ public:
     // The first listed file that is not as listed, or the list itself when
     // it is missing or damaged; paths are relative to the data root.
     // `identities` (when given) gets the list's own file and every listed
-    // file found, checked or not, but the islands the map editor writes.
+    // file found, checked or not, but the islands the map editor writes;
+    // `editorIslands` (when given) gets those.
     static SDataFileFault Check(const std::string& manifestPath = FileName,
-                                std::vector<StorageFiles::FileIdentity>* identities = nullptr);
+                                std::vector<StorageFiles::FileIdentity>* identities = nullptr,
+                                std::vector<StorageFiles::FileIdentity>* editorIslands = nullptr);
     // Why the file differs from its entry; "" when it matches. `path` is
     // where to read it (the entry's own path under the data root when empty).
     static std::string CheckFile(const Entry& entry, const std::string& path = std::string());

@@ -1,6 +1,7 @@
 #include "platform/crash/MiniDumpWriter.h"
 
 #include "platform/crash/SafeText.h"
+#include "platform/os/StorageFiles.h"
 
 #include <cerrno>
 
@@ -72,7 +73,9 @@ bool MiniDumpWriter::Write(const char* path, int signal, const siginfo_t* info, 
         errno = ENAMETOOLONG;
         return false;
     }
-    int fd = ::open(g_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // The current folder is the program's: a link or a second name there
+    // may lead to a file of the installation.
+    int fd = StorageFiles::OpenReport(g_path);
     if (fd < 0) return false;
 
     SafeText t(g_dumpText, sizeof g_dumpText);

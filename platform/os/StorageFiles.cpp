@@ -26,19 +26,51 @@ const int kMaxNewNameTries = 100;
 // another case) leads a write to them. Only searched once set: a signal
 // handler may read it.
 std::vector<StorageFiles::FileIdentity> g_protected;
+// The map editor's islands, the same way; the map editor writes them.
+std::vector<StorageFiles::FileIdentity> g_editorIslands;
 
-bool IsProtectedId(const struct stat& st)
+StorageFiles::FileIdentity IdentityOf(const struct stat& st)
 {
     StorageFiles::FileIdentity id;
     id.device = st.st_dev;
     id.inode = st.st_ino;
-    return std::binary_search(g_protected.begin(), g_protected.end(), id);
+    return id;
+}
+
+bool IsProtectedId(const struct stat& st, StorageFiles::Writer writer = StorageFiles::Writer::kGame)
+{
+    const StorageFiles::FileIdentity id = IdentityOf(st);
+    return std::binary_search(g_protected.begin(), g_protected.end(), id) ||
+           (writer != StorageFiles::Writer::kMapEditor &&
+            std::binary_search(g_editorIslands.begin(), g_editorIslands.end(), id));
 }
 
 bool IsProtectedPath(const std::string& path)
 {
     struct stat st;
-    return !g_protected.empty() && ::stat(path.c_str(), &st) == 0 && IsProtectedId(st);
+    return (!g_protected.empty() || !g_editorIslands.empty()) && ::stat(path.c_str(), &st) == 0 &&
+           IsProtectedId(st);
+}
+
+std::vector<StorageFiles::FileIdentity> SortedUnique(std::vector<StorageFiles::FileIdentity> identities)
+{
+    std::sort(identities.begin(), identities.end());
+    identities.erase(std::unique(identities.begin(), identities.end()), identities.end());
+    return identities;
+}
+
+// The map editor replaced an island: the new file is the one only it writes
+// (the old identity may go to any file now).
+void RecordEditorIsland(const struct stat* old, const struct stat& made)
+{
+    std::vector<StorageFiles::FileIdentity> islands = g_editorIslands;
+    if (old) {
+        const StorageFiles::FileIdentity gone = IdentityOf(*old);
+        islands.erase(std::remove(islands.begin(), islands.end(), gone), islands.end());
+    }
+    islands.push_back(IdentityOf(made));
+    islands = SortedUnique(std::move(islands));
+    g_editorIslands.swap(islands);
 }
 
 std::string KindText(mode_t mode)
@@ -170,9 +202,14 @@ int LogFlags(const char* mode)
 
 void StorageFiles::SetProtectedIdentities(std::vector<FileIdentity> identities)
 {
-    std::sort(identities.begin(), identities.end());
-    identities.erase(std::unique(identities.begin(), identities.end()), identities.end());
+    identities = SortedUnique(std::move(identities));
     g_protected.swap(identities);
+}
+
+void StorageFiles::SetEditorIslandIdentities(std::vector<FileIdentity> identities)
+{
+    identities = SortedUnique(std::move(identities));
+    g_editorIslands.swap(identities);
 }
 
 void StorageFiles::SetProtected(const std::vector<std::string>& paths)
@@ -180,12 +217,8 @@ void StorageFiles::SetProtected(const std::vector<std::string>& paths)
     std::vector<FileIdentity> identities;
     for (const std::string& path : paths) {
         struct stat st;
-        if (!path.empty() && ::stat(PathResolver::Resolve(path).c_str(), &st) == 0) {
-            FileIdentity id;
-            id.device = st.st_dev;
-            id.inode = st.st_ino;
-            identities.push_back(id);
-        }
+        if (!path.empty() && ::stat(PathResolver::Resolve(path).c_str(), &st) == 0)
+            identities.push_back(IdentityOf(st));
     }
     SetProtectedIdentities(std::move(identities));
 }
@@ -211,7 +244,7 @@ int StorageFiles::CreateNew(const std::string& name, mode_t mode, std::string* m
     return -1;
 }
 
-bool StorageFiles::Replace(const std::string& path, const Filler& fill, Outcome* outcome)
+bool StorageFiles::Replace(const std::string& path, const Filler& fill, Outcome* outcome, Writer writer)
 {
     Outcome ignored;
     Outcome& out = outcome ? *outcome : ignored;
@@ -226,8 +259,9 @@ bool StorageFiles::Replace(const std::string& path, const Filler& fill, Outcome*
     };
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && IsProtectedId(old)) {
+    if (exists && IsProtectedId(old, writer)) {
         out.error = EPERM;
+        out.installationFile = true;
         out.why = target + " is a file of the game's installation and is never written";
         return false;
     }
@@ -250,6 +284,8 @@ bool StorageFiles::Replace(const std::string& path, const Filler& fill, Outcome*
     bool ok = fill(file);
     ok = ok && std::fflush(file) == 0 && !std::ferror(file);
     ok = ok && ::fsync(::fileno(file)) == 0;
+    struct stat made = {};
+    ok = ok && ::fstat(::fileno(file), &made) == 0;
     int error = errno ? errno : EIO;
     if (std::fclose(file) != 0 && ok) {
         ok = false;
@@ -264,6 +300,8 @@ bool StorageFiles::Replace(const std::string& path, const Filler& fill, Outcome*
         ::unlink(temp.c_str());
         return failed("cannot replace the file", error);
     }
+    if (writer == Writer::kMapEditor)
+        RecordEditorIsland(exists ? &old : nullptr, made);
     SyncFolderOf(target);
     return true;
 }
@@ -301,21 +339,6 @@ FILE* StorageFiles::OpenLog(const std::string& path, const char* mode)
     if (!file)
         ::close(fd);
     return file;
-}
-
-int StorageFiles::OpenReport(const char* path)
-{
-    const int fd = ::open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return -1;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || IsProtectedId(st) ||
-        ::ftruncate(fd, 0) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
 }
 
 namespace {
@@ -371,6 +394,40 @@ bool SetReportAside(const char* path)
 
 }  // namespace
 
+int StorageFiles::OpenReport(const char* path)
+{
+    // Looked at before it is opened: a device could answer the open, a FIFO
+    // made meanwhile is caught by O_NONBLOCK and the check below.
+    struct stat st;
+    if (::lstat(path, &st) == 0) {
+        if (IsProtectedId(st)) {
+            errno = EPERM;
+            return -1;
+        }
+        if (!IsOwnRegularFile(st) && !SetReportAside(path))
+            return -1;
+    }
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return -1;
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (!IsOwnRegularFile(st))
+        error = EINVAL;
+    else if (IsProtectedId(st))
+        error = EPERM;
+    else if (::ftruncate(fd, 0) != 0)
+        error = errno;
+    if (error != 0) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 bool StorageFiles::RotateReport(const char* from, const char* to)
 {
     struct stat src;
@@ -412,6 +469,8 @@ std::string StorageFiles::SetAsideIfOdd(const std::string& gamePath, Kind kind, 
         st = end;
         if (!S_ISREG(st.st_mode))
             why = "is " + KindText(st.st_mode) + ", not a regular file";
+        else if (IsProtectedId(st))
+            why = "is a link to a file of the game's installation, which the game never writes";
     } else if (S_ISLNK(st.st_mode)) {
         // Named by what it leads to, as the readers name it.
         struct stat end;

@@ -14,7 +14,8 @@
 //   own (one name, no link to it); anything else there is renamed aside;
 // - a copy kept aside is never readable by more users than the file it
 //   copies;
-// - a file of the installation is never written, whatever name leads to it.
+// - a file of the installation is never written, whatever name leads to it;
+//   the islands the map editor saves are written by the map editor alone.
 // Replace, CreateNew and KeepCopy take native paths (the caller resolves);
 // OpenLog and SetAsideIfOdd resolve game paths as PathResolver does.
 #pragma once
@@ -36,19 +37,25 @@ public:
         int error = 0;
         // A link was followed to the file replaced.
         bool throughLink = false;
+        // Refused (EPERM): the name leads to a file of the installation.
+        bool installationFile = false;
         // The file replaced (the link's end), and the reason of a failure.
         std::string target;
         std::string why;
     };
     // Fills the temporary; false aborts the replacement.
     using Filler = std::function<bool(FILE*)>;
+    // Who writes: the map editor is the one writer of its own islands.
+    enum class Writer { kGame, kMapEditor };
 
     // Replaces the file at `path` as a whole (see above). False with the
     // outcome's error and reason when anything fails; the old file is then
     // untouched and no temporary is left. ELOOP for a chain of links that does
     // not end, EISDIR for one that ends in something other than a regular
-    // file, EPERM for a file of the installation.
-    static bool Replace(const std::string& path, const Filler& fill, Outcome* outcome);
+    // file, EPERM for a file of the installation (an island of the map
+    // editor's but for the map editor, which then keeps the new file as one).
+    static bool Replace(const std::string& path, const Filler& fill, Outcome* outcome,
+                        Writer writer = Writer::kGame);
 
     // A new file named `name` + ".tmp" + six letters, made with O_EXCL and
     // O_NOFOLLOW (so never through an existing name or a link), without
@@ -62,8 +69,12 @@ public:
     // regular file, a file with a second name, a FIFO or a folder is never
     // opened.
     static FILE* OpenLog(const std::string& path, const char* mode);
-    // The same for a crash report, emptied; fit for a signal handler (system
-    // calls only). A descriptor, or -1.
+    // The same for a crash report or dump, emptied; fit for a signal handler
+    // (system calls only, never waiting). Anything else at the name (a link
+    // of any kind, a second name, a FIFO, a folder, a device) is never
+    // opened: it is renamed aside (".bad", ".bad.1", ...) and a new file
+    // made. A descriptor, or -1 with errno (EPERM: a file of the
+    // installation, left alone).
     static int OpenReport(const char* path);
     // Moves the crash report at `from` to `to` (the next older slot), for a
     // signal handler (system calls only, no heap). A regular report of its
@@ -77,6 +88,7 @@ public:
     enum class Kind {
         kLog,       // a regular file of its own, no link
         kSettings,  // the settings copy: a link is followed to a regular file
+                    // that is not the installation's
     };
     // Renames the file aside (".bad", ".bad.1", ...) when it is not what its
     // kind allows (a log also when this user may not write it) or holds more
@@ -110,6 +122,9 @@ public:
     static void SetProtectedIdentities(std::vector<FileIdentity> identities);
     // The same for the files at these game paths (those that exist).
     static void SetProtected(const std::vector<std::string>& paths);
-    // The game path names a protected file.
+    // The islands the map editor saves (unhashed on the list): protected the
+    // same way from every writer but the map editor. Replaces the earlier set.
+    static void SetEditorIslandIdentities(std::vector<FileIdentity> identities);
+    // The game path leads to a file the game never writes (either set).
     static bool IsProtected(const std::string& path);
 };

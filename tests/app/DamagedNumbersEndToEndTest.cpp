@@ -11,11 +11,14 @@
 #include "app/CSaveFailureNotice.h"
 #include "app/SBuildState.h"
 
+#include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
+#include "framework/gui/LookupText.h"
 #include "platform/os/FileSystem.h"
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -392,6 +395,67 @@ TEST_F(DamagedNumbersEndToEndTest, ASaveLinkThatLoopsIsToldOnceAndStaysAsItIs) {
     EXPECT_EQ(std::filesystem::read_symlink(Storage() + "1.xml", error), "1.xml");
     EXPECT_EQ(Copies("1.xml"), std::vector<std::string>{});
     EXPECT_EQ(GetGameData()->GetProfileCount(), 1u);
+}
+
+// The save a link to the program's starting island, which only the map
+// editor writes, met through Play, Yes, a while of play and Exit: the island
+// stays byte for byte, the save is refused unread and its link set aside,
+// and the player is told once; the game played is saved in a file of its
+// own. When the link cannot be set aside it stays, and the saves that fail
+// through it add no second message.
+TEST_F(DamagedNumbersEndToEndTest, ASaveLeadingToTheStartingIslandIsRefusedAndToldOnce) {
+    struct AsideRefused {
+        AsideRefused() { FileSystem::SetAsideErrorForTests(EACCES); }
+        ~AsideRefused() { FileSystem::SetAsideErrorForTests(0); }
+    };
+    const std::string startingIsland = std::string(TARVELO_BUILD_DIR) + "/data/Map/island_1.xml";
+    const std::string shipped = ReadAll(startingIsland);
+    ASSERT_FALSE(shipped.empty());
+    const struct {
+        const char* what;
+        bool asideRefused;
+        const char* told;
+        std::vector<std::string> copies;
+    } cases[] = {
+        {"the link set aside", false, "M_SAVE_INSTALLATION_FILE_KEPT", {"1.xml.bad"}},
+        {"the link that cannot be set aside", true, "M_SAVE_INSTALLATION_FILE_STAYS", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(StartWith(ReadAll(kStores + "saved-player.xml"), ""));
+        ASSERT_EQ(::symlink(startingIsland.c_str(), (Storage() + "1.xml").c_str()), 0);
+        std::unique_ptr<AsideRefused> refused;
+        if (c.asideRefused) refused = std::make_unique<AsideRefused>();
+        ASSERT_NO_FATAL_FAILURE(Continue());
+        ASSERT_TRUE(RunUntil([&] { return Messages("SaveFileIsInstallation") > 0; }, 10.0f)) << ScreensNow();
+        const auto* told = Find<CWinMiniGameScreen>("SaveFileIsInstallation");
+        ASSERT_TRUE(told && told->text);
+        EXPECT_EQ(told->text->text, LookupText(app, c.told));
+        ASSERT_NO_FATAL_FAILURE(ToldOnce("SaveFileIsInstallation"));
+        for (const char* other : {"SaveFileIsCorrupted", "SaveFileIsMissing", "SaveFileNotKept", "SaveFailed"})
+            EXPECT_EQ(Messages(other), 0) << other;
+        if (Find<CEntity>("USE_HINT")) {
+            Frames(30);
+            Press(HGEK_ESCAPE);
+            ASSERT_TRUE(RunUntil([&] { return Find<CEntity>("USE_HINT") == nullptr; }, 5.0f)) << ScreensNow();
+        }
+        Frames(200);
+        ASSERT_NO_FATAL_FAILURE(ExitToMenu());
+        Frames(60);
+        EXPECT_EQ(Messages("SaveFailed"), 0) << "told once, for the load and the saves";
+        const std::string now = ReadAll(startingIsland);
+        EXPECT_TRUE(now == shipped) << "the starting island was written";
+        // Put back, so that one failure spoils no other case or test.
+        if (now != shipped) std::ofstream(startingIsland, std::ios::binary | std::ios::trunc) << shipped;
+        EXPECT_EQ(Copies("1.xml"), c.copies);
+        std::error_code error;
+        EXPECT_EQ(std::filesystem::is_symlink(Storage() + "1.xml", error), c.asideRefused);
+        if (!c.asideRefused) {
+            EXPECT_EQ(std::filesystem::read_symlink(Storage() + "1.xml.bad", error), startingIsland);
+            EXPECT_NE(ReadAll(Storage() + "1.xml").find("<crc>"), std::string::npos) << "the game played is saved";
+        }
+        EXPECT_EQ(GetGameData()->GetProfileCount(), 1u);
+    }
 }
 
 }  // namespace

@@ -2180,6 +2180,11 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
         {"save behind a link to nothing", "world/CTerrainEntityHints.cpp", M::kPlain,
          {"M_SAVE_LINK_LEADS_NOWHERE", "\n...MMMMMMMMMMMMMMMMMMMMM\n", "M_SAVE_LINK_NEW_GAME"}, -100, 0},
         {"save damaged", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_IS_CORRUPTED"}, -60, 0},
+        {"save a link that loops", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_LINK_LOOPS"}, -60, 0},
+        {"save a link to the installation, set aside", "world/CTerrainEntityHints.cpp", M::kPlain,
+         {"M_SAVE_INSTALLATION_FILE_KEPT"}, -60, 0},
+        {"save a link to the installation that stays", "world/CTerrainEntityHints.cpp", M::kPlain,
+         {"M_SAVE_INSTALLATION_FILE_STAYS"}, -60, 0},
         {"save damaged, no copy kept", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_NOT_KEPT"}, -60, 0},
         {"save repaired", "world/CTerrainEntityHints.cpp", M::kPlain, {"M_SAVE_FILE_IS_REPAIRED"}, -60, 0},
         // What was not saved, why and what is kept, as the notice joins them.
@@ -2191,6 +2196,8 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
          {"M_ISLAND_NOT_SAVED", " ", "M_SAVE_FAILED_LINK_LOOP", " ", "M_SAVE_KEPT"}, -100, 0},
         {"island never saved, the disk full", "app/CSaveFailureNotice.cpp", M::kPlain,
          {"M_ISLAND_NOT_SAVED", " ", "M_SAVE_FAILED_NO_ROOM"}, -100, 0},
+        {"game not saved, a file of the installation", "app/CSaveFailureNotice.cpp", M::kPlain,
+         {"M_GAME_NOT_SAVED", " ", "M_SAVE_FAILED_INSTALLATION_FILE"}, -100, 0},
         {"players not saved, another reason", "app/CSaveFailureNotice.cpp", M::kPlain,
          {"M_PLAYERS_NOT_SAVED", " ", "M_SAVE_FAILED_OTHER", " ", "M_PLAYERS_KEPT"}, -100, 0},
         {"players not saved, not allowed (the longest)", "app/CSaveFailureNotice.cpp", M::kPlain,
@@ -2343,7 +2350,48 @@ TEST_F(TaskWindowFitTest, EveryMessageWindowKeepsItsTextClearOfItsOkButton) {
     }
 }
 
-// A message's OK raised onto its text: found.
+// A message window keeps a long text inside its parchment and clear of its
+// OK: each kind of window, at each height the code puts a text, with a text
+// two fifths as long again as the longest message the game shows. A text
+// that would run under the OK stands higher, then smaller.
+TEST_F(TaskWindowFitTest, EveryMessageWindowKeepsALongerTextThanAnyInsideAndClearOfItsOk) {
+    std::string longest;
+    for (const PlacedMessage& m : EveryPlacedMessage()) {
+        std::string text;
+        for (const char* piece : m.pieces) {
+            const char* said = LookupText(stage->app, piece);
+            text += said ? said : piece;
+        }
+        if (text.size() > longest.size()) longest = text;
+    }
+    const std::string longer = longest + " " + longest.substr(0, longest.size() * 2 / 5);
+    std::vector<PlacedMessage> shapes;
+    std::set<std::string> seen;
+    for (const PlacedMessage& m : EveryPlacedMessage()) {
+        // The new couple's window holds no text of the code's.
+        if (m.kind == PlacedMessage::kNewCouple) continue;
+        const std::string shape = std::to_string(m.kind) + " " + std::to_string(m.textY) + " " + std::to_string(m.okY);
+        if (!seen.insert(shape).second) continue;
+        PlacedMessage s = m;
+        s.pieces = {longer.c_str()};
+        shapes.push_back(s);
+    }
+    ASSERT_GE(shapes.size(), 6u);
+    for (const PlacedMessage& m : shapes) {
+        SCOPED_TRACE(std::string(m.what) + " (" + m.source + ") with " + std::to_string(longer.size()) + " letters");
+        stage->Clear();
+        Island(*stage);
+        CScreenEntity* window = PutUpMessage(*stage, m);
+        stage->Settle();
+        Measure();
+        CheckTextsInFrames();
+        CheckTextsClearOfTheirButtons(window);
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+}
+
+// A message's OK raised onto its text: found. Measured before the next
+// frame, in which the window would lay its text out above the button again.
 TEST_F(TaskWindowFitTest, FindsAMessagesTextTouchingItsOkButton) {
     Island(*stage);
     auto* w = new CWinMiniGameScreen("Message", nullptr);
@@ -2354,7 +2402,6 @@ TEST_F(TaskWindowFitTest, FindsAMessagesTextTouchingItsOkButton) {
     stage->Add(w, 46.0f);
     stage->Settle();
     w->okButton->SetPosition(0.0f, 20.0f);
-    stage->Frame(0.0f);
     Measure();
     CheckTextsClearOfTheirButtons(w);
     EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),

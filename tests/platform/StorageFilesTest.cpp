@@ -147,4 +147,44 @@ TEST(StorageFilesTest, AFileOfTheInstallationIsNeverWritten)
     EXPECT_EQ(dir.Read("app.ini"), "[SYSTEM]\nWindowed=1\n");
 }
 
+// The islands the map editor saves are written by the map editor alone:
+// through a link, a save, the settings copy and any other writer are refused
+// (and told why), also after the map editor has replaced the island.
+TEST(StorageFilesTest, OnlyTheMapEditorWritesItsIslands)
+{
+    TempFolder dir;
+    dir.Write("island_1.xml", "<map/>");
+    const std::string island = dir.File("island_1.xml");
+    const std::string save = dir.File("1.xml");
+    ASSERT_EQ(::symlink(island.c_str(), save.c_str()), 0);
+    ASSERT_EQ(::symlink(island.c_str(), dir.File("app.ini").c_str()), 0);
+    struct stat st = {};
+    ASSERT_EQ(::stat(island.c_str(), &st), 0);
+    StorageFiles::FileIdentity id;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    StorageFiles::SetEditorIslandIdentities({id});
+    auto writes = [](const char* text) {
+        return [text](FILE* f) { return std::fputs(text, f) >= 0; };
+    };
+
+    EXPECT_TRUE(StorageFiles::IsProtected(save));
+    StorageFiles::Outcome outcome;
+    EXPECT_FALSE(StorageFiles::Replace(save, writes("<player/>"), &outcome));
+    EXPECT_EQ(outcome.error, EPERM);
+    EXPECT_TRUE(outcome.installationFile);
+    EXPECT_TRUE(StorageFiles::Replace(island, writes("<edited/>"), &outcome, StorageFiles::Writer::kMapEditor));
+    EXPECT_FALSE(StorageFiles::Replace(save, writes("<player/>"), &outcome)) << "the edited island is the editor's too";
+    EXPECT_TRUE(outcome.installationFile);
+    EXPECT_EQ(dir.Read("island_1.xml"), "<edited/>");
+    // The settings copy leading there is set aside like any odd copy.
+    EXPECT_NE(StorageFiles::SetAsideIfOdd(dir.File("app.ini"), StorageFiles::Kind::kSettings, 1 << 20)
+                  .find("a file of the game's installation"),
+              std::string::npos);
+    EXPECT_TRUE(IsLinkAt(dir.File("app.ini.bad")));
+    StorageFiles::SetEditorIslandIdentities({});
+    EXPECT_TRUE(StorageFiles::Replace(save, writes("<player/>"), &outcome));
+    EXPECT_EQ(dir.Read("island_1.xml"), "<player/>") << "unprotected, the link is followed";
+}
+
 }  // namespace

@@ -2,15 +2,18 @@
 #include "app/PathNames.h"
 
 #include "platform/crash/DumpLock.h"
+#include "support/HostileFiles.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,38 +94,133 @@ TEST(CrashHandling, FileExistsIsFalseForFolders)
     EXPECT_FALSE(FileExists(nullptr));
 }
 
-// A crash before the reporter is armed: the first handler writes the dump
-// into the current folder, says so, and the process still dies of the
-// signal.
-TEST(CrashHandling, FirstHandlerWritesTheDumpAndEnds)
+// How a child process that crashed ended, and what it printed.
+struct ChildEnd {
+    int status = 0;
+    std::string output;
+};
+
+// A child crashes with the first handler installed, in `folder` as its
+// current folder. A watchdog ends a child that hangs (SIGALRM).
+ChildEnd CrashInFolder(const std::string& folder)
 {
-    ScratchFolder folder;
+    ChildEnd end;
     int out[2];
-    ASSERT_EQ(pipe(out), 0);
+    EXPECT_EQ(pipe(out), 0);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
         dup2(out[1], STDERR_FILENO);
-        if (chdir(folder.Path().c_str()) != 0)
+        if (chdir(folder.c_str()) != 0)
             _exit(3);
+        alarm(60);
         s_dumpLock = new DumpLock();
         InstallTopLevelExceptionFilter();
         raise(SIGSEGV);
         _exit(2);
     }
     close(out[1]);
-    std::string text;
     char buf[256];
     for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<size_t>(n));
+        end.output.append(buf, static_cast<size_t>(n));
     close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(pid, &end.status, 0);
+    return end;
+}
 
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
-    EXPECT_NE(text.find("Successfully wrote crash dump\n"), std::string::npos) << text;
+// A crash before the reporter is armed: the first handler writes the dump
+// into the current folder, says so, and the process still dies of the
+// signal.
+TEST(CrashHandling, FirstHandlerWritesTheDumpAndEnds)
+{
+    ScratchFolder folder;
+    const ChildEnd end = CrashInFolder(folder.Path());
+
+    ASSERT_TRUE(WIFSIGNALED(end.status));
+    EXPECT_EQ(WTERMSIG(end.status), SIGSEGV);
+    EXPECT_NE(end.output.find("Successfully wrote crash dump\n"), std::string::npos) << end.output;
     EXPECT_TRUE(fs::exists(folder.File("!mdmp.mdmp")));
+}
+
+// The first handler's dump in the program's folder (the current folder, as
+// at the start), where a hostile player left something at its name: each
+// odd thing is renamed aside as it was, never followed, emptied or waited
+// on, a new dump is made, and the files beside it stay byte for byte. A hang
+// ends as SIGALRM instead of the crash's SIGSEGV, so it fails the case.
+TEST(CrashHandling, FirstHandlersDumpTakesEveryOddThingAtItsName)
+{
+    const std::string settings = "[SYSTEM]\nWindowed=1\n";
+    const std::string outsideBytes = "a file of the player's, outside the folder\n";
+    struct Case {
+        const char* what;
+        // Makes the thing at the dump's name, in `folder`; `outside` is a
+        // folder beside it.
+        std::function<void(const ScratchFolder& folder, const ScratchFolder& outside)> make;
+        // The kind kept aside, S_IFMT bits; 0 when nothing is.
+        mode_t aside;
+    };
+    const std::string dump = "!mdmp.mdmp";
+    const Case cases[] = {
+        {"nothing", [](const ScratchFolder&, const ScratchFolder&) {}, 0},
+        {"an earlier dump",
+         [&](const ScratchFolder& f, const ScratchFolder&) { f.Write(dump, std::string(100000, 'x')); }, 0},
+        {"a link to the installed settings",
+         [&](const ScratchFolder& f, const ScratchFolder&) {
+             EXPECT_EQ(::symlink("app.ini", f.File(dump).c_str()), 0);
+         },
+         S_IFLNK},
+        {"a second name of the installed settings",
+         [&](const ScratchFolder& f, const ScratchFolder&) {
+             EXPECT_EQ(::link(f.File("app.ini").c_str(), f.File(dump).c_str()), 0);
+         },
+         S_IFREG},
+        {"a FIFO", [&](const ScratchFolder& f, const ScratchFolder&) { EXPECT_TRUE(MakeFifo(f.File(dump))); },
+         S_IFIFO},
+        {"a folder", [&](const ScratchFolder& f, const ScratchFolder&) { EXPECT_TRUE(MakeFolder(f.File(dump))); },
+         S_IFDIR},
+        {"a link to a file outside",
+         [&](const ScratchFolder& f, const ScratchFolder& o) {
+             EXPECT_EQ(::symlink(o.File("kept.txt").c_str(), f.File(dump).c_str()), 0);
+         },
+         S_IFLNK},
+        {"a link to nothing outside",
+         [&](const ScratchFolder& f, const ScratchFolder& o) {
+             EXPECT_EQ(::symlink(o.File("missing").c_str(), f.File(dump).c_str()), 0);
+         },
+         S_IFLNK},
+        {"a link that loops",
+         [&](const ScratchFolder& f, const ScratchFolder&) {
+             EXPECT_EQ(::symlink(dump.c_str(), f.File(dump).c_str()), 0);
+         },
+         S_IFLNK},
+        {"a link to a device", [&](const ScratchFolder& f, const ScratchFolder&) { EXPECT_TRUE(MakeLinkToDevZero(f.File(dump))); },
+         S_IFLNK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder, outside;
+        folder.Write("app.ini", settings);
+        outside.Write("kept.txt", outsideBytes);
+        c.make(folder, outside);
+        const ChildEnd end = CrashInFolder(folder.Path());
+
+        ASSERT_TRUE(WIFSIGNALED(end.status));
+        EXPECT_EQ(WTERMSIG(end.status), SIGSEGV) << "the handler waited or failed";
+        EXPECT_NE(end.output.find("Successfully wrote crash dump\n"), std::string::npos) << end.output;
+        // Read only as a regular file: the test must not wait on a FIFO either.
+        const bool regular = fs::is_regular_file(fs::symlink_status(folder.File(dump)));
+        EXPECT_TRUE(regular);
+        EXPECT_TRUE(regular && folder.Read(dump).rfind("Crash dump\n", 0) == 0);
+        EXPECT_EQ(folder.Read("app.ini"), settings);
+        EXPECT_EQ(outside.Read("kept.txt"), outsideBytes);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(outside.File("missing"))));
+        struct stat aside = {};
+        const bool kept = ::lstat(folder.File(dump + ".bad").c_str(), &aside) == 0;
+        EXPECT_EQ(kept, c.aside != 0);
+        if (kept) {
+            EXPECT_EQ(aside.st_mode & S_IFMT, c.aside);
+        }
+    }
 }
 
 // A dump lock already held by this thread (a crash inside the writer) makes

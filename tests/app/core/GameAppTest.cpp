@@ -44,9 +44,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace OrbinFramework;
 
@@ -992,6 +995,12 @@ void MakeLinkToStoreAt(const std::string& path, const std::string&)
 {
     EXPECT_EQ(::symlink("users.xml", path.c_str()), 0);
 }
+// The program's starting island, which only the map editor writes.
+const std::string kStartingIsland = std::string(TARVELO_BUILD_DIR) + "/data/Map/island_1.xml";
+void MakeLinkToTheStartingIslandAt(const std::string& path, const std::string&)
+{
+    EXPECT_EQ(::symlink(kStartingIsland.c_str(), path.c_str()), 0);
+}
 
 bool IsLink(const std::string& path)
 {
@@ -1002,13 +1011,15 @@ bool IsLink(const std::string& path)
 }  // namespace
 
 // Every name the game writes or reads in its storage folder, each in turn a
-// FIFO, a folder, a link to nothing, a link to a file outside the folder and
-// a link that loops (and, but for the store and the settings copy, a link to
-// the store), through a start, an island played and saved, a setting
-// changed, a crash report and the quit: nothing hangs, no file outside the
-// folder is touched (the store, a save and the settings copy follow a link by
-// their rule, and no further), no profile is lost, and what the player is
-// told is true.
+// FIFO, a folder, a link to nothing, a link to a file outside the folder, a
+// link that loops, a link to the program's starting island (and, but for the
+// store and the settings copy, a link to the store), through a start, an
+// island played and saved, a setting changed, a crash report, the first
+// crash handler's dump (with the folder as the current folder, as when the
+// program's folder stands in for it) and the quit: nothing hangs, no file
+// outside the folder is touched (the store, a save and the settings copy
+// follow a link by their rule, and no further; never to a file of the
+// installation), no profile is lost, and what the player is told is true.
 TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
 {
     struct Name {
@@ -1023,6 +1034,7 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
         {"memory.dmp0.zip", false}, {"memory.dmp1.zip", false}, {"memory.dmp2.zip", false},
         {"memory.dmp3.zip", false}, {"memory.dmp4.zip", false}, {"memory.dmp5.zip", false},
         {"users.xml.bad", false},   {"1.xml.bad", false},       {"editor_unsaved.xml", false},
+        {"!mdmp.mdmp", false},
     };
     const OddThing things[] = {
         {"a FIFO", MakeFifoAt},
@@ -1031,8 +1043,12 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
         {"a link to a file outside", MakeLinkOutsideAt},
         {"a link that loops", MakeLinkLoopAt},
         {"a link to the store", MakeLinkToStoreAt},
+        {"a link to the starting island", MakeLinkToTheStartingIslandAt},
     };
     const std::string outsideBytes = "a file of the player's, outside the storage folder\n";
+    std::ifstream shipped(kStartingIsland, std::ios::binary);
+    const std::string islandBytes((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(islandBytes.empty());
     for (const Name& n : names) {
         for (const OddThing& thing : things) {
             const std::string name = n.name;
@@ -1069,6 +1085,7 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
             ASSERT_NE(root->gameScreen, nullptr);
             const CTerrainEntity* world = root->gameScreen->world;
             const bool saveLoops = world->saveLinkLoops;
+            const bool saveInstalled = world->saveIsInstallationFile;
             const bool saveDamaged = world->loadFailed && !world->saveMissing && !world->saveLinkLoops;
             for (int i = 0; i < 5; ++i)
                 ASSERT_TRUE(hge_test::StepFrame());
@@ -1078,9 +1095,12 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
             // Every other report slot holds a report, so the rotation meets
             // the odd thing from both sides.
             const bool reportSlot = name.rfind("memory.dmp", 0) == 0;
+            const bool crashFile = reportSlot || name == "!mdmp.mdmp";
             struct stat odd = {};
-            if (reportSlot) {
+            if (crashFile) {
                 ASSERT_EQ(::lstat(path.c_str(), &odd), 0);
+            }
+            if (reportSlot) {
                 for (int slot = 0; slot < 6; ++slot) {
                     const std::string report = Store() + "memory.dmp" + std::to_string(slot) + ".zip";
                     if (report != path)
@@ -1089,8 +1109,12 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
             }
             SetCrashArchiveFolder(Store());
             RotateCrashArchives(0);
+            const std::string programFolder = std::filesystem::current_path().string();
+            EXPECT_EQ(::chdir(Store().c_str()), 0);
+            EXPECT_TRUE(WriteMiniDump(SIGSEGV, nullptr, nullptr, nullptr)) << "the first handler's dump";
+            ASSERT_EQ(::chdir(programFolder.c_str()), 0);
             // Renamed aside as it was, never deleted or followed.
-            if (reportSlot) {
+            if (crashFile) {
                 struct stat aside = {};
                 EXPECT_EQ(::lstat((path + ".bad").c_str(), &aside), 0) << "the odd report slot is kept aside";
                 EXPECT_EQ(aside.st_mode & S_IFMT, odd.st_mode & S_IFMT);
@@ -1105,6 +1129,12 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
                 EXPECT_FALSE(std::filesystem::exists(outside.File("missing")));
             }
             EXPECT_TRUE(std::filesystem::is_regular_file(outside.File("kept.txt")));
+            std::ifstream island(kStartingIsland, std::ios::binary);
+            const std::string islandNow((std::istreambuf_iterator<char>(island)), std::istreambuf_iterator<char>());
+            EXPECT_TRUE(islandNow == islandBytes) << "the starting island was written";
+            // Put back, so that one failure spoils no other row or test.
+            if (islandNow != islandBytes)
+                std::ofstream(kStartingIsland, std::ios::binary | std::ios::trunc) << islandBytes;
             // A loop stays as it was, never renamed as if kept.
             if (thing.make == MakeLinkLoopAt && n.followsLinks) {
                 EXPECT_TRUE(IsLink(path));
@@ -1118,6 +1148,7 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
             }
             EXPECT_EQ(storeLoops, store && thing.make == MakeLinkLoopAt);
             EXPECT_EQ(saveLoops, name == "1.xml" && thing.make == MakeLinkLoopAt);
+            EXPECT_EQ(saveInstalled, name == "1.xml" && thing.make == MakeLinkToTheStartingIslandAt);
             if (saveDamaged) {
                 EXPECT_TRUE(std::filesystem::exists(path + ".bad") || IsLink(path + ".bad"));
             }
