@@ -36,13 +36,15 @@ struct ProgramRun {
 };
 
 // Starts `program` from `folder` with the storage in the scratch folder's
-// "xdg". `env` goes first to env(1): options, then assignments.
+// "xdg". `env` goes first to env(1): options, then assignments. The run
+// lasts 12 s of engine time, on the test's clock at the game's 300 frames
+// a second, so it takes as many frames on any machine and no waiting.
 ProgramRun Start(const ScratchFolder& scratch, const std::string& program, const std::string& folder,
           const std::string& env)
 {
     const std::string out = scratch.File("output.txt");
     const std::string command = "cd '" + folder + "' && env " + env + " XDG_DATA_HOME='" + scratch.File("xdg") +
-                                "' TARVELO_AUDIO=null TARVELO_EXIT_AFTER_SECONDS=12 '" + program + "' >'" + out +
+                                "' TARVELO_AUDIO=null TARVELO_EXIT_AFTER_SECONDS=12 TARVELO_FRAME_SECONDS=0.0033333 '" + program + "' >'" + out +
                                 "' 2>&1";
     ProgramRun run;
     run.status = std::system(command.c_str());
