@@ -415,8 +415,16 @@ protected:
     }
 
     void AddFont(HGE* hge, HTEXTURE tex, const std::string& file) {
-        FontPicture& p = fonts[tex];
-        ASSERT_TRUE(p.Load(file)) << file;
+        // Each font's picture is read and worked out once for all the tests
+        // of the program: every test started with the same few.
+        static std::map<std::string, FontPicture> loaded;
+        auto known = loaded.find(file);
+        if (known == loaded.end()) {
+            FontPicture p;
+            ASSERT_TRUE(p.Load(file)) << file;
+            known = loaded.emplace(file, std::move(p)).first;
+        }
+        fonts[tex] = known->second;
         // Texel coordinates are relative to the texture the engine made.
         texW[tex] = static_cast<float>(hge->Texture_GetWidth(tex, false));
         texH[tex] = static_cast<float>(hge->Texture_GetHeight(tex, false));
