@@ -4,6 +4,7 @@
 #include "app/CrashHandling.h"
 #include "app/LaunchOptions.h"
 #include "platform/crash/DumpLock.h"
+#include "platform/hge/HgeTest.h"
 #include "platform/os/PathResolver.h"
 
 #include <cstdio>
@@ -57,6 +58,15 @@ int main(int argc, char** argv)
 
     s_dumpLock = new DumpLock();
     InstallTopLevelExceptionFilter();
+
+    // Test switch: TARVELO_FRAME_SECONDS gives every frame that much engine
+    // time and runs the next at once, so a run of the test clock takes as
+    // many frames on any machine and no time waiting for the frame rate.
+    if (const char* s = std::getenv("TARVELO_FRAME_SECONDS")) {
+        const float step = static_cast<float>(std::atof(s));
+        if (step > 0.0f)
+            hge_test::SetFrameDelta(step);
+    }
 
     CGameApp* app = new CGameApp();
     const bool started = app->Init();

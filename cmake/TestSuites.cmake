@@ -4,8 +4,9 @@
 # which for one process per test case was most of the test time.
 #
 # Run after each link of the program (cmake -P) with TEST_EXECUTABLE,
-# WORKING_DIR, OUTPUT (the CTest file written) and REAL_WINDOW (ON for a
-# program whose tests open the real window). A run in which every test skipped ends with status 77
+# WORKING_DIR, OUTPUT (the CTest file written), REAL_WINDOW (ON for a
+# program whose tests open the real window) and TEMP_FOLDER (the TMPDIR its
+# tests get; empty for the system's). A run in which every test skipped ends with status 77
 # (tests/support/TestMain.cpp), which CTest shows as skipped.
 execute_process(
   COMMAND ${TEST_EXECUTABLE} --gtest_list_tests
@@ -19,6 +20,14 @@ if(NOT status EQUAL 0)
 endif()
 
 string(REPLACE "\n" ";" lines "${listing}")
+set(environment "")
+if(TEMP_FOLDER)
+  list(APPEND environment "TMPDIR=${TEMP_FOLDER}")
+endif()
+if(REAL_WINDOW)
+  # See below: no leak check at exit.
+  list(APPEND environment "ASAN_OPTIONS=detect_leaks=0")
+endif()
 set(script "")
 foreach(line IN LISTS lines)
   # Suite lines start in the first column and end with '.', perhaps followed
@@ -37,7 +46,10 @@ foreach(line IN LISTS lines)
       # these tests pause it while the window is open anyway.
       # A high cost starts them first: run one by one they are the longest
       # chain, and started last they kept the other jobs' cores idle.
-      string(APPEND script " RESOURCE_LOCK real_window COST 1000 ENVIRONMENT ASAN_OPTIONS=detect_leaks=0")
+      string(APPEND script " RESOURCE_LOCK real_window COST 1000")
+    endif()
+    if(environment)
+      string(APPEND script " ENVIRONMENT [==[${environment}]==]")
     endif()
     string(APPEND script ")\n")
   endif()

@@ -8,6 +8,7 @@
 #include "support/ClearCatalogues.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -22,8 +23,8 @@ namespace apptest {
 class TempDir {
 public:
     TempDir() {
-        char name[] = "/tmp/tarvelo_app_XXXXXX";
-        path_ = ::mkdtemp(name);
+        std::string name = (std::filesystem::temp_directory_path() / "tarvelo_app_XXXXXX").string();
+        path_ = ::mkdtemp(name.data());
         path_ += '/';
     }
     ~TempDir() {

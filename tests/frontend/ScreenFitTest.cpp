@@ -163,6 +163,17 @@ struct Frame {
         return {s * W(), t * H()};
     }
     bool Contains(Pt p, float margin = 0) const {
+        // Most points asked about lie well outside the box round the corners
+        // (grown by what a negative margin adds along both edges, and a pixel
+        // for rounding), where the exact test below says no as well, only
+        // slower: the fit tests ask for every frame at every sampled point.
+        const float reach = (margin < 0 ? -2 * margin : 0) + 1;
+        float left = o.x, right = o.x, top = o.y, bottom = o.y;
+        (e1.x < 0 ? left : right) += e1.x;
+        (e2.x < 0 ? left : right) += e2.x;
+        (e1.y < 0 ? top : bottom) += e1.y;
+        (e2.y < 0 ? top : bottom) += e2.y;
+        if (p.x < left - reach || p.x > right + reach || p.y < top - reach || p.y > bottom + reach) return false;
         const Pt l = Local(p);
         return l.x >= margin && l.x <= W() - margin && l.y >= margin && l.y <= H() - margin;
     }
@@ -404,8 +415,16 @@ protected:
     }
 
     void AddFont(HGE* hge, HTEXTURE tex, const std::string& file) {
-        FontPicture& p = fonts[tex];
-        ASSERT_TRUE(p.Load(file)) << file;
+        // Each font's picture is read and worked out once for all the tests
+        // of the program: every test started with the same few.
+        static std::map<std::string, FontPicture> loaded;
+        auto known = loaded.find(file);
+        if (known == loaded.end()) {
+            FontPicture p;
+            ASSERT_TRUE(p.Load(file)) << file;
+            known = loaded.emplace(file, std::move(p)).first;
+        }
+        fonts[tex] = known->second;
         // Texel coordinates are relative to the texture the engine made.
         texW[tex] = static_cast<float>(hge->Texture_GetWidth(tex, false));
         texH[tex] = static_cast<float>(hge->Texture_GetHeight(tex, false));
@@ -555,15 +574,24 @@ protected:
             if (w == 0) {
                 found = {static_cast<int>(std::get<1>(key)), static_cast<int>(std::get<2>(key)),
                          static_cast<int>(std::get<3>(key)), static_cast<int>(std::get<4>(key))};
-            } else {
-                for (long y = std::max(0L, std::get<2>(key)); y < std::min<long>(h, std::get<4>(key)); ++y)
-                    for (long x = std::max(0L, std::get<1>(key)); x < std::min<long>(w, std::get<3>(key)); ++x)
-                        if (alpha.Alpha(static_cast<int>(x), static_cast<int>(y)) > 100) {
-                            found[0] = std::min(found[0], static_cast<int>(x));
-                            found[1] = std::min(found[1], static_cast<int>(y));
-                            found[2] = std::max(found[2], static_cast<int>(x) + 1);
-                            found[3] = std::max(found[3], static_cast<int>(y) + 1);
-                        }
+            } else if (!alpha.rgba.empty()) {
+                // Each row from its left end to its first opaque texel and
+                // from its right end back to its last: the same box as a look
+                // at every texel, which the big pictures made slow.
+                const long x0 = std::max(0L, std::get<1>(key)), x1 = std::min<long>(w, std::get<3>(key));
+                const long y0 = std::max(0L, std::get<2>(key)), y1 = std::min<long>(h, std::get<4>(key));
+                for (long y = y0; y < y1; ++y) {
+                    const uint8_t* a = alpha.rgba.data() + static_cast<size_t>(y) * w * 4 + 3;  // texel (0, y)
+                    long first = x0;
+                    while (first < x1 && a[first * 4] <= 100) ++first;
+                    if (first == x1) continue;
+                    long last = x1 - 1;
+                    while (a[last * 4] <= 100) --last;
+                    if (first < found[0]) found[0] = static_cast<int>(first);
+                    if (found[1] > y) found[1] = static_cast<int>(y);
+                    if (last + 1 > found[2]) found[2] = static_cast<int>(last + 1);
+                    found[3] = static_cast<int>(y + 1);
+                }
             }
             cached = opaque.emplace(key, found).first;
         }

@@ -149,13 +149,25 @@ public:
         TexelCorners(q, u0, v0, u1, v1);
         if (std::fabs(u1 - u0) < 0.5f || std::fabs(v1 - v0) < 0.5f || t.rgba.empty()) return box;
         int tx0 = 1 << 30, ty0 = 1 << 30, tx1 = -1, ty1 = -1;
-        for (int v = std::max(0, static_cast<int>(std::lround(std::min(v0, v1))));
-             v < std::min(t.h, static_cast<int>(std::lround(std::max(v0, v1)))); ++v)
-            for (int u = std::max(0, static_cast<int>(std::lround(std::min(u0, u1))));
-                 u < std::min(t.w, static_cast<int>(std::lround(std::max(u0, u1)))); ++u)
-                if (t.rgba[(static_cast<size_t>(v) * t.w + u) * 4 + 3] > 100) {
-                    tx0 = std::min(tx0, u), ty0 = std::min(ty0, v), tx1 = std::max(tx1, u + 1), ty1 = std::max(ty1, v + 1);
-                }
+        // Each row from its left end to its first opaque texel and from its
+        // right end back to its last: the box a look at every texel finds,
+        // which the big pictures made slow.
+        const int uFrom = std::max(0, static_cast<int>(std::lround(std::min(u0, u1))));
+        const int uTo = std::min(t.w, static_cast<int>(std::lround(std::max(u0, u1))));
+        const int vFrom = std::max(0, static_cast<int>(std::lround(std::min(v0, v1))));
+        const int vTo = std::min(t.h, static_cast<int>(std::lround(std::max(v0, v1))));
+        for (int v = vFrom; v < vTo; ++v) {
+            const uint8_t* alpha = t.rgba.data() + static_cast<size_t>(v) * t.w * 4 + 3;  // texel (0, v)
+            int first = uFrom;
+            while (first < uTo && alpha[first * 4] <= 100) ++first;
+            if (first == uTo) continue;
+            int last = uTo - 1;
+            while (alpha[last * 4] <= 100) --last;
+            if (first < tx0) tx0 = first;
+            if (v < ty0) ty0 = v;
+            if (last + 1 > tx1) tx1 = last + 1;
+            ty1 = v + 1;
+        }
         if (tx1 < 0) return box;
         const float ex = q.v[1].x - q.v[0].x, ey = q.v[1].y - q.v[0].y;
         const float fx = q.v[3].x - q.v[0].x, fy = q.v[3].y - q.v[0].y;

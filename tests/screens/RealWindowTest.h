@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/IslandSessionTest.h"
+#include "screens/QuickPictures.h"
 
 #include <stb/stb_image.h>
 
@@ -41,6 +42,7 @@ protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
         if (__lsan_disable) __lsan_disable();
+        PackPicturesQuickly();
         IslandSessionTest::SetUp();
         g_app = app;
         app->hge->System_SetState(HGE_RENDERFUNC, RenderAndShoot);

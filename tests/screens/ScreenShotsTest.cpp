@@ -2,6 +2,7 @@
 // at: <build>/screens/<name>.png. Runs only where a display is available
 // (the test command provides one with Xvfb).
 #include "frontend/ScreenStage.h"
+#include "screens/QuickPictures.h"
 
 #include "app/SLevelProgress.h"
 #include "hud/COffViewArrow.h"
@@ -119,6 +120,7 @@ std::vector<Screen> PlayedMoments() {
 TEST(ScreenShots, EveryBuiltScreenInTheRealWindow) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     if (__lsan_disable) __lsan_disable();
+    PackPicturesQuickly();
     const std::filesystem::path folder = std::filesystem::path(TARVELO_BUILD_DIR) / "screens";
     std::filesystem::create_directories(folder);
     {

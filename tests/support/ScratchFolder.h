@@ -1,4 +1,6 @@
 // A fresh folder for one test, removed with everything in it afterwards.
+// It lies in the temporary folder (TMPDIR, which the test command points at
+// memory where it can) or in the given folder.
 #pragma once
 
 #include <cstdlib>
@@ -9,9 +11,9 @@
 
 class ScratchFolder {
 public:
-    ScratchFolder()
+    explicit ScratchFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarvelo-XXXXXX").string();
+        std::string pattern = (parent / "tarvelo-XXXXXX").string();
         char* made = mkdtemp(pattern.data());
         m_path = made ? made : pattern;
     }

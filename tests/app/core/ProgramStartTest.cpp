@@ -36,13 +36,15 @@ struct ProgramRun {
 };
 
 // Starts `program` from `folder` with the storage in the scratch folder's
-// "xdg". `env` goes first to env(1): options, then assignments.
+// "xdg". `env` goes first to env(1): options, then assignments. The run
+// lasts 12 s of engine time, on the test's clock at the game's 300 frames
+// a second, so it takes as many frames on any machine and no waiting.
 ProgramRun Start(const ScratchFolder& scratch, const std::string& program, const std::string& folder,
           const std::string& env)
 {
     const std::string out = scratch.File("output.txt");
     const std::string command = "cd '" + folder + "' && env " + env + " XDG_DATA_HOME='" + scratch.File("xdg") +
-                                "' TARVELO_AUDIO=null TARVELO_EXIT_AFTER_SECONDS=12 '" + program + "' >'" + out +
+                                "' TARVELO_AUDIO=null TARVELO_EXIT_AFTER_SECONDS=12 TARVELO_FRAME_SECONDS=0.0033333 '" + program + "' >'" + out +
                                 "' 2>&1";
     ProgramRun run;
     run.status = std::system(command.c_str());
@@ -104,11 +106,12 @@ TEST(ProgramStartTest, StartedFromAnotherFolderFindsEveryResource)
 TEST(ProgramStartTest, WithoutItsDataItStopsAndSaysWhichFile)
 {
     ScratchFolder scratch;
-    const std::string game = scratch.File("game/");
+    const ScratchFolder place(TARVELO_BUILD_DIR);
+    const std::string game = place.File("game/");
     fs::create_directories(game + "data/Resource");
     std::error_code ec;
     // A link, so the program's own folder is the copy's (checked, as the
-    // build folder holds everything).
+    // build folder holds everything); beside the build's, on its file system.
     fs::create_hard_link(kProgram, game + "tarvelo", ec);
     if (ec)
         fs::copy_file(kProgram, game + "tarvelo");
@@ -126,9 +129,9 @@ TEST(ProgramStartTest, WithoutItsDataItStopsAndSaysWhichFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(scratch.File("xdg"));
-        scratch.Write("game/app.ini", "[SYSTEM]\nWindowed=1\n");
-        scratch.Write("game/data/Resource/main.res", "Include \"data\\Resource\\art.res\"\n");
-        scratch.Write("game/data/Resource/art.res", "; nothing declared\n");
+        place.Write("game/app.ini", "[SYSTEM]\nWindowed=1\n");
+        place.Write("game/data/Resource/main.res", "Include \"data\\Resource\\art.res\"\n");
+        place.Write("game/data/Resource/art.res", "; nothing declared\n");
         ASSERT_TRUE(WriteFixtureManifest(game));
         fs::remove(game + c.removed);
 
@@ -194,12 +197,12 @@ TEST(ProgramStartTest, ASecondCopyStopsAndAKilledFirstLeavesTheFolderFree)
 namespace {
 
 // A copy of the program beside a copy of the build's data, the files linked
-// rather than copied; a damaged file replaces its link, so the build's own
-// file stays whole.
+// rather than copied (so in a folder of its own in the build folder, on the
+// same file system, wherever the temporary folder lies); a damaged file
+// replaces its link, so the build's own file stays whole.
 struct GameCopy {
-    explicit GameCopy(const ScratchFolder& scratch) : folder(scratch.File("game/"))
+    GameCopy() : folder(place.File("game/"))
     {
-        fs::remove_all(folder);
         fs::create_directories(folder);
         std::error_code ec;
         fs::create_hard_link(kProgram, folder + "tarvelo", ec);
@@ -229,6 +232,7 @@ struct GameCopy {
     }
     std::string Program() const { return folder + "tarvelo"; }
 
+    ScratchFolder place{TARVELO_BUILD_DIR};
     std::string folder;
 };
 
@@ -356,7 +360,7 @@ TEST(ProgramStartTest, DamagedGameDataStopsTheStartBeforeAnyPlayerFile)
     const std::string save = "1.xml: never to be read by a refused start";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const GameCopy fresh(scratch);
+        const GameCopy fresh;
         std::string named;
         c.damage(fresh, named);
         fs::remove_all(scratch.File("xdg"));
@@ -391,7 +395,7 @@ TEST(ProgramStartTest, DamagedGameDataStopsTheStartBeforeAnyPlayerFile)
 TEST(ProgramStartTest, TheFallbackFolderNeverWritesAFileOfTheInstallation)
 {
     ScratchFolder scratch;
-    const GameCopy game(scratch);
+    const GameCopy game;
     fs::create_directories(scratch.File("xdg"));
     scratch.Write("xdg/Zeltworks", "a file where the folder should be");
     const std::string shipped = game.Read("app.ini");

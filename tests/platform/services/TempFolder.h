@@ -1,8 +1,10 @@
-// A fresh folder under /tmp for one test, removed with everything in it.
+// A fresh folder in the temporary folder (TMPDIR) for one test, removed
+// with everything in it.
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -12,8 +14,8 @@
 class TempFolder {
 public:
     TempFolder() {
-        char pattern[] = "/tmp/tarvelo-svc-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "tarvelo-svc-XXXXXX").string();
+        const char* made = ::mkdtemp(pattern.data());
         m_path = made ? made : "";
     }
     ~TempFolder() {
