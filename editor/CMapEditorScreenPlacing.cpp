@@ -88,13 +88,19 @@ int CMapEditorScreen::SettleReadMembers(const std::string& path) {
         }
     }
     std::vector<std::pair<CHumanEntity*, hgeVector>> refused;
+    // In the file's order: of two members on one spot, the first stays.
+    std::vector<hgeVector> kept;
     for (CHumanEntity* h : world->humans) {
         if (h->inHut) continue;
         const auto f = filed.find(h->id);
         const hgeVector from = f != filed.end() ? f->second : h->cell;
-        if (StandingRefusal(*world, from) != EPlaceRefusal::None ||
+        const bool onAnother = std::any_of(kept.begin(), kept.end(),
+                                           [&](const hgeVector& k) { return MembersOverlap(k, h->cell); });
+        if (onAnother || StandingRefusal(*world, from) != EPlaceRefusal::None ||
             StandingRefusal(*world, h->cell) != EPlaceRefusal::None)
             refused.emplace_back(h, from);
+        else
+            kept.push_back(h->cell);
     }
     HGE* hge = engine ? engine->hge : nullptr;
     const char* text = nullptr;
@@ -106,7 +112,7 @@ int CMapEditorScreen::SettleReadMembers(const std::string& path) {
         const int ci = static_cast<int>(h->cell.x), cj = static_cast<int>(h->cell.y);
         if (world->IsCellInGrid(ci, cj) && world->GetCellType(ci, cj) == HUMAN) world->cells.At(ci, cj).type = NONE;
         hgeVector to;
-        if (NearestAcceptedCell(*world, from, to)) {
+        if (NearestMemberCell(*world, from, h, to)) {
             h->MoveToCell(to);
             const hgeVector p = h->GetCellScreenPosition();
             h->SetPosition(p.x, p.y);
@@ -256,7 +262,7 @@ void CMapEditorScreen::PlaceAtMouse() {
         Allowed(ObjectRefusal(*world, objectPreview->descriptionId, cell), cell, "object")) {
         if (world->CreateObject(objectPreview->descriptionId, cell, true)) unsavedEdits = true;
     }
-    if (click && humanKind && Allowed(CellRefusal(*world, cell), cell, "member")) {
+    if (click && humanKind && Allowed(MemberRefusal(*world, cell), cell, "member")) {
         SAppearance look;
         look.sex = humanKind->isMan;
         world->RandomizeAppearance(look);

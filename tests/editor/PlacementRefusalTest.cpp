@@ -13,6 +13,7 @@
 #include "framework/gui/LookupText.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
+#include "world/CToolsEntity.h"
 #include "world/STerrainCell.h"
 
 #include <algorithm>
@@ -81,6 +82,11 @@ TEST_F(PlacementRefusalTest, WhatTheIslandCannotHoldIsRefusedWithAMessageAtTheMo
         {"a member on impassable ground", "Woman", 0, 20, 20,
          [](CTerrainEntity& w) { w.cells.At(20, 20).type = IMPASSABILITY; }, "M_EDITOR_PLACE_IMPASSABLE"},
         {"a member on another member", "Man", 0, 22, 20, man(22, 20), "M_EDITOR_PLACE_TAKEN"},
+        // A click on a member's body, two cells above his feet.
+        {"a member on another member's body", "Man", 0, 26, 18, man(26, 20), "M_EDITOR_PLACE_TAKEN"},
+        {"a member with his feet on another's head", "Woman", 0, 28, 23, man(28, 20), "M_EDITOR_PLACE_TAKEN"},
+        {"a member one figure behind another", "Man", 0, 32, 16, man(32, 20), nullptr},
+        {"a member beside another", "Man", 0, 35, 20, man(34, 20), nullptr},
         {"a member on a building", "Man", 0, 30, 30, wellAt(30, 30), "M_EDITOR_PLACE_TAKEN"},
         {"a member on land", "Man", 0, 24, 20, nullptr, nullptr},
         {"a building in the water", "Hut_2", 1, 40, 30, water(40, 30), "M_EDITOR_PLACE_WATER"},
@@ -128,6 +134,57 @@ TEST_F(PlacementRefusalTest, WhatTheIslandCannotHoldIsRefusedWithAMessageAtTheMo
         for (int k = 0; k < 10; ++k) Frame(mx, my, {}, CMapEditorScreen::kPlaceMessageSeconds / 8);
         EXPECT_TRUE(editor->placeMessage->IsHidden());
     }
+}
+
+// Nothing is placed on something else: each kind the editor places, clicked
+// on the cell where another (or the same) kind stands, is refused there with
+// the message that the place is taken. A pterodactyl flies over all of them.
+TEST_F(PlacementRefusalTest, NoKindIsPlacedOnTheCellOfAnother) {
+    struct Kind {
+        const char* what;
+        const char* entry;
+        int item;
+    };
+    const Kind kinds[] = {
+        {"a member", "Man", 0},   {"a dinosaur", "Dino", 0}, {"a building", "Hut_2", 1},
+        {"a fern", "Grass", 0},   {"a tool", "Tools", 0},    {"skins", "Skins", 0},
+        {"a gopher", "Gopher", 0}, {"a stone", "PreciousStone_2", 0},
+    };
+    const int n = static_cast<int>(std::size(kinds));
+    int stone = 0;
+    // Each kind by palette entry, the mouse on the cell, one click.
+    auto placeAt = [&](const Kind& k, int i, int j) {
+        editor->DropMode();
+        // Every stone its own texture: the same one twice is refused anyway.
+        Choose(editor, k.entry, std::string(k.entry) == "PreciousStone_2" ? stone++ % 6 : k.item);
+        world->SetViewPosition(hgeVector(-(i * 20.0f - 400.0f), -(j * 20.0f - 300.0f)));
+        const float mx = i * 20.0f + 10.0f + world->x, my = j * 20.0f + 10.0f + world->y;
+        Frame(mx, my);
+        // A tool of a kind placed before gains a cell, not an entity.
+        auto count = [&] {
+            std::size_t c = Placed() + world->preciousStones.size();
+            for (CToolsEntity* tool : world->tools) c += tool->candidateCells.size();
+            return static_cast<int>(c);
+        };
+        const int before = count();
+        Press(HGEK_LBUTTON, mx, my);
+        return count() - before;
+    };
+    const char* taken = LookupText(engine.get(), "M_EDITOR_PLACE_TAKEN");
+    ASSERT_NE(taken, nullptr);
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b) {
+            SCOPED_TRACE(std::string(kinds[b].what) + " on " + kinds[a].what);
+            const int i = 40, j = 40;
+            // Each pair on an empty world.
+            world->Reset();
+            Frame(400, 300);
+            ASSERT_GE(placeAt(kinds[a], i, j), 1) << "the first stands on free land";
+            editor->placeMessage->Hide();
+            EXPECT_EQ(placeAt(kinds[b], i, j), 0) << "nothing placed on it";
+            EXPECT_FALSE(editor->placeMessage->IsHidden());
+            EXPECT_EQ(editor->placeMessage->text, taken);
+        }
 }
 
 TEST_F(PlacementRefusalTest, AMessageAtTheScreensEdgeStaysWhole) {
@@ -181,21 +238,25 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
         int i, j;                // where the file puts the member
         int toI, toJ;            // where it stands once opened
         const char* message;     // the string key at the place, or null
+        bool first = false;      // another member first in the file, at (25, 20)
     };
     const Case cases[] = {
         {"on land it stays", 25, 20, 25, 20, nullptr},
+        {"beside a member before it it stays", 26, 20, 26, 20, nullptr, true},
         {"in deep sea, land seven cells east", 3, 15, 10, 15, "M_EDITOR_READ_MEMBER_MOVED"},
         {"on the well", 20, 10, 20, 12, "M_EDITOR_READ_MEMBER_MOVED"},
+        {"on the body of a member before it", 25, 18, 24, 18, "M_EDITOR_READ_MEMBER_MOVED", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CTerrainEntity* w = SmallIsland(30, 10);
+        if (c.first) w->AddHuman(hgeVector(25, 20), 3, 20, false, SAppearance(), "First", -1);
         w->AddHuman(hgeVector(float(c.i), float(c.j)), 7, 20, false, SAppearance(), "Hand", -1);
         ASSERT_TRUE(w->Save("data\\Map\\island_4.xml"));
         // The hand that writes the file puts the member there; the world
         // writing it would have walked it ashore.
         std::string text = ReadText("data/Map/island_4.xml");
-        const std::size_t at = text.find("<human x=");
+        const std::size_t at = text.rfind("<human x=", text.find(" Id=\"7\""));
         ASSERT_NE(at, std::string::npos);
         text.replace(at, text.find(" Id=", at) - at, "<human x=\"" + std::to_string(c.i) + "\" y=\"" + std::to_string(c.j) + "\"");
         folder.Write("data/Map/island_4.xml", text);
@@ -213,9 +274,15 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
         }
         std::string log;
         for (const std::string& line : hge_test::LogLines()) log += line + "\n";
+        const std::size_t members = c.first ? 2u : 1u;
+        ASSERT_EQ(world->humans.size(), members);
+        CHumanEntity* hand = world->FindHumanById(7);
+        ASSERT_NE(hand, nullptr);
+        if (c.first) {
+            EXPECT_EQ(world->FindHumanById(3)->cell, hgeVector(25, 20)) << "the first in the file stays";
+        }
         if (!c.message) {
-            ASSERT_EQ(world->humans.size(), 1u);
-            EXPECT_EQ(world->humans[0]->cell, hgeVector(float(c.i), float(c.j)));
+            EXPECT_EQ(hand->cell, hgeVector(float(c.i), float(c.j)));
             EXPECT_TRUE(editor->placeMessage->IsHidden());
             EXPECT_EQ(log.find("member 7"), std::string::npos) << log;
             continue;
@@ -226,8 +293,7 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
         EXPECT_FALSE(editor->placeMessage->IsHidden());
         EXPECT_EQ(editor->placeMessage->text, LookupText(engine.get(), c.message));
         EXPECT_TRUE(editor->unsavedEdits);
-        ASSERT_EQ(world->humans.size(), 1u);
-        EXPECT_EQ(world->humans[0]->cell, hgeVector(float(c.toI), float(c.toJ)));
+        EXPECT_EQ(hand->cell, hgeVector(float(c.toI), float(c.toJ)));
         // The message stands above the member's new place.
         const float x = world->GetAbsoluteX() + c.toI * 20.0f + 10.0f;
         EXPECT_NEAR(editor->placeMessage->GetAbsoluteX(), std::clamp(x, 184.0f, 616.0f), 1.0f);
@@ -236,7 +302,7 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
         const std::string there = "x=\"" + std::to_string(c.i) + "\" y=\"" + std::to_string(c.j) + "\"";
         EXPECT_EQ(text.find("<human " + there), std::string::npos) << "not saved back where it was refused";
         ASSERT_TRUE(world->Load("data\\Map\\island_5.xml"));
-        EXPECT_EQ(world->humans.size(), 1u);
+        EXPECT_EQ(world->humans.size(), members);
         for (CHumanEntity* h : world->humans) EXPECT_EQ(StandingRefusal(*world, h->cell), EPlaceRefusal::None);
     }
 }
