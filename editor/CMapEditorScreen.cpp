@@ -31,6 +31,7 @@
 #include "world/CToolsEntity.h"
 #include "world/CWaveEntity.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -57,7 +58,7 @@ CMapEditorScreen::CMapEditorScreen(const std::string& screenName) : CScreenEntit
     if (manager) manager->Add(world);
 
     createButton = MakeEditorButton(this, this, "Create", "TEXT_EDITOR_MENU", 70.0f, 45.0f, 120.0f, 50.0f);
-    createButton->captionScale = 0.9f;
+    createButton->captionScale = std::min(createButton->captionScale, 0.9f);
     createButton->SetLayer(12.0f);
 
     placeMessage = new CPlaceMessageEntity;
