@@ -174,15 +174,17 @@ void CMapEditorScreen::OnActivate() {
     if (closeWhenFaded) return;
     paused = false;
     if (world) world->Resume();
-    ShowReadMessage();
 }
 
 void CMapEditorScreen::OnDeactivate() {
     if (closeWhenFaded) return;
     paused = true;
     if (world) world->Pause();
-    // A dialog on top takes the eye; the message stood for the last click.
+    // A dialog on top takes the eye: a click's message goes, a file's
+    // message comes again once the dialog has closed.
+    if (readMessageShown && placeMessageLeft > 0.0f) readMessages.push_front(shownReadMessage);
     placeMessageLeft = 0.0f;
+    readMessageShown = false;
     if (placeMessage) placeMessage->Hide();
 }
 

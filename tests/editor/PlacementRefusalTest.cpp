@@ -7,6 +7,8 @@
 
 #include "app/ObjectType.h"
 #include "framework/engine/CStringManager.h"
+#include "framework/gui/CBitmapFont.h"
+#include "framework/gui/CFontRegistry.h"
 #include "editor/CPlaceMessageEntity.h"
 #include "editor/EditorPlacement.h"
 #include "framework/gui/CWinMiniGameScreen.h"
@@ -30,6 +32,18 @@ protected:
         OpenEditorTest::SetUp();
         engine->strings = new CStringManager;
         engine->strings->Load(std::string(TARVELO_BUILD_DIR) + "/data/Text/English.txt");
+        // The messages' letters, as the game measures and wraps them.
+        GetFontRegistry()->LoadFont("Doriv_0", std::string(TARVELO_BUILD_DIR) + "/data/Font/doriv_0.fnt");
+        CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+        ASSERT_NE(font, nullptr);
+        // The letters' and lines' steps the game gives this font.
+        font->tracking = -8.0f;
+        font->spacing = -0.7f;
+    }
+
+    void TearDown() override {
+        GetFontRegistry()->Clear();
+        OpenEditorTest::TearDown();
     }
 
     // Everything placed: objects, members, creatures and things on the ground.
@@ -131,7 +145,7 @@ TEST_F(PlacementRefusalTest, WhatTheIslandCannotHoldIsRefusedWithAMessageAtTheMo
         EXPECT_LT(editor->placeMessage->GetAbsoluteY(), my);
         EXPECT_GT(editor->placeMessage->GetAbsoluteY(), my - 60.0f);
         // For a moment only.
-        for (int k = 0; k < 10; ++k) Frame(mx, my, {}, CMapEditorScreen::kPlaceMessageSeconds / 8);
+        for (int k = 0; k < 10; ++k) Frame(mx, my, {}, CPlaceMessageEntity::SecondsToRead(said) / 8);
         EXPECT_TRUE(editor->placeMessage->IsHidden());
     }
 }
@@ -193,7 +207,7 @@ TEST_F(PlacementRefusalTest, AMessageAtTheScreensEdgeStaysWhole) {
     world->SetViewPosition(hgeVector(0, 0));
     Press(HGEK_LBUTTON, 5, 5);
     ASSERT_FALSE(editor->placeMessage->IsHidden());
-    const float half = CMapEditorScreen::kPlaceMessageWidth / 2;
+    const float half = CPlaceMessageEntity::kMaxWidth / 2;
     EXPECT_GE(editor->placeMessage->GetAbsoluteX() - half, 0.0f);
     EXPECT_GE(editor->placeMessage->GetAbsoluteY() - 24.0f, 0.0f);
 }
@@ -294,7 +308,7 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
         EXPECT_EQ(editor->placeMessage->text, LookupText(engine.get(), c.message));
         EXPECT_TRUE(editor->unsavedEdits);
         EXPECT_EQ(hand->cell, hgeVector(float(c.toI), float(c.toJ)));
-        // The message stands above the member's new place.
+        // The message stands at the member's new place.
         const float x = world->GetAbsoluteX() + c.toI * 20.0f + 10.0f;
         EXPECT_NEAR(editor->placeMessage->GetAbsoluteX(), std::clamp(x, 184.0f, 616.0f), 1.0f);
         editor->OnListChoice("save", "island_5.xml");
@@ -383,7 +397,7 @@ TEST_F(PlacementRefusalTest, AnObjectTheFileStandsWhereTheEditorRefusesOneIsMove
             EXPECT_EQ(to, hgeVector(float(c.toI), float(c.toJ)));
         }
         EXPECT_EQ(editor->placeMessage->text, LookupText(engine.get(), "M_EDITOR_READ_OBJECT_MOVED"));
-        // The message stands above the well's new place.
+        // The message stands at the well's new place.
         const float x = world->GetAbsoluteX() + to.x * 20.0f + 10.0f;
         EXPECT_NEAR(editor->placeMessage->GetAbsoluteX(), std::clamp(x, 184.0f, 616.0f), 1.0f);
         // Saved and read again, both wells stand where the editor accepts them.
@@ -392,6 +406,95 @@ TEST_F(PlacementRefusalTest, AnObjectTheFileStandsWhereTheEditorRefusesOneIsMove
         ASSERT_EQ(world->objects.size(), 2u);
         EXPECT_EQ(world->objects[1]->cell, to);
     }
+}
+
+// A hand put a hut and a member of an island file in the sea: as it opens,
+// each is moved ashore and gets a message of its own, the hut's first, the
+// member's once the hut's has been shown long enough to read; the view goes
+// to each place in turn, and each plate hangs under its place, wholly on
+// the screen, its text wrapped inside it.
+TEST_F(PlacementRefusalTest, EachObjectAFileMovesGetsItsOwnMessageAtItsPlaceLongEnoughToRead) {
+    const int hut = Id(HUT_1);
+    CTerrainEntity* w = SmallIsland(106, 10);
+    w->AddHuman(hgeVector(25, 20), 7, 20, false, SAppearance(), "Hand", -1);
+    ASSERT_TRUE(w->Save("data\\Map\\island_4.xml"));
+    w->Kill();
+    Frame(400, 300);
+    folder.Write("data/Map/island_4.xml", apptest::Edited(ReadText("data/Map/island_4.xml"), [&](TiXmlElement& base) {
+        TiXmlElement object("object");
+        object.SetAttribute("i", 3);
+        object.SetAttribute("j", 40);
+        object.SetAttribute("id", hut);
+        base.FirstChildElement("Main")->FirstChildElement("Objects")->InsertEndChild(object);
+        std::function<void(TiXmlElement&)> moveMember = [&](TiXmlElement& e) {
+            if (std::string(e.Value()) == "human" && e.Attribute("Id") && std::string(e.Attribute("Id")) == "7") {
+                e.SetAttribute("x", 4);
+                e.SetAttribute("y", 70);
+            }
+            for (TiXmlElement* c = e.FirstChildElement(); c; c = c->NextSiblingElement()) moveMember(*c);
+        };
+        moveMember(base);
+    }));
+    ASSERT_TRUE(editor->OpenIsland("island_4.xml")) << world->loadError;
+    CObject* moved = nullptr;
+    for (CObject* o : world->objects)
+        if (o->GetType() == HUT_1) moved = o;
+    ASSERT_NE(moved, nullptr);
+    CHumanEntity* member = world->FindHumanById(7);
+    ASSERT_NE(member, nullptr);
+    EXPECT_NE(member->cell, hgeVector(4, 70));
+
+    int hutFoot = static_cast<int>(moved->cell.y);
+    for (const hgeVector& cell : world->GetFootprintCells(moved->descriptionId, moved->cell))
+        hutFoot = std::max(hutFoot, static_cast<int>(cell.y));
+    struct Shown {
+        const char* what;
+        const char* key;
+        hgeVector cell;
+        int footRow;  // the lowest row it takes
+    };
+    const Shown shown[] = {
+        {"the hut's message", "M_EDITOR_READ_OBJECT_MOVED", moved->cell, hutFoot},
+        {"the member's message", "M_EDITOR_READ_MEMBER_MOVED", member->cell, static_cast<int>(member->cell.y)},
+    };
+    constexpr float kStep = 0.1f;
+    for (const Shown& m : shown) {
+        SCOPED_TRACE(m.what);
+        Frame(400, 300, {}, kStep);
+        const char* said = LookupText(engine.get(), m.key);
+        ASSERT_NE(said, nullptr);
+        ASSERT_FALSE(editor->placeMessage->IsHidden());
+        ASSERT_EQ(editor->placeMessage->text, said);
+        const float seconds = CPlaceMessageEntity::SecondsToRead(said);
+        EXPECT_GE(seconds, 5.0f) << "a few seconds to read it";
+        // The place in view (the view stops at the island's edges), the
+        // plate under it, clear of its cells, and on the screen.
+        const float x = world->GetAbsoluteX() + (m.cell.x + 0.5f) * 20.0f;
+        const float y = world->GetAbsoluteY() + (m.cell.y + 0.5f) * 20.0f;
+        EXPECT_GT(x, 100.0f);
+        EXPECT_LT(x, 700.0f);
+        EXPECT_GT(y, 150.0f);
+        EXPECT_LT(y, 500.0f);
+        const hgeRect plate = editor->placeMessage->PlateBox();
+        ASSERT_LT(plate.x1, plate.x2);
+        EXPECT_GE(plate.x1, 0.0f);
+        EXPECT_LE(plate.x2, 800.0f);
+        EXPECT_GE(plate.y1, 0.0f);
+        EXPECT_LE(plate.y2, 600.0f);
+        EXPECT_GE(plate.y1, world->GetAbsoluteY() + (m.footRow + 1) * 20.0f) << "under the place";
+        EXPECT_LE(plate.x1, x);
+        EXPECT_GE(plate.x2, x);
+        EXPECT_GT(plate.y2 - plate.y1, 40.0f) << "wrapped onto lines";
+        // Still there, whole, until its time is nearly up.
+        for (float t = kStep; t < seconds - 0.6f; t += kStep) Frame(400, 300, {}, kStep);
+        EXPECT_FALSE(editor->placeMessage->IsHidden());
+        EXPECT_EQ(editor->placeMessage->text, said);
+        EXPECT_EQ(editor->placeMessage->GetAbsoluteAlpha(), 1.0f);
+        for (float t = 0.0f; t < 0.6f; t += kStep) Frame(400, 300, {}, kStep);
+    }
+    Frame(400, 300, {}, 2 * kStep);
+    EXPECT_TRUE(editor->placeMessage->IsHidden()) << editor->placeMessage->text;
+    EXPECT_TRUE(editor->readMessages.empty());
 }
 
 }  // namespace

@@ -59,6 +59,7 @@
 #include "minigames/kit/CHintMiniGameScreen.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "editor/CMapListScreen.h"
+#include "editor/CPlaceMessageEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/COptionsScreen.h"
 #include "hud/tools/CTakeToolsScreen.h"
@@ -782,7 +783,7 @@ protected:
     // panels (not their pointers, which may point at the screen's edge).
     static bool KeptOnScreen(CEntity* e) {
         if (dynamic_cast<CNewTaskScreen*>(e) || dynamic_cast<CPanelTaskEntity*>(e) ||
-            dynamic_cast<CPanelDetailEntity*>(e))
+            dynamic_cast<CPanelDetailEntity*>(e) || dynamic_cast<CPlaceMessageEntity*>(e))
             return true;
         for (CEntity* up = e; up; up = up->parent) {
             if (dynamic_cast<CVictoryTaskScreen*>(up)) return true;
