@@ -15,12 +15,14 @@ namespace OrbinFramework {
 namespace {
 
 // "ButtonWhite" is clear 4 px and rimmed 5 px on each side: the caption's
-// letters keep 4 px inside the rim, and a hovered caption (drawn 5% larger)
+// letters keep 6 px inside the rim, and a hovered caption (drawn 5% larger)
 // still stays off it.
-constexpr float kPlateSide = 9.0f, kCaptionGap = 4.0f;
+constexpr float kPlateSide = 9.0f, kCaptionGap = 6.0f;
 
-// A caption too long for the plate ("Maize field") is drawn smaller, and
-// lowered by what that takes off its top, so that it stays in the middle.
+// The caption's letters stand in the middle of the plate (the font's own
+// centring leaves them a few pixels right of it). One too long for the
+// plate ("Maize field") is drawn smaller, and lowered by what that takes
+// off its top, so that it stays in the middle.
 void FitCaption(CMyButtonEntity& button) {
     CEngine* engine = GetEngine();
     const char* text = engine ? LookupText(engine, button.captionKey) : nullptr;
@@ -29,14 +31,21 @@ void FitCaption(CMyButtonEntity& button) {
         CMyButtonEntity::CaptionInk(button.colour) != 0xFFFFFFFF && button.plainFont ? button.plainFont : button.font;
     if (!font) return;
     const float half = button.normalSprite->GetWidth() / 2 - kPlateSide - kCaptionGap;
-    font->scale = button.captionScale;
-    const hgeRect ink = font->GetInkBox(0.0f, 0.0f, HGETEXT_CENTER, text);
-    font->scale = 1.0f;
-    const float widest = std::max(ink.x2, -ink.x1);
-    if (widest <= half) return;
-    const float scale = button.captionScale * half / widest;
-    button.captionOffsetY += font->height * (button.captionScale - scale) / 2;
-    button.captionScale = scale;
+    auto inkAt = [&](float scale) {
+        font->scale = scale;
+        const hgeRect ink = font->GetInkBox(0.0f, 0.0f, HGETEXT_CENTER, text);
+        font->scale = 1.0f;
+        return ink;
+    };
+    hgeRect ink = inkAt(button.captionScale);
+    const float widest = (ink.x2 - ink.x1) / 2;
+    if (widest > half) {
+        const float scale = button.captionScale * half / widest;
+        button.captionOffsetY += font->height * (button.captionScale - scale) / 2;
+        button.captionScale = scale;
+        ink = inkAt(scale);
+    }
+    button.captionOffsetX -= (ink.x1 + ink.x2) / 2;
 }
 
 }  // namespace
