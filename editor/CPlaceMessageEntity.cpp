@@ -72,7 +72,11 @@ void CPlaceMessageEntity::Render() {
     for (int k = 0; k < 4; ++k) hge->Gfx_RenderLine(xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4], rim, 0.5f);
     font->scale = kTextScale;
     font->SetColor(ScaleAlpha(kInk, alpha));
-    font->RenderWrapped(plate.x1 + kPadX, plate.y1 + kPadY, w - 2 * kPadX, h - 2 * kPadY, HGETEXT_CENTER, text.c_str());
+    // Wrapped at the same width as the plate was measured for, about the
+    // plate's middle.
+    const float room = kMaxWidth - 2 * kPadX;
+    font->RenderWrapped(plate.x1 + w / 2 - room / 2, plate.y1 + kPadY, room, h - 2 * kPadY, HGETEXT_CENTER,
+                        text.c_str());
     font->scale = 1.0f;
 }
 

@@ -625,7 +625,12 @@ protected:
 
     // The frame a text stands on: the smallest frame of the same screen
     // under the text's middle, else the window of its screen; null for none.
+    // The editor's message stands on its own plate, even a line of it that
+    // has spilled off the plate.
     const Frame* HomeOf(const Text& t) const {
+        if (dynamic_cast<CPlaceMessageEntity*>(t.owner))
+            for (const Frame& f : frames)
+                if (f.owner == t.owner && f.seq < t.firstSeq && !f.ink.Empty()) return &f;
         const Frame* home = nullptr;
         auto hidden = [&](const Frame& f) {
             // Under a larger picture drawn after it (the status line under the bar).

@@ -37,6 +37,7 @@
 #include "editor/CBuildEditorScreen.h"
 #include "editor/CMapEditorScreen.h"
 #include "editor/CMouseTypeEntity.h"
+#include "editor/CPlaceMessageEntity.h"
 #include "editor/EditorTables.h"
 #include "framework/gui/CButtonMiniGameEntity.h"
 #include "framework/hge/hgeRect.h"
@@ -402,6 +403,16 @@ inline void EditorFileMessages(Stage& s) {
         for (int i = 0; i < 40; ++i) world->cells.At(i, j).type = DEEP_WATER;
     editor->SettleReadObjects("data\\Map\\island_2.xml");
     editor->SettleReadMembers("data\\Map\\island_2.xml");
+}
+
+// The editor's message at the mouse after a click on a taken cell.
+inline void EditorRefusalMessage(Stage& s) {
+    CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
+    s.Settle();
+    CPlaceMessageEntity* message = editor->placeMessage;
+    if (const char* text = LookupText(s.app, "M_EDITOR_PLACE_TAKEN")) message->text = text;
+    message->SetPosition(600.0f, 400.0f);
+    message->Show();
 }
 
 // The overview map over the starting island of a player without hints.
@@ -1324,6 +1335,7 @@ inline std::vector<Screen> BuiltScreens() {
         {"editor_palette_5", [](Stage& s) { EditorPalette(s, 4); }},
         {"editor_hut_list", EditorHutList},
         {"editor_file_messages", EditorFileMessages},
+        {"editor_refusal_message", EditorRefusalMessage},
         {"editor_save_list",
          [](Stage& s) {
              CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
