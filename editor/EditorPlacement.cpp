@@ -97,7 +97,7 @@ EPlaceRefusal MemberRefusal(const CTerrainEntity& world, const hgeVector& cell, 
 }
 
 bool MembersOverlap(const hgeVector& a, const hgeVector& b) {
-    return static_cast<int>(a.x) == static_cast<int>(b.x) &&
+    return std::abs(static_cast<int>(a.x) - static_cast<int>(b.x)) <= kMemberFigureColumns &&
            std::abs(static_cast<int>(a.y) - static_cast<int>(b.y)) <= kMemberFigureRows;
 }
 

@@ -22,10 +22,11 @@ enum class EPlaceRefusal { None, OffIsland, Water, Impassable, Taken };
 constexpr int kIslandPictureRows = 102;
 
 EPlaceRefusal CellRefusal(const CTerrainEntity& world, const hgeVector& cell);
-// A member's figure stands about five cells tall above his cell: another
-// member in the same column this many rows above or below him would stand
-// in one spot with him, on his body.
-constexpr int kMemberFigureRows = 3;
+// A member's figure stands about a cell and a half wide and five cells tall
+// above his cell: two members this many columns and rows apart or nearer
+// would stand on each other's figures.
+constexpr int kMemberFigureColumns = 1;
+constexpr int kMemberFigureRows = 4;
 bool MembersOverlap(const hgeVector& a, const hgeVector& b);
 // Where a member may be placed: CellRefusal, and not on another member
 // (`self`, when given, is not counted).

@@ -98,9 +98,11 @@ TEST_F(PlacementRefusalTest, WhatTheIslandCannotHoldIsRefusedWithAMessageAtTheMo
         {"a member on another member", "Man", 0, 22, 20, man(22, 20), "M_EDITOR_PLACE_TAKEN"},
         // A click on a member's body, two cells above his feet.
         {"a member on another member's body", "Man", 0, 26, 18, man(26, 20), "M_EDITOR_PLACE_TAKEN"},
-        {"a member with his feet on another's head", "Woman", 0, 28, 23, man(28, 20), "M_EDITOR_PLACE_TAKEN"},
-        {"a member one figure behind another", "Man", 0, 32, 16, man(32, 20), nullptr},
-        {"a member beside another", "Man", 0, 35, 20, man(34, 20), nullptr},
+        {"a member with his head on another's feet", "Woman", 0, 28, 24, man(28, 20), "M_EDITOR_PLACE_TAKEN"},
+        {"a member shoulder to shoulder with another", "Man", 0, 41, 20, man(40, 20), "M_EDITOR_PLACE_TAKEN"},
+        {"a member a row behind, in the next column", "Man", 0, 45, 19, man(44, 20), "M_EDITOR_PLACE_TAKEN"},
+        {"a member one figure behind another", "Man", 0, 32, 15, man(32, 20), nullptr},
+        {"a member two columns beside another", "Man", 0, 36, 20, man(34, 20), nullptr},
         {"a member on a building", "Man", 0, 30, 30, wellAt(30, 30), "M_EDITOR_PLACE_TAKEN"},
         {"a member on land", "Man", 0, 24, 20, nullptr, nullptr},
         {"a building in the water", "Hut_2", 1, 40, 30, water(40, 30), "M_EDITOR_PLACE_WATER"},
@@ -256,10 +258,10 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
     };
     const Case cases[] = {
         {"on land it stays", 25, 20, 25, 20, nullptr},
-        {"beside a member before it it stays", 26, 20, 26, 20, nullptr, true},
+        {"two columns beside a member before it it stays", 27, 20, 27, 20, nullptr, true},
         {"in deep sea, land seven cells east", 3, 15, 10, 15, "M_EDITOR_READ_MEMBER_MOVED"},
         {"on the well", 20, 10, 20, 12, "M_EDITOR_READ_MEMBER_MOVED"},
-        {"on the body of a member before it", 25, 18, 24, 18, "M_EDITOR_READ_MEMBER_MOVED", true},
+        {"on the body of a member before it", 25, 18, 23, 18, "M_EDITOR_READ_MEMBER_MOVED", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
