@@ -133,7 +133,7 @@ public:
     // Placements, painting, R, waves or gopher positions since the last save or open.
     bool unsavedEdits = false;
     // Why the last click placed nothing, shown at the mouse long enough to
-    // read it, or what became of an object of an opened file, at its place;
+    // read it (game seconds left in placeMessageLeft), or what became of an object of an opened file, at its place;
     // a child, hidden while no message stands.
     CPlaceMessageEntity* placeMessage = nullptr;
     float placeMessageLeft = 0.0f;
@@ -169,6 +169,8 @@ private:
     void ShowPlaceMessage(const std::string& text);
     // Above the screen point.
     void ShowPlaceMessageAt(const std::string& text, float x, float y);
+    // How long a message stands, on the game's clock.
+    float MessageGameSeconds(const std::string& text) const;
     // Above the point, or hung below it; wholly on the screen.
     void MovePlaceMessage(float x, float y);
     void UpdatePlaceMessage(float dt);

@@ -56,6 +56,12 @@ void CMapEditorScreen::ShowPlaceMessage(const std::string& text) {
     ShowPlaceMessageAt(text, engine->mouseX, engine->mouseY);
 }
 
+float CMapEditorScreen::MessageGameSeconds(const std::string& text) const {
+    // Read in the player's seconds; the game's clock may run faster.
+    const float scale = engine && engine->timeScale > 0.0f ? engine->timeScale : 1.0f;
+    return CPlaceMessageEntity::SecondsToRead(text) * scale;
+}
+
 void CMapEditorScreen::MovePlaceMessage(float x, float y) {
     const float half = CPlaceMessageEntity::kMaxWidth / 2.0f;
     placeMessage->SetPosition(std::clamp(x, half + 4.0f, 800.0f - half - 4.0f),
@@ -70,7 +76,7 @@ void CMapEditorScreen::ShowPlaceMessageAt(const std::string& text, float x, floa
     MovePlaceMessage(x, y);
     placeMessage->SetAlpha(1.0f);
     placeMessage->Show();
-    placeMessageLeft = CPlaceMessageEntity::SecondsToRead(text);
+    placeMessageLeft = MessageGameSeconds(text);
 }
 
 int CMapEditorScreen::SettleReadMembers(const std::string& path) {
@@ -251,7 +257,7 @@ void CMapEditorScreen::ShowNextReadMessage() {
     MovePlaceMessage(under.x, under.y);
     placeMessage->SetAlpha(1.0f);
     placeMessage->Show();
-    placeMessageLeft = CPlaceMessageEntity::SecondsToRead(next.text);
+    placeMessageLeft = MessageGameSeconds(next.text);
     readMessageShown = true;
     shownReadMessage = next;
 }

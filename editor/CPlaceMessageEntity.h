@@ -28,7 +28,7 @@ public:
 
     // The plate as drawn, in screen pixels; empty (all 0) without a font or text.
     hgeRect PlateBox() const;
-    // Seconds of game time the text is shown: long enough to read it at
+    // The player's seconds the text is shown: long enough to read it at
     // four words a second after a second and a half to find it, at least
     // 2.5 s.
     static float SecondsToRead(const std::string& text);

@@ -437,6 +437,8 @@ TEST_F(PlacementRefusalTest, EachObjectAFileMovesGetsItsOwnMessageAtItsPlaceLong
         };
         moveMember(base);
     }));
+    // The game's clock runs faster than the player's.
+    engine->timeScale = 1.55f;
     ASSERT_TRUE(editor->OpenIsland("island_4.xml")) << world->loadError;
     CObject* moved = nullptr;
     for (CObject* o : world->objects)
@@ -467,8 +469,8 @@ TEST_F(PlacementRefusalTest, EachObjectAFileMovesGetsItsOwnMessageAtItsPlaceLong
         ASSERT_NE(said, nullptr);
         ASSERT_FALSE(editor->placeMessage->IsHidden());
         ASSERT_EQ(editor->placeMessage->text, said);
-        const float seconds = CPlaceMessageEntity::SecondsToRead(said);
-        EXPECT_GE(seconds, 5.0f) << "a few seconds to read it";
+        EXPECT_GE(CPlaceMessageEntity::SecondsToRead(said), 5.0f) << "a few seconds to read it";
+        const float seconds = CPlaceMessageEntity::SecondsToRead(said) * engine->timeScale;
         // The place in view (the view stops at the island's edges), the
         // plate under it, clear of its cells, and on the screen.
         const float x = world->GetAbsoluteX() + (m.cell.x + 0.5f) * 20.0f;
@@ -487,7 +489,7 @@ TEST_F(PlacementRefusalTest, EachObjectAFileMovesGetsItsOwnMessageAtItsPlaceLong
         EXPECT_LE(plate.x1, x);
         EXPECT_GE(plate.x2, x);
         EXPECT_GT(plate.y2 - plate.y1, 40.0f) << "wrapped onto lines";
-        // Still there, whole, until its time is nearly up.
+        // Still there, whole, until its time (on the game's clock) is nearly up.
         for (float t = kStep; t < seconds - 0.6f; t += kStep) Frame(400, 300, {}, kStep);
         EXPECT_FALSE(editor->placeMessage->IsHidden());
         EXPECT_EQ(editor->placeMessage->text, said);
