@@ -91,8 +91,9 @@ public:
 
     // Each member the island file put where the editor would refuse it
     // (off the island, in water, on impassable ground, on a building or on a
-    // member before it in the file) is logged and moved to the nearest cell the editor accepts, or left out
-    // when there is none, with a message at its place.
+    // member before it in the file) is logged and moved to the nearest cell
+    // the editor accepts, or left out when there is none, with a message at
+    // its place.
     // The number of members refused.
     int SettleReadMembers(const std::string& path);
     // The same for every object the island file placed (buildings, trees,
@@ -133,8 +134,9 @@ public:
     // Placements, painting, R, waves or gopher positions since the last save or open.
     bool unsavedEdits = false;
     // Why the last click placed nothing, shown at the mouse long enough to
-    // read it (game seconds left in placeMessageLeft), or what became of an object of an opened file, at its place;
-    // a child, hidden while no message stands.
+    // read it (game seconds left in placeMessageLeft), or what became of an
+    // object of an opened file, at its place; a child, hidden while no
+    // message stands.
     CPlaceMessageEntity* placeMessage = nullptr;
     float placeMessageLeft = 0.0f;
     // What an opened file's message speaks of: the text, the cell of the
