@@ -31,6 +31,7 @@
 #include "world/CToolsEntity.h"
 #include "world/CWaveEntity.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -57,7 +58,7 @@ CMapEditorScreen::CMapEditorScreen(const std::string& screenName) : CScreenEntit
     if (manager) manager->Add(world);
 
     createButton = MakeEditorButton(this, this, "Create", "TEXT_EDITOR_MENU", 70.0f, 45.0f, 120.0f, 50.0f);
-    createButton->captionScale = 0.9f;
+    createButton->captionScale = std::min(createButton->captionScale, 0.9f);
     createButton->SetLayer(12.0f);
 
     placeMessage = new CPlaceMessageEntity;
@@ -173,15 +174,17 @@ void CMapEditorScreen::OnActivate() {
     if (closeWhenFaded) return;
     paused = false;
     if (world) world->Resume();
-    ShowReadMessage();
 }
 
 void CMapEditorScreen::OnDeactivate() {
     if (closeWhenFaded) return;
     paused = true;
     if (world) world->Pause();
-    // A dialog on top takes the eye; the message stood for the last click.
+    // A dialog on top takes the eye: a click's message goes, a file's
+    // message comes again once the dialog has closed.
+    if (readMessageShown && placeMessageLeft > 0.0f) readMessages.push_front(shownReadMessage);
     placeMessageLeft = 0.0f;
+    readMessageShown = false;
     if (placeMessage) placeMessage->Hide();
 }
 

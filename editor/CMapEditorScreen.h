@@ -20,6 +20,7 @@
 #include "framework/gui/CScreenEntity.h"
 #include "framework/hge/hgeVector.h"
 
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -57,10 +58,6 @@ public:
     static constexpr float kEdge = 25.0f;
     // Radians per frame of a held turn key.
     static constexpr float kWaveTurn = 0.003f;
-    // A refused placement's message: seconds shown, and the widest it is
-    // kept clear of the screen's sides by.
-    static constexpr float kPlaceMessageSeconds = 2.5f;
-    static constexpr float kPlaceMessageWidth = 360.0f;
 
     explicit CMapEditorScreen(const std::string& screenName);
     // Gives the current player back and tells an open list it is gone.
@@ -93,9 +90,10 @@ public:
     void OnQuit();
 
     // Each member the island file put where the editor would refuse it
-    // (off the island, in water, on impassable ground or on a building) is
-    // logged and moved to the nearest cell the editor accepts, or left out
-    // when there is none; the view goes to the last one, with its message.
+    // (off the island, in water, on impassable ground, on a building or on a
+    // member before it in the file) is logged and moved to the nearest cell
+    // the editor accepts, or left out when there is none, with a message at
+    // its place.
     // The number of members refused.
     int SettleReadMembers(const std::string& path);
     // The same for every object the island file placed (buildings, trees,
@@ -135,14 +133,28 @@ public:
     bool escapeTaken = false;
     // Placements, painting, R, waves or gopher positions since the last save or open.
     bool unsavedEdits = false;
-    // Why the last click placed nothing, shown at the mouse for a moment;
-    // a child, hidden while no message stands.
+    // Why the last click placed nothing, shown at the mouse long enough to
+    // read it (game seconds left in placeMessageLeft), or what became of an
+    // object of an opened file, at its place; a child, hidden while no
+    // message stands.
     CPlaceMessageEntity* placeMessage = nullptr;
     float placeMessageLeft = 0.0f;
-    // The message of SettleReadMembers and its cell, kept while a window
-    // stands over the editor; empty once shown.
-    std::string readMessage;
-    hgeVector readMessageCell;
+    // What an opened file's message speaks of: the text, the cell of the
+    // object or member, and the lowest row it takes (the message hangs
+    // under it, clear of the picture standing above its cells).
+    struct SReadMessage {
+        std::string text;
+        hgeVector cell;
+        float footRow = 0.0f;
+    };
+    // The file's message that stands now; it follows the view.
+    bool readMessageShown = false;
+    SReadMessage shownReadMessage;
+    // One message for each object and member that SettleReadObjects and
+    // SettleReadMembers moved or left out, in that order, still to show:
+    // each in turn, the view at its place, once no window stands over the
+    // editor.
+    std::deque<SReadMessage> readMessages;
     // Files that failed to open (checksum or worse); a save over one keeps it aside first.
     std::set<std::string> damagedFiles;
 
@@ -159,11 +171,17 @@ private:
     void ShowPlaceMessage(const std::string& text);
     // Above the screen point.
     void ShowPlaceMessageAt(const std::string& text, float x, float y);
+    // How long a message stands, on the game's clock.
+    float MessageGameSeconds(const std::string& text) const;
+    // Above the point, or hung below it; wholly on the screen.
+    void MovePlaceMessage(float x, float y);
     void UpdatePlaceMessage(float dt);
-    void ShowReadMessage();
-    // Marks the island changed, turns the view to the cell and shows the
-    // text there (once no window stands over the editor).
-    void ShowReadRefusal(const char* text, const hgeVector& cell);
+    // Turns the view to the next file message's place and shows it there.
+    void ShowNextReadMessage();
+    // Marks the island changed and queues the text for the cell.
+    void AddReadMessage(const char* text, const hgeVector& cell, float footRow);
+    // The screen point under a file message's place, in the view as it stands.
+    hgeVector UnderPlace(const SReadMessage& message) const;
     // Removes an object read from the file; the objects it overlapped keep
     // their cells, and water the file put under it stays.
     void RemoveReadObject(CObject* object);

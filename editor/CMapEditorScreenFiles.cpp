@@ -7,6 +7,7 @@
 #include "app/KeepFileAside.h"
 #include "app/SafeFileWriter.h"
 #include "app/StorageNames.h"
+#include "editor/CPlaceMessageEntity.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CWinMiniGameScreen.h"
@@ -39,8 +40,9 @@ bool NameTaken(const std::string& path) {
 void CMapEditorScreen::ShowFileMessage(const std::string& key, const std::string& file, const std::string& reason) {
     if (!engine || !engine->entityManager) return;
     const char* intro = LookupText(engine, key);
-    std::string text = std::string(intro ? intro : key.c_str()) + "\n" + file;
-    if (!reason.empty()) text += "\n" + reason;
+    // Paths as this system writes them: data/Map/island_2.xml.
+    std::string text = std::string(intro ? intro : key.c_str()) + "\n" + PathResolver::MapSeparators(file);
+    if (!reason.empty()) text += "\n" + PathResolver::MapSeparatorsInText(reason);
     auto* message = new CWinMiniGameScreen("EditorFileMessage", nullptr);
     // High in the window: the intro, the file and the reason take up to five
     // lines above the OK button.
@@ -65,6 +67,13 @@ bool CMapEditorScreen::SaveIsland(const std::string& fileName) {
 
 bool CMapEditorScreen::OpenIsland(const std::string& fileName) {
     KeepUnsavedWork();
+    // Messages of the island opened before speak of places that are gone.
+    readMessages.clear();
+    if (readMessageShown && placeMessage) {
+        placeMessageLeft = 0.0f;
+        readMessageShown = false;
+        placeMessage->Hide();
+    }
     const std::string path = kMapFolder + fileName;
     const bool loaded = world->Load(path);
     unsavedEdits = false;

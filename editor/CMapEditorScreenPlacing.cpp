@@ -56,16 +56,27 @@ void CMapEditorScreen::ShowPlaceMessage(const std::string& text) {
     ShowPlaceMessageAt(text, engine->mouseX, engine->mouseY);
 }
 
+float CMapEditorScreen::MessageGameSeconds(const std::string& text) const {
+    // Read in the player's seconds; the game's clock may run faster.
+    const float scale = engine && engine->timeScale > 0.0f ? engine->timeScale : 1.0f;
+    return CPlaceMessageEntity::SecondsToRead(text) * scale;
+}
+
+void CMapEditorScreen::MovePlaceMessage(float x, float y) {
+    const float half = CPlaceMessageEntity::kMaxWidth / 2.0f;
+    placeMessage->SetPosition(std::clamp(x, half + 4.0f, 800.0f - half - 4.0f),
+                              placeMessage->hangsBelow ? y : std::clamp(y - 40.0f, 24.0f, 600.0f - 24.0f));
+}
+
 void CMapEditorScreen::ShowPlaceMessageAt(const std::string& text, float x, float y) {
     if (!placeMessage) return;
+    readMessageShown = false;
+    placeMessage->hangsBelow = false;
     placeMessage->text = text;
-    // Above the place, and wholly on the screen.
-    const float half = kPlaceMessageWidth / 2.0f;
-    placeMessage->SetPosition(std::clamp(x, half + 4.0f, 800.0f - half - 4.0f),
-                              std::clamp(y - 40.0f, 24.0f, 600.0f - 24.0f));
+    MovePlaceMessage(x, y);
     placeMessage->SetAlpha(1.0f);
     placeMessage->Show();
-    placeMessageLeft = kPlaceMessageSeconds;
+    placeMessageLeft = MessageGameSeconds(text);
 }
 
 int CMapEditorScreen::SettleReadMembers(const std::string& path) {
@@ -88,17 +99,21 @@ int CMapEditorScreen::SettleReadMembers(const std::string& path) {
         }
     }
     std::vector<std::pair<CHumanEntity*, hgeVector>> refused;
+    // In the file's order: of two members on one spot, the first stays.
+    std::vector<hgeVector> kept;
     for (CHumanEntity* h : world->humans) {
         if (h->inHut) continue;
         const auto f = filed.find(h->id);
         const hgeVector from = f != filed.end() ? f->second : h->cell;
-        if (StandingRefusal(*world, from) != EPlaceRefusal::None ||
+        const bool onAnother = std::any_of(kept.begin(), kept.end(),
+                                           [&](const hgeVector& k) { return MembersOverlap(k, h->cell); });
+        if (onAnother || StandingRefusal(*world, from) != EPlaceRefusal::None ||
             StandingRefusal(*world, h->cell) != EPlaceRefusal::None)
             refused.emplace_back(h, from);
+        else
+            kept.push_back(h->cell);
     }
     HGE* hge = engine ? engine->hge : nullptr;
-    const char* text = nullptr;
-    hgeVector shown;
     for (const auto& [h, from] : refused) {
         const EPlaceRefusal refusal = StandingRefusal(*world, from);
         const char* reason = RefusalReason(refusal == EPlaceRefusal::None ? EPlaceRefusal::Taken : refusal);
@@ -106,7 +121,7 @@ int CMapEditorScreen::SettleReadMembers(const std::string& path) {
         const int ci = static_cast<int>(h->cell.x), cj = static_cast<int>(h->cell.y);
         if (world->IsCellInGrid(ci, cj) && world->GetCellType(ci, cj) == HUMAN) world->cells.At(ci, cj).type = NONE;
         hgeVector to;
-        if (NearestAcceptedCell(*world, from, to)) {
+        if (NearestMemberCell(*world, from, h, to)) {
             h->MoveToCell(to);
             const hgeVector p = h->GetCellScreenPosition();
             h->SetPosition(p.x, p.y);
@@ -115,19 +130,15 @@ int CMapEditorScreen::SettleReadMembers(const std::string& path) {
                 hge->System_Log("Editor: %s: member %d at cell (%g, %g) refused, the cell %s; moved to (%d, %d)",
                                 path.c_str(), h->id, from.x, from.y, reason, static_cast<int>(to.x),
                                 static_cast<int>(to.y));
-            text = LookupText(engine, "M_EDITOR_READ_MEMBER_MOVED");
-            shown = to;
+            AddReadMessage(LookupText(engine, "M_EDITOR_READ_MEMBER_MOVED"), to, to.y);
         } else {
             if (hge)
                 hge->System_Log("Editor: %s: member %d at cell (%g, %g) refused, the cell %s; left out, no free land",
                                 path.c_str(), h->id, from.x, from.y, reason);
-            shown = hgeVector(std::clamp(from.x, 0.0f, float(world->GetColumns() - 1)),
-                              std::clamp(from.y, 0.0f, float(world->GetRows() - 1)));
             world->RemoveHuman(h->id);
-            text = LookupText(engine, "M_EDITOR_READ_MEMBER_LEFT_OUT");
+            AddReadMessage(LookupText(engine, "M_EDITOR_READ_MEMBER_LEFT_OUT"), from, from.y);
         }
     }
-    if (!refused.empty()) ShowReadRefusal(text, shown);
     return static_cast<int>(refused.size());
 }
 
@@ -137,8 +148,6 @@ int CMapEditorScreen::SettleReadObjects(const std::string& path) {
     CellSet kept;
     HGE* hge = engine ? engine->hge : nullptr;
     int refusedCount = 0;
-    const char* text = nullptr;
-    hgeVector shown;
     for (CObject* object : read) {
         // A fern's entry is the fern's, placed by the rule for ferns.
         if (object->GetType() == FERN_HEALTH) continue;
@@ -168,19 +177,17 @@ int CMapEditorScreen::SettleReadObjects(const std::string& path) {
                 hge->System_Log("Editor: %s: object %s at cell (%d, %d) refused, the cell %s; moved to (%d, %d)",
                                 path.c_str(), type.c_str(), static_cast<int>(from.x), static_cast<int>(from.y),
                                 RefusalReason(refusal), static_cast<int>(to.x), static_cast<int>(to.y));
-            text = LookupText(engine, "M_EDITOR_READ_OBJECT_MOVED");
-            shown = to;
+            int foot = static_cast<int>(to.y);
+            for (const auto& cell : ObjectCells(*world, *moved)) foot = std::max(foot, cell.second);
+            AddReadMessage(LookupText(engine, "M_EDITOR_READ_OBJECT_MOVED"), to, static_cast<float>(foot));
         } else {
             if (hge)
                 hge->System_Log("Editor: %s: object %s at cell (%d, %d) refused, the cell %s; left out, no free land",
                                 path.c_str(), type.c_str(), static_cast<int>(from.x), static_cast<int>(from.y),
                                 RefusalReason(refusal));
-            text = LookupText(engine, "M_EDITOR_READ_OBJECT_LEFT_OUT");
-            shown = hgeVector(std::clamp(from.x, 0.0f, float(world->GetColumns() - 1)),
-                              std::clamp(from.y, 0.0f, float(world->GetRows() - 1)));
+            AddReadMessage(LookupText(engine, "M_EDITOR_READ_OBJECT_LEFT_OUT"), from, from.y);
         }
     }
-    if (refusedCount) ShowReadRefusal(text, shown);
     return refusedCount;
 }
 
@@ -220,32 +227,59 @@ void CMapEditorScreen::RemoveReadObject(CObject* object) {
         if (!cells[k].owner && (type == DEEP_WATER || k == ground)) cells[k].type = type;
 }
 
-void CMapEditorScreen::ShowReadRefusal(const char* text, const hgeVector& cell) {
+void CMapEditorScreen::AddReadMessage(const char* text, const hgeVector& cell, float footRow) {
     // The island in the editor now differs from its file.
     unsavedEdits = true;
-    // The view goes to the place so that its message stands there, once a
-    // window over the editor has closed.
-    const float size = CTerrainEntity::kCellSize;
-    world->SetViewPosition(hgeVector(400.0f - (cell.x + 0.5f) * size, 300.0f - (cell.y + 0.5f) * size));
-    readMessage = text ? text : "";
-    readMessageCell = cell;
-    if (!paused) ShowReadMessage();
+    // A place left out may lie off the grid: its message stands at the edge.
+    const float lastRow = float(world->GetRows() - 1);
+    const hgeVector at(std::clamp(cell.x, 0.0f, float(world->GetColumns() - 1)), std::clamp(cell.y, 0.0f, lastRow));
+    readMessages.push_back({text ? text : "", at, std::clamp(footRow, at.y, lastRow)});
+    if (!paused && (!readMessageShown || placeMessageLeft <= 0.0f)) ShowNextReadMessage();
 }
 
-void CMapEditorScreen::ShowReadMessage() {
-    if (readMessage.empty()) return;
-    const float cell = CTerrainEntity::kCellSize;
-    ShowPlaceMessageAt(readMessage, world->GetAbsoluteX() + (readMessageCell.x + 0.5f) * cell,
-                       world->GetAbsoluteY() + (readMessageCell.y - 1.0f) * cell);
-    readMessage.clear();
+hgeVector CMapEditorScreen::UnderPlace(const SReadMessage& message) const {
+    const float size = CTerrainEntity::kCellSize;
+    // A few pixels more for the shadow under a building or a member.
+    constexpr float kUnderFoot = 8.0f;
+    return hgeVector(world->GetAbsoluteX() + (message.cell.x + 0.5f) * size,
+                     world->GetAbsoluteY() + (message.footRow + 1.0f) * size + kUnderFoot);
+}
+
+void CMapEditorScreen::ShowNextReadMessage() {
+    if (readMessages.empty() || !placeMessage) return;
+    const SReadMessage next = readMessages.front();
+    readMessages.pop_front();
+    const float size = CTerrainEntity::kCellSize;
+    world->SetViewPosition(hgeVector(400.0f - (next.cell.x + 0.5f) * size, 300.0f - (next.cell.y + 0.5f) * size));
+    placeMessage->text = next.text;
+    placeMessage->hangsBelow = true;
+    const hgeVector under = UnderPlace(next);
+    MovePlaceMessage(under.x, under.y);
+    placeMessage->SetAlpha(1.0f);
+    placeMessage->Show();
+    placeMessageLeft = MessageGameSeconds(next.text);
+    readMessageShown = true;
+    shownReadMessage = next;
 }
 
 void CMapEditorScreen::UpdatePlaceMessage(float dt) {
-    if (!placeMessage || placeMessageLeft <= 0.0f) return;
+    if (!placeMessage) return;
+    if (placeMessageLeft <= 0.0f) {
+        ShowNextReadMessage();
+        return;
+    }
     placeMessageLeft -= dt;
+    // A file's message stays at its place while the view scrolls.
+    if (readMessageShown) {
+        const hgeVector under = UnderPlace(shownReadMessage);
+        MovePlaceMessage(under.x, under.y);
+    }
     // The last half second fades it out.
     placeMessage->SetAlpha(std::clamp(placeMessageLeft / 0.5f, 0.0f, 1.0f));
-    if (placeMessageLeft <= 0.0f) placeMessage->Hide();
+    if (placeMessageLeft <= 0.0f) {
+        placeMessage->Hide();
+        readMessageShown = false;
+    }
 }
 
 void CMapEditorScreen::PlaceAtMouse() {
@@ -256,7 +290,7 @@ void CMapEditorScreen::PlaceAtMouse() {
         Allowed(ObjectRefusal(*world, objectPreview->descriptionId, cell), cell, "object")) {
         if (world->CreateObject(objectPreview->descriptionId, cell, true)) unsavedEdits = true;
     }
-    if (click && humanKind && Allowed(CellRefusal(*world, cell), cell, "member")) {
+    if (click && humanKind && Allowed(MemberRefusal(*world, cell), cell, "member")) {
         SAppearance look;
         look.sex = humanKind->isMan;
         world->RandomizeAppearance(look);

@@ -18,6 +18,16 @@
 
 namespace OrbinFramework {
 
+namespace {
+
+// Above the window's middle: the caption stands under the window's top rim
+// (the picture's top edge lies 242 px up, its rim 30 px deep), the notice
+// between it and the list's first row (150 px up).
+constexpr float kCaptionRise = 207.0f;
+constexpr float kNoticeRise = 178.0f;
+
+}  // namespace
+
 CMapListScreen::CMapListScreen(CMapEditorScreen* owner, const std::vector<std::string>& items,
                                const std::string& listName)
     : CScreenEntity(listName), editor(owner) {
@@ -69,12 +79,12 @@ void CMapListScreen::Render() {
     font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
     const char* key = EditorListCaptionKey(name);
     const char* caption = key ? LookupText(engine, key) : nullptr;
-    font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - 235.0f, HGETEXT_CENTER,
+    font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - kCaptionRise, HGETEXT_CENTER,
                  caption ? caption : name.c_str());
     if (notice.empty() || (listBox && listBox->selected >= 0)) return;
     // Dark red on the parchment, between the caption and the list.
     font->SetColor(ScaleAlpha(0xFF8A1C0C, GetAbsoluteAlpha()));
-    font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - 190.0f, HGETEXT_CENTER, notice.c_str());
+    font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - kNoticeRise, HGETEXT_CENTER, notice.c_str());
 }
 
 void CMapListScreen::OnActivate() {

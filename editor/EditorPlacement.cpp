@@ -2,6 +2,8 @@
 
 #include "app/ObjectType.h"
 #include "framework/gui/LookupText.h"
+#include "objects/CGopherEntity.h"
+#include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
 
@@ -28,11 +30,23 @@ EPlaceRefusal GroundOf(const CTerrainEntity& world, int i, int j) {
     return EPlaceRefusal::None;
 }
 
+// A gopher covers its cell and its left neighbour, as the game marks them;
+// in the editor, which has no game around the world, it marks none.
+bool GopherCovers(const CTerrainEntity& world, int i, int j) {
+    for (const CGopherEntity* gopher : world.gophers) {
+        const hgeVector& at = gopher->GetCell();
+        if (static_cast<int>(at.y) == j && (static_cast<int>(at.x) == i || static_cast<int>(at.x) - 1 == i))
+            return true;
+    }
+    return false;
+}
+
 EPlaceRefusal FreeCell(const CTerrainEntity& world, int i, int j) {
     const EPlaceRefusal ground = GroundOf(world, i, j);
     if (ground != EPlaceRefusal::None) return ground;
-    // A member, a dinosaur, a building, a tool, a stone, skins or a fern.
-    if (world.GetObjectAt(i, j) || !world.IsCellFree(i, j)) return EPlaceRefusal::Taken;
+    // A member, a dinosaur, a building, a tool, a stone, skins, a fern or a gopher.
+    if (world.GetObjectAt(i, j) || !world.IsCellFree(i, j) || GopherCovers(world, i, j))
+        return EPlaceRefusal::Taken;
     return EPlaceRefusal::None;
 }
 
@@ -71,6 +85,20 @@ bool NearestAccepted(const CTerrainEntity& world, const hgeVector& from, hgeVect
 
 EPlaceRefusal CellRefusal(const CTerrainEntity& world, const hgeVector& cell) {
     return FreeCell(world, static_cast<int>(cell.x), static_cast<int>(cell.y));
+}
+
+EPlaceRefusal MemberRefusal(const CTerrainEntity& world, const hgeVector& cell, const CHumanEntity* self) {
+    const EPlaceRefusal own = CellRefusal(world, cell);
+    if (own != EPlaceRefusal::None) return own;
+    for (const CHumanEntity* other : world.humans)
+        if (other != self && !other->inHut && !other->dead && MembersOverlap(other->cell, cell))
+            return EPlaceRefusal::Taken;
+    return EPlaceRefusal::None;
+}
+
+bool MembersOverlap(const hgeVector& a, const hgeVector& b) {
+    return std::abs(static_cast<int>(a.x) - static_cast<int>(b.x)) <= kMemberFigureColumns &&
+           std::abs(static_cast<int>(a.y) - static_cast<int>(b.y)) <= kMemberFigureRows;
 }
 
 EPlaceRefusal GroundRefusal(const CTerrainEntity& world, const hgeVector& cell) {
@@ -120,9 +148,10 @@ EPlaceRefusal StandingRefusal(const CTerrainEntity& world, const hgeVector& cell
     return type == HUMAN || world.IsCellTypePassable(i, j) ? EPlaceRefusal::None : EPlaceRefusal::Taken;
 }
 
-bool NearestAcceptedCell(const CTerrainEntity& world, const hgeVector& from, hgeVector& found) {
-    return NearestAccepted(world, from, found,
-                           [&world](const hgeVector& cell) { return CellRefusal(world, cell) == EPlaceRefusal::None; });
+bool NearestMemberCell(const CTerrainEntity& world, const hgeVector& from, const CHumanEntity* self, hgeVector& found) {
+    return NearestAccepted(world, from, found, [&world, self](const hgeVector& cell) {
+        return MemberRefusal(world, cell, self) == EPlaceRefusal::None;
+    });
 }
 
 EPlaceRefusal StandingObjectRefusal(const CTerrainEntity& world, const CObject& object, const CellSet& kept) {

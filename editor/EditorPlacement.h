@@ -12,6 +12,7 @@
 namespace OrbinFramework {
 
 class CEngine;
+class CHumanEntity;
 class CObject;
 class CTerrainEntity;
 
@@ -21,6 +22,15 @@ enum class EPlaceRefusal { None, OffIsland, Water, Impassable, Taken };
 constexpr int kIslandPictureRows = 102;
 
 EPlaceRefusal CellRefusal(const CTerrainEntity& world, const hgeVector& cell);
+// A member's figure stands about a cell and a half wide and five cells tall
+// above his cell: two members this many columns and rows apart or nearer
+// would stand on each other's figures.
+constexpr int kMemberFigureColumns = 1;
+constexpr int kMemberFigureRows = 4;
+bool MembersOverlap(const hgeVector& a, const hgeVector& b);
+// Where a member may be placed: CellRefusal, and not on another member
+// (`self`, when given, is not counted).
+EPlaceRefusal MemberRefusal(const CTerrainEntity& world, const hgeVector& cell, const CHumanEntity* self = nullptr);
 // Off the island or in the water only: a gopher's place may be its own cell.
 EPlaceRefusal GroundRefusal(const CTerrainEntity& world, const hgeVector& cell);
 EPlaceRefusal AreaRefusal(const CTerrainEntity& world, const hgeVector& centre);
@@ -32,9 +42,9 @@ EPlaceRefusal FlightRefusal(const CTerrainEntity& world, const hgeVector& cell);
 // impassable ground or on a building refuse it; its own mark, as on other
 // land, does not.
 EPlaceRefusal StandingRefusal(const CTerrainEntity& world, const hgeVector& cell);
-// The cell nearest to `from` that CellRefusal accepts; false when the
-// island has none.
-bool NearestAcceptedCell(const CTerrainEntity& world, const hgeVector& from, hgeVector& found);
+// The cell nearest to `from` that MemberRefusal accepts, `self` not
+// counted; false when the island has none.
+bool NearestMemberCell(const CTerrainEntity& world, const hgeVector& from, const CHumanEntity* self, hgeVector& found);
 
 // Cells as (column, row).
 using CellSet = std::set<std::pair<int, int>>;

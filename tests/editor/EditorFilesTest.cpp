@@ -79,7 +79,9 @@ TEST_F(EditorFilesTest, AFailedOpenIsShownWithItsReasonAndTheFileStaysWhole) {
         editor->OnListChoice("open", c.file);
         const std::string text = Message();
         EXPECT_NE(text.find(c.key), std::string::npos) << text;
-        EXPECT_NE(text.find(std::string("data\\Map\\") + c.file), std::string::npos) << text;
+        // Named as this system writes paths.
+        EXPECT_NE(text.find(std::string("data/Map/") + c.file), std::string::npos) << text;
+        EXPECT_EQ(text.find('\\'), std::string::npos) << text;
         EXPECT_EQ(world->objects.size(), c.objects);
         EXPECT_EQ(ReadWholeFile(MapFile(c.file)), before);
         CloseMessage();
@@ -113,7 +115,8 @@ TEST_F(EditorFilesTest, AFailedSaveIsShownAndTheOldFileStays) {
     editor->OnListChoice("save", "island_4.xml");
     const std::string text = Message();
     EXPECT_NE(text.find("M_EDITOR_SAVE_FAILED"), std::string::npos) << text;
-    EXPECT_NE(text.find("data\\Map\\island_4.xml"), std::string::npos) << text;
+    EXPECT_NE(text.find("data/Map/island_4.xml"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\\'), std::string::npos) << text;
     EXPECT_NE(text.find("cannot replace the file"), std::string::npos) << text;
     EXPECT_TRUE(fs::is_directory(MapFile("island_4.xml/inside")));
     EXPECT_TRUE(editor->unsavedEdits);

@@ -7,12 +7,15 @@
 
 #include "app/ObjectType.h"
 #include "framework/engine/CStringManager.h"
+#include "framework/gui/CBitmapFont.h"
+#include "framework/gui/CFontRegistry.h"
 #include "editor/CPlaceMessageEntity.h"
 #include "editor/EditorPlacement.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/LookupText.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
+#include "world/CToolsEntity.h"
 #include "world/STerrainCell.h"
 
 #include <algorithm>
@@ -29,6 +32,18 @@ protected:
         OpenEditorTest::SetUp();
         engine->strings = new CStringManager;
         engine->strings->Load(std::string(TARVELO_BUILD_DIR) + "/data/Text/English.txt");
+        // The messages' letters, as the game measures and wraps them.
+        GetFontRegistry()->LoadFont("Doriv_0", std::string(TARVELO_BUILD_DIR) + "/data/Font/doriv_0.fnt");
+        CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+        ASSERT_NE(font, nullptr);
+        // The letters' and lines' steps the game gives this font.
+        font->tracking = -8.0f;
+        font->spacing = -0.7f;
+    }
+
+    void TearDown() override {
+        GetFontRegistry()->Clear();
+        OpenEditorTest::TearDown();
     }
 
     // Everything placed: objects, members, creatures and things on the ground.
@@ -81,6 +96,13 @@ TEST_F(PlacementRefusalTest, WhatTheIslandCannotHoldIsRefusedWithAMessageAtTheMo
         {"a member on impassable ground", "Woman", 0, 20, 20,
          [](CTerrainEntity& w) { w.cells.At(20, 20).type = IMPASSABILITY; }, "M_EDITOR_PLACE_IMPASSABLE"},
         {"a member on another member", "Man", 0, 22, 20, man(22, 20), "M_EDITOR_PLACE_TAKEN"},
+        // A click on a member's body, two cells above his feet.
+        {"a member on another member's body", "Man", 0, 26, 18, man(26, 20), "M_EDITOR_PLACE_TAKEN"},
+        {"a member with his head on another's feet", "Woman", 0, 28, 24, man(28, 20), "M_EDITOR_PLACE_TAKEN"},
+        {"a member shoulder to shoulder with another", "Man", 0, 41, 20, man(40, 20), "M_EDITOR_PLACE_TAKEN"},
+        {"a member a row behind, in the next column", "Man", 0, 45, 19, man(44, 20), "M_EDITOR_PLACE_TAKEN"},
+        {"a member one figure behind another", "Man", 0, 32, 15, man(32, 20), nullptr},
+        {"a member two columns beside another", "Man", 0, 36, 20, man(34, 20), nullptr},
         {"a member on a building", "Man", 0, 30, 30, wellAt(30, 30), "M_EDITOR_PLACE_TAKEN"},
         {"a member on land", "Man", 0, 24, 20, nullptr, nullptr},
         {"a building in the water", "Hut_2", 1, 40, 30, water(40, 30), "M_EDITOR_PLACE_WATER"},
@@ -125,9 +147,60 @@ TEST_F(PlacementRefusalTest, WhatTheIslandCannotHoldIsRefusedWithAMessageAtTheMo
         EXPECT_LT(editor->placeMessage->GetAbsoluteY(), my);
         EXPECT_GT(editor->placeMessage->GetAbsoluteY(), my - 60.0f);
         // For a moment only.
-        for (int k = 0; k < 10; ++k) Frame(mx, my, {}, CMapEditorScreen::kPlaceMessageSeconds / 8);
+        for (int k = 0; k < 10; ++k) Frame(mx, my, {}, CPlaceMessageEntity::SecondsToRead(said) / 8);
         EXPECT_TRUE(editor->placeMessage->IsHidden());
     }
+}
+
+// Nothing is placed on something else: each kind the editor places, clicked
+// on the cell where another (or the same) kind stands, is refused there with
+// the message that the place is taken. A pterodactyl flies over all of them.
+TEST_F(PlacementRefusalTest, NoKindIsPlacedOnTheCellOfAnother) {
+    struct Kind {
+        const char* what;
+        const char* entry;
+        int item;
+    };
+    const Kind kinds[] = {
+        {"a member", "Man", 0},   {"a dinosaur", "Dino", 0}, {"a building", "Hut_2", 1},
+        {"a fern", "Grass", 0},   {"a tool", "Tools", 0},    {"skins", "Skins", 0},
+        {"a gopher", "Gopher", 0}, {"a stone", "PreciousStone_2", 0},
+    };
+    const int n = static_cast<int>(std::size(kinds));
+    int stone = 0;
+    // Each kind by palette entry, the mouse on the cell, one click.
+    auto placeAt = [&](const Kind& k, int i, int j) {
+        editor->DropMode();
+        // Every stone its own texture: the same one twice is refused anyway.
+        Choose(editor, k.entry, std::string(k.entry) == "PreciousStone_2" ? stone++ % 6 : k.item);
+        world->SetViewPosition(hgeVector(-(i * 20.0f - 400.0f), -(j * 20.0f - 300.0f)));
+        const float mx = i * 20.0f + 10.0f + world->x, my = j * 20.0f + 10.0f + world->y;
+        Frame(mx, my);
+        // A tool of a kind placed before gains a cell, not an entity.
+        auto count = [&] {
+            std::size_t c = Placed() + world->preciousStones.size();
+            for (CToolsEntity* tool : world->tools) c += tool->candidateCells.size();
+            return static_cast<int>(c);
+        };
+        const int before = count();
+        Press(HGEK_LBUTTON, mx, my);
+        return count() - before;
+    };
+    const char* taken = LookupText(engine.get(), "M_EDITOR_PLACE_TAKEN");
+    ASSERT_NE(taken, nullptr);
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b) {
+            SCOPED_TRACE(std::string(kinds[b].what) + " on " + kinds[a].what);
+            const int i = 40, j = 40;
+            // Each pair on an empty world.
+            world->Reset();
+            Frame(400, 300);
+            ASSERT_GE(placeAt(kinds[a], i, j), 1) << "the first stands on free land";
+            editor->placeMessage->Hide();
+            EXPECT_EQ(placeAt(kinds[b], i, j), 0) << "nothing placed on it";
+            EXPECT_FALSE(editor->placeMessage->IsHidden());
+            EXPECT_EQ(editor->placeMessage->text, taken);
+        }
 }
 
 TEST_F(PlacementRefusalTest, AMessageAtTheScreensEdgeStaysWhole) {
@@ -136,7 +209,7 @@ TEST_F(PlacementRefusalTest, AMessageAtTheScreensEdgeStaysWhole) {
     world->SetViewPosition(hgeVector(0, 0));
     Press(HGEK_LBUTTON, 5, 5);
     ASSERT_FALSE(editor->placeMessage->IsHidden());
-    const float half = CMapEditorScreen::kPlaceMessageWidth / 2;
+    const float half = CPlaceMessageEntity::kMaxWidth / 2;
     EXPECT_GE(editor->placeMessage->GetAbsoluteX() - half, 0.0f);
     EXPECT_GE(editor->placeMessage->GetAbsoluteY() - 24.0f, 0.0f);
 }
@@ -181,21 +254,25 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
         int i, j;                // where the file puts the member
         int toI, toJ;            // where it stands once opened
         const char* message;     // the string key at the place, or null
+        bool first = false;      // another member first in the file, at (25, 20)
     };
     const Case cases[] = {
         {"on land it stays", 25, 20, 25, 20, nullptr},
+        {"two columns beside a member before it it stays", 27, 20, 27, 20, nullptr, true},
         {"in deep sea, land seven cells east", 3, 15, 10, 15, "M_EDITOR_READ_MEMBER_MOVED"},
         {"on the well", 20, 10, 20, 12, "M_EDITOR_READ_MEMBER_MOVED"},
+        {"on the body of a member before it", 25, 18, 23, 18, "M_EDITOR_READ_MEMBER_MOVED", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CTerrainEntity* w = SmallIsland(30, 10);
+        if (c.first) w->AddHuman(hgeVector(25, 20), 3, 20, false, SAppearance(), "First", -1);
         w->AddHuman(hgeVector(float(c.i), float(c.j)), 7, 20, false, SAppearance(), "Hand", -1);
         ASSERT_TRUE(w->Save("data\\Map\\island_4.xml"));
         // The hand that writes the file puts the member there; the world
         // writing it would have walked it ashore.
         std::string text = ReadText("data/Map/island_4.xml");
-        const std::size_t at = text.find("<human x=");
+        const std::size_t at = text.rfind("<human x=", text.find(" Id=\"7\""));
         ASSERT_NE(at, std::string::npos);
         text.replace(at, text.find(" Id=", at) - at, "<human x=\"" + std::to_string(c.i) + "\" y=\"" + std::to_string(c.j) + "\"");
         folder.Write("data/Map/island_4.xml", text);
@@ -213,9 +290,15 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
         }
         std::string log;
         for (const std::string& line : hge_test::LogLines()) log += line + "\n";
+        const std::size_t members = c.first ? 2u : 1u;
+        ASSERT_EQ(world->humans.size(), members);
+        CHumanEntity* hand = world->FindHumanById(7);
+        ASSERT_NE(hand, nullptr);
+        if (c.first) {
+            EXPECT_EQ(world->FindHumanById(3)->cell, hgeVector(25, 20)) << "the first in the file stays";
+        }
         if (!c.message) {
-            ASSERT_EQ(world->humans.size(), 1u);
-            EXPECT_EQ(world->humans[0]->cell, hgeVector(float(c.i), float(c.j)));
+            EXPECT_EQ(hand->cell, hgeVector(float(c.i), float(c.j)));
             EXPECT_TRUE(editor->placeMessage->IsHidden());
             EXPECT_EQ(log.find("member 7"), std::string::npos) << log;
             continue;
@@ -226,9 +309,8 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
         EXPECT_FALSE(editor->placeMessage->IsHidden());
         EXPECT_EQ(editor->placeMessage->text, LookupText(engine.get(), c.message));
         EXPECT_TRUE(editor->unsavedEdits);
-        ASSERT_EQ(world->humans.size(), 1u);
-        EXPECT_EQ(world->humans[0]->cell, hgeVector(float(c.toI), float(c.toJ)));
-        // The message stands above the member's new place.
+        EXPECT_EQ(hand->cell, hgeVector(float(c.toI), float(c.toJ)));
+        // The message stands at the member's new place.
         const float x = world->GetAbsoluteX() + c.toI * 20.0f + 10.0f;
         EXPECT_NEAR(editor->placeMessage->GetAbsoluteX(), std::clamp(x, 184.0f, 616.0f), 1.0f);
         editor->OnListChoice("save", "island_5.xml");
@@ -236,7 +318,7 @@ TEST_F(PlacementRefusalTest, AMemberTheFileStandsInTheSeaIsMovedToLandWhenOpened
         const std::string there = "x=\"" + std::to_string(c.i) + "\" y=\"" + std::to_string(c.j) + "\"";
         EXPECT_EQ(text.find("<human " + there), std::string::npos) << "not saved back where it was refused";
         ASSERT_TRUE(world->Load("data\\Map\\island_5.xml"));
-        EXPECT_EQ(world->humans.size(), 1u);
+        EXPECT_EQ(world->humans.size(), members);
         for (CHumanEntity* h : world->humans) EXPECT_EQ(StandingRefusal(*world, h->cell), EPlaceRefusal::None);
     }
 }
@@ -317,7 +399,7 @@ TEST_F(PlacementRefusalTest, AnObjectTheFileStandsWhereTheEditorRefusesOneIsMove
             EXPECT_EQ(to, hgeVector(float(c.toI), float(c.toJ)));
         }
         EXPECT_EQ(editor->placeMessage->text, LookupText(engine.get(), "M_EDITOR_READ_OBJECT_MOVED"));
-        // The message stands above the well's new place.
+        // The message stands at the well's new place.
         const float x = world->GetAbsoluteX() + to.x * 20.0f + 10.0f;
         EXPECT_NEAR(editor->placeMessage->GetAbsoluteX(), std::clamp(x, 184.0f, 616.0f), 1.0f);
         // Saved and read again, both wells stand where the editor accepts them.
@@ -326,6 +408,97 @@ TEST_F(PlacementRefusalTest, AnObjectTheFileStandsWhereTheEditorRefusesOneIsMove
         ASSERT_EQ(world->objects.size(), 2u);
         EXPECT_EQ(world->objects[1]->cell, to);
     }
+}
+
+// A hand put a hut and a member of an island file in the sea: as it opens,
+// each is moved ashore and gets a message of its own, the hut's first, the
+// member's once the hut's has been shown long enough to read; the view goes
+// to each place in turn, and each plate hangs under its place, wholly on
+// the screen, its text wrapped inside it.
+TEST_F(PlacementRefusalTest, EachObjectAFileMovesGetsItsOwnMessageAtItsPlaceLongEnoughToRead) {
+    const int hut = Id(HUT_1);
+    CTerrainEntity* w = SmallIsland(106, 10);
+    w->AddHuman(hgeVector(25, 20), 7, 20, false, SAppearance(), "Hand", -1);
+    ASSERT_TRUE(w->Save("data\\Map\\island_4.xml"));
+    w->Kill();
+    Frame(400, 300);
+    folder.Write("data/Map/island_4.xml", apptest::Edited(ReadText("data/Map/island_4.xml"), [&](TiXmlElement& base) {
+        TiXmlElement object("object");
+        object.SetAttribute("i", 3);
+        object.SetAttribute("j", 40);
+        object.SetAttribute("id", hut);
+        base.FirstChildElement("Main")->FirstChildElement("Objects")->InsertEndChild(object);
+        std::function<void(TiXmlElement&)> moveMember = [&](TiXmlElement& e) {
+            if (std::string(e.Value()) == "human" && e.Attribute("Id") && std::string(e.Attribute("Id")) == "7") {
+                e.SetAttribute("x", 4);
+                e.SetAttribute("y", 70);
+            }
+            for (TiXmlElement* c = e.FirstChildElement(); c; c = c->NextSiblingElement()) moveMember(*c);
+        };
+        moveMember(base);
+    }));
+    // The game's clock runs faster than the player's.
+    engine->timeScale = 1.55f;
+    ASSERT_TRUE(editor->OpenIsland("island_4.xml")) << world->loadError;
+    CObject* moved = nullptr;
+    for (CObject* o : world->objects)
+        if (o->GetType() == HUT_1) moved = o;
+    ASSERT_NE(moved, nullptr);
+    CHumanEntity* member = world->FindHumanById(7);
+    ASSERT_NE(member, nullptr);
+    EXPECT_NE(member->cell, hgeVector(4, 70));
+
+    int hutFoot = static_cast<int>(moved->cell.y);
+    for (const hgeVector& cell : world->GetFootprintCells(moved->descriptionId, moved->cell))
+        hutFoot = std::max(hutFoot, static_cast<int>(cell.y));
+    struct Shown {
+        const char* what;
+        const char* key;
+        hgeVector cell;
+        int footRow;  // the lowest row it takes
+    };
+    const Shown shown[] = {
+        {"the hut's message", "M_EDITOR_READ_OBJECT_MOVED", moved->cell, hutFoot},
+        {"the member's message", "M_EDITOR_READ_MEMBER_MOVED", member->cell, static_cast<int>(member->cell.y)},
+    };
+    constexpr float kStep = 0.1f;
+    for (const Shown& m : shown) {
+        SCOPED_TRACE(m.what);
+        Frame(400, 300, {}, kStep);
+        const char* said = LookupText(engine.get(), m.key);
+        ASSERT_NE(said, nullptr);
+        ASSERT_FALSE(editor->placeMessage->IsHidden());
+        ASSERT_EQ(editor->placeMessage->text, said);
+        EXPECT_GE(CPlaceMessageEntity::SecondsToRead(said), 5.0f) << "a few seconds to read it";
+        const float seconds = CPlaceMessageEntity::SecondsToRead(said) * engine->timeScale;
+        // The place in view (the view stops at the island's edges), the
+        // plate under it, clear of its cells, and on the screen.
+        const float x = world->GetAbsoluteX() + (m.cell.x + 0.5f) * 20.0f;
+        const float y = world->GetAbsoluteY() + (m.cell.y + 0.5f) * 20.0f;
+        EXPECT_GT(x, 100.0f);
+        EXPECT_LT(x, 700.0f);
+        EXPECT_GT(y, 150.0f);
+        EXPECT_LT(y, 500.0f);
+        const hgeRect plate = editor->placeMessage->PlateBox();
+        ASSERT_LT(plate.x1, plate.x2);
+        EXPECT_GE(plate.x1, 0.0f);
+        EXPECT_LE(plate.x2, 800.0f);
+        EXPECT_GE(plate.y1, 0.0f);
+        EXPECT_LE(plate.y2, 600.0f);
+        EXPECT_GE(plate.y1, world->GetAbsoluteY() + (m.footRow + 1) * 20.0f) << "under the place";
+        EXPECT_LE(plate.x1, x);
+        EXPECT_GE(plate.x2, x);
+        EXPECT_GT(plate.y2 - plate.y1, 40.0f) << "wrapped onto lines";
+        // Still there, whole, until its time (on the game's clock) is nearly up.
+        for (float t = kStep; t < seconds - 0.6f; t += kStep) Frame(400, 300, {}, kStep);
+        EXPECT_FALSE(editor->placeMessage->IsHidden());
+        EXPECT_EQ(editor->placeMessage->text, said);
+        EXPECT_EQ(editor->placeMessage->GetAbsoluteAlpha(), 1.0f);
+        for (float t = 0.0f; t < 0.6f; t += kStep) Frame(400, 300, {}, kStep);
+    }
+    Frame(400, 300, {}, 2 * kStep);
+    EXPECT_TRUE(editor->placeMessage->IsHidden()) << editor->placeMessage->text;
+    EXPECT_TRUE(editor->readMessages.empty());
 }
 
 }  // namespace

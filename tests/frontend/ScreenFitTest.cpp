@@ -59,6 +59,7 @@
 #include "minigames/kit/CHintMiniGameScreen.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "editor/CMapListScreen.h"
+#include "editor/CPlaceMessageEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/COptionsScreen.h"
 #include "frontend/CQuestionContScreen.h"
@@ -391,6 +392,8 @@ protected:
         // or as a whole texture (the dialogs' windows).
         if (hgeSprite* w = stage->app->resources->GetSprite("WindowOptimal")) windowTextures.push_back(w->GetTexture());
         windowTextures.push_back(stage->app->resources->GetTexture("WindowOptimal"));
+        // The plate with one dark rim that most buttons are drawn from.
+        if (hgeSprite* plate = stage->app->resources->GetSprite("ButtonWhite")) plateTexture = plate->GetTexture();
     }
 
     // The texture cells of the letters that hang below the line.
@@ -650,7 +653,12 @@ protected:
 
     // The frame a text stands on: the smallest frame of the same screen
     // under the text's middle, else the window of its screen; null for none.
+    // The editor's message stands on its own plate, even a line of it that
+    // has spilled off the plate.
     const Frame* HomeOf(const Text& t) const {
+        if (dynamic_cast<CPlaceMessageEntity*>(t.owner))
+            for (const Frame& f : frames)
+                if (f.owner == t.owner && f.seq < t.firstSeq && !f.ink.Empty()) return &f;
         const Frame* home = nullptr;
         auto hidden = [&](const Frame& f) {
             // Under a larger picture drawn after it (the status line under the bar).
@@ -808,7 +816,7 @@ protected:
     // panels (not their pointers, which may point at the screen's edge).
     static bool KeptOnScreen(CEntity* e) {
         if (dynamic_cast<CNewTaskScreen*>(e) || dynamic_cast<CPanelTaskEntity*>(e) ||
-            dynamic_cast<CPanelDetailEntity*>(e))
+            dynamic_cast<CPanelDetailEntity*>(e) || dynamic_cast<CPlaceMessageEntity*>(e))
             return true;
         for (CEntity* up = e; up; up = up->parent) {
             if (dynamic_cast<CVictoryTaskScreen*>(up)) return true;
@@ -1132,39 +1140,57 @@ protected:
     // On a reading screen a text keeps 10 px from the painted edge of the
     // picture it stands on (a parchment's wooden rim): from every texel of it
     // that is clear or differs from the ground under the text's middle by
-    // 1.5:1 or more. On an island panel, whose slots and plates are made to
-    // hold one line each (a count in the bar), 2 px. Button captions sit on
-    // their plates by design.
+    // 1.5:1 or more; so does a text on a dialog's window picture (a list's
+    // title under the window's top rim). On an island panel, whose slots and
+    // plates are made to hold one line each (a count in the bar), 2 px. A
+    // caption keeps 3 px inside the rim of its own plate ("ButtonWhite"; the
+    // menu's signs and the build slots' bands hold theirs by design).
     void CheckTextsClearOfPaintedEdges() {
-        constexpr float kReadingGap = 10.0f, kPanelGap = 2.0f;
-        constexpr float kEdgeContrast = 1.5f;
+        constexpr float kReadingGap = 10.0f, kPanelGap = 2.0f, kCaptionGap = 3.0f;
         for (const Text& t : texts) {
-            if (t.ink.empty() || !Read(t.owner)) continue;
-            const float kGap = OnReadingScreen(t.owner) ? kReadingGap : kPanelGap;
+            if (t.ink.empty()) continue;
             const Frame* home = HomeOf(t);
-            if (!home || home->clip || !home->tex || dynamic_cast<CMyButtonEntity*>(home->owner)) continue;
-            Rgb ground;
-            float opacity = 0;
-            if (!ColourAt(*home, t.Centre(), ground, opacity) || opacity < 0.5f) continue;
-            const Box ink = t.InkBox();
-            float nearest = kGap;
+            if (!home || home->clip || !home->tex) continue;
+            float gap = 0.0f;
+            if (dynamic_cast<CMyButtonEntity*>(home->owner))
+                gap = home->owner == t.owner && home->tex == plateTexture ? kCaptionGap : 0.0f;
+            else if (OnReadingScreen(t.owner))
+                gap = kReadingGap;
+            else if (OnIslandPanel(t.owner))
+                gap = kPanelGap;
+            else if (home->window)
+                gap = kReadingGap;
+            if (gap <= 0.0f) continue;
             Pt at{0, 0};
-            for (float y = ink.y0 - kGap; y <= ink.y1 + kGap; y += 1.0f)
-                for (float x = ink.x0 - kGap; x <= ink.x1 + kGap; x += 1.0f) {
-                    const float gap = Gap(ink, Box{x, y, x, y});
-                    if (gap == 0.0f || gap >= nearest) continue;
-                    Rgb c;
-                    float a = 0;
-                    if (!home->Contains({x, y})) continue;  // the frame's own edge: the older rule's
-                    if (ColourAt(*home, {x, y}, c, a) && a >= 0.5f && ReaderContrast(c, ground) < kEdgeContrast)
-                        continue;
-                    nearest = gap, at = {x, y};
-                }
-            if (nearest < kGap)
+            const float nearest = NearestPaintedEdge(t, *home, gap, at);
+            if (nearest < gap)
                 problems.push_back(Describe(t) + " comes within " + std::to_string(nearest) +
                                    " px of the painted edge of the " + Describe(*home) + " at (" +
                                    std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
         }
+    }
+
+    // The distance from a text's ink to the nearest texel of its frame, within
+    // `gap`, that is clear or stands apart from the ground under the text's
+    // middle by 1.5:1 or more; `gap` when there is none.
+    float NearestPaintedEdge(const Text& t, const Frame& home, float gap, Pt& at) {
+        constexpr float kEdgeContrast = 1.5f;
+        Rgb ground;
+        float opacity = 0;
+        if (!ColourAt(home, t.Centre(), ground, opacity) || opacity < 0.5f) return gap;
+        const Box ink = t.InkBox();
+        float nearest = gap;
+        for (float y = ink.y0 - gap; y <= ink.y1 + gap; y += 1.0f)
+            for (float x = ink.x0 - gap; x <= ink.x1 + gap; x += 1.0f) {
+                const float d = Gap(ink, Box{x, y, x, y});
+                if (d == 0.0f || d >= nearest) continue;
+                Rgb c;
+                float a = 0;
+                if (!home.Contains({x, y})) continue;  // the frame's own edge: the older rule's
+                if (ColourAt(home, {x, y}, c, a) && a >= 0.5f && ReaderContrast(c, ground) < kEdgeContrast) continue;
+                nearest = d, at = {x, y};
+            }
+        return nearest;
     }
 
     // On a reading screen or an island panel a text lies over no picture of
@@ -1298,6 +1324,7 @@ protected:
     std::set<std::tuple<HTEXTURE, long, long>> hanging;
     std::map<HTEXTURE, float> texW, texH;
     std::vector<HTEXTURE> windowTextures;
+    HTEXTURE plateTexture = 0;
     std::map<std::tuple<HTEXTURE, long, long, long, long>, std::array<int, 4>> opaque;
     TexelCache texels;
     std::vector<Frame> frames, buttons;
