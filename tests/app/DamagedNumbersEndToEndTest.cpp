@@ -95,6 +95,13 @@ protected:
         Click(ButtonOf(Find<CQuestionContScreen>(), "YES"));
         ASSERT_TRUE(RunUntil([&] { return World() != nullptr; }, 5.0f)) << ScreensNow();
     }
+    // A new game asks about hints first: Escape answers it, when it came.
+    void DismissHintQuestion() {
+        if (!Find<CEntity>("USE_HINT")) return;
+        Frames(30);
+        Press(HGEK_ESCAPE);
+        ASSERT_TRUE(RunUntil([&] { return Find<CEntity>("USE_HINT") == nullptr; }, 5.0f)) << ScreensNow();
+    }
     // "Exit" from the pause menu: the island is saved and the main menu comes.
     void ExitToMenu() {
         ASSERT_TRUE(RunUntil([&] { return World() && World()->GetAbsoluteAlpha() == 1.0f; }, 10.0f));
@@ -285,9 +292,7 @@ TEST_F(DamagedNumbersEndToEndTest, ADamagedFileThatCannotBeKeptStaysAndIsNeverCa
         EXPECT_EQ(Messages("SaveFileIsCorrupted"), 0);
         // A new game asks about hints first.
         ASSERT_TRUE(RunUntil([&] { return Find<CEntity>("USE_HINT") != nullptr; }, 5.0f)) << ScreensNow();
-        Frames(30);
-        Press(HGEK_ESCAPE);
-        ASSERT_TRUE(RunUntil([&] { return Find<CEntity>("USE_HINT") == nullptr; }, 5.0f)) << ScreensNow();
+        ASSERT_NO_FATAL_FAILURE(DismissHintQuestion());
         ASSERT_NO_FATAL_FAILURE(ExitToMenu());
         Frames(60);
         EXPECT_EQ(Messages("SaveFailed"), 0) << "told once";
@@ -351,12 +356,7 @@ TEST_F(DamagedNumbersEndToEndTest, EveryDamagedPlayerFileFoundSoFarKeepsTheProfi
             if (!told.empty()) { ASSERT_NO_FATAL_FAILURE(ToldOnce(told)); }
             for (const char* other : {"SaveFileIsCorrupted", "SaveFileRepaired", "SaveFileIsMissing", "SaveFailed"})
                 if (told != other) { EXPECT_EQ(Messages(other), 0) << other; }
-            // A new game asks about hints first.
-            if (Find<CEntity>("USE_HINT")) {
-                Frames(30);
-                Press(HGEK_ESCAPE);
-                ASSERT_TRUE(RunUntil([&] { return Find<CEntity>("USE_HINT") == nullptr; }, 5.0f)) << ScreensNow();
-            }
+            ASSERT_NO_FATAL_FAILURE(DismissHintQuestion());
             ASSERT_NO_FATAL_FAILURE(ExitToMenu());
             EXPECT_EQ(GetGameData()->GetProfileCount(), c.profiles);
         }
@@ -382,11 +382,7 @@ TEST_F(DamagedNumbersEndToEndTest, ASaveLinkThatLoopsIsToldOnceAndStaysAsItIs) {
     ASSERT_NO_FATAL_FAILURE(ToldOnce("SaveFileLinkLoops"));
     for (const char* other : {"SaveFileIsCorrupted", "SaveFileIsMissing", "SaveFileNotKept", "SaveFailed"})
         EXPECT_EQ(Messages(other), 0) << other;
-    if (Find<CEntity>("USE_HINT")) {
-        Frames(30);
-        Press(HGEK_ESCAPE);
-        ASSERT_TRUE(RunUntil([&] { return Find<CEntity>("USE_HINT") == nullptr; }, 5.0f)) << ScreensNow();
-    }
+    ASSERT_NO_FATAL_FAILURE(DismissHintQuestion());
     ASSERT_NO_FATAL_FAILURE(ExitToMenu());
     Frames(60);
     EXPECT_EQ(Messages("SaveFailed"), 0) << "told once, for the load and the saves";
@@ -434,11 +430,7 @@ TEST_F(DamagedNumbersEndToEndTest, ASaveLeadingToTheStartingIslandIsRefusedAndTo
         ASSERT_NO_FATAL_FAILURE(ToldOnce("SaveFileIsInstallation"));
         for (const char* other : {"SaveFileIsCorrupted", "SaveFileIsMissing", "SaveFileNotKept", "SaveFailed"})
             EXPECT_EQ(Messages(other), 0) << other;
-        if (Find<CEntity>("USE_HINT")) {
-            Frames(30);
-            Press(HGEK_ESCAPE);
-            ASSERT_TRUE(RunUntil([&] { return Find<CEntity>("USE_HINT") == nullptr; }, 5.0f)) << ScreensNow();
-        }
+        ASSERT_NO_FATAL_FAILURE(DismissHintQuestion());
         Frames(200);
         ASSERT_NO_FATAL_FAILURE(ExitToMenu());
         Frames(60);
