@@ -128,22 +128,28 @@ FolderLock::Result FolderLock::Take(const std::string& folder) {
     return m_last;
 }
 
+bool FolderLock::SetAside(const std::string& path, const std::string& why, const char* stuck) {
+    int error = 0;
+    const std::string aside = FileSystem::MoveAside(path, ".bad", &error);
+    if (aside.empty() && error != ENOENT) {
+        m_why = Reason(path, stuck, error);
+        return false;
+    }
+    if (!aside.empty()) {
+        m_keptAside = aside;
+        m_keptAsideWhy = why;
+    }
+    return true;
+}
+
 FolderLock::Result FolderLock::TakeFile(const std::string& path) {
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         struct stat seen;
         if (::lstat(path.c_str(), &seen) == 0 && !S_ISREG(seen.st_mode)) {
             // Not the game's lock file; kept, as the game keeps every odd
             // file of its folder.
-            int error = 0;
-            const std::string aside = FileSystem::MoveAside(path, ".bad", &error);
-            if (aside.empty() && error != ENOENT) {
-                m_why = Reason(path, "is not a regular file and cannot be set aside", error);
+            if (!SetAside(path, "was not a regular file", "is not a regular file and cannot be set aside"))
                 return Unavailable;
-            }
-            if (!aside.empty()) {
-                m_keptAside = aside;
-                m_keptAsideWhy = "was not a regular file";
-            }
             continue;
         }
         int error = 0;
@@ -161,16 +167,9 @@ FolderLock::Result FolderLock::TakeFile(const std::string& path) {
                 // folder's own lock keeps copies that look now from taking
                 // it meanwhile.
                 if (FlockedByAnyone(unopenable)) return HeldElsewhere;
-                int moveError = 0;
-                const std::string aside = FileSystem::MoveAside(path, ".bad", &moveError);
-                if (aside.empty() && moveError != ENOENT) {
-                    m_why = Reason(path, "cannot be opened, nor set aside", moveError);
+                if (!SetAside(path, std::string("could not be opened (") + std::strerror(error) + ")",
+                              "cannot be opened, nor set aside"))
                     return Unavailable;
-                }
-                if (!aside.empty()) {
-                    m_keptAside = aside;
-                    m_keptAsideWhy = std::string("could not be opened (") + std::strerror(error) + ")";
-                }
                 continue;
             }
             m_why = Reason(path, "cannot be made or opened", error);

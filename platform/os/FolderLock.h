@@ -51,6 +51,10 @@ public:
 
 private:
     Result TakeFile(const std::string& path);
+    // Renames what stands at the lock file's name aside, recording `why`;
+    // false (with the reason, `stuck` naming the thing) when the folder
+    // takes no new name. Nothing there any more counts as done.
+    bool SetAside(const std::string& path, const std::string& why, const char* stuck);
 
     int m_fd = -1;
     Result m_last = Unavailable;
