@@ -405,14 +405,14 @@ SDataFileFault CInstallationManifest::Check(const std::string& manifestPath,
     for (const Entry& entry : entries) {
         // The map editor's islands are the one kind the game writes, by the
         // map editor alone.
-        if (!entry.hashed) RecordUnopened(root.fd, entry.path, editorIslands);
+        std::vector<StorageFiles::FileIdentity>* into = entry.hashed ? identities : editorIslands;
         if (fault.Found()) {
-            if (entry.hashed) RecordUnopened(root.fd, entry.path, identities);
+            RecordUnopened(root.fd, entry.path, into);
             continue;
         }
         struct stat st;
         const std::string why = CheckListed(root.fd, entry.path, entry, buffer, &st);
-        if (entry.hashed) Record(st, identities);
+        Record(st, into);
         if (!why.empty()) fault = {entry.path, why};
     }
     return fault;
