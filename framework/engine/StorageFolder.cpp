@@ -52,8 +52,8 @@ std::string OtherCaseFolder(const std::string& folder, const std::string& level)
 // Appends the levels of `rest` to `result` one at a time, natively (the
 // levels of `result` are never split). A level that exists under another
 // letter case is that folder, as every reader finds it; a missing one is
-// created.
-std::string AppendLevels(std::string result, const std::string& rest)
+// created. Without `make` the levels are only named: nothing looked up.
+std::string AppendLevels(std::string result, const std::string& rest, bool make = true)
 {
     std::string level;
     for (size_t i = 0; i <= rest.size(); ++i) {
@@ -61,7 +61,7 @@ std::string AppendLevels(std::string result, const std::string& rest)
             if (level.empty())
                 continue;
             struct stat st;
-            if (::stat((result + level).c_str(), &st) != 0) {
+            if (make && ::stat((result + level).c_str(), &st) != 0) {
                 const std::string other = OtherCaseFolder(result, level);
                 if (!other.empty())
                     level = other;
@@ -191,20 +191,8 @@ std::string GetSpecialFolder(int folderId, const std::string& subfolder)
 
 std::string NamedSpecialFolder(int folderId, const std::string& subfolder)
 {
-    std::string folder = SpecialFolders::Named(folderId);
-    if (folder.empty())
-        return std::string();
-    folder += '/';
-    std::string level;
-    for (size_t i = 0; i <= subfolder.size(); ++i) {
-        if (i < subfolder.size() && !IsSeparator(subfolder[i])) {
-            level += subfolder[i];
-        } else if (!level.empty()) {
-            folder += level + '/';
-            level.clear();
-        }
-    }
-    return folder;
+    const std::string folder = SpecialFolders::Named(folderId);
+    return folder.empty() ? std::string() : AppendLevels(folder + '/', subfolder, false);
 }
 
 std::string CreateFolderPath(const std::string& path)
