@@ -4,6 +4,7 @@
 #include "TempFolder.h"
 
 #include "platform/os/FolderLock.h"
+#include "support/ChildOutput.h"
 #include "support/HostileFiles.h"
 #include "support/LockHolder.h"
 #include "support/ObeyFileModes.h"
@@ -139,10 +140,7 @@ TEST(FolderLock, ALockFileOfAnotherKindIsKeptAsideAndReplaced) {
 // obeys file modes even when the tests run as root): its lock's answer, what
 // it set aside and why, and a second holder's answer.
 std::string TakeObeyingFileModes(const std::string& folder) {
-    int out[2];
-    if (::pipe(out) != 0) return "no pipe";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    const ChildOutput end = RunInChildReading([&folder](int out) {
         std::string seen = "cannot obey file modes";
         if (ObeyFileModes()) {
             FolderLock lock, second;
@@ -150,16 +148,9 @@ std::string TakeObeyingFileModes(const std::string& folder) {
             seen = std::to_string(result) + " " + lock.KeptAside() + " " + lock.KeptAsideWhy() + " / " +
                    std::to_string(second.Take(folder));
         }
-        (void)!::write(out[1], seen.data(), seen.size());
-        ::_exit(0);
-    }
-    ::close(out[1]);
-    std::string seen;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<size_t>(n));
-    ::close(out[0]);
-    ::waitpid(pid, nullptr, 0);
-    return seen;
+        (void)!::write(out, seen.data(), seen.size());
+    });
+    return end.status == -1 ? "no pipe" : end.output;
 }
 
 // A lock file the player may not open at all (another user's at 0600, or

@@ -2,6 +2,7 @@
 #include "app/PathNames.h"
 
 #include "platform/crash/DumpLock.h"
+#include "support/ChildOutput.h"
 #include "support/HostileFiles.h"
 #include "support/ScratchFolder.h"
 
@@ -94,23 +95,14 @@ TEST(CrashHandling, FileExistsIsFalseForFolders)
     EXPECT_FALSE(FileExists(nullptr));
 }
 
-// How a child process that crashed ended, and what it printed.
-struct ChildEnd {
-    int status = 0;
-    std::string output;
-};
-
 // A child crashes with the first handler installed, in `folder` as its
-// current folder. A watchdog ends a child that hangs (SIGALRM).
-ChildEnd CrashInFolder(const std::string& folder)
+// current folder: how it ended, and what it printed. A watchdog ends a
+// child that hangs (SIGALRM).
+ChildOutput CrashInFolder(const std::string& folder)
 {
-    ChildEnd end;
-    int out[2];
-    EXPECT_EQ(pipe(out), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(out[1], STDERR_FILENO);
+    return RunInChildReading([&folder](int out) {
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
         if (chdir(folder.c_str()) != 0)
             _exit(3);
         alarm(60);
@@ -118,14 +110,7 @@ ChildEnd CrashInFolder(const std::string& folder)
         InstallTopLevelExceptionFilter();
         raise(SIGSEGV);
         _exit(2);
-    }
-    close(out[1]);
-    char buf[256];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
-        end.output.append(buf, static_cast<size_t>(n));
-    close(out[0]);
-    waitpid(pid, &end.status, 0);
-    return end;
+    });
 }
 
 // A crash before the reporter is armed: the first handler writes the dump
@@ -134,7 +119,7 @@ ChildEnd CrashInFolder(const std::string& folder)
 TEST(CrashHandling, FirstHandlerWritesTheDumpAndEnds)
 {
     ScratchFolder folder;
-    const ChildEnd end = CrashInFolder(folder.Path());
+    const ChildOutput end = CrashInFolder(folder.Path());
 
     ASSERT_TRUE(WIFSIGNALED(end.status));
     EXPECT_EQ(WTERMSIG(end.status), SIGSEGV);
@@ -202,7 +187,7 @@ TEST(CrashHandling, FirstHandlersDumpTakesEveryOddThingAtItsName)
         folder.Write("app.ini", settings);
         outside.Write("kept.txt", outsideBytes);
         c.make(folder, outside);
-        const ChildEnd end = CrashInFolder(folder.Path());
+        const ChildOutput end = CrashInFolder(folder.Path());
 
         ASSERT_TRUE(WIFSIGNALED(end.status));
         EXPECT_EQ(WTERMSIG(end.status), SIGSEGV) << "the handler waited or failed";
