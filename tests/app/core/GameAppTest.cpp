@@ -28,6 +28,7 @@
 #include "platform/os/MessageBox.h"
 #include "platform/os/StdRandom.h"
 #include "platform/services/ZipReader.h"
+#include "support/FileText.h"
 #include "support/ObeyFileModes.h"
 #include "support/ScratchFolder.h"
 #include "support/TinyWav.h"
@@ -44,7 +45,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1046,8 +1046,7 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
         {"a link to the starting island", MakeLinkToTheStartingIslandAt},
     };
     const std::string outsideBytes = "a file of the player's, outside the storage folder\n";
-    std::ifstream shipped(kStartingIsland, std::ios::binary);
-    const std::string islandBytes((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::string islandBytes = ReadWholeFile(kStartingIsland);
     ASSERT_FALSE(islandBytes.empty());
     for (const Name& n : names) {
         for (const OddThing& thing : things) {
@@ -1129,8 +1128,7 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
                 EXPECT_FALSE(std::filesystem::exists(outside.File("missing")));
             }
             EXPECT_TRUE(std::filesystem::is_regular_file(outside.File("kept.txt")));
-            std::ifstream island(kStartingIsland, std::ios::binary);
-            const std::string islandNow((std::istreambuf_iterator<char>(island)), std::istreambuf_iterator<char>());
+            const std::string islandNow = ReadWholeFile(kStartingIsland);
             EXPECT_TRUE(islandNow == islandBytes) << "the starting island was written";
             // Put back, so that one failure spoils no other row or test.
             if (islandNow != islandBytes)
