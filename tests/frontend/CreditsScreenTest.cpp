@@ -1,5 +1,6 @@
 #include "DialogTestSupport.h"
 
+#include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CWindowEntity.h"
 #include "frontend/CCreditsScreen.h"
 
@@ -26,6 +27,33 @@ protected:
     WatchingOpener watcher;
     CCreditsScreen* credits = nullptr;
 };
+
+TEST_F(CreditsTest, ControlsStandAsLaidOut) {
+    Open();
+    EXPECT_FLOAT_EQ(credits->window->GetAbsoluteX(), 400.0f);
+    EXPECT_FLOAT_EQ(credits->window->GetAbsoluteY(), 290.0f);
+    EXPECT_FLOAT_EQ(credits->window->order, -1.0f);
+    EXPECT_FLOAT_EQ(credits->picture->order, -0.1f);
+    EXPECT_FLOAT_EQ(credits->picture->GetScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(credits->picture->GetScaleY(), 1.2f);
+    CMyButtonEntity* ok = credits->okButton;
+    EXPECT_EQ(ok->name, "1");
+    EXPECT_EQ(ok->captionKey, "OK");
+    EXPECT_FLOAT_EQ(ok->captionScale, 0.9f);
+    EXPECT_EQ(ok->colour, 0xFFFFE40Eu);
+    EXPECT_FLOAT_EQ(ok->GetAbsoluteX(), 400.0f);
+    EXPECT_FLOAT_EQ(ok->GetAbsoluteY(), 500.0f);
+    EXPECT_FLOAT_EQ(ok->order, 1.0f);
+    EXPECT_FLOAT_EQ(ok->hitRect.x2 - ok->hitRect.x1, 130.0f);
+    EXPECT_FLOAT_EQ(ok->hitRect.y2 - ok->hitRect.y1, 60.0f);
+    EXPECT_EQ(ok->hotKeys, std::vector<int>{HGEK_ENTER});
+}
+
+TEST_F(CreditsTest, ListOpensJustBelowItsBox) {
+    credits = Add(new CCreditsScreen("credits"), 20.0f);
+    EXPECT_FLOAT_EQ(credits->scroll, 520.0f);
+    EXPECT_EQ(credits->listener, nullptr);
+}
 
 TEST_F(CreditsTest, OkOrEnterClosesOnceAndTellsTheListenerAfterTheCloseBegan) {
     struct Case {
