@@ -242,6 +242,28 @@ TEST_F(PiecesTest, WinningsTextFadesInAndOutWhileItRises20Pixels)
     }
 }
 
+// The text is drawn white, faint at first, centred on its place: the test
+// font draws its "+" and its space.
+TEST_F(PiecesTest, WinningsTextIsWhiteAndCentredOnItsPlace)
+{
+    auto* text = Add(new CTextMatch3Entity("+1 x"));
+    text->SetPosition(200, 100);
+    text->StartRise();
+    hge_test::ClearDraws();
+    text->Render();
+    float left = 1e9f, right = -1e9f;
+    int quads = 0;
+    for (const auto& d : hge_test::Draws()) {
+        if (d.kind != hge_test::DrawRecord::Quad) continue;
+        ++quads;
+        EXPECT_EQ(0x33FFFFFFu, d.quad.v[0].col);
+        left = std::min(left, d.quad.v[0].x);
+        right = std::max(right, d.quad.v[2].x);
+    }
+    ASSERT_GT(quads, 0);
+    EXPECT_FLOAT_EQ(200.0f, (left + right) / 2);
+}
+
 TEST_F(PiecesTest, ChestOpensAndTigerFacesItsWalk)
 {
     auto* chest = Add(new CAimItem(&reports, 1, 1));
