@@ -99,13 +99,16 @@ void CGomokuEntity::SetLinePicture(hgeSprite* sprite, float turn, DWORD tint, in
     line->SetAngle(turn);
     AddToManager(line);
     // It flashes now and comes back to stay when the board is full.
-    StartAlpha(line, {{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 1.0f}, {3.0f, 0.0f}});
+    lineFades[slot] = StartAlpha(line, {{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 1.0f}, {3.0f, 0.0f}});
     linePictures[slot] = line;
 }
 
 void CGomokuEntity::ShowLines() {
-    for (CSpriteEntity* line : linePictures)
-        if (line) StartAlpha(line, {{0.0f, 0.0f}, {1.0f, 1.0f}});
+    for (int slot = 0; slot < 4; ++slot) {
+        if (!linePictures[slot]) continue;
+        if (lineFades[slot]) lineFades[slot]->Kill();
+        lineFades[slot] = StartAlpha(linePictures[slot], {{0.0f, 0.0f}, {1.0f, 1.0f}});
+    }
 }
 
 bool CGomokuEntity::IsUnderCursor() const {

@@ -226,6 +226,8 @@ TEST_F(BoardTest, FullBoardEndsTheGameAndSaysWinFiveSecondsLater) {
     board->DrawLine({{0, 0}, {1, 0}}, 1);
     RunFor(3.5f);
     ASSERT_FLOAT_EQ(0.0f, Line(0, 0, 0)->GetAbsoluteAlpha());
+    // One drawn just before, still flashing, stays too.
+    board->DrawLine({{0, 5}, {1, 5}}, 1);
     ClickCell(9, 9);
     EXPECT_EQ(CGomokuField::STATE_OVER, board->state);
     EXPECT_EQ(std::vector<std::string>{"SkipDisable"}, log.messages);
@@ -233,6 +235,7 @@ TEST_F(BoardTest, FullBoardEndsTheGameAndSaysWinFiveSecondsLater) {
     EXPECT_FLOAT_EQ(1.0f, Line(0, 0, 0)->GetAbsoluteAlpha());
     RunFor(3.9f);
     EXPECT_FLOAT_EQ(1.0f, Line(1, 0, 0)->GetAbsoluteAlpha());
+    EXPECT_FLOAT_EQ(1.0f, Line(0, 5, 0)->GetAbsoluteAlpha()) << "the flash does not fade it out again";
     EXPECT_EQ(1u, log.messages.size());
     RunFor(0.2f);
     EXPECT_EQ((std::vector<std::string>{"SkipDisable", "win"}), log.messages);
