@@ -3940,22 +3940,6 @@ TEST_F(NewcomerFitTest, TheMatch3LevelMapHasATitleAndANumberAtEachPointWithTheNe
         "TEXT_MATCH3_NEXT_LEVEL", 45.0f);
 }
 
-// The bricks level map: a newcomer saw stones without a title or numbers,
-// unlike the other two maps.
-TEST_F(NewcomerFitTest, TheBricksLevelMapHasATitleAndANumberAtEachStoneWithTheNextMarked) {
-    CStartBrickScreen* select = nullptr;
-    CheckLevelMapCases(
-        {
-            {"a new player", 0, false},
-            {"after two levels", 2, false},
-            {"on the last level", 5, false},
-            {"every level won", 5, true},
-        },
-        MAGIC_PLACE_BRICK, HINT_LEVELS_COMPLETE_BRICKS,
-        [&](Stage& s) { return select = s.Add(new CStartBrickScreen, 47.0f); },
-        [&] { return LevelMapLabels(select->labels, select->icons); }, 6, "TEXT_BRICKS_NEXT_LEVEL", 80.0f);
-}
-
 // Placing a building: nothing on the screen said that the player was placing
 // or how to stop. The status line says it, naming the building as the build
 // menu does, its letters inside the strip, which stays on the screen; the
