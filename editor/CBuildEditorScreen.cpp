@@ -27,17 +27,15 @@ CBuildEditorScreen::CBuildEditorScreen(const std::string& screenName, CQuestionL
     background->CreateSprite("WindowOptimal");
     background->SetOrder(-0.1f);
     background->SetScaleX(1.0f);
-    // Tall enough that the top row and the page buttons stand inside the
-    // wooden rim, not on it.
-    background->SetScaleY(1.3f);
+    background->SetScaleY(1.2f);
     if (manager) manager->Add(background);
 
-    for (float y : {-190.0f, -115.0f, -40.0f, 35.0f, 110.0f})
+    for (float y : {-200.0f, -120.0f, -40.0f, 40.0f, 120.0f})
         for (float x : {-220.0f, 0.0f, 220.0f}) slots.emplace_back(x, y);
 
-    CreateButton(nextButton, "next", "NEXT", hgeVector(220.0f, 205.0f));
-    CreateButton(backButton, "back", "BACK", hgeVector(-220.0f, 205.0f));
-    CreateButton(exitButton, "exit", "EXIT", hgeVector(0.0f, 205.0f));
+    CreateButton(nextButton, "next", "NEXT", hgeVector(220.0f, 200.0f));
+    CreateButton(backButton, "back", "BACK", hgeVector(-220.0f, 200.0f));
+    CreateButton(exitButton, "exit", "EXIT", hgeVector(0.0f, 200.0f));
 
     for (const SPaletteEntry& e : EditorPaletteEntries()) AddItem(e.entry, e.captionKey, e.page);
 
