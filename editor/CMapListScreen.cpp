@@ -18,8 +18,10 @@ namespace OrbinFramework {
 
 namespace {
 
-// The caption's top above the window's middle.
-constexpr float kCaptionRise = 235.0f;
+// The caption's top above the window's middle: under the window's top rim
+// (the picture's top edge lies 242 px up, its rim 30 px deep), in dark
+// letters on the parchment.
+constexpr float kCaptionRise = 207.0f;
 
 }  // namespace
 
@@ -67,9 +69,9 @@ CMapListScreen::~CMapListScreen() {
 
 void CMapListScreen::Render() {
     if (!engine || !engine->resources) return;
-    hgeFont* font = engine->resources->GetFont("Main");
+    hgeFont* font = engine->resources->GetFont("MainPlain");
     if (!font) return;
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
+    font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
     font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - kCaptionRise, HGETEXT_CENTER, name.c_str());
 }
 

@@ -2803,11 +2803,10 @@ TEST_F(NewcomerFitTest, TextsANewcomerCouldNotReadReadByTheirFillWithOpenLetters
         {"the member window's Skills", screen("island_member_window"),
          ownedBy(static_cast<CInfoMainHumanScreen*>(nullptr))},
         {"the Tools window's title and names", screen("tools_all"), onScreen(static_cast<CToolsScreen*>(nullptr))},
-        {"the editor's save prompt after OK with no choice",
+        {"the editor's save list, its caption and files",
          [editorList](Stage& s) {
              editorList("save")(s);
              s.Settle();
-             if (auto* list = s.Last<CMapListScreen>()) list->OnButtonPressed(list->okButton->name);
          },
          onScreen(static_cast<CMapListScreen*>(nullptr))},
         {"the edge arrow's caption on its light plate",

@@ -302,8 +302,8 @@ bool BrickFace(cairo_t* cr, const ArtEntry& e, std::string& error) {
     return true;
 }
 
-// The table where heaps lie, a plaque under the level label drawn from
-// y 560.
+// The table where heaps lie, a plaque under the level label (its letters
+// at y 560 .. 578).
 void BrickTable(cairo_t* cr, const ArtEntry& e) {
     const double w = e.w, h = e.h;
     cairo_rectangle(cr, 0, 0, w, h);
@@ -321,7 +321,7 @@ void BrickTable(cairo_t* cr, const ArtEntry& e) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    RoundRect(cr, 330, 552, 180, 44, 12);
+    RoundRect(cr, 330, 548, 180, 42, 12);
     FillStroke(cr, Mix(kDarkWood, kOutline, 0.3), 2.5);
 }
 
