@@ -3,6 +3,7 @@
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
+#include "minigames/bricks/CBonusBrickEntity.h"
 #include "minigames/bricks/CBrickMapIcon.h"
 #include "minigames/bricks/BricksLauncher.h"
 #include "minigames/bricks/SBrickUnit.h"
@@ -160,6 +161,33 @@ TEST_F(BricksTest, LastPairWinsAndRecordsProgressWithoutPayingOutsideAGame) {
     auto selects = Live<CStartBrickScreen>();
     ASSERT_EQ(selects.size(), 1u);
     EXPECT_EQ(selects[0]->parent, nullptr);
+}
+
+// From the mini-game menu a wood pair still floats its two "+1" texts (the
+// field shows what the pair is worth), but the won level pays nothing.
+TEST_F(BricksTest, AWoodPairFloatsItsTextsButOnlyAGameInProgressIsPaid) {
+    WriteLevels({kPairs});
+    CBricksScreen* screen = Open(0);
+    CBricksField* field = FieldOf(screen);
+    Seconds(1.1f);
+    std::vector<CBrickEntity*> bricks = field->bricks;
+    Click(bricks[0]);
+    Click(bricks[2]);
+    Seconds(0.8f);
+    int texts = 0;
+    for (CEntity* e : Manager()->entities)
+        if (auto* bonus = dynamic_cast<CBonusBrickEntity*>(e); bonus && !bonus->dead) texts += bonus->text == "+1 wood";
+    EXPECT_EQ(texts, 2);
+    EXPECT_EQ(field->winnings.Wood, 2);
+    Click(bricks[1]);
+    Click(bricks[3]);
+    Seconds(1.6f);
+    ASSERT_NE(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
+    EXPECT_EQ(GetGameData()->GetCurrentPlayer()->Cargo.Wood, 0);
+    Find<CWinMiniGameScreen>("WinScreen")->OnButtonPressed("OK");
+    Seconds(1.0f);
+    for (auto* s : Live<CStartBrickScreen>()) s->Kill();
+    Frame();
 }
 
 TEST_F(BricksTest, TheTopmostOfTwoOverlappingBricksTakesThePress) {
