@@ -57,6 +57,9 @@ CMapListScreen::CMapListScreen(CMapEditorScreen* owner, const std::vector<std::s
     AddToManager(GetEngine(), listBox);
 
     okButton = MakeEditorButton(window, this, "OK", "OK", 0.0f, 170.0f, 130.0f, 120.0f);
+    // Without it a mistaken S could end only by writing over an island.
+    if (listName == "save")
+        cancelButton = MakeEditorButton(window, this, "Cancel", "CANCEL", 160.0f, 170.0f, 130.0f, 60.0f);
 
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.0f);
@@ -78,17 +81,23 @@ void CMapListScreen::Render() {
 void CMapListScreen::OnActivate() {
     window->Resume();
     okButton->Resume();
+    if (cancelButton) cancelButton->Resume();
     listBox->Resume();
 }
 
 void CMapListScreen::OnDeactivate() {
     window->Pause();
     okButton->Pause();
+    if (cancelButton) cancelButton->Pause();
     listBox->Pause();
 }
 
 void CMapListScreen::OnButtonPressed(const std::string& buttonName) {
     if (dead) return;
+    if (cancelButton && buttonName == cancelButton->name) {
+        Leave();
+        return;
+    }
     if (buttonName != "OK" || !listBox) return;
     const int index = listBox->selected;
     if (index < 0 || index >= static_cast<int>(listBox->items.size())) return;

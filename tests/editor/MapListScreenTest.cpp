@@ -105,7 +105,7 @@ TEST_F(MapListScreenTest, WellPlaceInTheMaskListPaintsNone) {
 TEST_F(MapListScreenTest, TheDialogsControlsAndKeys) {
     CMapEditorScreen* editor = OpenEditor();
     Settle();
-    Press(HGEK_S);
+    Press(HGEK_O);
     CMapListScreen* list = editor->openList;
     ASSERT_NE(list, nullptr);
     Settle();
@@ -154,6 +154,36 @@ TEST_F(MapListScreenTest, TheSaveListSelectsTheFirstFileAndOkSavesIt) {
     list->OnButtonPressed("OK");
     Settle(2);
     EXPECT_TRUE(std::filesystem::exists(folder.File("data/Map/island_1.xml")));
+}
+
+// OK of the save list writes over a file: Cancel, beside OK, leaves the list
+// without saving, and the editor goes on.
+TEST_F(MapListScreenTest, TheSaveListCanBeLeftWithCancel) {
+    CMapEditorScreen* editor = OpenEditor();
+    Settle();
+    Press(HGEK_S);
+    CMapListScreen* list = editor->openList;
+    ASSERT_NE(list, nullptr);
+    Settle();
+    ASSERT_NE(list->cancelButton, nullptr);
+    const CMyButtonEntity* cancel = list->cancelButton;
+    EXPECT_EQ(cancel->GetAbsoluteX(), 560.0f);
+    EXPECT_EQ(cancel->GetAbsoluteY(), 450.0f);
+    EXPECT_EQ(cancel->hitRect.x2 - cancel->hitRect.x1, 130.0f);
+    EXPECT_EQ(cancel->hitRect.y2 - cancel->hitRect.y1, 60.0f);
+    EXPECT_TRUE(cancel->hotKeys.empty());
+    Press(HGEK_LBUTTON, 560, 450);
+    Settle();
+    EXPECT_EQ(Manager()->FindByName("save"), nullptr);
+    EXPECT_EQ(editor->openList, nullptr);
+    EXPECT_EQ(Top<CMapEditorScreen>(), editor);
+    EXPECT_FALSE(editor->paused);
+    EXPECT_FALSE(editor->closeWhenFaded);
+    for (const char* file : {"island_1.xml", "island_2.xml", "island_3.xml", "island_4.xml"})
+        EXPECT_FALSE(std::filesystem::exists(folder.File(std::string("data/Map/") + file))) << file;
+    Press(HGEK_O);
+    ASSERT_NE(editor->openList, nullptr);
+    EXPECT_EQ(editor->openList->cancelButton, nullptr) << "the other lists have OK alone";
 }
 
 // A list with one item still needs OK.
