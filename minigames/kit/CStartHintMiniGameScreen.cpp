@@ -1,7 +1,6 @@
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 
 #include "framework/engine/CEngine.h"
-#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/DrawSprite.h"
@@ -16,9 +15,6 @@ namespace OrbinFramework {
 namespace {
 
 constexpr DWORD kOkTint = 0xFFFFE40E;
-// The goal picture's centre below the window's middle: a picture of 120 px
-// leaves four lines of rules above it and ends clear of OK.
-constexpr float kPictureY = 35.0f;
 
 }  // namespace
 
@@ -31,25 +27,11 @@ CStartHintMiniGameScreen::CStartHintMiniGameScreen(const std::string& entityName
     okButton->SetHitSize(120.0f, 60.0f);
     // Closed by "OK" only.
     okButton->hotKeys.clear();
-    HoldEarlyInput(this);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
 }
 
 CStartHintMiniGameScreen::~CStartHintMiniGameScreen() {
     if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
-}
-
-void CStartHintMiniGameScreen::SetPicture(const hgeSprite* sprite) {
-    if (!sprite) return;
-    if (picture) picture->Kill();
-    picture = new CSpriteEntity;
-    picture->name = "Picture";
-    picture->SetSpriteCopy(*sprite);
-    picture->AttachTo(window);
-    // Between the rules' few lines and OK.
-    picture->SetPosition(0.0f, kPictureY);
-    picture->SetOrder(0.5f);
-    AddToManager(picture);
 }
 
 void CStartHintMiniGameScreen::Update(float dt) { CScreenEntity::Update(dt); }
@@ -61,9 +43,7 @@ void CStartHintMiniGameScreen::Render() {
     // Dark ink on the window's parchment.
     font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
     font->scale = 0.9f;
-    // From 150 px above the window's middle: the longest rules (eight lines)
-    // end 14 px above OK, 10 px higher than they did from 140.
-    font->RenderWrapped(window->GetAbsoluteX() - 200.0f, window->GetAbsoluteY() - 150.0f, 400.0f, 220.0f,
+    font->RenderWrapped(window->GetAbsoluteX() - 200.0f, window->GetAbsoluteY() - 140.0f, 400.0f, 220.0f,
                         HGETEXT_CENTER, text.c_str());
     font->scale = 1.0f;
 }
@@ -89,6 +69,7 @@ void CStartHintMiniGameScreen::OnButtonEnter(const std::string&) { PlayDialogSou
 
 void CStartHintMiniGameScreen::OnButtonPressed(const std::string& buttonName) {
     PlayDialogSound(engine, "ButtonPress");
+    if (closeWhenFaded) return;
     if (buttonName == "OK") Close();
 }
 

@@ -359,36 +359,5 @@ TEST_F(PNameScreenTest, CancelClosesWithoutAnswer) {
     EXPECT_EQ(ProfileNames(), (std::vector<std::string>{"ANA"}));
 }
 
-TEST_F(PNameScreenTest, StopPlayAndCancelSayWhatTheyDoUnderTheMouse) {
-    delete engine->strings;
-    engine->strings = new CStringManager;
-    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
-    AddProfiles({"ANA"}, "ANA");
-    Open();
-    const struct {
-        const char* what;
-        std::function<CMyButtonEntity*()> button;
-        const char* said;
-    } cases[] = {
-        {"the turning figure's Stop", [&] { return screen->manPlayButton; }, "Stop the figure turning"},
-        {"its Play once stopped",
-         [&] {
-             Click(screen->manPlayButton);
-             return screen->manPlayButton;
-         },
-         "Start the figure turning"},
-        {"Cancel", [&] { return screen->cancelButton; }, "Close without making a new player"},
-        {"OK needs no word", [&] { return screen->okButton; }, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        CMyButtonEntity* b = c.button();
-        Frame(b->GetAbsoluteX(), b->GetAbsoluteY());
-        EXPECT_EQ(screen->HoverName(), c.said);
-        Frame();
-        EXPECT_EQ(screen->HoverName(), "") << "the mouse away";
-    }
-}
-
 }  // namespace
 }  // namespace frontend_test

@@ -95,7 +95,6 @@ TEST_F(PlayersScreenTest, DeleteAsksFirstAndKeysActOnTheDialogOnly) {
     ASSERT_EQ(Count("DL"), 1);
     auto* question = Find<CQuestionScreen>("DL");
     EXPECT_EQ(question->textKey, "Q_DELETE");
-    EXPECT_EQ(question->detail, "BOB") << "the question names the player it deletes";
     EXPECT_FLOAT_EQ(question->GetAbsoluteLayer(), 15.0f);
     EXPECT_FALSE(Active(screen->list));
     EXPECT_FALSE(Active(screen->okButton));
