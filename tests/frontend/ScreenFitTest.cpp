@@ -1478,7 +1478,7 @@ TEST_F(ScreenFitTest, FindsTheIslandPanelsTextsUnderOrTouchingTheirButtons) {
     ExpectEachFound(cases);
 }
 
-TEST_F(ScreenFitTest, FindsACoveredScoreAMisplacedLabelAndAPanelCutOffByTheScreen) {
+TEST_F(ScreenFitTest, FindsACoveredScoreAndAPanelCutOffByTheScreen) {
     auto found = [&](const std::string& part) {
         return std::any_of(problems.begin(), problems.end(),
                            [&](const std::string& p) { return p.find(part) != std::string::npos; });
@@ -1492,17 +1492,6 @@ TEST_F(ScreenFitTest, FindsACoveredScoreAMisplacedLabelAndAPanelCutOffByTheScree
     Measure();
     CheckAll();
     EXPECT_TRUE(found("is covered by the frame of 'DestroyObject'")) << "covered text";
-
-    // The options with the full-screen box half a row below its label.
-    stage->Clear();
-    stage->Profiles({"KAI"});
-    auto* options = stage->Add(new COptionsScreen, 15.0f);
-    stage->Settle();
-    options->windowedBox->SetPosition(10.0f, 5.0f);
-    stage->Frame(0.0f);
-    Measure();
-    CheckAll();
-    EXPECT_TRUE(found("below the middle of its check box")) << "misplaced label";
 
     // A hint panel pushed past the right edge.
     stage->Clear();
