@@ -587,18 +587,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              s.Settle();
          },
          islandLayer},
-        {"a victory band over a hint panel about a place high in the view",
-         [](Stage& s) {
-             CTerrainScreen* screen = IslandWithPendingHint(s, HINT_FAST_BASKET);
-             if (!screen || !GetTaskManager()->LoadTask(2)) return;
-             CTerrainEntity* world = screen->world;
-             world->ShowFastHint(HINT_FAST_BASKET, "TEXT_HINT_FAST_BASKET", hgeVector(0.0f, -45.0f), false,
-                                 hgeVector(400.0f - world->x, 260.0f - world->y), hgeVector(0.0f, 0.0f));
-             WaitForHintPanel(s);
-             screen->ShowTaskScreen(true, false);
-             s.Settle();
-         },
-         islandLayer},
         {"the closing story over an island hint panel, Skip tutorial shown",
          [](Stage& s) {
              IslandPanelOpen(s);

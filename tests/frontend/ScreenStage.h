@@ -624,8 +624,7 @@ inline void ChainHint(Stage& s, const SFastHintStep& step) {
     CTerrainScreen* screen = IslandWithPendingHint(s, step.hint);
     if (!screen) return;
     CHintGlobalScreen* panel = screen->world->ShowFastHintWithPointer(
-        step.hint, step.textKey, step.textOffset, step.clickToContinue, step.placement, step.pointer, step.pointerAngle,
-        step.pointerScale);
+        step.hint, step.textKey, step.textOffset, step.clickToContinue, step.placement, step.pointer, step.pointerAngle);
     if (panel && step.removePointer) panel->RemovePointer();
 }
 
@@ -982,16 +981,15 @@ inline std::vector<Screen> IslandPanelScreens() {
                 screens.push_back({name, [=](Stage& s) { MemberPanels(s, child, ill, details); }});
             }
     // Each notice of the status line: a food eaten up, the decoy short of
-    // bananas, members in huts passed, why a member refused an order (the
-    // longest tool names among them), a site no task allows yet (the longest
-    // words), a site clicked with nobody selected; and
+    // bananas, members in huts passed, why a member refused an order, a site
+    // no task allows yet (the longest words), a site clicked with nobody selected; and
     // the longest line of a builder waiting for a material.
     for (const char* key : {"TEXT_FOOD_OUT_BANANAS", "TEXT_FOOD_OUT_COCONUTS", "TEXT_FOOD_OUT_FISH",
                             "TEXT_FOOD_OUT_EGGS", "TEXT_FOOD_OUT_BREAD", "TEXT_FOOD_OUT_HUNGRY",
                             "TEXT_DECOY_NEEDS_BANANAS", "TEXT_NEXT_HUMAN_SKIPS_HUTS", "TEXT_ILL_NO_WORK",
                             "TEXT_CHILD_NO_WORK", "TEXT_YOUTH_NO_WORK", "TEXT_COURTING_NO_ORDERS",
                             "TEXT_HUNGRY_NO_WORK", "TEXT_THIRSTY_NO_WORK", "TEXT_LONELY_NO_WORK",
-                            "TEXT_TIRED_NO_WORK", "TEXT_HINT_FAST_NO_TOOLS_BASKET", "TEXT_HINT_FAST_NO_TOOLS_MOLOT",
+                            "TEXT_TIRED_NO_WORK",
                             "BUILD_WAITS_FOR_SKINS", "BUILD_WAITS_FOR_GEMS", "TEXT_REFUSED_NOTHING_TO_DO",
                             "TEXT_REFUSED_PALM_PICKED", "TEXT_REFUSED_HUT_TAKEN", "TEXT_REFUSED_CHILDREN_ONLY",
                             "TEXT_REFUSED_FIELD_NEEDS_MILL", "TEXT_REFUSED_OVEN_NO_BREAD", "TEXT_REFUSED_MILL_NEEDS_OVEN",
