@@ -11,7 +11,6 @@
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
-#include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "minigames/tails/CBttnTail.h"
 #include "minigames/tails/TailsCells.h"
 #include "platform/hge/hge.h"
@@ -140,9 +139,7 @@ void CTailsScreen::OnButtonPressed(const std::string& buttonName) {
 
 void CTailsScreen::Update(float dt) {
     COneLevelScreen::Update(dt);
-    // The rules show the goal: stones home, the middle empty, the gem whole.
-    if (CStartHintMiniGameScreen* intro = ShowIntroOnce("TEXT_START_TAILS_GAME"))
-        intro->SetPicture(LookupSprite(engine, "TailsGoal"));
+    ShowIntroOnce("TEXT_START_TAILS_GAME");
     if (levelCompleteTimer || !IsSolved()) return;
     DisableSkipButton();
     for (CBttnTail* s : board.cells)

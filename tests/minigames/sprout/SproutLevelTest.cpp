@@ -193,10 +193,13 @@ TEST_F(SproutTest, FourStraightsAtSpeedTenAreWonSixteenAndAHalfSecondsAfterTheCl
     EXPECT_NE(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
     // Outside a game: no score.
     EXPECT_EQ(screen->score, 0.0f);
-    // The paused screen under the window would never fade its button.
-    Seconds(1.0f);
+    // The button fades out and is forgotten; under the window it is paused
+    // with the screen, so it neither fades nor takes a press until OK.
     EXPECT_EQ(screen->backButton, nullptr);
-    EXPECT_EQ(Find<CMyButtonEntity>("Menu"), nullptr);
+    auto* back = Find<CMyButtonEntity>("Menu");
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(back->fadeEffector, nullptr);
+    EXPECT_TRUE(back->IsPaused());
 }
 
 TEST_F(SproutTest, F1WinsTheLevelOnlyWithTheDebugSetting) {
@@ -256,7 +259,9 @@ TEST_F(SproutTest, SproutDiesAtTheFirstCellThatDoesNotTakeIt) {
     }
 }
 
-TEST_F(SproutTest, LevelThatCannotBePlayedShowsTheNotReadWindow) {
+// A level that cannot be played is logged; the screen keeps what was read,
+// nothing grows, and BACK leaves to the select.
+TEST_F(SproutTest, LevelThatCannotBePlayedIsLoggedAndLeftByBack) {
     const struct {
         const char* what;
         std::string level;
@@ -272,13 +277,13 @@ TEST_F(SproutTest, LevelThatCannotBePlayedShowsTheNotReadWindow) {
         WriteLevels({c.level});
         CMiniGame_1_Screen* screen = OpenLevel(0);
         ASSERT_NE(screen, nullptr);
-        EXPECT_TRUE(screen->over);
-        EXPECT_EQ(screen->backButton, nullptr);
         EXPECT_TRUE(Logged("-ERROR: Sprout level"));
-        auto* window = Find<CWinMiniGameScreen>("WinScreen");
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->text->text, "unread");
-        window->OnButtonPressed("OK");
+        ClickAt(5, 590);
+        Seconds(1.0f);
+        EXPECT_FALSE(screen->won);
+        EXPECT_EQ(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
+        ASSERT_NE(screen->backButton, nullptr);
+        Key(HGEK_ESCAPE);
         Seconds(1.0f);
         EXPECT_NE(Find<CStartSproutScreen>("terrain"), nullptr);
         EXPECT_EQ(Progress()->level_cur, 0);
