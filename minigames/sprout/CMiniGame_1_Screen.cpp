@@ -202,8 +202,7 @@ void CMiniGame_1_Screen::Update(float dt) {
     if (hge && hge->Input_KeyDown(HGEK_LBUTTON)) {
         for (auto& column : grid)
             for (CPieceEntity* piece : column) {
-                // The piece the sprout grows in keeps its way out.
-                if (!piece || piece == current || !piece->IsUnderCursor()) continue;
+                if (!piece || !piece->IsUnderCursor()) continue;
                 piece->Turn(true);
                 break;
             }

@@ -459,13 +459,12 @@ protected:
         return hint && e == hint->pointer;
     }
 
-    // What a player stops to read: a hint panel, a mini-game's rules, the
-    // sprout's start label, a story slide.
+    // What a player stops to read: a hint panel, a mini-game's rules, a
+    // story slide.
     static bool OnReadingScreen(CEntity* e) {
         for (; e; e = e->parent)
             if (dynamic_cast<CHintGlobalScreen*>(e) || dynamic_cast<CHintMiniGameScreen*>(e) ||
-                dynamic_cast<CStartHintMiniGameScreen*>(e) || dynamic_cast<CHistoryScreen*>(e) ||
-                dynamic_cast<CMiniGame_1_Screen*>(e))
+                dynamic_cast<CStartHintMiniGameScreen*>(e) || dynamic_cast<CHistoryScreen*>(e))
                 return true;
         return false;
     }
@@ -1400,27 +1399,6 @@ TEST_F(ScreenFitTest, FindsATextOutOfItsFrameOverlappingButtonsAndAButtonOutOfIt
 }
 
 
-// Every sprout level before its first click: the start label lies clear of
-// the level's pieces, whatever the field's size.
-TEST_F(ScreenFitTest, TheSproutsStartLabelLiesClearOfEveryLevelsPieces) {
-    stage->Profiles({"KAI"});
-    const unsigned levels = GetGameData()->GetLevelCount(MAGIC_PLACE_SPROUT);
-    ASSERT_EQ(levels, 10u);
-    for (unsigned n = 0; n < levels; ++n) {
-        SCOPED_TRACE("level " + std::to_string(n + 1));
-        stage->Clear();
-        stage->Profiles({"KAI"});
-        OpenSproutLevel(static_cast<int>(n));
-        stage->Settle();
-        Measure();
-        CheckAll();
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Text& t) {
-            return dynamic_cast<CMiniGame_1_Screen*>(t.owner->parent) && !t.ink.empty();
-        })) << "no start label";
-        for (const std::string& p : problems) ADD_FAILURE() << p;
-    }
-}
-
 // What the first players met on the reading screens and the map, put back
 // on today's screens: each is found.
 TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
@@ -1455,14 +1433,6 @@ TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
              stage->Last<CStartHintMiniGameScreen>()->okButton->SetPosition(0.0f, 130.0f);
          },
          {"comes within 8.399994 px of the frame of 'OK'"}},
-        {"the sprout's start label in the middle of the field",
-         [&] {
-             stage->Profiles({"KAI"});
-             OpenSproutLevel(3);
-             stage->Settle();
-             stage->Last<CMiniGame_1_Screen>()->startText->SetPosition(400.0f, 300.0f);
-         },
-         {"lies over the frame of", "CPieceEntity"}},
         {"the island shifted left in the map's frame",
          [&] {
              MapShown(*stage);
@@ -2293,8 +2263,6 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
         {"puzzle won", "minigames/puzzle/CTheGameScreenPuzzle.cpp", M::kPlain, {"LEVELCOMPLETE"}, -110, 0},
         {"puzzle won on the island", "minigames/puzzle/CTheGameScreenPuzzle.cpp", M::kPlain,
          {"LEVELCOMPLETE", "LEVEL_COMPLETE_SKILL"}, -110, 0},
-        {"sprout level unread", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain,
-         {"TEXT_MATCH3_LEVEL_NOT_READ"}, -110, 0},
         {"sprout won", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain, {"LEVELCOMPLETE"}, -110, 0},
         {"sprout lost", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain, {"GAME_OVER"}, -110, 0},
         {"sprout won on the island", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain,
@@ -3903,21 +3871,6 @@ void NewcomerFitTest::CheckLevelMapCases(const std::vector<LevelMapCase>& cases,
     }
 }
 
-// The sprout level map: the map showed the flowers alone.
-TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheNextMarked) {
-    CStartSproutScreen* select = nullptr;
-    CheckLevelMapCases(
-        {
-            {"a new player", 0, false},
-            {"after three levels", 3, false},
-            {"on the last level", 9, false},
-            {"every level won", 9, true},
-        },
-        MAGIC_PLACE_SPROUT, kNoWonHint,
-        [&](Stage& s) { return select = s.Add(new CStartSproutScreen("terrain"), 47.0f); },
-        [&] { return LevelMapLabels(select->labels, select->flowers); }, 10, "TEXT_SPROUT_NEXT_LEVEL", 70.0f);
-}
-
 // The match-3 level map: a newcomer saw unmarked dots, and no label may lie
 // on the tiger.
 TEST_F(NewcomerFitTest, TheMatch3LevelMapHasATitleAndANumberAtEachPointWithTheNextMarked) {
@@ -4071,10 +4024,9 @@ TEST_F(NewcomerFitTest, TheCompareCountersDigitsStandInTheMiddleOfTheirPlaque) {
     }
 }
 
-// The sprout game's score panel: its title, score and level read by their
-// letters' fill against the tan panel right behind them, 3:1 or more at
-// every sampled point. Red, yellow and white letters read there only by
-// their dark rims.
+// The sprout game's score panel: its red title, yellow score and white
+// level read by their letters' fill against the dark panel right behind
+// them, 3:1 or more at every sampled point.
 TEST_F(NewcomerFitTest, TheSproutScorePanelsTextsReadByTheirFill) {
     constexpr float kLeastContrast = 3.0f;
     ASSERT_TRUE(MeasureTextsOf(

@@ -320,8 +320,10 @@ void CompareBackground(cairo_t* cr, const ArtEntry& e) {
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
-    // The counter's plaque.
-    RoundRect(cr, 615, 492, 110, 56, 10);
+    // The counter's plaque, round the digits' ink of the counter centred at
+    // (670, 500).
+    const auto& plaque = OrbinFramework::kCompareCounterPlaque;
+    RoundRect(cr, plaque.x, plaque.y, plaque.w, plaque.h, 10);
     FillStroke(cr, Mix(kDarkWood, kWood, 0.4), 2.5);
 
     cairo_save(cr);
