@@ -517,33 +517,11 @@ void TailsTray(cairo_t* cr, const ArtEntry& e) {
     TrayBoard(cr);
 }
 
-// The goal for the rules window: the solved board, small: eight stones home,
-// the middle empty and the gem whole across them.
-void TailsGoal(cairo_t* cr, const ArtEntry& e) {
-    const double s = std::fmin(e.w, e.h) / 424.0;
-    cairo_translate(cr, e.w / 2, e.h / 2);
-    cairo_scale(cr, s, s);
-    cairo_translate(cr, -400, -299);
-    TrayBoard(cr);
-    for (int i = 0; i < 9; ++i) {
-        if (i == 4) continue;
-        RoundRect(cr, kTailsCells[i].x - 57, kTailsCells[i].y - 57, 114, 114, 14);
-        FillStroke(cr, Mix(kStone, kWhite, 0.15), 3);
-    }
-    for (int i = 0; i < 9; ++i) {
-        cairo_save(cr);
-        ClipToFace(cr, i);
-        Gem(cr, -1.0);
-        cairo_restore(cr);
-    }
-}
-
 } // namespace
 
 bool Handles(const std::string& draw) {
     return draw == "comparebg" || draw == "comparering" || draw == "animalsbg" || draw == "animaltrack" ||
-           draw == "animallight" || draw == "tailstray" || draw == "tailsstone" || draw == "tailsgem" ||
-           draw == "tailsgoal";
+           draw == "animallight" || draw == "tailstray" || draw == "tailsstone" || draw == "tailsgem";
 }
 
 void Paint(cairo_t* cr, const ArtEntry& e, int frame, int frames) {
@@ -556,7 +534,6 @@ void Paint(cairo_t* cr, const ArtEntry& e, int frame, int frames) {
     else if (draw == "tailstray") TailsTray(cr, e);
     else if (draw == "tailsstone") TailsStone(cr, e);
     else if (draw == "tailsgem") GemPiece(cr, e, frame, frames);
-    else if (draw == "tailsgoal") TailsGoal(cr, e);
 }
 
 } // namespace onelevelart
