@@ -79,7 +79,6 @@
 #include "app/SLevelProgress.h"
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/bricks/CBrickMapIcon.h"
-#include "minigames/kit/CLevelMapLabel.h"
 #include "minigames/match3/CMatch3Screen.h"
 #include "minigames/match3/CMiniGameMapIcon.h"
 #include "minigames/match3/CStoneEntity.h"
@@ -459,13 +458,12 @@ protected:
         return hint && e == hint->pointer;
     }
 
-    // What a player stops to read: a hint panel, a mini-game's rules, the
-    // sprout's start label, a story slide.
+    // What a player stops to read: a hint panel, a mini-game's rules, a
+    // story slide.
     static bool OnReadingScreen(CEntity* e) {
         for (; e; e = e->parent)
             if (dynamic_cast<CHintGlobalScreen*>(e) || dynamic_cast<CHintMiniGameScreen*>(e) ||
-                dynamic_cast<CStartHintMiniGameScreen*>(e) || dynamic_cast<CHistoryScreen*>(e) ||
-                dynamic_cast<CMiniGame_1_Screen*>(e))
+                dynamic_cast<CStartHintMiniGameScreen*>(e) || dynamic_cast<CHistoryScreen*>(e))
                 return true;
         return false;
     }
@@ -1379,27 +1377,6 @@ TEST_F(ScreenFitTest, FindsATextOutOfItsFrameOverlappingButtonsAndAButtonOutOfIt
 }
 
 
-// Every sprout level before its first click: the start label lies clear of
-// the level's pieces, whatever the field's size.
-TEST_F(ScreenFitTest, TheSproutsStartLabelLiesClearOfEveryLevelsPieces) {
-    stage->Profiles({"KAI"});
-    const unsigned levels = GetGameData()->GetLevelCount(MAGIC_PLACE_SPROUT);
-    ASSERT_EQ(levels, 10u);
-    for (unsigned n = 0; n < levels; ++n) {
-        SCOPED_TRACE("level " + std::to_string(n + 1));
-        stage->Clear();
-        stage->Profiles({"KAI"});
-        OpenSproutLevel(static_cast<int>(n));
-        stage->Settle();
-        Measure();
-        CheckAll();
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Text& t) {
-            return dynamic_cast<CMiniGame_1_Screen*>(t.owner->parent) && !t.ink.empty();
-        })) << "no start label";
-        for (const std::string& p : problems) ADD_FAILURE() << p;
-    }
-}
-
 // What the first players met on the reading screens and the map, put back
 // on today's screens: each is found.
 TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
@@ -1434,14 +1411,6 @@ TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
              stage->Last<CStartHintMiniGameScreen>()->okButton->SetPosition(0.0f, 130.0f);
          },
          {"comes within 8.399994 px of the frame of 'OK'"}},
-        {"the sprout's start label in the middle of the field",
-         [&] {
-             stage->Profiles({"KAI"});
-             OpenSproutLevel(3);
-             stage->Settle();
-             stage->Last<CMiniGame_1_Screen>()->startText->SetPosition(400.0f, 300.0f);
-         },
-         {"lies over the frame of", "CPieceEntity"}},
         {"the island shifted left in the map's frame",
          [&] {
              MapShown(*stage);
@@ -2098,8 +2067,6 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
         {"puzzle won", "minigames/puzzle/CTheGameScreenPuzzle.cpp", M::kPlain, {"LEVELCOMPLETE"}, -110, 0},
         {"puzzle won on the island", "minigames/puzzle/CTheGameScreenPuzzle.cpp", M::kPlain,
          {"LEVELCOMPLETE", "LEVEL_COMPLETE_SKILL"}, -110, 0},
-        {"sprout level unread", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain,
-         {"TEXT_MATCH3_LEVEL_NOT_READ"}, -110, 0},
         {"sprout won", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain, {"LEVELCOMPLETE"}, -110, 0},
         {"sprout lost", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain, {"GAME_OVER"}, -110, 0},
         {"sprout won on the island", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain,
@@ -2273,37 +2240,8 @@ TEST_F(TaskWindowFitTest, FindsAMessagesTextTouchingItsOkButton) {
 // ---- What a newcomer found hard to read or covered on the menus, the
 // member window, the victory bands, the story and the island's sites ----
 
-// What a level map shows: the title and a number label under each point.
-struct LevelMapLabels {
-    template <class Point>
-    LevelMapLabels(const SLevelMapLabels& shown, const std::vector<Point*>& at, CEntity* avoidIt = nullptr)
-        : title(shown.title), labels(shown.numbers), points(at.begin(), at.end()), avoid(avoidIt) {}
-    CEntity* title = nullptr;
-    std::vector<CLevelMapLabel*> labels;
-    std::vector<CEntity*> points;
-    CEntity* avoid = nullptr;  // a picture no label may lie on (the tiger)
-};
-
-// One state of a level map's record: the level to play next, or all won.
-struct LevelMapCase {
-    const char* what;
-    int current;
-    bool complete;
-};
-
 class NewcomerFitTest : public ScreenFitTest {
 protected:
-    void CheckLevelMapLabels(const LevelMapLabels& map, int current, bool complete, const char* nextKey,
-                             float belowPoint);
-    // For each case: KAI's record of the game `place` (a MAGIC_PLACE_ value)
-    // set to it, the map that `open` adds measured and its labels checked;
-    // `shown` reads them off the map. `wonHint`, when not kNoWonHint, is the
-    // note once every level is won: another row's.
-    static constexpr int kNoWonHint = -1;
-    void CheckLevelMapCases(const std::vector<LevelMapCase>& cases, int place, int wonHint,
-                            const std::function<CEntity*(Stage&)>& open, const std::function<LevelMapLabels()>& shown,
-                            size_t points, const char* nextKey, float belowPoint);
-
     // How many frames and texts of the screen `root` are drawn now.
     int DrawnOf(const CEntity* root) {
         Measure();
@@ -3307,105 +3245,6 @@ TEST_F(NewcomerFitTest, NamePlatesHugTheirLineWithEvenMargins) {
     }
 }
 
-// Every text of a level map lies whole on the screen, clear of the buttons,
-// the avoided picture, the other labels and the other points, and its
-// letters' fill stands out by 3:1 from every point right behind it. The
-// title stands at the top; each number just below its point, the next level
-// to play marked with the word of nextKey (none once all are won).
-void NewcomerFitTest::CheckLevelMapLabels(const LevelMapLabels& map, int current, bool complete, const char* nextKey,
-                                         float belowPoint) {
-    constexpr float kLeastContrast = 3.0f, kScreenMargin = 12.0f;
-    const Box screen{kScreenMargin, kScreenMargin, 800.0f - kScreenMargin, 600.0f - kScreenMargin};
-    auto show = [](const Box& b) {
-        return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")-(" + std::to_string(b.x1) + ", " +
-               std::to_string(b.y1) + ")";
-    };
-    auto isPoint = [&](const CEntity* e) { return std::find(map.points.begin(), map.points.end(), e) != map.points.end(); };
-    ASSERT_EQ(map.labels.size(), map.points.size());
-    std::map<CEntity*, Box> inks;
-    for (const Text& t : texts) {
-        Box& ink = inks[t.owner];
-        ink.Add({t.InkBox().x0, t.InkBox().y0});
-        ink.Add({t.InkBox().x1, t.InkBox().y1});
-        const Box box = t.InkBox();
-        EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
-        EXPECT_TRUE(screen.Contains(box)) << Describe(t) << " " << show(box) << " leaves the screen";
-        for (const Frame& b : buttons)
-            EXPECT_TRUE(b.ink.Common(box).Empty()) << Describe(t) << " lies on the " << Describe(b);
-        for (const Frame& f : frames)
-            if (map.avoid && f.owner == map.avoid && !f.ink.Empty()) {
-                EXPECT_TRUE(f.ink.Common(box).Empty()) << Describe(t) << " lies on " << show(f.ink);
-            }
-    }
-    ASSERT_NE(map.title, nullptr);
-    ASSERT_TRUE(inks.count(map.title)) << "no title drawn";
-    EXPECT_LT(inks[map.title].y1, 100.0f) << "the title " << show(inks[map.title]);
-    const char* word = LookupText(stage->app, nextKey);
-    ASSERT_NE(word, nullptr);
-    for (size_t i = 0; i < map.points.size(); ++i) {
-        SCOPED_TRACE("level " + std::to_string(i + 1));
-        CEntity* label = map.labels[i];
-        ASSERT_TRUE(inks.count(label)) << "no number drawn";
-        const Box ink = inks[label];
-        const CEntity* point = map.points[i];
-        const float px = point->GetAbsoluteX(), py = point->GetAbsoluteY();
-        EXPECT_LT(std::fabs((ink.x0 + ink.x1) / 2 - px), 8.0f) << show(ink) << " not under its point at " << px;
-        EXPECT_GT(ink.y0, py) << show(ink) << " not below its point at " << py;
-        EXPECT_LT(ink.y1, py + belowPoint) << show(ink) << " far below its point at " << py;
-        const bool next = !complete && static_cast<int>(i) == current;
-        const std::string number = std::to_string(i + 1);
-        EXPECT_EQ(map.labels[i]->text, next ? std::string(word) + " " + number : number);
-        for (const auto& [other, box] : inks)
-            if (other != label) {
-                EXPECT_TRUE(box.Common(ink).Empty()) << show(ink) << " runs into another label " << show(box);
-            }
-        for (const Frame& f : frames)
-            if (isPoint(f.owner) && f.owner != point && !f.ink.Empty()) {
-                EXPECT_TRUE(f.ink.Common(ink).Empty()) << show(ink) << " lies on another point " << show(f.ink);
-            }
-    }
-}
-
-void NewcomerFitTest::CheckLevelMapCases(const std::vector<LevelMapCase>& cases, int place, int wonHint,
-                                         const std::function<CEntity*(Stage&)>& open,
-                                         const std::function<LevelMapLabels()>& shown, size_t points,
-                                         const char* nextKey, float belowPoint) {
-    for (const LevelMapCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        CEntity* map = nullptr;
-        ASSERT_TRUE(MeasureTextsOf(
-            [&](Stage& s) {
-                s.Profiles({"KAI"});
-                SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(place);
-                progress->hint = false;
-                progress->level_cur = c.current;
-                progress->complete = c.complete;
-                if (wonHint != kNoWonHint) progress->RemoveHint(wonHint);
-                map = open(s);
-            },
-            [&](const Text& t) { return Root(t.owner) == map && !OnAButton(t.owner); }));
-        const LevelMapLabels labels = shown();
-        ASSERT_EQ(labels.points.size(), points);
-        ASSERT_EQ(labels.labels.size(), points);
-        CheckLevelMapLabels(labels, c.current, c.complete, nextKey, belowPoint);
-    }
-}
-
-// The sprout level map: the map showed the flowers alone.
-TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheNextMarked) {
-    CStartSproutScreen* select = nullptr;
-    CheckLevelMapCases(
-        {
-            {"a new player", 0, false},
-            {"after three levels", 3, false},
-            {"on the last level", 9, false},
-            {"every level won", 9, true},
-        },
-        MAGIC_PLACE_SPROUT, kNoWonHint,
-        [&](Stage& s) { return select = s.Add(new CStartSproutScreen("terrain"), 47.0f); },
-        [&] { return LevelMapLabels(select->labels, select->flowers); }, 10, "TEXT_SPROUT_NEXT_LEVEL", 70.0f);
-}
-
 // Placing a building: nothing on the screen said that the player was placing
 // or how to stop. The status line says it, naming the building as the build
 // menu does, its letters inside the strip, which stays on the screen; the
@@ -3479,10 +3318,9 @@ TEST_F(NewcomerFitTest, TheCompareCountersDigitsStandInTheMiddleOfTheirPlaque) {
     }
 }
 
-// The sprout game's score panel: its title, score and level read by their
-// letters' fill against the tan panel right behind them, 3:1 or more at
-// every sampled point. Red, yellow and white letters read there only by
-// their dark rims.
+// The sprout game's score panel: its red title, yellow score and white
+// level read by their letters' fill against the dark panel right behind
+// them, 3:1 or more at every sampled point.
 TEST_F(NewcomerFitTest, TheSproutScorePanelsTextsReadByTheirFill) {
     constexpr float kLeastContrast = 3.0f;
     ASSERT_TRUE(MeasureTextsOf(
