@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -55,12 +56,12 @@ bool IsProtectedPath(const std::string& path)
            IsProtectedId(st);
 }
 
-// A second name of a file of the installation: only that name is renamed
-// aside, the installation's own name and bytes stay. A file of one name is
-// the installation's own and is left alone.
-bool IsSecondNameOfProtected(const struct stat& st)
+// A file of the installation under its one name, left alone. A second name
+// of one (a hard link) is odd like any other: renamed aside, only that name
+// goes, the installation's own name and bytes stay.
+bool IsInstalledName(const struct stat& st)
 {
-    return IsProtectedId(st) && st.st_nlink > 1;
+    return IsProtectedId(st) && st.st_nlink <= 1;
 }
 
 std::string FolderOfFile(const std::string& path)
@@ -72,9 +73,8 @@ std::string FolderOfFile(const std::string& path)
 }
 
 // Where a folder lies: 0 the program's folder itself, 1 below it, -1
-// elsewhere. Decided by identity, level by level up from its
-// real path, so another spelling, a link or a bind mount of the folder
-// leads to the same answer.
+// elsewhere. Decided by identity, level by level up from its real path, so
+// another spelling, a link or a bind mount of the folder gives the same.
 int PlaceOfFolder(const std::string& folder)
 {
     if (g_programFolder.inode == 0)
@@ -476,7 +476,7 @@ int StorageFiles::OpenReport(const char* path)
     // made meanwhile is caught by O_NONBLOCK and the check below.
     struct stat st;
     if (::lstat(path, &st) == 0) {
-        if (IsProtectedId(st) && !IsSecondNameOfProtected(st)) {
+        if (IsInstalledName(st)) {
             errno = EPERM;
             return -1;
         }
@@ -507,7 +507,7 @@ int StorageFiles::OpenReport(const char* path)
 bool StorageFiles::RotateReport(const char* from, const char* to)
 {
     struct stat src;
-    if (::lstat(from, &src) != 0 || (IsProtectedId(src) && !IsSecondNameOfProtected(src)))
+    if (::lstat(from, &src) != 0 || IsInstalledName(src))
         return false;
     if (!IsOwnRegularFile(src)) {
         SetReportAside(from);
@@ -515,7 +515,7 @@ bool StorageFiles::RotateReport(const char* from, const char* to)
     }
     struct stat dst;
     if (::lstat(to, &dst) == 0) {
-        if (IsProtectedId(dst) && !IsSecondNameOfProtected(dst))
+        if (IsInstalledName(dst))
             return false;
         // rename() would drop a link or FIFO there unseen, and fails on a folder.
         if (!IsOwnRegularFile(dst) && !SetReportAside(to))
@@ -531,9 +531,8 @@ std::string StorageFiles::SetAsideIfOdd(const std::string& gamePath, Kind kind, 
     // A file of the installation stays where it is (the installed settings
     // are the copy where the program's folder stands in); a second name of
     // one is odd like any hard link.
-    if (::lstat(path.c_str(), &st) != 0 ||
-        (IsProtectedId(st) && (!IsSecondNameOfProtected(st) ||
-                               (kind == Kind::kSettings && PlaceOfFolder(FolderOfFile(path)) >= 0))))
+    if (::lstat(path.c_str(), &st) != 0 || IsInstalledName(st) ||
+        (kind == Kind::kSettings && IsProtectedId(st) && PlaceOfFolder(FolderOfFile(path)) >= 0))
         return "";
     std::string why;
     Outcome end;
