@@ -24,17 +24,13 @@ CChoiceGomokuScreen::CChoiceGomokuScreen(const std::string& entityName, CQuestio
     SetLayer(50.0f);
     window = MakeDialogWindow(this, 400.0f, 300.0f);
     background = MakeDialogPicture(window, 0.6f, 0.8f);
-    playButton = MakeButton("PLAY", -70.0f);
+    playButton = MakeButton("PLAY", 0.0f);
     playButton->SetCaption("PLAY");
-    exitButton = MakeButton("EXIT", 70.0f);
-    exitButton->SetCaption("EXIT");
-    exitButton->hotKeys.push_back(HGEK_ESCAPE);
     dagger = MakeIcon("Dagger", "Dinosaur_1_win", -60.0f);
     zero = MakeIcon("Zero", "Dinosaur_2_win", 60.0f);
     // Its report reaches OnButtonPressed: one click sound as the window opens.
     dagger->OnLeftButton(true);
     dagger->SetSelected(true);
-    HoldEarlyInput(this);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.0f);
     FadeIn();
@@ -74,7 +70,8 @@ void CChoiceGomokuScreen::Render() {
     CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     const char* title = LookupText(engine, "GOMOKU_NAME");
     if (!font || !title) return;
-    // Dark ink on the window's parchment.
+    // Dark ink in the rimless twin of "Doriv_0": white letters vanish on the
+    // window's light parchment, and a rim would close dark ones.
     font->SetColor(ScaleAlpha(kParchmentInk, window->GetAbsoluteAlpha()));
     font->scale = 1.1f;
     font->RenderWrapped(window->GetAbsoluteX() - 200.0f, window->GetAbsoluteY() - 130.0f, 400.0f, 200.0f,
@@ -106,13 +103,12 @@ void CChoiceGomokuScreen::Choose(CIconGomokuButton* chosen, CIconGomokuButton* o
 
 void CChoiceGomokuScreen::OnButtonPressed(const std::string& buttonName) {
     PlayDialogSound(engine, "ButtonPress");
-    if (buttonName == "PLAY" || buttonName == "EXIT") {
+    if (buttonName == "PLAY") {
         // Answers once; the controls stay live while the window fades.
         if (closeWhenFaded) return;
         Close();
         if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
-        // Nothing has been played yet: leaving costs nothing, so no question.
-        if (listener) listener->OnAnswer(buttonName == "PLAY" ? name : "Q_ESCAPE_MINI_GAME", buttonName == "EXIT");
+        if (listener) listener->OnAnswer(name, false);
     } else if (buttonName == "Dagger") {
         Choose(dagger, zero, true);
     } else if (buttonName == "Zero") {

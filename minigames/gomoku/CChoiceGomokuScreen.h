@@ -1,8 +1,6 @@
-// The gomoku chip choice: two dinosaur icons, the chosen one glowing,
-// "PLAY" and "EXIT". Pushes itself; answers its listener "SetChip" (yes:
-// "Dagger") on every choice, its own name when "PLAY" closes it and
-// "Q_ESCAPE_MINI_GAME" with yes when "EXIT" (or Escape) leaves the game
-// before anything was played.
+// The gomoku chip choice: two dinosaur icons, the chosen one glowing, and
+// "PLAY". Pushes itself; answers its listener "SetChip" (yes: "Dagger") on
+// every choice and its own name when "PLAY" closes it.
 #pragma once
 
 #include "framework/gui/CButtonListener.h"
@@ -35,7 +33,6 @@ public:
     CWindowEntity* window = nullptr;
     CSpriteEntity* background = nullptr;
     CMyButtonEntity* playButton = nullptr;
-    CMyButtonEntity* exitButton = nullptr;
     CIconGomokuButton* dagger = nullptr;
     CIconGomokuButton* zero = nullptr;
 

@@ -19,9 +19,6 @@ namespace {
 
 using A = CAnimationEffector;
 
-// The player's dinosaur under the mouse, before the click.
-constexpr float kHoverAlpha = 0.6f;
-
 // A started alpha run on target, keys as (time, alpha) pairs.
 CAnimationEffector* StartAlpha(CEntity* target, std::initializer_list<std::pair<float, float>> keys) {
     auto* effector = new CAnimationEffector;
@@ -97,18 +94,21 @@ void CGomokuEntity::SetLinePicture(hgeSprite* sprite, float turn, DWORD tint, in
     line->colour = tint;
     line->AttachTo(this);
     line->SetOrder(10000.0f);
-    // Through the middle of the chips, whose hot spot is their centre.
-    line->SetPosition(0.0f, 0.0f);
+    // The cell pictures stand 20 px above their hot spot: this runs through their middles.
+    line->SetPosition(0.0f, -20.0f);
     line->SetAngle(turn);
     AddToManager(line);
-    // It stays: the player sees each five, and the eggs it collected, at once.
-    StartAlpha(line, {{0.0f, 0.0f}, {1.0f, 1.0f}});
+    // It flashes now and comes back to stay when the board is full.
+    lineFades[slot] = StartAlpha(line, {{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 1.0f}, {3.0f, 0.0f}});
     linePictures[slot] = line;
 }
 
 void CGomokuEntity::ShowLines() {
-    for (CSpriteEntity* line : linePictures)
-        if (line) StartAlpha(line, {{0.0f, 0.0f}, {1.0f, 1.0f}});
+    for (int slot = 0; slot < 4; ++slot) {
+        if (!linePictures[slot]) continue;
+        if (lineFades[slot]) lineFades[slot]->Kill();
+        lineFades[slot] = StartAlpha(linePictures[slot], {{0.0f, 0.0f}, {1.0f, 1.0f}});
+    }
 }
 
 bool CGomokuEntity::IsUnderCursor() const {
@@ -144,17 +144,9 @@ void CGomokuEntity::Render() {
         nest->SetColor(a + 0xffffff);
         nest->RenderEx(t.x, t.y, t.angle, t.sx, t.sy);
     }
-    // Under the mouse the player's own dinosaur shows faintly where it would
-    // hatch: a tint could be mistaken for the other side's colour.
-    hgeSprite* own = IsUnderCursor() ? LookupSprite(engine, chipSprite[0]) : nullptr;
-    if (own) {
-        const DWORD faint = static_cast<DWORD>(static_cast<int>(t.alpha * kHoverAlpha * 255.0f)) << 24;
-        const DWORD old = own->GetColor();
-        own->SetColor(faint + 0xffffff);
-        own->RenderEx(t.x, t.y, t.angle, t.sx, t.sy);
-        own->SetColor(old);
-    } else if (hgeSprite* egg = LookupSprite(engine, "Dinosaur_Egg")) {
-        egg->SetColor(a + 0xffffff);
+    if (hgeSprite* egg = LookupSprite(engine, "Dinosaur_Egg")) {
+        // Tinted orange while the mouse is over it.
+        egg->SetColor(a + (IsUnderCursor() ? 0xd96500 : 0xffffff));
         egg->RenderEx(t.x, t.y, t.angle, t.sx, t.sy);
     }
 }

@@ -42,6 +42,9 @@ public:
     CAnimEntity* playingWin = nullptr;
     CAnimEntity* stillWin = nullptr;
     CSpriteEntity* linePictures[4] = {};
+    // Each line picture's running alpha run, so that the one that brings it
+    // back to stay is not undone by a flash still fading it out.
+    CAnimationEffector* lineFades[4] = {};
     int inLine = 0;
     CAnimationEffector* fadeIn = nullptr;
     CAnimationEffector* fadeOut = nullptr;

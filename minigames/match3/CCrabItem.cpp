@@ -16,9 +16,13 @@ hgeAnimation* Walk(CEngine* engine, char direction) {
     switch (direction) {
         case 'D': return r->GetAnimation("TigerForward");
         case 'U': return r->GetAnimation("TigerBack");
-        case 0: return r->GetAnimation("TigerWait");
         default: return r->GetAnimation("TigerRight");
     }
+}
+
+hgeAnimation* Wait(CEngine* engine) {
+    hgeResourceManager* r = engine ? engine->resources : nullptr;
+    return r ? r->GetAnimation("TigerWait") : nullptr;
 }
 
 }  // namespace
@@ -46,7 +50,7 @@ void CCrabItem::Move(char direction) {
 }
 
 void CCrabItem::OnMoveFinished() {
-    if (hgeAnimation* wait = Walk(engine, 0)) {
+    if (hgeAnimation* wait = Wait(engine)) {
         animation->SetAnimationCopy(*wait);
         if (animation->animation) animation->animation->Play();
     }

@@ -24,8 +24,6 @@ namespace {
 constexpr float kCellOrder = 10.0f;
 constexpr float kStoneOrder = 5.0f;
 constexpr float kPieceOrder = 20.0f;
-// Over the pieces, under the chest, the tiger and the rising texts.
-constexpr float kBadgeOrder = 22.0f;
 constexpr float kChestOrder = 25.0f;
 constexpr float kTigerOrder = 26.0f;
 constexpr float kTextOrder = 35.0f;
@@ -110,8 +108,6 @@ void CMatch3Field::PlaceStone(int x, int y, char stoneChar) {
     stone->AttachTo(cell);
     stone->SetOrder(kStoneOrder);
     if (engine && engine->entityManager) engine->entityManager->Add(stone);
-    // Its order among the stone's children, so that it stands at kBadgeOrder on the field.
-    stone->AddBadge(kBadgeOrder - kCellOrder - kStoneOrder);
     stones.At(x, y) = stone;
     if (stoneType.key == 0 || pieces.At(x, y)) return;
     auto unit = std::find_if(unitTypes.begin(), unitTypes.end(),

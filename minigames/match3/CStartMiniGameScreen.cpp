@@ -29,7 +29,6 @@
 #include "world/CPlayScreen.h"
 
 #include <cstdlib>
-#include <utility>
 
 namespace OrbinFramework {
 
@@ -42,11 +41,6 @@ constexpr int kWalkEvent = 101;
 constexpr float kTigerLift = 30.0f;
 constexpr float kWalkTime = 0.7f;
 constexpr int kMatch3Clouds = 6;
-// A level's number stands just below its point; the tiger stands above it.
-constexpr float kNumberBelowPoint = 24.0f;
-// Right of the two buttons, on the sky left of the tiger on the last point.
-constexpr float kTitleX = 510.0f;
-constexpr float kTitleY = 42.0f;
 
 hgeAnimation* LookupAnimation(CEngine* engine, const std::string& animationName) {
     return engine && engine->resources ? engine->resources->GetAnimation(animationName.c_str()) : nullptr;
@@ -84,8 +78,6 @@ CStartMiniGameScreen::CStartMiniGameScreen(const std::string& entityName) : CScr
     }
 
     SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_REPLACE);
-    labels = AddLevelMapLabels(this, "TEXT_MATCH3_CHOOSE_LEVEL", kTitleX, kTitleY, "TEXT_MATCH3_NEXT_LEVEL",
-                               PlacesBelow(icons, kNumberBelowPoint), progress);
     if (progress) {
         const int current = progress->level_cur;
         // As far as icons exist: a longer list of an older build must not crash.

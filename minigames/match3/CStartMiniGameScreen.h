@@ -3,7 +3,6 @@
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CScreenEntity.h"
-#include "minigames/kit/LevelSelectParts.h"
 #include "framework/gui/CTimerListener.h"
 #include "platform/hge/hge.h"
 
@@ -18,8 +17,7 @@ class CMiniGameMapIcon;
 class CMyButtonEntity;
 class CTimer;
 
-// The match-3 level map: a sky, a mountain, clouds, one point per level with
-// its number (the next one to play marked), a title that says what to do and
+// The match-3 level map: a sky, a mountain, clouds, one point per level and
 // a tiger that walks from the last won level to the next. "PLAY" (or a
 // click on the tiger) starts the selected level, "EXIT" leaves. It holds a
 // use of resource group 111, given back only after "EXIT"; its destructor
@@ -48,8 +46,6 @@ public:
     CTimer* walkTimer = nullptr;
     // Icon i is level i.
     std::vector<CMiniGameMapIcon*> icons;
-    // Number i is icon i's.
-    SLevelMapLabels labels;
     bool releaseGroup = false;
 
 private:

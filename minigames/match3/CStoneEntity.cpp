@@ -8,7 +8,6 @@
 #include "framework/entity/CMortalEffector.h"
 #include "framework/entity/CParticleEntity.h"
 #include "framework/entity/CShakeEffector.h"
-#include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/DrawSprite.h"
 #include "framework/entity/ResourceLookup.h"
 #include "framework/hge/hgeSprite.h"
@@ -19,12 +18,6 @@ namespace OrbinFramework {
 namespace {
 
 using A = CAnimationEffector;
-
-// Where the slab's painter puts the badge, as shares of the slab's side: its
-// centre at 0.82 less 3 px, its ring within 0.22 of it.
-constexpr float kBadgeCentre = 0.82f;
-constexpr float kBadgeInset = 3.0f;
-constexpr float kBadgeHalf = 0.22f;
 
 }  // namespace
 
@@ -74,23 +67,6 @@ void CStoneEntity::Shake() {
     auto* end = new CMortalEffector(2.0f);
     end->AttachTo(shake);
     AddToManager(engine, end);
-}
-
-void CStoneEntity::AddBadge(float badgeOrder) {
-    if (!sprite || badge) return;
-    float tx = 0, ty = 0, w = 0, h = 0, hx = 0, hy = 0;
-    sprite->GetTextureRect(&tx, &ty, &w, &h);
-    sprite->GetHotSpot(&hx, &hy);
-    const float half = w * kBadgeHalf;
-    const float x0 = w * kBadgeCentre - kBadgeInset - half, y0 = h * kBadgeCentre - kBadgeInset - half;
-    hgeSprite corner(sprite->GetTexture(), tx + x0, ty + y0, 2 * half, 2 * half);
-    // Drawn at the stone's place, so it lies exactly on the painted badge.
-    corner.SetHotSpot(hx - x0, hy - y0);
-    badge = new CSpriteEntity;
-    badge->SetSpriteCopy(corner);
-    badge->AttachTo(this);
-    badge->SetOrder(badgeOrder);
-    AddToManager(engine, badge);
 }
 
 }  // namespace OrbinFramework

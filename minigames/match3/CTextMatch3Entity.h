@@ -8,7 +8,7 @@ namespace OrbinFramework {
 
 class CAnimationEffector;
 
-// A won resource's text on its plate, rising opaque for 2 s; the field
+// A won resource's text, rising and fading in and out over 2 s; the field
 // kills it when the rise has finished.
 class CTextMatch3Entity : public CEntity {
 public:

@@ -22,8 +22,6 @@ constexpr float kLastTurn = 4.712389f;
 // Pixels the corners' distances may be off their homes' in x and y
 // together; tested every frame, so a piece dragged across its place joins.
 constexpr float kJoinError = 4.0f;
-constexpr float kScreenWidth = 800.0f;
-constexpr float kScreenHeight = 600.0f;
 
 }  // namespace
 
@@ -69,17 +67,6 @@ hgeRect CPuzzleEntity::DrawnBox() const {
     return box;
 }
 
-hgeRect CPuzzleEntity::DrawnBoxOf(const std::vector<CPuzzleEntity*>& pieces) {
-    hgeRect all;
-    for (const CPuzzleEntity* piece : pieces) {
-        if (!piece->sprite) continue;
-        const hgeRect box = piece->DrawnBox();
-        all.Encapsulate(box.x1, box.y1);
-        all.Encapsulate(box.x2, box.y2);
-    }
-    return all;
-}
-
 void CPuzzleEntity::GetCorner(float& cx, float& cy) const {
     const hgeRect box = DrawnBox();
     cx = box.x1;
@@ -99,21 +86,6 @@ bool CPuzzleEntity::IsUnder(float x, float y) const {
 
 void CPuzzleEntity::DragTo(float x, float y) {
     SetAbsolutePosition(std::clamp(x, 30.0f, 770.0f), std::clamp(y, 30.0f, 570.0f));
-    if (field)
-        for (CPuzzleEntity* piece : field->pieces) piece->moved = false;
-    moved = true;
-    MoveGroup();
-    // The group is every piece the move reached; all of it stays on the
-    // screen, not only the point held.
-    std::vector<CPuzzleEntity*> group;
-    const std::vector<CPuzzleEntity*> alone{this};
-    for (CPuzzleEntity* piece : field ? field->pieces : alone)
-        if (piece->moved) group.push_back(piece);
-    const hgeRect all = DrawnBoxOf(group);
-    const float dx = all.x1 < 0.0f ? -all.x1 : all.x2 > kScreenWidth ? kScreenWidth - all.x2 : 0.0f;
-    const float dy = all.y1 < 0.0f ? -all.y1 : all.y2 > kScreenHeight ? kScreenHeight - all.y2 : 0.0f;
-    if (dx == 0.0f && dy == 0.0f) return;
-    SetAbsolutePosition(GetAbsoluteX() + dx, GetAbsoluteY() + dy);
     if (field)
         for (CPuzzleEntity* piece : field->pieces) piece->moved = false;
     moved = true;

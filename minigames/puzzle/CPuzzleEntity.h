@@ -38,15 +38,12 @@ public:
     void SetGrabbed(bool flag);
     // The box its sprite is drawn in at the absolute transform.
     hgeRect DrawnBox() const;
-    // The box around the drawn boxes of the pieces with a sprite; clean when
-    // none has one.
-    static hgeRect DrawnBoxOf(const std::vector<CPuzzleEntity*>& pieces);
     // Top-left corner of the box drawn at the absolute transform.
     void GetCorner(float& cx, float& cy) const;
     bool IsUnderCursor() const;
     bool IsUnder(float x, float y) const;
-    // Puts the grab point at (x, y) and its group with it, the whole group
-    // kept on the screen.
+    // Puts the grab point at (x, y), kept 30 px inside the screen's edges,
+    // and its group with it.
     void DragTo(float x, float y);
     void Rotate();
     void Join(CPuzzleEntity* piece);

@@ -18,15 +18,6 @@
 
 namespace OrbinFramework {
 
-namespace {
-
-constexpr float kPuzzleScreenWidth = 800.0f;
-constexpr float kPuzzleScreenHeight = 600.0f;
-// Pixels left free around the keep-clear box.
-constexpr float kClearGap = 5.0f;
-
-}  // namespace
-
 CPuzzleField::CPuzzleField(CFieldListener* fieldListener) : listener(fieldListener) {}
 
 CPuzzleField::~CPuzzleField() = default;
@@ -55,17 +46,8 @@ void CPuzzleField::Shuffle() {
     HGE* hge = engine ? engine->hge : nullptr;
     for (CPuzzleEntity* piece : pieces) {
         if (!hge) break;
-        // Half the longer side: the piece fits whichever way it is turned.
-        const float half = piece->sprite ? std::max(piece->sprite->GetWidth(), piece->sprite->GetHeight()) / 2 : 0.0f;
-        const float px = hge->Random_Float(half, kPuzzleScreenWidth - half);
-        float py = hge->Random_Float(half, kPuzzleScreenHeight - half);
-        // Both boxes stand at the top: a piece moved below one stays off the other.
-        for (const hgeRect& clear : {keepClear, pictureBox}) {
-            const bool clearBox = clear.x2 > clear.x1 && clear.y2 > clear.y1;
-            if (clearBox && px - half < clear.x2 + kClearGap && px + half > clear.x1 - kClearGap &&
-                py - half < clear.y2 + kClearGap && py + half > clear.y1 - kClearGap)
-                py = std::max(py, clear.y2 + kClearGap + half);
-        }
+        const float px = hge->Random_Float(0.0f, 700.0f);
+        const float py = hge->Random_Float(0.0f, 500.0f);
         piece->SetAbsolutePosition(px, py);
         const int turns = hge->Random_Int(0, 2);
         for (int i = 0; i < turns; ++i) piece->Rotate();
@@ -144,67 +126,41 @@ void CPuzzleField::CheckComplete() {
     AddToManager(winTimer);
 }
 
-bool CPuzzleField::GrabTop(float x, float y, bool turn) {
+void CPuzzleField::GrabTop(float x, float y, bool turn) {
     CPuzzleEntity* piece = GetTopPieceAt(x, y);
-    if (!piece) return false;
+    if (!piece) return;
+    piece->SetGrabbed(false);
     Grab(piece, x, y);
     if (turn) piece->Rotate();
-    return true;
 }
 
-void CPuzzleField::FollowButton(int key, bool turn) {
+bool CPuzzleField::FollowButton(int key, bool turn) {
     HGE* hge = engine->hge;
     const bool down = hge->Input_KeyDown(key), up = hge->Input_KeyUp(key), held = hge->Input_GetKeyState(key);
     float x = 0.0f, y = 0.0f;
     // Both edges in one frame and still held: the release came first.
-    if (up && held && heldButton == key) {
+    if (up && held) {
         Input_GetButtonPos(hge, key, false, &x, &y);
         Drop(x, y);
     }
-    if (down && !GetGrabbedPiece()) {
+    if (down) {
         Input_GetButtonPos(hge, key, true, &x, &y);
-        if (GrabTop(x, y, turn)) heldButton = key;
+        GrabTop(x, y, turn);
     }
-    // Let go this frame, or while the field was not looking.
-    if (!held && heldButton == key) {
-        if (up)
-            Input_GetButtonPos(hge, key, false, &x, &y);
-        else
-            hge->Input_GetMousePos(&x, &y);
+    if (up && !held) {
+        Input_GetButtonPos(hge, key, false, &x, &y);
         Drop(x, y);
     }
-}
-
-std::vector<CPuzzleEntity*> CPuzzleField::GroupOf(CPuzzleEntity* piece) {
-    std::vector<CPuzzleEntity*> group{piece};
-    for (size_t i = 0; i < group.size(); ++i)
-        for (CPuzzleEntity* other : group[i]->joined)
-            if (std::find(group.begin(), group.end(), other) == group.end()) group.push_back(other);
-    return group;
+    return up;
 }
 
 void CPuzzleField::Drop(float x, float y) {
-    heldButton = 0;
     CPuzzleEntity* piece = GetGrabbedPiece();
     if (!piece) return;
     // The moves before a release in the same frame were never drawn: the
     // piece goes where the pointer let go.
     piece->DragTo(x, y);
-    for (CPuzzleEntity* p : pieces) p->grabbed = false;
     piece->SetGrabbed(false);
-    MoveGroupOffKeepClear(piece);
-}
-
-void CPuzzleField::MoveGroupOffKeepClear(CPuzzleEntity* piece) {
-    if (keepClear.x2 <= keepClear.x1 || keepClear.y2 <= keepClear.y1 || !piece->sprite) return;
-    const std::vector<CPuzzleEntity*> group = GroupOf(piece);
-    const hgeRect all = CPuzzleEntity::DrawnBoxOf(group);
-    if (all.x2 <= keepClear.x1 - kClearGap || all.x1 >= keepClear.x2 + kClearGap ||
-        all.y2 <= keepClear.y1 - kClearGap || all.y1 >= keepClear.y2 + kClearGap)
-        return;
-    float dx = 0.0f, dy = keepClear.y2 + kClearGap - all.y1;
-    if (all.y2 + dy > kPuzzleScreenHeight) dx = keepClear.x2 + kClearGap - all.x1, dy = 0.0f;
-    for (CPuzzleEntity* p : group) p->SetAbsolutePosition(p->GetAbsoluteX() + dx, p->GetAbsoluteY() + dy);
 }
 
 void CPuzzleField::OnTimer(int timerId, int eventId) {
@@ -222,8 +178,17 @@ void CPuzzleField::Update(float dt) {
         return;
     }
     if (winTimer || !engine || !engine->hge) return;
-    FollowButton(HGEK_LBUTTON, false);
-    FollowButton(HGEK_RBUTTON, true);
+    const bool leftUp = FollowButton(HGEK_LBUTTON, false);
+    const bool rightUp = FollowButton(HGEK_RBUTTON, true);
+    // A release the field did not see (it was paused under a window) would
+    // leave the piece stuck to the pointer with no button held.
+    HGE* hge = engine->hge;
+    if (!leftUp && !rightUp && !hge->Input_GetKeyState(HGEK_LBUTTON) && !hge->Input_GetKeyState(HGEK_RBUTTON))
+        if (GetGrabbedPiece()) {
+            float x = 0.0f, y = 0.0f;
+            hge->Input_GetMousePos(&x, &y);
+            Drop(x, y);
+        }
 }
 
 }  // namespace OrbinFramework

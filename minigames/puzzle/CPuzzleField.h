@@ -5,7 +5,6 @@
 
 #include "framework/entity/CEntity.h"
 #include "framework/gui/CTimerListener.h"
-#include "framework/hge/hgeRect.h"
 
 #include <string>
 #include <vector>
@@ -30,8 +29,7 @@ public:
 
     CPuzzleEntity* AddPiece(const std::string& textureName, int kx, int ky);
     CPuzzleEntity* FindPiece(int kx, int ky) const;
-    // Links grid neighbours, scatters and turns the pieces, orders them. The
-    // pieces land whole on the 800 x 600 screen and off both keep-clear boxes.
+    // Links grid neighbours, scatters and turns the pieces, orders them.
     void Shuffle();
     bool IsComplete() const;
     void FadeOutAll();
@@ -50,29 +48,16 @@ public:
     CFieldListener* listener;
     CTimer* winTimer = nullptr;
     bool finishing = false;
-    // Screen box no piece starts on or is let go on (the Skip button, so
-    // that grabbing a piece never presses it and none lies under it);
-    // empty: none.
-    hgeRect keepClear;
-    // The picture of the finished puzzle, kept clear likewise so that it
-    // shows at the start; empty: none.
-    hgeRect pictureBox;
 
 private:
     // One mouse button's press and release of this frame, in the order
-    // they came, each at the place where it happened.
-    void FollowButton(int key, bool turn);
-    bool GrabTop(float x, float y, bool turn);
-    // Lets go of the held piece with its grab point at (x, y).
+    // they came, each at the place where it happened: a slow frame that
+    // saw a whole drag still takes the piece pressed and lays it where the
+    // button came up. Returns whether the button went up.
+    bool FollowButton(int key, bool turn);
+    void GrabTop(float x, float y, bool turn);
+    // Lets go of the grabbed piece with its grab point at (x, y).
     void Drop(float x, float y);
-    // The piece and every piece joined to it, through others too.
-    static std::vector<CPuzzleEntity*> GroupOf(CPuzzleEntity* piece);
-    // The button that took the held piece; 0: none held. Only its release
-    // lets go, and no other press takes a second piece meanwhile.
-    int heldButton = 0;
-    // The group of a piece let go across keepClear moves out below it (or
-    // right of it, near the screen's foot).
-    void MoveGroupOffKeepClear(CPuzzleEntity* piece);
 };
 
 }  // namespace OrbinFramework

@@ -18,7 +18,6 @@
 #include "minigames/kit/LevelSelectParts.h"
 #include "minigames/puzzle/CPuzzleEntity.h"
 #include "minigames/puzzle/CPuzzleField.h"
-#include "minigames/puzzle/CPuzzlePreview.h"
 #include "minigames/puzzle/PuzzleLevelFile.h"
 #include "world/CPlayScreen.h"
 
@@ -60,8 +59,6 @@ CTheGameScreenPuzzle::~CTheGameScreenPuzzle() {
 
 void CTheGameScreenPuzzle::LoadLevel(const std::string& path) {
     if (field) field->Kill();
-    if (preview) preview->Kill();
-    preview = nullptr;
     field = new CPuzzleField(this);
     field->AttachTo(this);
     field->SetLayer(30.0f);
@@ -77,13 +74,6 @@ void CTheGameScreenPuzzle::LoadLevel(const std::string& path) {
         piece->SetAbsolutePosition(part.x, part.y);
         piece->SetHome(part.x, part.y);
     }
-    preview = new CPuzzlePreview(parts);
-    preview->AttachTo(this);
-    // Above the background, under the pieces' layer.
-    preview->SetOrder(11.0f);
-    AddToManager(preview);
-    if (skipButton) field->keepClear = skipButton->hitRect;
-    field->pictureBox = preview->box;
     field->Shuffle();
 }
 
@@ -159,10 +149,9 @@ void CTheGameScreenPuzzle::OnFieldClosed() {
     if (field) field->Kill();
     field = nullptr;
     if (closeWhenFaded) return;
-    if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
+    // Closing first: leaving the stack then does not pause the fade-out.
     Close();
-    // Leaving the stack paused the screen; the fade-out must run.
-    paused = false;
+    if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
     if (CPlayScreen* root = GetGameData()->playScreen) root->CreateGameScreen();
 }
 

@@ -1,7 +1,7 @@
-// The jigsaw puzzle's screen: the background, the Skip button, the small
-// picture of the finished puzzle, the intro on the first visit, one level
-// read into a field, the level-complete window with its experience, and the
-// way back to the island (or to whatever lies below without a play root).
+// The jigsaw puzzle's screen: the background, the Skip button, the intro
+// on the first visit, one level read into a field, the level-complete
+// window with its experience, and the way back to the island (or to
+// whatever lies below without a play root).
 #pragma once
 
 #include "framework/gui/CButtonListener.h"
@@ -14,7 +14,6 @@
 namespace OrbinFramework {
 
 class CPuzzleField;
-class CPuzzlePreview;
 class CSkipButtonEntity;
 class CSpriteEntity;
 
@@ -48,8 +47,6 @@ public:
     CPuzzleField* field = nullptr;
     CSkipButtonEntity* skipButton = nullptr;
     CSpriteEntity* background = nullptr;
-    // The small picture of the finished puzzle; null until a level is read.
-    CPuzzlePreview* preview = nullptr;
 };
 
 }  // namespace OrbinFramework

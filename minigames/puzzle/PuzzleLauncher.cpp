@@ -46,10 +46,10 @@ void RegisterPuzzleLauncher() {
     launcher.ready = IsPuzzleLevelPlayable;
     launcher.openFirstScreen = [](CPlayScreen& root) { root.StartMiniGameLevel(MAGIC_PLACE_PUZZLE, 0); };
     // Neither attached to the play root nor remembered by it.
-    launcher.startLevel = [](CPlayScreen&, int level) -> CEntity* {
-        const SLevelInfo* entry =
-            level >= 0 ? GetGameData()->GetLevelPath(MAGIC_PLACE_PUZZLE, static_cast<unsigned>(level)) : nullptr;
-        if (!entry || entry->path.empty()) return nullptr;
+    // The puzzle has one picture: whatever level is asked for, level 0 is played.
+    launcher.startLevel = [](CPlayScreen&, int) -> CEntity* {
+        const SLevelInfo* entry = FirstLevel();
+        if (!entry) return nullptr;
         auto* screen = new CTheGameScreenPuzzle;
         screen->LoadLevel(entry->path);
         if (CEngine* engine = GetEngine(); engine && engine->entityManager) engine->entityManager->Add(screen);

@@ -2786,11 +2786,10 @@ TEST_F(NewcomerFitTest, TextsANewcomerCouldNotReadReadByTheirFillWithOpenLetters
         {"the member window's Skills", screen("island_member_window"),
          ownedBy(static_cast<CInfoMainHumanScreen*>(nullptr))},
         {"the Tools window's title and names", screen("tools_all"), onScreen(static_cast<CToolsScreen*>(nullptr))},
-        {"the editor's save prompt after OK with no choice",
+        {"the editor's save list, its caption and files",
          [editorList](Stage& s) {
              editorList("save")(s);
              s.Settle();
-             if (auto* list = s.Last<CMapListScreen>()) list->OnButtonPressed(list->okButton->name);
          },
          onScreen(static_cast<CMapListScreen*>(nullptr))},
         {"the edge arrow's caption on its light plate",
@@ -2820,11 +2819,9 @@ TEST_F(NewcomerFitTest, TextsANewcomerCouldNotReadReadByTheirFillWithOpenLetters
 // what is drawn right behind each letter: the letters' fill stands out from
 // every sampled point of that ground by 3:1 (a dark grain line under dark
 // letters breaks them up), their bodies stand 10 px tall, and a text kept to
-// a place (a match-3 reward to the cell it was won on) stays as narrow.
+// a place stays as narrow.
 TEST_F(NewcomerFitTest, SmallTextsReadOnThePlainGroundRightBehindThem) {
     constexpr float kLeastContrast = 3.0f, kLeastHeight = 10.0f;
-    // The board's art: its cells.
-    constexpr int kMatch3BoardGroup = 111;
     using Which = std::function<bool(const Text&)>;
     const struct {
         const char* what;
@@ -2837,12 +2834,6 @@ TEST_F(NewcomerFitTest, SmallTextsReadOnThePlainGroundRightBehindThem) {
              return dynamic_cast<CToolsScreen*>(t.owner) && t.InkBox().y0 > 100.0f;
          },
          0.0f},
-        {"a match-3 reward over the cream cells",
-         [](Stage& s) {
-             GetResourceGroupCounter()->AddRef(kMatch3BoardGroup);
-             Match3RewardOnCells(s);
-         },
-         [](const Text& t) { return dynamic_cast<CTextMatch3Entity*>(t.owner) != nullptr; }, 50.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -2855,7 +2846,6 @@ TEST_F(NewcomerFitTest, SmallTextsReadOnThePlainGroundRightBehindThem) {
             if (c.widest > 0.0f) { EXPECT_LE(box.x1 - box.x0, c.widest) << Describe(t) << ": its width"; }
         }
     }
-    GetResourceGroupCounter()->Release(kMatch3BoardGroup);
 }
 
 // A locked slot of the build menu names its building and says what opens
@@ -3660,32 +3650,6 @@ TEST_F(NewcomerFitTest, WithNobodySelectedTheBarHidesTheNextMemberArrowAndSaysHo
     EXPECT_FALSE(screen->nextHumanButton->IsShown());
 }
 
-// A match-3 reward reads at every moment of its rise, its first frame and
-// its last included: its letters stand out from the plate right behind them.
-TEST_F(NewcomerFitTest, AMatch3RewardReadsAtEveryMomentOfItsRise) {
-    constexpr float kLeastContrast = 3.0f, kStep = 0.05f;
-    constexpr int kMatch3BoardGroup = 111;
-    GetResourceGroupCounter()->AddRef(kMatch3BoardGroup);
-    for (float moment : {0.0f, 0.45f, 1.0f, 1.5f, 1.95f}) {
-        SCOPED_TRACE("at " + std::to_string(moment) + " s");
-        stage->Clear();
-        Match3RewardOnCells(*stage)->StartRise();
-        stage->Frame(0.0f);
-        for (float t = 0.0f; t < moment - 1e-4f; t += kStep) stage->Frame(kStep);
-        Measure();
-        texts.erase(std::remove_if(texts.begin(), texts.end(),
-                                   [](const Text& t) {
-                                       return t.ink.empty() || !dynamic_cast<CTextMatch3Entity*>(t.owner);
-                                   }),
-                    texts.end());
-        EXPECT_FALSE(texts.empty()) << "not drawn";
-        for (const Text& t : texts) {
-            EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
-        }
-    }
-    GetResourceGroupCounter()->Release(kMatch3BoardGroup);
-}
-
 // Three hungry members at one food store, each with a "no food" bubble:
 // no bubble covers another, and each stays whole on the screen.
 TEST_F(NewcomerFitTest, BubblesOfMembersStandingTogetherDoNotCoverEachOther) {
@@ -3705,12 +3669,11 @@ TEST_F(NewcomerFitTest, BubblesOfMembersStandingTogetherDoNotCoverEachOther) {
     }
 }
 
-// The Tools window's name plates and a match-3 reward's plate hug their
-// one line: the letters' ink stays inside with 2 px or more on every side,
-// and the margins above and below differ by 2 px at most.
+// The Tools window's name plates hug their one line: the letters' ink stays
+// inside with 2 px or more on every side, and the margins above and below
+// differ by 2 px at most.
 TEST_F(NewcomerFitTest, NamePlatesHugTheirLineWithEvenMargins) {
     constexpr float kLeastMargin = 2.0f, kMostUneven = 2.0f;
-    constexpr int kMatch3BoardGroup = 111;
     using Which = std::function<bool(const Text&)>;
     const struct {
         const char* what;
@@ -3719,13 +3682,6 @@ TEST_F(NewcomerFitTest, NamePlatesHugTheirLineWithEvenMargins) {
     } cases[] = {
         {"the Tools window's place names", [](Stage& s) { s.Add(new CToolsScreen, 15.0f); },
          [](const Text& t) { return dynamic_cast<CToolsScreen*>(t.owner) && t.InkBox().y0 > 100.0f; }},
-        {"a match-3 reward",
-         [](Stage& s) {
-             GetResourceGroupCounter()->AddRef(kMatch3BoardGroup);
-             auto* reward = s.Add(new CTextMatch3Entity("+1 stone"), 11.0f);
-             reward->SetPosition(400.0f, 240.0f);
-         },
-         [](const Text& t) { return dynamic_cast<CTextMatch3Entity*>(t.owner) != nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -3733,12 +3689,12 @@ TEST_F(NewcomerFitTest, NamePlatesHugTheirLineWithEvenMargins) {
         // The plates: untextured quads of the same owner.
         std::vector<Box> plates;
         for (const Frame& f : frames)
-            if (f.tex == 0 && (dynamic_cast<CToolsScreen*>(f.owner) || dynamic_cast<CTextMatch3Entity*>(f.owner))) {
+            if (f.tex == 0 && dynamic_cast<CToolsScreen*>(f.owner)) {
                 Box b;
                 for (Pt p : f.Corners()) b.Add(p);
                 plates.push_back(b);
             }
-        // A reward's lines share one plate: their ink as one.
+        // Lines on one plate: their ink as one.
         std::vector<Box> inks;
         for (const Text& t : texts) {
             const Box ink = t.InkBox();
@@ -3766,7 +3722,6 @@ TEST_F(NewcomerFitTest, NamePlatesHugTheirLineWithEvenMargins) {
             EXPECT_LE(std::fabs(top - bottom), kMostUneven) << where << ": top " << top << ", bottom " << bottom;
         }
     }
-    GetResourceGroupCounter()->Release(kMatch3BoardGroup);
 }
 
 // A tutorial hint about a control of the bar stands clear of the member's
@@ -3901,44 +3856,6 @@ TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheN
         [&] { return LevelMapLabels(select->labels, select->flowers); }, 10, "TEXT_SPROUT_NEXT_LEVEL", 70.0f);
 }
 
-// The match-3 level map: a newcomer saw unmarked dots, and no label may lie
-// on the tiger.
-TEST_F(NewcomerFitTest, TheMatch3LevelMapHasATitleAndANumberAtEachPointWithTheNextMarked) {
-    CStartMiniGameScreen* mapScreen = nullptr;
-    CheckLevelMapCases(
-        {
-            {"a new player", 0, false},
-            {"after three levels", 3, false},
-            {"on the last level", 10, false},
-            {"every level won", 10, true},
-        },
-        MAGIC_PLACE_REPLACE, HINT_LEVELS_COMPLETE_MATCH3,
-        [&](Stage& s) {
-            mapScreen = s.Add(new CStartMiniGameScreen("terrain"), 47.0f);
-            // The tiger has walked to the current point.
-            for (int i = 0; i < 40; ++i) s.Frame(0.05f);
-            return mapScreen;
-        },
-        [&] { return LevelMapLabels(mapScreen->labels, mapScreen->icons, mapScreen->tiger); }, 11,
-        "TEXT_MATCH3_NEXT_LEVEL", 45.0f);
-}
-
-// The bricks level map: a newcomer saw stones without a title or numbers,
-// unlike the other two maps.
-TEST_F(NewcomerFitTest, TheBricksLevelMapHasATitleAndANumberAtEachStoneWithTheNextMarked) {
-    CStartBrickScreen* select = nullptr;
-    CheckLevelMapCases(
-        {
-            {"a new player", 0, false},
-            {"after two levels", 2, false},
-            {"on the last level", 5, false},
-            {"every level won", 5, true},
-        },
-        MAGIC_PLACE_BRICK, HINT_LEVELS_COMPLETE_BRICKS,
-        [&](Stage& s) { return select = s.Add(new CStartBrickScreen, 47.0f); },
-        [&] { return LevelMapLabels(select->labels, select->icons); }, 6, "TEXT_BRICKS_NEXT_LEVEL", 80.0f);
-}
-
 // Placing a building: nothing on the screen said that the player was placing
 // or how to stop. The status line says it, naming the building as the build
 // menu does, its letters inside the strip, which stays on the screen; the
@@ -3983,48 +3900,6 @@ TEST_F(NewcomerFitTest, WhilePlacingTheStatusLineNamesTheBuildingInsideItsStrip)
         EXPECT_TRUE(plate->ink.Contains(ink)) << Describe(said) << " runs out of its strip";
         EXPECT_TRUE((Box{0.0f, 0.0f, 800.0f, 600.0f}).Contains(plate->ink)) << "the strip leaves the screen";
     }
-}
-
-// A match-3 stone's reward badge, painted in the slab's lower right corner,
-// is the topmost picture there once the board is filled: the piece on the
-// stone hid it, so a newcomer could not see what a stone pays.
-TEST_F(NewcomerFitTest, AMatch3StonesRewardBadgeShowsOverThePieceOnIt) {
-    // The badge's middle from the slab's, on the 50-px cell.
-    constexpr float kBadgeFromMiddle = 13.0f;
-    constexpr int kMatch3BoardGroup = 111;
-    GetResourceGroupCounter()->AddRef(kMatch3BoardGroup);
-    for (int level : {0, 1, 2}) {
-        SCOPED_TRACE("level " + std::to_string(level + 1));
-        stage->Clear();
-        stage->Profiles({"KAI"});
-        SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_REPLACE);
-        progress->hint = false;
-        CMatch3Screen* game = ReadMatch3Level(level);
-        // The board flies in and fills.
-        for (int i = 0; i < 60; ++i) stage->Frame(0.05f);
-        Measure();
-        int stonesSeen = 0;
-        for (CEntity* e : stage->Manager()->entities) {
-            auto* stone = dynamic_cast<CStoneEntity*>(e);
-            if (!stone || stone->dead || stone->content.empty()) continue;
-            ++stonesSeen;
-            const Pt badge{stone->GetAbsoluteX() + kBadgeFromMiddle, stone->GetAbsoluteY() + kBadgeFromMiddle};
-            const Frame* top = nullptr;
-            for (const Frame& f : frames) {
-                if (f.glow || f.ink.Empty() || Root(f.owner) != game) continue;
-                if (badge.x < f.ink.x0 || badge.x > f.ink.x1 || badge.y < f.ink.y0 || badge.y > f.ink.y1) continue;
-                if (!top || f.seq > top->seq) top = &f;
-            }
-            ASSERT_NE(top, nullptr) << "nothing drawn at the badge";
-            bool ofTheStone = false;
-            for (CEntity* o = top->owner; o; o = o->parent) ofTheStone = ofTheStone || o == stone;
-            EXPECT_TRUE(ofTheStone) << "the " << stone->content << " badge at (" << badge.x << ", " << badge.y
-                                    << ") lies under the " << Describe(*top);
-        }
-        EXPECT_GT(stonesSeen, 0) << "no stone with a reward on the board";
-    }
-    stage->Clear();
-    GetResourceGroupCounter()->Release(kMatch3BoardGroup);
 }
 
 // The compare game's found counter stands whole on its plaque, its digits

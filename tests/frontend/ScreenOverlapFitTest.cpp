@@ -374,20 +374,6 @@ public:
         return {};
     }
 
-    // A game's pieces never lie under a button of its screen.
-    void CheckPiecesOffButtons() {
-        for (const Drawn& b : drawn) {
-            if (b.letter || !dynamic_cast<CMyButtonEntity*>(b.owner)) continue;
-            for (const Drawn& p : drawn)
-                if (dynamic_cast<CPuzzleEntity*>(p.owner) && Root(p.owner) == Root(b.owner) &&
-                    !p.ink.Common(b.ink).Empty()) {
-                    problems.push_back("a piece at " + p.ink.Str() + " lies under " + Name(b.owner) + " at " +
-                                       b.ink.Str());
-                    break;
-                }
-        }
-    }
-
     // What the predicate names is drawn whole on the 800 x 600 screen.
     void CheckWholeOnScreen(const std::function<bool(CEntity*)>& which) {
         for (const Drawn& d : drawn)
@@ -810,26 +796,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              t.CheckTextsOffRims([](const Line& l) { return dynamic_cast<CMiniGame_1_Screen*>(l.owner) && l.ink.x1 < 200.0f; },
                                  4.0f);
          }},
-        {"a jigsaw piece let go under Exit",
-         [](Stage& s) {
-             s.Profiles({"KAI"});
-             CTheGameScreenPuzzle* screen = PuzzleScreen(s, false);
-             if (!screen->field || screen->field->pieces.empty()) return;
-             CPuzzleEntity* piece = screen->field->pieces.back();
-             hge_test::SetMouse(piece->GetAbsoluteX(), piece->GetAbsoluteY());
-             hge_test::PushKey(HGEK_LBUTTON, true);
-             s.Frame(0.05f);
-             // The held piece follows the mouse as it is drawn.
-             hge_test::SetMouse(70.0f, 50.0f);
-             s.Frame(0.05f);
-             s.app->hge->Gfx_BeginScene(0);
-             s.Manager()->Render();
-             s.app->hge->Gfx_EndScene();
-             hge_test::PushKey(HGEK_LBUTTON, false);
-             s.Frame(0.05f);
-             s.Frame(0.05f);
-         },
-         [](T& t) { t.CheckPiecesOffButtons(); }},
     };
     // Nothing of another screen is drawn over a hover label of the island's buttons.
     auto tipsOnTop = [](T& t) {

@@ -1,5 +1,6 @@
 // The gomoku pictures as the resource script declares them: cell pictures
-// inside one cell step and centred, win animations in the chips' frame, line
+// inside one cell step with the hot spot 20 px below the middle (the lines
+// lie 20 px above the cell's place), win animations in the chips' frame, line
 // pieces of one step (middles) or half a step from their cap (ends), all in
 // group 110; the shared glow small enough for the choice window; no name
 // declared twice for one kind (the island's nest once shadowed the cell's).
@@ -88,7 +89,10 @@ std::vector<std::string> CheckGomokuArt(const std::string& script, std::pair<int
         const SDeclared* d = find(name);
         if (!d) continue;
         if (d->group != 110) problems.push_back(std::string(name) + " not in group 110");
-        if (d->hx * 2 != d->w || d->hy * 2 != d->h) problems.push_back(std::string(name) + " hot spot not centred");
+        const bool background = std::string(name) == "Sprite BackgroundGomoku";
+        if (d->hx * 2 != d->w || d->hy * 2 != d->h + (background ? 0 : 40))
+            problems.push_back(std::string(name) +
+                               (background ? " hot spot not centred" : " hot spot not 20 px below the middle"));
         if (std::string(name) != "Sprite BackgroundGomoku" && (d->w > 48 || d->h > 54))
             problems.push_back(std::string(name) + " larger than a cell step");
     }
@@ -150,12 +154,12 @@ TEST(GomokuArtTest, EachRuleCatchesItsFault) {
         const char* problem;
     };
     const Row rows[] = {
-        {"nest too big", "Sprite \"Nest\" { texture = \"data\\Resource\\gomoku\\nest.png\" rect = 0,0,46,52 hotspot = 23,26",
-         "Sprite \"Nest\" { texture = \"data\\Resource\\gomoku\\nest.png\" rect = 0,0,50,52 hotspot = 25,26",
+        {"nest too big", "Sprite \"Nest\" { texture = \"data\\Resource\\gomoku\\nest.png\" rect = 0,0,46,52 hotspot = 23,46",
+         "Sprite \"Nest\" { texture = \"data\\Resource\\gomoku\\nest.png\" rect = 0,0,50,52 hotspot = 25,46",
          {96, 96}, "Sprite Nest larger than a cell step"},
-        {"egg off centre", "rect = 0,0,46,52 hotspot = 23,26 resgroup = 110 }\nTexture \"data\\Resource\\gomoku\\chip_1",
-         "rect = 0,0,46,52 hotspot = 23,40 resgroup = 110 }\nTexture \"data\\Resource\\gomoku\\chip_1",
-         {96, 96}, "Sprite Dinosaur_Egg hot spot not centred"},
+        {"egg hot spot centred", "rect = 0,0,46,52 hotspot = 23,46 resgroup = 110 }\nTexture \"data\\Resource\\gomoku\\chip_1",
+         "rect = 0,0,46,52 hotspot = 23,26 resgroup = 110 }\nTexture \"data\\Resource\\gomoku\\chip_1",
+         {96, 96}, "Sprite Dinosaur_Egg hot spot not 20 px below the middle"},
         {"win in another frame", "win_2.png\" rect = 0,0,46,52", "win_2.png\" rect = 0,0,40,52", {96, 96},
          "Animation Dinosaur_2_win not in the chip's frame"},
         {"line end from its middle", "line_ew.png\" rect = 0,0,28,12 hotspot = 4,6",

@@ -117,7 +117,8 @@ TEST_F(BoardTest, PlayersFiveGetsColouredLinePiecesAndCounts) {
         EXPECT_TRUE(Is(line, r.sprite));
         EXPECT_FLOAT_EQ(r.angle, line->angle);
         EXPECT_EQ(0xffd40606u, line->colour);
-        EXPECT_FLOAT_EQ(0.0f, line->y) << "through the chips' middles";
+        EXPECT_FLOAT_EQ(0.0f, line->x);
+        EXPECT_FLOAT_EQ(-20.0f, line->y);
         EXPECT_FLOAT_EQ(10000.0f, line->order);
         EXPECT_NE(nullptr, board->FindCell(r.x, 4)->playingWin);
         EXPECT_EQ(nullptr, board->FindCell(r.x, 4)->chip);
@@ -134,25 +135,26 @@ TEST_F(BoardTest, PlayersFiveGetsColouredLinePiecesAndCounts) {
     EXPECT_EQ(nullptr, cell->playingWin);
     EXPECT_FALSE(still->hidden);
     EXPECT_EQ(0, still->animation->GetFrame());
-    // The five stays marked while the game goes on.
-    RunFor(5.0f);
-    EXPECT_EQ(CGomokuField::STATE_PLAYER, board->state);
+    // The line shows for a while and fades out 3 s after it came.
+    RunFor(1.5f);
     for (int x = 2; x <= 6; ++x) EXPECT_FLOAT_EQ(1.0f, Line(x, 4, 0)->GetAbsoluteAlpha()) << x;
+    RunFor(2.0f);
+    EXPECT_EQ(CGomokuField::STATE_PLAYER, board->state);
+    for (int x = 2; x <= 6; ++x) EXPECT_FLOAT_EQ(0.0f, Line(x, 4, 0)->GetAbsoluteAlpha()) << x;
 }
 
-// The free cell under the mouse shows the player's own dinosaur faintly;
-// the others their egg, opaque. (The colours are told apart by alpha: the
-// script's pictures share one rectangle.)
-TEST_F(BoardTest, TheCellUnderTheMouseShowsThePlayersDinosaurFaintly) {
+// A free cell draws its nest, then its egg, tinted orange while the mouse
+// is over the egg.
+TEST_F(BoardTest, TheEggUnderTheMouseIsTintedOrange) {
     RunFor(2.0f);
     CGomokuEntity* cell = board->FindCell(3, 3);
     const struct {
         const char* what;
         float mx, my;
-        DWORD secondAlpha;
+        DWORD eggTint;
     } cases[] = {
-        {"under the mouse", 195.0f + 48 * 3, 80.0f + 54 * 3, 153},
-        {"elsewhere", 10.0f, 10.0f, 255},
+        {"under the mouse", 195.0f + 48 * 3, 80.0f + 54 * 3 - 20, 0xd96500},
+        {"elsewhere", 10.0f, 10.0f, 0xffffff},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,9 +165,8 @@ TEST_F(BoardTest, TheCellUnderTheMouseShowsThePlayersDinosaurFaintly) {
         for (const auto& d : hge_test::Draws())
             if (d.kind == hge_test::DrawRecord::Quad) quads.push_back(d);
         ASSERT_EQ(2u, quads.size());
-        EXPECT_EQ(255u, quads[0].quad.v[0].col >> 24) << "the nest";
-        EXPECT_EQ(c.secondAlpha, quads[1].quad.v[0].col >> 24);
-        EXPECT_EQ(0xFFFFFFu, quads[1].quad.v[0].col & 0xFFFFFF) << "no tint";
+        EXPECT_EQ(0xffffffffu, quads[0].quad.v[0].col) << "the nest";
+        EXPECT_EQ(0xff000000u | c.eggTint, quads[1].quad.v[0].col);
     }
 }
 
@@ -221,10 +222,20 @@ TEST_F(BoardTest, FullBoardEndsTheGameAndSaysWinFiveSecondsLater) {
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y)
             if (x != 9 || y != 9) board->model->SetCell(x, y, (x / 2 + y) % 2);
+    // A line drawn earlier has faded out; the full board brings it back to stay.
+    board->DrawLine({{0, 0}, {1, 0}}, 1);
+    RunFor(3.5f);
+    ASSERT_FLOAT_EQ(0.0f, Line(0, 0, 0)->GetAbsoluteAlpha());
+    // One drawn just before, still flashing, stays too.
+    board->DrawLine({{0, 5}, {1, 5}}, 1);
     ClickCell(9, 9);
     EXPECT_EQ(CGomokuField::STATE_OVER, board->state);
     EXPECT_EQ(std::vector<std::string>{"SkipDisable"}, log.messages);
-    RunFor(4.9f);
+    RunFor(1.0f);
+    EXPECT_FLOAT_EQ(1.0f, Line(0, 0, 0)->GetAbsoluteAlpha());
+    RunFor(3.9f);
+    EXPECT_FLOAT_EQ(1.0f, Line(1, 0, 0)->GetAbsoluteAlpha());
+    EXPECT_FLOAT_EQ(1.0f, Line(0, 5, 0)->GetAbsoluteAlpha()) << "the flash does not fade it out again";
     EXPECT_EQ(1u, log.messages.size());
     RunFor(0.2f);
     EXPECT_EQ((std::vector<std::string>{"SkipDisable", "win"}), log.messages);

@@ -6,6 +6,7 @@
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CQuestionScreen.h"
+#include "framework/gui/CWindowEntity.h"
 #include "minigames/gomoku/CChoiceGomokuScreen.h"
 #include "minigames/gomoku/CGomokuEntity.h"
 #include "minigames/gomoku/CGomokuField.h"
@@ -161,45 +162,67 @@ TEST_F(ScreenTest, ExitWithoutARootLeavesAtOnceWithoutAQuestion) {
     EXPECT_TRUE(screen->closeWhenFaded);
 }
 
-// The chip choice is the first thing the player meets: it has a way out
-// (its "EXIT" button or Escape), which leaves the game before any move,
-// without a question and without a board (with a play root the same leaving
-// rebuilds the island, as Skip's yes does).
-TEST_F(ScreenTest, TheChipChoiceCanBeLeftByExitOrEscape) {
-    const struct {
+// The controls of the chip choice, the game screen and the result window:
+// place on the screen, hit size, order, caption and keys. The choice has
+// no way out but "PLAY": Escape does nothing there.
+TEST_F(ScreenTest, TheControlsOfTheThreeScreensStandWhereTheyBelong) {
+    MakeScreen();
+    CChoiceGomokuScreen* choice = ToChoice();
+    ASSERT_NE(nullptr, choice);
+    EXPECT_FLOAT_EQ(50.0f, choice->layer);
+    EXPECT_FLOAT_EQ(400.0f, choice->window->GetAbsoluteX());
+    EXPECT_FLOAT_EQ(300.0f, choice->window->GetAbsoluteY());
+    EXPECT_FLOAT_EQ(0.6f, choice->background->hscale);
+    EXPECT_FLOAT_EQ(0.8f, choice->background->vscale);
+    struct Row {
         const char* what;
-        bool byKey;
-    } cases[] = {
-        {"EXIT", false},
-        {"Escape", true},
+        CGUIEntity* control;
+        float x, y, w, h, order;
     };
-    for (const auto& c : cases) {
+    const Row choiceRows[] = {
+        {"PLAY", choice->playButton, 400.0f, 400.0f, 120.0f, 60.0f, 1.0f},
+        {"Dagger", choice->dagger, 340.0f, 300.0f, 50.0f, 70.0f, 1.0f},
+        {"Zero", choice->zero, 460.0f, 300.0f, 50.0f, 70.0f, 1.0f},
+    };
+    auto check = [](const Row& c) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        MakeScreen();
-        CChoiceGomokuScreen* choice = ToChoice();
-        ASSERT_NE(nullptr, choice);
-        ASSERT_NE(nullptr, choice->exitButton);
-        EXPECT_EQ("EXIT", choice->exitButton->captionKey);
-        RunFor(1.0f);
-        if (c.byKey) {
-            Frame(kStep, {{HGEK_ESCAPE, true}});
-            Frame(kStep, {{HGEK_ESCAPE, false}});
-        } else {
-            Click((choice->exitButton->hitRect.x1 + choice->exitButton->hitRect.x2) / 2,
-                  (choice->exitButton->hitRect.y1 + choice->exitButton->hitRect.y2) / 2);
-        }
-        EXPECT_TRUE(choice->closeWhenFaded);
-        EXPECT_TRUE(screen->closeWhenFaded);
-        EXPECT_EQ(nullptr, screen->board);
-        EXPECT_EQ(nullptr, Find<CQuestionScreen>());
-        RunFor(1.5f);
-        EXPECT_EQ(nullptr, Find<CChoiceGomokuScreen>()) << "no new choice while the game fades";
-        EXPECT_EQ(nullptr, Find<CGomokuScreen>());
-        for (CEntity* e : Manager()->entities) e->Kill();
-        Frame();
-    }
+        ASSERT_NE(nullptr, c.control);
+        EXPECT_FLOAT_EQ(c.x, c.control->GetAbsoluteX());
+        EXPECT_FLOAT_EQ(c.y, c.control->GetAbsoluteY());
+        EXPECT_FLOAT_EQ(c.x - c.w / 2, c.control->hitRect.x1);
+        EXPECT_FLOAT_EQ(c.y - c.h / 2, c.control->hitRect.y1);
+        EXPECT_FLOAT_EQ(c.x + c.w / 2, c.control->hitRect.x2);
+        EXPECT_FLOAT_EQ(c.y + c.h / 2, c.control->hitRect.y2);
+        EXPECT_FLOAT_EQ(c.order, c.control->order);
+    };
+    for (const Row& c : choiceRows) check(c);
+    EXPECT_EQ("PLAY", choice->playButton->captionKey);
+    EXPECT_EQ(0xFFFFE40Eu, choice->playButton->colour);
+    EXPECT_TRUE(choice->playButton->hotKeys.empty());
+    RunFor(1.0f);
+    Frame(kStep, {{HGEK_ESCAPE, true}});
+    Frame(kStep, {{HGEK_ESCAPE, false}});
+    EXPECT_FALSE(choice->closeWhenFaded) << "Escape does nothing";
+    EXPECT_FALSE(screen->closeWhenFaded);
+    Click(400.0f, 400.0f);
+    ASSERT_NE(nullptr, screen->board);
+    EXPECT_TRUE(choice->closeWhenFaded);
+    ASSERT_NE(nullptr, screen->skipButton);
+    check({"Skip", screen->skipButton, 70.0f, 45.0f, 125.0f, 60.0f, 1.0f});
+    EXPECT_EQ("EXIT", screen->skipButton->captionKey);
+    EXPECT_EQ(std::vector<int>{HGEK_ESCAPE}, screen->skipButton->hotKeys);
+    screen->OnAnswer("win", false);
+    ASSERT_NE(nullptr, screen->resultWindow);
+    CWinGomokuScreen* result = screen->resultWindow;
+    EXPECT_FLOAT_EQ(410.0f, result->window->GetAbsoluteX());
+    EXPECT_FLOAT_EQ(290.0f, result->window->GetAbsoluteY());
+    EXPECT_FLOAT_EQ(0.5f, result->windowSprite->hscale);
+    EXPECT_FLOAT_EQ(0.6f, result->windowSprite->vscale);
+    check({"OK", result->okButton, 410.0f, 365.0f, 130.0f, 60.0f, 10.0f});
+    EXPECT_EQ("OK", result->okButton->captionKey);
+    EXPECT_EQ(std::vector<int>{HGEK_ENTER}, result->okButton->hotKeys);
+    for (CEntity* e : Manager()->entities) e->Kill();
+    Frame();
 }
 
 TEST_F(ScreenTest, LauncherOpensGomokuAtLayerFortyAndTheRootRemembersIt) {

@@ -161,6 +161,21 @@ TEST_F(LevelFileTest, ElementsBeforeGameplayOrWithoutItAreIgnored) {
     }
 }
 
+// A second "gameplay" of "replace" makes no second field: an empty one
+// beside the level's would fill at once, count as won and end the level.
+TEST_F(LevelFileTest, ASecondGameplayMakesNoSecondField) {
+    CMatch3Screen* screen = Read("<level><gameplay>replace</gameplay>" + std::string(kTypes) +
+                                 "<gameplay>replace</gameplay>"
+                                 "<field a='0' b='0' c='3' d='1'><active>0s0</active></field></level>");
+    Frames(60);
+    EXPECT_EQ(1u, Live<CMatch3Field>().size());
+    ASSERT_NE(nullptr, FieldOf(screen));
+    EXPECT_NE(nullptr, FieldOf(screen)->GetStone(1, 0));
+    EXPECT_EQ(nullptr, screen->resultWindow);
+    screen->Kill();
+    Frames(2);
+}
+
 TEST_F(LevelFileTest, AbsurdSizesAreRefusedBeforeAnyGrid) {
     for (const char* size : {"-1", "65", "1e30", "nan"}) {
         SCOPED_TRACE(size);

@@ -6,6 +6,7 @@
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CResourceGroupCounter.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/hge/hgeAnimation.h"
@@ -255,6 +256,54 @@ TEST_F(LevelMapTest, ExitReleasesTheArtAndGoesBackToTheIslandWithAPlayRoot) {
         Seconds(1.0f);
         EXPECT_TRUE(Live<CStartMiniGameScreen>().empty());
         EXPECT_FALSE(GetResourceGroupCounter()->IsInUse(111));
+    }
+}
+
+// The map's two buttons where they stand and what they take; no key of the
+// map does anything.
+TEST_F(LevelMapTest, ControlsAndKeys) {
+    Open();
+    Seconds(0.5f);
+    const struct {
+        const char* what;
+        CMyButtonEntity* button;
+        float x, y, w, h;
+        DWORD tint;
+        const char* caption;
+    } controls[] = {
+        {"Play", map->playButton, 70, 45, 130, 60, 0xFFB0DE18, "PLAY"},
+        {"Back", map->backButton, 270, 45, 130, 60, 0xFFFF7200, "EXIT"},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(nullptr, c.button);
+        EXPECT_EQ(c.what, c.button->name);
+        EXPECT_EQ(map, c.button->parent);
+        EXPECT_FLOAT_EQ(c.x, c.button->GetAbsoluteX());
+        EXPECT_FLOAT_EQ(c.y, c.button->GetAbsoluteY());
+        EXPECT_FLOAT_EQ(c.x - c.w / 2, c.button->hitRect.x1);
+        EXPECT_FLOAT_EQ(c.y - c.h / 2, c.button->hitRect.y1);
+        EXPECT_FLOAT_EQ(c.w, c.button->hitRect.x2 - c.button->hitRect.x1);
+        EXPECT_FLOAT_EQ(c.h, c.button->hitRect.y2 - c.button->hitRect.y1);
+        EXPECT_FLOAT_EQ(1.0f, c.button->order);
+        EXPECT_EQ(c.tint, c.button->colour);
+        EXPECT_EQ(c.caption, c.button->captionKey);
+        EXPECT_TRUE(c.button->hotKeys.empty());
+    }
+    const struct {
+        const char* what;
+        int key;
+    } keys[] = {
+        {"Escape", HGEK_ESCAPE},
+        {"Enter", HGEK_ENTER},
+        {"Space", HGEK_SPACE},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.what);
+        Key(k.key);
+        Frames(2);
+        EXPECT_EQ(map, Top());
+        EXPECT_FALSE(map->closeWhenFaded);
     }
 }
 

@@ -216,22 +216,52 @@ TEST_F(PiecesTest, AStoneBreaksOnce)
                 Manager()->entities.end());
 }
 
-TEST_F(PiecesTest, WinningsTextRisesOpaqueAndVanishesAtTheEnd)
+TEST_F(PiecesTest, WinningsTextFadesInAndOutWhileItRises20Pixels)
 {
     auto* text = Add(new CTextMatch3Entity("+1 x"));
     text->SetPosition(0, 100);
     text->StartRise();
-    EXPECT_FLOAT_EQ(1.0f, text->alpha);
-    RunFor(1.0f);
-    EXPECT_NEAR(1.0f, text->alpha, 0.02f);
-    EXPECT_NEAR(90.0f, text->y, 0.2f);
-    RunFor(0.9f);
-    EXPECT_NEAR(1.0f, text->alpha, 0.02f);
-    EXPECT_FALSE(text->HasRisen());
-    RunFor(0.15f);
-    EXPECT_TRUE(text->HasRisen());
-    EXPECT_FLOAT_EQ(80.0f, text->y);
-    EXPECT_FLOAT_EQ(0.0f, text->alpha);
+    const struct {
+        const char* what;
+        float after;
+        float alpha;
+        float y;
+        bool risen;
+    } cases[] = {
+        {"at its start: faint", 0.0f, 0.2f, 100.0f, false},
+        {"after 1 s: opaque", 1.0f, 1.0f, 90.0f, false},
+        {"after 1.9 s: fading", 0.9f, 0.1f, 81.0f, false},
+        {"after 2 s: gone, 20 px up", 0.15f, 0.0f, 80.0f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFor(c.after);
+        EXPECT_NEAR(c.alpha, text->alpha, 0.03f);
+        EXPECT_NEAR(c.y, text->y, 0.3f);
+        EXPECT_EQ(c.risen, text->HasRisen());
+    }
+}
+
+// The text is drawn white, faint at first, centred on its place: the test
+// font draws its "+" and its space.
+TEST_F(PiecesTest, WinningsTextIsWhiteAndCentredOnItsPlace)
+{
+    auto* text = Add(new CTextMatch3Entity("+1 x"));
+    text->SetPosition(200, 100);
+    text->StartRise();
+    hge_test::ClearDraws();
+    text->Render();
+    float left = 1e9f, right = -1e9f;
+    int quads = 0;
+    for (const auto& d : hge_test::Draws()) {
+        if (d.kind != hge_test::DrawRecord::Quad) continue;
+        ++quads;
+        EXPECT_EQ(0x33FFFFFFu, d.quad.v[0].col);
+        left = std::min(left, d.quad.v[0].x);
+        right = std::max(right, d.quad.v[2].x);
+    }
+    ASSERT_GT(quads, 0);
+    EXPECT_FLOAT_EQ(200.0f, (left + right) / 2);
 }
 
 TEST_F(PiecesTest, ChestOpensAndTigerFacesItsWalk)

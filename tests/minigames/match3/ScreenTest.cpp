@@ -5,6 +5,7 @@
 #include "app/SPlayerProfile.h"
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
+#include "platform/hge/hge.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "minigames/match3/CMatch3Screen.h"
 #include "world/CPlayScreen.h"
@@ -190,4 +191,57 @@ TEST_F(ScreenTest, UnplayableLevelShowsTheMessageAndLeavesWithoutAField)
     Frame();
     EXPECT_FALSE(Lives(screen));
     EXPECT_EQ(0, GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_REPLACE)->level_cur);
+}
+
+// The game screen's one control and its key: "BACK" at (70, 45) takes 130 x
+// 60 around it and Escape; both clear the board and leave.
+TEST_F(ScreenTest, BackButtonAndEscapeKey)
+{
+    MakeScreen(0);
+    CMyButtonEntity* back = screen->menuButton;
+    ASSERT_NE(nullptr, back);
+    EXPECT_EQ("Menu", back->name);
+    EXPECT_FLOAT_EQ(70.0f, back->GetAbsoluteX());
+    EXPECT_FLOAT_EQ(45.0f, back->GetAbsoluteY());
+    EXPECT_FLOAT_EQ(5.0f, back->hitRect.x1);
+    EXPECT_FLOAT_EQ(15.0f, back->hitRect.y1);
+    EXPECT_FLOAT_EQ(130.0f, back->hitRect.x2 - back->hitRect.x1);
+    EXPECT_FLOAT_EQ(60.0f, back->hitRect.y2 - back->hitRect.y1);
+    EXPECT_FLOAT_EQ(1.0f, back->order);
+    EXPECT_EQ(0xFFB0DE18u, back->colour);
+    EXPECT_EQ("BACK", back->captionKey);
+    EXPECT_EQ(std::vector<int>{27}, back->hotKeys);
+    const struct {
+        const char* what;
+        bool byKey;
+    } cases[] = {
+        {"a click on BACK", false},
+        {"Escape", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!screen) MakeScreen(0);
+        RunFor(0.7f);
+        auto* field = static_cast<CMatch3Field*>(screen->field);
+        const int sounds = Played("ButtonPress");
+        if (c.byKey) {
+            Frame(kStep, {{27, true}});
+            Frame(kStep, {{27, false}});
+        } else {
+            // Inside BACK's lower right corner, clear of the board's cells.
+            mouseX = 130.0f;
+            mouseY = 70.0f;
+            Frame(kStep, {{HGEK_LBUTTON, true}});
+            Frame(kStep, {{HGEK_LBUTTON, false}});
+            mouseX = mouseY = -100.0f;
+        }
+        EXPECT_EQ(1, Played("ButtonPress") - sounds);
+        EXPECT_FALSE(field->playing);
+        EXPECT_EQ(nullptr, field->GetCell(0, 0));
+        RunFor(2.5f);
+        EXPECT_FALSE(Lives(screen));
+        for (CEntity* e : Manager()->entities) e->Kill();
+        Frame();
+        screen = nullptr;
+    }
 }

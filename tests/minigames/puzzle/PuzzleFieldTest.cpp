@@ -240,52 +240,22 @@ TEST_F(PuzzleFieldTest, ADragCarriesThePiecePressedWhateverFramesSeeTheSteps) {
     }
 }
 
-// A joined pair dragged against each edge stops with its outer piece
-// whole on the screen, not only the point held.
-TEST_F(PuzzleFieldTest, ADraggedGroupStaysWholeOnTheScreen) {
-    const struct {
-        const char* what;
-        float mx, my;
-    } cases[] = {
-        {"past the left edge", 10.0f, 300.0f},   {"past the right edge", 795.0f, 300.0f},
-        {"past the top", 480.0f, 5.0f},          {"past the bottom", 480.0f, 598.0f},
-        {"off the top left corner", -50.0f, -50.0f},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        MakeField({{0, 0, 400.0f, 300.0f}, {1, 0, 480.0f, 300.0f}, {3, 3, 700.0f, 500.0f}, {3, 2, 700.0f, 100.0f}});
-        ASSERT_FALSE(field->IsComplete());
-        Frame();
-        ASSERT_TRUE(Joined(Piece(0), Piece(1)));
-        Press(HGEK_LBUTTON, 480.0f, 300.0f);
-        ASSERT_TRUE(Piece(1)->grabbed);
-        for (int i = 1; i <= 4; ++i) {
-            MoveMouse(480.0f + (c.mx - 480.0f) * static_cast<float>(i) / 4.0f,
-                      300.0f + (c.my - 300.0f) * static_cast<float>(i) / 4.0f);
-            Frame();
-        }
-        Release(HGEK_LBUTTON);
-        Frame();
-        const hgeRect a = Box(Piece(0)), b = Box(Piece(1));
-        EXPECT_GE(std::min(a.x1, b.x1), -1e-3f);
-        EXPECT_GE(std::min(a.y1, b.y1), -1e-3f);
-        EXPECT_LE(std::max(a.x2, b.x2), 800.0f + 1e-3f);
-        EXPECT_LE(std::max(a.y2, b.y2), 600.0f + 1e-3f);
-        ExpectCornerOffset(Piece(0), Piece(1), 80.0f, 0.0f);
-    }
-}
-
-// A release the field did not see (it was paused under a window) still
-// lets go: the piece does not follow the mouse into the next drag, and a
-// second button pressed while one holds a piece takes nothing.
+// While the left button drags a piece, the right button turns it and its
+// release lets it go. A release the field did not see (it was paused under
+// a window) still lets go: the piece does not follow the mouse into the
+// next drag.
 TEST_F(PuzzleFieldTest, AHeldPieceIsLetGoOnceItsButtonIsUp) {
     MakeField({{0, 0, 300.0f, 300.0f}, {4, 4, 600.0f, 400.0f}});
     Press(HGEK_LBUTTON, 300.0f, 300.0f);
     ASSERT_TRUE(Piece(0)->grabbed);
     Press(HGEK_RBUTTON, 300.0f, 300.0f);
+    EXPECT_TRUE(Piece(0)->grabbed);
+    EXPECT_EQ(kQuarter, Piece(0)->angle) << "the right press turns the held piece";
     Release(HGEK_RBUTTON);
-    EXPECT_TRUE(Piece(0)->grabbed) << "the right button neither takes nor lets go";
-    EXPECT_EQ(0.0f, Piece(0)->angle);
+    EXPECT_FALSE(Piece(0)->grabbed) << "the right release lets go";
+    Release(HGEK_LBUTTON);
+    Press(HGEK_LBUTTON, 300.0f, 300.0f);
+    ASSERT_TRUE(Piece(0)->grabbed);
     field->paused = true;
     Release(HGEK_LBUTTON);
     field->paused = false;
@@ -296,11 +266,12 @@ TEST_F(PuzzleFieldTest, AHeldPieceIsLetGoOnceItsButtonIsUp) {
     EXPECT_FLOAT_EQ(300.0f, Box(Piece(0)).x1 + 40.0f) << "it stays where it was let go";
 }
 
-// Held at its centre, the piece stays whole on the screen.
+// The mouse outside 30 .. 770 x 30 .. 570 leaves the dragged piece at the
+// border of that rectangle.
 TEST_F(PuzzleFieldTest, TheDraggedPieceStaysInsideTheBorderRectangle) {
     const struct {
         float mx, my, x, y;
-    } cases[] = {{900.0f, -40.0f, 760.0f, 40.0f}, {-5.0f, 650.0f, 40.0f, 560.0f}, {500.0f, 200.0f, 500.0f, 200.0f}};
+    } cases[] = {{900.0f, -40.0f, 770.0f, 30.0f}, {-5.0f, 650.0f, 30.0f, 570.0f}, {500.0f, 200.0f, 500.0f, 200.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mx) + "," + std::to_string(c.my));
         MakeField({{0, 0, 400.0f, 300.0f}});
@@ -351,16 +322,14 @@ TEST_F(PuzzleFieldTest, TheShuffleLinksScattersTurnsAndOrdersFromTheEnginesGener
         for (size_t i = 0; i < link.neighbours.size(); ++i)
             EXPECT_EQ(Piece(link.neighbours[i]), Piece(link.piece)->neighbours[i]);
     }
-    // The same draws replayed: position (the whole piece on the screen),
-    // then the number of turns.
+    // The same draws replayed: position, then the number of turns.
     engine->hge->Random_Seed(12345);
     int turnsSeen[3] = {};
     int totalTurns = 0;
     for (size_t i = 0; i < field->pieces.size(); ++i) {
         SCOPED_TRACE(i);
-        const float half = std::max(Piece(i)->sprite->GetWidth(), Piece(i)->sprite->GetHeight()) / 2;
-        const float x = engine->hge->Random_Float(half, 800.0f - half);
-        const float y = engine->hge->Random_Float(half, 600.0f - half);
+        const float x = engine->hge->Random_Float(0.0f, 700.0f);
+        const float y = engine->hge->Random_Float(0.0f, 500.0f);
         const int turns = engine->hge->Random_Int(0, 2);
         ++turnsSeen[turns];
         totalTurns += turns;
@@ -372,34 +341,6 @@ TEST_F(PuzzleFieldTest, TheShuffleLinksScattersTurnsAndOrdersFromTheEnginesGener
     }
     EXPECT_GT(totalTurns, 0) << "the seed turns something";
     EXPECT_LT(rotations, Played("PuzzleRotate"));
-}
-
-// Pieces start whole on the screen and never on the keep-clear box (the
-// Skip button), whatever the draws; many seeds stand in for many games.
-TEST_F(PuzzleFieldTest, ScatteredPiecesStayOnTheScreenAndOffTheKeepClearBox) {
-    const hgeRect skip(7.5f, 15.0f, 132.5f, 75.0f);
-    for (int seed = 1; seed <= 60; ++seed) {
-        SCOPED_TRACE(seed);
-        if (field) field->Kill();
-        field = new CPuzzleField(&reports);
-        Manager()->Add(field);
-        for (int ky = 0; ky < 4; ++ky)
-            for (int kx = 0; kx < 5; ++kx) field->AddPiece("Piece", kx, ky);
-        field->keepClear = skip;
-        engine->hge->Random_Seed(seed);
-        field->Shuffle();
-        for (CPuzzleEntity* piece : field->pieces) {
-            hgeRect box;
-            piece->sprite->GetBoundingBoxEx(piece->GetAbsoluteX(), piece->GetAbsoluteY(), piece->GetAbsoluteAngle(),
-                                            1.0f, 1.0f, &box);
-            EXPECT_GE(box.x1, -0.5f);
-            EXPECT_GE(box.y1, -0.5f);
-            EXPECT_LE(box.x2, 800.5f);
-            EXPECT_LE(box.y2, 600.5f);
-            EXPECT_FALSE(box.Intersect(&skip)) << box.x1 << "," << box.y1;
-        }
-        Frame();
-    }
 }
 
 // Two pieces laid side by side by hand join: the piece is taken off its

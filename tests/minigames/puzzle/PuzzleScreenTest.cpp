@@ -5,6 +5,7 @@
 
 #include "app/ObjectType.h"
 #include "app/SPlayerProfile.h"
+#include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CQuestionScreen.h"
 #include "framework/gui/CWinMiniGameScreen.h"
@@ -13,7 +14,6 @@
 #include "minigames/puzzle/CPuzzleEntity.h"
 #include "minigames/puzzle/CPuzzleField.h"
 #include "framework/hge/hgeSprite.h"
-#include "minigames/puzzle/CPuzzlePreview.h"
 #include "minigames/puzzle/CTheGameScreenPuzzle.h"
 #include "minigames/puzzle/PuzzleLauncher.h"
 #include "world/CPlayScreen.h"
@@ -93,10 +93,9 @@ TEST_F(PuzzleScreenTest, ALevelLoadsShuffledOnTheScreenWithItsControls) {
     EXPECT_FLOAT_EQ(300.0f, screen->field->pieces[0]->homeY);
     EXPECT_EQ(screen->field->pieces[1], screen->field->pieces[0]->neighbours.at(0));
     ASSERT_NE(nullptr, screen->skipButton);
-    EXPECT_FLOAT_EQ(screen->skipButton->hitRect.y2, screen->field->keepClear.y2) << "pieces start off Skip";
     for (const CPuzzleEntity* piece : screen->field->pieces) {
-        EXPECT_LE(piece->GetAbsoluteX(), 800.0f);
-        EXPECT_LE(piece->GetAbsoluteY(), 600.0f);
+        EXPECT_LE(piece->GetAbsoluteX(), 700.0f);
+        EXPECT_LE(piece->GetAbsoluteY(), 500.0f);
     }
     EXPECT_FLOAT_EQ(30.4f, screen->skipButton->GetAbsoluteLayer());
     EXPECT_FLOAT_EQ(1.0f, screen->GetAbsoluteAlpha());
@@ -108,58 +107,37 @@ TEST_F(PuzzleScreenTest, ALevelLoadsShuffledOnTheScreenWithItsControls) {
     Drop();
 }
 
-// The small picture of the finished puzzle: drawn from the first frame,
-// each piece at its home offset scaled down, on the screen, in a place of
-// its own that no piece starts on and no button covers, and under the pieces.
-TEST_F(PuzzleScreenTest, ThePictureOfTheFinishedPuzzleIsDrawnClearOfPiecesAndButtons) {
-    const std::string level = ShippedLayout();
-    for (int seed = 1; seed <= 30; ++seed) {
-        SCOPED_TRACE(seed);
-        engine->hge->Random_Seed(seed);
-        hge_test::ClearDraws();
-        MakeScreen(level);
-        ASSERT_NE(nullptr, screen->preview);
-        const hgeRect box = screen->preview->box;
-        ASSERT_LT(box.x1, box.x2);
-        EXPECT_GE(box.x1, 0.0f);
-        EXPECT_GE(box.y1, 0.0f);
-        EXPECT_LE(box.x2, 800.0f);
-        EXPECT_LE(box.y2, 600.0f);
-        EXPECT_GE(box.x2 - box.x1, 100.0f) << "big enough to see the picture";
-        ASSERT_NE(nullptr, screen->skipButton);
-        EXPECT_FALSE(box.Intersect(&screen->skipButton->hitRect)) << "clear of the Skip button";
-        std::vector<hgeRect> pieces;
-        for (const CPuzzleEntity* piece : screen->field->pieces) {
-            hgeRect drawn;
-            const CEntity::SAbsTransform t = piece->GetAbsoluteTransform();
-            piece->sprite->GetBoundingBoxEx(t.x, t.y, t.angle, t.sx, t.sy, &drawn);
-            EXPECT_FALSE(box.Intersect(&drawn)) << "piece " << piece->kx << "," << piece->ky;
-            pieces.push_back(drawn);
-        }
-        // Drawn: twenty scaled tiles inside the box, before any piece.
-        size_t tiles = 0, firstPiece = 0, lastTile = 0, index = 0;
-        for (const hge_test::DrawRecord& r : hge_test::Draws()) {
-            ++index;
-            if (r.kind != hge_test::DrawRecord::Quad) continue;
-            float x0 = r.quad.v[0].x, x1 = x0, y0 = r.quad.v[0].y, y1 = y0;
-            for (const hgeVertex& v : r.quad.v) {
-                x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
-                y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
-            }
-            const bool isPiece = std::any_of(pieces.begin(), pieces.end(), [&](const hgeRect& p) {
-                return std::fabs(p.x1 - x0) < 0.5f && std::fabs(p.y1 - y0) < 0.5f && std::fabs(p.x2 - x1) < 0.5f;
-            });
-            if (isPiece) {
-                if (!firstPiece) firstPiece = index;
-            } else if (x0 >= box.x1 && x1 <= box.x2 && y0 >= box.y1 && y1 <= box.y2 && x1 - x0 > 20.0f) {
-                ++tiles;
-                lastTile = index;
-            }
-        }
-        EXPECT_EQ(20u, tiles);
-        EXPECT_LT(lastTile, firstPiece) << "the pieces lie on top";
-        Drop();
+// The screen's controls: the background and the Skip button with its place,
+// hit size, layer, caption and key.
+TEST_F(PuzzleScreenTest, TheControlsStandWhereTheyBelong) {
+    MakeScreen();
+    ASSERT_NE(nullptr, screen->background);
+    EXPECT_FLOAT_EQ(400.0f, screen->background->GetAbsoluteX());
+    EXPECT_FLOAT_EQ(300.0f, screen->background->GetAbsoluteY());
+    EXPECT_FLOAT_EQ(10.0f, screen->background->order);
+    const struct {
+        const char* what;
+        CMyButtonEntity* button;
+        float x, y, w, h, layer;
+        const char* caption;
+        std::vector<int> keys;
+    } rows[] = {
+        {"Skip, free play", screen->skipButton, 70.0f, 45.0f, 125.0f, 60.0f, 30.4f, "EXIT", {HGEK_ESCAPE}},
+    };
+    for (const auto& c : rows) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(nullptr, c.button);
+        EXPECT_FLOAT_EQ(c.x, c.button->GetAbsoluteX());
+        EXPECT_FLOAT_EQ(c.y, c.button->GetAbsoluteY());
+        EXPECT_FLOAT_EQ(c.x - c.w / 2, c.button->hitRect.x1);
+        EXPECT_FLOAT_EQ(c.y - c.h / 2, c.button->hitRect.y1);
+        EXPECT_FLOAT_EQ(c.x + c.w / 2, c.button->hitRect.x2);
+        EXPECT_FLOAT_EQ(c.y + c.h / 2, c.button->hitRect.y2);
+        EXPECT_FLOAT_EQ(c.layer, c.button->GetAbsoluteLayer());
+        EXPECT_EQ(c.caption, c.button->captionKey);
+        EXPECT_EQ(c.keys, c.button->hotKeys);
     }
+    Drop();
 }
 
 // The player's drag on the shipped layout: a loose piece taken at its
