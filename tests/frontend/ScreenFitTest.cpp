@@ -570,29 +570,12 @@ protected:
         auto cached = opaque.find(key);
         if (cached == opaque.end()) {
             const TexelCache::Texels& alpha = texels.Of(q.tex);
-            const int w = alpha.w, h = alpha.h;
             std::array<int, 4> found{1 << 30, 1 << 30, -1, -1};
-            if (w == 0) {
+            if (alpha.w == 0) {
                 found = {static_cast<int>(std::get<1>(key)), static_cast<int>(std::get<2>(key)),
                          static_cast<int>(std::get<3>(key)), static_cast<int>(std::get<4>(key))};
-            } else if (!alpha.rgba.empty()) {
-                // Each row from its left end to its first opaque texel and
-                // from its right end back to its last: the same box as a look
-                // at every texel, which the big pictures made slow.
-                const long x0 = std::max(0L, std::get<1>(key)), x1 = std::min<long>(w, std::get<3>(key));
-                const long y0 = std::max(0L, std::get<2>(key)), y1 = std::min<long>(h, std::get<4>(key));
-                for (long y = y0; y < y1; ++y) {
-                    const uint8_t* a = alpha.rgba.data() + static_cast<size_t>(y) * w * 4 + 3;  // texel (0, y)
-                    long first = x0;
-                    while (first < x1 && a[first * 4] <= 100) ++first;
-                    if (first == x1) continue;
-                    long last = x1 - 1;
-                    while (a[last * 4] <= 100) --last;
-                    if (first < found[0]) found[0] = static_cast<int>(first);
-                    if (found[1] > y) found[1] = static_cast<int>(y);
-                    if (last + 1 > found[2]) found[2] = static_cast<int>(last + 1);
-                    found[3] = static_cast<int>(y + 1);
-                }
+            } else {
+                alpha.OpaqueBox(std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key), found);
             }
             cached = opaque.emplace(key, found).first;
         }

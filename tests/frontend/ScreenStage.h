@@ -96,6 +96,7 @@
 #include "support/ScratchFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -257,6 +258,34 @@ public:
         std::vector<uint8_t> rgba;  // empty for a render target
         // The alpha of texel (x, y) inside the texture; 0 without texels.
         uint8_t Alpha(int x, int y) const { return rgba.empty() ? 0 : rgba[(static_cast<size_t>(y) * w + x) * 4 + 3]; }
+        // The box (left, top, right, bottom; right and bottom past the last)
+        // round the texels of alpha above 100 in the texel rectangle from
+        // (left, top) to before (right, bottom), whatever part of it lies
+        // off the picture; false when none is. Each row is walked from its
+        // left end to its first such texel and from its right end back to
+        // its last: the box a look at every texel finds, which the big
+        // pictures made slow.
+        bool OpaqueBox(long left, long top, long right, long bottom, std::array<int, 4>& box) const {
+            if (rgba.empty()) return false;
+            const long x0 = std::max(0L, left), x1 = std::min<long>(w, right);
+            const long y0 = std::max(0L, top), y1 = std::min<long>(h, bottom);
+            box = {1 << 30, 1 << 30, -1, -1};
+            // A rectangle wholly beside the picture has no texel to look at.
+            if (x0 >= x1) return false;
+            for (long y = y0; y < y1; ++y) {
+                const uint8_t* a = rgba.data() + static_cast<size_t>(y) * w * 4 + 3;  // texel (0, y)
+                long first = x0;
+                while (first < x1 && a[first * 4] <= 100) ++first;
+                if (first == x1) continue;
+                long last = x1 - 1;
+                while (a[last * 4] <= 100) --last;
+                box[0] = std::min(box[0], static_cast<int>(first));
+                box[1] = std::min(box[1], static_cast<int>(y));
+                box[2] = std::max(box[2], static_cast<int>(last + 1));
+                box[3] = static_cast<int>(y + 1);
+            }
+            return box[2] >= 0;
+        }
     };
     const Texels& Of(HTEXTURE tex) {
         auto known = pictures.find(tex);
