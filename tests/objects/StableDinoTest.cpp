@@ -206,7 +206,7 @@ TEST_F(StableDinoTest, ABaitedDecoyLuresADinoThatShutsTheGateLaysAndLeaves) {
     // Below the gate, outside the pen.
     CDinoEntity* dino = world->AddDinosaur(hgeVector(28, 40), 1);
     stable->GetLasso()->PutBait();
-    // The player's log holds no steps of the dinosaur's walk.
+    // The lure writes its warning rows to the game log.
     ScratchFolder folder;
     const std::string keptLog = GetHtmlLog()->GetFileName();
     GetHtmlLog()->SetFileName(folder.File("Log.html"));
@@ -225,7 +225,12 @@ TEST_F(StableDinoTest, ABaitedDecoyLuresADinoThatShutsTheGateLaysAndLeaves) {
     EXPECT_TRUE(stable->IsBarrierOpen()) << "opened after laying";
     EXPECT_EQ(dino->GetCell(), stable->GetNest()->GetApproachCell());
     EXPECT_TRUE(dino->HasCommand(WALK_STATE)) << "walks away";
-    EXPECT_EQ(folder.Read("Log.html").find("Warning:"), std::string::npos);
+    const std::string log = folder.Read("Log.html");
+    for (const char* row : {"FIND DINO", "AddCommandDecoy", "Create command GO_IN_DECOY_STATE"}) {
+        SCOPED_TRACE(row);
+        EXPECT_NE(log.find(row), std::string::npos);
+    }
+    EXPECT_EQ(log.find("CreateCommandExploreIsland"), std::string::npos) << "the way to the decoy was open";
     GetHtmlLog()->SetFileName(keptLog);
 }
 
