@@ -24,6 +24,8 @@
 #include "world/SCommand.h"
 #include "support/ScratchFolder.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 #include <tinyxml.h>
@@ -378,6 +380,29 @@ TEST(StableTexts, TheStableAndTheEggTaskLeadANewcomerToTheDecoy) {
         ASSERT_NE(text, nullptr);
         for (const char* word : c.words) EXPECT_NE(std::string(text).find(word), std::string::npos) << word;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A dinosaur shut in by its meal that finds no way to the nest opens the
+// gate as it wanders off: with the gate left shut no member and no other
+// dinosaur could reach the decoy again, and the eggs' task would never end.
+TEST_F(StableDinoTest, ADinoShutInWithNoWayToTheNestOpensTheGate) {
+    CStableEntity* stable = MakeStable();
+    const hgeVector egg = stable->GetNest()->GetApproachCell();
+    CDinoEntity* dino = world->AddDinosaur(hgeVector(28, 33), 1);
+    stable->SetBarrier(false);
+    // A ring of rock round the dinosaur.
+    for (int dx = -3; dx <= 3; ++dx)
+        for (int dy = -3; dy <= 3; ++dy)
+            if (std::max(std::abs(dx), std::abs(dy)) >= 2)
+                world->SetCellType(hgeVector(28.0f + float(dx), 33.0f + float(dy)), IMPASSABILITY);
+    dino->AddCommand(SCommand(0, LAY_EGG_STATE, egg));
+    Run(0.2f, 0.05f);
+    EXPECT_FALSE(dino->HasCommand(LAY_EGG_STATE));
+    EXPECT_TRUE(stable->IsBarrierOpen());
 }
 
 }  // namespace
