@@ -11,6 +11,7 @@
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CBuildScreen.h"
 #include "objects/CButtonBuildEntity.h"
+#include "objects/CSwingEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "world/CMouseBuildHut.h"
 #include "world/CMouseBuildObject.h"
@@ -263,6 +264,30 @@ TEST_F(BuildMenuTest, WithTheSwingHintOpenOnlyABuildingClosesTheMenu) {
         EXPECT_TRUE(menu->closeWhenFaded);
         EXPECT_EQ(world->GetActiveHint(), nullptr);
     }
+}
+
+// The swing's own hints: the select hint at the swing, closed by selecting
+// it; then the delete hint over the destroy button, its pointer at (0, 50).
+TEST_F(BuildMenuTest, TheSwingPointsAtItselfThenAtTheDestroyButton) {
+    Player()->use_hint = true;
+    world->pendingHints = {HINT_FAST_SELECT_SWING, HINT_FAST_DELETE_SWING};
+    auto* swing = dynamic_cast<CSwingEntity*>(world->CreateObject(49, hgeVector(20.0f, 15.0f), false));
+    ASSERT_NE(swing, nullptr);
+    Run(3.0f);
+    CHintGlobalScreen* select = world->GetActiveHint();
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->hintId, HINT_FAST_SELECT_SWING);
+    EXPECT_EQ(select->anchor, swing);
+    swing->SetSelected(true);
+    screen->OpenObjectPanel(swing);
+    Run(2.0f);
+    ASSERT_NE(screen->destroyButton, nullptr);
+    auto* remove = Find<CHintGlobalScreen>();
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->hintId, HINT_FAST_DELETE_SWING);
+    ASSERT_NE(remove->pointer, nullptr);
+    EXPECT_FLOAT_EQ(remove->pointer->x, 0.0f);
+    EXPECT_FLOAT_EQ(remove->pointer->y, 50.0f);
 }
 
 TEST_F(BuildMenuTest, AStoneReleaseRunsOnAcrossTheMenu) {
