@@ -44,7 +44,9 @@ CBuildScreen::CBuildScreen() : CScreenEntity("BuildScreen") {
     window->SetPosition(400.0f, 310.0f);
     window->SetOrder(-2.0f);
     AddToManager(window);
-    MakeDialogPicture(window, 0.9f, 1.18f);
+    // 1.18 high would put the OK's lower edge on the parchment's painted
+    // foot rim, which every dialog shares.
+    MakeDialogPicture(window, 0.9f, 1.27f);
     okButton = MakeDialogButton(window, this, "Ok", 0xFFFFE40E, 0.0f, 200.0f, HGEK_ENTER);
     okButton->SetCaption("OK");
     okButton->captionOffsetY = 5.0f;
@@ -103,10 +105,12 @@ void CBuildScreen::Render() {
         plate->SetColor(ScaleAlpha(0xFFFFFFFF, a), -1);
         plate->RenderEx(x, y - 260.0f, 0.0f, 0.25f, 0.2f);
     }
-    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     if (!font) return;
     const char* title = LookupText(engine, "TEXT_BUILDING_SCREEN");
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
+    // White letters would not stand out from the title's parchment plate,
+    // and dark ones need letters without a rim to stay open.
+    font->SetColor(ScaleAlpha(kParchmentInk, a));
     font->scale = 1.2f;
     font->Render(x, y - 280.0f, HGETEXT_CENTER, title ? title : "");
     font->scale = 1.0f;

@@ -71,12 +71,6 @@ void CGardenEntity::Render() {
     sprite = own;
 }
 
-bool CGardenEntity::IsMouseOver() {
-    if (IsRipe() && ripe->animation && HitTestSprite(ripe->animation)) return true;
-    hgeSprite* drawn = StagePicture();
-    return drawn && HitTestSprite(drawn);
-}
-
 bool CGardenEntity::Save(TiXmlElement* element) {
     if (!CObject::Save(element)) return false;
     auto* garden = new TiXmlElement("garden");
