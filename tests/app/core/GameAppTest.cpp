@@ -1011,9 +1011,12 @@ void MakeLinkToANameNotYetInstalledAt(const std::string& path, const std::string
 }
 // The installed settings, on the installation's list.
 const std::string kInstalledSettings = std::string(TARVELO_BUILD_DIR) + "/app.ini";
+// A scratch folder on another file system than the program's (the tests'
+// TMPDIR in memory) cannot hold a second name of its file: no row then.
 void MakeHardLinkToAnInstallationFileAt(const std::string& path, const std::string&)
 {
-    EXPECT_EQ(::link(kInstalledSettings.c_str(), path.c_str()), 0) << std::strerror(errno);
+    if (::link(kInstalledSettings.c_str(), path.c_str()) != 0 && errno != EXDEV)
+        ADD_FAILURE() << std::strerror(errno);
 }
 
 bool IsLink(const std::string& path)
@@ -1090,6 +1093,7 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
             }
             const std::string path = Store() + name;
             thing.make(path, outside.Path());
+            if (thing.make == MakeHardLinkToAnInstallationFileAt && !std::filesystem::exists(path)) continue;
 
             CGameApp* app = Start();
             const bool storeLoops = GetGameData()->profileStoreLinkLoops;

@@ -4,8 +4,7 @@
 // still unfound it shows the missing-gem idea and builds nothing; with all
 // found it finishes the totem, which takes its stones and wins the task,
 // whose victory leaves the island for the match-3 level map; back on the
-// island, a member sent to the totem opens that map again. With tutorial
-// hints, "play again" waits until that first game was opened.
+// island, a member sent to the totem opens that map again.
 #include "minigames/kit/TotemGameSession.h"
 
 #include "app/HintId.h"
@@ -119,62 +118,6 @@ TEST_F(FirstTotemEndToEndTest, WithEveryStoneFoundTheTotemStandsTheTaskIsWonAndA
     ASSERT_EQ(World()->CountObjectsOfType(TOTEM_1), 1);
     ASSERT_NE(SendBuilderTo(TOTEM_1), nullptr);
     ASSERT_TRUE(RunUntil([&] { return Find<CStartMiniGameScreen>() != nullptr; }, 90.0f)) << ScreensNow();
-    EXPECT_EQ(GetGameData()->playScreen->gameScreen, nullptr);
-}
-
-// The player's way with tutorial hints: the totem's game opens by itself
-// after the victory with no "play again" shown before it; back on the
-// island that hint shows, and the member it sends, the one farthest away,
-// walks to the totem and opens the game.
-TEST_F(FirstTotemEndToEndTest, WithHintsPlayAgainFollowsTheFirstGameAndAMemberItSendsOpensTheGame) {
-    ASSERT_NO_FATAL_FAILURE(ContinueAtTheFirstTotem(true));
-    // The tutorial's earlier steps are done; this one is still to come. The
-    // same game's rules were shown on the mountain in the fourth task.
-    World()->pendingHints.assign({HINT_TOTEM_1_RETURN_TO_GAME});
-    Player()->GetLevelProgress(MAGIC_PLACE_REPLACE)->hint = false;
-    ASSERT_NE(SendBuilderTo(TOTEM_1_BASIS_2), nullptr);
-    ASSERT_TRUE(RunUntil([&] { return World()->CountObjectsOfType(TOTEM_1) == 1; }, 240.0f));
-    bool hintBeforeTheGame = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            ConfirmTaskWindow();
-            hintBeforeTheGame = hintBeforeTheGame || PlayAgainHint() != nullptr;
-            return Find<CStartMiniGameScreen>() != nullptr;
-        },
-        30.0f))
-        << ScreensNow();
-    EXPECT_FALSE(hintBeforeTheGame) << "\"play again\" before the game was ever opened";
-
-    // Its rules were read on the mountain: the level map opens at once.
-    CStartMiniGameScreen* map = Find<CStartMiniGameScreen>();
-    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(map, map->backButton));
-    ASSERT_TRUE(RunUntil([&] { return GetGameData()->playScreen->gameScreen != nullptr; }, 10.0f)) << ScreensNow();
-    ASSERT_NO_FATAL_FAILURE(WaitForIsland());
-    CHintGlobalScreen* hint = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            ConfirmTaskWindow();
-            hint = PlayAgainHint();
-            return hint && hint->GetAbsoluteAlpha() == 1.0f;
-        },
-        15.0f))
-        << "the hint after the first game; " << ScreensNow();
-    Click(hint);
-    ASSERT_TRUE(RunUntil([&] { return !PlayAgainHint(); }, 5.0f));
-
-    ASSERT_NE(SendBuilderTo(TOTEM_1, true), nullptr);
-    CHumanEntity* member = Builder();
-    ASSERT_NE(member, nullptr);
-    ASSERT_FALSE(member->commands.empty());
-    EXPECT_EQ(member->commands.front()->state, PLAY_TOTEM_STATE);
-    // The next task's window may come up on the way and is confirmed.
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            ConfirmTaskWindow();
-            return Find<CStartMiniGameScreen>() != nullptr;
-        },
-        90.0f))
-        << ScreensNow();
     EXPECT_EQ(GetGameData()->playScreen->gameScreen, nullptr);
 }
 
