@@ -156,8 +156,7 @@ public:
     // a refused one stays with the caller.
     bool GiveCommand(std::unique_ptr<SCommand>& order);
     // The test of player orders: illness, needs, then age. A refusal shows
-    // its own bubble (and the question sound for the age rules) and, for the
-    // selected member, says why on the status line.
+    // its own bubble (and the question sound for the age rules).
     bool CanObey(const SCommand& order);
     // A notice on the island's status line while the member is selected;
     // nothing otherwise or without the bar.
@@ -208,10 +207,8 @@ public:
     void PlaySound(const std::string& soundName);
     // "IdeasQuestion" and the sound "Question": the order cannot be done.
     void ShowQuestion();
-    // The bubble of a refused order, held its time against idle strolls.
+    // The bubble of a refused order, for the usual idea time.
     void ShowRefusal(const std::string& key);
-    // The status line's words for a need's refusal bubble.
-    void SayWhyNeedsRefuse(const std::string& idea);
     // Counts every bubble shown, so a caller can tell whether one came.
     int ideasShown = 0;
     // Drops every order and partner, then queues a walk to a reachable
