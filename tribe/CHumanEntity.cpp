@@ -103,7 +103,6 @@ void CHumanEntity::SetCellType(const hgeVector& at, int type, bool onlyIfHuman) 
 void CHumanEntity::Update(float dt) {
     RecordTrail(dt);
     UpdateWalk();
-    if (GetDrawnCell() != orderCell) UpdateOrder();
     ExecuteCommand(dt);
     UpdateWork(dt);
     UpdateStartedCommand(dt);
@@ -335,16 +334,9 @@ void CHumanEntity::SetAnimationWithItem(int state, int mode, int item) {
     UpdateOrder();
 }
 
-hgeVector CHumanEntity::GetDrawnCell() const {
-    if (!mover || !mover->active) return cell;
-    const hgeVector target = GetCellScreenPosition();
-    return hgeVector(cell.x + std::round((x - target.x) / CTerrainEntity::kCellSize), cell.y + std::round((y - target.y) / CTerrainEntity::kCellSize));
-}
-
 void CHumanEntity::UpdateOrder() {
-    orderCell = GetDrawnCell();
     // Single precision on purpose: the draw-order keys are floats.
-    const float base = orderCell.y / 10.0f + orderCell.x * 0.0001f;
+    const float base = cell.y / 10.0f + cell.x * 0.0001f;
     const float d = kOrderStep;
     const bool fishing = activity == FISH_STATE;
     if (marker) marker->SetOrder(base - 0.0001f);
@@ -364,10 +356,7 @@ bool CHumanEntity::IsMouseOverBody() const {
 bool CHumanEntity::GetBodyRect(hgeRect& box) const {
     const CAnimEntity* a = body ? body->GetAnimation(body->state, body->facing) : nullptr;
     if (!a || !a->animation) return false;
-    // Mirrored as drawn: the right-hand facings flip the left-hand frames
-    // about their hot spot, which the work poses keep off the frame's middle.
-    const float flip = a->GetAbsoluteScaleX() < 0.0f ? -1.0f : 1.0f;
-    a->animation->GetBoundingBoxEx(GetAbsoluteX(), GetAbsoluteY(), 0.0f, flip, 1.0f, &box);
+    a->animation->GetBoundingBox(GetAbsoluteX(), GetAbsoluteY(), &box);
     return true;
 }
 

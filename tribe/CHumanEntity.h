@@ -126,14 +126,10 @@ public:
     void SetAnimation(int state, int mode);
     // As SetAnimation, but the basket shows the item; the stroll timer stays.
     void SetAnimationWithItem(int state, int mode, int item);
-    // Draw order by the cell the feet are drawn in (GetDrawnCell).
+    // Draw order by the member's cell.
     void UpdateOrder();
-    // The cell the feet are drawn in: gliding to its next cell, the member
-    // stays in the one it left until it is halfway, so it passes in front of
-    // a building only once it stands below the building's base line.
-    hgeVector GetDrawnCell() const;
-    // The rectangle of the current body frame as drawn, mirrored for the
-    // right-hand facings (not its pixels).
+    // The box of the current body frame at the member's place, hot spot
+    // applied, without mirroring or scale (not its pixels).
     bool IsMouseOverBody() const;
     // That rectangle on the screen; false without a body frame.
     bool GetBodyRect(hgeRect& box) const;
@@ -236,8 +232,6 @@ public:
     CBodyBacketEntity* basket = nullptr;
     // Child; glides the picture to the next cell.
     CTMovEffector* mover = nullptr;
-    // The drawn cell the draw order was last taken from.
-    hgeVector orderCell;
     // Target first; the next step is the last cell; count 0: not walking.
     SPathBuffer path;
     // The island's navigation grid; not owned.
