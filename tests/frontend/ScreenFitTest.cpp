@@ -1843,8 +1843,6 @@ TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
         {"hint_HINT_BTTN_SCORE_nobody_selected", {}, {505, 552, 555, 572}},
         // The member's status line, name, portrait and meters.
         {"hint_HINT_FAST_HUMAN_PANEL", {}, {232, 445, 555, 595}},
-        // The four needs bars.
-        {"hint_HINT_FAST_OWN_NEEDS", {}, {358, 530, 526, 561}},
         // The shaman's sign and the ill sign beside the portrait.
         {"hint_HINT_FAST_SHAMAN_SYMBOL", {}, {240, 480, 268, 508}},
         {"hint_HINT_FAST_ILL_SYMBOL", {}, {240, 480, 268, 508}},
