@@ -27,8 +27,9 @@ CBuildEditorScreen::CBuildEditorScreen(const std::string& screenName, CQuestionL
     background->CreateSprite("WindowOptimal");
     background->SetOrder(-0.1f);
     background->SetScaleX(1.0f);
-    // Tall enough that the top row and the page buttons stand inside the
-    // wooden rim, not on it.
+    // Taller than 1.2 and the rows drawn in by 10 px at the top and 5 at
+    // the bottom: at 1.2 the generated window's rim meets the top row and
+    // the page buttons.
     background->SetScaleY(1.3f);
     if (manager) manager->Add(background);
 

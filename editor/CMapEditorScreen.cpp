@@ -13,7 +13,6 @@
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
-#include "framework/gui/CListboxEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/hge/hgeAnimation.h"
 #include "frontend/CMenuScreen.h"
@@ -31,7 +30,6 @@
 #include "world/CToolsEntity.h"
 #include "world/CWaveEntity.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -58,7 +56,7 @@ CMapEditorScreen::CMapEditorScreen(const std::string& screenName) : CScreenEntit
     if (manager) manager->Add(world);
 
     createButton = MakeEditorButton(this, this, "Create", "TEXT_EDITOR_MENU", 70.0f, 45.0f, 120.0f, 50.0f);
-    createButton->captionScale = std::min(createButton->captionScale, 0.9f);
+    createButton->captionScale = 0.9f;
     createButton->SetLayer(12.0f);
 
     placeMessage = new CPlaceMessageEntity;
@@ -91,15 +89,11 @@ void CMapEditorScreen::Update(float dt) {
     CScreenEntity::Update(dt);
     if (closeWhenFaded || !engine || !engine->hge) return;
     HGE* hge = engine->hge;
-    const bool escapeFree = !escapeTaken;
-    escapeTaken = false;
-    if (escapeFree && hge->Input_KeyDown(HGEK_ESCAPE)) {
+    if (hge->Input_KeyDown(HGEK_ESCAPE)) {
         Leave();
         return;
     }
     UpdatePlaceMessage(dt);
-    // The outline shows what a click paints: Shift paints 3 x 3 cells.
-    if (maskBrush) maskBrush->width = maskBrush->height = hge->Input_GetKeyState(HGEK_SHIFT) ? 60 : 20;
     UpdateWaveMode();
     PaintMask();
     UpdateEdgeScroll(dt);
@@ -231,9 +225,6 @@ void CMapEditorScreen::OnTextAnswer(const std::string&, const std::string& text)
 void CMapEditorScreen::OpenList(const std::vector<std::string>& items, const std::string& listName) {
     DropMode();
     openList = new CMapListScreen(this, items, listName);
-    // Saving over a file (the first is the starting island of every new
-    // game) has to be a choice of its own.
-    if (listName == "save") openList->listBox->selected = -1;
     openList->SetLayer(50.0f);
     if (engine && engine->entityManager) engine->entityManager->Add(openList);
 }
@@ -273,7 +264,6 @@ void CMapEditorScreen::OnListChoice(const std::string& listName, const std::stri
         SObjectDescription scratch;
         scratch.SetTypeByName(item);
         maskBrush = new CMouseTypeEntity(20, 20, scratch.type);
-        maskBrush->world = world;
         AddStandard(maskBrush);
     } else if (listName == "man" || listName == "woman") {
         const bool man = listName == "man";

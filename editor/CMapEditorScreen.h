@@ -128,9 +128,6 @@ public:
     CMyButtonEntity* createButton = nullptr;
     // The dialog clears it when it goes.
     CMapListScreen* openList = nullptr;
-    // Set by a list left with Escape, so that the same key does not also
-    // leave the editor; cleared by the editor's next update.
-    bool escapeTaken = false;
     // Placements, painting, R, waves or gopher positions since the last save or open.
     bool unsavedEdits = false;
     // Why the last click placed nothing, shown at the mouse long enough to

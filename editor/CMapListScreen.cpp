@@ -2,7 +2,6 @@
 
 #include "editor/CMapEditorScreen.h"
 #include "editor/EditorButton.h"
-#include "editor/EditorTables.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
@@ -12,7 +11,6 @@
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWindowEntity.h"
 #include "framework/gui/DialogParts.h"
-#include "framework/gui/LookupText.h"
 #include "framework/hge/hgeFont.h"
 #include "framework/hge/hgeResourceManager.h"
 
@@ -20,11 +18,10 @@ namespace OrbinFramework {
 
 namespace {
 
-// Above the window's middle: the caption stands under the window's top rim
-// (the picture's top edge lies 242 px up, its rim 30 px deep), the notice
-// between it and the list's first row (150 px up).
+// The caption's top above the window's middle: under the window's top rim
+// (the picture's top edge lies 242 px up, its rim 30 px deep), in dark
+// letters on the parchment.
 constexpr float kCaptionRise = 207.0f;
-constexpr float kNoticeRise = 178.0f;
 
 }  // namespace
 
@@ -59,9 +56,10 @@ CMapListScreen::CMapListScreen(CMapEditorScreen* owner, const std::vector<std::s
     if (!listBox->items.empty()) listBox->selected = 0;
     AddToManager(GetEngine(), listBox);
 
-    okButton = MakeEditorButton(window, this, "OK", "OK", -75.0f, 170.0f, 130.0f, 60.0f);
-    cancelButton = MakeEditorButton(window, this, "Cancel", "CANCEL", 75.0f, 170.0f, 130.0f, 60.0f);
-    cancelButton->hotKeys.push_back(HGEK_ESCAPE);
+    okButton = MakeEditorButton(window, this, "OK", "OK", 0.0f, 170.0f, 130.0f, 120.0f);
+    // Without it a mistaken S could end only by writing over an island.
+    if (listName == "save")
+        cancelButton = MakeEditorButton(window, this, "Cancel", "CANCEL", 160.0f, 170.0f, 130.0f, 60.0f);
 
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.0f);
@@ -77,46 +75,32 @@ void CMapListScreen::Render() {
     hgeFont* font = engine->resources->GetFont("MainPlain");
     if (!font) return;
     font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
-    const char* key = EditorListCaptionKey(name);
-    const char* caption = key ? LookupText(engine, key) : nullptr;
-    font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - kCaptionRise, HGETEXT_CENTER,
-                 caption ? caption : name.c_str());
-    if (notice.empty() || (listBox && listBox->selected >= 0)) return;
-    // Dark red on the parchment, between the caption and the list.
-    font->SetColor(ScaleAlpha(0xFF8A1C0C, GetAbsoluteAlpha()));
-    font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - kNoticeRise, HGETEXT_CENTER, notice.c_str());
+    font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - kCaptionRise, HGETEXT_CENTER, name.c_str());
 }
 
 void CMapListScreen::OnActivate() {
     window->Resume();
     okButton->Resume();
-    cancelButton->Resume();
+    if (cancelButton) cancelButton->Resume();
     listBox->Resume();
 }
 
 void CMapListScreen::OnDeactivate() {
     window->Pause();
     okButton->Pause();
-    cancelButton->Pause();
+    if (cancelButton) cancelButton->Pause();
     listBox->Pause();
 }
 
 void CMapListScreen::OnButtonPressed(const std::string& buttonName) {
     if (dead) return;
-    if (buttonName == "Cancel") {
-        // The same Escape must not also leave the editor below.
-        if (editor) editor->escapeTaken = true;
+    if (cancelButton && buttonName == cancelButton->name) {
         Leave();
         return;
     }
     if (buttonName != "OK" || !listBox) return;
     const int index = listBox->selected;
-    if (index < 0 || index >= static_cast<int>(listBox->items.size())) {
-        const char* ask = name == "save" || name == "open" ? LookupText(engine, "M_EDITOR_CHOOSE_FILE")
-                                                           : LookupText(engine, "M_EDITOR_CHOOSE_ITEM");
-        notice = ask ? ask : "";
-        return;
-    }
+    if (index < 0 || index >= static_cast<int>(listBox->items.size())) return;
     const std::string item = listBox->items[index]->text;
     // The editor may push a message of its own; this dialog then leaves from under it.
     if (editor) editor->OnListChoice(name, item);

@@ -1,8 +1,10 @@
 // The map editor's list dialog: the user picks one item (an island file, a
 // variant of an object type, a brush type, a kind of member or dinosaur, a
 // tool or a stone) and OK hands it back to the editor under the list's name,
-// which is also the dialog's name. Cancel (or Escape) leaves without a
-// choice; OK with nothing chosen says to click an item first. Owned by the entity manager; the editor only points at it.
+// which is also the dialog's name and its caption. It ends through OK with
+// an item selected (the first is selected when it opens); the "save" list
+// alone can also be left with Cancel, since its OK writes over a file.
+// Owned by the entity manager; the editor only points at it.
 #pragma once
 
 #include "framework/gui/CButtonListener.h"
@@ -39,13 +41,11 @@ public:
     CWindowEntity* window = nullptr;
     CSpriteEntity* background = nullptr;
     CMyButtonEntity* okButton = nullptr;
+    // The "save" list's only; null on the others.
     CMyButtonEntity* cancelButton = nullptr;
     CListboxEntity* listBox = nullptr;
     // Not owned; the editor clears it when it goes first.
     CMapEditorScreen* editor = nullptr;
-    // What OK with nothing chosen asked for, drawn under the caption until
-    // an item is chosen; "" while nothing is asked.
-    std::string notice;
 
 private:
     void Leave();

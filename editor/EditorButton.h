@@ -1,7 +1,6 @@
 // The editor's yellow "ButtonWhite" buttons: the editor's "Create", the
 // palette's entries and navigation and the list dialog's OK differ only in
-// name, caption, place and hit size. A caption too long for the plate is
-// drawn smaller, inside its rim.
+// name, caption, place and hit size.
 #pragma once
 
 #include <string>

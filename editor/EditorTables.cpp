@@ -132,45 +132,4 @@ const std::vector<std::string>& EditorWaveItems() {
     return items;
 }
 
-const std::vector<SEditorListCaption>& EditorListCaptions() {
-    static const std::vector<SEditorListCaption> captions = {
-        {"save", "TEXT_EDITOR_LIST_SAVE"},
-        {"open", "TEXT_EDITOR_LIST_OPEN"},
-        {"maska", "TEXT_EDITOR_LIST_MASK"},
-        {"wave", "TEXT_EDITOR_LIST_WAVE"},
-        {"man", "TEXT_EDITOR_MAN"},
-        {"woman", "TEXT_EDITOR_WOMAN"},
-        {"dino", "TEXT_EDITOR_DINO"},
-        {"baby12", "TEXT_EDITOR_KINDER"},
-        {"hut_1", "TEXT_EDITOR_HUT_1"},
-        {"hut_2", "TEXT_EDITOR_HUT_2"},
-        {"hut build", "TEXT_EDITOR_BUILD"},
-        {"garten", "TEXT_EDITOR_GARTEN"},
-        {"mill", "TEXT_EDITOR_MILL"},
-        {"oven", "TEXT_EDITOR_OVEN"},
-        {"camp", "TEXT_EDITOR_CAMP"},
-        {"kinder_garten", "TEXT_EDITOR_KINDER_GARTEN"},
-        {"stable", "TEXT_EDITOR_STABLE"},
-        {"swing", "TEXT_EDITOR_SWING"},
-        {"shipyard", "TEXT_EDITOR_SHIPYARD"},
-        {"watertower", "TEXT_EDITOR_WATERTOWER"},
-        {"hut", "TEXT_EDITOR_LIST_HUT"},
-        {"TotemPreciousStone", "TEXT_EDITOR_LIST_STONES"},
-        {"totem", "TEXT_EDITOR_LIST_TOTEM"},
-        {"icon_totem", "TEXT_EDITOR_LIST_TOTEM"},
-        {"palm", "TEXT_EDITOR_LIST_PALMS"},
-        {"fern", "TEXT_EDITOR_GRASS"},
-        {"PterodactylNest", "TEXT_EDITOR_PTERODACTYL_NEST"},
-        {"tools", "TEXT_EDITOR_TOOLS"},
-        {"Skins", "TEXT_EDITOR_SKINS"},
-    };
-    return captions;
-}
-
-const char* EditorListCaptionKey(const std::string& listName) {
-    for (const SEditorListCaption& c : EditorListCaptions())
-        if (listName == c.listName) return c.captionKey;
-    return nullptr;
-}
-
 }  // namespace OrbinFramework

@@ -38,14 +38,4 @@ const std::vector<std::string>& EditorIslandFiles();
 const std::vector<std::string>& EditorMaskTypes();
 const std::vector<std::string>& EditorWaveItems();
 
-// The string key of a list dialog's caption: the list names are the
-// editor's own words and mean nothing to a user. Null for an unknown list.
-const char* EditorListCaptionKey(const std::string& listName);
-// Every list name with its caption key, for the data check.
-struct SEditorListCaption {
-    const char* listName;
-    const char* captionKey;
-};
-const std::vector<SEditorListCaption>& EditorListCaptions();
-
 }  // namespace OrbinFramework

@@ -20,19 +20,12 @@
 #include "minigames/kit/LevelSelectParts.h"
 #include "world/CPlayScreen.h"
 
-#include <utility>
-
 namespace OrbinFramework {
 
 namespace {
 
 constexpr int kBricksGroup = 345;
 constexpr int kSharedGroup = 111;
-// A level's number stands just below its stone, clear of the crayon.
-constexpr float kNumberBelowStone = 62.0f;
-// Right of the two buttons, on the grass above the path.
-constexpr float kTitleX = 575.0f;
-constexpr float kTitleY = 45.0f;
 
 }  // namespace
 
@@ -72,8 +65,6 @@ CStartBrickScreen::CStartBrickScreen() {
     }
     if (progress && progress->complete && n > 0)
         icons[static_cast<size_t>(n - 1)]->SetAnimation("Brick_Icon_" + std::to_string(n), 3.0f);
-    labels = AddLevelMapLabels(this, "TEXT_BRICKS_CHOOSE_LEVEL", kTitleX, kTitleY, "TEXT_BRICKS_NEXT_LEVEL",
-                               PlacesBelow(icons, kNumberBelowStone), progress);
     SetAlpha(0.5f);
     FadeIn();
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);

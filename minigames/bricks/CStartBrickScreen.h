@@ -3,7 +3,6 @@
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CScreenEntity.h"
-#include "minigames/kit/LevelSelectParts.h"
 #include "platform/hge/hge.h"
 
 #include <string>
@@ -15,8 +14,7 @@ class CBrickMapIcon;
 class CMyButtonEntity;
 
 // The bricks level select: one icon per level on a path of stones, the
-// pictures of won levels and the crayon on the next one, under a title and
-// with each level's number below its stone. PLAY or a press
+// pictures of won levels and the crayon on the next one. PLAY or a press
 // on the marked icon starts it, EXIT leaves the game. It holds a use of
 // resource groups 345 and 111, given back only after EXIT, and saves the
 // profile store when it goes. Children are manager entities.
@@ -38,8 +36,6 @@ public:
     CMyButtonEntity* backButton = nullptr;
     // Icon i is level i.
     std::vector<CBrickMapIcon*> icons;
-    // Number i is level i's.
-    SLevelMapLabels labels;
     bool releaseGroups = false;
 
 private:

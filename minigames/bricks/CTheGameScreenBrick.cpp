@@ -27,6 +27,8 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kBricksResultLayer = 42.0f;
+// 15 px above the label's point: drawn from 560 its letters come within
+// 16 px of the screen's lower edge.
 constexpr float kLabelTop = 545.0f;
 
 }  // namespace
@@ -63,8 +65,6 @@ void CTheGameScreenBrick::Render() {
     if (!font) return;
     font->scale = 1.0f;
     font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
-    // Drawn from its top: 15 px higher than the label's point keeps the
-    // letters off the screen's lower edge.
     font->Printf(420.0f, kLabelTop, 2, "%s %d", TextOrEmpty(engine, "TEXT_MATCH3_LEVEL").c_str(),
                  (field ? field->levelIndex : 0) + 1);
 }

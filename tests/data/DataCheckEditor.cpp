@@ -21,9 +21,5 @@ std::vector<std::string> DataCheck::EditorTables() const {
         return type != NONE && data.GetObjectDescriptionByType(type) != nullptr;
     };
     lookups.isToolName = [&](const std::string& t) { return data.GetToolTypeId(t) != 7; };
-    std::vector<std::string> problems = CheckEditorTables(EditorPaletteEntries(), EditorPaletteLists(), lookups);
-    for (const std::string& p :
-         CheckEditorListCaptions(EditorPaletteLists(), {"save", "open", "maska", "wave"}, EditorListCaptions(), lookups))
-        problems.push_back(p);
-    return problems;
+    return CheckEditorTables(EditorPaletteEntries(), EditorPaletteLists(), lookups);
 }

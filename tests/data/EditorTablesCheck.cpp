@@ -31,26 +31,3 @@ std::vector<std::string> CheckEditorTables(const std::vector<SPaletteEntry>& pal
     }
     return problems;
 }
-
-std::vector<std::string> CheckEditorListCaptions(const std::vector<SEditorList>& lists,
-                                                 const std::vector<std::string>& keyListNames,
-                                                 const std::vector<SEditorListCaption>& captions,
-                                                 const EditorDataLookups& data) {
-    std::vector<std::string> names = keyListNames;
-    for (const SEditorList& list : lists) names.push_back(list.listName);
-    std::vector<std::string> problems;
-    std::set<std::string> seen;
-    for (const std::string& name : names) {
-        if (!seen.insert(name).second) continue;
-        const SEditorListCaption* found = nullptr;
-        for (const SEditorListCaption& c : captions)
-            if (name == c.listName) found = &c;
-        // Without one the dialog shows the editor's internal list name.
-        if (!found)
-            problems.push_back("no caption for the editor list \"" + name + "\"");
-        else if (!data.hasString(found->captionKey))
-            problems.push_back("missing string key \"" + std::string(found->captionKey) + "\" (editor list \"" +
-                               name + "\")");
-    }
-    return problems;
-}

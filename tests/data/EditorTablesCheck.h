@@ -22,9 +22,3 @@ std::vector<std::string> CheckEditorTables(const std::vector<OrbinFramework::SPa
                                            const std::vector<OrbinFramework::SEditorList>& lists,
                                            const EditorDataLookups& data);
 
-// Every list a palette answer or a key opens has a caption whose key the
-// string table holds; the dialog falls back to the list's own name.
-std::vector<std::string> CheckEditorListCaptions(const std::vector<OrbinFramework::SEditorList>& lists,
-                                                 const std::vector<std::string>& keyListNames,
-                                                 const std::vector<OrbinFramework::SEditorListCaption>& captions,
-                                                 const EditorDataLookups& data);

@@ -30,19 +30,4 @@ TEST(EditorTablesCheckTest, ReportsEachNameTheDataLacks) {
     EXPECT_EQ(CheckEditorTables(palette, lists, data), expected);
 }
 
-TEST(EditorTablesCheckTest, ReportsAListWithoutACaptionOrWithAMissingKey) {
-    const std::vector<SEditorList> lists = {{"Mill", "mill", {"MILL"}, false, 0},
-                                            {"HUT_1", "hut", {"HUT_1"}, false, 0},
-                                            {"HUT_2", "hut", {"HUT_2"}, false, 0}};
-    const std::vector<SEditorListCaption> captions = {{"save", "TEXT_SAVE"}, {"mill", "NO_SUCH_KEY"},
-                                                      {"hut", "TEXT_HUT"}};
-    EditorDataLookups data;
-    data.hasString = [](const std::string& k) { return k != "NO_SUCH_KEY"; };
-    const std::vector<std::string> expected = {
-        "no caption for the editor list \"maska\"",
-        "missing string key \"NO_SUCH_KEY\" (editor list \"mill\")",
-    };
-    EXPECT_EQ(CheckEditorListCaptions(lists, {"save", "maska"}, captions, data), expected);
-}
-
 }  // namespace

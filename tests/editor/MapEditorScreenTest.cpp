@@ -6,6 +6,7 @@
 #include "app/ObjectType.h"
 #include "app/SFamilyMember.h"
 #include "editor/CMouseTypeEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
 #include "frontend/CLoadScreen.h"
 #include "frontend/CMenuScreen.h"
 #include "objects/CDinoEntity.h"
@@ -252,6 +253,34 @@ TEST_F(MapEditorScreenTest, EdgeScrolling) {
         EXPECT_NEAR(world->x, -1000 + c.dx, 0.01f);
         EXPECT_NEAR(world->y, -700 + c.dy, 0.01f);
     }
+}
+
+// The editor's one control: "Create" at (70, 45), hit 120 x 50, layer 12,
+// its caption at 0.9; a press drops the held mode and opens the palette at
+// layer 20.
+TEST_F(MapEditorScreenTest, TheCreateButtonOpensThePaletteAndDropsTheMode) {
+    CMyButtonEntity* create = editor->createButton;
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->GetAbsoluteX(), 70.0f);
+    EXPECT_EQ(create->GetAbsoluteY(), 45.0f);
+    EXPECT_EQ(create->hitRect.x2 - create->hitRect.x1, 120.0f);
+    EXPECT_EQ(create->hitRect.y2 - create->hitRect.y1, 50.0f);
+    EXPECT_EQ(create->GetAbsoluteLayer(), 12.0f);
+    EXPECT_EQ(create->order, 1.0f);
+    EXPECT_EQ(create->colour, 0xFFFFE40Eu);
+    EXPECT_EQ(create->captionKey, "TEXT_EDITOR_MENU");
+    EXPECT_EQ(create->captionScale, 0.9f);
+    EXPECT_TRUE(create->hotKeys.empty());
+    EXPECT_EQ(world->GetAbsoluteLayer(), 1.0f);
+
+    editor->OnListChoice("maska", "IMPASSABILITY");
+    ASSERT_NE(editor->maskBrush, nullptr);
+    Press(HGEK_LBUTTON, 70, 45);
+    EXPECT_EQ(editor->maskBrush, nullptr);
+    auto* palette = Top<CBuildEditorScreen>();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->name, "BuildEditorScreen");
+    EXPECT_EQ(palette->GetAbsoluteLayer(), 20.0f);
 }
 
 TEST_F(MapEditorScreenTest, KeysInOrderAndNoneUnderAList) {

@@ -3,13 +3,11 @@
 
 #include "app/ObjectType.h"
 #include "editor/CMouseTypeEntity.h"
-#include "editor/EditorTables.h"
 #include "framework/gui/CListboxEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWindowEntity.h"
 
 #include <filesystem>
-#include <functional>
 
 namespace editor_test {
 namespace {
@@ -101,107 +99,118 @@ TEST_F(MapListScreenTest, WellPlaceInTheMaskListPaintsNone) {
     EXPECT_EQ(editor->maskBrush->cellType, IMPASSABILITY);
 }
 
-// The save list starts without a choice, so that the starting island is
-// never overwritten by a hurried OK, and Cancel or Escape leave it without
-// saving; Escape goes no further than the list.
-TEST_F(MapListScreenTest, TheSaveListCanBeLeftWithoutSaving) {
+// The dialog's controls, relative to its window at (400, 280): the list box
+// and OK, and no other button; it has no key of its own, and Escape does not
+// reach the editor under it.
+TEST_F(MapListScreenTest, TheDialogsControlsAndKeys) {
+    CMapEditorScreen* editor = OpenEditor();
+    Settle();
+    Press(HGEK_O);
+    CMapListScreen* list = editor->openList;
+    ASSERT_NE(list, nullptr);
+    Settle();
     const struct {
         const char* what;
-        std::function<void(CMapListScreen*)> leave;
-    } cases[] = {
-        {"Cancel clicked",
-         [this](CMapListScreen* list) {
-             const auto& r = list->cancelButton->hitRect;
-             Press(HGEK_LBUTTON, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
-         }},
-        {"Escape", [this](CMapListScreen*) { Press(HGEK_ESCAPE); }},
-        {"OK without a choice, then Escape",
-         [this](CMapListScreen* list) {
-             const auto& r = list->okButton->hitRect;
-             Press(HGEK_LBUTTON, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
-             EXPECT_EQ(Manager()->screens.back(), list) << "OK needs a file";
-             Press(HGEK_ESCAPE);
-         }},
+        const CGUIEntity* control;
+        float x, y, w, h;
+    } controls[] = {
+        {"window", list->window, 400, 280, 480, 480},
+        {"list box", list->listBox, 400, 280, 400, 300},
+        {"OK", list->okButton, 400, 450, 130, 120},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : controls) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        CMapEditorScreen* editor = OpenEditor();
-        Settle();
-        Press(HGEK_S);
-        CMapListScreen* list = editor->openList;
-        ASSERT_NE(list, nullptr);
-        Settle();
-        EXPECT_EQ(list->listBox->selected, -1);
-        c.leave(list);
-        Settle();
-        EXPECT_EQ(Manager()->FindByName("save"), nullptr);
-        EXPECT_EQ(editor->openList, nullptr);
-        EXPECT_EQ(Top<CMapEditorScreen>(), editor) << "the editor stays";
+        EXPECT_EQ(c.control->GetAbsoluteX(), c.x);
+        EXPECT_EQ(c.control->GetAbsoluteY(), c.y);
+        EXPECT_EQ(c.control->hitRect.x2 - c.control->hitRect.x1, c.w);
+        EXPECT_EQ(c.control->hitRect.y2 - c.control->hitRect.y1, c.h);
+    }
+    EXPECT_EQ(list->okButton->colour, 0xFFFFE40Eu);
+    EXPECT_EQ(list->okButton->captionKey, "OK");
+    EXPECT_TRUE(list->okButton->hotKeys.empty());
+    int buttons = 0;
+    for (CEntity* child : list->window->children) buttons += dynamic_cast<CMyButtonEntity*>(child) != nullptr;
+    EXPECT_EQ(buttons, 1) << "OK alone";
+
+    for (int key : {HGEK_ESCAPE, HGEK_ENTER}) {
+        SCOPED_TRACE(key);
+        Press(key);
+        EXPECT_EQ(Top<CMapListScreen>(), list);
         EXPECT_FALSE(editor->closeWhenFaded);
-        EXPECT_FALSE(editor->paused);
-        for (const std::string& file : EditorIslandFiles())
-            EXPECT_FALSE(std::filesystem::exists(folder.File("data/Map/" + file))) << file;
-        Press(HGEK_ESCAPE);
-        EXPECT_TRUE(editor->closeWhenFaded) << "a later Escape leaves the editor";
     }
 }
 
-TEST_F(MapListScreenTest, OtherListsStartOnTheirFirstItemAndEveryListHasACaption) {
+// The "save" list shows its name above the four files with the first one
+// selected; OK saves to "data\Map\island_1.xml".
+TEST_F(MapListScreenTest, TheSaveListSelectsTheFirstFileAndOkSavesIt) {
     CMapEditorScreen* editor = OpenEditor();
-    Press(HGEK_O);
-    ASSERT_NE(editor->openList, nullptr);
-    EXPECT_EQ(editor->openList->listBox->selected, 0);
-    for (const char* name : {"save", "open", "maska", "wave"})
-        EXPECT_NE(EditorListCaptionKey(name), nullptr) << name;
-    for (const SEditorList& list : EditorPaletteLists())
-        EXPECT_NE(EditorListCaptionKey(list.listName), nullptr) << list.listName;
+    Press(HGEK_S);
+    CMapListScreen* list = editor->openList;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetName(), "save");
+    ASSERT_EQ(list->listBox->items.size(), 4u);
+    EXPECT_EQ(list->listBox->selected, 0);
+    EXPECT_EQ(list->listBox->items[0]->text, "island_1.xml");
+    list->OnButtonPressed("OK");
+    Settle(2);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("data/Map/island_1.xml")));
 }
 
-// Shift paints the cell under the mouse and its eight neighbours: the
-// outline grows to those 3 x 3 cells while Shift is held.
-TEST_F(MapListScreenTest, TheBrushOutlineCoversWhatAClickPaints) {
+// OK of the save list writes over a file: Cancel, beside OK, leaves the list
+// without saving, and the editor goes on.
+TEST_F(MapListScreenTest, TheSaveListCanBeLeftWithCancel) {
+    CMapEditorScreen* editor = OpenEditor();
+    Settle();
+    Press(HGEK_S);
+    CMapListScreen* list = editor->openList;
+    ASSERT_NE(list, nullptr);
+    Settle();
+    ASSERT_NE(list->cancelButton, nullptr);
+    const CMyButtonEntity* cancel = list->cancelButton;
+    EXPECT_EQ(cancel->GetAbsoluteX(), 560.0f);
+    EXPECT_EQ(cancel->GetAbsoluteY(), 450.0f);
+    EXPECT_EQ(cancel->hitRect.x2 - cancel->hitRect.x1, 130.0f);
+    EXPECT_EQ(cancel->hitRect.y2 - cancel->hitRect.y1, 60.0f);
+    EXPECT_TRUE(cancel->hotKeys.empty());
+    Press(HGEK_LBUTTON, 560, 450);
+    Settle();
+    EXPECT_EQ(Manager()->FindByName("save"), nullptr);
+    EXPECT_EQ(editor->openList, nullptr);
+    EXPECT_EQ(Top<CMapEditorScreen>(), editor);
+    EXPECT_FALSE(editor->paused);
+    EXPECT_FALSE(editor->closeWhenFaded);
+    for (const char* file : {"island_1.xml", "island_2.xml", "island_3.xml", "island_4.xml"})
+        EXPECT_FALSE(std::filesystem::exists(folder.File(std::string("data/Map/") + file))) << file;
+    Press(HGEK_O);
+    ASSERT_NE(editor->openList, nullptr);
+    EXPECT_EQ(editor->openList->cancelButton, nullptr) << "the other lists have OK alone";
+}
+
+// A list with one item still needs OK.
+TEST_F(MapListScreenTest, TheWaveListWaitsForOk) {
+    CMapEditorScreen* editor = OpenEditor();
+    Press(HGEK_U);
+    CMapListScreen* list = editor->openList;
+    ASSERT_NE(list, nullptr);
+    Settle();
+    EXPECT_EQ(editor->wavePreview, nullptr);
+    EXPECT_EQ(Top<CMapListScreen>(), list);
+    list->OnButtonPressed("OK");
+    EXPECT_NE(editor->wavePreview, nullptr);
+}
+
+// The brush outline stays 20 x 20 whatever the keys: Shift paints 3 x 3
+// cells but does not change it.
+TEST_F(MapListScreenTest, TheBrushOutlineStaysOneCell) {
     CMapEditorScreen* editor = OpenEditor();
     editor->OnListChoice("maska", "IMPASSABILITY");
     ASSERT_NE(editor->maskBrush, nullptr);
-    const struct {
-        const char* what;
-        bool shift;
-        int size;
-    } cases[] = {{"one cell", false, 20}, {"Shift held", true, 60}, {"Shift let go", false, 20}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Frame(400, 300, {{HGEK_SHIFT, c.shift}});
-        EXPECT_EQ(editor->maskBrush->width, c.size);
-        EXPECT_EQ(editor->maskBrush->height, c.size);
+    for (bool shift : {false, true}) {
+        SCOPED_TRACE(shift);
+        Frame(400, 300, {{HGEK_SHIFT, shift}});
+        EXPECT_EQ(editor->maskBrush->width, 20);
+        EXPECT_EQ(editor->maskBrush->height, 20);
     }
-}
-
-// Painted cells stay in view: the brush tints every mask cell on screen in
-// its type's colour, and no other cell.
-TEST_F(MapListScreenTest, PaintedCellsAreShownWhileTheMaskIsEdited) {
-    CMapEditorScreen* editor = OpenEditor();
-    editor->OnListChoice("maska", "DEEP_WATER");
-    CTerrainEntity* world = editor->world;
-    for (int j = 0; j < 40; ++j)
-        for (int i = 0; i < 50; ++i) world->cells.At(i, j).type = NONE;
-    world->cells.At(3, 4).type = DEEP_WATER;
-    world->cells.At(5, 4).type = IMPASSABILITY;
-    hge_test::ClearDraws();
-    editor->maskBrush->Render();
-    std::vector<hge_test::DrawRecord> quads;
-    for (const auto& d : hge_test::Draws())
-        if (d.kind == hge_test::DrawRecord::Quad) quads.push_back(d);
-    ASSERT_EQ(quads.size(), 2u);
-    const float ox = world->GetAbsoluteX(), oy = world->GetAbsoluteY();
-    EXPECT_EQ(quads[0].quad.v[0].x, ox + 60);
-    EXPECT_EQ(quads[0].quad.v[0].y, oy + 80);
-    EXPECT_EQ(quads[0].quad.v[2].x, ox + 80);
-    EXPECT_EQ(quads[0].quad.v[0].col & 0x00FFFFFF, 0x0000FFu);
-    EXPECT_EQ(quads[1].quad.v[0].x, ox + 100);
-    EXPECT_EQ(quads[1].quad.v[0].col & 0x00FFFFFF, 0xFF0000u);
-    EXPECT_LT(quads[0].quad.v[0].col >> 24, 0xFFu) << "the island shows through";
 }
 
 }  // namespace

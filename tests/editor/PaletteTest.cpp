@@ -2,8 +2,10 @@
 #include "EditorTestSupport.h"
 
 #include "editor/EditorTables.h"
+#include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CQuestionListener.h"
+#include "framework/gui/CWindowEntity.h"
 
 #include <vector>
 
@@ -76,6 +78,46 @@ TEST_F(PaletteTest, PagesWrapBothWaysAndShowOnlyTheirOwnEntries) {
                 }
     }
     EXPECT_TRUE(listener.answers.empty());
+}
+
+// The palette's controls on the screen (its window stands at (400, 300)):
+// each 120 x 50, tinted yellow, without hot keys; the entries of a page in
+// three columns and five rows, drawn in from the window's rim.
+TEST_F(PaletteTest, ControlsStandAtTheirPlacesWithTheirHitSizes) {
+    Listener listener;
+    CBuildEditorScreen* palette = OpenPalette(&listener);
+    EXPECT_EQ(palette->window->GetAbsoluteX(), 400.0f);
+    EXPECT_EQ(palette->window->GetAbsoluteY(), 300.0f);
+    EXPECT_EQ(palette->window->hitRect.x2 - palette->window->hitRect.x1, 750.0f);
+    EXPECT_EQ(palette->window->hitRect.y2 - palette->window->hitRect.y1, 550.0f);
+    EXPECT_EQ(palette->background->hscale, 1.0f);
+    EXPECT_EQ(palette->background->vscale, 1.3f);
+    const struct {
+        const char* what;
+        CMyButtonEntity* button;
+        float x, y;
+        const char* caption;
+    } controls[] = {
+        {"next", palette->nextButton, 620, 505, "NEXT"},
+        {"back", palette->backButton, 180, 505, "BACK"},
+        {"exit", palette->exitButton, 400, 505, "EXIT"},
+        {"slot 0", palette->entries[0].second, 180, 110, "TEXT_EDITOR_MAN"},
+        {"slot 4", palette->entries[4].second, 400, 185, "TEXT_EDITOR_GOPHER"},
+        {"slot 8", palette->entries[14].second, 620, 260, "TEXT_EDITOR_STABLE"},
+        {"slot 9", palette->entries[15].second, 180, 335, "TEXT_EDITOR_SWING"},
+        {"slot 14", palette->entries[20].second, 620, 410, "TEXT_EDITOR_HUT__3"},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.button->GetAbsoluteX(), c.x);
+        EXPECT_EQ(c.button->GetAbsoluteY(), c.y);
+        EXPECT_EQ(c.button->hitRect.x2 - c.button->hitRect.x1, 120.0f);
+        EXPECT_EQ(c.button->hitRect.y2 - c.button->hitRect.y1, 50.0f);
+        EXPECT_EQ(c.button->colour, 0xFFFFE40Eu);
+        EXPECT_EQ(c.button->captionKey, c.caption);
+        EXPECT_EQ(c.button->captionScale, 1.0f);
+        EXPECT_TRUE(c.button->hotKeys.empty());
+    }
 }
 
 TEST_F(PaletteTest, ExitAnswersNothingAndAnEntryAnswersBeforeLeaving) {

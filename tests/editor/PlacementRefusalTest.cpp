@@ -1,8 +1,7 @@
 // What the island cannot hold: a click that would put a member, a creature,
 // a thing or a building in the water, off the island or on something else
 // places nothing and says why at the mouse, in the game's words; the same
-// click on free land places it and says nothing. OK in the save list with
-// no file chosen asks for one.
+// click on free land places it and says nothing.
 #include "EditorTestSupport.h"
 
 #include "app/ObjectType.h"
@@ -226,23 +225,6 @@ TEST_F(PlacementRefusalTest, TheNewWorldHasTheSeaOfItsPicturesAndAMemberThereIsR
     const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("<human"), std::string::npos);
     EXPECT_NE(text.find("DEEP_WATER"), std::string::npos) << "the sea is saved with the island";
-}
-
-TEST_F(PlacementRefusalTest, OkInTheSaveListWithNoFileChosenSaysWhatToDo) {
-    Press(HGEK_S);
-    CMapListScreen* list = editor->openList;
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->listBox->selected, -1);
-    EXPECT_TRUE(list->notice.empty());
-    list->OnButtonPressed("OK");
-    Frame(400, 300);
-    EXPECT_EQ(Top<CMapListScreen>(), list) << "the list stays open";
-    EXPECT_EQ(list->notice, LookupText(engine.get(), "M_EDITOR_CHOOSE_FILE"));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("data/Map/island_1.xml")));
-    list->listBox->selected = 1;
-    list->OnButtonPressed("OK");
-    Settle(2);
-    EXPECT_TRUE(std::filesystem::exists(folder.File("data/Map/island_2.xml")));
 }
 
 // A small island written by hand, with a member where the editor would

@@ -2800,11 +2800,10 @@ TEST_F(NewcomerFitTest, TextsANewcomerCouldNotReadReadByTheirFillWithOpenLetters
         {"the member window's Skills", screen("island_member_window"),
          ownedBy(static_cast<CInfoMainHumanScreen*>(nullptr))},
         {"the Tools window's title and names", screen("tools_all"), onScreen(static_cast<CToolsScreen*>(nullptr))},
-        {"the editor's save prompt after OK with no choice",
+        {"the editor's save list, its caption and files",
          [editorList](Stage& s) {
              editorList("save")(s);
              s.Settle();
-             if (auto* list = s.Last<CMapListScreen>()) list->OnButtonPressed(list->okButton->name);
          },
          onScreen(static_cast<CMapListScreen*>(nullptr))},
         {"the edge arrow's caption on its light plate",
@@ -3840,22 +3839,6 @@ TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheN
         MAGIC_PLACE_SPROUT, kNoWonHint,
         [&](Stage& s) { return select = s.Add(new CStartSproutScreen("terrain"), 47.0f); },
         [&] { return LevelMapLabels(select->labels, select->flowers); }, 10, "TEXT_SPROUT_NEXT_LEVEL", 70.0f);
-}
-
-// The bricks level map: a newcomer saw stones without a title or numbers,
-// unlike the other two maps.
-TEST_F(NewcomerFitTest, TheBricksLevelMapHasATitleAndANumberAtEachStoneWithTheNextMarked) {
-    CStartBrickScreen* select = nullptr;
-    CheckLevelMapCases(
-        {
-            {"a new player", 0, false},
-            {"after two levels", 2, false},
-            {"on the last level", 5, false},
-            {"every level won", 5, true},
-        },
-        MAGIC_PLACE_BRICK, HINT_LEVELS_COMPLETE_BRICKS,
-        [&](Stage& s) { return select = s.Add(new CStartBrickScreen, 47.0f); },
-        [&] { return LevelMapLabels(select->labels, select->icons); }, 6, "TEXT_BRICKS_NEXT_LEVEL", 80.0f);
 }
 
 // Placing a building: nothing on the screen said that the player was placing

@@ -301,3 +301,33 @@ TEST_F(BricksEndToEndTest, AnUnreadableLevelAndALevelWithoutAPair) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three levels won, from the mini-game menu: a press on level 2 moves the
+// crayon there and the first click on "PLAY" starts level 2; so again after
+// the level is left with "BACK".
+TEST_F(BricksEndToEndTest, AfterChoosingALevelTheFirstClickOnPlayStartsIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheMiniGameMenu());
+    Player()->GetLevelProgress(MAGIC_PLACE_BRICK)->level_cur = 3;
+    Click(miniGames->bricksButton);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(RunUntil([&] { return Select() != nullptr && !Find<CBricksScreen>(); }, 5.0f)) << ScreensNow();
+        CStartBrickScreen* select = Select();
+        ASSERT_TRUE(RunUntil([&] { return select->GetAbsoluteAlpha() == 1.0f; }, 3.0f));
+        Click(select->icons[1]);
+        Frames(10);
+        ASSERT_TRUE(select->icons[1]->marked);
+        EXPECT_FALSE(select->icons[3]->marked);
+        Click(select->playButton);
+        EXPECT_TRUE(select->closeWhenFaded) << "the first click";
+        CBricksScreen* game = Find<CBricksScreen>();
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->field->levelIndex, 1);
+        Frames(80);
+        Click(game->backButton);
+    }
+}
+
+}  // namespace

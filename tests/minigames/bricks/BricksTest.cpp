@@ -1,7 +1,9 @@
 #include "minigames/bricks/BricksTestSupport.h"
 
 #include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
+#include "minigames/bricks/CBonusBrickEntity.h"
 #include "minigames/bricks/CBrickMapIcon.h"
 #include "minigames/bricks/BricksLauncher.h"
 #include "minigames/bricks/SBrickUnit.h"
@@ -159,6 +161,33 @@ TEST_F(BricksTest, LastPairWinsAndRecordsProgressWithoutPayingOutsideAGame) {
     auto selects = Live<CStartBrickScreen>();
     ASSERT_EQ(selects.size(), 1u);
     EXPECT_EQ(selects[0]->parent, nullptr);
+}
+
+// From the mini-game menu a wood pair still floats its two "+1" texts (the
+// field shows what the pair is worth), but the won level pays nothing.
+TEST_F(BricksTest, AWoodPairFloatsItsTextsButOnlyAGameInProgressIsPaid) {
+    WriteLevels({kPairs});
+    CBricksScreen* screen = Open(0);
+    CBricksField* field = FieldOf(screen);
+    Seconds(1.1f);
+    std::vector<CBrickEntity*> bricks = field->bricks;
+    Click(bricks[0]);
+    Click(bricks[2]);
+    Seconds(0.8f);
+    int texts = 0;
+    for (CEntity* e : Manager()->entities)
+        if (auto* bonus = dynamic_cast<CBonusBrickEntity*>(e); bonus && !bonus->dead) texts += bonus->text == "+1 wood";
+    EXPECT_EQ(texts, 2);
+    EXPECT_EQ(field->winnings.Wood, 2);
+    Click(bricks[1]);
+    Click(bricks[3]);
+    Seconds(1.6f);
+    ASSERT_NE(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
+    EXPECT_EQ(GetGameData()->GetCurrentPlayer()->Cargo.Wood, 0);
+    Find<CWinMiniGameScreen>("WinScreen")->OnButtonPressed("OK");
+    Seconds(1.0f);
+    for (auto* s : Live<CStartBrickScreen>()) s->Kill();
+    Frame();
 }
 
 TEST_F(BricksTest, TheTopmostOfTwoOverlappingBricksTakesThePress) {
@@ -333,6 +362,58 @@ TEST_F(BricksTest, LevelSelectMarksTheNextLevelAndShowsWonPictures) {
         Seconds(1.0f);
         EXPECT_FALSE(GetResourceGroupCounter()->IsInUse(345));
     }
+}
+
+// The controls of the level select and of the game screen, without a play
+// root: place, hit size, order, tint and caption, and no hot key; the icons
+// stand where the level list puts them, in level order.
+TEST_F(BricksTest, ControlsOfTheSelectAndTheGameScreen) {
+    WriteLevels({kPairs, kPairs, kPairs});
+    auto* select = new CStartBrickScreen;
+    select->SetLayer(47.0f);
+    Manager()->Add(select);
+    Frame();
+    CBricksScreen* screen = Open(0);
+    const struct {
+        const char* what;
+        CMyButtonEntity* button;
+        float x, y, order;
+        DWORD tint;
+        const char* caption;
+    } buttons[] = {
+        {"PLAY", select->playButton, 70, 45, 100, 0xFFB0DE18, "PLAY"},
+        {"EXIT", select->backButton, 270, 45, 100, 0xFFFF7200, "EXIT"},
+        {"BACK", screen->backButton, 70, 45, 1, 0xFFB0DE18, "BACK"},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.what);
+        EXPECT_EQ(b.button->GetAbsoluteX(), b.x);
+        EXPECT_EQ(b.button->GetAbsoluteY(), b.y);
+        EXPECT_EQ(b.button->hitRect.x2 - b.button->hitRect.x1, 130.0f);
+        EXPECT_EQ(b.button->hitRect.y2 - b.button->hitRect.y1, 60.0f);
+        EXPECT_EQ(b.button->order, b.order);
+        EXPECT_EQ(b.button->colour, b.tint);
+        EXPECT_EQ(b.button->captionKey, b.caption);
+        EXPECT_TRUE(b.button->hotKeys.empty());
+    }
+    ASSERT_EQ(select->icons.size(), 3u);
+    for (size_t i = 0; i < select->icons.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(select->icons[i]->name, std::to_string(i + 1));
+        EXPECT_EQ(select->icons[i]->GetAbsoluteX(), 120.0f + 120.0f * static_cast<float>(i));
+        EXPECT_EQ(select->icons[i]->GetAbsoluteY(), 300.0f);
+        EXPECT_EQ(select->icons[i]->order, static_cast<float>(i + 1));
+    }
+    // Only the icons, the crayon and the buttons on the select: no title,
+    // number or plate.
+    for (CEntity* child : select->children)
+        EXPECT_TRUE(dynamic_cast<CBrickMapIcon*>(child) || dynamic_cast<CMyButtonEntity*>(child)) << child->name;
+    EXPECT_EQ(screen->GetAbsoluteLayer(), 12.0f);
+    EXPECT_EQ(screen->field->GetAbsoluteLayer(), 30.0f);
+    screen->OnButtonPressed("Back");
+    Seconds(1.0f);
+    for (auto* s : Live<CStartBrickScreen>()) s->Kill();
+    Frame();
 }
 
 TEST_F(BricksTest, EmptyListPlayDoesNothing) {

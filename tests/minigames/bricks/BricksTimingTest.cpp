@@ -7,6 +7,7 @@
 
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
+#include "framework/hge/hgeSprite.h"
 
 #include <algorithm>
 #include <cmath>
