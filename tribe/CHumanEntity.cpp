@@ -356,7 +356,10 @@ bool CHumanEntity::IsMouseOverBody() const {
 bool CHumanEntity::GetBodyRect(hgeRect& box) const {
     const CAnimEntity* a = body ? body->GetAnimation(body->state, body->facing) : nullptr;
     if (!a || !a->animation) return false;
-    a->animation->GetBoundingBox(GetAbsoluteX(), GetAbsoluteY(), &box);
+    // Mirrored as drawn: the right-hand facings flip the left-hand frames
+    // about their hot spot, which the work poses keep off the frame's middle.
+    const float flip = a->GetAbsoluteScaleX() < 0.0f ? -1.0f : 1.0f;
+    a->animation->GetBoundingBoxEx(GetAbsoluteX(), GetAbsoluteY(), 0.0f, flip, 1.0f, &box);
     return true;
 }
 

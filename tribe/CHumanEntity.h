@@ -128,8 +128,8 @@ public:
     void SetAnimationWithItem(int state, int mode, int item);
     // Draw order by the member's cell.
     void UpdateOrder();
-    // The box of the current body frame at the member's place, hot spot
-    // applied, without mirroring or scale (not its pixels).
+    // The box of the current body frame as drawn, mirrored for the
+    // right-hand facings, without scale (not its pixels).
     bool IsMouseOverBody() const;
     // That rectangle on the screen; false without a body frame.
     bool GetBodyRect(hgeRect& box) const;

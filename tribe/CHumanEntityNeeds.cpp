@@ -125,8 +125,10 @@ void CHumanEntity::ServeNeed(int need, float dt) {
 
 void CHumanEntity::GoEatForHunger() {
     ChooseWantedFood();
-    GoEat();
     const SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    // With no food at all in store a walk to it only keeps gatherers from
+    // their work, and a starving tribe never fills the store.
+    if (!player || player->Cargo.HasAny()) GoEat();
     if (player && !player->Cargo.HasType(wantEat)) {
         ShowIdea(GetNoEatIdea(), CHumanEntity::kIdeaSeconds);
         PlaySound("Alarm");

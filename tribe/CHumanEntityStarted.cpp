@@ -88,13 +88,11 @@ bool TakeSkins(Human& h) {
     return true;
 }
 
-// Only on the egg cell: a member bowing anywhere else never takes the egg.
+// The egg in the stable's nest, wherever the member bows.
 bool TakeNestEgg(Human& h) {
     CTerrainEntity* world = h.GetWorld();
     CNestEntity* nest = world && world->stable ? world->stable->GetNest() : nullptr;
     if (!nest || !nest->HasEgg()) return false;
-    const hgeVector at = nest->GetApproachCell();
-    if (at.x != h.cell.x || at.y != h.cell.y) return false;
     h.StructGather::Set(CURTSEY_EGGS, 20.0f);
     nest->TakeEgg();
     return true;

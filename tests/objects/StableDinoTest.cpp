@@ -259,7 +259,9 @@ protected:
     CStableEntity* stable = nullptr;
 };
 
-TEST_F(StablePickUpTest, SkinsAndTheEggAreTakenOnlyWhereTheyLie) {
+// Skins are taken where they lie; the nest's egg by a member bowing on any
+// cell where nothing else lies.
+TEST_F(StablePickUpTest, SkinsAreTakenWhereTheyLieAndTheNestEggWhereverTheMemberBows) {
     struct Case {
         const char* what;
         int state;
@@ -272,8 +274,8 @@ TEST_F(StablePickUpTest, SkinsAndTheEggAreTakenOnlyWhereTheyLie) {
         {"skins on the cell", CURTSEY_SKINS, hgeVector(60, 60), hgeVector(-1, -1), hgeVector(60, 60), CURTSEY_SKINS,
          5.0f},
         {"the egg on the egg cell", CURTSEY_EGGS, hgeVector(-1, -1), eggCell, eggCell, CURTSEY_EGGS, 20.0f},
-        {"next to the egg cell: nothing", CURTSEY_EGGS, hgeVector(-1, -1), eggCell, hgeVector(31, 26), NONE_STATE,
-         0.0f},
+        {"next to the egg cell: the nest's egg all the same", CURTSEY_EGGS, hgeVector(-1, -1), eggCell,
+         hgeVector(31, 26), CURTSEY_EGGS, 20.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
