@@ -44,12 +44,13 @@ CBuildScreen::CBuildScreen() : CScreenEntity("BuildScreen") {
     window->SetPosition(400.0f, 310.0f);
     window->SetOrder(-2.0f);
     AddToManager(window);
-    // Tall enough that the OK stands on the parchment, not on its foot rim.
+    // 1.18 high would put the OK's lower edge on the parchment's painted
+    // foot rim, which every dialog shares.
     MakeDialogPicture(window, 0.9f, 1.27f);
     okButton = MakeDialogButton(window, this, "Ok", 0xFFFFE40E, 0.0f, 200.0f, HGEK_ENTER);
-    okButton->hotKeys.push_back(HGEK_ESCAPE);
     okButton->SetCaption("OK");
-    okButton->captionScale = 0.9f;
+    okButton->captionOffsetY = 5.0f;
+    okButton->captionScale = 0.8f;
     okButton->SetOrder(5.0f);
     AddBuildButton(-130.0f, -110.0f, "HUT_1", 0.45f, "TEXT_BUILDING_HUT_1");
     AddBuildButton(130.0f, -110.0f, "HUT_DEPOT_EAT", 0.35f, "TEXT_BUILDING_HUT_FOOD_STOTAGE");
@@ -90,9 +91,6 @@ void CBuildScreen::Update(float dt) {
     SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
     CTerrainEntity* world = GetGameData()->GetTerrain();
     if (!player || !world || !player->IsBuildAllowed(SWING)) return;
-    // The swing stands only on a kindergarten's play cells: before one
-    // stands the hint would ask for what cannot be done.
-    if (world->CountObjectsOfType(KINDER_GARTEN) == 0) return;
     if (CHintGlobalScreen* hint = world->ShowFastHintWithPointer(
             HINT_FAST_BUILD_SWING, "TEXT_HINT_FAST_BUILD_SWING", hgeVector(0.0f, -45.0f), false,
             hgeVector(520.0f, 400.0f), hgeVector(0.0f, 50.0f), 0.0f))
@@ -110,7 +108,8 @@ void CBuildScreen::Render() {
     CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     if (!font) return;
     const char* title = LookupText(engine, "TEXT_BUILDING_SCREEN");
-    // Dark ink on the title's parchment plate.
+    // White letters would not stand out from the title's parchment plate,
+    // and dark ones need letters without a rim to stay open.
     font->SetColor(ScaleAlpha(kParchmentInk, a));
     font->scale = 1.2f;
     font->Render(x, y - 280.0f, HGETEXT_CENTER, title ? title : "");
@@ -147,15 +146,8 @@ void CBuildScreen::OnButtonPressed(const std::string& buttonName) {
     if (closeWhenFaded) return;
     PlayDialogSound(engine, "ButtonPress");
     if (buttonName == "Ok") {
-        // The menu's own swing hint has been read once OK is pressed: it
-        // goes with the menu, which must never hold the player.
-        CTerrainEntity* world = GetGameData()->GetTerrain();
-        CHintGlobalScreen* hint = world ? world->GetActiveHint() : nullptr;
-        if (hint && hint->hintId == HINT_FAST_BUILD_SWING && CHintGlobalScreen::OpenCount == 1)
-            world->CloseFastHint(HINT_FAST_BUILD_SWING);
-        else if (CHintGlobalScreen::OpenCount != 0)
-            return;
-        Close();
+        // While a hint panel is open the menu closes only by a building.
+        if (CHintGlobalScreen::OpenCount == 0) Close();
         return;
     }
     for (CButtonBuildEntity* button : buttons)

@@ -9,10 +9,8 @@
 #include "framework/entity/ResourceLookup.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
-#include "framework/gui/DialogParts.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
-#include "hud/tasks/CTaskManager.h"
 #include "world/DescriptionSprite.h"
 
 #include <string>
@@ -23,19 +21,8 @@ namespace {
 
 enum { kWood, kStones, kSkins };
 
-// The wood, stone and skin marks the plate's art paints right of its middle:
-// 20 px wide, their right edge 54 px from the middle, their middles on these
-// rows (px from the middle). Each cost stands level with its mark, just right
-// of it, as tall as the building's name.
-constexpr float kMarkRight = 54.0f;
-constexpr float kMarkRows[3] = {-54.0f, -27.0f, 0.0f};
-constexpr float kCostGap = 5.0f;
-// Letters without a rim (dark ink on the plate) need a larger scale for it.
-constexpr float kCostScale = 1.15f;
-// A locked slot: the lock raised, the words saying what opens it below.
-constexpr float kLockLift = 14.0f;
-constexpr float kLockedWordsY = 18.0f;
-constexpr float kLockedWordsScale = 0.75f;
+// The costs' font scale at scale 1: their x and rows scale with it.
+constexpr float kCostScale = 0.48f;
 
 // The finished building and its frame stage: the menu shows their costs together.
 int FrameStageOf(int type) {
@@ -114,25 +101,6 @@ int CButtonBuildEntity::GetTotalWood() const { return TotalCost(kWood); }
 int CButtonBuildEntity::GetTotalStones() const { return TotalCost(kStones); }
 int CButtonBuildEntity::GetTotalSkins() const { return TotalCost(kSkins); }
 
-void CButtonBuildEntity::RenderLockedWords(float px, float py, float alpha) {
-    // The name on the plate as an open slot has it, and under the lock the
-    // task whose end opens it.
-    if (CBitmapFont* caption = GetFontRegistry()->GetFont("Zombi_1"); caption && !captionKey.empty()) {
-        const char* text = LookupText(engine, captionKey);
-        caption->SetColor(ScaleAlpha(0xFFFFFFFF, alpha));
-        caption->Render(px, py + 35.0f, HGETEXT_CENTER, text ? text : "");
-    }
-    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
-    if (!font) return;
-    const int task = GetTaskManager()->TaskOpeningBuild(type);
-    std::string said = TextOrEmpty(engine, task > 0 ? "BUILD_LOCKED_AFTER_TASK" : "BUILD_LOCKED_LATER");
-    if (task > 0) said += " " + std::to_string(task);
-    font->SetColor(ScaleAlpha(kParchmentInk, alpha));
-    font->scale = kLockedWordsScale;
-    font->Render(px, py + kLockedWordsY, HGETEXT_CENTER, said.c_str());
-    font->scale = 1.0f;
-}
-
 void CButtonBuildEntity::Render() {
     const SAbsTransform t = GetAbsoluteTransform();
     const DWORD white = ScaleAlpha(0xFFFFFFFF, t.alpha);
@@ -141,35 +109,35 @@ void CButtonBuildEntity::Render() {
         background->SetColor(white, -1);
         background->RenderEx(t.x, t.y, 0.0f, s, s);
     }
-    if (lock) {
-        lock->SetColor(white, -1);
-        lock->Render(t.x, t.y - kLockLift);
-        RenderLockedWords(t.x, t.y, t.alpha);
+    if (!lock) {
+        if (icon) {
+            icon->SetColor(white, -1);
+            icon->RenderEx(t.x - 30.0f, t.y - 30.0f, 0.0f, iconScale * s, iconScale * s);
+        }
+        if (!captionKey.empty()) RenderWords(t.x, t.y, s, white);
         return;
     }
-    if (icon) {
-        icon->SetColor(white, -1);
-        icon->RenderEx(t.x - 30.0f, t.y - 30.0f, 0.0f, iconScale * s, iconScale * s);
-    }
-    if (captionKey.empty()) return;
+    lock->SetColor(white, -1);
+    lock->Render(t.x, t.y);
+}
+
+void CButtonBuildEntity::RenderWords(float px, float py, float s, DWORD white) {
     if (CBitmapFont* caption = GetFontRegistry()->GetFont("Zombi_1")) {
         const char* text = LookupText(engine, captionKey);
         caption->SetColor(white);
         caption->scale = s;
-        caption->Render(t.x, t.y + 35.0f, HGETEXT_CENTER, text ? text : "");
+        caption->Render(px, py + 35.0f, HGETEXT_CENTER, text ? text : "");
         caption->scale = 1.0f;
     }
-    if (CBitmapFont* digits = GetFontRegistry()->GetFont("DorivPlain")) {
-        const int costs[3] = {GetTotalWood(), GetTotalStones(), GetTotalSkins()};
-        digits->SetColor(ScaleAlpha(kParchmentInk, t.alpha));
-        digits->scale = kCostScale * s;
-        const hgeSprite* zero = digits->GetLetter('0');
-        const float half = zero ? zero->GetHeight() * digits->scale / 2.0f : 0.0f;
-        for (int k = 0; k < 3; ++k)
-            digits->Printf(t.x + (kMarkRight + kCostGap) * s, t.y + kMarkRows[k] * s - half, HGETEXT_LEFT, "%d",
-                           costs[k]);
-        digits->scale = 1.0f;
-    }
+    CBitmapFont* digits = GetFontRegistry()->GetFont("Doriv_0");
+    if (!digits) return;
+    const float u = kCostScale * s;
+    digits->SetColor(white);
+    digits->scale = u;
+    digits->Printf(px + u * 120.0f, py - u * 140.0f, HGETEXT_CENTER, "%d", GetTotalWood());
+    digits->Printf(px + u * 120.0f, py - u * 75.0f, HGETEXT_CENTER, "%d", GetTotalStones());
+    digits->Printf(px + u * 120.0f, py - u * 15.0f, HGETEXT_CENTER, "%d", GetTotalSkins());
+    digits->scale = 1.0f;
 }
 
 }  // namespace OrbinFramework

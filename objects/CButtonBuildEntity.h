@@ -42,7 +42,8 @@ public:
 
 private:
     int TotalCost(int which) const;
-    void RenderLockedWords(float px, float py, float alpha);
+    // The name and the three costs of an open slot at scale s.
+    void RenderWords(float px, float py, float s, DWORD white);
     int type = -1;
 };
 

@@ -5,6 +5,7 @@
 #include "app/ObjectType.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
+#include "framework/engine/CHtmlLog.h"
 #include "framework/entity/AddToManager.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CEntityManager.h"
@@ -263,9 +264,11 @@ void CDinoEntity::RunOrder(float dt) {
                 SetDirection(GetDirection(cell, order->target));
                 SetActivity(FEED_GROUND, 0);
                 order->started = true;
+                GetHtmlLog()->Warning("Create command GO_IN_DECOY_STATE");
             } else if (net->FindDinoPath(cell, order->cell, path)) {
                 walk();
             } else {
+                GetHtmlLog()->Warning("CreateCommandExploreIsland(40, 40);");
                 CreateCommandExploreIsland(40, 40);
             }
             break;

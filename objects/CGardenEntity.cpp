@@ -11,6 +11,7 @@
 #include "framework/hge/hgeResourceManager.h"
 
 #include <cmath>
+#include <climits>
 #include <tinyxml.h>
 
 namespace OrbinFramework {
@@ -70,12 +71,6 @@ void CGardenEntity::Render() {
     sprite = own;
 }
 
-bool CGardenEntity::IsMouseOver() {
-    if (IsRipe() && ripe->animation && HitTestSprite(ripe->animation)) return true;
-    hgeSprite* drawn = StagePicture();
-    return drawn && HitTestSprite(drawn);
-}
-
 bool CGardenEntity::Save(TiXmlElement* element) {
     if (!CObject::Save(element)) return false;
     auto* garden = new TiXmlElement("garden");
@@ -90,7 +85,8 @@ bool CGardenEntity::Load(const TiXmlElement* element) {
     const TiXmlElement* garden = element ? element->FirstChildElement("garden") : nullptr;
     if (!garden) return true;
     int state = stage;
-    if (ReadAmount(garden, "state", 0, static_cast<int>(kRipe), state)) SetStage(static_cast<unsigned>(state));
+    // Any stage past ripe, a negative one too, is ripe.
+    if (ReadAmount(garden, "state", INT_MIN, INT_MAX, state)) SetStage(static_cast<unsigned>(state));
     // A time past the stage advances it on the next update.
     float time = 0.0f;
     if (ReadAmount(garden, "time", 0.0f, kMaxSavedSeconds, time) && growthTimer) growthTimer->SetTime(time);

@@ -23,8 +23,6 @@ public:
     CGardenEntity(SObjectDescription* d, float objectOrder, const hgeVector& position);
 
     void Render() override;
-    // The picture of the stage as drawn, so the ripe maize answers clicks.
-    bool IsMouseOver() override;
     // Shoots, half-grown maize, or the own picture (soil; under the ripe animation).
     hgeSprite* StagePicture() const;
     bool Save(TiXmlElement* element) override;

@@ -6,6 +6,7 @@
 #include "app/SPlayerProfile.h"
 #include "app/ToolType.h"
 #include "framework/engine/CEngine.h"
+#include "framework/engine/CHtmlLog.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CTimer.h"
@@ -83,12 +84,14 @@ void CLassoEntity::OnTimer(int timerId, int eventId) {
     if (timerId != kTimerId || eventId != kSendEvent) return;
     CStableEntity* stable = Stable();
     if (!bait || !world || world->dinosaurs.empty() || !stable || stable->IsHumanInside()) return;
+    GetHtmlLog()->Warning("FIND DINO");
     for (CDinoEntity* dino : world->dinosaurs)
         if (dino && dino->HasCommand(GO_IN_DECOY_STATE)) return;
     HGE* hge = engine ? engine->hge : nullptr;
     const int count = static_cast<int>(world->dinosaurs.size());
     const int pick = hge ? hge->Random_Int(0, count - 1) : 0;
     const hgeVector decoyCell = GetDecoyCell();
+    GetHtmlLog()->Warning("AddCommandDecoy");
     world->dinosaurs[pick]->AddCommandDecoy(decoyCell);
     world->SetCellType(decoyCell, HUMAN);
 }

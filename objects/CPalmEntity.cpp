@@ -199,7 +199,8 @@ bool CPalmEntity::Load(const TiXmlElement* element) {
     if (!CObject::Load(element)) return false;
     if (!element || !IsFruitPalm(fruitKind)) return true;
     float load = fruitLoad;
-    if (ReadAmount(element, "cargo", 0.0f, kFullLoad, load))
+    // A negative load starts the regrowth; a load has no upper bound.
+    if (ReadAmount(element, "cargo", -float(kMaxSavedCount), float(kMaxSavedCount), load))
         SetFruitLoad(load);
     else
         LogIslandNote("Palm at " + FloatToString(cell.x) + ", " + FloatToString(cell.y) +

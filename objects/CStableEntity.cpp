@@ -28,10 +28,9 @@ const hgeVector kBarrierAt(-267.0f, 302.0f);
 const hgeVector kDecoyAt(-280.0f, 290.0f);
 const hgeVector kNestAt(-200.0f, 100.0f);
 
-// A child's order adds to the stable's: the rows its foot stands below the
-// anchor, a tenth a row as for the members, puts it over the pen's floor and
-// level with a member beside it.
-float OrderBelowAnchor(const hgeVector& at) { return at.y / CTerrainEntity::kCellSize / 10.0f; }
+// The decoy's and the nest's order: the stable's less this (a child's order
+// adds to its parent's, as for the bar).
+constexpr float kPartOrderBelow = 1.5f;
 
 }  // namespace
 
@@ -49,14 +48,14 @@ CStableEntity::CStableEntity(SObjectDescription* objectDescription, float object
 
     decoy = new CLassoEntity;
     decoy->AttachTo(this);
-    decoy->SetOrder(OrderBelowAnchor(kDecoyAt));
+    decoy->SetOrder(objectOrder - kPartOrderBelow);
     decoy->SetPosition(kDecoyAt.x, kDecoyAt.y);
     decoy->SetCell(anchor);
     AddToManager(engine, decoy);
 
     nest = new CNestEntity;
     nest->AttachTo(this);
-    nest->SetOrder(OrderBelowAnchor(kNestAt));
+    nest->SetOrder(objectOrder - kPartOrderBelow);
     nest->SetPosition(kNestAt.x, kNestAt.y);
     nest->SetCell(anchor);
     AddToManager(engine, nest);
@@ -134,9 +133,8 @@ void CStableEntity::Update(float dt) {
         if (barrierOpen && angle == 0.0f) StartSwing(0.0f, kOpenAngle);
         else if (!barrierOpen && angle == kOpenAngle) StartSwing(kOpenAngle, 0.0f);
     }
-    // A drawing aid for whoever places the bar; the arrows also scroll the island.
-    HGE* hge = engine ? engine->hge : nullptr;
-    if (hge && hge->Ini_GetInt("DEBUG", "DebugInfo", 0) != 0) {
+    // The arrows also scroll the island; the bar's order is not saved.
+    if (HGE* hge = engine ? engine->hge : nullptr) {
         if (hge->Input_KeyDown(HGEK_UP)) barrier->SetOrder(barrier->order + 0.1f);
         if (hge->Input_KeyDown(HGEK_DOWN)) barrier->SetOrder(barrier->order - 0.1f);
     }

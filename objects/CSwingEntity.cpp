@@ -132,9 +132,8 @@ void CSwingEntity::Update(float dt) {
     CObject::Update(dt);
     if (!world) return;
     if (GetAbsoluteAlpha() == 1.0f && world->IsHintPending(HINT_FAST_SELECT_SWING)) {
-        // 4 px below the middle: the arrow's point reaches the swing's top.
         if (CHintGlobalScreen* panel = world->ShowFastHint(HINT_FAST_SELECT_SWING, "TEXT_HINT_FAST_SELECT_SWING",
-                                                           hgeVector(0, -35), false, cell * 20.0f, hgeVector(0, 4))) {
+                                                           hgeVector(0, -35), false, cell * 20.0f, hgeVector(0, 0))) {
             panel->anchor = this;
             return;
         }
@@ -142,9 +141,8 @@ void CSwingEntity::Update(float dt) {
     CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
     if (selected && world->IsHintPending(HINT_FAST_DELETE_SWING) && screen && screen->destroyButton) {
         const hgeVector at(screen->destroyButton->GetAbsoluteX(), screen->destroyButton->GetAbsoluteY());
-        // A long arrow: from the panel over the button its point reaches it.
         world->ShowFastHintWithPointer(HINT_FAST_DELETE_SWING, "TEXT_HINT_FAST_DELETE_SWING", hgeVector(0, -45),
-                                       true, at, hgeVector(0, 64), 0.0f);
+                                       true, at, hgeVector(0, 50), 0.0f);
     }
 }
 

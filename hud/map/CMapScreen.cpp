@@ -204,7 +204,7 @@ void CMapScreen::Update(float dt) {
     // A press that closes a click-to-continue panel is the panel's, not the
     // map's; while a panel waits for one, the outline does not follow the
     // cursor either, or a click on the panel seems to move it.
-    const bool takesClicks = !HasStage() && CanAcceptInput() && !CHintGlobalScreen::AnyTakesPress();
+    const bool takesClicks = !HasStage() && CanAcceptInput() && !CHintGlobalScreen::AnyUnderMouse();
     if (LeftButtonWentDown(engine) && takesClicks && mx >= kMapLeft && mx < kMapClickRight && my >= kMapTop &&
         my < kMapClickBottom)
         MoveViewTo(mx, my);

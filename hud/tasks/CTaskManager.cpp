@@ -45,21 +45,6 @@ bool CTaskManager::LoadTask(int n) {
     return true;
 }
 
-int CTaskManager::TaskOpeningBuild(int type) const {
-    for (size_t n = 0; n < taskPaths.size(); ++n) {
-        TiXmlDocument doc;
-        if (!LoadXmlDocument(taskPaths[n], doc)) continue;
-        const TiXmlElement* root = doc.FirstChildElement("task");
-        const TiXmlElement* victory = root ? root->FirstChildElement("victory") : nullptr;
-        if (!victory) continue;
-        std::vector<STaskCommand> commands;
-        CTask::ReadCommands(victory->FirstChildElement(), commands);
-        for (const STaskCommand& c : commands)
-            if (c.command == "OPEN_BUILD" && c.cell == type) return static_cast<int>(n) + 1;
-    }
-    return 0;
-}
-
 CTask* CTaskManager::MakeTask(const std::string& type) {
     if (type == "collection") return new CCollectionTask;
     if (type == "build") return new CBuildTask;

@@ -34,9 +34,6 @@ public:
     // (false) or victory (true) window; false without one.
     bool ShowTaskWindow(bool victory);
     void DeleteCurrentTask();
-    // The number (from 1) of the first task whose victory lets the player
-    // build the type; 0 when no task file does.
-    int TaskOpeningBuild(int type) const;
 
     unsigned GetTaskCount() const { return static_cast<unsigned>(taskPaths.size()); }
 

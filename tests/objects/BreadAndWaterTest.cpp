@@ -122,6 +122,16 @@ TEST_F(BreadAndWaterTest, FieldStagesCapAtRipeAndGrowEveryTwoMinutes) {
         EXPECT_EQ(field->growthTimer != nullptr, c.timer);
         EXPECT_EQ(field->ripe->IsHidden(), c.stage != 3);
     }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("loaded ") + c.what);
+        field->SetStage(1);
+        TiXmlElement loaded("object");
+        auto* garden = new TiXmlElement("garden");
+        garden->SetAttribute("state", c.value);
+        loaded.LinkEndChild(garden);
+        ASSERT_TRUE(field->Load(&loaded));
+        EXPECT_EQ(field->stage, c.stage);
+    }
     // Loaded at stage 1 with 100 s gone: stage 2 after 20 s, ripe 120 s later.
     TiXmlElement e("object");
     auto* g = new TiXmlElement("garden");

@@ -5,10 +5,13 @@
 #include "app/HintId.h"
 #include "app/SObjectDescription.h"
 #include "app/SPlayerProfile.h"
+#include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/CWindowEntity.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CBuildScreen.h"
 #include "objects/CButtonBuildEntity.h"
+#include "objects/CSwingEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "world/CMouseBuildHut.h"
 #include "world/CMouseBuildObject.h"
@@ -36,12 +39,6 @@ protected:
         screen->OnButtonPressed("Build");
         Run(1.0f);
         return Find<CBuildScreen>();
-    }
-    // A finished kindergarten on the island, where a swing may stand.
-    void AddKindergarten() {
-        Describe(32, KINDER_GARTEN, {"XX", "XX"});
-        ASSERT_NE(world->CreateObject(32, hgeVector(30.0f, 30.0f), false), nullptr);
-        ASSERT_EQ(world->CountObjectsOfType(KINDER_GARTEN), 1);
     }
     CButtonBuildEntity* Button(CBuildScreen* menu, const std::string& name) {
         for (CButtonBuildEntity* b : menu->buttons)
@@ -82,8 +79,23 @@ TEST_F(BuildMenuTest, OpensOverTheIslandWithItsFourButtons) {
         EXPECT_NE(b->icon, nullptr);
         EXPECT_FALSE(b->IsLocked());
     }
-    EXPECT_FLOAT_EQ(menu->okButton->y, 200.0f);
-    EXPECT_EQ(menu->okButton->hotKeys, std::vector<int>({HGEK_ENTER, HGEK_ESCAPE}));
+    CMyButtonEntity* ok = menu->okButton;
+    EXPECT_FLOAT_EQ(ok->x, 0.0f);
+    EXPECT_FLOAT_EQ(ok->y, 200.0f);
+    EXPECT_FLOAT_EQ(ok->hitRect.x2 - ok->hitRect.x1, 130.0f);
+    EXPECT_FLOAT_EQ(ok->hitRect.y2 - ok->hitRect.y1, 60.0f);
+    EXPECT_EQ(ok->captionKey, "OK");
+    EXPECT_FLOAT_EQ(ok->captionOffsetX, 0.0f);
+    EXPECT_FLOAT_EQ(ok->captionOffsetY, 5.0f);
+    EXPECT_FLOAT_EQ(ok->captionScale, 0.8f);
+    EXPECT_FLOAT_EQ(ok->order, 5.0f);
+    EXPECT_EQ(ok->hotKeys, std::vector<int>({HGEK_ENTER}));
+    const CSpriteEntity* background = nullptr;
+    for (CEntity* child : menu->window->children)
+        if (auto* sprite = dynamic_cast<CSpriteEntity*>(child); sprite && sprite->order == -0.1f) background = sprite;
+    ASSERT_NE(background, nullptr);
+    EXPECT_FLOAT_EQ(background->GetScaleX(), 0.9f);
+    EXPECT_FLOAT_EQ(background->GetScaleY(), 1.27f);
 }
 
 TEST_F(BuildMenuTest, ATypeWithoutDescriptionHasNoPictureAndCostsNothing) {
@@ -190,7 +202,6 @@ TEST_F(BuildMenuTest, OkAndEnterCloseOnlyWithoutAHintPanel) {
 }
 
 TEST_F(BuildMenuTest, SwingHintOpensAboveTheMenuAtFullAlphaAndTheSwingPressClosesIt) {
-    AddKindergarten();
     Player()->use_hint = true;
     world->pendingHints.push_back(HINT_FAST_BUILD_SWING);
     screen->OnButtonPressed("Build");
@@ -208,29 +219,19 @@ TEST_F(BuildMenuTest, SwingHintOpensAboveTheMenuAtFullAlphaAndTheSwingPressClose
     EXPECT_EQ(world->GetActiveHint(), nullptr);
 }
 
-// The swing stands only in a kindergarten: its hint waits for one, and
-// stays pending meanwhile.
-TEST_F(BuildMenuTest, TheSwingHintWaitsForAKindergarten) {
+TEST_F(BuildMenuTest, TheSwingHintNeedsOnlyTheSwingAllowed) {
     Player()->use_hint = true;
     world->pendingHints.push_back(HINT_FAST_BUILD_SWING);
+    ASSERT_EQ(world->CountObjectsOfType(KINDER_GARTEN), 0);
     CBuildScreen* menu = Open();
     ASSERT_NE(menu, nullptr);
-    Run(1.0f);
-    EXPECT_EQ(world->GetActiveHint(), nullptr);
-    EXPECT_EQ(CHintGlobalScreen::OpenCount, 0);
-    EXPECT_TRUE(world->IsHintPending(HINT_FAST_BUILD_SWING));
-    Frame(400, 300, {{HGEK_ENTER, true}});
-    Frame(400, 300, {{HGEK_ENTER, false}});
-    Run(1.0f);
-    AddKindergarten();
-    Open();
     ASSERT_NE(world->GetActiveHint(), nullptr);
     EXPECT_EQ(world->GetActiveHint()->hintId, HINT_FAST_BUILD_SWING);
 }
 
-// The swing hint asks for no click of its own; OK, Enter or Escape close it
-// with the menu, so the player is never held in the menu.
-TEST_F(BuildMenuTest, OkEnterAndEscapeCloseTheMenuWithItsSwingHint) {
+// While the swing hint is open, OK and Enter do nothing and Escape is no key
+// of the menu: only a building closes it.
+TEST_F(BuildMenuTest, WithTheSwingHintOpenOnlyABuildingClosesTheMenu) {
     const struct {
         const char* what;
         std::function<void(CBuildScreen*)> press;
@@ -248,20 +249,45 @@ TEST_F(BuildMenuTest, OkEnterAndEscapeCloseTheMenuWithItsSwingHint) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        AddKindergarten();
         Player()->use_hint = true;
         world->pendingHints.push_back(HINT_FAST_BUILD_SWING);
         CBuildScreen* menu = Open();
         ASSERT_NE(menu, nullptr);
         ASSERT_NE(world->GetActiveHint(), nullptr);
         c.press(menu);
-        EXPECT_TRUE(menu->closeWhenFaded);
         Run(1.0f);
-        EXPECT_EQ(Count<CBuildScreen>(), 0);
-        EXPECT_EQ(CHintGlobalScreen::OpenCount, 0);
+        EXPECT_FALSE(menu->closeWhenFaded);
+        EXPECT_EQ(Find<CBuildScreen>(), menu);
+        ASSERT_NE(world->GetActiveHint(), nullptr);
+        EXPECT_EQ(world->GetActiveHint()->hintId, HINT_FAST_BUILD_SWING);
+        Button(menu, "SWING")->OnLeftButton(true);
+        EXPECT_TRUE(menu->closeWhenFaded);
         EXPECT_EQ(world->GetActiveHint(), nullptr);
-        EXPECT_EQ(world->buildCursor, nullptr);
     }
+}
+
+// The swing's own hints: the select hint at the swing, closed by selecting
+// it; then the delete hint over the destroy button, its pointer at (0, 50).
+TEST_F(BuildMenuTest, TheSwingPointsAtItselfThenAtTheDestroyButton) {
+    Player()->use_hint = true;
+    world->pendingHints = {HINT_FAST_SELECT_SWING, HINT_FAST_DELETE_SWING};
+    auto* swing = dynamic_cast<CSwingEntity*>(world->CreateObject(49, hgeVector(20.0f, 15.0f), false));
+    ASSERT_NE(swing, nullptr);
+    Run(3.0f);
+    CHintGlobalScreen* select = world->GetActiveHint();
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->hintId, HINT_FAST_SELECT_SWING);
+    EXPECT_EQ(select->anchor, swing);
+    swing->SetSelected(true);
+    screen->OpenObjectPanel(swing);
+    Run(2.0f);
+    ASSERT_NE(screen->destroyButton, nullptr);
+    auto* remove = Find<CHintGlobalScreen>();
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->hintId, HINT_FAST_DELETE_SWING);
+    ASSERT_NE(remove->pointer, nullptr);
+    EXPECT_FLOAT_EQ(remove->pointer->x, 0.0f);
+    EXPECT_FLOAT_EQ(remove->pointer->y, 50.0f);
 }
 
 TEST_F(BuildMenuTest, AStoneReleaseRunsOnAcrossTheMenu) {

@@ -1,6 +1,7 @@
 #include "ObjectsTestSupport.h"
 
 #include "app/ObjectType.h"
+#include "app/PlayerFileNumbers.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/entity/CTimer.h"
 #include "framework/hge/hgeAnimation.h"
@@ -153,7 +154,8 @@ TEST_F(PalmTest, FruitPalmsSaveAndLoadTheirLoadAndRegrowth) {
         {"no cargo keeps the full load", PALM_1_COCO, nullptr, nullptr, 30, -1},
         {"gathered out without a regrowth time regrows", PALM_1_BANAN, "0", nullptr, 0, 0},
         {"an unreadable load keeps the full load", PALM_1_BANAN, "lots", nullptr, 30, -1},
-        {"a load past the full one is the full one", PALM_1_BANAN, "1e308", nullptr, 30, -1},
+        {"a load past the full one is kept", PALM_1_BANAN, "45", nullptr, 45, -1},
+        {"a huge load is read as the largest count", PALM_1_BANAN, "1e308", nullptr, float(kMaxSavedCount), -1},
         {"a bare palm reads neither key", PALM_1_EMPTY, "5", "10", 30, -1},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include "framework/entity/CParticleEntity.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CTMovEffector.h"
+#include "world/CTerrainScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CGoldPterodactylEntity.h"
 #include "objects/CNestPterodactlyEntity.h"
@@ -26,7 +27,9 @@ protected:
     std::string ExtraResources() const override {
         return "Animation \"PterodactylAnimFly\" { texture = \"sheet\" rect = 16, 0, 8, 8 frames = 2 fps = 10 "
                "mode = FORWARD,LOOP }\n"
-               "Sprite \"PterodactylPart\" { texture = \"sheet\" rect = 16, 0, 8, 8 }\n";
+               "Sprite \"PterodactylPart\" { texture = \"sheet\" rect = 16, 0, 8, 8 }\n"
+               // The task button's plate, in the screen's top left corner.
+               "Sprite \"BgTaskBttn\" { texture = \"sheet\" rect = 0, 0, 32, 16 }\n";
     }
 
     void SetUp() override {
@@ -212,6 +215,22 @@ TEST_F(PterodactylTest, AClickTakesTheGoldWhichPaysThreeWhenItArrives) {
         EXPECT_EQ(Player()->experience, before + 3);
         EXPECT_EQ(Find<CGoldPterodactylEntity>(), nullptr);
     }
+}
+
+// A press on the island screen's task button opens the task list; the gold
+// of a nest drawn under the button stays.
+TEST_F(PterodactylTest, APressOnTheTaskButtonOverTheNestLeavesTheGold) {
+    Player()->use_hint = false;
+    CNestPterodactlyEntity* nest = Nest(0, 0);
+    nest->PutGold(false);
+    Run(0.1f);
+    const float mx = nest->GetAbsoluteX() - 2 + 20, my = nest->GetAbsoluteY() - 3 + 8;
+    engine->mouseX = mx;
+    engine->mouseY = my;
+    ASSERT_TRUE(screen->IsMouseOverTaskButton());
+    ClickNest(nest);
+    EXPECT_TRUE(nest->HasGold());
+    EXPECT_EQ(Find<CGoldPterodactylEntity>(), nullptr);
 }
 
 TEST_F(PterodactylTest, TheFlightCurvesToTheScoreAndStopsShortAtItsLastKey) {

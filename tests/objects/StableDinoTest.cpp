@@ -22,6 +22,8 @@
 #include "world/SCommand.h"
 #include "support/ScratchFolder.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 #include <tinyxml.h>
@@ -204,7 +206,7 @@ TEST_F(StableDinoTest, ABaitedDecoyLuresADinoThatShutsTheGateLaysAndLeaves) {
     // Below the gate, outside the pen.
     CDinoEntity* dino = world->AddDinosaur(hgeVector(28, 40), 1);
     stable->GetLasso()->PutBait();
-    // The player's log holds no steps of the dinosaur's walk.
+    // The lure writes its warning rows to the game log.
     ScratchFolder folder;
     const std::string keptLog = GetHtmlLog()->GetFileName();
     GetHtmlLog()->SetFileName(folder.File("Log.html"));
@@ -223,7 +225,12 @@ TEST_F(StableDinoTest, ABaitedDecoyLuresADinoThatShutsTheGateLaysAndLeaves) {
     EXPECT_TRUE(stable->IsBarrierOpen()) << "opened after laying";
     EXPECT_EQ(dino->GetCell(), stable->GetNest()->GetApproachCell());
     EXPECT_TRUE(dino->HasCommand(WALK_STATE)) << "walks away";
-    EXPECT_EQ(folder.Read("Log.html").find("Warning:"), std::string::npos);
+    const std::string log = folder.Read("Log.html");
+    for (const char* row : {"FIND DINO", "AddCommandDecoy", "Create command GO_IN_DECOY_STATE"}) {
+        SCOPED_TRACE(row);
+        EXPECT_NE(log.find(row), std::string::npos);
+    }
+    EXPECT_EQ(log.find("CreateCommandExploreIsland"), std::string::npos) << "the way to the decoy was open";
     GetHtmlLog()->SetFileName(keptLog);
 }
 
@@ -365,6 +372,29 @@ TEST(StableTexts, TheStableAndTheEggTaskLeadANewcomerToTheDecoy) {
         ASSERT_NE(text, nullptr);
         for (const char* word : c.words) EXPECT_NE(std::string(text).find(word), std::string::npos) << word;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A dinosaur shut in by its meal that finds no way to the nest opens the
+// gate as it wanders off: with the gate left shut no member and no other
+// dinosaur could reach the decoy again, and the eggs' task would never end.
+TEST_F(StableDinoTest, ADinoShutInWithNoWayToTheNestOpensTheGate) {
+    CStableEntity* stable = MakeStable();
+    const hgeVector egg = stable->GetNest()->GetApproachCell();
+    CDinoEntity* dino = world->AddDinosaur(hgeVector(28, 33), 1);
+    stable->SetBarrier(false);
+    // A ring of rock round the dinosaur.
+    for (int dx = -3; dx <= 3; ++dx)
+        for (int dy = -3; dy <= 3; ++dy)
+            if (std::max(std::abs(dx), std::abs(dy)) >= 2)
+                world->SetCellType(hgeVector(28.0f + float(dx), 33.0f + float(dy)), IMPASSABILITY);
+    dino->AddCommand(SCommand(0, LAY_EGG_STATE, egg));
+    Run(0.2f, 0.05f);
+    EXPECT_FALSE(dino->HasCommand(LAY_EGG_STATE));
+    EXPECT_TRUE(stable->IsBarrierOpen());
 }
 
 }  // namespace

@@ -101,11 +101,11 @@ void BuildPlate(cairo_t* cr, const ArtEntry&, double w, double h) {
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     const double cx = w / 2, cy = h / 2;
-    // The button writes each cost just right of its mark, as tall as the
-    // building's name: the rows keep those numbers 16 px inside the plate.
+    // The button centres each cost 57.6 px right of the middle, the digits'
+    // middles near these rows: each mark stands just left of its number.
     const char* marks[] = {"wood", "stones", "skins"};
-    const double rows[] = {-54, -27, 0};
-    for (int k = 0; k < 3; ++k) symbols::Draw(cr, marks[k], cx + 44, cy + rows[k], 20);
+    const double rows[] = {-56, -25, 4};
+    for (int k = 0; k < 3; ++k) symbols::Draw(cr, marks[k], cx + 32, cy + rows[k], 18);
     // The caption's strip: the button draws its name about 58 px below the
     // plate's centre.
     RoundRect(cr, 14, cy + 58 - 13, w - 28, 26, 10);
