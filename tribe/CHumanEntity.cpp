@@ -103,7 +103,6 @@ void CHumanEntity::SetCellType(const hgeVector& at, int type, bool onlyIfHuman) 
 void CHumanEntity::Update(float dt) {
     RecordTrail(dt);
     UpdateWalk();
-    if (GetDrawnCell() != orderCell) UpdateOrder();
     ExecuteCommand(dt);
     UpdateWork(dt);
     UpdateStartedCommand(dt);
@@ -335,16 +334,9 @@ void CHumanEntity::SetAnimationWithItem(int state, int mode, int item) {
     UpdateOrder();
 }
 
-hgeVector CHumanEntity::GetDrawnCell() const {
-    if (!mover || !mover->active) return cell;
-    const hgeVector target = GetCellScreenPosition();
-    return hgeVector(cell.x + std::round((x - target.x) / CTerrainEntity::kCellSize), cell.y + std::round((y - target.y) / CTerrainEntity::kCellSize));
-}
-
 void CHumanEntity::UpdateOrder() {
-    orderCell = GetDrawnCell();
     // Single precision on purpose: the draw-order keys are floats.
-    const float base = orderCell.y / 10.0f + orderCell.x * 0.0001f;
+    const float base = cell.y / 10.0f + cell.x * 0.0001f;
     const float d = kOrderStep;
     const bool fishing = activity == FISH_STATE;
     if (marker) marker->SetOrder(base - 0.0001f);

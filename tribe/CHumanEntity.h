@@ -126,14 +126,10 @@ public:
     void SetAnimation(int state, int mode);
     // As SetAnimation, but the basket shows the item; the stroll timer stays.
     void SetAnimationWithItem(int state, int mode, int item);
-    // Draw order by the cell the feet are drawn in (GetDrawnCell).
+    // Draw order by the member's cell.
     void UpdateOrder();
-    // The cell the feet are drawn in: gliding to its next cell, the member
-    // stays in the one it left until it is halfway, so it passes in front of
-    // a building only once it stands below the building's base line.
-    hgeVector GetDrawnCell() const;
-    // The rectangle of the current body frame as drawn, mirrored for the
-    // right-hand facings (not its pixels).
+    // The box of the current body frame as drawn, mirrored for the
+    // right-hand facings, without scale (not its pixels).
     bool IsMouseOverBody() const;
     // That rectangle on the screen; false without a body frame.
     bool GetBodyRect(hgeRect& box) const;
@@ -156,8 +152,7 @@ public:
     // a refused one stays with the caller.
     bool GiveCommand(std::unique_ptr<SCommand>& order);
     // The test of player orders: illness, needs, then age. A refusal shows
-    // its own bubble (and the question sound for the age rules) and, for the
-    // selected member, says why on the status line.
+    // its own bubble (and the question sound for the age rules).
     bool CanObey(const SCommand& order);
     // A notice on the island's status line while the member is selected;
     // nothing otherwise or without the bar.
@@ -208,10 +203,8 @@ public:
     void PlaySound(const std::string& soundName);
     // "IdeasQuestion" and the sound "Question": the order cannot be done.
     void ShowQuestion();
-    // The bubble of a refused order, held its time against idle strolls.
+    // The bubble of a refused order, for the usual idea time.
     void ShowRefusal(const std::string& key);
-    // The status line's words for a need's refusal bubble.
-    void SayWhyNeedsRefuse(const std::string& idea);
     // Counts every bubble shown, so a caller can tell whether one came.
     int ideasShown = 0;
     // Drops every order and partner, then queues a walk to a reachable
@@ -239,8 +232,6 @@ public:
     CBodyBacketEntity* basket = nullptr;
     // Child; glides the picture to the next cell.
     CTMovEffector* mover = nullptr;
-    // The drawn cell the draw order was last taken from.
-    hgeVector orderCell;
     // Target first; the next step is the last cell; count 0: not walking.
     SPathBuffer path;
     // The island's navigation grid; not owned.

@@ -71,8 +71,7 @@ void CHumanEntity::ServeNeed(int need, float dt) {
                 } else {
                     food.AddByType(food.PickAvailableType(), -kEatRate * dt);
                     SetHunger(hunger + kOtherFoodRefill * dt);
-                    const std::string noFood = GetNoEatIdea();
-                    if (!idea && !noFood.empty()) ShowIdea(noFood, CHumanEntity::kIdeaSeconds);
+                    if (!idea) ShowIdea(GetNoEatIdea(), CHumanEntity::kIdeaSeconds);
                 }
                 if (hunger == kFull) {
                     wantEat = WANT_EAT_NONE;
@@ -80,8 +79,7 @@ void CHumanEntity::ServeNeed(int need, float dt) {
                 }
                 return;
             }
-            const std::string noFood = GetNoEatIdea();
-            if (!noFood.empty()) ShowIdea(noFood, CHumanEntity::kIdeaSeconds);
+            ShowIdea(GetNoEatIdea(), CHumanEntity::kIdeaSeconds);
             PlaySound("Alarm");
             SetAnimation(CURTSEY_UP, HGEANIM_REV);
             if (hunger > kFull / 2.0f) ChooseWantedFood();
@@ -129,11 +127,10 @@ void CHumanEntity::GoEatForHunger() {
     ChooseWantedFood();
     const SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
     // With no food at all in store a walk to it only keeps gatherers from
-    // their work: the member says so where it stands.
+    // their work, and a starving tribe never fills the store.
     if (!player || player->Cargo.HasAny()) GoEat();
     if (player && !player->Cargo.HasType(wantEat)) {
-        const std::string noFood = GetNoEatIdea();
-        if (!noFood.empty()) ShowIdea(noFood, CHumanEntity::kIdeaSeconds);
+        ShowIdea(GetNoEatIdea(), CHumanEntity::kIdeaSeconds);
         PlaySound("Alarm");
     }
 }
@@ -169,8 +166,7 @@ bool CHumanEntity::GoEat(const hgeVector* target) {
     }
     auto order = std::make_unique<SCommand>(0, EAT_STATE, point);
     if (GiveCommand(order)) {
-        const std::string wish = GetWantEatIdea();
-        if (!wish.empty()) ShowIdea(wish, CHumanEntity::kIdeaSeconds);
+        ShowIdea(GetWantEatIdea(), CHumanEntity::kIdeaSeconds);
         return true;
     }
     ShowQuestion();

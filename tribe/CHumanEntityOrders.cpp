@@ -53,42 +53,24 @@ bool CHumanEntity::CanObey(const SCommand& order) {
         if (OneOf(s, {WALK_STATE, EAT_HEALTH_GRASS, EAT_LONGEVITY_GRASS, CURTSEY_GRASS, CURTSEY_TOOLS,
                       TAKE_GATHER_STATE, INTERCOURSE_STATE}))
             return true;
-        ShowRefusal(IsShaman() ? "IdeasIllShaman" : "IdeasIll");
-        SayOnStatusLine("TEXT_ILL_NO_WORK");
+        ShowIdea(IsShaman() ? "IdeasIllShaman" : "IdeasIll", kIdeaSeconds);
         return false;
     }
     std::string reason;
     if (!CheckCommand(order, reason)) {
-        if (reason.empty())
-            ShowQuestion();
-        else
-            ShowRefusal(reason);
-        SayWhyNeedsRefuse(reason);
+        if (!reason.empty()) ShowIdea(reason, kIdeaSeconds);
         return false;
     }
     if (age < kChildAge) {
         if (OneOf(s, {WALK_STATE, WALK_KINDERGARTEN_STATE, SUCK_DUMMY, CHILD_THINK, SWING_STATE})) return true;
         ShowQuestion();
-        SayOnStatusLine("TEXT_CHILD_NO_WORK");
         return false;
     }
     if (age > kChildAge && age <= kAdultAge && OneOf(s, {CHOP_STATE, QUARRY_STONE, BUILD_STATE})) {
         ShowQuestion();
-        SayOnStatusLine("TEXT_YOUTH_NO_WORK");
         return false;
     }
     return true;
-}
-
-void CHumanEntity::SayWhyNeedsRefuse(const std::string& idea) {
-    if (idea == "IdeasWantEat")
-        SayOnStatusLine("TEXT_HUNGRY_NO_WORK");
-    else if (idea == "IdeasDrink")
-        SayOnStatusLine("TEXT_THIRSTY_NO_WORK");
-    else if (idea == "SmileIntercourse")
-        SayOnStatusLine("TEXT_LONELY_NO_WORK");
-    else if (idea == "IdeasSleep")
-        SayOnStatusLine("TEXT_TIRED_NO_WORK");
 }
 
 void CHumanEntity::SayOnStatusLine(const char* key) {
@@ -122,14 +104,11 @@ void CHumanEntity::PlaySound(const std::string& soundName) {
 }
 
 void CHumanEntity::ShowQuestion() {
-    ShowRefusal("IdeasQuestion");
+    ShowIdea("IdeasQuestion", kIdeaSeconds);
     PlaySound("Question");
 }
 
-void CHumanEntity::ShowRefusal(const std::string& key) {
-    ShowIdea(key, CHumanEntity::kIdeaSeconds);
-    idea->refusal = true;
-}
+void CHumanEntity::ShowRefusal(const std::string& key) { ShowIdea(key, kIdeaSeconds); }
 
 void CHumanEntity::StartWalking(SCommand& order) {
     order.started = true;
@@ -159,8 +138,7 @@ bool CHumanEntity::WalkRandomly(int w, int h) {
         if (!net->IsReachable(cell, target)) continue;
         auto walk = std::make_unique<SCommand>(1, WALK_STATE, target);
         GiveCommand(walk);
-        // The refused order's answer stays readable.
-        if (!idea || !idea->refusal) ShowIdea("IdeasWalk", CHumanEntity::kIdeaSeconds);
+        ShowIdea("IdeasWalk", kIdeaSeconds);
         return true;
     }
     return false;

@@ -88,13 +88,11 @@ bool TakeSkins(Human& h) {
     return true;
 }
 
-// Only on the egg cell: a member bowing anywhere else never takes the egg.
+// The egg in the stable's nest, wherever the member bows.
 bool TakeNestEgg(Human& h) {
     CTerrainEntity* world = h.GetWorld();
     CNestEntity* nest = world && world->stable ? world->stable->GetNest() : nullptr;
     if (!nest || !nest->HasEgg()) return false;
-    const hgeVector at = nest->GetApproachCell();
-    if (at.x != h.cell.x || at.y != h.cell.y) return false;
     h.StructGather::Set(CURTSEY_EGGS, 20.0f);
     nest->TakeEgg();
     return true;
@@ -133,15 +131,6 @@ bool TakeTool(Human& h) {
 
 // ---- The chains ----------------------------------------------------------
 
-// What a stalled builder waits for, as the status line says it; by the idea
-// of the missing material.
-const char* WaitingForText(const std::string& missingIdea) {
-    if (missingIdea == "IdeasNoStones") return "BUILD_WAITS_FOR_STONES";
-    if (missingIdea == "IdeasNoSkines") return "BUILD_WAITS_FOR_SKINS";
-    if (missingIdea == "IdeasNoJewel") return "BUILD_WAITS_FOR_GEMS";
-    return "BUILD_WAITS_FOR_WOOD";
-}
-
 // One builder's step on the site; the site's next stage owns the same
 // cells, so the builder goes on with it.
 void BuildOn(Human& h, SCommand& r, float dt) {
@@ -150,12 +139,9 @@ void BuildOn(Human& h, SCommand& r, float dt) {
         StraightenUp(h);
         return;
     }
-    // Only the tutorial's hut waits while a hint stands, so its lesson ends
-    // before the hut does. No other build waits: a hint that waits for its
-    // own action (the water tower's) stood for minutes and froze them all.
-    const int type = site->GetType();
-    const bool lesson = CHintGlobalScreen::OpenCount != 0 && (type == HUT_SHAMAN_BASIS_1 || type == HUT_SHAMAN_BASIS_2);
-    const float work = lesson ? 0.0f : static_cast<float>(h.GetBuilderLevel() + 1) * dt * kBuildRate;
+    // No work is done while a tutorial hint stands.
+    const float work =
+        CHintGlobalScreen::OpenCount != 0 ? 0.0f : static_cast<float>(h.GetBuilderLevel() + 1) * dt * kBuildRate;
     std::string missing;
     site->BuildStep(work, missing);
     if (missing.empty()) return;
@@ -165,10 +151,7 @@ void BuildOn(Human& h, SCommand& r, float dt) {
         auto again = std::make_unique<SCommand>(0, BUILD_STATE, r.target);
         again->retries = r.retries;
         again->countdown = kBuildRetrySeconds;
-        again->waitingFor = WaitingForText(missing);
-        // The retry takes the failed order's place; kept behind it, the
-        // failed order would start the retries afresh once they ran out.
-        h.commands.pop_front();
+        // Given in front: the failed order waits behind the retry.
         h.GiveCommand(again);
     }
     h.PlaySound("Alarm");

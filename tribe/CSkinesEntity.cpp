@@ -18,25 +18,6 @@
 
 namespace OrbinFramework {
 
-namespace {
-
-// Across the skin's middle row: its head, middle and tail, in pixels from
-// its cell's middle.
-constexpr float kSkinReach[] = {-14.0f, 0.0f, 14.0f};
-
-// A picture standing over the place would hide the skin and take the clicks
-// aimed at it: skins lie behind every object.
-bool UnderAPicture(CTerrainEntity& world, const hgeVector& at) {
-    const float x = world.GetAbsoluteX() + (at.x + 0.5f) * CTerrainEntity::kCellSize;
-    const float y = world.GetAbsoluteY() + (at.y + 0.5f) * CTerrainEntity::kCellSize;
-    for (CObject* object : world.objects)
-        for (float dx : kSkinReach)
-            if (object->HitTestSpriteAt(object->sprite, x + dx, y)) return true;
-    return false;
-}
-
-}  // namespace
-
 CSkinesEntity::CSkinesEntity() {
     SetLayer(10.0f);
     SetSprite("SkinsMap");
@@ -75,7 +56,6 @@ void CSkinesEntity::MoveToRandomCell() {
         const hgeVector at{float(x), float(y)};
         if (world->IsPointOnScreen(at * 20.0f)) continue;
         if (stable && stable->IsInside(at)) continue;
-        if (UnderAPicture(*world, at)) continue;
         if (!world->net->IsReachable(at, shaman->GetCell())) continue;
         SetCell(at);
         return;

@@ -573,10 +573,6 @@ void GatherBananForDecoy(Human& h, SCommand& r) {
         h.ShowRefusal("IdeasNoEatBanan");
         h.PlaySound("Alarm");
         h.FinishCommand();
-        // The bubble alone does not say how many bananas it takes.
-        CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
-        if (screen && screen->panel && screen->panel->statusLine)
-            screen->panel->statusLine->ShowNotice("TEXT_DECOY_NEEDS_BANANAS");
         return;
     }
     if (Near(h, r)) {

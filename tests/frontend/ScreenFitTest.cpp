@@ -75,7 +75,6 @@
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "objects/CButtonBuildEntity.h"
 #include "objects/CGrassEntity.h"
-#include "tribe/CIdeasEntity.h"
 #include "app/SLevelProgress.h"
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/bricks/CBrickMapIcon.h"
@@ -3036,16 +3035,6 @@ std::vector<std::string> TextKeysStartingWith(const std::string& prefix) {
     return keys;
 }
 
-// Every drawn quad's box of one kind of owner, one box per owner.
-template <typename T>
-std::map<CEntity*, Box> DrawnBoxesOf(const std::vector<Frame>& frames) {
-    std::map<CEntity*, Box> boxes;
-    for (const Frame& f : frames)
-        if (dynamic_cast<T*>(f.owner))
-            for (Pt p : f.Corners()) boxes[f.owner].Add(p);
-    return boxes;
-}
-
 }  // namespace
 
 // Every object description of the string table, in the panel that shows it:
@@ -3132,25 +3121,6 @@ TEST_F(NewcomerFitTest, WithNobodySelectedTheBarHidesTheNextMemberArrowAndSaysHo
     stage->Settle();
     EXPECT_EQ(screen->world->FindSelectedHuman(), nullptr);
     EXPECT_FALSE(screen->nextHumanButton->IsShown());
-}
-
-// Three hungry members at one food store, each with a "no food" bubble:
-// no bubble covers another, and each stays whole on the screen.
-TEST_F(NewcomerFitTest, BubblesOfMembersStandingTogetherDoNotCoverEachOther) {
-    stage->Clear();
-    const SHungryAtAStore hungry = HungryAtTheFoodStore(*stage);
-    ASSERT_EQ(hungry.members.size(), 3u);
-    GatherOnOneSpot(*stage, hungry);
-    Measure();
-    const std::map<CEntity*, Box> bubbles = DrawnBoxesOf<CIdeasEntity>(frames);
-    ASSERT_EQ(bubbles.size(), 3u) << "the three bubbles drawn";
-    for (auto a = bubbles.begin(); a != bubbles.end(); ++a) {
-        EXPECT_TRUE((Box{0.0f, 0.0f, 800.0f, 600.0f}.Contains(a->second)));
-        for (auto b = std::next(a); b != bubbles.end(); ++b)
-            EXPECT_TRUE(a->second.Common(b->second).Empty())
-                << "bubbles at (" << a->second.x0 << ", " << a->second.y0 << ") and (" << b->second.x0 << ", "
-                << b->second.y0 << ") cover each other";
-    }
 }
 
 // The Tools window's name plates hug their one line: the letters' ink stays

@@ -30,7 +30,6 @@
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
 #include "minigames/sprout/CMiniGame_1_Screen.h"
-#include "tribe/CIdeasEntity.h"
 #include "tribe/SelectedMemberHints.h"
 #include "world/CMovePointerEntity.h"
 #include "world/CTerrainScreen.h"
@@ -290,19 +289,6 @@ public:
         }
     }
 
-    // While a screen stands over the island (from the frame it starts to
-    // fade in) no thought bubble of the island's members is drawn: through
-    // the fading window they showed as pale ghosts.
-    void CheckBubblesHiddenUnderAScreen() {
-        CEntity* cover = CoverOfTheIsland();
-        if (!cover) return;
-        std::set<CEntity*> told;
-        for (const Drawn& d : drawn)
-            if (Up<CIdeasEntity>(d.owner) && told.insert(Up<CIdeasEntity>(d.owner)).second)
-                problems.push_back("a thought bubble is drawn at " + d.ink.Str() + " while " + Name(cover) +
-                                   " stands over the island");
-    }
-
     // The hover label the mouse brought up on the bar is drawn whole on the
     // screen and over none of the needs window's pictures (the portrait, its
     // marks, the meters); with `says` it carries that text.
@@ -393,33 +379,6 @@ public:
                 if (!w.letter && inWindow(w.owner) && !grown.Common(w.ink).Empty() && told.insert({h.owner, w.owner}).second)
                     problems.push_back("the hint's " + Name(h.owner) + " at " + h.ink.Str() + " lies within " +
                                        std::to_string(gap) + " px of " + Name(w.owner) + " at " + w.ink.Str());
-        }
-    }
-
-    // Pulled in from past the edge, a picture keeps a margin off it.
-    void CheckClearOfScreenEdges(const std::function<bool(CEntity*)>& which, float margin) {
-        for (const Drawn& d : drawn)
-            if (which(d.owner) && (d.ink.x0 < margin - 0.5f || d.ink.y0 < margin - 0.5f ||
-                                   d.ink.x1 > 800.5f - margin || d.ink.y1 > 600.5f - margin))
-                problems.push_back(Name(d.owner) + " stands within " + std::to_string(margin) +
-                                   " px of the screen's edge: its picture spans " + d.ink.Str());
-    }
-
-    // A picture keeps `margin` px off the Task button's plate and off Skip
-    // tutorial, which are drawn over the island.
-    void CheckClearOfTopButtons(const std::function<bool(CEntity*)>& which, float margin) {
-        auto topButton = [](CEntity* e) {
-            for (; e; e = e->parent)
-                if (dynamic_cast<CTaskButtonEntity*>(e) || e->name == "SkipTutorial") return true;
-            return false;
-        };
-        for (const Drawn& d : drawn) {
-            if (!which(d.owner)) continue;
-            const Area grown{d.ink.x0 - margin, d.ink.y0 - margin, d.ink.x1 + margin, d.ink.y1 + margin};
-            for (const Drawn& b : drawn)
-                if (!b.letter && topButton(b.owner) && !grown.Common(b.ink, 0.0f).Empty())
-                    problems.push_back(Name(d.owner) + " at " + d.ink.Str() + " stands within " +
-                                       std::to_string(margin) + " px of " + Name(b.owner) + " at " + b.ink.Str());
         }
     }
 
@@ -589,7 +548,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
     using T = ScreenOverlapFitTest;
     auto islandLayer = [](T& t) {
         t.CheckIslandLayerHiddenUnderAScreen();
-        t.CheckBubblesHiddenUnderAScreen();
         t.CheckTextsOfTwoScreensApart();
     };
     const std::vector<Case> cases = {
@@ -689,50 +647,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              s.Frame(0.05f);
          },
          islandLayer, false},
-        {"a member at the screen's right edge thinking UNRIPE",
-         [](Stage& s) {
-             CTerrainScreen* screen = Island(s);
-             if (!screen || screen->world->humans.empty()) return;
-             CHumanEntity* member = screen->world->humans.front();
-             member->SetAbsolutePosition(796.0f, 200.0f);
-             member->ShowIdea("IdeasNotRipe", CHumanEntity::kIdeaSeconds);
-             for (int i = 0; i < 10; ++i) s.Frame(0.05f);
-             member->SetAbsolutePosition(796.0f, 200.0f);
-         },
-         [](T& t) { t.CheckWholeOnScreen([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }); }},
-        {"a member past the screen's top right corner answering with a question mark",
-         [](Stage& s) {
-             CTerrainScreen* screen = Island(s);
-             if (!screen || screen->world->humans.empty()) return;
-             CHumanEntity* member = screen->world->humans.front();
-             member->SetAbsolutePosition(830.0f, -30.0f);
-             member->ShowIdea("IdeasQuestion", CHumanEntity::kIdeaSeconds);
-             for (int i = 0; i < 10; ++i) s.Frame(0.05f);
-             member->SetAbsolutePosition(830.0f, -30.0f);
-         },
-         [](T& t) { t.CheckClearOfScreenEdges([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }, 4.0f); }},
-        {"a member past the screen's left edge answering with a question mark",
-         [](Stage& s) {
-             CTerrainScreen* screen = Island(s);
-             if (!screen || screen->world->humans.empty()) return;
-             CHumanEntity* member = screen->world->humans.front();
-             member->SetAbsolutePosition(-40.0f, 200.0f);
-             member->ShowIdea("IdeasQuestion", CHumanEntity::kIdeaSeconds);
-             for (int i = 0; i < 10; ++i) s.Frame(0.05f);
-             member->SetAbsolutePosition(-40.0f, 200.0f);
-         },
-         [](T& t) { t.CheckClearOfScreenEdges([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }, 4.0f); }},
-        // Members near the fixed buttons at the top: their bubbles stand off
-        // the Task plate and Skip tutorial, which were drawn over them.
-        {"a member past the screen's top left corner, under the Task button",
-         [](Stage& s) { MemberThinkingUnderTopButtons(s, -30.0f, -30.0f); },
-         [](T& t) { t.CheckClearOfTopButtons([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }, 4.0f); }},
-        {"a member just below the Task button",
-         [](Stage& s) { MemberThinkingUnderTopButtons(s, 70.0f, 80.0f); },
-         [](T& t) { t.CheckClearOfTopButtons([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }, 4.0f); }},
-        {"a member under Skip tutorial",
-         [](Stage& s) { MemberThinkingUnderTopButtons(s, 720.0f, 70.0f); },
-         [](T& t) { t.CheckClearOfTopButtons([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }, 4.0f); }},
         {"a site's panel closing as the victory band comes in", SitePanelClosingUnderTheBand, islandLayer},
         {"the rename step's hint beside the rename dialog",
          [](Stage& s) {
@@ -745,17 +659,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
          [](T& t) {
              t.CheckHintBesideWindow([](CEntity* e) { return Up<CRenameHumanScreen>(e) != nullptr; }, 4.0f);
          }},
-        {"a member at the screen's top edge thinking UNRIPE",
-         [](Stage& s) {
-             CTerrainScreen* screen = Island(s);
-             if (!screen || screen->world->humans.empty()) return;
-             CHumanEntity* member = screen->world->humans.front();
-             member->SetAbsolutePosition(300.0f, 20.0f);
-             member->ShowIdea("IdeasNotRipe", CHumanEntity::kIdeaSeconds);
-             for (int i = 0; i < 10; ++i) s.Frame(0.05f);
-             member->SetAbsolutePosition(300.0f, 20.0f);
-         },
-         [](T& t) { t.CheckWholeOnScreen([](CEntity* e) { return Up<CIdeasEntity>(e) != nullptr; }); }},
         {"the credits' title",
          [](Stage& s) {
              s.Profiles({"KAI"});

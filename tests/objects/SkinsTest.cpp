@@ -20,7 +20,6 @@ namespace {
 class SkinsTest : public IslandGameTest {
 protected:
     void SetUp() override {
-        folder.Write("cover.tga", TinyTga(200, 200));
         IslandGameTest::SetUp();
         objects_test::DescribeStable();
         Prepare();
@@ -43,12 +42,6 @@ protected:
     }
 
     static bool OffScreen(const hgeVector& c) { return c.x >= 40 || c.y >= 30; }
-
-    // "Cover": an opaque picture 10 x 10 cells from its anchor's top-left corner.
-    std::string ExtraResources() const override {
-        return "Texture \"cover\" { filename = \"" + folder.File("cover.tga") +
-               "\" }\nSprite \"Cover\" { texture = \"cover\" rect = 0, 0, 200, 200 }\n";
-    }
 
     CHumanEntity* shaman = nullptr;
 };
@@ -74,15 +67,6 @@ TEST_F(SkinsTest, MovesOnlyToAFreeHiddenReachablePlaceOutsideThePenElseParks) {
          },
          false},
         {"hidden land only in the right half", [this] { WallOffScreen([](int i, int) { return i >= 40; }); }, true},
-        {"hidden land only under pictures",
-         [this] {
-             // The right half open, every cell of it under a building's picture.
-             WallOffScreen([](int i, int) { return i >= 40; });
-             Describe(900, HUT_1, {"X"}, "Cover");
-             for (int i = 40; i < 80; i += 10)
-                 for (int j = 0; j < 60; j += 10) ASSERT_NE(world->CreateObject(900, hgeVector(i, j), false), nullptr);
-         },
-         false},
         {"hidden land only inside the pen",
          [this] {
              // Anchor (70, 35): the pen runs x 53..65, y 38..49; the gate is open.

@@ -10,8 +10,6 @@
 #include "framework/entity/CTMovEffector.h"
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeResourceManager.h"
-#include "hud/CStatusHumanEntity.h"
-#include "hud/panel/CPanelScreen.h"
 #include "objects/CDinoEntity.h"
 #include "objects/CLassoEntity.h"
 #include "objects/CNestEntity.h"
@@ -268,7 +266,9 @@ protected:
     CStableEntity* stable = nullptr;
 };
 
-TEST_F(StablePickUpTest, SkinsAndTheEggAreTakenOnlyWhereTheyLie) {
+// Skins are taken where they lie; the nest's egg by a member bowing on any
+// cell where nothing else lies.
+TEST_F(StablePickUpTest, SkinsAreTakenWhereTheyLieAndTheNestEggWhereverTheMemberBows) {
     struct Case {
         const char* what;
         int state;
@@ -281,8 +281,8 @@ TEST_F(StablePickUpTest, SkinsAndTheEggAreTakenOnlyWhereTheyLie) {
         {"skins on the cell", CURTSEY_SKINS, hgeVector(60, 60), hgeVector(-1, -1), hgeVector(60, 60), CURTSEY_SKINS,
          5.0f},
         {"the egg on the egg cell", CURTSEY_EGGS, hgeVector(-1, -1), eggCell, eggCell, CURTSEY_EGGS, 20.0f},
-        {"next to the egg cell: nothing", CURTSEY_EGGS, hgeVector(-1, -1), eggCell, hgeVector(31, 26), NONE_STATE,
-         0.0f},
+        {"next to the egg cell: the nest's egg all the same", CURTSEY_EGGS, hgeVector(-1, -1), eggCell,
+         hgeVector(31, 26), CURTSEY_EGGS, 20.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -312,9 +312,8 @@ TEST_F(StablePickUpTest, SkinsAndTheEggAreTakenOnlyWhereTheyLie) {
     }
 }
 
-// Too few bananas: the member says so over its head for its full time, even
-// if it strolls off, and the status line says how many it takes.
-TEST_F(StablePickUpTest, TheDecoyWithTooFewBananasIsRefusedInWords) {
+// Too few bananas: the member says so over its head and the order ends.
+TEST_F(StablePickUpTest, TheDecoyWithTooFewBananasIsRefusedWithTheIdea) {
     Player()->Cargo.Banans = 19;
     ASSERT_NE(world->CreateObject(kFoodDepot, hgeVector(20, 44), false), nullptr);
     CHumanEntity* h = Member(hgeVector(22, 46));
@@ -322,13 +321,6 @@ TEST_F(StablePickUpTest, TheDecoyWithTooFewBananasIsRefusedInWords) {
     Run(0.2f, 0.05f);
     EXPECT_TRUE(h->commands.empty());
     ASSERT_NE(h->idea, nullptr);
-    EXPECT_EQ(h->idea->key, "IdeasNoEatBanan");
-    ASSERT_TRUE(screen->panel && screen->panel->statusLine);
-    EXPECT_EQ(screen->panel->statusLine->noticeKey, "TEXT_DECOY_NEEDS_BANANAS");
-    EXPECT_TRUE(screen->panel->statusLine->IsNoticeShown());
-    ASSERT_TRUE(h->WalkRandomly(10, 10));
-    Run(2.5f, 0.05f);
-    ASSERT_NE(h->idea, nullptr) << "shown for about 3 s";
     EXPECT_EQ(h->idea->key, "IdeasNoEatBanan");
     EXPECT_FLOAT_EQ(Player()->Cargo.Banans, 19.0f);
 }

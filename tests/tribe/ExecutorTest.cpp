@@ -113,40 +113,6 @@ TEST_F(ExecutorWalkTest, AWalkBlockedOnTheWayIsPlannedAgainAndArrives) {
     EXPECT_EQ(h->cell, hgeVector(12, 6));
 }
 
-// A member walking down past the side of a shed (a depot's 5 x 4 footprint,
-// base line at its anchor row 6) is drawn under the shed, roof included,
-// while its feet are drawn beside the shed's back, and over it only once
-// they are below the base line: the order follows where the feet are drawn,
-// not the cell the step heads for.
-TEST_F(ExecutorWalkTest, AMemberPassingABuildingsSideIsDrawnBehindItUntilItsFeetReachTheFront) {
-    Describe(kStoneId, SHIPYARD_BASIS_1, {"TTTG", "TTTG", "TTXG", "TTTG", "TTTG"});
-    CObject* shed = Place(kStoneId, 8, 6);
-    ASSERT_NE(shed, nullptr);
-    CHumanEntity* h = Human(11, 2);
-    auto order = Order(1, WALK_STATE, hgeVector(11, 10));
-    ASSERT_TRUE(h->GiveCommand(order));
-    int behind = 0, before = 0;
-    for (int frames = 0; frames < 2000 && !h->commands.empty(); ++frames) {
-        Frames(1, kStep);
-        // The feet stand 50 px below the member's point (its shadow's place).
-        const float feetRow = std::round((h->y + 50.0f - 10.0f) / 20.0f);
-        float layer = 0, memberOrder = 0, shedOrder = 0;
-        h->body->GetAbsoluteLayerOrder(layer, memberOrder);
-        shed->GetAbsoluteLayerOrder(layer, shedOrder);
-        SCOPED_TRACE("feet drawn in row " + std::to_string(feetRow) + ", cell row " + std::to_string(h->cell.y));
-        if (feetRow < 6) {
-            ++behind;
-            EXPECT_LT(memberOrder, shedOrder);
-        } else if (feetRow > 6) {
-            ++before;
-            EXPECT_GT(memberOrder, shedOrder);
-        }
-    }
-    EXPECT_EQ(h->cell, hgeVector(11, 10));
-    EXPECT_GT(behind, 0);
-    EXPECT_GT(before, 0);
-}
-
 TEST_F(ExecutorWalkTest, WithNoFreeCellAroundAStuckWalkerDropsItsOrders) {
     CHumanEntity* h = Human(5, 5);
     for (int i = 4; i <= 6; ++i)

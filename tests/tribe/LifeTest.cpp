@@ -92,8 +92,14 @@ TEST_F(LifeTest, ADeathRunsItsCourseUnderTheNoticeThenANewCoupleComes) {
     seeker->GiveCommand(love);
     for (int n = 0; n < 8; ++n) Human(1 + n, 12);  // ten members in all
     dying->SetSelected(true);
+    world->SetViewPosition(hgeVector(-1000, -700));
     dying->StartDying();
     ASSERT_TRUE(dying->IsDying());
+    // The view centres on the dying member.
+    const hgeVector view(world->x, world->y);
+    EXPECT_NE(view, hgeVector(-1000, -700));
+    world->CenterViewOn(dying->cell * CTerrainEntity::kCellSize);
+    EXPECT_EQ(hgeVector(world->x, world->y), view);
     EXPECT_FALSE(dying->selected);
     EXPECT_EQ(dying->activity, DEATH);
     EXPECT_NE(Type(5, 5), HUMAN);

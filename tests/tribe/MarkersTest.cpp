@@ -150,34 +150,42 @@ TEST_F(MarkersTest, ABubbleStartsItsTimeWhenFullyShownAndItsOwnerClosesItAtZero)
     ASSERT_EQ(DrawnQuads().size(), 2u);
 }
 
-// A bubble whose icon carries a word is drawn larger, so the word reads, and
-// grows upwards: its foot stays where a plain bubble's foot is.
-TEST_F(MarkersTest, ABubbleWithAWordIsDrawnLargerAboveTheHead) {
-    auto box = [this](const char* key) {
+// A bubble is drawn at its own absolute place and scale, wherever that is:
+// past the screen's edge it is cut off there, and a word on the icon does
+// not make it larger.
+TEST_F(MarkersTest, ABubbleIsDrawnAtItsAbsolutePlaceAndScale) {
+    const struct {
+        const char* what;
+        const char* key;
+        float x, y;  // the member's place on the screen
+        float scale;
+    } cases[] = {
+        {"a plain icon", "IdeasWalk", 300, 300, 1.0f},
+        {"an icon with a word", "IdeasNotRipe", 300, 300, 1.0f},
+        {"past the right edge", "IdeasWalk", 796, 200, 1.0f},
+        {"past the top left corner", "IdeasWalk", -30, -30, 1.0f},
+        {"a member drawn at half size", "IdeasWalk", 400, 300, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         CHumanEntity* h = Human(10, 10);
-        h->ShowIdea(key, 3);
+        h->ShowIdea(c.key, 3);
+        h->SetAbsolutePosition(c.x, c.y);
+        h->SetScale(c.scale);
         h->idea->SetAlpha(1.0f);
         hge_test::ClearDraws();
         h->idea->Render();
         const auto quads = DrawnQuads();
-        EXPECT_EQ(quads.size(), 2u) << key;
-        float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
-        if (!quads.empty())
-            for (const hgeVertex& v : quads.front().v) {
-                top = std::min(top, v.y);
-                bottom = std::max(bottom, v.y);
-                left = std::min(left, v.x);
-                right = std::max(right, v.x);
-            }
+        ASSERT_EQ(quads.size(), 2u) << "the background, then the icon";
+        const hgeQuad& back = quads.front();
+        // The 48 x 48 background centred on its hot spot, 70 px above the member.
+        EXPECT_NEAR(back.v[0].x, c.x - 24 * c.scale, 0.5f);
+        EXPECT_NEAR(back.v[2].x, c.x + 24 * c.scale, 0.5f);
+        EXPECT_NEAR(back.v[0].y, c.y + (-70 - 24) * c.scale, 0.5f);
+        EXPECT_NEAR(back.v[2].y, c.y + (-70 + 24) * c.scale, 0.5f);
         world->RemoveHuman(h->GetId());
         SetType(10, 10, NONE);
-        return std::array<float, 3>{right - left, bottom - top, bottom};
-    };
-    const auto plain = box("IdeasWalk");
-    const auto word = box("IdeasNotRipe");
-    EXPECT_NEAR(word[0], plain[0] * CIdeasEntity::kWordBubbleScale, 0.5f);
-    EXPECT_NEAR(word[1], plain[1] * CIdeasEntity::kWordBubbleScale, 0.5f);
-    EXPECT_NEAR(word[2], plain[2], 0.5f) << "the foot of the bubble";
+    }
 }
 
 TEST_F(MarkersTest, AHeartStaysInvisibleUntilItsDelayAndTheLoveEndsAfterTheLastKeys) {

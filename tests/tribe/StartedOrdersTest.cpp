@@ -6,8 +6,6 @@
 #include "app/HintId.h"
 #include "app/SBuildState.h"
 #include "app/ToolType.h"
-#include "framework/engine/CStringManager.h"
-#include "hud/CStatusHumanEntity.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CGrassEntity.h"
 #include "tribe/CProgressBuildEntity.h"
@@ -27,9 +25,10 @@ class BuildChainTest : public WorkTest {
 protected:
     void SetUp() override {
         WorkTest::SetUp();
-        Describe(kSite, HUT_1_BASIS_1, {"TX", "TG"});
-        Describe(kSecondStage, HUT_1_BASIS_2, {"TX", "TG"});
-        Describe(kHut, HUT_1, {"TX", "TG"});
+        // Two work cells: a retry claims the one its old order does not.
+        Describe(kSite, HUT_1_BASIS_1, {"TX", "GG"});
+        Describe(kSecondStage, HUT_1_BASIS_2, {"TX", "GG"});
+        Describe(kHut, HUT_1, {"TX", "GG"});
         // Each stage takes 2 wood and a short while of a beginner's work.
         for (int id : {kSecondStage, kHut}) {
             SObjectDescription* d = GetGameData()->GetObjectDescriptionById(id);
@@ -86,10 +85,9 @@ TEST_F(BuildChainTest, TheSiteShowsItsBarWhileSomeoneBuildsAndHidesItWhenTheWork
     EXPECT_EQ(site->progressBar->alpha, 0.0f);
 }
 
-TEST_F(BuildChainTest, AHintOpenOrWaitingHoldsNoBuildBackButTheTutorialsHut) {
-    // The water tower's hint waits for its own site for as long as the
-    // player likes; no build elsewhere may wait with it. The tutorial's hut
-    // alone waits while a panel stands, so its lesson ends first.
+// While a tutorial hint panel stands, every builder keeps working without
+// progress; a hint only waiting to be shown holds nothing back.
+TEST_F(BuildChainTest, AnOpenHintPanelHoldsEveryBuildBack) {
     Describe(kShamanSite, HUT_SHAMAN_BASIS_2, {"TX", "TG"});
     Describe(kShamanHut, HUT_SHAMAN, {"TX", "TG"});
     SObjectDescription* hut = GetGameData()->GetObjectDescriptionById(kShamanHut);
@@ -102,7 +100,7 @@ TEST_F(BuildChainTest, AHintOpenOrWaitingHoldsNoBuildBackButTheTutorialsHut) {
     } cases[] = {
         {"no hint", kSite, false, false, false},
         {"the water tower's hint waiting", kSite, true, false, false},
-        {"its panel open", kSite, true, true, false},
+        {"a hut under an open panel", kSite, true, true, true},
         {"the tutorial's hut under an open panel", kShamanSite, true, true, true},
     };
     int baseFrames = -1;
@@ -173,10 +171,12 @@ TEST_F(BuildChainTest, AMissingMaterialStopsTheBuilderWhoTriesAgainFifteenSecond
             EXPECT_EQ(h->commands.front()->retries, c.retries);
             EXPECT_FLOAT_EQ(h->commands.front()->countdown, 15.0f);
             EXPECT_FALSE(h->commands.front()->started);
-            // The failed order does not stay behind to start the retries afresh.
-            int builds = 0;
-            for (const auto& o : h->commands) builds += o->state == BUILD_STATE;
-            EXPECT_EQ(builds, 1);
+            // The failed order waits behind it, to be evaluated afresh.
+            ASSERT_EQ(h->commands.size(), 2u);
+            const SCommand& old = **std::next(h->commands.begin());
+            EXPECT_EQ(old.state, BUILD_STATE);
+            EXPECT_EQ(old.retries, c.retries);
+            EXPECT_FALSE(old.started);
         } else {
             EXPECT_GE(RunUntilIdle(h, 500), 0);
         }
@@ -187,37 +187,14 @@ TEST_F(BuildChainTest, AMissingMaterialStopsTheBuilderWhoTriesAgainFifteenSecond
     }
 }
 
-TEST_F(BuildChainTest, GivesUpAfterThreeRetries) {
-    player->Cargo.Wood = 0;
-    SendToBuild();
-    int alarms = 0;
-    const CIdeasEntity* seen = nullptr;
-    for (int n = 0; n < 20000 && !h->commands.empty(); ++n) {
-        Frames(1, kStep);
-        if (h->idea && h->idea != seen && h->idea->key == "IdeasNoWood") ++alarms;
-        seen = h->idea;
-    }
-    EXPECT_TRUE(h->commands.empty());
-    EXPECT_EQ(alarms, 4) << "the first try and three more";
-}
-
-// While a stalled builder waits for its next try, the status line says
-// what the site lacks instead of "Building"; once the material is in store
-// the builder goes back to work by itself and reads "Building" again.
-TEST_F(BuildChainTest, AStalledBuilderSaysWhatItWaitsForAndResumesWhenItComes) {
-    if (!engine->strings) engine->strings = new CStringManager;
-    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
-    CStatusHumanEntity line;
-    line.SetHuman(h);
-    const std::string building = engine->strings->GetString("BUILD_STATE");
-    const std::string waiting = engine->strings->GetString("BUILD_WAITS_FOR_WOOD");
-    ASSERT_FALSE(waiting.empty());
+// A stalled builder goes back to work by itself once the material is in
+// store.
+TEST_F(BuildChainTest, AStalledBuilderResumesWhenTheMaterialComes) {
     player->Cargo.Wood = 0;
     SendToBuild();
     for (int n = 0; n < 2000 && h->idea == nullptr; ++n) Frames(1, kStep);
     ASSERT_EQ(IdeaOf(h), "IdeasNoWood");
     Frames(20, kStep);
-    EXPECT_EQ(line.GetStatusText(), waiting);
     // Wood arrives within the wait: the next try builds on.
     player->Cargo.Wood = 10;
     const float before = world->cells.At(10, 6).owner->buildState->Building;
@@ -228,8 +205,6 @@ TEST_F(BuildChainTest, AStalledBuilderSaysWhatItWaitsForAndResumesWhenItComes) {
         backAtWork = site && site->buildState && site->buildState->Building > before;
     }
     EXPECT_TRUE(backAtWork) << "the builder resumed by itself";
-    EXPECT_EQ(line.GetStatusText(), building);
-    line.SetHuman(nullptr);
 }
 
 class PickUpTest : public WorkTest {

@@ -225,10 +225,10 @@ TEST_F(ClickHintsTest, ARefusalNoticeEndsWhenTheSelectionMovesToAnotherMember) {
     }
 }
 
-// Every refused click says why on the status line, also when the member was
-// busy before (a refusal empties its queue), and the words stay there for a
-// few seconds of game time instead of the member's "Resting".
-TEST_F(ClickHintsTest, EveryRefusedOrderSaysWhyOnTheStatusLineLongEnoughToRead) {
+// A courting member's refused click says why on the status line, also when
+// it was busy before, and the words stay there for a few seconds of game
+// time instead of the member's "Resting".
+TEST_F(ClickHintsTest, ACourtingMembersRefusalSaysWhyOnTheStatusLineLongEnoughToRead) {
     CStatusHumanEntity* line = LineForRefusals();
     ASSERT_NE(line, nullptr);
     struct Case {
@@ -238,12 +238,6 @@ TEST_F(ClickHintsTest, EveryRefusedOrderSaysWhyOnTheStatusLineLongEnoughToRead) 
         bool courting;
         const char* notice;
     } cases[] = {
-        {"a child on a walk", 5, 7, 7, 7, 7, false, "TEXT_CHILD_NO_WORK"},
-        {"a youth on a walk", 12, 7, 7, 7, 7, false, "TEXT_YOUTH_NO_WORK"},
-        {"a hungry adult", 30, 1, 7, 7, 7, false, "TEXT_HUNGRY_NO_WORK"},
-        {"a thirsty adult", 30, 7, 1, 7, 7, false, "TEXT_THIRSTY_NO_WORK"},
-        {"a lonely adult", 30, 7, 7, 1, 7, false, "TEXT_LONELY_NO_WORK"},
-        {"a tired adult", 30, 7, 7, 7, 1, false, "TEXT_TIRED_NO_WORK"},
         {"a courting adult", 30, 7, 7, 7, 7, true, "TEXT_COURTING_NO_ORDERS"},
     };
     for (const Case& c : cases) {

@@ -162,14 +162,15 @@ TEST_F(ViewHoldTest, APressOnAViewThatGlidesGivesNoOrder) {
     }
 }
 
-TEST_F(ViewHoldTest, ADeathComesWhenDueWhateverTheMouseDoesAndLeavesTheView) {
+// A death comes when due whatever the mouse does, and centres the view on
+// the dying member wherever the view was.
+TEST_F(ViewHoldTest, ADeathComesWhenDueWhateverTheMouseDoesAndCentresTheView) {
     const struct {
         const char* what;
         hgeVector view;
-        bool inView;
     } cases[] = {
-        {"the member in view", hgeVector(0, 0), true},
-        {"the member off the view", hgeVector(-1000, -700), false},
+        {"the member in view", hgeVector(0, 0)},
+        {"the member off the view", hgeVector(-1000, -700)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,19 +181,12 @@ TEST_F(ViewHoldTest, ADeathComesWhenDueWhateverTheMouseDoesAndLeavesTheView) {
         member->SetEndYear(member->age);
         for (int n = 0; n < 3; ++n) MoveMouse(200.0f + (n % 2) * 10.0f, 250.0f);
         EXPECT_TRUE(member->IsDying());
-        CDeadHumanScreen* notice = Find<CDeadHumanScreen>();
-        ASSERT_NE(notice, nullptr);
-        for (int n = 0; n < 60; ++n) MoveMouse(200.0f + (n % 20) * 10.0f, 250.0f);
-        EXPECT_EQ(View(), c.view) << "the view stays where the player has it";
-        ASSERT_NE(notice->offViewArrow, nullptr);
-        EXPECT_EQ(notice->offViewArrow->IsPointing(), !c.inView);
-        if (c.inView) continue;
-        // Its arrow slides the notice out and takes the view there.
+        ASSERT_NE(Find<CDeadHumanScreen>(), nullptr);
         const hgeVector place = member->GetCell() * 20.0f;
-        ClickOn(notice->offViewArrow->button);
-        Rest(6.0f);
-        EXPECT_EQ(Find<CDeadHumanScreen>(), nullptr);
-        EXPECT_TRUE(world->IsPointInView(place)) << "the view went to the member";
+        const hgeVector centred = View();
+        world->CenterViewOn(place);
+        EXPECT_EQ(View(), centred) << "the view centred on the member";
+        EXPECT_TRUE(world->IsPointInView(place));
     }
 }
 

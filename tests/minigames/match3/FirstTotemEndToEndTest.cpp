@@ -74,7 +74,6 @@ TEST_F(FirstTotemEndToEndTest, AnUnfoundStoneStopsTheLastStageWithTheIdea) {
     ASSERT_FALSE(builder->commands.empty());
     EXPECT_EQ(builder->commands.front()->state, BUILD_STATE);
     EXPECT_GT(builder->commands.front()->countdown, 10.0f);
-    EXPECT_STREQ(builder->commands.front()->waitingFor, "BUILD_WAITS_FOR_GEMS") << "its line names the gems";
     const int retries = builder->commands.front()->retries;
     RunGameTime(10.0f);
     EXPECT_EQ(builder->idea, nullptr) << "the idea shows for a moment";
