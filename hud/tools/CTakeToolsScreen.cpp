@@ -15,16 +15,7 @@
 #include "framework/hge/hgeSprite.h"
 #include "hud/tools/ToolWindowTable.h"
 
-#include <algorithm>
-
 namespace OrbinFramework {
-
-namespace {
-
-// The window's opacity from which its texts show.
-constexpr float kTextShowsFrom = 0.85f;
-
-}  // namespace
 
 CTakeToolsScreen::CTakeToolsScreen(int toolType) {
     GetResourceGroupCounter()->AddRef(kToolWindowsGroup);
@@ -33,8 +24,7 @@ CTakeToolsScreen::CTakeToolsScreen(int toolType) {
     okButton = MakeDialogButton(window, this, "OK", 0xFFB0DE18, 0.0f, 150.0f, 0);
     okButton->SetOrder(1.0f);
     okButton->captionScale = 0.8f;
-    HoldEarlyInput(this);
-    font = GetFontRegistry()->GetFont("DorivPlain");
+    font = GetFontRegistry()->GetFont("Doriv_0");
     SetAlpha(0.2f);
     FadeIn();
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
@@ -66,18 +56,14 @@ void CTakeToolsScreen::SetTool(int toolType) {
 void CTakeToolsScreen::Render() {
     if (!font) return;
     const float wx = window->GetAbsoluteX(), wy = window->GetAbsoluteY();
-    // The letters come only once the window's ground all but hides the
-    // island: over a half-faded parchment they read as lying on the island.
-    const float alpha = std::clamp((GetAbsoluteAlpha() - kTextShowsFrom) / (1.0f - kTextShowsFrom), 0.0f, 1.0f);
-    if (alpha <= 0.0f) return;
+    const float alpha = GetAbsoluteAlpha();
     if (const char* header = LookupText(engine, "TOOLS_TAKE_WINDOW_HEADER")) {
-        // Dark ink on the window's parchment, the header and the text.
-        font->SetColor(ScaleAlpha(kParchmentInk, alpha));
+        font->SetColor(ScaleAlpha(0xFFFFFFFF, alpha));
         font->scale = 1.2f;
         font->Render(wx, wy - 180.0f, HGETEXT_CENTER, header);
     }
     if (!text.empty()) {
-        font->SetColor(ScaleAlpha(kParchmentInk, alpha));
+        font->SetColor(ScaleAlpha(0xFFFF9BFF, alpha));
         font->scale = 0.8f;
         // Drawn as it stands: a language file's text is no format.
         font->RenderWrapped(wx - 200.0f, wy, 400.0f, 340.0f, HGETEXT_CENTER | HGETEXT_TOP, text.c_str());

@@ -1,17 +1,15 @@
 // The island's windows that come up by themselves (a new task, a victory, a
-// death, a new couple, a new tool) come under a player who is busy clicking
+// death, a new couple) come under a player who is busy clicking
 // the island: a click or Enter in their first half second of game time does
 // nothing; one after it closes them.
 #include "hud/IslandGameFixture.h"
 
-#include "app/ToolType.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "frontend/CPlayMenuScreen.h"
 #include "hud/CDeadHumanScreen.h"
 #include "hud/CNewPairHumanScreen.h"
 #include "hud/tasks/CNewTaskScreen.h"
 #include "hud/tasks/CVictoryTaskScreen.h"
-#include "hud/tools/CTakeToolsScreen.h"
 
 #include <functional>
 
@@ -57,7 +55,6 @@ TEST_F(WindowInputHoldTest, AWindowThatComesByItselfIgnoresItsFirstHalfSecond) {
         {"victory, OK clicked", [] { return new CVictoryTaskScreen; }, victoryClosing, false},
         {"death notice, Enter", [] { return new CDeadHumanScreen; }, deathClosing, true},
         {"new couple, OK clicked", [] { return new CNewPairHumanScreen; }, screenClosing, false},
-        {"new tool, OK clicked", [] { return new CTakeToolsScreen(TOOLS_AX); }, screenClosing, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
