@@ -138,6 +138,7 @@ void CHumanEntity::StartDying() {
         angel->StartRise();
         AddToManager(engine, angel);
         world->PlayObjectSound(engine && engine->audio ? engine->audio->GetSound("Death") : nullptr, this);
+        world->CenterViewOn(cell * CTerrainEntity::kCellSize);
     }
     SetAnimation(DEATH, HGEANIM_LOOP);
     ReleasePartners();
@@ -148,10 +149,8 @@ void CHumanEntity::StartDying() {
         const int j = static_cast<int>(cell.y);
         if (world->IsCellInGrid(i, j) && world->cells.At(i, j).type == HUMAN) world->cells.At(i, j).type = NONE;
     }
-    // The notice does not move the view: off the view, its arrow shows where.
     auto* notice = new CDeadHumanScreen;
     notice->SetLayer(kNoticeLayer);
-    notice->ShowWhere(cell * CTerrainEntity::kCellSize);
     AddToManager(engine, notice);
 }
 

@@ -277,14 +277,13 @@ TEST_F(ViewHoldTest, APointAtTheViewsEdgeCountsAsOffTheView) {
     }
 }
 
-TEST_F(ViewHoldTest, ADeathComesWhenDueWhateverTheMouseDoesAndLeavesTheView) {
+TEST_F(ViewHoldTest, ADeathComesWhenDueWhateverTheMouseDoesAndCentresTheViewOnTheMember) {
     const struct {
         const char* what;
         hgeVector view;
-        bool inView;
     } cases[] = {
-        {"the member in view", hgeVector(0, 0), true},
-        {"the member off the view", hgeVector(-1000, -700), false},
+        {"the member in view", hgeVector(0, 0)},
+        {"the member off the view", hgeVector(-1000, -700)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,19 +294,11 @@ TEST_F(ViewHoldTest, ADeathComesWhenDueWhateverTheMouseDoesAndLeavesTheView) {
         member->SetEndYear(member->age);
         for (int n = 0; n < 3; ++n) MoveMouse(200.0f + (n % 2) * 10.0f, 250.0f);
         EXPECT_TRUE(member->IsDying());
-        CDeadHumanScreen* notice = Find<CDeadHumanScreen>();
-        ASSERT_NE(notice, nullptr);
+        ASSERT_NE(Find<CDeadHumanScreen>(), nullptr);
         for (int n = 0; n < 60; ++n) MoveMouse(200.0f + (n % 20) * 10.0f, 250.0f);
-        EXPECT_EQ(View(), c.view) << "the view stays where the player has it";
-        ASSERT_NE(notice->offViewArrow, nullptr);
-        EXPECT_EQ(notice->offViewArrow->IsPointing(), !c.inView);
-        if (c.inView) continue;
-        // Its arrow slides the notice out and takes the view there.
-        const hgeVector place = member->GetCell() * 20.0f;
-        ClickOn(notice->offViewArrow->button);
-        Rest(6.0f);
-        EXPECT_EQ(Find<CDeadHumanScreen>(), nullptr);
-        EXPECT_TRUE(world->IsPointInView(place)) << "the view went to the member";
+        hgeVector centred = hgeVector(400, 300) - member->GetCell() * 20.0f;
+        CTerrainEntity::ClampViewPosition(centred);
+        EXPECT_EQ(View(), centred);
     }
 }
 
