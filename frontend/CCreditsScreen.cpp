@@ -15,9 +15,7 @@
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
+#include <string>
 #include <vector>
 
 namespace OrbinFramework {
@@ -27,19 +25,11 @@ namespace {
 const int kCreditsGroup = 201;
 // The sections' captions in a dark red, apart from the names' brown.
 const DWORD kCaptionInk = 0xFF8A1E12;
-const float kCreditsScrollSpeed = 30.0f;   // pixels per second, upwards
-const float kScrollStart = 520.0f;  // the list just below the box
-// The scrolling box, in px from the window's middle: its foot stays 25 px
-// above the OK button's painted top (177 px below the middle), so the lines
-// cut there do not seem to run on under the button.
-const float kBoxTop = -180.0f;
-const float kBoxBottom = 150.0f;
-const float kScrollEnd = -1600.0f;  // the last line has left the box
-// Lines fade in over this many px after their cell has wholly entered the
-// box and fade out as they near its other edge, so no cut letters show.
-const float kEdgeFade = 30.0f;
-// At the start the studio's logo and "presents" stand whole in the box.
-const float kScrollOpening = 260.0f;
+const float kCreditsScrollSpeed = 30.0f;  // pixels per second, upwards
+const float kScrollStart = 520.0f;        // the list just below the box
+const float kScrollEnd = -1600.0f;        // the last line has left the box
+// The scrolling box, in px from the window's middle.
+const float kBoxLeft = -200.0f, kBoxTop = -180.0f, kBoxWidth = 400.0f, kBoxHeight = 350.0f;
 
 struct SRole {
     const char* caption;  // null: the producer's caption from the string table
@@ -66,31 +56,20 @@ const std::vector<SRole>& Roles() {
 }
 
 const char* const kArtistNickname = "\n\"artgen\"";
+// The nickname's scale: at half size our letters would stand under 8 px.
+const float kNicknameScale = 0.6f;
 
-// How much of its opacity a thing spanning top..bottom keeps in the box:
-// none while any of it lies outside, full from kEdgeFade px inside on.
-float EdgeFade(float top, float bottom, float boxTop, float boxBottom) {
-    const float inside = std::min(top - boxTop, boxBottom - bottom);
-    return std::clamp(inside / kEdgeFade, 0.0f, 1.0f);
-}
-
-void DrawLogo(hgeResourceManager* resources, const char* spriteName, float alpha, float boxTop, float boxBottom,
-              float x, float y, float s) {
+void DrawLogo(hgeResourceManager* resources, const char* spriteName, float alpha, float x, float y, float s) {
     hgeSprite* sprite = resources ? resources->GetSprite(spriteName) : nullptr;
     if (!sprite) return;
-    float hx = 0.0f, hy = 0.0f;
-    sprite->GetHotSpot(&hx, &hy);
-    const float top = y - hy * s;
-    const float fade = EdgeFade(top, top + sprite->GetHeight() * s, boxTop, boxBottom);
-    if (fade <= 0.0f) return;
-    sprite->SetColor(ScaleAlpha(0xFFFFFFFF, alpha * fade));
+    sprite->SetColor(ScaleAlpha(0xFFFFFFFF, alpha));
     sprite->RenderEx(x, y, 0.0f, s, s);
 }
 
 }  // namespace
 
 CCreditsScreen::CCreditsScreen(const std::string& entityName) : CScreenEntity(entityName) {
-    scroll = kScrollOpening;
+    scroll = kScrollStart;
     GetResourceGroupCounter()->AddRef(kCreditsGroup);
     window = MakeDialogWindow(this, 400.0f, 290.0f);
     picture = MakeDialogPicture(window, 0.8f, 1.2f);
@@ -124,28 +103,19 @@ void CCreditsScreen::Render() {
     // Dark letters on the light parchment; the logos keep their own colours.
     font->SetColor(ScaleAlpha(kParchmentInk, a));
     font->scale = 1.0f;
-    // Below the window's top rim, which it touched 18 px higher.
-    font->Render(x, y - 232.0f, HGETEXT_CENTER, text("CREDITS"));
+    font->Render(x, y - 250.0f, HGETEXT_CENTER, text("CREDITS"));
 
-    const float boxTop = y + kBoxTop, boxBottom = y + kBoxBottom;
-    engine->hge->Gfx_SetClipping(static_cast<int>(x - 200.0f), static_cast<int>(boxTop), 400,
-                                 static_cast<int>(kBoxBottom - kBoxTop));
-    // One line (or a block starting with newlines) faded by its cells' span.
+    engine->hge->Gfx_SetClipping(static_cast<int>(x + kBoxLeft), static_cast<int>(y + kBoxTop),
+                                 static_cast<int>(kBoxWidth), static_cast<int>(kBoxHeight));
     auto say = [&](float at, DWORD colour, const char* words) {
-        const float lines = static_cast<float>(1 + std::count(words, words + std::strlen(words), '\n'));
-        // Lines go down by the spacing's size whatever its sign, as the font draws them.
-        const float cell = font->height * font->scale;
-        const float step = std::fabs(std::trunc(cell * font->spacing));
-        const float fade = EdgeFade(at, at + step * (lines - 1.0f) + cell, boxTop, boxBottom);
-        if (fade <= 0.0f) return;
-        font->SetColor(ScaleAlpha(colour, a * fade));
+        font->SetColor(ScaleAlpha(colour, a));
         font->Render(x, at, HGETEXT_CENTER, words);
     };
     const float top = y - 300.0f + scroll;
-    DrawLogo(engine->resources, "ZeltLogoMini", a, boxTop, boxBottom, x, top, 0.7f);
+    DrawLogo(engine->resources, "ZeltLogoMini", a, x, top, 0.7f);
     font->scale = 0.8f;
     say(top + 70.0f, kParchmentInk, text("CREDITS_PRESENTS"));
-    DrawLogo(engine->resources, "TarveloLogo", a, boxTop, boxBottom, x, top + 180.0f, 0.8f);
+    DrawLogo(engine->resources, "TarveloLogo", a, x, top + 180.0f, 0.8f);
 
     float line = top + 290.0f;
     for (const SRole& role : Roles()) {
@@ -156,9 +126,9 @@ void CCreditsScreen::Render() {
             say(line, kParchmentInk, role.names[i]);
         }
         if (role.caption && std::string(role.caption) == "Artist") {
-            // The nickname at half size, then the larger sections below.
+            // The nickname smaller, then the larger sections below.
             line += 25.0f;
-            font->scale = 0.7f;
+            font->scale = kNicknameScale;
             say(line, kParchmentInk, kArtistNickname);
             line += 8.0f;
             font->scale = 1.0f;

@@ -1,6 +1,7 @@
 // The scrolling credits over the options (or after the closing story): the
 // studio's and the game's logos and the roles scroll up inside a clipped box
-// under the title, fading at its edges, until OK or Enter closes the screen.
+// under the title, starting over when the list has passed, until OK or
+// Enter closes the screen.
 #pragma once
 
 #include "framework/gui/CButtonListener.h"
@@ -31,8 +32,8 @@ public:
     CWindowEntity* window = nullptr;
     CSpriteEntity* picture = nullptr;
     CMyButtonEntity* okButton = nullptr;
-    // Vertical offset of the list in pixels: it opens with the first lines in
-    // the box; 520 (where it starts over) puts it just below the box.
+    // Vertical offset of the list in pixels: 520 puts the list just below
+    // the box, where it opens and starts over.
     float scroll = 520.0f;
     // Told (own name, no) when the screen closes; set by the creator, not owned.
     CQuestionListener* listener = nullptr;

@@ -20,24 +20,18 @@ namespace OrbinFramework {
 namespace {
 
 const int kHelpGroup = 112;
-// The dark ground under the title and the page counter.
-const DWORD kGround = 0xC0281A0E;
-const float kGroundPadX = 10.0f;
-const float kGroundPadY = 2.0f;
-
 struct SBookTwig {
     float x, y, scaleX, scaleY, order, angle;
 };
 
-// Decoration around the book, relative to its centre. The last one hangs
-// low enough that, swaying up, it keeps off the page counter.
+// Decoration around the book, relative to its centre.
 const SBookTwig kBookTwigs[] = {
     {-361, -255, 0.8f, 1.0f, -1.03f, 1.55f}, {-363, 235, -0.9f, 1.0f, -1.04f, 0.86f},
     {-358, 296, 0.9f, 1.0f, -1.05f, 0.1f},   {-32, 337, -0.8f, 0.9f, -1.06f, 0.15f},
     {-32, 337, 0.7f, 0.8f, -1.07f, -0.2f},   {284, 318, -0.9f, 1.0f, -1.08f, 0.3f},
     {384, 240, -1.0f, 1.0f, -1.09f, 0.2f},   {451, 146, -0.9f, 0.9f, -1.1f, -0.45f},
     {366, 62, 0.9f, 0.9f, -1.11f, 4.5f},     {309, -263, 1.0f, 1.0f, -1.12f, 3.6f},
-    {413, -220, 1.0f, 1.0f, -1.13f, 3.2f},
+    {413, -264, 1.0f, 1.0f, -1.13f, 3.2f},
 };
 
 }  // namespace
@@ -74,7 +68,8 @@ CMyButtonEntity* CHelpBookScreen::MakeButton(const std::string& buttonName, cons
     button->SetSprite("ButtonWhite");
     button->colour = tint;
     button->SetCaption(caption);
-    // A 70-px button half centred 262 px below the middle ends inside the screen.
+    // 262, not 270, px below the middle: our 62-px plate, grown by a hover,
+    // would reach the screen's foot from 270.
     button->SetPosition(px, 262.0f);
     button->SetOrder(5.0f);
     button->SetHitSize(130.0f, 60.0f);
@@ -130,23 +125,6 @@ void CHelpBookScreen::PrevPage() {
     UpdateButtons();
 }
 
-void CHelpBookScreen::DrawGround(float left, float right, float bottom, float alpha) {
-    if (!engine || !engine->hge) return;
-    hgeQuad quad;
-    quad.tex = 0;
-    quad.blend = BLEND_DEFAULT;
-    const float xs[4] = {left - kGroundPadX, right + kGroundPadX, right + kGroundPadX, left - kGroundPadX};
-    const float ys[4] = {0.0f, 0.0f, bottom + kGroundPadY, bottom + kGroundPadY};
-    for (int k = 0; k < 4; ++k) {
-        quad.v[k].x = xs[k];
-        quad.v[k].y = ys[k];
-        quad.v[k].z = 0.5f;
-        quad.v[k].tx = quad.v[k].ty = 0.0f;
-        quad.v[k].col = ScaleAlpha(kGround, alpha);
-    }
-    engine->hge->Gfx_RenderQuad(&quad);
-}
-
 void CHelpBookScreen::Render() {
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
@@ -155,15 +133,10 @@ void CHelpBookScreen::Render() {
     if (!title) title = "TEXT_HOW_TO_PLAY";
     char counter[32];
     std::snprintf(counter, sizeof(counter), "%d/%d", pageIndex + 1, static_cast<int>(pageNames.size()));
-    // Each text on a dark ground of its own: over the island or the menu's
-    // sky the white letters had nothing to stand out from.
     font->scale = 1.1f;
-    const float titleW = font->GetStringWidth(title, false);
-    DrawGround(400.0f - titleW / 2, 400.0f + titleW / 2, font->height * 1.1f, a);
     font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
     font->Render(400.0f, 0.0f, HGETEXT_CENTER, title);
     font->scale = 1.0f;
-    DrawGround(780.0f - font->GetStringWidth(counter, false), 780.0f, font->height, a);
     font->SetColor(ScaleAlpha(0xFFFFFF9B, a));
     font->Render(780.0f, 0.0f, HGETEXT_RIGHT, counter);
     font->scale = 1.0f;

@@ -49,8 +49,6 @@ public:
 private:
     CMyButtonEntity* MakeButton(const std::string& buttonName, const std::string& caption, DWORD tint, float px);
     static void ShowButton(CMyButtonEntity* button, bool shown);
-    // A dark ground from the screen's top down to `bottom`, round a text.
-    void DrawGround(float left, float right, float bottom, float alpha);
 };
 
 }  // namespace OrbinFramework

@@ -31,10 +31,6 @@ namespace OrbinFramework {
 namespace {
 
 const int MenuGroup = 115;
-// A totem picture's foot stands this far above its hot spot (its shadow fills
-// the frame's last rows): the picture goes this much lower so the foot
-// stands in the middle of its stone ring, not behind it.
-constexpr float kTotemFootAboveHotSpot = 21.0f;
 
 }  // namespace
 
@@ -157,7 +153,7 @@ void CMenuScreen::AddTotem(float px, float py, const std::string& spriteName)
 {
     auto* totem = new CTotemMenuEntity;
     totem->AttachTo(this);
-    totem->SetAbsolutePosition(px, py + kTotemFootAboveHotSpot);
+    totem->SetAbsolutePosition(px, py);
     totem->SetOrder(100.5f);
     totem->SetSprite(spriteName);
     engine->entityManager->Add(totem);

@@ -9,16 +9,11 @@
 #include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
-#include "framework/gui/CBestTextEntity.h"
-#include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CButtonMiniGameEntity.h"
-#include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/CWindowEntity.h"
 #include "framework/gui/DialogParts.h"
 #include "framework/gui/LookupText.h"
-#include "framework/hge/hgeRect.h"
-#include "framework/hge/hgeSprite.h"
 #include "framework/hge/hgeVector.h"
 #include "frontend/MiniGameButtons.h"
 #include "minigames/animals/CAnimalsScreen.h"
@@ -30,21 +25,10 @@
 #include "minigames/tails/CTailsScreen.h"
 #include "world/MiniGameLaunchers.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace OrbinFramework {
 
 namespace {
-
-// Over the buttons, which have order 1 in the window.
-constexpr float kGameNameOrder = 5.0f;
-constexpr float kGameNameScale = 0.62f;
-// From the picture's lower edge to the top of its name's letters: near its
-// own picture, farther from the one below, so it names the right game.
-constexpr float kGameNameBelow = 2.0f;
-// Least room between a name's letters and the OK button beside them.
-constexpr float kGameNameClearOfOk = 8.0f;
 
 // Open when the profile's record says so; a missing record or no profile
 // counts as closed.
@@ -79,9 +63,6 @@ CMiniGameScreen::CMiniGameScreen(const std::string& entityName) : CScreenEntity(
             default: bricksButton = button; break;
         }
     }
-
-    for (int i = 0; i < kMiniGameButtonCount; ++i)
-        if (CButtonMiniGameEntity* button = GameButtons()[i]) gameNames[i] = AddGameName(kMiniGameButtons[i], *button);
 
     // A won game opens everything and needs no reminder.
     if (player && player->win) {
@@ -124,42 +105,6 @@ std::array<CButtonMiniGameEntity*, kMiniGameButtonCount> CMiniGameScreen::GameBu
             bricksButton};
 }
 
-CBestTextEntity* CMiniGameScreen::AddGameName(const SMiniGameButton& game, const CButtonMiniGameEntity& button) {
-    auto* name = new CBestTextEntity;
-    name->AttachTo(window);
-    name->SetOrder(kGameNameOrder);
-    name->hscale = name->vscale = kGameNameScale;
-    name->font = GetFontRegistry()->GetFont("DorivPlain");
-    name->ink = kParchmentInk;
-    const char* text = LookupText(engine, game.nameKey);
-    name->text = text ? text : "";
-    // The picture is centred on the button; without it, its hit box.
-    const float below = button.normalSprite ? button.normalSprite->GetHeight() / 2.0f : game.hitH / 2.0f;
-    float x = game.x, y = game.y + below + kGameNameBelow;
-    if (name->font) {
-        // The font's cell starts above the letters: place the letters' ink.
-        name->font->scale = kGameNameScale;
-        const hgeRect ink = name->font->GetInkBox(x, 0.0f, HGETEXT_CENTER, name->text.c_str());
-        name->font->scale = 1.0f;
-        y -= ink.y1;
-        // A long name beside OK moves sideways until it stands clear of it.
-        if (okButton && okButton->normalSprite) {
-            const float okW = okButton->normalSprite->GetWidth() / 2.0f;
-            const float okH = okButton->normalSprite->GetHeight() / 2.0f;
-            const float top = y + ink.y1, bottom = y + ink.y2;
-            if (bottom > okButton->y - okH - kGameNameClearOfOk && top < okButton->y + okH + kGameNameClearOfOk) {
-                if (game.x < okButton->x)
-                    x -= std::max(0.0f, ink.x2 - (okButton->x - okW - kGameNameClearOfOk));
-                else
-                    x += std::max(0.0f, okButton->x + okW + kGameNameClearOfOk - ink.x1);
-            }
-        }
-    }
-    name->SetPosition(std::round(x), std::round(y));
-    AddToManager(name);
-    return name;
-}
-
 void CMiniGameScreen::ShowReminder() {
     auto* message = new CWinMiniGameScreen("", nullptr);
     const char* text = LookupText(engine, "MESSAGE_OPEN_CASTLE_MINI_GAME");
@@ -167,9 +112,6 @@ void CMiniGameScreen::ShowReminder() {
     message->SetLayer(GetAbsoluteLayer() + 0.1f);
     message->SetPosition(100.0f, 0.0f);
     AddToManager(message);
-    // The note's OK is the one to press: the menu's own, below it, waits
-    // hidden until the note is gone.
-    okButton->Hide();
 }
 
 void CMiniGameScreen::OnActivate() {
@@ -177,7 +119,6 @@ void CMiniGameScreen::OnActivate() {
     window->Resume();
     // The click that started a game went up while the menu was paused: the
     // button would keep its pressed look for good.
-    okButton->Show();
     okButton->Resume();
     for (CButtonMiniGameEntity* button : GameButtons())
         if (button) button->Resume();

@@ -1,7 +1,6 @@
 // Free play of the eight mini-games from the main menu: one picture button
 // per game, locked while the current profile has not opened that game on the
-// island, each named under its picture, and a reminder saying where locked
-// games open. The games it starts
+// island, and a reminder saying where locked games open. The games it starts
 // run without a play root, so they pay nothing. Controls are manager
 // entities under the window; the pointers are plain.
 #pragma once
@@ -18,7 +17,6 @@ class hgeVector;
 
 namespace OrbinFramework {
 
-class CBestTextEntity;
 class CButtonMiniGameEntity;
 class CMyButtonEntity;
 class CSpriteEntity;
@@ -45,9 +43,6 @@ public:
     CButtonMiniGameEntity* compareButton = nullptr;
     CButtonMiniGameEntity* tailsButton = nullptr;
     CButtonMiniGameEntity* bricksButton = nullptr;
-    // Each game's name just under its picture, locked or not, in the order
-    // of kMiniGameButtons.
-    std::array<CBestTextEntity*, kMiniGameButtonCount> gameNames{};
     // True when no reminder is due.
     bool messageDone = true;
     // The reminder waits for the top of the stack: under a started game it
@@ -59,7 +54,6 @@ private:
                                          float hitH, bool open, const hgeVector& lockOffset);
     void StartGame(int gameId);
     void ShowReminder();
-    CBestTextEntity* AddGameName(const SMiniGameButton& game, const CButtonMiniGameEntity& button);
     // In the order of kMiniGameButtons.
     std::array<CButtonMiniGameEntity*, kMiniGameButtonCount> GameButtons() const;
 };

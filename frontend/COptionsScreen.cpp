@@ -22,11 +22,10 @@ namespace OrbinFramework {
 
 namespace {
 
-// The middles of the four rows (music, sound, full screen, cursor), evenly
-// spaced; each label stands level with its control.
-constexpr float kRowY[4] = {-130.0f, -80.0f, -30.0f, 20.0f};
-// The labels' top above their row's middle, at their scale.
-constexpr float kLabelAboveRow = 32.0f;
+// The controls' rows (music, sound, full screen, cursor) and the tops of
+// their labels, from the window's middle.
+constexpr float kRowY[4] = {-130.0f, -70.0f, -20.0f, 30.0f};
+constexpr float kLabelY[4] = {-150.0f, -90.0f, -30.0f, 20.0f};
 
 }  // namespace
 
@@ -122,6 +121,7 @@ void COptionsScreen::Update(float dt) {
 
 void COptionsScreen::Render() {
     const float x = window->GetAbsoluteX(), y = window->GetAbsoluteY();
+    // Dark ink on the window's parchment.
     const DWORD ink = ScaleAlpha(kParchmentInk, GetAbsoluteAlpha());
     auto text = [&](const char* key) {
         const char* t = LookupText(engine, key);
@@ -138,7 +138,7 @@ void COptionsScreen::Render() {
         labels->scale = 1.3f;
         const char* keys[4] = {"MUSICVOLUME", "SOUNDVOLUME", "FULLSCREEN", "SYSCURSOR"};
         for (int row = 0; row < 4; ++row)
-            labels->Render(x - 40.0f, y + kRowY[row] - kLabelAboveRow, HGETEXT_RIGHT, text(keys[row]));
+            labels->Render(x - 40.0f, y + kLabelY[row], HGETEXT_RIGHT, text(keys[row]));
         labels->scale = 1.0f;
     }
 }
@@ -203,15 +203,8 @@ void COptionsScreen::OnButtonPressed(const std::string& buttonName) {
     } else if (buttonName == "CREDITS") {
         auto* credits = new CCreditsScreen("credits");
         credits->SetLayer(GetAbsoluteLayer() + 5.0f);
-        credits->listener = this;
         if (engine->entityManager) engine->entityManager->Add(credits);
-        // The credits' window is narrower: the options' frame showed round it.
-        Hide();
     }
-}
-
-void COptionsScreen::OnAnswer(const std::string& dialogName, bool) {
-    if (dialogName == "credits") Show();
 }
 
 void COptionsScreen::CloseAndLeave() {

@@ -8,7 +8,6 @@
 #include "app/SOptions.h"
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CCheckBoxListener.h"
-#include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CScreenEntity.h"
 #include "framework/gui/CSliderListener.h"
 
@@ -25,11 +24,9 @@ class CWindowEntity;
 class COptionsScreen : public CScreenEntity,
                        public CButtonListener,
                        public CSliderListener,
-                       public CCheckBoxListener,
-                       public CQuestionListener {
+                       public CCheckBoxListener {
 public:
     COptionsScreen();
-    // Gives the island its bar back.
     ~COptionsScreen() override;
 
     void Update(float dt) override;
@@ -40,8 +37,6 @@ public:
     void OnButtonEnter(const std::string& buttonName) override;
     void OnSliderChanged(const std::string& sliderName, float value) override;
     void OnCheckBoxChanged(const std::string& boxName, bool checked) override;
-    // The credits it opened closed: shows itself again.
-    void OnAnswer(const std::string& dialogName, bool yes) override;
 
     // Reads the settings file into the working options and puts the
     // controls, the audio and the engine on them.

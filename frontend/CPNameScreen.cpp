@@ -22,7 +22,6 @@
 #include "framework/hge/hgeVector.h"
 #include "tribe/CSymbolEntity.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace OrbinFramework {
@@ -35,14 +34,6 @@ constexpr int kEnter = 13;
 constexpr float kManFigureX = -490.0f;
 constexpr float kWomanFigureX = -55.0f;
 constexpr float kFigureY = -120.0f;
-// A hover label's ink ends this far above its button's hit box (the painted
-// plate reaches up to 7 px above it), and keeps this far in from the 800 px
-// screen's sides.
-constexpr float kHoverAboveButton = 12.0f;
-constexpr float kHoverScreenMargin = 8.0f;
-constexpr float kHoverScreenW = 800.0f;
-// An arrow's painted plate lies this far inside its hit box, above and below.
-constexpr float kArrowPlateInset = 6.0f;
 
 // Arrow offsets from the figure of the same sex, in the order L1, R1, .., L4, R4.
 struct SArrowPlace {
@@ -100,7 +91,8 @@ CPNameScreen::CPNameScreen(const std::string& entityName, CQuestionListener* ope
     womanFigure = MakeFigure("BodyWoman", kWomanFigureX, kFigureY, *womanAppearance);
 
     const bool withCancel = GetGameData()->HasProfiles();
-    // 140-px buttons at 0.9: 140 px apart leaves a gap between the two.
+    // "ButtonWhite" is 140 px wide, 126 px at 0.9: 140 px apart, not 120, so
+    // the two plates do not overlap.
     okButton = MakeButton("OK", "OK", withCancel ? -70.0f : 0.0f, 200.0f, 10.0f, 110.0f, 50.0f, 0xFFB0DE18, 0.9f);
     okButton->hotKeys.push_back(HGEK_ENTER);
     if (withCancel)
@@ -217,8 +209,7 @@ void CPNameScreen::RefreshPreview() {
     if (portrait) portrait->Kill();
     portrait = new CSymbolEntity(sex ? *manAppearance : *womanAppearance);
     portrait->AttachTo(window);
-    // High enough that Cancel's hover label fits between its ring and Cancel.
-    portrait->SetPosition(0.0f, 80.0f);
+    portrait->SetPosition(0.0f, 100.0f);
     portrait->SetOrder(25.0f);
     AddEntity(portrait);
 
@@ -245,11 +236,6 @@ void CPNameScreen::Update(float dt) {
         CreateProfile();
     }
 
-    // OK waits for a name: a click on it before one is typed says so.
-    if (playerName.empty() && !window->IsPaused() && engine && engine->hge &&
-        engine->hge->Input_KeyDown(HGEK_LBUTTON) && okButton->hitRect.TestPoint(engine->mouseX, engine->mouseY))
-        nameAskedFor = true;
-
     const bool okActive = okButton->updatable && !okButton->dead && !okButton->IsPaused();
     if (playerName.empty() && okActive)
         okButton->Pause();
@@ -267,7 +253,6 @@ bool CPNameScreen::TakeTypedCharacters() {
         // Under a message the Enter is the message's; with no name it has
         // nothing to confirm.
         if (c == kEnter && !window->IsPaused() && !playerName.empty()) return true;
-        if (c == kEnter && !window->IsPaused()) nameAskedFor = true;
         if (c == kBackspace) {
             if (!playerName.empty()) playerName.pop_back();
         } else if (c > 0 && c < 128 && CGameData::IsAlphanumeric(static_cast<char>(c)) &&
@@ -324,78 +309,8 @@ void CPNameScreen::Render() {
             const char letter[2] = {playerName[i], '\0'};
             doriv->Render(x - 89.0f + 22.0f * static_cast<float>(i), y - 35.0f, HGETEXT_CENTER, letter);
         }
-        // Where the name's letters go, until the first is typed.
-        if (nameAskedFor && playerName.empty()) {
-            SetFontLook(doriv, 0.8f, ink);
-            doriv->Render(x, y - 35.0f, HGETEXT_CENTER, TextOrKey(engine, "TEXT_TYPE_NAME_FIRST").c_str());
-        }
         doriv->scale = 1.0f;
     }
-    RenderHoverName(ink);
-}
-
-const CMyButtonEntity* CPNameScreen::HoveredButton() const {
-    for (const CMyButtonEntity* play : {manPlayButton, womanPlayButton})
-        if (play && play->highlighted && !play->IsHidden()) return play;
-    if (cancelButton && cancelButton->highlighted) return cancelButton;
-    for (const CMyButtonEntity* arrow : sex ? manArrows : womanArrows)
-        if (arrow && arrow->highlighted && arrow->visible) return arrow;
-    return nullptr;
-}
-
-int CPNameScreen::ArrowPart(const CMyButtonEntity* button) const {
-    const auto& arrows = sex ? manArrows : womanArrows;
-    for (size_t i = 0; i < arrows.size(); ++i)
-        if (arrows[i] == button) return static_cast<int>(i / 2) + 1;
-    return 0;
-}
-
-std::string CPNameScreen::HoverName() const {
-    const CMyButtonEntity* hovered = HoveredButton();
-    if (!hovered) return "";
-    if (hovered == cancelButton) return TextOrEmpty(engine, "TEXT_HOVER_CANCEL_NEW_PLAYER");
-    // The parts StepAppearance steps, pair by pair.
-    switch (ArrowPart(hovered)) {
-        case 1: return TextOrEmpty(engine, "TEXT_HOVER_ARROWS_HAIR");
-        case 2: return TextOrEmpty(engine, "TEXT_HOVER_ARROWS_DRESS");
-        case 3: return TextOrEmpty(engine, "TEXT_HOVER_ARROWS_SKIN");
-        case 4: return TextOrEmpty(engine, "TEXT_HOVER_ARROWS_FACE");
-        default: break;
-    }
-    return hovered->captionKey == "STOP" ? TextOrEmpty(engine, "TEXT_HOVER_STOP_FIGURE")
-                                         : TextOrEmpty(engine, "TEXT_HOVER_PLAY_FIGURE");
-}
-
-void CPNameScreen::RenderHoverName(DWORD ink) {
-    const std::string said = HoverName();
-    const CMyButtonEntity* hovered = HoveredButton();
-    CBitmapFont* small = GetFontRegistry()->GetFont("SmallPlain");
-    if (said.empty() || !hovered || !small) return;
-    // Just above its own button, kept on the screen: across the window's
-    // middle it stood far from the buttons it named.
-    // Full size: at three quarters its letters stood 8 px tall, too small to read.
-    SetFontLook(small, 1.0f, ink);
-    const float x = (hovered->hitRect.x1 + hovered->hitRect.x2) / 2.0f;
-    const hgeRect box = small->GetInkBox(x, 0.0f, HGETEXT_CENTER, said.c_str());
-    const float half = (box.x2 - box.x1) / 2.0f;
-    const float left = kHoverScreenMargin + half, right = kHoverScreenW - kHoverScreenMargin - half;
-    // Centred by the letters' ink, not their advances: at full size the
-    // difference shows.
-    const float inkMiddle = (box.x1 + box.x2) / 2.0f;
-    const float placedX = std::min(std::max(x, left), right) + (x - inkMiddle);
-    // An arrow's label stands over its column of arrows (the hair and face
-    // pairs) or under it (the skin and clothes pairs): next to the arrow it
-    // would lie on the other arrow or on the figure.
-    const auto& arrows = sex ? manArrows : womanArrows;
-    const int part = ArrowPart(hovered);
-    const size_t side = static_cast<size_t>((std::find(arrows.begin(), arrows.end(), hovered) - arrows.begin()) % 2);
-    float top = hovered->hitRect.y1 - kHoverAboveButton - box.y2;
-    if (part == 1 || part == 4)
-        top = arrows[side]->hitRect.y1 + kArrowPlateInset - kHoverAboveButton - box.y2;
-    else if (part == 2 || part == 3)
-        top = arrows[2 + side]->hitRect.y2 - kArrowPlateInset + kHoverAboveButton - box.y1;
-    small->Render(placedX, top, HGETEXT_CENTER, said.c_str());
-    small->scale = 1.0f;
 }
 
 void CPNameScreen::OnActivate() {

@@ -35,14 +35,6 @@ public:
 
     void SelectSex(bool man);
     void RefreshPreview();
-    // What the button under the mouse does, for the figure's Stop or Play,
-    // for Cancel and for the arrows; "" over any other place.
-    std::string HoverName() const;
-    // The Play/Stop, Cancel or chosen figure's arrow button under the mouse, or null.
-    const CMyButtonEntity* HoveredButton() const;
-    // 1 hair, 2 clothes, 3 skin colour, 4 face for an arrow of the chosen
-    // figure; 0 for any other button.
-    int ArrowPart(const CMyButtonEntity* button) const;
 
     CQuestionListener* opener;
     CWindowEntity* window = nullptr;
@@ -57,9 +49,6 @@ public:
     std::array<CMyButtonEntity*, 8> womanArrows{};
     // As typed; upper-cased only when the profile is made.
     std::string playerName;
-    // OK was clicked or Enter pressed with no name typed: the window says
-    // to type one while the name is empty.
-    bool nameAskedFor = false;
     // true: the man is chosen.
     bool sex = true;
     std::unique_ptr<SAppearance> manAppearance;
@@ -82,7 +71,6 @@ private:
     bool StepAppearance(const std::string& arrowName);
     void TogglePlay(CMyButtonEntity* button, CBodyRotatedEntity* figure);
     void AddEntity(CEntity* e);
-    void RenderHoverName(DWORD ink);
 };
 
 }  // namespace OrbinFramework

@@ -108,9 +108,6 @@ void CPlayersScreen::OpenNewProfileScreen() {
     auto* screen = new CPNameScreen("NP", this);
     screen->SetLayer(15.0f);
     AddEntity(screen);
-    // The new player's window is narrower: the list's frame showed round it.
-    // The list shows again when it is on top once more (OK or Cancel).
-    Hide();
 }
 
 void CPlayersScreen::Update(float dt) { CScreenEntity::Update(dt); }
@@ -129,8 +126,6 @@ void CPlayersScreen::Render() {
 void CPlayersScreen::OnActivate() {
     if (closeWhenFaded) return;
     if (engine && engine->audio) engine->audio->PlayMusic("Music2", true);
-    // Hidden under the new player screen, which closes without an answer on Cancel.
-    Show();
     paused = false;
     for (CEntity* control : {static_cast<CEntity*>(window), static_cast<CEntity*>(createLink),
                              static_cast<CEntity*>(okButton), static_cast<CEntity*>(deleteButton),
@@ -168,7 +163,6 @@ void CPlayersScreen::OnButtonPressed(const std::string& buttonName) {
         if (SelectedName().empty()) return;
         auto* question = new CQuestionScreen("DL", this);
         question->SetText("Q_DELETE");
-        question->SetDetail(SelectedName());
         question->SetLayer(15.0f);
         AddEntity(question);
     } else if (buttonName == "NP") {

@@ -47,8 +47,6 @@ void CQuestionContScreen::Render() {
 }
 
 void CQuestionContScreen::OnActivate() {
-    // Hidden under the delete question, which leaves the stack on either answer.
-    if (!closeWhenFaded) Show();
     PlayDialogMusic(engine);
     window->Resume();
     yesButton->Resume();
@@ -74,8 +72,6 @@ void CQuestionContScreen::OnButtonPressed(const std::string& buttonName) {
         question->SetText("Q_DELETE_LAST_GAME");
         question->SetLayer(GetAbsoluteLayer() + 1.0f);
         if (engine && engine->entityManager) engine->entityManager->Add(question);
-        // One question at a time: this frame showed round the other's.
-        Hide();
     }
 }
 

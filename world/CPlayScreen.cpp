@@ -4,6 +4,7 @@
 #include "app/CSaveFailureNotice.h"
 #include "app/ObjectType.h"
 #include "app/KeepFileAside.h"
+#include "app/SLevelProgress.h"
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/CHtmlLog.h"
@@ -220,6 +221,10 @@ void CPlayScreen::StartMiniGame(int id) {
         return;
     }
     if (launcher->ready && !launcher->ready()) return;
+    // Entering a game opens it in the mini-game menu; marked before the
+    // island is saved, so the store on disk has it too.
+    if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer())
+        if (SLevelProgress* progress = player->GetLevelProgress(id)) progress->open = true;
     // The island fades out under the game, and some games draw on layers
     // below its buttons: its bar would show over them until it is gone.
     if (gameScreen) gameScreen->HideHud();

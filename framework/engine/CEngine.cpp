@@ -27,7 +27,9 @@
 
 namespace OrbinFramework {
 
-bool g_startupFinished = true;
+// False until the loading screen is deleted: closing the window during the
+// start-up screens ends the program at once.
+bool g_startupFinished = false;
 
 namespace {
 

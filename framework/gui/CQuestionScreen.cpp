@@ -35,9 +35,7 @@ void CQuestionScreen::Render() {
     if (!text) return;
     font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
     font->scale = 0.75f;
-    const std::string shown = detail.empty() ? std::string(text) : std::string(text) + "\n" + detail;
-    font->RenderWrapped(window->GetAbsoluteX() - 160, window->GetAbsoluteY() - 110, 320, 200, HGETEXT_CENTER,
-                        shown.c_str());
+    font->RenderWrapped(window->GetAbsoluteX() - 160, window->GetAbsoluteY() - 110, 320, 200, HGETEXT_CENTER, text);
     font->scale = 1.0f;
 }
 

@@ -28,9 +28,6 @@ public:
 
     // The question's string-table key, looked up every frame.
     void SetText(const std::string& key) { textKey = key; }
-    // Shown as it stands on a line under the question (a player's name in
-    // "delete this player?"), never looked up or formatted.
-    void SetDetail(const std::string& text) { detail = text; }
 
     CQuestionListener* listener;
     CWindowEntity* window = nullptr;
@@ -39,7 +36,6 @@ public:
     CMyButtonEntity* noButton = nullptr;
     CBitmapFont* font = nullptr;
     std::string textKey;
-    std::string detail;
 };
 
 }  // namespace OrbinFramework

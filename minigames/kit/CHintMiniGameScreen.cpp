@@ -31,7 +31,7 @@ CSpriteEntity* SpriteCopy(CEngine* engine, const std::string& spriteName) {
 
 }  // namespace
 
-CHintMiniGameScreen::CHintMiniGameScreen() : inputHold(kDialogInputHold) {
+CHintMiniGameScreen::CHintMiniGameScreen() {
     bubble = SpriteCopy(engine, "HintBG");
     bubble->AttachTo(this);
     bubble->SetPosition(0.0f, -140.0f);
@@ -75,9 +75,8 @@ CHintMiniGameScreen::~CHintMiniGameScreen() {
 
 void CHintMiniGameScreen::Update(float dt) {
     CScreenEntity::Update(dt);
-    const bool held = InputStillHeld(inputHold, dt);
     HGE* hge = engine ? engine->hge : nullptr;
-    if (hge && !closeWhenFaded && !held && (hge->Input_KeyDown(HGEK_LBUTTON) || hge->Input_KeyDown(HGEK_RBUTTON)))
+    if (hge && !closeWhenFaded && (hge->Input_KeyDown(HGEK_LBUTTON) || hge->Input_KeyDown(HGEK_RBUTTON)))
         Close();
 }
 

@@ -32,9 +32,6 @@ public:
     CBestTextEntity* textEntity = nullptr;
     CSpriteEntity* bubble = nullptr;
     CSpriteEntity* pointer = nullptr;
-    // Game seconds left before a click may close it, as every dialog waits
-    // (kDialogInputHold): it opens by itself, under a click aimed at the board.
-    float inputHold = 0.0f;
 };
 
 }  // namespace OrbinFramework

@@ -8,12 +8,9 @@
 #include "framework/entity/ResourceLookup.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/LookupText.h"
-#include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeSprite.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 
 namespace OrbinFramework {
 
@@ -28,11 +25,6 @@ constexpr float kStripHeight = 70.0f;
 constexpr DWORD kReadyColour = 0xFF00FFE5;
 // Dark letters read on the grey bar and on its ready cyan alike.
 constexpr DWORD kCaptionColour = 0xFF10282E;
-// The longer words shown while charging, a little smaller to fit.
-constexpr float kChargingCaptionScale = 0.7f;
-// The caption's letters keep this far inside each side of the plate: its
-// dark rim and a margin within it.
-constexpr float kCaptionInset = 18.0f;
 
 }  // namespace
 
@@ -115,14 +107,9 @@ void CSkipButtonEntity::EnableNow() {
     updatable = true;
 }
 
-std::string CSkipButtonEntity::ShownCaptionKey() const {
-    // While charging a click does nothing: say when it will.
-    return stepTimer && charge < kFullCharge && !captionKey.empty() ? "SKIP_WHEN_FULL" : captionKey;
-}
-
 void CSkipButtonEntity::Render() {
-    // The base draws the plate only: the caption below is this button's own,
-    // in dark letters and saying why a click waits.
+    // The base draws the plate only: its caption, in another ink, would show
+    // beside the one drawn over the strip.
     std::string caption;
     caption.swap(captionKey);
     CMyButtonEntity::Render();
@@ -133,26 +120,14 @@ void CSkipButtonEntity::Render() {
         chargeSprite->RenderEx(t.x, t.y, t.angle, t.sx, t.sy);
     }
     if (captionKey.empty() || !font) return;
-    const std::string key = ShownCaptionKey();
-    const bool charging = key != captionKey;
-    const char* text = LookupText(engine, key);
+    // Drawn again over the strip.
+    const char* text = LookupText(engine, captionKey);
     if (!text) return;
-    // The font is shared: put scale and rotation back.
-    font->scale = std::max(hscale, vscale) * (charging ? kChargingCaptionScale : 1.0f);
-    font->rotation = 0.0f;
-    // A line too wide for the plate is drawn smaller rather than run into its rim.
-    if (normalSprite) {
-        const hgeRect ink = font->GetInkBox(0.0f, 0.0f, HGETEXT_CENTER, text);
-        const float room = (normalSprite->GetWidth() - 2.0f * kCaptionInset) * t.sx;
-        if (ink.x2 - ink.x1 > room && room > 0.0f) font->scale *= room / (ink.x2 - ink.x1);
-    }
+    font->scale = std::max(hscale, vscale);
     font->rotation = t.angle;
     font->SetColor(ScaleAlpha(kCaptionColour, t.alpha));
-    // A caption of several lines stands centred on the plate as one.
-    const float lines = static_cast<float>(std::count(text, text + std::strlen(text), '\n'));
-    const float lineStep = std::fabs(std::trunc(font->height * font->scale * font->spacing));
-    font->Render(t.x + captionOffsetX, t.y - font->height * font->scale / 2 - lines * lineStep / 2 + captionOffsetY,
-                 HGETEXT_CENTER, text);
+    font->Render(t.x + captionOffsetX, t.y - font->height * font->scale / 2 + captionOffsetY, HGETEXT_CENTER, text);
+    // The font is shared: put rotation and scale back.
     font->rotation = 0.0f;
     font->scale = 1.0f;
 }

@@ -28,9 +28,6 @@ public:
     virtual void OnMessage(const std::string& message);
     void OnTimer(int timerId, int eventId) override;
     void EnableNow();
-    // The key of the caption drawn: while the strip charges, the words that
-    // say a click waits for it to fill; then the button's own caption.
-    std::string ShownCaptionKey() const;
 
     hgeSprite* chargeSprite = nullptr;
     // Strip width in pixels.

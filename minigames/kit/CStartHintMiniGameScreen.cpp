@@ -1,7 +1,6 @@
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 
 #include "framework/engine/CEngine.h"
-#include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/DrawSprite.h"
@@ -16,9 +15,6 @@ namespace OrbinFramework {
 namespace {
 
 constexpr DWORD kOkTint = 0xFFFFE40E;
-// The goal picture's centre below the window's middle: a picture of 120 px
-// leaves four lines of rules above it and ends clear of OK.
-constexpr float kPictureY = 35.0f;
 
 }  // namespace
 
@@ -31,25 +27,11 @@ CStartHintMiniGameScreen::CStartHintMiniGameScreen(const std::string& entityName
     okButton->SetHitSize(120.0f, 60.0f);
     // Closed by "OK" only.
     okButton->hotKeys.clear();
-    HoldEarlyInput(this);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
 }
 
 CStartHintMiniGameScreen::~CStartHintMiniGameScreen() {
     if (engine && engine->entityManager) engine->entityManager->RemoveScreen(this);
-}
-
-void CStartHintMiniGameScreen::SetPicture(const hgeSprite* sprite) {
-    if (!sprite) return;
-    if (picture) picture->Kill();
-    picture = new CSpriteEntity;
-    picture->name = "Picture";
-    picture->SetSpriteCopy(*sprite);
-    picture->AttachTo(window);
-    // Between the rules' few lines and OK.
-    picture->SetPosition(0.0f, kPictureY);
-    picture->SetOrder(0.5f);
-    AddToManager(picture);
 }
 
 void CStartHintMiniGameScreen::Update(float dt) { CScreenEntity::Update(dt); }
@@ -89,6 +71,7 @@ void CStartHintMiniGameScreen::OnButtonEnter(const std::string&) { PlayDialogSou
 
 void CStartHintMiniGameScreen::OnButtonPressed(const std::string& buttonName) {
     PlayDialogSound(engine, "ButtonPress");
+    if (closeWhenFaded) return;
     if (buttonName == "OK") Close();
 }
 

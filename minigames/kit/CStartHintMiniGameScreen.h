@@ -5,8 +5,6 @@
 
 #include <string>
 
-class hgeSprite;
-
 namespace OrbinFramework {
 
 class CWindowEntity;
@@ -31,14 +29,10 @@ public:
 
     // The translated text itself, not a key.
     void SetText(const std::string& translated) { text = translated; }
-    // A picture of the goal under the text, an owned copy named "Picture";
-    // a null sprite (missing art) leaves the window as it was.
-    void SetPicture(const hgeSprite* sprite);
 
     CWindowEntity* window = nullptr;
     CSpriteEntity* windowSprite = nullptr;
     CMyButtonEntity* okButton = nullptr;
-    CSpriteEntity* picture = nullptr;
     std::string text;
 };
 

@@ -140,9 +140,7 @@ void CTailsScreen::OnButtonPressed(const std::string& buttonName) {
 
 void CTailsScreen::Update(float dt) {
     COneLevelScreen::Update(dt);
-    // The rules show the goal: stones home, the middle empty, the gem whole.
-    if (CStartHintMiniGameScreen* intro = ShowIntroOnce("TEXT_START_TAILS_GAME"))
-        intro->SetPicture(LookupSprite(engine, "TailsGoal"));
+    ShowIntroOnce("TEXT_START_TAILS_GAME");
     if (levelCompleteTimer || !IsSolved()) return;
     DisableSkipButton();
     for (CBttnTail* s : board.cells)

@@ -1,5 +1,5 @@
-// A mini-game that opens by itself on the island is named, by its name in the
-// mini-game menu, in what a player reads who never saw a tutorial hint: the
+// A mini-game that opens by itself on the island is named, by the game's name
+// in the string table, in what a player reads who never saw a tutorial hint: the
 // texts of the task whose start or victory opens it, and for a game that the
 // first work on a site opens, the site's panel and some task's texts. And a
 // good goes by one name in every text.
@@ -8,7 +8,7 @@
 #include "app/CGameData.h"
 #include "framework/hge/hgeStringTable.h"
 #include "framework/xml/LoadXmlDocument.h"
-#include "frontend/MiniGameButtons.h"
+#include "app/ObjectType.h"
 #include "hud/info/ObjectPanelTable.h"
 #include "hud/tasks/CHintScreenTotem.h"
 #include "platform/os/PathResolver.h"
@@ -28,6 +28,17 @@ using namespace OrbinFramework;
 
 namespace {
 
+// Each game's name key, the name a player reads of the game.
+const struct {
+    int gameId;
+    const char* nameKey;
+} kGameNames[] = {
+    {MAGIC_PLACE_REPLACE, "TEXT_MINI_GAME_MATCH3"},  {MAGIC_PLACE_TAILS, "TEXT_MINI_GAME_TAILS"},
+    {MAGIC_PLACE_PUZZLE, "TEXT_MINI_GAME_PUZZLE"},   {MAGIC_PLACE_SPROUT, "TEXT_MINI_GAME_SPROUT"},
+    {MAGIC_PLACE_COMPARE, "TEXT_MINI_GAME_COMPARE"}, {MAGIC_PLACE_GOMOKU, "TEXT_MINI_GAME_GOMOKU"},
+    {MAGIC_PLACE_ANIMALS, "TEXT_MINI_GAME_ANIMALS"}, {MAGIC_PLACE_BRICK, "TEXT_MINI_GAME_BRICKS"},
+};
+
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -46,10 +57,9 @@ std::vector<std::string> DataCheck::MiniGameAnnouncements() const {
         const char* t = key.empty() ? nullptr : strings.GetString(key.c_str());
         return Lower(t ? t : "");
     };
-    // The menu's name of a game; empty for a game without one (a missing
-    // name key is the lookup check's to report).
+    // The name of a game; empty for a game without one or a missing key.
     auto gameName = [&](int game) {
-        for (const SMiniGameButton& b : kMiniGameButtons)
+        for (const auto& b : kGameNames)
             if (b.gameId == game) {
                 const char* t = strings.GetString(b.nameKey);
                 return std::string(t ? t : "");

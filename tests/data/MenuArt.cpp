@@ -60,7 +60,8 @@ std::vector<std::string> CheckMenuArt(const SMenuArt& art) {
     for (int n = 1; n <= 3; ++n) {
         const std::string totem = "MenuTotem_" + std::to_string(n);
         if (const SScriptPicture* p = Sprite(totem, 115))
-            Geometry(totem, p, p->w, p->h, p->w / 2, p->h, "a totem stands on its place with its foot");
+            // The painted foot stands above the shadow's last 21 rows.
+            Geometry(totem, p, p->w, p->h, p->w / 2, p->h - 21, "a totem stands on its place with its foot");
     }
     Sprite("MenuStar", 115);
     for (const char* t : {"BGMainMenu_Maska", "CircleLogo", "LogoTarveloText"}) Texture(t, 115);

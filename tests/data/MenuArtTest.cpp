@@ -85,7 +85,7 @@ SMenuArt GoodMenuArt() {
     };
     sprite("BGMainMenu", 115, {800, 600, 400, 300, 0, false});
     sprite("DynamicWater", 115, {800, 400, 400, 0, 0, false});
-    for (int n = 1; n <= 3; ++n) sprite("MenuTotem_" + std::to_string(n), 115, {56, 110, 28, 110, 0, false});
+    for (int n = 1; n <= 3; ++n) sprite("MenuTotem_" + std::to_string(n), 115, {56, 110, 28, 89, 0, false});
     sprite("MenuStar", 115);
     for (const char* t : {"BGMainMenu_Maska", "CircleLogo", "LogoTarveloText"}) texture(t, 115);
     texture("Clouds", 1);

@@ -11,9 +11,6 @@ namespace {
 // The window picture's scales in the menu.
 const float kWindowScaleX = 0.65f;
 const float kWindowScaleY = 0.87f;
-// A game's name under its picture: its letters, a few px from its own
-// picture and twice as many from the next.
-const float kNameRoom = 22.0f;
 
 }  // namespace
 
@@ -41,18 +38,8 @@ std::vector<std::string> CheckMiniGameMenuArt(const SScriptArt& art) {
         if (window != art.sprites.end() && !box.Inside(frame))
             problems.push_back("\"" + name + "\" leaves the menu's window picture");
         for (const auto& [other, otherBox] : pictures) {
-            if (box.Overlaps(otherBox)) {
+            if (box.Overlaps(otherBox))
                 problems.push_back("\"" + name + "\" overlaps \"" + other->name + "\": the two read as one");
-                continue;
-            }
-            // One above the other: the upper one's name stands in between.
-            if (box.x1 >= otherBox.x2 || otherBox.x1 >= box.x2) continue;
-            const bool below = box.y1 >= otherBox.y2;
-            const float room = below ? box.y1 - otherBox.y2 : otherBox.y1 - box.y2;
-            if (room < kNameRoom)
-                problems.push_back("\"" + std::string(below ? other->name : b.name) + "\" leaves less than " +
-                                   std::to_string(static_cast<int>(kNameRoom)) + " px above \"" +
-                                   (below ? name : std::string(other->name)) + "\": its name does not fit between");
         }
         pictures.emplace_back(&b, box);
     }

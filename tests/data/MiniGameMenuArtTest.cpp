@@ -18,14 +18,6 @@ TEST(MiniGameMenuArt, ShippedArtKeepsTheRules) {
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
-// The names under the pictures are string keys of the table, not formed
-// from it, so the source scan cannot follow them.
-TEST(MiniGameMenuArt, EveryGameHasItsNameInTheStringTable) {
-    const std::string strings = ReadWholeFile(std::string(TARVELO_BUILD_DIR) + "/data/Text/English.txt");
-    for (const auto& b : OrbinFramework::kMiniGameButtons)
-        EXPECT_NE(strings.find(std::string("\n") + b.nameKey + "=\""), std::string::npos) << b.nameKey;
-}
-
 // Every picture 80 x 64 (two halves of 64), a window of 780 x 440.
 SScriptArt GoodMiniGameMenuArt() {
     SScriptArt art;
@@ -50,10 +42,6 @@ TEST(MiniGameMenuArt, EachRuleFailsOnABrokenFixture) {
              a.sprites["ButtonMiniGameAnimals"] = {100, 190, 0, 0, 0, false};
          },
          "\"ButtonMiniGameAnimals\" overlaps \"ButtonMiniGameGomoku\""},
-        // Animals ends 12 px below the window's middle; bricks, 76 px tall, starts at 32.
-        {"no room for a name between two pictures",
-         [](SScriptArt& a) { a.sprites["ButtonMiniGameBrick"] = {80, 152, 0, 0, 0, false}; },
-         "\"ButtonMiniGameAnimals\" leaves less than 22 px above \"ButtonMiniGameBrick\""},
         {"a picture outside the window",
          [](SScriptArt& a) { a.sprites["WindowOptimal"] = {500, 300, 250, 150, 0, false}; },
          "leaves the menu's window picture"},

@@ -53,6 +53,60 @@ TEST_F(HelpBookTest, ButtonsFitThePage) {
     }
 }
 
+TEST_F(HelpBookTest, ControlsStandAsLaidOut) {
+    Open();
+    const struct {
+        CMyButtonEntity* button;
+        const char* buttonName;
+        const char* caption;
+        DWORD tint;
+        float x;
+        std::vector<int> hotKeys;
+    } cases[] = {
+        {book->skipButton, "Ok", "SKIP", 0xFFFF7200, 400, {HGEK_ENTER}},
+        {book->nextButton, "next", "NEXT", 0xFFB0DE18, 700, {}},
+        {book->backButton, "back", "BACK", 0xFFB0DE18, 100, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttonName);
+        EXPECT_EQ(c.button->name, c.buttonName);
+        EXPECT_EQ(c.button->captionKey, c.caption);
+        EXPECT_EQ(c.button->colour, c.tint);
+        EXPECT_FLOAT_EQ(c.button->GetAbsoluteX(), c.x);
+        // 262 below the book's middle: the plate grown by a hover keeps off
+        // the screen's foot.
+        EXPECT_FLOAT_EQ(c.button->GetAbsoluteY(), 562.0f);
+        EXPECT_FLOAT_EQ(c.button->order, 5.0f);
+        EXPECT_FLOAT_EQ(c.button->hitRect.x2 - c.button->hitRect.x1, 130.0f);
+        EXPECT_FLOAT_EQ(c.button->hitRect.y2 - c.button->hitRect.y1, 60.0f);
+        EXPECT_FLOAT_EQ(c.button->captionScale, 0.9f);
+        EXPECT_EQ(c.button->hotKeys, c.hotKeys);
+    }
+}
+
+TEST_F(HelpBookTest, TwigsStandAsLaidOut) {
+    Open();
+    const struct {
+        float x, y, scaleX, scaleY, order;
+    } rows[] = {
+        {-361, -255, 0.8f, 1, -1.03f}, {-363, 235, -0.9f, 1, -1.04f}, {-358, 296, 0.9f, 1, -1.05f},
+        {-32, 337, -0.8f, 0.9f, -1.06f}, {-32, 337, 0.7f, 0.8f, -1.07f}, {284, 318, -0.9f, 1, -1.08f},
+        {384, 240, -1, 1, -1.09f}, {451, 146, -0.9f, 0.9f, -1.1f}, {366, 62, 0.9f, 0.9f, -1.11f},
+        {309, -263, 1, 1, -1.12f}, {413, -264, 1, 1, -1.13f},
+    };
+    ASSERT_EQ(book->twigs.size(), std::size(rows));
+    size_t i = 0;
+    for (CTwigEntity* twig : book->twigs) {
+        SCOPED_TRACE(i + 1);
+        const auto& r = rows[i++];
+        EXPECT_FLOAT_EQ(twig->x, r.x);
+        EXPECT_FLOAT_EQ(twig->y, r.y);
+        EXPECT_FLOAT_EQ(twig->GetScaleX(), r.scaleX);
+        EXPECT_FLOAT_EQ(twig->GetScaleY(), r.scaleY);
+        EXPECT_FLOAT_EQ(twig->order, r.order);
+    }
+}
+
 TEST_F(HelpBookTest, TwigsDrawTheirPeriodBeforeTheirAmplitude) {
     engine->hge->Random_Seed(7);
     const float period = engine->hge->Random_Float(8.0f, 12.0f);

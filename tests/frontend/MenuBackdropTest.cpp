@@ -213,11 +213,9 @@ TEST_F(MenuBackdropTest, TotemPlacesFollowTheProfile) {
     const Case cases[] = {
         {"no profile", false, 1, false, {}, 3},
         {"new profile", true, 1, false, {}, 3},
-        // A picture stands 21 px below its ring's middle (615,276; 440,458;
-        // 352,324), its painted foot on the ring.
-        {"one totem raised", true, 2, false, {"615,297"}, 2},
-        {"all raised", true, 4, false, {"615,297", "440,479", "352,345"}, 0},
-        {"won", true, 1, true, {"615,297", "440,479", "352,345"}, 0},
+        {"one totem raised", true, 2, false, {"615,276"}, 2},
+        {"all raised", true, 4, false, {"615,276", "440,458", "352,324"}, 0},
+        {"won", true, 1, true, {"615,276", "440,458", "352,324"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -50,11 +50,12 @@ TEST_F(MenuScreenTest, ControlsStandAsLaidOut) {
         const char* buttonName;
         const char* caption;
         float x, y, order, angle;
+        std::vector<int> hotKeys;
     } cases[] = {
-        {menu->playButton, "Play", "PLAY", 84, 234, 104, -0.2f},
-        {menu->miniGameButton, "MiniGame", "MINIGAME", 117, 320, 103, 0.2f},
-        {menu->optionsButton, "Options", "OPTIONS", 90, 420, 102, 0.2f},
-        {menu->exitButton, "Exit", "EXIT", 113, 506, 101, -0.2f},
+        {menu->playButton, "Play", "PLAY", 84, 234, 104, -0.2f, {}},
+        {menu->miniGameButton, "MiniGame", "MINIGAME", 117, 320, 103, 0.2f, {}},
+        {menu->optionsButton, "Options", "OPTIONS", 90, 420, 102, 0.2f, {}},
+        {menu->exitButton, "Exit", "EXIT", 113, 506, 101, -0.2f, {HGEK_ESCAPE}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.buttonName);
@@ -66,9 +67,12 @@ TEST_F(MenuScreenTest, ControlsStandAsLaidOut) {
         EXPECT_FLOAT_EQ(c.button->angle, c.angle);
         EXPECT_FLOAT_EQ(c.button->hitRect.x2 - c.button->hitRect.x1, 138.0f);
         EXPECT_FLOAT_EQ(c.button->hitRect.y2 - c.button->hitRect.y1, 83.0f);
+        EXPECT_EQ(c.button->hotKeys, c.hotKeys);
     }
     EXPECT_FLOAT_EQ(menu->miniGameButton->captionOffsetY, -10.0f);
-    EXPECT_EQ(menu->exitButton->hotKeys, std::vector<int>{HGEK_ESCAPE});
+    EXPECT_FLOAT_EQ(menu->playersLink->hitRect.x2 - menu->playersLink->hitRect.x1, 350.0f);
+    EXPECT_FLOAT_EQ(menu->playersLink->hitRect.y2 - menu->playersLink->hitRect.y1, 20.0f);
+    EXPECT_FLOAT_EQ(menu->playersLink->order, 101.0f);
     EXPECT_EQ(menu->playersLink->textKey, "IFNOTYOU");
     EXPECT_FLOAT_EQ(menu->playersLink->GetAbsoluteX(), 400.0f);
     EXPECT_FLOAT_EQ(menu->playersLink->GetAbsoluteY(), 580.0f);

@@ -4,7 +4,6 @@
 #include "app/SLevelInfo.h"
 #include "app/SLevelProgress.h"
 #include "framework/entity/CSpriteEntity.h"
-#include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CButtonMiniGameEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/CWindowEntity.h"
@@ -223,6 +222,8 @@ TEST_F(MiniGameScreenTest, ReminderWaitsWhileAGameCoversTheMenu) {
     Frames(10);
     EXPECT_FLOAT_EQ(menu->GetAbsoluteAlpha(), 1.0f);
     EXPECT_TRUE(Reminders().empty());
+    EXPECT_EQ(Top(), games[0]) << "the game keeps the top and runs";
+    EXPECT_TRUE(Active(games[0]->skipButton));
 
     games[0]->Kill();
     Manager()->RemoveScreen(games[0]);
@@ -389,42 +390,6 @@ TEST_F(MiniGameScreenTest, VisitedButtonsComeBackUnpressed) {
             EXPECT_FALSE(button->highlighted) << game;
         }
     }
-}
-
-// The buttons are pictures: each, locked or open, has its game's name written
-// under it all the time, with or without the mouse on it.
-TEST_F(MiniGameScreenTest, EveryGameIsNamedUnderItsPicture) {
-    folder.Write("names.txt", "[HGESTRINGTABLE]\nTEXT_MINI_GAME_TAILS=\"Broken gem\"\n"
-                              "TEXT_MINI_GAME_BRICKS=\"Bricks\"\n");
-    engine->strings->Load(folder.File("names.txt"));
-    Player({MAGIC_PLACE_TAILS});
-    menu = Add(new CMiniGameScreen("PlayersScreen"), 10.0f);
-    FadeIn();
-    Key(HGEK_ENTER);  // closes the reminder
-    Frames(12);
-    const struct {
-        const char* what;
-        const CGUIEntity* button;
-        const CBestTextEntity* name;
-        std::string text;
-    } cases[] = {
-        {"an open game", menu->tailsButton, menu->gameNames[1], "Broken gem"},
-        {"a locked game", menu->bricksButton, menu->gameNames[7], "Bricks"},
-    };
-    const hgeRect& bricks = menu->bricksButton->hitRect;
-    for (const bool onBricks : {false, true}) {
-        Frame(onBricks ? (bricks.x1 + bricks.x2) / 2 : 20.0f, onBricks ? (bricks.y1 + bricks.y2) / 2 : 20.0f);
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (onBricks ? ", the mouse on the bricks" : ", the mouse off the menu"));
-            ASSERT_NE(c.name, nullptr);
-            EXPECT_EQ(c.name->text, c.text);
-            EXPECT_TRUE(c.name->IsShown());
-            EXPECT_FLOAT_EQ(c.name->x, c.button->x) << "centred under its picture";
-            EXPECT_GT(c.name->y, c.button->y) << "below its picture's middle";
-            EXPECT_GT(c.name->GetAbsoluteOrder(), c.button->GetAbsoluteOrder()) << "drawn over the pictures";
-        }
-    }
-    for (const CBestTextEntity* name : menu->gameNames) EXPECT_NE(name, nullptr);
 }
 
 // Free play pays nothing: each one-level game won from the menu leaves the

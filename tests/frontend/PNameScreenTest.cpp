@@ -4,8 +4,10 @@
 #include "framework/engine/CStringManager.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/gui/CBodyRotatedEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/hge/hgeAnimation.h"
+#include "framework/hge/hgeRect.h"
 #include "frontend/CPNameScreen.h"
 #include "tribe/CSymbolEntity.h"
 
@@ -317,6 +319,40 @@ TEST_F(PNameScreenTest, FigureClicksSwitchSexAndPlayButtons) {
     EXPECT_LE(screen->womanFigure->GetFrame(), frozen + 1);
 }
 
+// Every control where the window at (400, 300) puts it: its hit box's
+// middle and size on the screen, its hot keys; the portrait under the name.
+TEST_F(PNameScreenTest, ControlsStandAsLaidOut) {
+    AddProfiles({"ANA"}, "ANA");
+    Open();
+    const struct {
+        const char* what;
+        const CMyButtonEntity* control;
+        float x, y, w, h;
+        std::vector<int> keys;
+    } cases[] = {
+        {"OK", screen->okButton, 330, 500, 110, 50, {HGEK_ENTER}},
+        {"cancel", screen->cancelButton, 470, 500, 110, 50, {}},
+        {"man's play", screen->manPlayButton, 180, 505, 90, 40, {}},
+        {"man's hair forward", screen->manArrows[0], 118, 190, 21, 30, {}},
+        {"man's hair back", screen->manArrows[1], 248, 190, 21, 30, {}},
+        {"man's face back", screen->manArrows[7], 248, 220, 21, 30, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const hgeRect& r = c.control->hitRect;
+        EXPECT_FLOAT_EQ((r.x1 + r.x2) / 2, c.x);
+        EXPECT_FLOAT_EQ((r.y1 + r.y2) / 2, c.y);
+        EXPECT_FLOAT_EQ(r.x2 - r.x1, c.w);
+        EXPECT_FLOAT_EQ(r.y2 - r.y1, c.h);
+        EXPECT_EQ(c.control->hotKeys, c.keys);
+    }
+    ASSERT_NE(screen->portrait, nullptr);
+    EXPECT_FLOAT_EQ(screen->portrait->GetAbsoluteX(), 400.0f);
+    EXPECT_FLOAT_EQ(screen->portrait->GetAbsoluteY(), 400.0f);
+    EXPECT_FLOAT_EQ(screen->womanPlayButton->GetAbsoluteX(), 630.0f);
+    EXPECT_FLOAT_EQ(screen->womanPlayButton->GetAbsoluteY(), 505.0f);
+}
+
 TEST_F(PNameScreenTest, CancelAndMusicFollowTheStoreAtConstruction) {
     const struct {
         bool withProfile;
@@ -357,37 +393,6 @@ TEST_F(PNameScreenTest, CancelClosesWithoutAnswer) {
     EXPECT_NE(Top(), screen);
     EXPECT_TRUE(opener.answers.empty());
     EXPECT_EQ(ProfileNames(), (std::vector<std::string>{"ANA"}));
-}
-
-TEST_F(PNameScreenTest, StopPlayAndCancelSayWhatTheyDoUnderTheMouse) {
-    delete engine->strings;
-    engine->strings = new CStringManager;
-    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
-    AddProfiles({"ANA"}, "ANA");
-    Open();
-    const struct {
-        const char* what;
-        std::function<CMyButtonEntity*()> button;
-        const char* said;
-    } cases[] = {
-        {"the turning figure's Stop", [&] { return screen->manPlayButton; }, "Stop the figure turning"},
-        {"its Play once stopped",
-         [&] {
-             Click(screen->manPlayButton);
-             return screen->manPlayButton;
-         },
-         "Start the figure turning"},
-        {"Cancel", [&] { return screen->cancelButton; }, "Close without making a new player"},
-        {"OK needs no word", [&] { return screen->okButton; }, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        CMyButtonEntity* b = c.button();
-        Frame(b->GetAbsoluteX(), b->GetAbsoluteY());
-        EXPECT_EQ(screen->HoverName(), c.said);
-        Frame();
-        EXPECT_EQ(screen->HoverName(), "") << "the mouse away";
-    }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CListboxEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CQuestionScreen.h"
 #include "framework/gui/CRefTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/SListboxItem.h"
+#include "framework/hge/hgeRect.h"
 #include "frontend/CPNameScreen.h"
 #include "frontend/CPlayersScreen.h"
 
@@ -33,6 +35,40 @@ protected:
 
     CPlayersScreen* screen = nullptr;
 };
+
+// Every control where the window at (400, 280) puts it: its hit box's
+// middle and size on the screen, its hot keys.
+TEST_F(PlayersScreenTest, ControlsStandAsLaidOut) {
+    AddProfiles({"ANA"}, "ANA");
+    Open();
+    const struct {
+        const char* what;
+        const CGUIEntity* control;
+        float x, y, w, h;
+        std::vector<int> keys;
+    } cases[] = {
+        {"list", screen->list, 400, 290, 300, 230, {}},
+        {"OK", screen->okButton, 310, 440, 130, 60, {HGEK_ENTER}},
+        {"delete", screen->deleteButton, 490, 440, 130, 60, {HGEK_ESCAPE}},
+        {"create link", screen->createLink, 400, 150, 150, 30, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const hgeRect& r = c.control->hitRect;
+        EXPECT_FLOAT_EQ((r.x1 + r.x2) / 2, c.x);
+        EXPECT_FLOAT_EQ((r.y1 + r.y2) / 2, c.y);
+        EXPECT_FLOAT_EQ(r.x2 - r.x1, c.w);
+        EXPECT_FLOAT_EQ(r.y2 - r.y1, c.h);
+        EXPECT_EQ(c.control->parent, screen->window);
+        if (auto* button = dynamic_cast<const CMyButtonEntity*>(c.control)) {
+            EXPECT_EQ(button->hotKeys, c.keys);
+        }
+    }
+    EXPECT_EQ(screen->createLink->hotKey, 0);
+    EXPECT_EQ(screen->okButton->colour, 0xFFFFE40Eu);
+    EXPECT_EQ(screen->deleteButton->colour, 0xFFD3F900u);
+    EXPECT_EQ(screen->list->selectionColour, 0x96823C14u);
+}
 
 TEST_F(PlayersScreenTest, OpensWithTheActiveRowSelected) {
     const struct {
@@ -95,7 +131,6 @@ TEST_F(PlayersScreenTest, DeleteAsksFirstAndKeysActOnTheDialogOnly) {
     ASSERT_EQ(Count("DL"), 1);
     auto* question = Find<CQuestionScreen>("DL");
     EXPECT_EQ(question->textKey, "Q_DELETE");
-    EXPECT_EQ(question->detail, "BOB") << "the question names the player it deletes";
     EXPECT_FLOAT_EQ(question->GetAbsoluteLayer(), 15.0f);
     EXPECT_FALSE(Active(screen->list));
     EXPECT_FALSE(Active(screen->okButton));

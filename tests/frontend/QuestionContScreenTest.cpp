@@ -1,6 +1,8 @@
 #include "FrontendTestSupport.h"
 
+#include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CQuestionScreen.h"
+#include "framework/gui/CWindowEntity.h"
 #include "frontend/CQuestionContScreen.h"
 
 namespace frontend_test {
@@ -31,6 +33,46 @@ protected:
     WatchingOpener watcher;
     CQuestionContScreen* dialog = nullptr;
 };
+
+TEST_F(QuestionContTest, ControlsStandAsLaidOut) {
+    Open();
+    EXPECT_FLOAT_EQ(dialog->window->GetAbsoluteX(), 410.0f);
+    EXPECT_FLOAT_EQ(dialog->window->GetAbsoluteY(), 290.0f);
+    EXPECT_FLOAT_EQ(dialog->window->order, -1.0f);
+    EXPECT_FLOAT_EQ(dialog->picture->order, -0.1f);
+    EXPECT_FLOAT_EQ(dialog->picture->GetScaleX(), 0.6f);
+    EXPECT_FLOAT_EQ(dialog->picture->GetScaleY(), 0.7f);
+    const struct {
+        CMyButtonEntity* button;
+        const char* buttonName;
+        DWORD tint;
+        float x;
+    } cases[] = {
+        {dialog->yesButton, "YES", 0xFFB0DE18, 310},
+        {dialog->noButton, "NO", 0xFFFF7200, 510},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttonName);
+        EXPECT_EQ(c.button->name, c.buttonName);
+        EXPECT_EQ(c.button->captionKey, c.buttonName);
+        EXPECT_EQ(c.button->colour, c.tint);
+        EXPECT_FLOAT_EQ(c.button->GetAbsoluteX(), c.x);
+        EXPECT_FLOAT_EQ(c.button->GetAbsoluteY(), 380.0f);
+        EXPECT_FLOAT_EQ(c.button->order, 10.0f);
+        EXPECT_FLOAT_EQ(c.button->hitRect.x2 - c.button->hitRect.x1, 130.0f);
+        EXPECT_FLOAT_EQ(c.button->hitRect.y2 - c.button->hitRect.y1, 60.0f);
+        EXPECT_TRUE(c.button->hotKeys.empty());
+    }
+}
+
+TEST_F(QuestionContTest, StaysShownUnderTheDeleteQuestion) {
+    Open();
+    CQuestionScreen* question = OpenDeleteQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_TRUE(dialog->visible);
+    EXPECT_TRUE(dialog->yesButton->IsPaused());
+}
 
 TEST_F(QuestionContTest, YesAnswersBeforeClosing) {
     Open();

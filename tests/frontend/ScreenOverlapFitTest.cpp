@@ -872,21 +872,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
             for (int i = 0; i < page; ++i) book->OnButtonPressed("next");
         };
     };
-    more.push_back({"the help book's title and counter over the island", helpBook(0, true), [](T& t) {
-                        bool shown = false;
-                        for (const Line& l : t.Lines()) {
-                            if (!dynamic_cast<CHelpBookScreen*>(l.owner)) continue;
-                            shown = true;
-                            bool grounded = true;
-                            for (float x : {l.ink.x0 + 1, (l.ink.x0 + l.ink.x1) / 2, l.ink.x1 - 1})
-                                for (float y : {l.ink.y0 + 1, l.ink.y1 - 1})
-                                    grounded = grounded && t.PictureUnder(l.owner, l.seq, x, y);
-                            if (!grounded)
-                                t.problems.push_back("the book's text at " + l.ink.Str() +
-                                                     " has no ground of the book's own under all of it");
-                        }
-                        if (!shown) t.problems.push_back("the book's title is not drawn");
-                    }});
     // A page's letters end 8 px or more above its paper's lower edge (the
     // paper of a 720 x 460 page ends 440 px down).
     static const char* const kPages[] = {"the help book's page 1", "the help book's page 2", "the help book's page 3",

@@ -1361,8 +1361,8 @@ inline std::vector<Screen> BuiltScreens() {
         {"minigames_locked_reminder", [](Stage& s) { MiniGameMenu(s, false, false); }},
         {"minigames_locked", [](Stage& s) { MiniGameMenu(s, false, true); }},
         {"minigames_open", [](Stage& s) { MiniGameMenu(s, true, false); }},
-        // The mouse on the gomoku picture: its highlighted look among the named pictures.
-        {"minigames_named",
+        // The mouse on the gomoku picture: its highlighted look among the others.
+        {"minigames_gomoku_hovered",
          [](Stage& s) {
              CMiniGameScreen* menu = MiniGameMenu(s, true, true);
              s.Settle();

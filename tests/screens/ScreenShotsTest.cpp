@@ -95,7 +95,7 @@ std::vector<Screen> PlayedMoments() {
              s.Settle();
              credits->scroll = opening;
          }},
-        {"moment_credits_lines_fading_at_the_edges",
+        {"moment_credits_scrolled",
          [](Stage& s) {
              s.Profiles({"KAI"});
              auto* credits = s.Add(new CCreditsScreen("credits"), 20.0f);

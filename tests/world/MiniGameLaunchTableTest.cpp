@@ -84,12 +84,14 @@ TEST_F(MiniGameLaunchTest, EachIdOpensItsFirstScreenAndAnUnknownIdKeepsTheIsland
         const std::string save = Player()->save_file;
         std::filesystem::remove(save);
         Player()->SetSave(false);
+        for (auto& [id, record] : Player()->Magic) record.open = false;
         root->StartMiniGame(c.id);
         Frame(400, 300, {}, 0.05f);
         if (!c.first) {
             EXPECT_EQ(root->gameScreen, screen) << "the island stays open";
             EXPECT_FALSE(Player()->save);
             EXPECT_FALSE(std::filesystem::exists(save)) << "and unsaved";
+            for (const auto& [id, record] : Player()->Magic) EXPECT_FALSE(record.open) << id;
             continue;
         }
         EXPECT_NE(FindMiniGameLauncher(c.id), nullptr);
@@ -103,6 +105,12 @@ TEST_F(MiniGameLaunchTest, EachIdOpensItsFirstScreenAndAnUnknownIdKeepsTheIsland
             EXPECT_FALSE(hud->inRenderList) << hud->name;
         EXPECT_TRUE(Player()->save);
         EXPECT_TRUE(std::filesystem::exists(save)) << "after saving";
+        // Entering a game opens it for the mini-game menu, in the store on
+        // disk too; no other game opens with it.
+        for (const auto& [id, record] : Player()->Magic) EXPECT_EQ(record.open, id == c.id) << id;
+        GetGameData()->LoadProfiles();
+        ASSERT_NE(Player(), nullptr);
+        EXPECT_TRUE(Player()->GetLevelProgress(c.id)->open) << "as stored";
         CEntity* first = c.first(*this);
         ASSERT_NE(first, nullptr);
         EXPECT_FLOAT_EQ(first->GetAbsoluteLayer(), c.layer);

@@ -186,7 +186,9 @@ void Arrow(Frame& f) {
 // A panel: wooden frame around parchment (windows, task button backing).
 void Panel(Frame& f) {
     cairo_t* cr = f.cr;
-    double b = std::fmax(4, std::fmin(f.w, f.h) * 0.06);
+    // border=N: a frame N px wide instead of 6 % of the shorter side.
+    const int border = f.e.IntArg("border", 0);
+    double b = border > 0 ? border : std::fmax(4, std::fmin(f.w, f.h) * 0.06);
     RoundRect(cr, 1, 1, f.w - 2, f.h - 2, b * 2);
     FillStroke(cr, kWood, 2);
     RoundRect(cr, b, b, f.w - 2 * b, f.h - 2 * b, b);

@@ -119,7 +119,7 @@ TEST_F(HintScreensTest, BubbleGoesBelowThePointNearTheTopEdge) {
     }
 }
 
-TEST_F(HintScreensTest, SecondTextReplacesTheFirstAndAClickClosesOnlyOnceUpdatedAndHalfASecondOld) {
+TEST_F(HintScreensTest, SecondTextReplacesTheFirstAndAClickClosesOnlyOnceUpdated) {
     auto* hint = new CHintMiniGameScreen;
     hint->SetTarget(400.0f, 300.0f);
     hint->SetText("HINT_A", hgeVector(0.0f, -50.0f));
@@ -135,15 +135,13 @@ TEST_F(HintScreensTest, SecondTextReplacesTheFirstAndAClickClosesOnlyOnceUpdated
     EXPECT_EQ((std::vector<std::string>{"Click", "second"}), texts);
     EXPECT_FLOAT_EQ(-75.0f, hint->textEntity->y);
     EXPECT_FALSE(hint->closeWhenFaded);
-    Frames(10);  // past its first half second
     Frame(-100, -100, {{HGEK_LBUTTON, true}});
     EXPECT_TRUE(hint->closeWhenFaded);
 }
 
-// The intro and the hint bubble open by themselves, under a player who may be
-// clicking the board: a click 0.2 s after one appears does nothing, one 0.6 s
-// after closes it.
-TEST_F(HintScreensTest, IntroAndBubbleTakeNoClickInTheirFirstHalfSecond) {
+// Neither the intro nor the hint bubble holds input back: the first click
+// after it has joined the update closes it.
+TEST_F(HintScreensTest, IntroAndBubbleCloseOnTheirFirstClick) {
     const struct {
         const char* what;
         bool intro;
@@ -170,12 +168,7 @@ TEST_F(HintScreensTest, IntroAndBubbleTakeNoClickInTheirFirstHalfSecond) {
             const hgeRect& r = static_cast<CStartHintMiniGameScreen*>(window)->okButton->hitRect;
             x = (r.x1 + r.x2) / 2, y = (r.y1 + r.y2) / 2;
         }
-        Frames(3);
-        Frame(x, y, {{c.button, true}});  // its fourth frame: 0.2 s
-        Frame(x, y, {{c.button, false}});
-        EXPECT_FALSE(window->closeWhenFaded) << "closed by a click in its first half second";
-        Frames(6);
-        Frame(x, y, {{c.button, true}});  // its twelfth frame: 0.6 s
+        Frame(x, y, {{c.button, true}});
         Frame(x, y, {{c.button, false}});
         EXPECT_TRUE(window->closeWhenFaded);
         Frames(20);

@@ -47,7 +47,7 @@ protected:
         std::string script = "Sprite \"TailsBG\" { texture = \"hint\" rect = 0, 0, 64, 64 hotspot = 32,32 }\n"
                              "Animation \"TailsGemCenter\" { texture = \"hint\" rect = 0, 0, 16, 16 frames = 4 "
                              "fps = 8 hotspot = 8,8 }\n"
-                             "Sprite \"TailsGoal\" { texture = \"hint\" rect = 0, 0, 40, 40 hotspot = 20,20 }\n";
+                             ;
         for (const char* rc : {"00", "01", "02", "10", "12", "20", "21", "22"})
             script += std::string("Sprite \"TailsStone_") + rc +
                       "\" { texture = \"hint\" rect = 0, 0, 60, 60 hotspot = 30,30 }\n" + "Animation \"TailsGem_" +
@@ -211,29 +211,6 @@ TEST_F(TailsTest, ASolvedBoardPlaysTheGemsIgnoresPressesAndOpensTheWindowFiveSec
     EXPECT_EQ(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
     Seconds(0.2f);
     EXPECT_NE(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
-}
-
-// The rules window shows what to aim for: the solved board's picture, in the
-// window between its text and OK; shown once, with the first visit's rules.
-TEST_F(TailsTest, TheRulesWindowShowsTheSolvedBoard) {
-    GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_TAILS)->hint = true;
-    Open();
-    Seconds(0.6f);  // faded in: the rules come
-    auto* rules = dynamic_cast<CStartHintMiniGameScreen*>(Top());
-    ASSERT_NE(rules, nullptr);
-    auto* picture = Find<CSpriteEntity>("Picture");
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->parent, rules->window);
-    EXPECT_EQ(picture, rules->picture);
-    ASSERT_NE(picture->sprite, nullptr);
-    EXPECT_FLOAT_EQ(picture->sprite->GetWidth(), 40.0f) << "not the TailsGoal picture";
-    EXPECT_GT(picture->GetAbsoluteY(), rules->window->GetAbsoluteY());
-    EXPECT_LT(picture->GetAbsoluteY() + 20, rules->okButton->hitRect.y1);
-    Seconds(0.6f);
-    Click(rules->okButton);
-    Seconds(1.0f);
-    EXPECT_EQ(Find<CSpriteEntity>("Picture"), nullptr);
-    EXPECT_FALSE(GetGameData()->GetCurrentPlayer()->GetLevelProgress(MAGIC_PLACE_TAILS)->hint);
 }
 
 TEST_F(TailsTest, ThePlayRootOpensItAttachedAtLayerFortySeven) {
