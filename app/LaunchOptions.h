@@ -17,4 +17,13 @@ std::string LaunchUsage();
 // The options this run was started with.
 SLaunchOptions& GetLaunchOptions();
 
+// The test switch TARVELO_FRAME_SECONDS: the engine time each frame lasts.
+// Only a length the game goes on with is taken: from 1/1000 to 1/10 of a
+// second (a shorter one would need millions of frames before a timed run
+// ends, infinity none at all). False with a one-line `message` for anything
+// else; `seconds` is then unchanged.
+extern const double kMinFrameSeconds;
+extern const double kMaxFrameSeconds;
+bool ParseFrameSeconds(const char* text, float& seconds, std::string& message);
+
 }  // namespace OrbinFramework

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 using namespace OrbinFramework;
@@ -62,15 +63,19 @@ int main(int argc, char** argv)
     // Test switch: TARVELO_FRAME_SECONDS gives every frame that much engine
     // time and runs the next at once, so a run of the test clock takes as
     // many frames on any machine and no time waiting for the frame rate.
+    std::string refusedStep;
     if (const char* s = std::getenv("TARVELO_FRAME_SECONDS")) {
-        const float step = static_cast<float>(std::atof(s));
-        if (step > 0.0f)
+        float step = 0.0f;
+        if (ParseFrameSeconds(s, step, refusedStep))
             hge_test::SetFrameDelta(step);
     }
 
     CGameApp* app = new CGameApp();
     const bool started = app->Init();
     if (started) {
+        // Said once the log is open.
+        if (!refusedStep.empty())
+            app->hge->System_Log("ERROR: %s", refusedStep.c_str());
         if (const char* s = std::getenv("TARVELO_EXIT_AFTER_SECONDS")) {
             s_exitAfter = static_cast<float>(std::atof(s));
             if (s_exitAfter > 0.0f)

@@ -57,6 +57,16 @@ bool PathTo(Human& h, const hgeVector& x) { return h.net && h.net->FindPath(h.ce
 
 bool ApproachSearch(Human& h, SCommand& r) { return h.net && h.net->ChooseApproachCell(&h, r); }
 
+// The walk to the claimed work cell. Its path ends beside that cell, and
+// may end farther than near from the order's stand cell: from there the
+// path is empty, the walk ends at once and the same search finds the same
+// empty path on every frame, the member frozen for good. Such a member walks
+// to the stand cell instead.
+bool PathToApproach(Human& h, SCommand& r) {
+    if (!PathTo(h, r.approach)) return false;
+    return h.path.count > 0 || PathTo(h, r.cell);
+}
+
 void BowDown(Human& h) { h.SetAnimation(CURTSEY_DOWN, HGEANIM_NOLOOP); }
 
 void Stand(Human& h) { h.SetAnimation(NONE_STATE, HGEANIM_LOOP); }
@@ -531,7 +541,7 @@ void FireCamp(Human& h, SCommand& r) {
         h.WalkRandomly(30, 30);
         return;
     }
-    if (ApproachSearch(h, r) && PathTo(h, r.approach)) h.StartWalking(r);
+    if (ApproachSearch(h, r) && PathToApproach(h, r)) h.StartWalking(r);
 }
 
 // The totem's mini-game comes with the totem class.

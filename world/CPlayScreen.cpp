@@ -26,6 +26,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,10 +118,15 @@ void CPlayScreen::CreateGameScreen() {
             std::string where, target;
             if (installationFile) {
                 world->saveIsInstallationFile = true;
+                // A name not made yet is named as the link gives it.
                 char* end = ::realpath(damaged.c_str(), nullptr);
-                Log("ERROR: Saved island " + damaged + " of profile \"" + player->name + "\" leads to " +
-                    (end ? end : "a file") + ", a file of the game's installation, which the game never writes");
+                std::error_code ignored;
+                const std::string to =
+                    end ? std::string(end) : std::filesystem::read_symlink(damaged, ignored).string();
                 std::free(end);
+                Log("ERROR: Saved island " + damaged + " of profile \"" + player->name + "\" leads to " +
+                    (to.empty() ? std::string("a file") : to) +
+                    ", in the game's own folder, where the game never writes");
                 if (KeepFileAside(damaged).empty()) {
                     // It stays: every save through it is refused, and the
                     // island says so once, for the load and the saves.

@@ -206,8 +206,7 @@ public:
                                     bool clickToContinue, const hgeVector& worldPoint, const hgeVector& panelOffset);
     CHintGlobalScreen* ShowFastHintWithPointer(int id, const std::string& textKey, const hgeVector& textOffset,
                                                bool clickToContinue, const hgeVector& screenPosition,
-                                               const hgeVector& pointerPosition, float pointerAngle,
-                                               float pointerScale = 1.0f);
+                                               const hgeVector& pointerPosition, float pointerAngle);
     // The driver, every frame: the damaged-save message, the hint question,
     // then the tutorial's chain.
     void UpdateFastHints(float dt);

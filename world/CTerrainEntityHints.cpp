@@ -31,15 +31,11 @@ CHintGlobalScreen* CTerrainEntity::ShowFastHint(int id, const std::string& textK
                                                 bool clickToContinue, const hgeVector& worldPoint,
                                                 const hgeVector& panelOffset) {
     SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
-    // Nor while the island still fades in: a panel opened then was lost with
-    // the island's arrival.
-    if (!GameWithIslandScreen() || GetAbsoluteAlpha() < 1.0f || CHintGlobalScreen::OpenCount != 0 ||
-        !IsHintPending(id) || worldPoint.x >= kHintMaxWorldX || !current || !current->use_hint)
+    if (!GameWithIslandScreen() || CHintGlobalScreen::OpenCount != 0 || !IsHintPending(id) ||
+        worldPoint.x >= kHintMaxWorldX || !current || !current->use_hint)
         return nullptr;
-    // The panel stands by the point, or points there from the view's edge:
-    // it never moves the view.
     auto* panel = new CHintGlobalScreen;
-    panel->PointAt(worldPoint, panelOffset.x, panelOffset.y);
+    panel->ScrollViewTo(worldPoint, panelOffset.x, panelOffset.y);
     panel->SetText(textKey, textOffset);
     panel->hintId = id;
     panel->SetLayer(kScrolledHintLayer);
@@ -54,16 +50,15 @@ CHintGlobalScreen* CTerrainEntity::ShowFastHint(int id, const std::string& textK
 CHintGlobalScreen* CTerrainEntity::ShowFastHintWithPointer(int id, const std::string& textKey,
                                                            const hgeVector& textOffset, bool clickToContinue,
                                                            const hgeVector& screenPosition,
-                                                           const hgeVector& pointerPosition, float pointerAngle,
-                                                           float pointerScale) {
+                                                           const hgeVector& pointerPosition, float pointerAngle) {
     SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
-    if (!GameWithIslandScreen() || GetAbsoluteAlpha() < 1.0f || CHintGlobalScreen::OpenCount != 0 ||
-        !IsHintPending(id) || !current || !current->use_hint)
+    if (!GameWithIslandScreen() || CHintGlobalScreen::OpenCount != 0 || !IsHintPending(id) || !current ||
+        !current->use_hint)
         return nullptr;
     auto* panel = new CHintGlobalScreen;
     panel->ShowAt(screenPosition);
     panel->SetText(textKey, textOffset);
-    panel->SetPointer(pointerPosition, pointerAngle, pointerScale);
+    panel->SetPointer(pointerPosition, pointerAngle);
     panel->hintId = id;
     panel->SetLayer(kPlacedHintLayer);
     AddToManager(panel);

@@ -11,9 +11,9 @@
 #include "app/ToolType.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
-#include "hud/COffViewArrow.h"
 #include "hud/CStatusHumanEntity.h"
 #include "hud/panel/CPanelScreen.h"
+#include "hud/COffViewArrow.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CGrassEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
@@ -39,20 +39,6 @@ float BodyOrder(const CHumanEntity* human) {
 }
 
 bool KeyWentDown(CEngine* engine, int key) { return engine && engine->hge && engine->hge->Input_KeyDown(key); }
-
-// The no-tools hint names the tool the click needs.
-const char* NoToolHintKey(int tool) {
-    switch (tool) {
-        case TOOLS_AX: return "TEXT_HINT_FAST_NO_TOOLS_AX";
-        case TOOLS_BASKET: return "TEXT_HINT_FAST_NO_TOOLS_BASKET";
-        case TOOLS_PICK: return "TEXT_HINT_FAST_NO_TOOLS_PICK";
-        case TOOLS_LANCE: return "TEXT_HINT_FAST_NO_TOOLS_LANCE";
-        case TOOLS_BAG: return "TEXT_HINT_FAST_NO_TOOLS_BAG";
-        case TOOLS_MOLOT: return "TEXT_HINT_FAST_NO_TOOLS_MOLOT";
-        case TOOLS_LASSO: return "TEXT_HINT_FAST_NO_TOOLS_LASSO";
-        default: return "TEXT_HINT_FAST_NO_TOOLS";
-    }
-}
 
 // A refused order's bubble does not say why an ill member or a child will
 // not work: the status line says it in words.
@@ -103,7 +89,7 @@ bool CTerrainEntity::CanAcceptClicks() const {
 }
 
 bool CTerrainEntity::PressTakenAbove() const {
-    if (CHintGlobalScreen::AnyTakesPress()) return true;
+    if (CHintGlobalScreen::AnyUnderMouse()) return true;
     if (!engine) return false;
     if (COffViewArrow::AnyUnder(engine->mouseX, engine->mouseY)) return true;
     const CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
@@ -273,17 +259,12 @@ void CTerrainEntity::OrderSelectedHumans(float) {
         if (click.target) click.target->StartBlink();
         if (!CheckToolsForTarget(human, click.type, click.target)) {
             human->PlaySound(audio ? audio->GetSound("Alarm") : nullptr);
-            // The hint shows once; the bubble alone does not name the tool.
-            human->SayOnStatusLine(NoToolHintKey(MissingToolFor(click.type)));
-            // The hint stands by the member, or points there from the view's
-            // edge; afterwards the idea over the member and the alarm tell it.
-            // The view stays where the player aims the next click.
             const hgeVector place = human->GetCell() * kCellSize;
-            if (CHintGlobalScreen* panel = ShowFastHint(HINT_FAST_NO_TOOLS, NoToolHintKey(MissingToolFor(click.type)),
-                                                        hgeVector(0, -40), true, place, hgeVector(-160, -50))) {
+            ScrollViewTo(place, false);
+            if (CHintGlobalScreen* panel = ShowFastHint(HINT_FAST_NO_TOOLS, "TEXT_HINT_FAST_NO_TOOLS", hgeVector(0, -40),
+                                                        true, place, hgeVector(-160, -50))) {
                 panel->humanId = human->GetId();
-                // Its point on the member's head.
-                panel->SetPointer(hgeVector(143, 57), -0.5f);
+                panel->SetPointer(hgeVector(120, 40), -0.5f);
             }
             continue;
         }

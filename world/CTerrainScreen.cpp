@@ -663,12 +663,6 @@ void CTerrainScreen::OnTimer(int timerId, int eventId) {
 void CTerrainScreen::OnActivate() {
     if (closeWhenFaded) return;
     ShowHud();
-    for (CHintGlobalScreen* panel : CHintGlobalScreen::Live())
-        if (panel->waitsUnderWindow) {
-            panel->waitsUnderWindow = false;
-            panel->Resume();
-            panel->Show();
-        }
     UpdateSkipButton();
     const int r = engine && engine->hge ? engine->hge->Random_Int(0, 3) : 0;
     const char* music = r == 1 ? "Music2" : r == 2 ? "Music3" : "Music1";
@@ -699,12 +693,6 @@ void CTerrainScreen::OnDeactivate() {
     paused = true;
     // Called before the covering screen is on the stack: all is hidden here.
     HideHud();
-    for (CHintGlobalScreen* panel : CHintGlobalScreen::Live())
-        if (panel->openedOver == this && !panel->hidden && !panel->closeWhenFaded) {
-            panel->waitsUnderWindow = true;
-            panel->Hide();
-            panel->Pause();
-        }
     SetShown(skipButton, false);
     for (CEntity* e : {static_cast<CEntity*>(world), static_cast<CEntity*>(infoButton),
                        static_cast<CEntity*>(currentHumanButton), static_cast<CEntity*>(taskButton),

@@ -264,16 +264,33 @@ void StableLasso(const SClick& c) {
         OrderWithIdea(c, GATHER_BANAN_FOR_DECOY, "IdeasTake");
 }
 
-// A click on the camp's footprint off its picture finds no camp to light.
+// The camp clicked: the one under the mouse, else the one whose footprint
+// holds the clicked cell (a click beside its picture); null for a camp cell
+// of the island file that no camp set.
+const CCampEntity* ClickedCamp(const SClick& c) {
+    if (const auto* camp = dynamic_cast<const CCampEntity*>(c.at.target)) return camp;
+    const int i = static_cast<int>(c.at.cell.x);
+    const int j = static_cast<int>(c.at.cell.y);
+    if (!c.world.IsCellInGrid(i, j)) return nullptr;
+    return dynamic_cast<const CCampEntity*>(c.world.cells.At(i, j).owner);
+}
+
 void Camp(const SClick& c) {
     if (c.human.IsShaman()) {
-        const auto* camp = dynamic_cast<const CCampEntity*>(c.at.target);
-        if (!camp || camp->HasFire()) {
+        const CCampEntity* camp = ClickedCamp(c);
+        if (!camp) {
+            Ask(c);
+            return;
+        }
+        if (camp->HasFire()) {
             AskWhy(c, "TEXT_REFUSED_FIRE_BURNS");
             return;
         }
-        // A refused order keeps the bubble that says why.
-        if (Order(c, FIRE_CAMP)) Idea(c, "IdeasFire");
+        // The order names the camp by its own cell, where the executor finds
+        // it: an order at a footprint cell would find no camp to walk to and
+        // leave the shaman standing for good. A refused order keeps the
+        // bubble that says why.
+        if (Order(c, FIRE_CAMP, camp->cell)) Idea(c, "IdeasFire");
         return;
     }
     if (c.human.IsIll() && c.world.player && c.world.player->Cargo.GetGrass() != 0)

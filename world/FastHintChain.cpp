@@ -2,12 +2,9 @@
 
 #include "app/HintId.h"
 #include "app/ObjectType.h"
-#include "app/SLevelProgress.h"
 #include "app/SPlayerProfile.h"
 #include "app/ToolType.h"
-#include "hud/tasks/CHintScreenTotem.h"
 #include "hud/tasks/CTaskManager.h"
-#include "hud/tasks/CVictoryTaskScreen.h"
 #include "objects/CNestPterodactlyEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CNet.h"
@@ -47,8 +44,7 @@ bool AtSettledTool(const SFastHintFrame& f, int toolType, SFastHintTarget& t) {
 
 bool NoGate(const SFastHintFrame&, SFastHintTarget&) { return true; }
 
-// At once: the player has just answered the hint question.
-bool Shaman(const SFastHintFrame& f, SFastHintTarget& t) { return AtMember(f.shaman, t); }
+bool Shaman(const SFastHintFrame& f, SFastHintTarget& t) { return f.mouseMoved && AtMember(f.shaman, t); }
 bool Hammer(const SFastHintFrame& f, SFastHintTarget& t) { return AtSettledTool(f, TOOLS_MOLOT, t); }
 bool HammerTaken(const SFastHintFrame& f, SFastHintTarget&) { return Done(f, HINT_FAST_RIGHT_BUTTON); }
 bool SelectShaman(const SFastHintFrame& f, SFastHintTarget& t) {
@@ -68,15 +64,8 @@ bool Unselected(const SFastHintFrame& f, SFastHintTarget& t) {
 bool SiteHelp(const SFastHintFrame& f, SFastHintTarget& t) {
     return f.world->FindSelectedHuman() && Done(f, HINT_FAST_SELECT_ANOTHER_HUMAN) && AtObject(f.site, t);
 }
-// The tribe builds the hut meanwhile: the panels leave its site in sight.
-bool AfterHelp(const SFastHintFrame& f, SFastHintTarget& t) {
-    t.keepClearOf = f.site;
-    return Done(f, HINT_FAST_SHAMAN_HUT_HELP);
-}
-bool AfterDeselect(const SFastHintFrame& f, SFastHintTarget& t) {
-    t.keepClearOf = f.site;
-    return Done(f, HINT_FAST_DESELECT_HUMAN);
-}
+bool AfterHelp(const SFastHintFrame& f, SFastHintTarget&) { return Done(f, HINT_FAST_SHAMAN_HUT_HELP); }
+bool AfterDeselect(const SFastHintFrame& f, SFastHintTarget&) { return Done(f, HINT_FAST_DESELECT_HUMAN); }
 bool Drag(const SFastHintFrame& f, SFastHintTarget& t) {
     hgeVector cell;
     if (!Done(f, HINT_FAST_LOOK_AROUND) || !f.world->net ||
@@ -102,7 +91,6 @@ bool Score(const SFastHintFrame& f, SFastHintTarget&) {
 bool HaveFun(const SFastHintFrame& f, SFastHintTarget& t) {
     if (!Done(f, HINT_NEST_GOLD) || !AtObject(f.site, t)) return false;
     t.anchor = nullptr;
-    t.keepClearOf = f.site;
     return true;
 }
 bool Basket(const SFastHintFrame& f, SFastHintTarget& t) { return AtSettledTool(f, TOOLS_BASKET, t); }
@@ -122,14 +110,8 @@ bool BuildButton(const SFastHintFrame& f, SFastHintTarget&) {
         if (f.player->IsBuildAllowed(type)) return true;
     return false;
 }
-// "Again" only after the totem's game was opened once (its rules shown), and
-// not while the victory band or its marker is still to open it by itself:
-// the same game's rules were shown on the mountain long before the totem.
 bool TotemReturn(const SFastHintFrame& f, SFastHintTarget& t) {
-    if (!f.player || f.player->task <= 3) return false;
-    if (CVictoryTaskScreen::OpenCount != 0 || CHintScreenTotem::LiveCount != 0) return false;
-    const SLevelProgress* game = f.player->GetLevelProgress(MAGIC_PLACE_REPLACE);
-    return game && !game->hint && AtObject(f.world->FindObjectOfType(TOTEM_1), t);
+    return f.player && f.player->task > 3 && AtObject(f.world->FindObjectOfType(TOTEM_1), t);
 }
 bool TaskStage(const SFastHintFrame& f, int hint, int type, SFastHintTarget& t) {
     return GetTaskManager()->currentTask && f.world->IsHintPending(hint) &&
@@ -138,14 +120,8 @@ bool TaskStage(const SFastHintFrame& f, int hint, int type, SFastHintTarget& t) 
 bool TotemStage(const SFastHintFrame& f, SFastHintTarget& t) {
     return TaskStage(f, HINT_FAST_TOTEM_1, TOTEM_1_BASIS_1, t);
 }
-// The water tower is no task's subject: its hint waits until the player
-// comes by its site, and points at it in place.
 bool TowerStage(const SFastHintFrame& f, SFastHintTarget& t) {
-    if (!TaskStage(f, HINT_FAST_WATER_TOWER, WATER_TOWER_BASIS_1, t) || !f.world->IsPointInView(t.worldPoint))
-        return false;
-    hgeRect drawn;
-    auto* site = dynamic_cast<CObject*>(t.anchor);
-    return !site || !site->GetDrawnRect(drawn) || CTerrainEntity::IsShapeInView(drawn);
+    return TaskStage(f, HINT_FAST_WATER_TOWER, WATER_TOWER_BASIS_1, t);
 }
 
 using V = hgeVector;
@@ -153,26 +129,21 @@ constexpr bool kScreen = true;
 constexpr bool kWorld = false;
 
 const std::vector<SFastHintStep> kChain = {
-    // Its three lines raised 20 px, the last one kept clear of the lower rim.
-    {HINT_FAST_LEFT_BUTTON, "TEXT_HINT_FAST_LEFT_BUTTON", kWorld, V(10, -48), V(0, -35), false, V(), 0, false, Shaman},
-    {HINT_FAST_RIGHT_BUTTON, "TEXT_HINT_FAST_RIGHT_BUTTON", kWorld, V(0, 24), V(0, -35), false, V(), 0, false, Hammer},
-    // Each placed step's arrow ends on what its text names: on the button's
-    // edge, beside the counters' numbers, never over them.
-    {HINT_FAST_BTTN_TOOL, "TEXT_HINT_FAST_BTTN_TOOL", kScreen, V(570, 610), V(0, -20), false, V(220, 83), 0.35f, false,
-     HammerTaken, 0.4f},
-    {HINT_FAST_SELECT_HUMAN, "TEXT_HINT_FAST_LEFT_BUTTON", kWorld, V(10, -48), V(0, -35), false, V(), 0, false,
+    {HINT_FAST_LEFT_BUTTON, "TEXT_HINT_FAST_LEFT_BUTTON", kWorld, V(10, -60), V(0, -15), false, V(), 0, false, Shaman},
+    {HINT_FAST_RIGHT_BUTTON, "TEXT_HINT_FAST_RIGHT_BUTTON", kWorld, V(0, 0), V(0, -35), false, V(), 0, false, Hammer},
+    {HINT_FAST_BTTN_TOOL, "TEXT_HINT_FAST_BTTN_TOOL", kScreen, V(570, 610), V(0, -20), false, V(120, 40), -0.5f, false,
+     HammerTaken},
+    {HINT_FAST_SELECT_HUMAN, "TEXT_HINT_FAST_LEFT_BUTTON", kWorld, V(10, -60), V(0, -15), false, V(), 0, false,
      SelectShaman},
-    {HINT_BTTN_TASK, "HINT_BTTN_TASK", kScreen, V(280, 240), V(0, -45), false, V(-130, -40), 2.0f, false, TaskButton},
-    {HINT_FAST_RESOURCE_PANEL, "TEXT_HINT_FAST_RESOURCE_PANEL", kScreen, V(620, 534), V(0, -45), true, V(0, 50), 0,
+    {HINT_BTTN_TASK, "HINT_BTTN_TASK", kScreen, V(280, 230), V(0, -45), false, V(-130, -40), 2.0f, false, TaskButton},
+    {HINT_FAST_RESOURCE_PANEL, "TEXT_HINT_FAST_RESOURCE_PANEL", kScreen, V(620, 500), V(0, -45), true, V(0, 50), 0,
      false, AfterTask},
     {HINT_FAST_ENOUGH_RESOURCE, "TEXT_HINT_FAST_ENOUGH_RESOURCE", kScreen, V(400, 400), V(0, -25), true, V(0, 50), 0,
      true, AfterResources},
-    // The two site steps stand 40 px higher: at the middle, the parchment
-    // hid the top half of the site its arrow points at.
-    {HINT_FAST_SHAMAN_HUT, "TEXT_HINT_FAST_SHAMAN_HUT", kWorld, V(0, -40), V(0, -55), false, V(), 0, false, Site},
-    {HINT_FAST_SELECT_ANOTHER_HUMAN, "TEXT_HINT_FAST_SELECT_ANOTHER_HUMAN", kWorld, V(10, -48), V(0, -35), false, V(),
+    {HINT_FAST_SHAMAN_HUT, "TEXT_HINT_FAST_SHAMAN_HUT", kWorld, V(0, 0), V(0, -55), false, V(), 0, false, Site},
+    {HINT_FAST_SELECT_ANOTHER_HUMAN, "TEXT_HINT_FAST_SELECT_ANOTHER_HUMAN", kWorld, V(10, -60), V(0, -35), false, V(),
      0, false, Unselected},
-    {HINT_FAST_SHAMAN_HUT_HELP, "TEXT_HINT_FAST_SHAMAN_HUT_HELP", kWorld, V(0, -40), V(0, -55), false, V(), 0, false,
+    {HINT_FAST_SHAMAN_HUT_HELP, "TEXT_HINT_FAST_SHAMAN_HUT_HELP", kWorld, V(0, 0), V(0, -55), false, V(), 0, false,
      SiteHelp},
     {HINT_FAST_DESELECT_HUMAN, "TEXT_HINT_FAST_DESELECT_HUMAN", kScreen, V(400, 300), V(0, -35), false, V(0, 0), 0,
      false, AfterHelp},
@@ -184,26 +155,26 @@ const std::vector<SFastHintStep> kChain = {
      AfterDrag},
     {HINT_FAST_MOVE_AROUND, "TEXT_HINT_FAST_MOVE_AROUND", kScreen, V(400, 400), V(0, -45), true, V(0, 50), 0, true,
      AfterEdge},
-    {HINT_FAST_BTTN_MAP, "TEXT_HINT_FAST_BTTN_MAP", kScreen, V(182, 586), V(0, -25), false, V(40, 101), 0, false,
-     AfterMoveAround, 0.4f},
-    // Three lines: raised 10 px, the last one kept clear of the lower rim.
-    {HINT_NEST_GOLD, "TEXT_HINT_NEST_GOLD", kWorld, V(0, 38), V(0, -35), false, V(), 0, false, Nest},
-    {HINT_BTTN_SCORE, "TEXT_HINT_BTTN_SCORE", kScreen, V(530, 580), V(0, -92), true, V(51, 122), 1.5708f, false, Score,
-     0.4f},
+    {HINT_FAST_BTTN_MAP, "TEXT_HINT_FAST_BTTN_MAP", kScreen, V(182, 586), V(0, -25), false, V(0, 50), 0, false,
+     AfterMoveAround},
+    {HINT_NEST_GOLD, "TEXT_HINT_NEST_GOLD", kWorld, V(0, 0), V(0, -25), false, V(), 0, false, Nest},
+    {HINT_BTTN_SCORE, "TEXT_HINT_BTTN_SCORE", kScreen, V(530, 580), V(0, -65), true, V(0, 50), 0, false, Score},
     // A world step whose default pointer goes, and no anchor.
     {HINT_FAST_HAVE_FUN, "TEXT_HINT_FAST_HAVE_FUN", kWorld, V(0, 0), V(0, -45), true, V(), 0, true, HaveFun},
-    {HINT_FAST_EAT_PANEL, "TEXT_HINT_FAST_EAT_PANEL", kScreen, V(150, 538), V(0, -60), true, V(0, 50), 0, false, NoGate,
-     0.6f},
-    {HINT_FAST_BASKET, "TEXT_HINT_FAST_BASKET", kWorld, V(10, 26), V(0, -35), false, V(), 0, false, Basket},
-    {HINT_FAST_FRUIT_TREE, "TEXT_HINT_FAST_FRUIT_TREE", kWorld, V(0, -65), V(0, -35), false, V(), 0, false, FruitTree},
-    {HINT_FAST_COCONUT_TREE, "TEXT_HINT_FAST_COCONUT_TREE", kWorld, V(0, -65), V(0, -35), false, V(), 0, false,
+    {HINT_FAST_EAT_PANEL, "TEXT_HINT_FAST_EAT_PANEL", kScreen, V(150, 500), V(0, -60), true, V(0, 50), 0, false,
+     NoGate},
+    {HINT_FAST_BASKET, "TEXT_HINT_FAST_BASKET", kWorld, V(10, 0), V(0, -35), false, V(), 0, false, Basket},
+    {HINT_FAST_FRUIT_TREE, "TEXT_HINT_FAST_FRUIT_TREE", kWorld, V(0, -70), V(0, -35), false, V(), 0, false, FruitTree},
+    {HINT_FAST_COCONUT_TREE, "TEXT_HINT_FAST_COCONUT_TREE", kWorld, V(0, -70), V(0, -35), false, V(), 0, false,
      CoconutTree},
-    {HINT_FAST_BTTN_BUILD, "TEXT_HINT_FAST_BTTN_BUILD", kScreen, V(631, 586), V(0, -25), false, V(-52, 97), -0.26f,
-     false, BuildButton, 0.5f},
+    {HINT_FAST_BTTN_BUILD, "TEXT_HINT_FAST_BTTN_BUILD", kScreen, V(631, 586), V(0, -25), false, V(0, 50), 0, false,
+     BuildButton},
+    // 65 px above the centre, not 100: the parchment would stand 30 px off
+    // the screen's top.
     {HINT_TOTEM_1_RETURN_TO_GAME, "TEXT_HINT_TOTEM_1_RETURN_TO_GAME", kWorld, V(0, -65), V(0, -65), true, V(), 0,
      false, TotemReturn},
-    {HINT_FAST_TOTEM_1, "TEXT_HINT_FAST_TOTEM_1", kWorld, V(0, -4), V(0, -35), false, V(), 0, false, TotemStage},
-    {HINT_FAST_WATER_TOWER, "TEXT_HINT_FAST_WATER_TOWER", kWorld, V(-30, 0), V(0, -35), false, V(), 0, false,
+    {HINT_FAST_TOTEM_1, "TEXT_HINT_FAST_TOTEM_1", kWorld, V(0, -65), V(0, -15), false, V(), 0, false, TotemStage},
+    {HINT_FAST_WATER_TOWER, "TEXT_HINT_FAST_WATER_TOWER", kWorld, V(-30, 0), V(0, -15), false, V(), 0, false,
      TowerStage},
 };
 

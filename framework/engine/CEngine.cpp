@@ -128,6 +128,7 @@ CEngine::~CEngine()
     // This installation's files may go; their identities are no one's now.
     StorageFiles::SetProtected({});
     StorageFiles::SetEditorIslandIdentities({});
+    StorageFiles::SetProgramFolder("");
 }
 
 bool CEngine::Init()
@@ -156,6 +157,11 @@ bool CEngine::Init()
                                             : CInstallationManifest::Check(manifestFile, &installed, &editorIslands);
     StorageFiles::SetProtectedIdentities(std::move(installed));
     StorageFiles::SetEditorIslandIdentities(std::move(editorIslands));
+    // Nor is anything written in the folder the list describes, through any
+    // link, whether the name is there yet or not: the next start's check
+    // would not see it, and the map editor would offer it as an island.
+    if (!manifestFile.empty())
+        StorageFiles::SetProgramFolder(PathResolver::DataRoot().empty() ? "." : PathResolver::DataRoot());
 
     // The logs come first: they are all a failed start leaves behind. Before
     // them, whatever stands in the place of a log or the settings copy and

@@ -165,7 +165,7 @@ void CMapScreen::Update(float dt) {
     const float mx = engine ? engine->mouseX : 0.0f, my = engine ? engine->mouseY : 0.0f;
     // A press that closes a click-to-continue panel is the panel's, not the
     // map's.
-    const bool takesClicks = !HasStage() && CanAcceptInput() && !CHintGlobalScreen::AnyTakesPress();
+    const bool takesClicks = !HasStage() && CanAcceptInput() && !CHintGlobalScreen::AnyUnderMouse();
     if (LeftButtonWentDown(engine) && takesClicks && mx >= kMapLeft && mx < kMapClickRight && my >= kMapTop &&
         my < kMapClickBottom)
         MoveViewTo(mx, my);

@@ -7,12 +7,10 @@
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
-#include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "minigames/compare/CBttnCompare.h"
 #include "minigames/compare/CompareSpots.h"
 
-#include <cmath>
 #include <string>
 
 namespace OrbinFramework {
@@ -99,14 +97,7 @@ void CCompareScreen::Render() {
     // Full white whatever the fade.
     font->SetColor(0xFFFFFFFF);
     font->scale = 1.6f;
-    const std::string count = std::to_string(FoundCount()) + "/" + std::to_string(leftSpots.size());
-    // The digits' ink, not their cells, stands in the middle of the plaque:
-    // the cells' top was there and the digits ran out of its foot.
-    const SComparePlaque& p = kCompareCounterPlaque;
-    const hgeRect ink = font->GetInkBox(0.0f, 0.0f, HGETEXT_CENTER, count.c_str());
-    const float x = std::round(p.x + p.w / 2 - (ink.x1 + ink.x2) / 2);
-    const float y = std::round(p.y + p.h / 2 - (ink.y1 + ink.y2) / 2);
-    font->Render(x, y, HGETEXT_CENTER, count.c_str());
+    font->Printf(670.0f, 500.0f, HGETEXT_CENTER, "%d/%d", FoundCount(), static_cast<int>(leftSpots.size()));
     font->scale = 1.0f;
 }
 

@@ -38,9 +38,6 @@ namespace {
 
 constexpr int kButterflies = 5;
 constexpr float kSproutResultLayer = 43.0f;
-// The score panel's letters: its title in a dark red, the figures in dark brown.
-constexpr DWORD kScoreTitleInk = 0xFF8A1408;
-constexpr DWORD kScorePanelInk = 0xFF3B2414;
 
 bool InGame() { return GetGameData()->playScreen != nullptr; }
 
@@ -82,9 +79,7 @@ CMiniGame_1_Screen::CMiniGame_1_Screen(const std::string& entityName) : CScreenE
     startText->text = TextOrEmpty(engine, "TEXT_SPROUT_CLICK_TO_START");
     startText->AttachTo(this);
     startText->SetLayer(41.5f);
-    // Under the field, whose largest level ends at y 550: in the middle of
-    // the screen the label lay over the pieces.
-    startText->SetPosition(400.0f, 552.0f);
+    startText->SetPosition(400.0f, 300.0f);
     AddToManager(engine, startText);
 }
 
@@ -128,7 +123,7 @@ void CMiniGame_1_Screen::LoadLevel() {
     const SLevelInfo* entry =
         level >= 0 ? GetGameData()->GetLevelPath(MAGIC_PLACE_SPROUT, static_cast<unsigned>(level)) : nullptr;
     if (!entry) {
-        ShowLevelNotRead("", "the level list has no level " + std::to_string(level + 1));
+        LogLevelNotRead("", "the level list has no level " + std::to_string(level + 1));
         return;
     }
     auto* parser = new CMiniGame_1_Parser(this, entry->path);
@@ -144,11 +139,11 @@ void CMiniGame_1_Screen::LoadLevel() {
         for (const CPieceEntity* piece : column)
             if (piece && piece->role == CPieceEntity::ROLE_END) hasEnd = true;
     if (grid.empty())
-        ShowLevelNotRead(entry->path, "it has no grid");
+        LogLevelNotRead(entry->path, "it has no grid");
     else if (!current)
-        ShowLevelNotRead(entry->path, "it has no seed");
+        LogLevelNotRead(entry->path, "it has no seed");
     else if (!hasEnd)
-        ShowLevelNotRead(entry->path, "it has no end cell");
+        LogLevelNotRead(entry->path, "it has no end cell");
 }
 
 void CMiniGame_1_Screen::Scramble() {
@@ -176,19 +171,10 @@ void CMiniGame_1_Screen::OpenFirstMove() {
     }
 }
 
-void CMiniGame_1_Screen::ShowLevelNotRead(const std::string& path, const std::string& reason) {
+void CMiniGame_1_Screen::LogLevelNotRead(const std::string& path, const std::string& reason) {
     const std::string line = "Sprout level " + path + " is not played: " + reason;
     if (engine && engine->hge) engine->hge->System_Log("-ERROR: %s", line.c_str());
     GetHtmlLog()->Error(line);
-    over = true;
-    // The window pauses this screen, so a fade would never run: the button
-    // goes at once instead of staying drawn under the window.
-    if (backButton) backButton->Remove();
-    backButton = nullptr;
-    auto* window = new CWinMiniGameScreen("WinScreen", this);
-    window->SetText(TextOrEmpty(engine, "TEXT_MATCH3_LEVEL_NOT_READ"), hgeVector(0.0f, -110.0f));
-    window->SetLayer(kSproutResultLayer);
-    AddToManager(engine, window);
 }
 
 bool CMiniGame_1_Screen::FindCell(const CPieceEntity* piece, int& cx, int& cy) const {
@@ -216,8 +202,7 @@ void CMiniGame_1_Screen::Update(float dt) {
     if (hge && hge->Input_KeyDown(HGEK_LBUTTON)) {
         for (auto& column : grid)
             for (CPieceEntity* piece : column) {
-                // The piece the sprout grows in keeps its way out.
-                if (!piece || piece == current || !piece->IsUnderCursor()) continue;
+                if (!piece || !piece->IsUnderCursor()) continue;
                 piece->Turn(true);
                 break;
             }
@@ -301,9 +286,7 @@ void CMiniGame_1_Screen::EndLevel(bool levelWon) {
     window->SetLayer(kSproutResultLayer);
     AddToManager(engine, window);
     PlayDialogSound(engine, levelWon ? "LevelComplete" : "GameOver");
-    // The window pauses this screen, so a fade would never run: the button
-    // goes at once instead of staying drawn under the window.
-    if (backButton) backButton->Remove();
+    if (backButton) backButton->FadeOut();
     backButton = nullptr;
 }
 
@@ -345,19 +328,17 @@ void CMiniGame_1_Screen::Render() {
         background->SetColor(ScaleAlpha(0xFFFFFFFF, a));
         background->Render(400.0f, 300.0f);
     }
-    // Dark rim-less letters on the tan score panel: red, yellow and white
-    // letters read there only by their dark rims.
-    if (hgeFont* main = LookupFont(engine, "MainPlain")) {
-        main->SetColor(ScaleAlpha(kScoreTitleInk, a));
+    if (hgeFont* main = LookupFont(engine, "Main")) {
+        main->SetColor(ScaleAlpha(0xFFFF0000, a));
         main->Render(100.0f, 235.0f, 2, TextOrEmpty(engine, "TEXT_SCORE").c_str());
     }
-    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
+    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
-    font->SetColor(ScaleAlpha(kScorePanelInk, a));
-    font->scale = 1.0f;
+    font->SetColor(ScaleAlpha(0xFFFFFF00, a));
     font->Printf(100.0f, 275.0f, 2, "%d", static_cast<int>(score));
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
     font->scale = 0.8f;
-    font->Printf(100.0f, 302.0f, 2, "%s %d", TextOrEmpty(engine, "TEXT_MATCH3_LEVEL").c_str(),
+    font->Printf(100.0f, 320.0f, 2, "%s %d", TextOrEmpty(engine, "TEXT_MATCH3_LEVEL").c_str(),
                  (seedField ? seedField->levelIndex : 0) + 1);
     font->scale = 1.0f;
 }

@@ -30,7 +30,7 @@ public:
     explicit CMiniGame_1_Screen(const std::string& entityName);
 
     // Reads the level of the seed field's index, scrambles it and makes the
-    // first move possible; a level that cannot be played ends at once.
+    // first move possible; a level that cannot be played is logged.
     void LoadLevel();
     void SetFieldSize(int width, int height);
     void AddPiece(int cx, int cy, int role, int kind);
@@ -72,8 +72,8 @@ private:
     void StepSprout(float excess);
     void TakeBonus(CPieceEntity& piece);
     void Win();
-    // One error line naming the file; nothing can start and OK leaves.
-    void ShowLevelNotRead(const std::string& path, const std::string& reason);
+    // One error line naming the file; BACK leaves.
+    void LogLevelNotRead(const std::string& path, const std::string& reason);
 };
 
 }  // namespace OrbinFramework

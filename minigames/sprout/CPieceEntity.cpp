@@ -24,10 +24,6 @@ namespace {
 
 constexpr float kTurnTime = 0.2f;
 constexpr float kSeedStart = 0.0001f;
-// The flower waits faintly at the end cell from the start, so that the
-// rules' "lead it to the flower" points somewhere; the sprout's arrival
-// reveals it in full colour.
-constexpr float kWaitingFlowerAlpha = 0.55f;
 
 struct SKindShape {
     int entry;
@@ -229,7 +225,7 @@ void CPieceEntity::RenderSeed() {
 }
 
 void CPieceEntity::RenderEnd() {
-    if (flowerSprite.empty()) return;
+    if (growth == 0.0f || flowerSprite.empty()) return;
     hgeSprite* line = LookupSprite(engine, "SproutLine");
     hgeSprite* flower = LookupSprite(engine, flowerSprite);
     HGE* hge = engine ? engine->hge : nullptr;
@@ -237,8 +233,6 @@ void CPieceEntity::RenderEnd() {
     const SAbsTransform t = GetAbsoluteTransform();
     const float w = line->GetWidth();
     const float h = line->GetHeight();
-    if (growth < 1.0f) DrawAt(engine, flowerSprite.c_str(), t.x, t.y - h / 2, 0.0f, t.alpha * kWaitingFlowerAlpha);
-    if (growth == 0.0f) return;
     const float fw = flower->GetWidth();
     const float fh = flower->GetHeight();
     const float grown = (h + fh / 2) * growth;

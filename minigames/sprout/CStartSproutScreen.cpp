@@ -25,18 +25,13 @@
 #include "world/CPlayScreen.h"
 
 #include <cstdlib>
-#include <utility>
 
 namespace OrbinFramework {
 
 namespace {
 
 constexpr int kSproutGroup = 113;
-// A level's number stands on the stalk just below its flower's head.
-constexpr float kNumberBelowHead = 40.0f;
-// Right of the two buttons, on the sky.
-constexpr float kTitleX = 575.0f;
-constexpr float kTitleY = 45.0f;
+
 }  // namespace
 
 void OpenSproutLevel(int level) {
@@ -81,10 +76,7 @@ CStartSproutScreen::CStartSproutScreen(const std::string& entityName) : CScreenE
         entries.push_back(entry);
     }
 
-    SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_SPROUT);
-    labels = AddLevelMapLabels(this, "TEXT_SPROUT_CHOOSE_LEVEL", kTitleX, kTitleY, "TEXT_SPROUT_NEXT_LEVEL",
-                               PlacesBelow(entries, kNumberBelowHead), progress);
-    if (progress) {
+    if (SLevelProgress* progress = CurrentLevelProgress(MAGIC_PLACE_SPROUT)) {
         const int current = progress->level_cur;
         const int n = static_cast<int>(flowers.size());
         for (int i = 0; i <= current && i < n; ++i) flowers[static_cast<size_t>(i)]->enabled = true;

@@ -3,7 +3,6 @@
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CScreenEntity.h"
-#include "minigames/kit/LevelSelectParts.h"
 #include "platform/hge/hge.h"
 
 #include <string>
@@ -15,10 +14,9 @@ class CFlowerIcon;
 class CMyButtonEntity;
 struct SLevelInfo;
 
-// The sprout level select: a hill with one flower per level under a title
-// that says what to do, each flower with its level number (the next one to
-// play marked). Reached levels are enabled, the current one carries the butterfly; PLAY or a
-// second click on a flower starts its level, EXIT leaves the game. It
+// The sprout level select: a hill with one flower per level. Reached levels
+// are enabled, the current one carries the butterfly; PLAY or a second click
+// on a flower starts its level, EXIT leaves the game. It
 // holds a use of resource group 113, given back only after EXIT, and saves
 // the profile store when it goes. Children are manager entities.
 class CStartSproutScreen : public CScreenEntity, public CButtonListener, public CQuestionListener {
@@ -39,8 +37,6 @@ public:
     CMyButtonEntity* backButton = nullptr;
     // Flower i is level i.
     std::vector<CFlowerIcon*> flowers;
-    // Number i is flower i's.
-    SLevelMapLabels labels;
     bool leavingByBack = false;
 
 private:

@@ -11,7 +11,6 @@
 #include "framework/hge/hgeAnimation.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
-#include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "minigames/tails/CBttnTail.h"
 #include "minigames/tails/TailsCells.h"
 #include "platform/hge/hge.h"

@@ -17,6 +17,8 @@ const char* const FolderLock::FileName = "app.lock";
 namespace {
 
 int g_lockError = 0;
+// The system's list of locks; tests give another.
+std::string g_lockList = "/proc/locks";
 
 // Far more than two copies starting together need; only ends a loop with a
 // folder that keeps changing under it.
@@ -62,12 +64,39 @@ std::string Reason(const std::string& path, const char* what, int error) {
     return path + " " + what + ": " + std::strerror(error);
 }
 
+// The device number the system's list of locks gives a file on the mount
+// holding `path`: that of the file system itself (the mount's line in
+// /proc/self/mountinfo), which is not always the one stat gives (btrfs
+// gives each subvolume a number of its own). 0 when it cannot be told.
+dev_t FileSystemDevice(const std::string& path) {
+    struct statx stx;
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &stx) != 0 ||
+        !(stx.stx_mask & STATX_MNT_ID))
+        return 0;
+    FILE* mounts = std::fopen("/proc/self/mountinfo", "re");
+    if (!mounts) return 0;
+    dev_t device = 0;
+    char line[4096];
+    while (std::fgets(line, sizeof line, mounts)) {
+        unsigned long long id = 0;
+        unsigned int major = 0, minor = 0;
+        if (std::sscanf(line, "%llu %*u %u:%u", &id, &major, &minor) == 3 && id == stx.stx_mnt_id) {
+            device = ::makedev(major, minor);
+            break;
+        }
+    }
+    std::fclose(mounts);
+    return device;
+}
+
 // Some process holds an flock on the file: the system's list of locks names
 // it by device and inode ("FLOCK ... major:minor:inode"), which needs no
-// access to the file itself. False when the list cannot be read.
-bool FlockedByAnyone(const struct stat& file) {
-    FILE* locks = std::fopen("/proc/locks", "re");
+// access to the file itself. The device may be stat's or the file system's.
+// False when the list cannot be read.
+bool FlockedByAnyone(const std::string& path, const struct stat& file) {
+    FILE* locks = std::fopen(g_lockList.c_str(), "re");
     if (!locks) return false;
+    const dev_t devices[] = {file.st_dev, FileSystemDevice(path)};
     bool held = false;
     char line[256];
     while (!held && std::fgets(line, sizeof line, locks)) {
@@ -78,8 +107,11 @@ bool FlockedByAnyone(const struct stat& file) {
             unsigned int major = 0, minor = 0;
             unsigned long long inode = 0;
             int used = 0;
-            if (std::sscanf(field, "%x:%x:%llu%n", &major, &minor, &inode, &used) == 3 && field[used] == '\0')
-                held = major == ::major(file.st_dev) && minor == ::minor(file.st_dev) && inode == file.st_ino;
+            if (std::sscanf(field, "%x:%x:%llu%n", &major, &minor, &inode, &used) != 3 || field[used] != '\0' ||
+                inode != file.st_ino)
+                continue;
+            for (const dev_t device : devices)
+                held = held || (device != 0 && major == ::major(device) && minor == ::minor(device));
         }
     }
     std::fclose(locks);
@@ -91,13 +123,17 @@ bool FlockedByAnyone(const struct stat& file) {
 FolderLock::~FolderLock() { Release(); }
 
 void FolderLock::Release() {
-    if (m_fd < 0) return;
-    ForkGuard::ReleaseToChildren(m_fd);
-    ::close(m_fd);
-    m_fd = -1;
+    for (int* fd : {&m_fd, &m_folderFd}) {
+        if (*fd < 0) continue;
+        ForkGuard::ReleaseToChildren(*fd);
+        ::close(*fd);
+        *fd = -1;
+    }
 }
 
 void FolderLock::SetLockErrorForTests(int error) { g_lockError = error; }
+
+void FolderLock::SetLockListForTests(const std::string& path) { g_lockList = path.empty() ? "/proc/locks" : path; }
 
 FolderLock::Result FolderLock::Take(const std::string& folder) {
     Release();
@@ -107,8 +143,8 @@ FolderLock::Result FolderLock::Take(const std::string& folder) {
     // The folder itself is locked while its lock file is looked at and, when
     // something else stands there, replaced: two copies starting together
     // never both replace it and so never hold two different files. A copy
-    // that finds the folder busy so meets one that is taking it. Where the
-    // folder cannot be locked, the lock file alone decides.
+    // that finds the folder busy so meets one that is taking or holds it.
+    // Where the folder cannot be locked, the lock file alone decides.
     int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A process forked meanwhile (a message box on another thread) must not
     // keep the folder locked.
@@ -121,7 +157,12 @@ FolderLock::Result FolderLock::Take(const std::string& folder) {
         folderFd = -1;
     }
     m_last = TakeFile(folder + FileName);
-    if (folderFd >= 0) {
+    // The folder stays locked while the lock file is held, so a copy that
+    // may not open that file (another user's, private) meets this one
+    // without asking the system's list of locks.
+    if (folderFd >= 0 && m_last == Taken) {
+        m_folderFd = folderFd;
+    } else if (folderFd >= 0) {
         ForkGuard::ReleaseToChildren(folderFd);
         ::close(folderFd);
     }
@@ -166,7 +207,7 @@ FolderLock::Result FolderLock::TakeFile(const std::string& path) {
                 // unless another copy (of another user) holds it. The
                 // folder's own lock keeps copies that look now from taking
                 // it meanwhile.
-                if (FlockedByAnyone(unopenable)) return HeldElsewhere;
+                if (FlockedByAnyone(path, unopenable)) return HeldElsewhere;
                 if (!SetAside(path, std::string("could not be opened (") + std::strerror(error) + ")",
                               "cannot be opened, nor set aside"))
                     return Unavailable;

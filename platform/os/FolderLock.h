@@ -3,7 +3,9 @@
 // kernel lets go of it when the holding process ends in any way, so a crash
 // or a kill -9 never leaves the folder locked; a process forked from the
 // holder (a message box) closes it at once (ForkGuard), so none keeps it. The file itself stays: taking
-// the lock never depends on it being absent.
+// the lock never depends on it being absent. The holder also keeps the
+// folder itself locked (flock on the folder), which a copy of another user
+// meets even when it may not open the lock file.
 #pragma once
 
 #include <string>
@@ -48,6 +50,9 @@ public:
     // Tests: every flock call fails with this errno value (0: the real call),
     // as on a file system that has no locks.
     static void SetLockErrorForTests(int error);
+    // Tests: the system's list of locks is read from this file ("" for
+    // /proc/locks), as on a file system that names its files otherwise.
+    static void SetLockListForTests(const std::string& path);
 
 private:
     Result TakeFile(const std::string& path);
@@ -57,6 +62,8 @@ private:
     bool SetAside(const std::string& path, const std::string& why, const char* stuck);
 
     int m_fd = -1;
+    // The folder's own lock, held with the lock file's.
+    int m_folderFd = -1;
     Result m_last = Unavailable;
     std::string m_why;
     std::string m_keptAside;

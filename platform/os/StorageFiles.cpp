@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -28,6 +29,9 @@ const int kMaxNewNameTries = 100;
 std::vector<StorageFiles::FileIdentity> g_protected;
 // The map editor's islands, the same way; the map editor writes them.
 std::vector<StorageFiles::FileIdentity> g_editorIslands;
+// The program's folder, where nothing but the map editor's islands is
+// written through a link; unset (no device, no inode) until known.
+StorageFiles::FileIdentity g_programFolder;
 
 StorageFiles::FileIdentity IdentityOf(const struct stat& st)
 {
@@ -50,6 +54,59 @@ bool IsProtectedPath(const std::string& path)
     struct stat st;
     return (!g_protected.empty() || !g_editorIslands.empty()) && ::stat(path.c_str(), &st) == 0 &&
            IsProtectedId(st);
+}
+
+// A file of the installation under its one name, left alone. A second name
+// of one (a hard link) is odd like any other: renamed aside, only that name
+// goes, the installation's own name and bytes stay.
+bool IsInstalledName(const struct stat& st)
+{
+    return IsProtectedId(st) && st.st_nlink <= 1;
+}
+
+std::string FolderOfFile(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Where a folder lies: 0 the program's folder itself, 1 below it, -1
+// elsewhere. Decided by identity, level by level up from its real path, so
+// another spelling, a link or a bind mount of the folder gives the same.
+int PlaceOfFolder(const std::string& folder)
+{
+    if (g_programFolder.inode == 0)
+        return -1;
+    char* real = ::realpath(folder.c_str(), nullptr);
+    if (!real) {
+        // A folder not made yet lies where its first existing level does.
+        if (errno != ENOENT || folder == "." || folder == "/")
+            return -1;
+        return PlaceOfFolder(FolderOfFile(folder)) >= 0 ? 1 : -1;
+    }
+    std::string level = real;
+    std::free(real);
+    for (int depth = 0;; ++depth) {
+        struct stat st;
+        if (::stat(level.c_str(), &st) == 0 && st.st_dev == g_programFolder.device &&
+            st.st_ino == g_programFolder.inode)
+            return depth == 0 ? 0 : 1;
+        if (level == "/")
+            return -1;
+        level = FolderOfFile(level);
+    }
+}
+
+// The write of `name` ends at `target` (the end of its links) in the
+// program's folder, existing or not: below it, or in it from a name
+// elsewhere. A name of the program's folder itself (its own dump, or the
+// storage folder when the program's folder stands in for it) stays there.
+bool LeadsIntoProgramFolder(const std::string& name, const std::string& target)
+{
+    const int place = PlaceOfFolder(FolderOfFile(target));
+    return place > 0 || (place == 0 && PlaceOfFolder(FolderOfFile(name)) != 0);
 }
 
 std::vector<StorageFiles::FileIdentity> SortedUnique(std::vector<StorageFiles::FileIdentity> identities)
@@ -223,7 +280,20 @@ void StorageFiles::SetProtected(const std::vector<std::string>& paths)
     SetProtectedIdentities(std::move(identities));
 }
 
-bool StorageFiles::IsProtected(const std::string& path) { return IsProtectedPath(PathResolver::Resolve(path)); }
+void StorageFiles::SetProgramFolder(const std::string& folder)
+{
+    struct stat st;
+    g_programFolder = !folder.empty() && ::stat(folder.c_str(), &st) == 0 ? IdentityOf(st) : FileIdentity();
+}
+
+bool StorageFiles::IsProtected(const std::string& path)
+{
+    const std::string real = PathResolver::Resolve(path);
+    if (IsProtectedPath(real))
+        return true;
+    Outcome end;
+    return FindReplaceTarget(real, &end) && LeadsIntoProgramFolder(real, end.target);
+}
 
 int StorageFiles::CreateNew(const std::string& name, mode_t mode, std::string* made)
 {
@@ -263,6 +333,12 @@ bool StorageFiles::Replace(const std::string& path, const Filler& fill, Outcome*
         out.error = EPERM;
         out.installationFile = true;
         out.why = target + " is a file of the game's installation and is never written";
+        return false;
+    }
+    if (writer != Writer::kMapEditor && LeadsIntoProgramFolder(path, target)) {
+        out.error = EPERM;
+        out.installationFile = true;
+        out.why = path + " leads to " + target + ", in the game's own folder, where the game never writes";
         return false;
     }
     // The replaced file's mode, or the user's default for a new one: a file
@@ -400,7 +476,7 @@ int StorageFiles::OpenReport(const char* path)
     // made meanwhile is caught by O_NONBLOCK and the check below.
     struct stat st;
     if (::lstat(path, &st) == 0) {
-        if (IsProtectedId(st)) {
+        if (IsInstalledName(st)) {
             errno = EPERM;
             return -1;
         }
@@ -431,7 +507,7 @@ int StorageFiles::OpenReport(const char* path)
 bool StorageFiles::RotateReport(const char* from, const char* to)
 {
     struct stat src;
-    if (::lstat(from, &src) != 0 || IsProtectedId(src))
+    if (::lstat(from, &src) != 0 || IsInstalledName(src))
         return false;
     if (!IsOwnRegularFile(src)) {
         SetReportAside(from);
@@ -439,7 +515,7 @@ bool StorageFiles::RotateReport(const char* from, const char* to)
     }
     struct stat dst;
     if (::lstat(to, &dst) == 0) {
-        if (IsProtectedId(dst))
+        if (IsInstalledName(dst))
             return false;
         // rename() would drop a link or FIFO there unseen, and fails on a folder.
         if (!IsOwnRegularFile(dst) && !SetReportAside(to))
@@ -452,11 +528,18 @@ std::string StorageFiles::SetAsideIfOdd(const std::string& gamePath, Kind kind, 
 {
     const std::string path = PathResolver::Resolve(gamePath);
     struct stat st;
-    // A file of the installation stays where it is.
-    if (::lstat(path.c_str(), &st) != 0 || IsProtectedId(st))
+    // A file of the installation stays where it is (the installed settings
+    // are the copy where the program's folder stands in); a second name of
+    // one is odd like any hard link.
+    if (::lstat(path.c_str(), &st) != 0 || IsInstalledName(st) ||
+        (kind == Kind::kSettings && IsProtectedId(st) && PlaceOfFolder(FolderOfFile(path)) >= 0))
         return "";
     std::string why;
-    if (S_ISLNK(st.st_mode) && kind == Kind::kSettings) {
+    Outcome end;
+    if (S_ISLNK(st.st_mode) && kind == Kind::kSettings && FindReplaceTarget(path, &end) &&
+        LeadsIntoProgramFolder(path, end.target)) {
+        why = "is a link into the game's own folder (" + end.target + "), where the game never writes";
+    } else if (S_ISLNK(st.st_mode) && kind == Kind::kSettings) {
         struct stat end;
         if (::stat(path.c_str(), &end) != 0) {
             // A link to nothing yet names the copy to make; a loop is left
@@ -482,6 +565,8 @@ std::string StorageFiles::SetAsideIfOdd(const std::string& gamePath, Kind kind, 
             why = "is a link to another file, not a log of its own";
     } else if (!S_ISREG(st.st_mode)) {
         why = "is " + KindText(st.st_mode) + ", not a regular file";
+    } else if (IsProtectedId(st)) {
+        why = "is a second name of a file of the game's installation (a hard link), which the game never writes";
     } else if (kind == Kind::kLog && st.st_nlink != 1) {
         why = "is a second name of another file (a hard link), not a log of its own";
     } else if (kind == Kind::kLog) {

@@ -15,7 +15,11 @@
 // - a copy kept aside is never readable by more users than the file it
 //   copies;
 // - a file of the installation is never written, whatever name leads to it;
-//   the islands the map editor saves are written by the map editor alone.
+//   the islands the map editor saves are written by the map editor alone;
+//   no link leads a write into the program's folder, to any name;
+// - a second name (a hard link) of a file of the installation at a log, a
+//   crash report or the settings copy is renamed aside like any odd file;
+//   the installation's own name stays.
 // Replace, CreateNew and KeepCopy take native paths (the caller resolves);
 // OpenLog and SetAsideIfOdd resolve game paths as PathResolver does.
 #pragma once
@@ -53,7 +57,8 @@ public:
     // untouched and no temporary is left. ELOOP for a chain of links that does
     // not end, EISDIR for one that ends in something other than a regular
     // file, EPERM for a file of the installation (an island of the map
-    // editor's but for the map editor, which then keeps the new file as one).
+    // editor's but for the map editor, which then keeps the new file as one)
+    // or a link into the program's folder.
     static bool Replace(const std::string& path, const Filler& fill, Outcome* outcome,
                         Writer writer = Writer::kGame);
 
@@ -73,22 +78,25 @@ public:
     // (system calls only, never waiting). Anything else at the name (a link
     // of any kind, a second name, a FIFO, a folder, a device) is never
     // opened: it is renamed aside (".bad", ".bad.1", ...) and a new file
-    // made. A descriptor, or -1 with errno (EPERM: a file of the
-    // installation, left alone).
+    // made, also for a second name of a file of the installation. A
+    // descriptor, or -1 with errno (EPERM: the installation's own file,
+    // left alone).
     static int OpenReport(const char* path);
     // Moves the crash report at `from` to `to` (the next older slot), for a
     // signal handler (system calls only, no heap). A regular report of its
     // own at `to` is replaced; anything else at either name (a link of any
     // kind, a second name, a FIFO, a folder) is renamed aside (".bad",
-    // ".bad.1", ...), never followed or deleted. A file of the installation
-    // is left alone. False when nothing could be moved to `to`.
+    // ".bad.1", ...), never followed or deleted, a second name of a file of
+    // the installation too. The installation's own file is left alone.
+    // False when nothing could be moved to `to`.
     static bool RotateReport(const char* from, const char* to);
 
     // What a file of the storage folder read at the start must be.
     enum class Kind {
         kLog,       // a regular file of its own, no link
         kSettings,  // the settings copy: a link is followed to a regular file
-                    // that is not the installation's
+                    // that is not the installation's, outside the program's
+                    // folder
     };
     // Renames the file aside (".bad", ".bad.1", ...) when it is not what its
     // kind allows (a log also when this user may not write it) or holds more
@@ -125,6 +133,13 @@ public:
     // The islands the map editor saves (unhashed on the list): protected the
     // same way from every writer but the map editor. Replaces the earlier set.
     static void SetEditorIslandIdentities(std::vector<FileIdentity> identities);
-    // The game path leads to a file the game never writes (either set).
+    // The program's folder (its identity, as it is now; "" for none): no
+    // name or link leads a write of the game's into it or below it, to a
+    // file there or to a name not there yet; only the map editor writes
+    // there (its islands), and a name of that folder itself stays there
+    // (the early dump, the storage folder when that folder stands in).
+    static void SetProgramFolder(const std::string& folder);
+    // The game path leads to a file the game never writes (either set), or
+    // into the program's folder from elsewhere.
     static bool IsProtected(const std::string& path);
 };

@@ -101,13 +101,11 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !Find<CTakeToolsScreen>(); }, 5.0f));
     }
     CTerrainScreen* Hud() const { return GetGameData()->GetTerrainScreen(); }
-    // The open hint's point off the view: its edge arrow clicked, as a
-    // player does, until the point is in view.
-    void FollowHintArrow() {
-        COffViewArrow* arrow = Active() ? Active()->offViewArrow : nullptr;
-        if (!arrow || !arrow->IsPointing()) return;
-        Click(arrow->button);
-        ASSERT_TRUE(RunUntil([&] { return !arrow->IsPointing() && !World()->GetScrollEffector(); }, 5.0f))
+    // The open hint's scroll of the view to its point, until it has ended
+    // and the panel stands faded in there.
+    void WaitForHintScroll() {
+        ASSERT_TRUE(RunUntil([&] { return Active() && !Active()->scrollEffector && Active()->GetAbsoluteAlpha() == 1.0f; },
+                             10.0f))
             << "the view did not go to the hint's point";
         // A press counts once the view has stood still for a moment.
         Frames(static_cast<int>(CTerrainEntity::kSettleSeconds / kDt) + 2);
@@ -191,8 +189,8 @@ TEST_F(HintsEndToEndTest, ANewPlayerFollowsTheTutorialUpToTheBuildButton) {
     ASSERT_NO_FATAL_FAILURE(WaitForHint(HINT_FAST_RIGHT_BUTTON));
     CToolsEntity* hammer = World()->FindTool(TOOLS_MOLOT);
     ASSERT_NE(hammer, nullptr);
-    // OK left the view where it was: the hint's edge arrow takes it there.
-    ASSERT_NO_FATAL_FAILURE(FollowHintArrow());
+    // The hint takes the view to the hammer.
+    ASSERT_NO_FATAL_FAILURE(WaitForHintScroll());
     ClickAt(hammer->GetAbsoluteX(), hammer->GetAbsoluteY());
     ASSERT_FALSE(renamed->commands.empty()) << "sent for the hammer";
     ASSERT_NO_FATAL_FAILURE(AcceptToolMessage(HINT_FAST_RIGHT_BUTTON));

@@ -680,3 +680,66 @@ TEST_F(NeedsEndToEndTest, ASaveKeepsTheSleeperTheSwingingChildTheCampAndTheFerns
 }
 
 }  // namespace
+
+// The shaman sent to the built camp from afar lights it. From the north-east
+// his path ends beside the work cell but farther than near from where he is
+// to stand, and from there the path to it is empty; a click beside the
+// camp's picture on its own cell names the camp too. Each case on a camp
+// built anew. (The way from where he starts: the fire task's test.)
+TEST_F(NeedsEndToEndTest, TheShamanSentToTheCampFromAnywhereLightsIt) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    CTerrainEntity* world = World();
+    SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
+    player->Cargo.AddWood(100);
+    player->Cargo.AddStones(100);
+    CObject* site = world->GetObjectAt(80, 52);
+    ASSERT_NE(site, nullptr);
+    ASSERT_EQ(site->GetType(), CAMP_BASIS_1);
+    const hgeVector at = site->cell;
+    CHumanEntity* shaman = FirstMember([](const CHumanEntity* h) { return h->IsShaman(); });
+    ASSERT_NE(shaman, nullptr);
+
+    struct Case {
+        const char* what;
+        hgeVector from;
+        bool onFootprint;
+    };
+    const Case cases[] = {
+        {"from the north-east, on the fire pit", hgeVector(101, 20), false},
+        {"from the north-east, beside the picture on the footprint", hgeVector(101, 20), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* camp = dynamic_cast<CCampEntity*>(FinishSite(at, CAMP));
+        ASSERT_NE(camp, nullptr);
+        shaman->ClearCommands();
+        shaman->MoveToCell(c.from);
+        for (CHumanEntity* h : world->humans) h->SetSelected(h == shaman);
+        world->CenterViewOn(camp->cell * 20.0f);
+        Frames(2);
+        if (c.onFootprint) {
+            // The camp's own cell holds its type; a point of it where the
+            // picture is clear is on the footprint only.
+            bool clear = false;
+            float x = 0, y = 0;
+            for (int dy = 1; dy < 20 && !clear; dy += 2)
+                for (int dx = 1; dx < 20 && !clear; dx += 2) {
+                    x = world->GetAbsoluteX() + camp->cell.x * 20 + dx;
+                    y = world->GetAbsoluteY() + camp->cell.y * 20 + dy;
+                    hge_test::SetMouse(x, y);
+                    Frames(1);
+                    clear = std::none_of(world->objects.begin(), world->objects.end(),
+                                         [](CObject* o) { return o->IsMouseOver(); }) &&
+                            std::none_of(world->humans.begin(), world->humans.end(),
+                                         [](CHumanEntity* h) { return h->IsMouseOverBody(); });
+                }
+            ASSERT_TRUE(clear) << "a point of the camp's cell off its picture";
+            ClickAt(x, y);
+        } else {
+            ClickOnPit(camp);
+        }
+        ASSERT_TRUE(HasOrder(shaman, FIRE_CAMP)) << "idea " << (shaman->idea ? shaman->idea->key : "none");
+        EXPECT_TRUE(RunUntil([&] { return camp->HasFire(); }, 60.0f))
+            << "the shaman stands at (" << shaman->cell.x << ", " << shaman->cell.y << ")";
+    }
+}

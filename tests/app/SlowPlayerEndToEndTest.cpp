@@ -1,7 +1,7 @@
 // A slow player, headless over the build's real data: it looks at a point of
 // the island (the view, the mouse and what lies under the cursor, by id),
-// leaves the mouse there for 10 game-seconds while hints, deaths and the
-// mini-game marker come, answers a window that came with its OK, then
+// leaves the mouse there for 10 game-seconds while deaths and the mini-game
+// marker come, answers a window that came with its OK, then
 // clicks where it looked. The view never moves under it, and the click
 // gives no order to anything but what it looked at. A click half a second
 // or nearly a second after a look at a walking member takes the member where
@@ -12,12 +12,10 @@
 #include "framework/entity/CTMovEffector.h"
 #include "framework/hge/hgeRect.h"
 #include "hud/CDeadHumanScreen.h"
-#include "hud/story/CHintGlobalScreen.h"
 #include "hud/tasks/CHintScreenTotem.h"
 #include "platform/os/StdRandom.h"
 #include "tribe/body/CPartBodyEntity.h"
 #include "world/ClickOrderTable.h"
-#include "world/FastHintChain.h"
 
 #include <algorithm>
 #include <map>
@@ -172,60 +170,12 @@ protected:
         return hgeVector(400.0f, 250.0f);
     }
 
-    // A hint is shown during a look: the pending ones of the chain come by
-    // themselves; every step that points at a place is also shown by that
-    // place off the view, as the chain shows it when its target lies there.
-    void ShowWorldStepOffView(const SFastHintStep& step) {
-        if (CHintGlobalScreen* open = Find<CHintGlobalScreen>()) open->CloseImmediately();
-        World()->openHintPanels.clear();
-        Frames(1);
-        World()->pendingHints.push_back(step.hint);
-        const hgeVector centre = hgeVector(400.0f, 234.0f) - View();
-        const hgeVector far(centre.x > 1300.0f ? centre.x - 1100.0f : centre.x + 1100.0f, centre.y);
-        World()->ShowFastHint(step.hint, step.textKey, step.textOffset, step.clickToContinue, far, step.placement);
-        ++hints;
-    }
-
     int clicks = 0;
     int walkedUnder = 0;
     int checkedOrders = 0;
     int deaths = 0;
     int markers = 0;
-    int hints = 0;
 };
-
-TEST_F(SlowPlayerEndToEndTest, TheWholeTutorialNeverMovesTheViewUnderTheSlowPlayersClick) {
-    StdSrand(11);
-    ASSERT_NO_FATAL_FAILURE(StartWithHints());
-    // The first hint at once, the mouse left where the answer was clicked.
-    ASSERT_TRUE(RunUntil([&] { return Find<CHintGlobalScreen>() != nullptr; }, 1.0f)) << ScreensNow();
-    EXPECT_EQ(Find<CHintGlobalScreen>()->hintId, HINT_FAST_LEFT_BUTTON);
-
-    // The chain as the slow player's own clicks take it on.
-    int n = 0;
-    for (; n < 8; ++n) {
-        SCOPED_TRACE(n);
-        ASSERT_NO_FATAL_FAILURE(LookWaitClick(NextLook(n), [&] {
-            if (n == 2) DueDeath();
-            if (n == 4) Marker(false);
-            if (n == 6) Marker(true);
-        }));
-    }
-    // Every step that points at a place, each shown during a look.
-    for (const SFastHintStep& step : FastHintChain()) {
-        if (step.screen) continue;
-        SCOPED_TRACE(step.textKey);
-        ASSERT_NO_FATAL_FAILURE(LookWaitClick(NextLook(n++), [&] {
-            ShowWorldStepOffView(step);
-            if (n % 5 == 0) DueDeath();
-        }));
-    }
-    EXPECT_EQ(clicks, n);
-    EXPECT_GE(hints, 10);
-    EXPECT_GE(deaths, 3);
-    EXPECT_GE(markers, 1);
-    EXPECT_GE(checkedOrders, 3) << "clicks that gave an order as looked; walked under: " << walkedUnder;
-}
 
 TEST_F(SlowPlayerEndToEndTest, TheFirstTaskNeverMovesTheViewUnderTheSlowPlayersClick) {
     StdSrand(7);

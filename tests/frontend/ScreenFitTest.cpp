@@ -79,7 +79,6 @@
 #include "app/SLevelProgress.h"
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/bricks/CBrickMapIcon.h"
-#include "minigames/kit/CLevelMapLabel.h"
 #include "minigames/match3/CMatch3Screen.h"
 #include "minigames/match3/CMiniGameMapIcon.h"
 #include "minigames/match3/CStoneEntity.h"
@@ -459,13 +458,12 @@ protected:
         return hint && e == hint->pointer;
     }
 
-    // What a player stops to read: a hint panel, a mini-game's rules, the
-    // sprout's start label, a story slide.
+    // What a player stops to read: a hint panel, a mini-game's rules, a
+    // story slide.
     static bool OnReadingScreen(CEntity* e) {
         for (; e; e = e->parent)
             if (dynamic_cast<CHintGlobalScreen*>(e) || dynamic_cast<CHintMiniGameScreen*>(e) ||
-                dynamic_cast<CStartHintMiniGameScreen*>(e) || dynamic_cast<CHistoryScreen*>(e) ||
-                dynamic_cast<CMiniGame_1_Screen*>(e))
+                dynamic_cast<CStartHintMiniGameScreen*>(e) || dynamic_cast<CHistoryScreen*>(e))
                 return true;
         return false;
     }
@@ -572,29 +570,12 @@ protected:
         auto cached = opaque.find(key);
         if (cached == opaque.end()) {
             const TexelCache::Texels& alpha = texels.Of(q.tex);
-            const int w = alpha.w, h = alpha.h;
             std::array<int, 4> found{1 << 30, 1 << 30, -1, -1};
-            if (w == 0) {
+            if (alpha.w == 0) {
                 found = {static_cast<int>(std::get<1>(key)), static_cast<int>(std::get<2>(key)),
                          static_cast<int>(std::get<3>(key)), static_cast<int>(std::get<4>(key))};
-            } else if (!alpha.rgba.empty()) {
-                // Each row from its left end to its first opaque texel and
-                // from its right end back to its last: the same box as a look
-                // at every texel, which the big pictures made slow.
-                const long x0 = std::max(0L, std::get<1>(key)), x1 = std::min<long>(w, std::get<3>(key));
-                const long y0 = std::max(0L, std::get<2>(key)), y1 = std::min<long>(h, std::get<4>(key));
-                for (long y = y0; y < y1; ++y) {
-                    const uint8_t* a = alpha.rgba.data() + static_cast<size_t>(y) * w * 4 + 3;  // texel (0, y)
-                    long first = x0;
-                    while (first < x1 && a[first * 4] <= 100) ++first;
-                    if (first == x1) continue;
-                    long last = x1 - 1;
-                    while (a[last * 4] <= 100) --last;
-                    if (first < found[0]) found[0] = static_cast<int>(first);
-                    if (found[1] > y) found[1] = static_cast<int>(y);
-                    if (last + 1 > found[2]) found[2] = static_cast<int>(last + 1);
-                    found[3] = static_cast<int>(y + 1);
-                }
+            } else {
+                alpha.OpaqueBox(std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key), found);
             }
             cached = opaque.emplace(key, found).first;
         }
@@ -1379,27 +1360,6 @@ TEST_F(ScreenFitTest, FindsATextOutOfItsFrameOverlappingButtonsAndAButtonOutOfIt
 }
 
 
-// Every sprout level before its first click: the start label lies clear of
-// the level's pieces, whatever the field's size.
-TEST_F(ScreenFitTest, TheSproutsStartLabelLiesClearOfEveryLevelsPieces) {
-    stage->Profiles({"KAI"});
-    const unsigned levels = GetGameData()->GetLevelCount(MAGIC_PLACE_SPROUT);
-    ASSERT_EQ(levels, 10u);
-    for (unsigned n = 0; n < levels; ++n) {
-        SCOPED_TRACE("level " + std::to_string(n + 1));
-        stage->Clear();
-        stage->Profiles({"KAI"});
-        OpenSproutLevel(static_cast<int>(n));
-        stage->Settle();
-        Measure();
-        CheckAll();
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Text& t) {
-            return dynamic_cast<CMiniGame_1_Screen*>(t.owner->parent) && !t.ink.empty();
-        })) << "no start label";
-        for (const std::string& p : problems) ADD_FAILURE() << p;
-    }
-}
-
 // What the first players met on the reading screens and the map, put back
 // on today's screens: each is found.
 TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
@@ -1421,7 +1381,7 @@ TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
              GetGameData()->GetTerrainScreen()->skipButton->SetPosition(730.0f, 30.0f);
          },
          {"frame of 'SkipTutorial'", "is cut by the screen's edge"}},
-        {"Click to continue on the parchment's rim", [&] { hintPanel()->clickText->SetPosition(0.0f, 36.0f); },
+        {"Click to continue on the parchment's rim", [&] { hintPanel()->clickText->SetPosition(0.0f, 41.0f); },
          {"comes within 8.", "px of the painted edge of the frame of"}},
         {"the hint's text in white letters with a thin rim",
          [&] { hintPanel()->text->font = GetFontRegistry()->GetFont("Small"); },
@@ -1434,14 +1394,6 @@ TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
              stage->Last<CStartHintMiniGameScreen>()->okButton->SetPosition(0.0f, 130.0f);
          },
          {"comes within 8.399994 px of the frame of 'OK'"}},
-        {"the sprout's start label in the middle of the field",
-         [&] {
-             stage->Profiles({"KAI"});
-             OpenSproutLevel(3);
-             stage->Settle();
-             stage->Last<CMiniGame_1_Screen>()->startText->SetPosition(400.0f, 300.0f);
-         },
-         {"lies over the frame of", "CPieceEntity"}},
         {"the island shifted left in the map's frame",
          [&] {
              MapShown(*stage);
@@ -1695,7 +1647,7 @@ std::vector<PlacedHint> EveryPlacedHint() {
         {"TEXT_HINT_FAST_SKILLS", {0, -45}, {570, 300}, {89, 126}, -1.5707964f, true, false},
         {"TEXT_HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK", {0, -35}, {525, 460}, {-150, 40}, 2.3561945f, true, false},
         // Orders the island refuses or answers with a hint.
-        {"TEXT_HINT_FAST_NO_TOOLS", {0, -40}, kMiddle + hgeVector(-160, -50), {143, 57}, -0.5f, true, true},
+        {"TEXT_HINT_FAST_NO_TOOLS", {0, -40}, kMiddle + hgeVector(-160, -50), {120, 40}, -0.5f, true, true},
         {"TEXT_HINT_FAST_NO_BUILD", {0, -25}, kMiddle, kArrow, 0.0f, true, true},
         {"TEXT_HINT_FAST_MAGIC_FLOWER", {0, -60}, kMiddle + hgeVector(12, 12), kArrow, 0.0f, true, true},
         // A member grown up.
@@ -1709,10 +1661,6 @@ std::vector<PlacedHint> EveryPlacedHint() {
         {"TEXT_HINT_FAST_MAP_QUICKLY_GO", {0, -25}, {kMapHintX, kMapHintY}, {0, 70}, 0.0f, true, false},
     };
     placed.insert(placed.end(), std::begin(others), std::end(others));
-    // The no-tools hint names the missing tool: each text where that hint stands.
-    for (const char* tool : {"AX", "BASKET", "PICK", "LANCE", "BAG", "MOLOT", "LASSO"})
-        placed.push_back({std::string("TEXT_HINT_FAST_NO_TOOLS_") + tool, {0, -40}, kMiddle + hgeVector(-160, -50),
-                          {143, 57}, -0.5f, true, true});
     return placed;
 }
 
@@ -1786,174 +1734,6 @@ TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
         stage->Frame(0.05f);
     }
 }
-
-// Every hint's arrow points at the control or the place its text names:
-// its point lies on that control's painted part or within a few pixels of
-// it, the parchment leaves that in sight, and no visible part of the arrow
-// lies on a text, on an icon of the bar or on a counter's slot. Each hint
-// screen either has its target here or hides its arrow under the parchment.
-TEST_F(ScreenFitTest, EveryHintArrowPointsAtWhatItsTextNames) {
-    constexpr float kReach = 6.0f;
-    struct Target {
-        std::string screen;
-        // The controls by name (the point may be at any of them), or else a
-        // place on the screen.
-        std::vector<std::string> controls;
-        Box place;
-    };
-    const Box noPlace;
-    std::vector<Target> targets = {
-        {"hint_HINT_FAST_BTTN_TOOL", {"Tools"}, noPlace},
-        {"hint_HINT_BTTN_TASK", {"Task"}, noPlace},
-        {"hint_HINT_FAST_BTTN_MAP", {"Map"}, noPlace},
-        {"hint_HINT_FAST_BTTN_BUILD", {"Build"}, noPlace},
-        {"hint_HINT_FAST_NEXT_HUMAN_BTTN", {"NextHuman"}, noPlace},
-        {"hint_HINT_FAST_NEXT_HUMAN_QUICKLY", {"NextHuman"}, noPlace},
-        {"hint_HINT_FAST_INFORMATION_BUTTON", {"Info"}, noPlace},
-        {"hint_HINT_FAST_RENAME_HUMAN", {"Rename"}, noPlace},
-        {"hint_HINT_FAST_SKILLS", {"Lumberer", "Builder", "Gatherer", "Fisherman", "Getter"}, noPlace},
-        // The stock counters of stones, wood, gems and skins.
-        {"hint_HINT_FAST_RESOURCE_PANEL", {}, {590, 502, 770, 562}},
-        // The food counters.
-        {"hint_HINT_FAST_EAT_PANEL", {}, {25, 484, 220, 552}},
-        // The score's number.
-        {"hint_HINT_BTTN_SCORE", {}, {505, 552, 555, 572}},
-        {"hint_HINT_BTTN_SCORE_nobody_selected", {}, {505, 552, 555, 572}},
-        // The member's status line, name, portrait and meters.
-        {"hint_HINT_FAST_HUMAN_PANEL", {}, {232, 445, 555, 595}},
-        // The four needs bars.
-        {"hint_HINT_FAST_OWN_NEEDS", {}, {358, 530, 526, 561}},
-        // The shaman's sign and the ill sign beside the portrait.
-        {"hint_HINT_FAST_SHAMAN_SYMBOL", {}, {240, 480, 268, 508}},
-        {"hint_HINT_FAST_ILL_SYMBOL", {}, {240, 480, 268, 508}},
-        // The task window's materials, the nest on the map.
-        {"hint_HINT_FAST_CERTAIN_MATERAIL", {}, {335, 480, 615, 502}},
-        {"hint_HINT_FAST_MAP_QUICKLY_GO", {}, {198, 318, 218, 330}},
-        // The name field of the rename dialog.
-        {"hint_HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK", {}, {105, 195, 335, 325}},
-    };
-    // The steps that scroll the island point at what the panel follows: the
-    // member, the tool, the site, the nest or the tree.
-    const std::string kAnchor = "the panel's anchor";
-    // A panel about a member points at that member.
-    const std::string kMember = "the panel's member";
-    targets.push_back({"hint_HINT_FAST_NO_TOOLS", {kMember}, noPlace});
-    targets.push_back({"hint_HINT_FAST_SELECT_SWING", {kAnchor}, noPlace});
-    targets.push_back({"hint_HINT_FAST_DELETE_SWING", {"DestroyObject"}, noPlace});
-    for (const Screen& s : WorldHintScreens()) targets.push_back({s.name, {kAnchor}, noPlace});
-    auto distance = [](Pt p, const Box& b) {
-        return std::hypot(std::max({b.x0 - p.x, 0.0f, p.x - b.x1}), std::max({b.y0 - p.y, 0.0f, p.y - b.y1}));
-    };
-    for (const Screen& screen : HintArrowScreens()) {
-        SCOPED_TRACE(screen.name);
-        stage->Clear();
-        screen.build(*stage);
-        stage->Settle();
-        Measure();
-        CHintGlobalScreen* panel = nullptr;
-        for (CEntity* e : stage->Manager()->entities)
-            if (auto* p = dynamic_cast<CHintGlobalScreen*>(e); p && e->IsAlive()) panel = p;
-        ASSERT_NE(panel, nullptr) << "no hint shown";
-        ASSERT_NE(panel->pointer, nullptr);
-        const std::vector<Pt> texels = OpaqueTexels(panel->pointer);
-        ASSERT_FALSE(texels.empty());
-        Box parchment;
-        Pt axis{0, 1};
-        for (const Frame& f : frames) {
-            if (f.owner == panel->background) parchment = f.ink;
-            if (f.owner == panel->pointer) axis = {f.e2.x / f.H(), f.e2.y / f.H()};
-        }
-        // Not under the parchment; the point is the texel farthest along the arrow.
-        std::vector<Pt> shown;
-        for (Pt p : texels)
-            if (parchment.Empty() || p.x < parchment.x0 || p.x > parchment.x1 || p.y < parchment.y0 || p.y > parchment.y1)
-                shown.push_back(p);
-        const auto target = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.screen == screen.name; });
-        if (target == targets.end()) {
-            EXPECT_TRUE(shown.empty()) << "an arrow shows but its target is not listed";
-            continue;
-        }
-        ASSERT_FALSE(shown.empty()) << "the arrow is hidden under the parchment";
-        const Pt tip = *std::max_element(texels.begin(), texels.end(), [&](Pt a, Pt b) {
-            return a.x * axis.x + a.y * axis.y < b.x * axis.x + b.y * axis.y;
-        });
-        std::vector<Box> boxes;
-        if (target->controls.empty()) boxes.push_back(target->place);
-        for (const std::string& name : target->controls) {
-            auto named = [&](CEntity* e) {
-                if (Within(e, panel)) return false;
-                if (name == kMember) {
-                    CTerrainEntity* world = GetGameData()->GetTerrain();
-                    CEntity* member = world ? world->FindHumanById(panel->humanId) : nullptr;
-                    return member && Within(e, member);
-                }
-                if (name != kAnchor) return e->name == name;
-                return panel->anchor && Within(e, panel->anchor);
-            };
-            Box b;
-            for (const Frame& f : frames)
-                if (named(f.owner) && !f.ink.Empty())
-                    for (Pt p : {Pt{f.ink.x0, f.ink.y0}, Pt{f.ink.x1, f.ink.y1}}) b.Add(p);
-            // A button that is only its caption.
-            for (const Text& t : texts)
-                if (named(t.owner))
-                    for (Pt p : t.ink) b.Add(p);
-            EXPECT_FALSE(b.Empty()) << "no control named " << name;
-            boxes.push_back(b);
-        }
-        float nearest = 1e9f;
-        const Box* at = nullptr;
-        for (const Box& b : boxes)
-            if (distance(tip, b) < nearest) nearest = distance(tip, b), at = &b;
-        EXPECT_LE(nearest, kReach) << "the arrow's point at (" << tip.x << ", " << tip.y << ") is " << nearest
-                                   << " px from (" << at->x0 << ", " << at->y0 << ")-(" << at->x1 << ", " << at->y1
-                                   << ")";
-        // What the arrow points at stays in sight: the parchment covers at
-        // most a quarter of it.
-        if (at && !at->Empty() && !parchment.Empty()) {
-            const Box covered = at->Common(parchment);
-            const float share = covered.Empty() ? 0.0f
-                                                : (covered.x1 - covered.x0) * (covered.y1 - covered.y0) /
-                                                      std::max(1.0f, (at->x1 - at->x0) * (at->y1 - at->y0));
-            EXPECT_LE(share, 0.25f) << "the parchment (" << parchment.x0 << ", " << parchment.y0 << ")-("
-                                    << parchment.x1 << ", " << parchment.y1 << ") covers " << share * 100
-                                    << "% of what its arrow points at, (" << at->x0 << ", " << at->y0 << ")-("
-                                    << at->x1 << ", " << at->y1 << ")";
-        }
-        for (const Text& t : texts) {
-            if (Within(t.owner, panel) || t.ink.empty()) continue;
-            const Box ink = t.InkBox();
-            if (std::any_of(shown.begin(), shown.end(), [&](Pt p) { return distance(p, ink) == 0.0f; }))
-                ADD_FAILURE() << "the arrow lies on the " << Describe(t);
-        }
-        // The icons painted into the bar, by their hover areas, and the
-        // counters' slots, painted too: no text marks them.
-        std::vector<std::pair<std::string, Box>> barParts;
-        for (CEntity* e : stage->Manager()->entities)
-            if (auto* icon = dynamic_cast<CPanelSmileEntity*>(e); icon && e->IsAlive() && icon->area)
-                barParts.push_back({"icon at (" + std::to_string(int(icon->area->x1)) + ", " +
-                                        std::to_string(int(icon->area->y1)) + ")",
-                                    {icon->area->x1, icon->area->y1, icon->area->x2, icon->area->y2}});
-        const Box kSlots[] = {{60, 488, 120, 501},  {60, 511, 120, 524},  {60, 534, 120, 547},
-                              {155, 488, 213, 501}, {155, 511, 213, 524}, {155, 534, 213, 547},
-                              {627, 509, 686, 523}, {627, 542, 686, 556}, {722, 509, 783, 523},
-                              {722, 542, 783, 556}};
-        if (!barParts.empty())
-            for (const Box& slot : kSlots)
-                barParts.push_back({"counter slot at (" + std::to_string(int(slot.x0)) + ", " +
-                                        std::to_string(int(slot.y0)) + ")",
-                                    slot});
-        // Its own control is no other part.
-        auto own = [&](const Box& part) {
-            const Pt centre{(part.x0 + part.x1) / 2, (part.y0 + part.y1) / 2};
-            return std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return distance(centre, b) == 0.0f; });
-        };
-        for (const auto& [what, box] : barParts)
-            if (!own(box) && std::any_of(shown.begin(), shown.end(), [&](Pt p) { return distance(p, box) == 0.0f; }))
-                ADD_FAILURE() << "the arrow lies on the bar's " << what;
-    }
-}
-
 
 // ---- The task window of every task of the chain; the message windows
 // with an OK button ----
@@ -2270,8 +2050,6 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
         {"puzzle won", "minigames/puzzle/CTheGameScreenPuzzle.cpp", M::kPlain, {"LEVELCOMPLETE"}, -110, 0},
         {"puzzle won on the island", "minigames/puzzle/CTheGameScreenPuzzle.cpp", M::kPlain,
          {"LEVELCOMPLETE", "LEVEL_COMPLETE_SKILL"}, -110, 0},
-        {"sprout level unread", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain,
-         {"TEXT_MATCH3_LEVEL_NOT_READ"}, -110, 0},
         {"sprout won", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain, {"LEVELCOMPLETE"}, -110, 0},
         {"sprout lost", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain, {"GAME_OVER"}, -110, 0},
         {"sprout won on the island", "minigames/sprout/CMiniGame_1_Screen.cpp", M::kPlain,
@@ -2445,37 +2223,8 @@ TEST_F(TaskWindowFitTest, FindsAMessagesTextTouchingItsOkButton) {
 // ---- What a newcomer found hard to read or covered on the menus, the
 // member window, the victory bands, the story and the island's sites ----
 
-// What a level map shows: the title and a number label under each point.
-struct LevelMapLabels {
-    template <class Point>
-    LevelMapLabels(const SLevelMapLabels& shown, const std::vector<Point*>& at, CEntity* avoidIt = nullptr)
-        : title(shown.title), labels(shown.numbers), points(at.begin(), at.end()), avoid(avoidIt) {}
-    CEntity* title = nullptr;
-    std::vector<CLevelMapLabel*> labels;
-    std::vector<CEntity*> points;
-    CEntity* avoid = nullptr;  // a picture no label may lie on (the tiger)
-};
-
-// One state of a level map's record: the level to play next, or all won.
-struct LevelMapCase {
-    const char* what;
-    int current;
-    bool complete;
-};
-
 class NewcomerFitTest : public ScreenFitTest {
 protected:
-    void CheckLevelMapLabels(const LevelMapLabels& map, int current, bool complete, const char* nextKey,
-                             float belowPoint);
-    // For each case: KAI's record of the game `place` (a MAGIC_PLACE_ value)
-    // set to it, the map that `open` adds measured and its labels checked;
-    // `shown` reads them off the map. `wonHint`, when not kNoWonHint, is the
-    // note once every level is won: another row's.
-    static constexpr int kNoWonHint = -1;
-    void CheckLevelMapCases(const std::vector<LevelMapCase>& cases, int place, int wonHint,
-                            const std::function<CEntity*(Stage&)>& open, const std::function<LevelMapLabels()>& shown,
-                            size_t points, const char* nextKey, float belowPoint);
-
     // How many frames and texts of the screen `root` are drawn now.
     int DrawnOf(const CEntity* root) {
         Measure();
@@ -3366,138 +3115,6 @@ TEST_F(NewcomerFitTest, BubblesOfMembersStandingTogetherDoNotCoverEachOther) {
     }
 }
 
-// A tutorial hint about a control of the bar stands clear of the member's
-// status line above it: a parchment over it cut its text off.
-TEST_F(ScreenFitTest, EveryHintAboutTheBarLeavesTheStatusLineClear) {
-    constexpr float kGap = 2.0f;
-    int checked = 0;
-    for (const Screen& screen : HintArrowScreens()) {
-        SCOPED_TRACE(screen.name);
-        stage->Clear();
-        screen.build(*stage);
-        stage->Settle();
-        CTerrainScreen* island = GetGameData()->GetTerrainScreen();
-        CHintGlobalScreen* panel = nullptr;
-        for (CEntity* e : stage->Manager()->entities)
-            if (auto* p = dynamic_cast<CHintGlobalScreen*>(e); p && e->IsAlive()) panel = p;
-        ASSERT_NE(panel, nullptr) << "no hint shown";
-        const CStatusHumanEntity* strip = island && island->panel ? island->panel->statusLine : nullptr;
-        // Only where the line shows: a window over the island hides the bar.
-        if (!strip || strip->IsHidden() || strip->GetAbsoluteAlpha() == 0.0f || strip->y != CStatusHumanEntity::kShownY ||
-            !strip->background || panel->IsHidden())
-            continue;
-        ++checked;
-        hgeRect line;
-        strip->background->GetBoundingBox(strip->GetAbsoluteX(), strip->GetAbsoluteY(), &line);
-        const hgeRect sheet = panel->ParchmentRect();
-        const bool apart = sheet.y2 + kGap <= line.y1 || sheet.y1 >= line.y2 + kGap || sheet.x2 + kGap <= line.x1 ||
-                           sheet.x1 >= line.x2 + kGap;
-        EXPECT_TRUE(apart) << "the parchment (" << sheet.x1 << ", " << sheet.y1 << ")-(" << sheet.x2 << ", "
-                           << sheet.y2 << ") covers the status line (" << line.x1 << ", " << line.y1 << ")-("
-                           << line.x2 << ", " << line.y2 << ")";
-    }
-    EXPECT_GT(checked, 0) << "no hint stood over the island with the status line shown";
-}
-
-// Every text of a level map lies whole on the screen, clear of the buttons,
-// the avoided picture, the other labels and the other points, and its
-// letters' fill stands out by 3:1 from every point right behind it. The
-// title stands at the top; each number just below its point, the next level
-// to play marked with the word of nextKey (none once all are won).
-void NewcomerFitTest::CheckLevelMapLabels(const LevelMapLabels& map, int current, bool complete, const char* nextKey,
-                                         float belowPoint) {
-    constexpr float kLeastContrast = 3.0f, kScreenMargin = 12.0f;
-    const Box screen{kScreenMargin, kScreenMargin, 800.0f - kScreenMargin, 600.0f - kScreenMargin};
-    auto show = [](const Box& b) {
-        return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")-(" + std::to_string(b.x1) + ", " +
-               std::to_string(b.y1) + ")";
-    };
-    auto isPoint = [&](const CEntity* e) { return std::find(map.points.begin(), map.points.end(), e) != map.points.end(); };
-    ASSERT_EQ(map.labels.size(), map.points.size());
-    std::map<CEntity*, Box> inks;
-    for (const Text& t : texts) {
-        Box& ink = inks[t.owner];
-        ink.Add({t.InkBox().x0, t.InkBox().y0});
-        ink.Add({t.InkBox().x1, t.InkBox().y1});
-        const Box box = t.InkBox();
-        EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
-        EXPECT_TRUE(screen.Contains(box)) << Describe(t) << " " << show(box) << " leaves the screen";
-        for (const Frame& b : buttons)
-            EXPECT_TRUE(b.ink.Common(box).Empty()) << Describe(t) << " lies on the " << Describe(b);
-        for (const Frame& f : frames)
-            if (map.avoid && f.owner == map.avoid && !f.ink.Empty()) {
-                EXPECT_TRUE(f.ink.Common(box).Empty()) << Describe(t) << " lies on " << show(f.ink);
-            }
-    }
-    ASSERT_NE(map.title, nullptr);
-    ASSERT_TRUE(inks.count(map.title)) << "no title drawn";
-    EXPECT_LT(inks[map.title].y1, 100.0f) << "the title " << show(inks[map.title]);
-    const char* word = LookupText(stage->app, nextKey);
-    ASSERT_NE(word, nullptr);
-    for (size_t i = 0; i < map.points.size(); ++i) {
-        SCOPED_TRACE("level " + std::to_string(i + 1));
-        CEntity* label = map.labels[i];
-        ASSERT_TRUE(inks.count(label)) << "no number drawn";
-        const Box ink = inks[label];
-        const CEntity* point = map.points[i];
-        const float px = point->GetAbsoluteX(), py = point->GetAbsoluteY();
-        EXPECT_LT(std::fabs((ink.x0 + ink.x1) / 2 - px), 8.0f) << show(ink) << " not under its point at " << px;
-        EXPECT_GT(ink.y0, py) << show(ink) << " not below its point at " << py;
-        EXPECT_LT(ink.y1, py + belowPoint) << show(ink) << " far below its point at " << py;
-        const bool next = !complete && static_cast<int>(i) == current;
-        const std::string number = std::to_string(i + 1);
-        EXPECT_EQ(map.labels[i]->text, next ? std::string(word) + " " + number : number);
-        for (const auto& [other, box] : inks)
-            if (other != label) {
-                EXPECT_TRUE(box.Common(ink).Empty()) << show(ink) << " runs into another label " << show(box);
-            }
-        for (const Frame& f : frames)
-            if (isPoint(f.owner) && f.owner != point && !f.ink.Empty()) {
-                EXPECT_TRUE(f.ink.Common(ink).Empty()) << show(ink) << " lies on another point " << show(f.ink);
-            }
-    }
-}
-
-void NewcomerFitTest::CheckLevelMapCases(const std::vector<LevelMapCase>& cases, int place, int wonHint,
-                                         const std::function<CEntity*(Stage&)>& open,
-                                         const std::function<LevelMapLabels()>& shown, size_t points,
-                                         const char* nextKey, float belowPoint) {
-    for (const LevelMapCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        CEntity* map = nullptr;
-        ASSERT_TRUE(MeasureTextsOf(
-            [&](Stage& s) {
-                s.Profiles({"KAI"});
-                SLevelProgress* progress = GetGameData()->GetCurrentPlayer()->GetLevelProgress(place);
-                progress->hint = false;
-                progress->level_cur = c.current;
-                progress->complete = c.complete;
-                if (wonHint != kNoWonHint) progress->RemoveHint(wonHint);
-                map = open(s);
-            },
-            [&](const Text& t) { return Root(t.owner) == map && !OnAButton(t.owner); }));
-        const LevelMapLabels labels = shown();
-        ASSERT_EQ(labels.points.size(), points);
-        ASSERT_EQ(labels.labels.size(), points);
-        CheckLevelMapLabels(labels, c.current, c.complete, nextKey, belowPoint);
-    }
-}
-
-// The sprout level map: the map showed the flowers alone.
-TEST_F(NewcomerFitTest, TheSproutLevelMapHasATitleAndANumberAtEachFlowerWithTheNextMarked) {
-    CStartSproutScreen* select = nullptr;
-    CheckLevelMapCases(
-        {
-            {"a new player", 0, false},
-            {"after three levels", 3, false},
-            {"on the last level", 9, false},
-            {"every level won", 9, true},
-        },
-        MAGIC_PLACE_SPROUT, kNoWonHint,
-        [&](Stage& s) { return select = s.Add(new CStartSproutScreen("terrain"), 47.0f); },
-        [&] { return LevelMapLabels(select->labels, select->flowers); }, 10, "TEXT_SPROUT_NEXT_LEVEL", 70.0f);
-}
-
 // Placing a building: nothing on the screen said that the player was placing
 // or how to stop. The status line says it, naming the building as the build
 // menu does, its letters inside the strip, which stays on the screen; the
@@ -3571,10 +3188,9 @@ TEST_F(NewcomerFitTest, TheCompareCountersDigitsStandInTheMiddleOfTheirPlaque) {
     }
 }
 
-// The sprout game's score panel: its title, score and level read by their
-// letters' fill against the tan panel right behind them, 3:1 or more at
-// every sampled point. Red, yellow and white letters read there only by
-// their dark rims.
+// The sprout game's score panel: its red title, yellow score and white
+// level read by their letters' fill against the dark panel right behind
+// them, 3:1 or more at every sampled point.
 TEST_F(NewcomerFitTest, TheSproutScorePanelsTextsReadByTheirFill) {
     constexpr float kLeastContrast = 3.0f;
     ASSERT_TRUE(MeasureTextsOf(

@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <list>
@@ -148,27 +149,11 @@ public:
         float u0, v0, u1, v1;
         TexelCorners(q, u0, v0, u1, v1);
         if (std::fabs(u1 - u0) < 0.5f || std::fabs(v1 - v0) < 0.5f || t.rgba.empty()) return box;
-        int tx0 = 1 << 30, ty0 = 1 << 30, tx1 = -1, ty1 = -1;
-        // Each row from its left end to its first opaque texel and from its
-        // right end back to its last: the box a look at every texel finds,
-        // which the big pictures made slow.
-        const int uFrom = std::max(0, static_cast<int>(std::lround(std::min(u0, u1))));
-        const int uTo = std::min(t.w, static_cast<int>(std::lround(std::max(u0, u1))));
-        const int vFrom = std::max(0, static_cast<int>(std::lround(std::min(v0, v1))));
-        const int vTo = std::min(t.h, static_cast<int>(std::lround(std::max(v0, v1))));
-        for (int v = vFrom; v < vTo; ++v) {
-            const uint8_t* alpha = t.rgba.data() + static_cast<size_t>(v) * t.w * 4 + 3;  // texel (0, v)
-            int first = uFrom;
-            while (first < uTo && alpha[first * 4] <= 100) ++first;
-            if (first == uTo) continue;
-            int last = uTo - 1;
-            while (alpha[last * 4] <= 100) --last;
-            if (first < tx0) tx0 = first;
-            if (v < ty0) ty0 = v;
-            if (last + 1 > tx1) tx1 = last + 1;
-            ty1 = v + 1;
-        }
-        if (tx1 < 0) return box;
+        std::array<int, 4> found;
+        if (!t.OpaqueBox(std::lround(std::min(u0, u1)), std::lround(std::min(v0, v1)), std::lround(std::max(u0, u1)),
+                         std::lround(std::max(v0, v1)), found))
+            return box;
+        const int tx0 = found[0], ty0 = found[1], tx1 = found[2], ty1 = found[3];
         const float ex = q.v[1].x - q.v[0].x, ey = q.v[1].y - q.v[0].y;
         const float fx = q.v[3].x - q.v[0].x, fy = q.v[3].y - q.v[0].y;
         for (float u : {static_cast<float>(tx0), static_cast<float>(tx1)})
@@ -545,6 +530,52 @@ void IslandPanelOpen(Stage& s) {
 }
 
 // A screen as a player met it, and the rules it must keep.
+// The opaque box of a texel rectangle on a small picture, also of one that
+// lies partly or wholly off it (a quad may show a picture's texels past its
+// edge): a rectangle beside the picture has no opaque texel.
+TEST(OpaqueTexelBoxTest, FindsTheOpaqueTexelsOfARectangleOnOrOffThePicture) {
+    // 6 x 3: row 0 clear; row 1 opaque at x 2 and 4; row 2 opaque at x 1 and
+    // at the limit (alpha 100, not opaque) at x 3.
+    TexelCache::Texels t;
+    t.w = 6;
+    t.h = 3;
+    t.rgba.assign(6 * 3 * 4, 0);
+    auto setAlpha = [&t](int x, int y, uint8_t a) { t.rgba[(static_cast<size_t>(y) * 6 + x) * 4 + 3] = a; };
+    setAlpha(2, 1, 255);
+    setAlpha(4, 1, 180);
+    setAlpha(1, 2, 101);
+    setAlpha(3, 2, 100);
+    struct Row {
+        const char* what;
+        std::array<long, 4> rect;
+        bool found;
+        std::array<int, 4> box;
+    };
+    const Row rows[] = {
+        {"the whole picture", {0, 0, 6, 3}, true, {1, 1, 5, 3}},
+        {"larger than the picture on every side", {-5, -5, 20, 20}, true, {1, 1, 5, 3}},
+        {"its right part", {3, 0, 6, 3}, true, {4, 1, 5, 2}},
+        {"wholly left of it", {-8, 0, -2, 3}, false, {}},
+        {"wholly right of it", {7, 0, 12, 3}, false, {}},
+        {"right of it, touching its edge", {6, 0, 9, 3}, false, {}},
+        {"wholly above it", {0, -5, 6, 0}, false, {}},
+        {"wholly below it", {0, 3, 6, 9}, false, {}},
+        {"only clear texels", {0, 0, 6, 1}, false, {}},
+        {"alpha 100 is not opaque", {3, 2, 4, 3}, false, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::array<int, 4> box{};
+        EXPECT_EQ(t.OpaqueBox(r.rect[0], r.rect[1], r.rect[2], r.rect[3], box), r.found);
+        if (r.found) {
+            EXPECT_EQ(box, r.box);
+        }
+    }
+    TexelCache::Texels none;
+    std::array<int, 4> box{};
+    EXPECT_FALSE(none.OpaqueBox(0, 0, 6, 3, box)) << "a render target has no texels";
+}
+
 struct Case {
     const char* what;
     std::function<void(Stage&)> build;
@@ -583,18 +614,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              IslandPanelOpen(s);
              CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
              if (!screen || !GetTaskManager()->LoadTask(2)) return;
-             screen->ShowTaskScreen(true, false);
-             s.Settle();
-         },
-         islandLayer},
-        {"a victory band over a hint panel about a place high in the view",
-         [](Stage& s) {
-             CTerrainScreen* screen = IslandWithPendingHint(s, HINT_FAST_BASKET);
-             if (!screen || !GetTaskManager()->LoadTask(2)) return;
-             CTerrainEntity* world = screen->world;
-             world->ShowFastHint(HINT_FAST_BASKET, "TEXT_HINT_FAST_BASKET", hgeVector(0.0f, -45.0f), false,
-                                 hgeVector(400.0f - world->x, 260.0f - world->y), hgeVector(0.0f, 0.0f));
-             WaitForHintPanel(s);
              screen->ShowTaskScreen(true, false);
              s.Settle();
          },

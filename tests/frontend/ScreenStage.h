@@ -96,6 +96,7 @@
 #include "support/ScratchFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -257,6 +258,34 @@ public:
         std::vector<uint8_t> rgba;  // empty for a render target
         // The alpha of texel (x, y) inside the texture; 0 without texels.
         uint8_t Alpha(int x, int y) const { return rgba.empty() ? 0 : rgba[(static_cast<size_t>(y) * w + x) * 4 + 3]; }
+        // The box (left, top, right, bottom; right and bottom past the last)
+        // round the texels of alpha above 100 in the texel rectangle from
+        // (left, top) to before (right, bottom), whatever part of it lies
+        // off the picture; false when none is. Each row is walked from its
+        // left end to its first such texel and from its right end back to
+        // its last: the box a look at every texel finds, which the big
+        // pictures made slow.
+        bool OpaqueBox(long left, long top, long right, long bottom, std::array<int, 4>& box) const {
+            if (rgba.empty()) return false;
+            const long x0 = std::max(0L, left), x1 = std::min<long>(w, right);
+            const long y0 = std::max(0L, top), y1 = std::min<long>(h, bottom);
+            box = {1 << 30, 1 << 30, -1, -1};
+            // A rectangle wholly beside the picture has no texel to look at.
+            if (x0 >= x1) return false;
+            for (long y = y0; y < y1; ++y) {
+                const uint8_t* a = rgba.data() + static_cast<size_t>(y) * w * 4 + 3;  // texel (0, y)
+                long first = x0;
+                while (first < x1 && a[first * 4] <= 100) ++first;
+                if (first == x1) continue;
+                long last = x1 - 1;
+                while (a[last * 4] <= 100) --last;
+                box[0] = std::min(box[0], static_cast<int>(first));
+                box[1] = std::min(box[1], static_cast<int>(y));
+                box[2] = std::max(box[2], static_cast<int>(last + 1));
+                box[3] = static_cast<int>(y + 1);
+            }
+            return box[2] >= 0;
+        }
     };
     const Texels& Of(HTEXTURE tex) {
         auto known = pictures.find(tex);
@@ -621,8 +650,7 @@ inline void ChainHint(Stage& s, const SFastHintStep& step) {
     CTerrainScreen* screen = IslandWithPendingHint(s, step.hint);
     if (!screen) return;
     CHintGlobalScreen* panel = screen->world->ShowFastHintWithPointer(
-        step.hint, step.textKey, step.textOffset, step.clickToContinue, step.placement, step.pointer, step.pointerAngle,
-        step.pointerScale);
+        step.hint, step.textKey, step.textOffset, step.clickToContinue, step.placement, step.pointer, step.pointerAngle);
     if (panel && step.removePointer) panel->RemovePointer();
 }
 
@@ -979,16 +1007,15 @@ inline std::vector<Screen> IslandPanelScreens() {
                 screens.push_back({name, [=](Stage& s) { MemberPanels(s, child, ill, details); }});
             }
     // Each notice of the status line: a food eaten up, the decoy short of
-    // bananas, members in huts passed, why a member refused an order (the
-    // longest tool names among them), a site no task allows yet (the longest
-    // words), a site clicked with nobody selected; and
+    // bananas, members in huts passed, why a member refused an order, a site
+    // no task allows yet (the longest words), a site clicked with nobody selected; and
     // the longest line of a builder waiting for a material.
     for (const char* key : {"TEXT_FOOD_OUT_BANANAS", "TEXT_FOOD_OUT_COCONUTS", "TEXT_FOOD_OUT_FISH",
                             "TEXT_FOOD_OUT_EGGS", "TEXT_FOOD_OUT_BREAD", "TEXT_FOOD_OUT_HUNGRY",
                             "TEXT_DECOY_NEEDS_BANANAS", "TEXT_NEXT_HUMAN_SKIPS_HUTS", "TEXT_ILL_NO_WORK",
                             "TEXT_CHILD_NO_WORK", "TEXT_YOUTH_NO_WORK", "TEXT_COURTING_NO_ORDERS",
                             "TEXT_HUNGRY_NO_WORK", "TEXT_THIRSTY_NO_WORK", "TEXT_LONELY_NO_WORK",
-                            "TEXT_TIRED_NO_WORK", "TEXT_HINT_FAST_NO_TOOLS_BASKET", "TEXT_HINT_FAST_NO_TOOLS_MOLOT",
+                            "TEXT_TIRED_NO_WORK",
                             "BUILD_WAITS_FOR_SKINS", "BUILD_WAITS_FOR_GEMS", "TEXT_REFUSED_NOTHING_TO_DO",
                             "TEXT_REFUSED_PALM_PICKED", "TEXT_REFUSED_HUT_TAKEN", "TEXT_REFUSED_CHILDREN_ONLY",
                             "TEXT_REFUSED_FIELD_NEEDS_MILL", "TEXT_REFUSED_OVEN_NO_BREAD", "TEXT_REFUSED_MILL_NEEDS_OVEN",

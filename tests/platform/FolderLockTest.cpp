@@ -157,7 +157,10 @@ std::string TakeObeyingFileModes(const std::string& folder) {
 // made unreadable) once left the folder unlocked, so two copies ran on it.
 // The folder is the player's: the file is kept aside and a new lock file
 // made, which a second copy is refused; unless a copy of that other user
-// holds it, when this one is refused as by any running copy.
+// holds it, when this one is refused as by any running copy. That holds
+// where the system's list of locks names the file by another device than
+// stat does (btrfs names every subvolume's files by the file system's own),
+// and, by that list, in a folder the player may not list.
 TEST(FolderLock, ALockFileThatCannotBeOpenedIsKeptAsideUnlessHeld) {
     const std::string taken = std::to_string(FolderLock::Taken);
     const std::string heldElsewhere = std::to_string(FolderLock::HeldElsewhere);
@@ -166,17 +169,21 @@ TEST(FolderLock, ALockFileThatCannotBeOpenedIsKeptAsideUnlessHeld) {
         mode_t mode;
         bool anotherUsers;  // owned by another user: only root can make it
         bool held;          // a running copy holds it
+        bool listOtherDevice = false;  // the list of locks names another device
+        mode_t folderMode = 0700;
     };
     const Case cases[] = {
         {"no one may open it", 0000, false, false},
         {"only to be written", 0200, false, false},
         {"another user's, private to that user", 0600, true, false},
         {"held by a running copy, no one may open it", 0000, false, true},
+        {"held by a running copy, the list of locks naming another device", 0000, false, true, true},
+        {"held by a running copy, in a folder the player may not list", 0000, false, true, false, 0300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.anotherUsers && ::geteuid() != 0) continue;
-        TempFolder dir;
+        TempFolder dir, listFolder;
         const std::string path = dir.File(FolderLock::FileName);
         std::unique_ptr<LockHolder> running;
         if (c.held) {
@@ -191,8 +198,17 @@ TEST(FolderLock, ALockFileThatCannotBeOpenedIsKeptAsideUnlessHeld) {
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
         struct stat before;
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        if (c.listOtherDevice) {
+            // As /proc/locks reads on btrfs: "00:28" where stat says 0x2a.
+            listFolder.Write("locks", "1: FLOCK  ADVISORY  WRITE 1 fe:fe:" + std::to_string(before.st_ino) +
+                                          " 0 EOF\n");
+            FolderLock::SetLockListForTests(listFolder.File("locks"));
+        }
+        ASSERT_EQ(::chmod(dir.Path().c_str(), c.folderMode), 0);
 
         const std::string seen = TakeObeyingFileModes(Folder(dir));
+        FolderLock::SetLockListForTests("");
+        ASSERT_EQ(::chmod(dir.Path().c_str(), 0700), 0);
         struct stat now;
         ASSERT_EQ(::lstat(path.c_str(), &now), 0);
         EXPECT_TRUE(S_ISREG(now.st_mode));

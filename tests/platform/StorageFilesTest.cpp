@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -185,6 +187,150 @@ TEST(StorageFilesTest, OnlyTheMapEditorWritesItsIslands)
     StorageFiles::SetEditorIslandIdentities({});
     EXPECT_TRUE(StorageFiles::Replace(save, writes("<player/>"), &outcome));
     EXPECT_EQ(dir.Read("island_1.xml"), "<player/>") << "unprotected, the link is followed";
+}
+
+// Nothing is written in the program's folder through a link, whether the
+// name is there yet or not, below it or in it, an island the map editor
+// saved in an earlier run included: decided by where the link ends, not by
+// the files known. The map editor writes its islands; a name of the
+// program's folder itself (where that folder stands in for the storage
+// folder) is written there.
+TEST(StorageFilesTest, NoLinkLeadsAWriteIntoTheProgramFolder)
+{
+    TempFolder root;
+    root.Write("program/data/Map/island_2.xml", "<saved by the editor/>");
+    root.Write("program/app.ini", "[SYSTEM]\n");
+    root.Write("elsewhere/kept.xml", "<kept/>");
+    ASSERT_EQ(::symlink(root.File("program").c_str(), root.File("alias").c_str()), 0);
+    std::filesystem::create_directories(root.File("store"));
+    StorageFiles::SetProgramFolder(root.File("program"));
+    struct Case {
+        const char* what;
+        const char* name;     // from the root
+        const char* linkTo;   // null: the name itself is written
+        bool written;
+        StorageFiles::Writer writer = StorageFiles::Writer::kGame;
+    };
+    const Case cases[] = {
+        {"a link to a name not yet in the program folder", "store/users.xml", "program/island_3.xml", false},
+        {"a link to a name not yet below it", "store/app.ini", "program/data/Map/island_3.xml", false},
+        {"a link to a folder not there yet below it", "store/1.xml", "program/data/Saves/1.xml", false},
+        {"a link to an island the map editor saved earlier", "store/1.xml", "program/data/Map/island_2.xml",
+         false},
+        {"a link by another name of the program folder", "store/2.xml", "alias/data/Text/saved.xml", false},
+        {"a link to a file outside", "store/users.xml", "elsewhere/kept.xml", true},
+        {"the program folder standing in for the storage folder", "program/users.xml", nullptr, true},
+        {"the map editor saving its island", "program/data/Map/island_2.xml", nullptr, true,
+         StorageFiles::Writer::kMapEditor},
+    };
+    std::filesystem::create_directories(root.File("program/data/Text"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = root.File(c.name);
+        std::filesystem::remove(name);
+        if (c.linkTo) {
+            ASSERT_EQ(::symlink(root.File(c.linkTo).c_str(), name.c_str()), 0);
+        }
+        const std::string end = c.linkTo ? root.File(c.linkTo) : name;
+        const bool existed = std::filesystem::exists(end);
+        const std::string before = existed ? root.Read(c.linkTo ? c.linkTo : c.name) : "";
+        EXPECT_EQ(StorageFiles::IsProtected(name), !c.written || c.writer == StorageFiles::Writer::kMapEditor)
+            << "the game never writes there";
+        StorageFiles::Outcome outcome;
+        EXPECT_EQ(StorageFiles::Replace(
+                      name, [](FILE* f) { return std::fputs("<written/>", f) >= 0; }, &outcome, c.writer),
+                  c.written)
+            << outcome.why;
+        if (c.written) {
+            EXPECT_EQ(root.Read(c.linkTo ? c.linkTo : c.name), "<written/>");
+            continue;
+        }
+        EXPECT_EQ(outcome.error, EPERM);
+        EXPECT_TRUE(outcome.installationFile);
+        EXPECT_NE(outcome.why.find("in the game's own folder"), std::string::npos) << outcome.why;
+        EXPECT_EQ(std::filesystem::exists(end), existed) << "nothing made there";
+        if (existed) {
+            EXPECT_EQ(root.Read(c.linkTo), before);
+        }
+        // As the settings copy, such a link is set aside and a copy made.
+        const std::string said = StorageFiles::SetAsideIfOdd(name, StorageFiles::Kind::kSettings, 1 << 20);
+        EXPECT_NE(said.find("is a link into the game's own folder"), std::string::npos) << said;
+        EXPECT_TRUE(IsLinkAt(name + ".bad"));
+        std::filesystem::remove(name + ".bad");
+    }
+    EXPECT_EQ(root.Read("program/app.ini"), "[SYSTEM]\n");
+    StorageFiles::SetProgramFolder("");
+    const std::string name = root.File("store/users.xml");
+    std::filesystem::remove(name);
+    ASSERT_EQ(::symlink(root.File("program/island_3.xml").c_str(), name.c_str()), 0);
+    EXPECT_FALSE(StorageFiles::IsProtected(name)) << "no program folder known";
+}
+
+// A second name (a hard link) of a file of the installation at a crash
+// report slot or a log is renamed aside like any odd file, never written
+// through: the earlier report moves up, the new one is written, the log is
+// made anew, and the installation's file keeps its bytes and its own name.
+// The installation's own file at such a name is left alone.
+TEST(StorageFilesTest, ASecondNameOfAnInstallationFileAtAReportOrALogIsSetAside)
+{
+    TempFolder dir;
+    dir.Write("program/app.ini", "[SYSTEM]\n");
+    const std::string shipped = dir.File("program/app.ini");
+    StorageFiles::SetProtected({shipped});
+    // The installation's own file, of one name, is no slot to rename.
+    EXPECT_EQ(StorageFiles::OpenReport(shipped.c_str()), -1);
+    EXPECT_EQ(errno, EPERM);
+    EXPECT_EQ(StorageFiles::SetAsideIfOdd(shipped, StorageFiles::Kind::kLog, SIZE_MAX), "");
+    EXPECT_EQ(dir.Read("program/app.ini"), "[SYSTEM]\n");
+    const std::string dmp0 = dir.File("memory.dmp0.zip"), dmp1 = dir.File("memory.dmp1.zip"),
+                      dmp2 = dir.File("memory.dmp2.zip");
+    struct Case {
+        const char* what;
+        const char* linked;  // the slot or log that is a second name
+    };
+    const Case cases[] = {
+        {"the next older report slot", "memory.dmp1.zip"},
+        {"the newest report slot", "memory.dmp0.zip"},
+        {"a log", "app.log"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"memory.dmp0.zip", "memory.dmp1.zip", "memory.dmp2.zip", "app.log"}) {
+            std::filesystem::remove(dir.File(name));
+            std::filesystem::remove(dir.File(std::string(name) + ".bad"));
+        }
+        if (std::string(c.linked) != "memory.dmp0.zip")
+            dir.Write("memory.dmp0.zip", "the earlier report");
+        ASSERT_EQ(::link(shipped.c_str(), dir.File(c.linked).c_str()), 0);
+        if (std::string(c.linked) == "app.log") {
+            const std::string said =
+                StorageFiles::SetAsideIfOdd(dir.File("app.log"), StorageFiles::Kind::kLog, SIZE_MAX);
+            EXPECT_NE(said.find("a second name of a file of the game's installation"), std::string::npos) << said;
+            FILE* log = StorageFiles::OpenLog(dir.File("app.log"), "w");
+            ASSERT_NE(log, nullptr);
+            EXPECT_GE(std::fputs("a new log", log), 0);
+            std::fclose(log);
+            EXPECT_EQ(dir.Read("app.log"), "a new log");
+        } else {
+            // The crash path: the older slots move up first, then the newest is written.
+            StorageFiles::RotateReport(dmp1.c_str(), dmp2.c_str());
+            StorageFiles::RotateReport(dmp0.c_str(), dmp1.c_str());
+            const int fd = StorageFiles::OpenReport(dmp0.c_str());
+            ASSERT_GE(fd, 0) << std::strerror(errno);
+            EXPECT_EQ(::write(fd, "the new report", 14), 14);
+            ::close(fd);
+            EXPECT_EQ(dir.Read("memory.dmp0.zip"), "the new report");
+            if (std::string(c.linked) != "memory.dmp0.zip") {
+                EXPECT_EQ(dir.Read("memory.dmp1.zip"), "the earlier report") << "moved up, not lost";
+            }
+        }
+        struct stat aside = {}, installed = {};
+        ASSERT_EQ(::stat(dir.File(std::string(c.linked) + ".bad").c_str(), &aside), 0);
+        ASSERT_EQ(::stat(shipped.c_str(), &installed), 0);
+        EXPECT_EQ(aside.st_ino, installed.st_ino) << "the second name is kept aside";
+        EXPECT_EQ(dir.Read("program/app.ini"), "[SYSTEM]\n");
+    }
+    StorageFiles::SetProtected({});
 }
 
 }  // namespace

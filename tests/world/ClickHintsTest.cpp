@@ -41,7 +41,11 @@ protected:
 
     void ClickOn(const CObject* object) {
         world->CancelScroll();
-        world->SetViewPosition(hgeVector(0, 0));
+        if (world->x != 0.0f || world->y != 0.0f) {
+            world->SetViewPosition(hgeVector(0, 0));
+            // A press counts once the view has stood still for a moment.
+            Run(CTerrainEntity::kSettleSeconds + 0.1f, 0.05f);
+        }
         const float x = object->cell.x * 20 + 5, y = object->cell.y * 20 + 5;
         Frame(x, y, {{HGEK_LBUTTON, true}}, 0.05f);
         Frame(x, y, {{HGEK_LBUTTON, false}}, 0.05f);
@@ -81,7 +85,7 @@ TEST_F(ClickHintsTest, ARefusedClickOpensItsHintOnce) {
         float pointerX, pointerY;
     } cases[] = {
         {"no axe for the palm: at the member, its pointer turned to it", false, true, false, HINT_FAST_NO_TOOLS, true,
-         143, 57},
+         120, 40},
         {"the hut site not allowed yet: at the site, the pointer below", true, true, true, HINT_FAST_NO_BUILD, false, 0,
          50},
     };
@@ -125,56 +129,28 @@ TEST_F(ClickHintsTest, WithoutTheHammerTheSiteNamesTheMissingToolAndShowsTheNoBu
     EXPECT_TRUE(world->IsHintPending(HINT_FAST_NO_BUILD)) << "the build hint waits for a click with the hammer";
 }
 
-// Once its hint has been shown, a refusal is told by the idea over the member
-// and the alarm: the view stays where the player aims the next click.
-TEST_F(ClickHintsTest, ARefusalAfterItsHintLeavesTheViewWhereThePlayerHasIt) {
-    GiveTools(true);
-    Player()->SetTool(TOOLS_AX, false);
-    world->pendingHints.clear();
-    Run(1.0f, 0.05f);
-    ClickOn(palm);
-    const float viewX = world->x, viewY = world->y;
-    ASSERT_NE(member->idea, nullptr) << "the member names the missing axe";
-    EXPECT_TRUE(member->commands.empty());
-    Run(1.0f, 0.05f);
-    EXPECT_EQ(world->GetScrollEffector(), nullptr);
-    EXPECT_EQ(world->x, viewX);
-    EXPECT_EQ(world->y, viewY);
-}
-
-// The hint names the tool the click lacks, in the game's own words, and
-// the status line says it at every such click, once the hint was seen too.
-TEST_F(ClickHintsTest, TheNoToolsHintNamesTheMissingTool) {
-    engine->strings = new CStringManager;
-    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
-    struct Case {
-        const char* what;
-        bool axe, hammer;
-        bool onSite;
-        const char* tool;
-    } cases[] = {
-        {"no axe for the palm", false, true, false, "the axe"},
-        {"no hammer for the site", true, false, true, "the hammer"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        world->pendingHints = {HINT_FAST_NO_TOOLS};
-        GiveTools(c.hammer);
-        Player()->SetTool(TOOLS_AX, c.axe);
-        ClickOn(c.onSite ? site : palm);
-        CHintGlobalScreen* panel = Find<CHintGlobalScreen>();
-        ASSERT_NE(panel, nullptr);
-        ASSERT_NE(panel->text, nullptr);
-        EXPECT_NE(panel->text->text.find(c.tool), std::string::npos) << panel->text->text;
-        panel->CloseImmediately();
+// A click the member lacks the tool for takes the view to him, whether its
+// hint is still to show or was shown long ago.
+TEST_F(ClickHintsTest, ARefusalForAMissingToolTakesTheViewToTheMember) {
+    for (bool hintPending : {true, false}) {
+        SCOPED_TRACE(hintPending ? "hint pending" : "hint shown before");
+        GiveTools(true);
+        Player()->SetTool(TOOLS_AX, false);
+        world->pendingHints.clear();
+        if (hintPending) world->pendingHints = {HINT_FAST_NO_TOOLS};
+        Run(1.0f, 0.05f);
+        ClickOn(palm);
+        ASSERT_NE(member->idea, nullptr) << "the member names the missing axe";
+        EXPECT_TRUE(member->commands.empty());
+        EXPECT_NE(world->GetScrollEffector(), nullptr);
+        EXPECT_EQ(Find<CHintGlobalScreen>() != nullptr, hintPending);
+        Run(6.0f, 0.05f);
+        hgeVector centred = hgeVector(400, 300) - member->GetCell() * 20.0f;
+        CTerrainEntity::ClampViewPosition(centred);
+        EXPECT_FLOAT_EQ(world->x, centred.x);
+        EXPECT_FLOAT_EQ(world->y, centred.y);
+        if (CHintGlobalScreen* panel = Find<CHintGlobalScreen>()) panel->CloseImmediately();
         Run(0.2f, 0.05f);
-        CStatusHumanEntity* line = screen->panel ? screen->panel->statusLine : nullptr;
-        ASSERT_NE(line, nullptr);
-        line->noticeKey.clear();
-        line->noticeLeft = 0.0f;
-        ClickOn(c.onSite ? site : palm);
-        EXPECT_EQ(Find<CHintGlobalScreen>(), nullptr) << "the hint shows once";
-        EXPECT_NE(line->GetStatusText().find(c.tool), std::string::npos) << line->GetStatusText();
     }
 }
 

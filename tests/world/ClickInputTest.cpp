@@ -286,9 +286,8 @@ TEST_F(ClickInputTest, ARefusedOrderAlwaysShowsABubbleOverTheMember) {
     }
 }
 
-// The idea over the member and the alarm tell it; with no hint to show, the
-// view stays where the player aims.
-TEST_F(ClickInputTest, AMissingToolIsNamedWithAnAlarmAndTheViewStays) {
+// The idea over the member and the alarm tell it, and the view goes to him.
+TEST_F(ClickInputTest, AMissingToolIsNamedWithAnAlarmAndTheViewGoesToTheMember) {
     CHumanEntity* worker = Still(Human(30, 25));
     Object(PALM_1_EMPTY, 5, 5);
     worker->SetSelected(true);
@@ -311,7 +310,7 @@ TEST_F(ClickInputTest, AMissingToolIsNamedWithAnAlarmAndTheViewStays) {
         EXPECT_TRUE(worker->commands.empty());
         EXPECT_EQ(IdeaOf(worker), c.idea);
         EXPECT_EQ(GroupTrackNameOf(worker), "Alarm");
-        EXPECT_EQ(world->GetScrollEffector(), nullptr);
+        EXPECT_NE(world->GetScrollEffector(), nullptr);
     }
     GiveAllTools();
     world->CancelScroll();

@@ -226,9 +226,23 @@ TEST_F(ClickOrderTableTest, EachRowGivesItsOrderIdeaQuestionAndClosedHints) {
         {"the shaman lights an unlit camp", {79},
          [](CTerrainEntity&, CHumanEntity& h, SPlayerProfile&) { h.SetShaman(true); }, true, FIRE_CAMP, "IdeasFire",
          false, {}, at},
-        {"the shaman at the camp's footprint off its picture asks", {79},
+        {"the shaman at a camp cell that no camp set asks", {79},
          [](CTerrainEntity&, CHumanEntity& h, SPlayerProfile&) { h.SetShaman(true); }, false, -1, "IdeasQuestion",
          true, {}, at},
+        {"the shaman beside the picture on an unlit camp's footprint lights it, at the camp's own cell", {79},
+         [this](CTerrainEntity& w, CHumanEntity& h, SPlayerProfile&) {
+             h.SetShaman(true);
+             w.cells.At(5, 5).owner = Object(CAMP, 6, 4);
+         },
+         false, FIRE_CAMP, "IdeasFire", false, {}, hgeVector(6, 4)},
+        {"the shaman beside the picture on a burning camp's footprint asks", {79},
+         [this](CTerrainEntity& w, CHumanEntity& h, SPlayerProfile&) {
+             h.SetShaman(true);
+             auto* camp = dynamic_cast<CCampEntity*>(Object(CAMP, 6, 4));
+             camp->StartFire();
+             w.cells.At(5, 5).owner = camp;
+         },
+         false, -1, "IdeasQuestion", true, {}, at},
         {"an ill member with grass in stock eats it at the camp", {79},
          [](CTerrainEntity&, CHumanEntity& h, SPlayerProfile& p) {
              h.SetIll(true);

@@ -4,16 +4,13 @@
 
 #include "app/HintId.h"
 #include "app/ObjectType.h"
-#include "app/SLevelProgress.h"
 #include "app/ToolType.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CTimer.h"
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
-#include "hud/COffViewArrow.h"
 #include "hud/member/CInfoHumanScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
-#include "hud/tasks/CHintScreenTotem.h"
 #include "hud/tasks/CTask.h"
 #include "hud/tasks/CTaskManager.h"
 #include "tribe/CHumanEntity.h"
@@ -58,9 +55,10 @@ protected:
         return tool;
     }
 
-    // One driver frame with the given hints pending.
+    // One driver frame with the given hints pending; the mouse moved in it.
     CHintGlobalScreen* Drive(std::initializer_list<int> pending) {
         world->pendingHints.assign(pending);
+        hge_test::PushMouseMove(400, 300);
         Frame(400, 300, {}, 0.001f);
         // A live panel for one of the pending hints.
         for (auto* list : {&Manager()->entities, &Manager()->pending})
@@ -105,20 +103,20 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
     };
     const hgeVector none;
     const std::vector<SRow> rows = {
-        {HINT_FAST_LEFT_BUTTON, false, {10, -48}, -35, false, [] {}, [&] { return (CEntity*)shaman; }, {400, 400}, true},
-        {HINT_FAST_RIGHT_BUTTON, false, {0, 24}, -35, false, [&] { hammer = ShownTool(TOOLS_MOLOT, 50, 30); },
+        {HINT_FAST_LEFT_BUTTON, false, {10, -60}, -15, false, [] {}, [&] { return (CEntity*)shaman; }, {400, 400}, true},
+        {HINT_FAST_RIGHT_BUTTON, false, {0, 0}, -35, false, [&] { hammer = ShownTool(TOOLS_MOLOT, 50, 30); },
          [&] { return (CEntity*)hammer; }, {1000, 600}, true},
         {HINT_FAST_BTTN_TOOL, true, {570, 610}, -20, false, [&] { world->RemoveToolAt(hammer->cell); },
          [] { return (CEntity*)nullptr; }, none, true},
-        {HINT_FAST_SELECT_HUMAN, false, {10, -48}, -35, false, [] {}, [&] { return (CEntity*)shaman; }, {400, 400},
+        {HINT_FAST_SELECT_HUMAN, false, {10, -60}, -15, false, [] {}, [&] { return (CEntity*)shaman; }, {400, 400},
          true},
-        {HINT_BTTN_TASK, true, {280, 240}, -45, false, [] {}, [] { return (CEntity*)nullptr; }, none, true},
-        {HINT_FAST_RESOURCE_PANEL, true, {620, 534}, -45, true, [] {}, [] { return (CEntity*)nullptr; }, none, true},
+        {HINT_BTTN_TASK, true, {280, 230}, -45, false, [] {}, [] { return (CEntity*)nullptr; }, none, true},
+        {HINT_FAST_RESOURCE_PANEL, true, {620, 500}, -45, true, [] {}, [] { return (CEntity*)nullptr; }, none, true},
         {HINT_FAST_ENOUGH_RESOURCE, true, {400, 400}, -25, true, [] {}, [] { return (CEntity*)nullptr; }, none, false},
-        {HINT_FAST_SHAMAN_HUT, false, {0, -40}, -55, false, [] {}, [&] { return (CEntity*)site; }, {800, 800}, true},
-        {HINT_FAST_SELECT_ANOTHER_HUMAN, false, {10, -48}, -35, false, [] {}, [&] { return (CEntity*)shaman; },
+        {HINT_FAST_SHAMAN_HUT, false, {0, 0}, -55, false, [] {}, [&] { return (CEntity*)site; }, {800, 800}, true},
+        {HINT_FAST_SELECT_ANOTHER_HUMAN, false, {10, -60}, -35, false, [] {}, [&] { return (CEntity*)shaman; },
          {400, 400}, true},
-        {HINT_FAST_SHAMAN_HUT_HELP, false, {0, -40}, -55, false, [&] { other->SetSelected(true); },
+        {HINT_FAST_SHAMAN_HUT_HELP, false, {0, 0}, -55, false, [&] { other->SetSelected(true); },
          [&] { return (CEntity*)site; }, {800, 800}, true},
         {HINT_FAST_DESELECT_HUMAN, true, {400, 300}, -35, false, [&] { other->SetSelected(false); },
          [] { return (CEntity*)nullptr; }, none, true},
@@ -127,13 +125,13 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
         {HINT_FAST_EDGE_SCREEN, true, {400, 300}, -55, false, [] {}, [] { return (CEntity*)nullptr; }, none, true},
         {HINT_FAST_MOVE_AROUND, true, {400, 400}, -45, true, [] {}, [] { return (CEntity*)nullptr; }, none, false},
         {HINT_FAST_BTTN_MAP, true, {182, 586}, -25, false, [] {}, [] { return (CEntity*)nullptr; }, none, true},
-        {HINT_BTTN_SCORE, true, {530, 580}, -92, true, [&] { Player()->experience = 50; },
+        {HINT_BTTN_SCORE, true, {530, 580}, -65, true, [&] { Player()->experience = 50; },
          [] { return (CEntity*)nullptr; }, none, true},
         {HINT_FAST_HAVE_FUN, false, {0, 0}, -45, true, [] {}, [] { return (CEntity*)nullptr; }, {800, 800}, false},
-        {HINT_FAST_EAT_PANEL, true, {150, 538}, -60, true, [] {}, [] { return (CEntity*)nullptr; }, none, true},
-        {HINT_FAST_BASKET, false, {10, 26}, -35, false, [&] { basket = ShownTool(TOOLS_BASKET, 60, 30); },
+        {HINT_FAST_EAT_PANEL, true, {150, 500}, -60, true, [] {}, [] { return (CEntity*)nullptr; }, none, true},
+        {HINT_FAST_BASKET, false, {10, 0}, -35, false, [&] { basket = ShownTool(TOOLS_BASKET, 60, 30); },
          [&] { return (CEntity*)basket; }, {1200, 600}, true},
-        {HINT_FAST_FRUIT_TREE, false, {0, -65}, -35, false,
+        {HINT_FAST_FRUIT_TREE, false, {0, -70}, -35, false,
          [&] {
              world->RemoveToolAt(basket->cell);
              Player()->task = 1;
@@ -141,31 +139,23 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
              palm = Make(PALM_1_BANAN, 70, 30);
          },
          [&] { return (CEntity*)palm; }, {1400, 600}, true},
-        {HINT_FAST_COCONUT_TREE, false, {0, -65}, -35, false, [&] { coco = Make(PALM_3_COCO, 80, 30); },
+        {HINT_FAST_COCONUT_TREE, false, {0, -70}, -35, false, [&] { coco = Make(PALM_3_COCO, 80, 30); },
          [&] { return (CEntity*)coco; }, {1615, 580}, true},
         {HINT_FAST_BTTN_BUILD, true, {631, 586}, -25, false, [&] { Player()->PermissionBuild[SWING] = true; },
          [] { return (CEntity*)nullptr; }, none, true},
         {HINT_TOTEM_1_RETURN_TO_GAME, false, {0, -65}, -65, true,
          [&] {
              Player()->task = 4;
-             Player()->GetLevelProgress(MAGIC_PLACE_REPLACE)->hint = false;
              totem = Make(TOTEM_1, 90, 30);
          },
          [&] { return (CEntity*)totem; }, {1800, 600}, true},
-        {HINT_FAST_TOTEM_1, false, {0, -4}, -35, false,
+        {HINT_FAST_TOTEM_1, false, {0, -65}, -15, false,
          [&] {
              GetTaskManager()->currentTask = new CTask;
              stage = Make(TOTEM_1_BASIS_1, 100, 30);
          },
          [&] { return (CEntity*)stage; }, {2000, 600}, true},
-        {HINT_FAST_WATER_TOWER, false, {-30, 0}, -35, false,
-         [&] {
-             stage = Make(WATER_TOWER_BASIS_1, 110, 30);
-             // No task's subject: it waits until the player comes by the site.
-             world->SetViewPosition(hgeVector(0, 0));
-             EXPECT_EQ(Drive({HINT_FAST_WATER_TOWER}), nullptr) << "its site out of view";
-             world->SetViewPosition(hgeVector(600 - 2200, 300 - 600));
-         },
+        {HINT_FAST_WATER_TOWER, false, {-30, 0}, -15, false, [&] { stage = Make(WATER_TOWER_BASIS_1, 110, 30); },
          [&] { return (CEntity*)stage; }, {2200, 600}, true},
     };
     const auto& chain = FastHintChain();
@@ -195,35 +185,25 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
         EXPECT_EQ(panel->anchor, r.anchor());
         EXPECT_EQ(panel->pointer != nullptr, r.pointer);
         ASSERT_NE(panel->text, nullptr);
-        // The panel lifts every text 12 px above the place it is given.
-        EXPECT_FLOAT_EQ(panel->text->y, r.textY - 12.0f);
+        EXPECT_FLOAT_EQ(panel->text->y, r.textY - CHintGlobalScreen::kTextRaise);
         if (r.screen) {
             EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), r.place.x);
             EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), r.place.y);
         } else {
-            // The view stays; the panel stands by its point, or beside the
-            // edge arrow that points there.
-            const hgeVector view(world->x, world->y);
+            // At the screen's centre plus the offset; the view then scrolls
+            // to centre the point (clamped to the island) and the panel
+            // follows its anchor.
+            EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), 400 + r.place.x);
+            EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), 300 + r.place.y);
             Run(8.0f);
-            EXPECT_EQ(hgeVector(world->x, world->y), view) << "the view moved by itself";
+            EXPECT_EQ(panel->scrollEffector, nullptr);
+            EXPECT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 1.0f);
             if (r.worldPoint.x >= 0) {  // the drag step's cell is the net's to find
-                EXPECT_EQ(panel->worldPoint, r.worldPoint);
+                hgeVector view(400 - r.worldPoint.x, 300 - r.worldPoint.y);
+                CTerrainEntity::ClampViewPosition(view);
+                EXPECT_FLOAT_EQ(world->x, view.x);
+                EXPECT_FLOAT_EQ(world->y, view.y);
             }
-            const bool inView = world->IsPointInView(panel->worldPoint);
-            ASSERT_NE(panel->offViewArrow, nullptr);
-            const hgeVector place = CHintGlobalScreen::PlaceFor(
-                panel->worldPoint + view, r.place, inView, panel->offViewArrow->FootprintFor(panel->worldPoint + view));
-            EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), place.x);
-            // Or a few pixels lower, its parchment off the Skip tutorial
-            // button's foot (the click-to-continue one beside its arrow).
-            const hgeRect skip = screen->skipButton->hitRect;
-            if (panel->ParchmentRect().y1 >= skip.y2) {
-                EXPECT_GE(panel->GetAbsoluteY(), place.y);
-                EXPECT_LE(panel->GetAbsoluteY(), place.y + 5.0f);
-            } else {
-                EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), place.y);
-            }
-            EXPECT_EQ(panel->offViewArrow->IsPointing(), !inView);
             if (r.anchor()) {
                 EXPECT_EQ(panel->parent, r.anchor());
             }
@@ -239,46 +219,35 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
     EXPECT_EQ(panel->parent, nest);
 }
 
-// The totem's victory opens its game by itself: "play again" waits until
-// that game has been opened once (its rules shown).
-TEST_F(FastHintChainTest, TheTotemReturnHintWaitsUntilTheTotemsGameWasOpened) {
-    Player()->task = 9;
-    Make(TOTEM_1, 90, 30);
+// Step one takes the frame's first input event and opens hint 7 only when
+// that event is a mouse move.
+TEST_F(FastHintChainTest, StepOneOpensHintSevenOnAMouseMove) {
     const struct {
         const char* what;
-        bool rulesStillToShow;
-        bool markerWaiting;
+        bool keyFirst;
+        bool move;
         bool shows;
     } cases[] = {
-        {"the totem stands, its game not yet opened", true, false, false},
-        {"the rules seen on the mountain, the victory's marker still to open the game", false, true, false},
-        {"its game opened once", false, false, true},
+        {"no event", false, false, false},
+        {"a mouse move", false, true, true},
+        {"a key first, then a mouse move", true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Player()->GetLevelProgress(MAGIC_PLACE_REPLACE)->hint = c.rulesStillToShow;
-        CHintScreenTotem* marker = nullptr;
-        if (c.markerWaiting) {
-            marker = new CHintScreenTotem(TOTEM_1, 0.0f, -50.0f);
-            // Held: the test is about its waiting, not its glide.
-            marker->Pause();
-            engine->entityManager->Add(marker);
+        world->pendingHints.assign({HINT_FAST_LEFT_BUTTON});
+        if (c.keyFirst) hge_test::PushKey(HGEK_SPACE, true);
+        if (c.move) hge_test::PushMouseMove(400, 300);
+        Frame(400, 300, {}, 0.001f);
+        CHintGlobalScreen* panel = Find<CHintGlobalScreen>();
+        EXPECT_EQ(panel != nullptr, c.shows);
+        if (panel) {
+            EXPECT_EQ(panel->hintId, HINT_FAST_LEFT_BUTTON);
         }
-        EXPECT_EQ(Drive({HINT_TOTEM_1_RETURN_TO_GAME}) != nullptr, c.shows);
-        if (marker) marker->Kill();
+        if (c.keyFirst) hge_test::PushKey(HGEK_SPACE, false);
         CloseAll();
     }
 }
 
-TEST_F(FastHintChainTest, StepOneOpensHintSevenAtOnceWithoutWaitingForTheMouse) {
-    // The player has just answered the hint question: nothing to wait for.
-    world->pendingHints.assign({HINT_FAST_LEFT_BUTTON});
-    Frame(400, 300, {}, 0.001f);
-    CHintGlobalScreen* panel = Find<CHintGlobalScreen>();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->hintId, HINT_FAST_LEFT_BUTTON);
-    CloseAll();
-}
 TEST_F(FastHintChainTest, OnePanelPerFrameAndTheNextStepOnceItIsGone) {
     // Hints 11 (step 6) and 20 (step 16) both free to show: only the first.
     CHintGlobalScreen* first = Drive({HINT_FAST_RESOURCE_PANEL, HINT_FAST_EAT_PANEL});
@@ -371,6 +340,7 @@ TEST_F(SelectedHintsTest, RowsOpenInOrderUnderTheirPreconditions) {
         m->SetIll(c.ill);
         SelectAndSettle(m);
         world->pendingHints.assign(c.pending.begin(), c.pending.end());
+        hge_test::PushMouseMove(400, 300);
         Frame(400, 300, {}, 0.001f);
         auto* panel = Find<CHintGlobalScreen>();
         if (c.expected == HINT_NONE) {

@@ -1,8 +1,8 @@
-// The view moves only when the player moves it: a hint or a death whose
-// place lies off the view points there from the view's edge and goes there
-// only on a click on that arrow; a death comes when due whatever the mouse
-// does; a press on a view that glides gives no order. Driven as a player
-// drives the game, through the engine.
+// A hint about a place on the island takes the view there, whatever the
+// player is doing; a death whose place lies off the view points there from
+// the view's edge and goes there only on a click on that arrow; a death
+// comes when due whatever the mouse does; a press on a view that glides
+// gives no order. Driven as a player drives the game, through the engine.
 #include "hud/IslandGameFixture.h"
 
 #include "app/HintId.h"
@@ -12,9 +12,7 @@
 #include "framework/gui/CMyButtonEntity.h"
 #include "hud/CDeadHumanScreen.h"
 #include "hud/COffViewArrow.h"
-#include "hud/map/CMapScreen.h"
 #include "hud/story/CHintGlobalScreen.h"
-#include "hud/tasks/CNewTaskScreen.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/MemberTestSupport.h"
 
@@ -64,18 +62,6 @@ protected:
     }
     void ClickOn(const CEntity* e) { ClickAt(e->GetAbsoluteX(), e->GetAbsoluteY()); }
 
-    // The Map opened from the bar, read that long, and a jump through it
-    // back to the island, which runs again.
-    void JumpThroughTheMapAfter(float readSeconds) {
-        ClickAt(182, 586);
-        ASSERT_NE(Find<CMapScreen>(), nullptr);
-        Rest(readSeconds);
-        ClickAt(300, 300);
-        for (int n = 0; n < 100 && (Find<CMapScreen>() || world->IsPaused()); ++n) Frame(mouseX, mouseY, {}, kDt);
-        ASSERT_EQ(Find<CMapScreen>(), nullptr);
-        ASSERT_FALSE(world->IsPaused());
-    }
-
     // The shaman-hut hint, which points at the site, is the one due.
     void HintDue() { world->pendingHints = {HINT_FAST_SHAMAN_HUT}; }
     CHintGlobalScreen* Hint() const { return Find<CHintGlobalScreen>(); }
@@ -86,7 +72,7 @@ protected:
     CObject* site = nullptr;
 };
 
-TEST_F(ViewHoldTest, AHintComesAtOnceAndTakesTheViewOnlyWhenItsArrowIsClicked) {
+TEST_F(ViewHoldTest, AHintComesAtOnceAndTakesTheViewToItsPlace) {
     const struct {
         const char* what;
         std::function<void()> act;
@@ -108,60 +94,22 @@ TEST_F(ViewHoldTest, AHintComesAtOnceAndTakesTheViewOnlyWhenItsArrowIsClicked) {
              Rest(5.0f);
              Press(false);
          }},
-        {"due while the view is dragged by the mouse",
-         [this]() {
-             HintDue();
-             MoveMouse(300, 300);
-             Press(true);
-             for (int n = 1; n <= 10; ++n) MoveMouse(300.0f + n * 10.0f, 300.0f);
-             Press(false);
-         }},
-        {"due while the keys scroll the view",
-         [this]() {
-             Frame(mouseX, mouseY, {{HGEK_LEFT, true}}, kDt);
-             HintDue();
-             Rest(1.0f);
-             Frame(mouseX, mouseY, {{HGEK_LEFT, false}}, kDt);
-         }},
-        {"due while the Map is open, then a jump through it",
-         [this]() {
-             HintDue();
-             JumpThroughTheMapAfter(1.5f);
-         }},
-        {"due behind a task window, then its OK",
-         [this]() {
-             HintDue();
-             // A task window on screen, as its count tells the island.
-             ++CNewTaskScreen::OpenCount;
-             Rest(2.0f);
-             EXPECT_EQ(Hint(), nullptr) << "nothing opened behind the window";
-             --CNewTaskScreen::OpenCount;
-             ClickAt(400, 556);
-         }},
     };
+    hgeVector centred = hgeVector(400, 300) - site->cell * 20.0f;
+    CTerrainEntity::ClampViewPosition(centred);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        world->SetViewPosition(hgeVector(-1000, -700));
+        world->SetViewPosition(hgeVector(-100, -100));
         Rest(1.0f);
         c.act();
         if (HasFatalFailure()) return;
-        const hgeVector before = View();
-        // The player's own acts are over: the hint stands, the view stays.
         Rest(kDt);
         CHintGlobalScreen* hint = Hint();
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->hintId, HINT_FAST_SHAMAN_HUT);
         Rest(10.0f);
-        EXPECT_EQ(View(), before) << "the view stays where the player left it";
-        ASSERT_NE(hint->offViewArrow, nullptr);
-        ASSERT_TRUE(hint->offViewArrow->IsPointing()) << "the site lies off the view";
-        EXPECT_FALSE(hint->pointer->IsShown()) << "its own arrow points at nothing";
-        // The arrow's click takes the view there; the panel then stands by the site.
-        ClickOn(hint->offViewArrow->button);
-        Rest(10.0f);
-        EXPECT_TRUE(world->IsPointInView(site->cell * 20.0f)) << "the view glided to the site";
-        EXPECT_FALSE(hint->offViewArrow->IsPointing());
-        EXPECT_TRUE(hint->pointer->IsShown());
+        EXPECT_EQ(View(), centred) << "the view went to the site";
+        EXPECT_FLOAT_EQ(hint->GetAbsoluteAlpha(), 1.0f);
         world->CloseFastHint(HINT_FAST_SHAMAN_HUT);
         Rest(1.0f);
         ASSERT_EQ(CHintGlobalScreen::OpenCount, 0);
@@ -184,11 +132,11 @@ TEST_F(ViewHoldTest, APressOnAViewThatGlidesGivesNoOrder) {
         {"pressed just after the glide ended", -1.0f, false},
         {"pressed once the view stood still", CTerrainEntity::kSettleSeconds + 0.1f, true},
     };
-    // The player reads the hint, then asks for the glide with its arrow.
+    // The player reads the hint, then the view glides to the site.
     Rest(1.0f);
-    ASSERT_TRUE(Hint()->offViewArrow->IsPointing());
-    ClickOn(Hint()->offViewArrow->button);
-    EXPECT_TRUE(member->commands.empty()) << "the arrow's click is no order";
+    world->CloseFastHint(HINT_FAST_SHAMAN_HUT);
+    Rest(1.0f);
+    ASSERT_TRUE(world->ScrollViewTo(site->cell * 20.0f, false));
     // Open ground, off the site and its panel.
     MoveMouse(200, 150);
     for (const auto& c : cases) {
@@ -211,69 +159,6 @@ TEST_F(ViewHoldTest, APressOnAViewThatGlidesGivesNoOrder) {
         Press(true);
         Press(false);
         EXPECT_EQ(!member->commands.empty(), c.orders);
-    }
-}
-
-TEST_F(ViewHoldTest, APressOnAnEdgeArrowIsNoPressOnTheIslandUnderIt) {
-    const struct {
-        const char* what;
-        int key;
-        bool oneFrame;
-    } cases[] = {
-        {"a left click", HGEK_LBUTTON, false},
-        {"a left click pressed and let go within one frame", HGEK_LBUTTON, true},
-        {"a right click", HGEK_RBUTTON, false},
-        {"a right click pressed and let go within one frame", HGEK_RBUTTON, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        world->SetViewPosition(hgeVector(-1000, -700));
-        world->CloseFastHint(HINT_FAST_SHAMAN_HUT);
-        Rest(1.0f);
-        HintDue();
-        Rest(1.0f);
-        ASSERT_NE(Hint(), nullptr);
-        COffViewArrow* arrow = Hint()->offViewArrow;
-        ASSERT_TRUE(arrow && arrow->IsPointing());
-        member->ClearCommands();
-        member->SetSelected(true);
-        MoveMouse(arrow->button->GetAbsoluteX(), arrow->button->GetAbsoluteY());
-        if (c.oneFrame) {
-            Frame(mouseX, mouseY, {{c.key, true}, {c.key, false}}, kDt);
-        } else {
-            Frame(mouseX, mouseY, {{c.key, true}}, kDt);
-            Frame(mouseX, mouseY, {{c.key, false}}, kDt);
-        }
-        Rest(2.0f);
-        EXPECT_TRUE(member->selected) << "the selection stays";
-        EXPECT_TRUE(member->commands.empty()) << "no order for the ground under the arrow";
-    }
-}
-
-// A site whose point lies at the view's top edge is drawn above it, off the
-// screen: the hint points there from the edge instead of saying "here" of
-// what cannot be seen.
-TEST_F(ViewHoldTest, APointAtTheViewsEdgeCountsAsOffTheView) {
-    const hgeVector point = site->cell * 20.0f;
-    const struct {
-        const char* what;
-        hgeVector at;  // the point's place on the screen
-        bool inView;
-    } cases[] = {
-        {"5 px below the top edge", hgeVector(400, 5), false},
-        {"in the middle", hgeVector(400, 250), true},
-        {"just above the bar", hgeVector(400, CTerrainEntity::kHudTop - 10), true},
-    };
-    HintDue();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        world->SetViewPosition(c.at - point);
-        Rest(1.0f);
-        ASSERT_EQ(View(), c.at - point);
-        CHintGlobalScreen* hint = Hint();
-        ASSERT_NE(hint, nullptr);
-        EXPECT_EQ(hint->offViewArrow->IsPointing(), !c.inView);
-        EXPECT_EQ(hint->background->IsShown(), c.inView) << "the parchment stands only by a point in view";
     }
 }
 

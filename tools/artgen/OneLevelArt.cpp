@@ -320,8 +320,10 @@ void CompareBackground(cairo_t* cr, const ArtEntry& e) {
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
-    // The counter's plaque.
-    RoundRect(cr, 615, 492, 110, 56, 10);
+    // The counter's plaque, round the digits' ink of the counter centred at
+    // (670, 500).
+    const auto& plaque = OrbinFramework::kCompareCounterPlaque;
+    RoundRect(cr, plaque.x, plaque.y, plaque.w, plaque.h, 10);
     FillStroke(cr, Mix(kDarkWood, kWood, 0.4), 2.5);
 
     cairo_save(cr);
@@ -515,33 +517,11 @@ void TailsTray(cairo_t* cr, const ArtEntry& e) {
     TrayBoard(cr);
 }
 
-// The goal for the rules window: the solved board, small: eight stones home,
-// the middle empty and the gem whole across them.
-void TailsGoal(cairo_t* cr, const ArtEntry& e) {
-    const double s = std::fmin(e.w, e.h) / 424.0;
-    cairo_translate(cr, e.w / 2, e.h / 2);
-    cairo_scale(cr, s, s);
-    cairo_translate(cr, -400, -299);
-    TrayBoard(cr);
-    for (int i = 0; i < 9; ++i) {
-        if (i == 4) continue;
-        RoundRect(cr, kTailsCells[i].x - 57, kTailsCells[i].y - 57, 114, 114, 14);
-        FillStroke(cr, Mix(kStone, kWhite, 0.15), 3);
-    }
-    for (int i = 0; i < 9; ++i) {
-        cairo_save(cr);
-        ClipToFace(cr, i);
-        Gem(cr, -1.0);
-        cairo_restore(cr);
-    }
-}
-
 } // namespace
 
 bool Handles(const std::string& draw) {
     return draw == "comparebg" || draw == "comparering" || draw == "animalsbg" || draw == "animaltrack" ||
-           draw == "animallight" || draw == "tailstray" || draw == "tailsstone" || draw == "tailsgem" ||
-           draw == "tailsgoal";
+           draw == "animallight" || draw == "tailstray" || draw == "tailsstone" || draw == "tailsgem";
 }
 
 void Paint(cairo_t* cr, const ArtEntry& e, int frame, int frames) {
@@ -554,7 +534,6 @@ void Paint(cairo_t* cr, const ArtEntry& e, int frame, int frames) {
     else if (draw == "tailstray") TailsTray(cr, e);
     else if (draw == "tailsstone") TailsStone(cr, e);
     else if (draw == "tailsgem") GemPiece(cr, e, frame, frames);
-    else if (draw == "tailsgoal") TailsGoal(cr, e);
 }
 
 } // namespace onelevelart

@@ -143,8 +143,10 @@ void GameBackground(cairo_t* cr, const ArtEntry& e) {
         Set(cr, kOutline, 0.18);
         cairo_fill(cr);
     }
-    RoundRect(cr, 40, 200, 120, 140, 14);
-    FillStroke(cr, Mix(kWood, kCream, 0.3), 3);
+    // The score panel: dark, so that the red title and the yellow and white
+    // figures read on it, and tall enough for the level line at y 320.
+    RoundRect(cr, 40, 200, 120, 160, 14);
+    FillStroke(cr, Hex(0x2a1a0e), 3);
 }
 
 // The flower hill: terraces with their ground lines, the meadow's edge

@@ -1002,6 +1002,20 @@ void MakeLinkToTheStartingIslandAt(const std::string& path, const std::string&)
     EXPECT_EQ(::symlink(kStartingIsland.c_str(), path.c_str()), 0);
 }
 
+// A name the program's folder does not hold: the next start's check would
+// not see a file made there, and the map editor would offer it.
+const std::string kNotYetInstalled = std::string(TARVELO_BUILD_DIR) + "/data/Map/island_98.xml";
+void MakeLinkToANameNotYetInstalledAt(const std::string& path, const std::string&)
+{
+    EXPECT_EQ(::symlink(kNotYetInstalled.c_str(), path.c_str()), 0);
+}
+// The installed settings, on the installation's list.
+const std::string kInstalledSettings = std::string(TARVELO_BUILD_DIR) + "/app.ini";
+void MakeHardLinkToAnInstallationFileAt(const std::string& path, const std::string&)
+{
+    EXPECT_EQ(::link(kInstalledSettings.c_str(), path.c_str()), 0) << std::strerror(errno);
+}
+
 bool IsLink(const std::string& path)
 {
     struct stat st;
@@ -1012,8 +1026,9 @@ bool IsLink(const std::string& path)
 
 // Every name the game writes or reads in its storage folder, each in turn a
 // FIFO, a folder, a link to nothing, a link to a file outside the folder, a
-// link that loops, a link to the program's starting island (and, but for the
-// store and the settings copy, a link to the store), through a start, an
+// link that loops, a link to the program's starting island, a link to a name
+// not yet in the program's folder, a hard link to an installation file (and,
+// but for the store and the settings copy, a link to the store), through a start, an
 // island played and saved, a setting changed, a crash report, the first
 // crash handler's dump (with the folder as the current folder, as when the
 // program's folder stands in for it) and the quit: nothing hangs, no file
@@ -1044,10 +1059,15 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
         {"a link that loops", MakeLinkLoopAt},
         {"a link to the store", MakeLinkToStoreAt},
         {"a link to the starting island", MakeLinkToTheStartingIslandAt},
+        {"a link to a name not yet in the program folder", MakeLinkToANameNotYetInstalledAt},
+        {"a hard link to an installation file", MakeHardLinkToAnInstallationFileAt},
     };
     const std::string outsideBytes = "a file of the player's, outside the storage folder\n";
     const std::string islandBytes = ReadWholeFile(kStartingIsland);
     ASSERT_FALSE(islandBytes.empty());
+    const std::string settingsBytes = ReadWholeFile(kInstalledSettings);
+    ASSERT_FALSE(settingsBytes.empty());
+    ASSERT_FALSE(std::filesystem::exists(kNotYetInstalled));
     for (const Name& n : names) {
         for (const OddThing& thing : things) {
             const std::string name = n.name;
@@ -1130,9 +1150,24 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
             EXPECT_TRUE(std::filesystem::is_regular_file(outside.File("kept.txt")));
             const std::string islandNow = ReadWholeFile(kStartingIsland);
             EXPECT_TRUE(islandNow == islandBytes) << "the starting island was written";
+            const std::string settingsNow = ReadWholeFile(kInstalledSettings);
+            EXPECT_TRUE(settingsNow == settingsBytes) << "the installed settings were written";
+            EXPECT_FALSE(std::filesystem::exists(kNotYetInstalled)) << "a file was made in the program folder";
             // Put back, so that one failure spoils no other row or test.
             if (islandNow != islandBytes)
                 std::ofstream(kStartingIsland, std::ios::binary | std::ios::trunc) << islandBytes;
+            if (settingsNow != settingsBytes)
+                std::ofstream(kInstalledSettings, std::ios::binary | std::ios::trunc) << settingsBytes;
+            std::filesystem::remove(kNotYetInstalled);
+            // A log that was a second name of an installation file is set
+            // aside, a new one made, and both logs say so.
+            if (thing.make == MakeHardLinkToAnInstallationFileAt && (name == "app.log" || name == "Log.html")) {
+                for (const char* log : {"app.log", "Log.html"})
+                    EXPECT_NE(m_folder.Read(std::string("Zeltworks/Tarvelo/") + log)
+                                  .find(path + " is a second name of a file of the game's installation"),
+                              std::string::npos)
+                        << log;
+            }
             // A loop stays as it was, never renamed as if kept.
             if (thing.make == MakeLinkLoopAt && n.followsLinks) {
                 EXPECT_TRUE(IsLink(path));
@@ -1146,7 +1181,9 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
             }
             EXPECT_EQ(storeLoops, store && thing.make == MakeLinkLoopAt);
             EXPECT_EQ(saveLoops, name == "1.xml" && thing.make == MakeLinkLoopAt);
-            EXPECT_EQ(saveInstalled, name == "1.xml" && thing.make == MakeLinkToTheStartingIslandAt);
+            EXPECT_EQ(saveInstalled, name == "1.xml" && (thing.make == MakeLinkToTheStartingIslandAt ||
+                                                         thing.make == MakeLinkToANameNotYetInstalledAt ||
+                                                         thing.make == MakeHardLinkToAnInstallationFileAt));
             if (saveDamaged) {
                 EXPECT_TRUE(std::filesystem::exists(path + ".bad") || IsLink(path + ".bad"));
             }

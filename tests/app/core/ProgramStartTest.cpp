@@ -38,14 +38,15 @@ struct ProgramRun {
 // Starts `program` from `folder` with the storage in the scratch folder's
 // "xdg". `env` goes first to env(1): options, then assignments. The run
 // lasts 12 s of engine time, on the test's clock at the game's 300 frames
-// a second, so it takes as many frames on any machine and no waiting.
+// a second (`frameSeconds`), so it takes as many frames on any machine and
+// no waiting.
 ProgramRun Start(const ScratchFolder& scratch, const std::string& program, const std::string& folder,
-          const std::string& env)
+          const std::string& env, const std::string& frameSeconds = "0.0033333")
 {
     const std::string out = scratch.File("output.txt");
     const std::string command = "cd '" + folder + "' && env " + env + " XDG_DATA_HOME='" + scratch.File("xdg") +
-                                "' TARVELO_AUDIO=null TARVELO_EXIT_AFTER_SECONDS=12 TARVELO_FRAME_SECONDS=0.0033333 '" + program + "' >'" + out +
-                                "' 2>&1";
+                                "' TARVELO_AUDIO=null TARVELO_EXIT_AFTER_SECONDS=12 TARVELO_FRAME_SECONDS='" +
+                                frameSeconds + "' '" + program + "' >'" + out + "' 2>&1";
     ProgramRun run;
     run.status = std::system(command.c_str());
     run.output = scratch.Read("output.txt");
@@ -163,6 +164,28 @@ TEST(ProgramStartTest, WithoutADisplayItStopsAndSaysSo)
     EXPECT_NE(log.find("ERROR: The game window could not be opened: no display"), std::string::npos) << log;
     EXPECT_NE(scratch.Read("xdg/Zeltworks/Tarvelo/Log.html").find("The game window could not be opened"),
               std::string::npos);
+}
+
+// A frame length the game would not go on with (none, or so short that
+// the timed end never comes) is refused with one line in the log; the run
+// goes on the headless engine's own clock of 300 frames a second and ends
+// on time.
+TEST(ProgramStartTest, AFrameLengthThatWouldStallTheRunIsRefusedInOneLogLine)
+{
+    for (const char* given : {"1e-7", "inf"}) {
+        SCOPED_TRACE(given);
+        ScratchFolder scratch;
+        const ProgramRun run = Start(scratch, kProgram, "/", "TARVELO_VIDEO=null", given);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+        std::vector<std::string> said;
+        for (const std::string& line : Lines(scratch.Read("xdg/Zeltworks/Tarvelo/app.log")))
+            if (line.find("TARVELO_FRAME_SECONDS") != std::string::npos) said.push_back(line);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find(std::string("ERROR: TARVELO_FRAME_SECONDS=") + given + " is not used"),
+                  std::string::npos)
+            << said[0];
+    }
 }
 
 // Two copies on one storage folder. While one holds the folder (a child

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -234,6 +235,51 @@ TEST_F(ManifestTest, AFileLargerThanAReadingPieceChecksAsTheBuildListedIt)
     const SDataFileFault fault = CInstallationManifest::Check();
     EXPECT_EQ(fault.path, "data/Map/big.bin");
     EXPECT_EQ(fault.reason, "has been changed");
+}
+
+// A file that holds more than its size said when it was opened (it grew
+// while it was read; a file of /proc, which says 0 bytes and holds many,
+// stands in for one) is never taken for the file the list describes: the
+// check and the build's step both read one byte past the size and say so.
+TEST_F(ManifestTest, AFileHoldingMoreThanItsSizeSaidIsChangedWhileItWasRead)
+{
+    std::error_code ec;
+    fs::create_symlink("/proc/self/status", In("data/Map/growing.txt"), ec);
+    ASSERT_FALSE(ec) << ec.message();
+    CInstallationManifest::Entry empty;
+    empty.path = "data/Map/growing.txt";
+    empty.hash = ContentHash::Of("", 0);
+
+    struct Case {
+        const char* what;
+        std::function<std::string(ManifestTest&)> run;
+    };
+    const Case cases[] = {
+        {"one file checked against its entry",
+         [&](ManifestTest& t) { return CInstallationManifest::CheckFile(empty, t.In(empty.path)); }},
+        {"the start's check of the list",
+         [&](ManifestTest& t) {
+             std::string why;
+             std::vector<CInstallationManifest::Entry> entries = Parsed(t.Read(CInstallationManifest::FileName), &why);
+             entries.push_back(empty);
+             std::sort(entries.begin(), entries.end(),
+                       [](const auto& a, const auto& b) { return a.path < b.path; });
+             t.Replace(CInstallationManifest::FileName, CInstallationManifest::Format(entries));
+             const SDataFileFault fault = CInstallationManifest::Check();
+             return fault.path == empty.path ? fault.reason : "the fault is at " + fault.path;
+         }},
+        {"the build's list of the folder",
+         [](ManifestTest& t) {
+             std::vector<CInstallationManifest::Entry> entries;
+             std::string why;
+             return CInstallationManifest::Describe(t.Game(), &entries, &why) ? "described" : why;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string why = c.run(*this);
+        EXPECT_NE(why.find("changed while it was read"), std::string::npos) << why;
+    }
 }
 
 // A listed file is found as the game's readers find it: a folder or name

@@ -6,7 +6,6 @@
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
-#include "hud/COffViewArrow.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "tribe/CHumanEntity.h"
 
@@ -131,127 +130,63 @@ TEST_F(HintPanelTest, CloseFastHintFadesAVisiblePanelAndDeletesATransparentOne) 
     EXPECT_FALSE(world->CloseFastHint(HINT_FAST_BTTN_DUSTBIN));
 }
 
-TEST_F(HintPanelTest, StandsByAPointInViewAndPointsFromTheEdgeAtOneOffIt) {
+// A panel about a world point scrolls the view so that the point comes to
+// the centre (clamped to the island) at 400 px per second, stands at the
+// centre plus its offset and fades in only once the scroll has ended.
+TEST_F(HintPanelTest, ScrollsTheViewToItsPointThenFadesIn) {
     const struct {
         const char* what;
+        hgeVector from;    // the view before
         hgeVector point;
-        hgeVector place;  // the panel's screen position
-        bool turned;      // its own arrow turned toward the point
-        bool edgeArrow;
+        hgeVector view;    // the view after
+        float seconds;     // the scroll's length
     } cases[] = {
-        {"a point in view", hgeVector(300, 350), hgeVector(310, 290), false, false},
-        {"a point in view near the top", hgeVector(300, 100), hgeVector(310, 235), true, false},
-        {"a point off to the right", hgeVector(1500, 350), hgeVector(550, 290), false, true},
-        {"a point far below", hgeVector(300, 1500), hgeVector(310, 400), false, true},
+        {"a point far away", hgeVector(0, 0), hgeVector(1500, 1000), hgeVector(-1100, -700), 3.2596f},
+        {"a point near the island's corner: clamped", hgeVector(-500, -500), hgeVector(100, 100), hgeVector(0, 0),
+         1.7678f},
+        {"a point already at the centre", hgeVector(0, 0), hgeVector(400, 300), hgeVector(0, 0), 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        world->SetViewPosition(hgeVector(0, 0));
+        world->SetViewPosition(c.from);
         world->pendingHints = {HINT_FAST_SHAMAN_HUT};
         CHintGlobalScreen* panel =
             world->ShowFastHint(HINT_FAST_SHAMAN_HUT, "T", hgeVector(), false, c.point, hgeVector(10, -60));
         ASSERT_NE(panel, nullptr);
-        Run(10.0f);
-        EXPECT_FLOAT_EQ(world->x, 0.0f) << "the view stays";
-        EXPECT_FLOAT_EQ(world->y, 0.0f);
+        EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), 410);
+        EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), 240);
+        if (c.seconds > 0.0f) {
+            ASSERT_NE(panel->scrollEffector, nullptr);
+            EXPECT_NEAR(panel->scrollEffector->duration, c.seconds, 1e-3f);
+            Run(c.seconds - 0.2f, 0.1f);
+            EXPECT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 0.0f) << "shown while the view still moves";
+        }
+        Run(1.0f + 0.3f, 0.1f);
+        EXPECT_EQ(panel->scrollEffector, nullptr);
+        EXPECT_FLOAT_EQ(world->x, c.view.x);
+        EXPECT_FLOAT_EQ(world->y, c.view.y);
         EXPECT_FLOAT_EQ(panel->GetAbsoluteAlpha(), 1.0f);
-        EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), c.place.x);
-        EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), c.place.y);
-        ASSERT_NE(panel->offViewArrow, nullptr);
-        EXPECT_EQ(panel->offViewArrow->IsPointing(), c.edgeArrow);
-        EXPECT_EQ(panel->pointer->IsShown(), !c.edgeArrow);
-        EXPECT_EQ(panel->background->IsShown(), !c.edgeArrow) << "no parchment saying \"here\" off its point";
-        EXPECT_EQ(panel->pointer->angle != 0.0f, c.turned);
         world->CloseFastHint(HINT_FAST_SHAMAN_HUT);
         Settle();
     }
 }
 
-// A panel beside its edge arrow once stood on the arrow and its caption (a
-// point straight above); the arrow is drawn under panels and windows.
-TEST_F(HintPanelTest, APanelBesideItsEdgeArrowLeavesItClear) {
-    const struct {
-        const char* what;
-        hgeVector point;
-    } cases[] = {
-        {"straight above", hgeVector(350, -600)},
-        {"straight below", hgeVector(350, 1500)},
-        {"off to the left", hgeVector(-900, 300)},
-        {"off to the right", hgeVector(1700, 150)},
-        {"off the upper left corner", hgeVector(-700, -500)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        world->SetViewPosition(hgeVector(0, 0));
-        world->pendingHints = {HINT_FAST_SHAMAN_HUT};
-        // Offset up, as the tutorial's panels are: toward a top arrow.
-        CHintGlobalScreen* panel =
-            world->ShowFastHint(HINT_FAST_SHAMAN_HUT, "T", hgeVector(), false, c.point, hgeVector(0, -65));
-        ASSERT_NE(panel, nullptr);
-        Run(2.0f);
-        COffViewArrow* arrow = panel->offViewArrow;
-        ASSERT_NE(arrow, nullptr);
-        ASSERT_TRUE(arrow->IsPointing());
-        const float px = panel->GetAbsoluteX(), py = panel->GetAbsoluteY();
-        const hgeRect parchment(px - 150, py - 225, px + 150, py - 55);
-        const hgeRect taken = arrow->FootprintFor(c.point);
-        EXPECT_FALSE(parchment.Intersect(&taken))
-            << "the parchment (" << parchment.x1 << ", " << parchment.y1 << ")-(" << parchment.x2 << ", "
-            << parchment.y2 << ") covers the arrow (" << taken.x1 << ", " << taken.y1 << ")-(" << taken.x2 << ", "
-            << taken.y2 << ")";
-        EXPECT_GE(parchment.x1, 0.0f);
-        EXPECT_LE(parchment.x2, 800.0f);
-        EXPECT_GE(parchment.y1, 0.0f);
-        EXPECT_LE(parchment.y2, CTerrainEntity::kHudTop);
-        EXPECT_LT(arrow->GetAbsoluteLayer(), panel->GetAbsoluteLayer());
-        EXPECT_LT(arrow->GetAbsoluteLayer(), 35.0f) << "over the windows";
-        world->CloseFastHint(HINT_FAST_SHAMAN_HUT);
-        Settle();
-    }
-}
-
-TEST_F(HintPanelTest, ItsEdgeArrowTakesTheViewThereWithoutClosingIt) {
-    for (bool click : {false, true}) {
-        SCOPED_TRACE(click ? "click to continue" : "closed by its action");
-        world->SetViewPosition(hgeVector(0, 0));
-        world->pendingHints = {HINT_FAST_SHAMAN_HUT};
-        CHintGlobalScreen* panel = Scrolled(HINT_FAST_SHAMAN_HUT, 1500, click);
-        ASSERT_NE(panel, nullptr);
-        Settle();
-        ASSERT_TRUE(panel->offViewArrow->IsPointing());
-        EXPECT_EQ(panel->background->IsShown(), click) << "only one to be clicked away stands off its point";
-        // On the view's lower edge toward the point, turned right and down.
-        EXPECT_FLOAT_EQ(panel->offViewArrow->GetAbsoluteY(), CTerrainEntity::kHudTop - COffViewArrow::kFootInset);
-        EXPECT_GT(panel->offViewArrow->GetAbsoluteX(), 600.0f);
-        EXPECT_GT(panel->offViewArrow->button->angle, 1.57f);
-        EXPECT_LT(panel->offViewArrow->button->angle, 3.14f);
-        const float ax = panel->offViewArrow->GetAbsoluteX(), ay = panel->offViewArrow->GetAbsoluteY();
-        Frame(ax, ay, {}, 0.1f);
-        Frame(ax, ay, {{HGEK_LBUTTON, true}}, 0.1f);
-        Frame(ax, ay, {{HGEK_LBUTTON, false}}, 0.1f);
-        Settle();
-        EXPECT_FALSE(panel->closeWhenFaded) << "the panel stays";
-        EXPECT_NEAR(world->x, 400.0f - 1500.0f, 0.5f);
-        EXPECT_NEAR(world->y, 300.0f - 1000.0f, 0.5f);
-        EXPECT_FALSE(panel->offViewArrow->IsPointing());
-        // By the point now, at the screen's middle plus its offset.
-        EXPECT_NEAR(panel->GetAbsoluteX(), 410.0f, 0.5f);
-        EXPECT_NEAR(panel->GetAbsoluteY(), 240.0f, 0.5f);
-        EXPECT_TRUE(panel->background->IsShown());
-        // The player moves the view away and back: the parchment goes with
-        // the point and comes back by it; the edge arrow shows meanwhile.
-        world->ScrollBy(hgeVector(900, 0));
-        Frame(400, 300, {}, 0.1f);
-        EXPECT_TRUE(panel->offViewArrow->IsPointing());
-        EXPECT_EQ(panel->background->IsShown(), click);
-        world->ScrollBy(hgeVector(-900, 0));
-        Frame(400, 300, {}, 0.1f);
-        EXPECT_FALSE(panel->offViewArrow->IsPointing());
-        EXPECT_TRUE(panel->background->IsShown());
-        EXPECT_NEAR(panel->GetAbsoluteX(), 410.0f, 0.5f);
-        panel->CloseImmediately();
-        Settle();
-    }
+// Deleted while its scroll runs, a panel takes the scroll with it; the
+// view stays where the scroll left it.
+TEST_F(HintPanelTest, DeletedMidScrollLeavesTheViewWhereItWas) {
+    world->SetViewPosition(hgeVector(0, 0));
+    world->pendingHints = {HINT_FAST_SHAMAN_HUT};
+    CHintGlobalScreen* panel =
+        world->ShowFastHint(HINT_FAST_SHAMAN_HUT, "T", hgeVector(), false, hgeVector(1500, 1000), hgeVector(10, -60));
+    ASSERT_NE(panel, nullptr);
+    Run(1.0f, 0.1f);
+    const float x = world->x, y = world->y;
+    EXPECT_LT(x, 0.0f);
+    panel->CloseImmediately();
+    Run(2.0f, 0.1f);
+    EXPECT_EQ(CHintGlobalScreen::OpenCount, 0);
+    EXPECT_FLOAT_EQ(world->x, x);
+    EXPECT_FLOAT_EQ(world->y, y);
 }
 
 TEST_F(HintPanelTest, FollowsItsAnchorKeepingItsScreenPlaceAndDiesWithIt) {
@@ -311,11 +246,10 @@ TEST_F(HintPanelTest, AClickOnAnyPanelGivesTheSelectedMemberNoOrder) {
         Settle();
         member->commands.clear();
         member->SetSelected(true);
-        // On the parchment's upper part, above the bar.
+        // On the panel's region, above the bar.
         hgeVector at(400, 200);
         if (panel) {
-            const hgeRect sheet = panel->ParchmentRect();
-            at = hgeVector((sheet.x1 + sheet.x2) / 2, sheet.y1 + 30);
+            at = hgeVector(panel->background->GetAbsoluteX(), panel->background->GetAbsoluteY() - 30);
             ASSERT_LT(at.y, CTerrainEntity::kHudTop);
         }
         Frame(at.x, at.y);

@@ -129,7 +129,7 @@ TEST_F(SproutEndToEndTest, TheTotemTaskOpensTheSelectALevelIsWonAndTheIslandCome
     CWinMiniGameScreen* win = Find<CWinMiniGameScreen>("WinScreen");
     ASSERT_NE(win, nullptr);
     EXPECT_NE(win->text->text.find(std::to_string(points)), std::string::npos) << win->text->text;
-    EXPECT_EQ(ButtonOf(screen, "Menu"), nullptr) << "no back button under the window";
+    EXPECT_EQ(screen->backButton, nullptr) << "the back button is forgotten";
 
     // OK: flower 2 open, the butterfly flying in from flower 1; no second intro.
     ASSERT_NO_FATAL_FAILURE(ClickWhenShown(win, win->okButton));
@@ -249,9 +249,9 @@ TEST_F(SproutEndToEndTest, LevelFourPaysItsWoodAndAWrongTurnLosesTheNext) {
     EXPECT_FALSE(LogHasMissingLine());
 }
 
-// A level file cut inside an element: "This level could not be read.", OK
-// goes back to the select, the log names the file, nothing is recorded.
-TEST_F(SproutEndToEndTest, AnUnreadableLevelSaysSoAndGoesBackToTheSelect) {
+// A level file cut inside an element: the log names the file, nothing
+// grows, BACK goes back to the select, nothing is recorded.
+TEST_F(SproutEndToEndTest, AnUnreadableLevelIsLoggedAndBackLeadsToTheSelect) {
     ASSERT_NO_FATAL_FAILURE(ReachTheSelect(0, false));
     const std::string broken = folder.File("broken_sprout.xml");
     std::ofstream(broken) << "<level><size w='6' h=";
@@ -259,10 +259,9 @@ TEST_F(SproutEndToEndTest, AnUnreadableLevelSaysSoAndGoesBackToTheSelect) {
     const int experience = Player()->experience;
     CMiniGame_1_Screen* screen = Play(Select());
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return Find<CWinMiniGameScreen>("WinScreen") != nullptr; }, 2.0f));
-    CWinMiniGameScreen* window = Find<CWinMiniGameScreen>("WinScreen");
-    EXPECT_EQ(window->text->text, "This level could not be read.");
-    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(window, window->okButton));
+    Frames(40);
+    EXPECT_EQ(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickWhenShown(screen, screen->backButton));
     ASSERT_TRUE(RunUntil([&] { return Select() != nullptr && !Find<CMiniGame_1_Screen>("sprout"); }, 5.0f));
     EXPECT_EQ(Player()->GetLevelProgress(MAGIC_PLACE_SPROUT)->level_cur, 0);
     EXPECT_EQ(Player()->experience, experience);

@@ -5,6 +5,7 @@
 #include "framework/entity/STimerEvent.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
 #include "framework/hge/MathConstants.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "minigames/kit/CFieldScreen.h"
@@ -193,10 +194,13 @@ TEST_F(SproutTest, FourStraightsAtSpeedTenAreWonSixteenAndAHalfSecondsAfterTheCl
     EXPECT_NE(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
     // Outside a game: no score.
     EXPECT_EQ(screen->score, 0.0f);
-    // The paused screen under the window would never fade its button.
-    Seconds(1.0f);
+    // The button fades out and is forgotten; under the window it is paused
+    // with the screen, so it neither fades nor takes a press until OK.
     EXPECT_EQ(screen->backButton, nullptr);
-    EXPECT_EQ(Find<CMyButtonEntity>("Menu"), nullptr);
+    auto* back = Find<CMyButtonEntity>("Menu");
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(back->fadeEffector, nullptr);
+    EXPECT_TRUE(back->IsPaused());
 }
 
 TEST_F(SproutTest, F1WinsTheLevelOnlyWithTheDebugSetting) {
@@ -256,7 +260,9 @@ TEST_F(SproutTest, SproutDiesAtTheFirstCellThatDoesNotTakeIt) {
     }
 }
 
-TEST_F(SproutTest, LevelThatCannotBePlayedShowsTheNotReadWindow) {
+// A level that cannot be played is logged; the screen keeps what was read,
+// nothing grows, and BACK leaves to the select.
+TEST_F(SproutTest, LevelThatCannotBePlayedIsLoggedAndLeftByBack) {
     const struct {
         const char* what;
         std::string level;
@@ -272,13 +278,13 @@ TEST_F(SproutTest, LevelThatCannotBePlayedShowsTheNotReadWindow) {
         WriteLevels({c.level});
         CMiniGame_1_Screen* screen = OpenLevel(0);
         ASSERT_NE(screen, nullptr);
-        EXPECT_TRUE(screen->over);
-        EXPECT_EQ(screen->backButton, nullptr);
         EXPECT_TRUE(Logged("-ERROR: Sprout level"));
-        auto* window = Find<CWinMiniGameScreen>("WinScreen");
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->text->text, "unread");
-        window->OnButtonPressed("OK");
+        ClickAt(5, 590);
+        Seconds(1.0f);
+        EXPECT_FALSE(screen->won);
+        EXPECT_EQ(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
+        ASSERT_NE(screen->backButton, nullptr);
+        Key(HGEK_ESCAPE);
         Seconds(1.0f);
         EXPECT_NE(Find<CStartSproutScreen>("terrain"), nullptr);
         EXPECT_EQ(Progress()->level_cur, 0);
@@ -304,7 +310,7 @@ TEST_F(SproutTest, ScrambleNeverTurnsTheEndAndOpensTheWayOutOfTheSeed) {
     }
 }
 
-TEST_F(SproutTest, ClicksTurnThePieceUnderTheCursorButNeverTheCurrentOne) {
+TEST_F(SproutTest, ClicksTurnThePieceUnderTheCursorAndTheGrownSeedRefuses) {
     WriteLevels({kColumn});
     CMiniGame_1_Screen* screen = OpenLevel(0);
     ASSERT_NE(screen, nullptr);
@@ -313,7 +319,7 @@ TEST_F(SproutTest, ClicksTurnThePieceUnderTheCursorButNeverTheCurrentOne) {
     ClickAt(piece->GetAbsoluteX(), piece->GetAbsoluteY());
     EXPECT_NE(piece->kind, kind);
     EXPECT_TRUE(screen->started);
-    // The seed is current: a click on it does nothing.
+    // The seed has grown: a click on it does nothing.
     CPieceEntity* seed = screen->current;
     Seconds(0.3f);
     ClickAt(seed->GetAbsoluteX(), seed->GetAbsoluteY());
@@ -528,6 +534,102 @@ TEST_F(SproutTest, EscapeUnderTheResultWindowLeavesNothing) {
     EXPECT_NE(Find<CStartSproutScreen>("terrain"), nullptr);
     for (auto* s : Live<CStartSproutScreen>()) s->Kill();
     Frame();
+}
+
+}  // namespace
+}  // namespace sprout_test
+
+namespace sprout_test {
+namespace {
+
+// The controls of the level select and of the game screen: place, hit size,
+// order, tint, caption and hot keys.
+TEST_F(SproutTest, TheScreensControlsStandWhereTheyShould) {
+    WriteLevels({kColumn, kColumn});
+    Progress()->level_cur = 1;
+    auto* select = new CStartSproutScreen("terrain");
+    select->SetLayer(47.0f);
+    Manager()->Add(select);
+    CMiniGame_1_Screen* game = OpenLevel(0);
+    ASSERT_NE(game, nullptr);
+    const struct {
+        const char* what;
+        const CMyButtonEntity* button;
+        float x, y, w, h, order;
+        DWORD tint;
+        const char* caption;
+        std::vector<int> hotKeys;
+    } cases[] = {
+        {"select: Play", select->playButton, 70, 45, 130, 60, 1, 0xFFB0DE18, "PLAY", {}},
+        {"select: Back", select->backButton, 270, 45, 130, 60, 1, 0xFFFF7200, "EXIT", {}},
+        {"game: Menu", game->backButton, 70, 45, 130, 60, 1, 0xFFB0DE18, "BACK", {HGEK_ESCAPE}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.button, nullptr);
+        EXPECT_FLOAT_EQ(c.button->GetAbsoluteX(), c.x);
+        EXPECT_FLOAT_EQ(c.button->GetAbsoluteY(), c.y);
+        EXPECT_FLOAT_EQ(c.button->hitRect.x2 - c.button->hitRect.x1, c.w);
+        EXPECT_FLOAT_EQ(c.button->hitRect.y2 - c.button->hitRect.y1, c.h);
+        EXPECT_FLOAT_EQ((c.button->hitRect.x1 + c.button->hitRect.x2) / 2, c.x);
+        EXPECT_FLOAT_EQ((c.button->hitRect.y1 + c.button->hitRect.y2) / 2, c.y);
+        EXPECT_FLOAT_EQ(c.button->order, c.order);
+        EXPECT_EQ(c.button->colour, c.tint);
+        EXPECT_EQ(c.button->captionKey, c.caption);
+        EXPECT_EQ(c.button->hotKeys, c.hotKeys);
+    }
+    // Flower i: at its list place, order 100 + i, hit as large as its picture.
+    ASSERT_EQ(select->flowers.size(), 2u);
+    for (size_t i = 0; i < select->flowers.size(); ++i) {
+        SCOPED_TRACE("flower " + std::to_string(i));
+        const CFlowerIcon* flower = select->flowers[i];
+        EXPECT_EQ(flower->name, std::to_string(i));
+        EXPECT_FLOAT_EQ(flower->GetAbsoluteX(), 100.0f + 100.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(flower->GetAbsoluteY(), 300.0f);
+        EXPECT_FLOAT_EQ(flower->order, 100.0f + static_cast<float>(i));
+        EXPECT_FLOAT_EQ(flower->hitRect.x2 - flower->hitRect.x1, 60.0f);
+        EXPECT_FLOAT_EQ(flower->hitRect.y2 - flower->hitRect.y1, 60.0f);
+    }
+    EXPECT_FLOAT_EQ(game->startText->GetAbsoluteX(), 400.0f);
+    EXPECT_FLOAT_EQ(game->startText->GetAbsoluteY(), 300.0f);
+    EXPECT_FLOAT_EQ(game->startText->layer, 41.5f);
+}
+
+// The select has no hot key: Escape leaves it standing.
+TEST_F(SproutTest, EscapeDoesNothingOnTheSelect) {
+    WriteLevels({kColumn});
+    auto* select = new CStartSproutScreen("terrain");
+    select->SetLayer(47.0f);
+    Manager()->Add(select);
+    Seconds(1.0f);
+    Key(HGEK_ESCAPE);
+    Seconds(1.0f);
+    EXPECT_FALSE(select->closeWhenFaded);
+    EXPECT_EQ(Find<CMiniGame_1_Screen>("sprout"), nullptr);
+}
+
+// Played with the mouse: a click on another flower chooses it, and the
+// first click on PLAY then starts that level.
+TEST_F(SproutTest, TheFirstClickOnPlayAfterChoosingAFlowerStartsItsLevel) {
+    WriteLevels({kColumn, kColumn, kColumn});
+    Progress()->level_cur = 2;
+    auto* select = new CStartSproutScreen("terrain");
+    select->SetLayer(47.0f);
+    Manager()->Add(select);
+    Seconds(1.2f);  // faded in, the butterfly arrived
+    Click(select->flowers[0]);
+    EXPECT_TRUE(select->flowers[0]->selected);
+    EXPECT_FALSE(select->flowers[2]->selected);
+    // The cursor goes to PLAY over a few frames, then one click.
+    for (int i = 1; i <= 4; ++i) Frame(100.0f - 7.5f * static_cast<float>(i), 300.0f - 64.0f * static_cast<float>(i));
+    Click(select->playButton);
+    Frame();
+    EXPECT_TRUE(select->closeWhenFaded);
+    CMiniGame_1_Screen* game = Find<CMiniGame_1_Screen>("sprout");
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(game->closeWhenFaded);
+    EXPECT_EQ(game->seedField->levelIndex, 0);
+    EXPECT_FALSE(game->started) << "the click on PLAY does not start the sprout";
 }
 
 }  // namespace

@@ -115,8 +115,7 @@ TEST_F(SproutDrawingTest, GrassShowsThePartGrownFromTheEntrySide) {
         {"east-west from the west, grown", CPieceEntity::ROLE_PATH, 1, true, 1.0f, 0, 0, 0, 0, 0, true},
         {"the seed, half", CPieceEntity::ROLE_SEED, 0, false, 0.5f, 2, 70, 200, 130, 230, true},
         {"the seed, grown", CPieceEntity::ROLE_SEED, 0, false, 1.0f, 2, 70, 170, 130, 230, true},
-        // Only the flower waiting above the cell, unclipped.
-        {"the end cell, nothing grown", CPieceEntity::ROLE_END, 0, false, 0.0f, 0, 0, 0, 0, 0, true},
+        {"the end cell, nothing grown", CPieceEntity::ROLE_END, 0, false, 0.0f, 0, 0, 0, 0, 0, false},
         // Stem and flower share the way up: 45 of the cell's 60 px shown.
         {"the end cell, half", CPieceEntity::ROLE_END, 0, false, 0.5f, 2, 70, 185, 130, 230, true},
         {"the end cell, grown", CPieceEntity::ROLE_END, 0, false, 1.0f, 1, 70, 170, 130, 200, true},
@@ -158,10 +157,9 @@ protected:
     }
 };
 
-// The rules say "lead it to the flower": the flower stands on the end cell's
-// top edge from the level's first frame, before any click, faint until the
-// sprout reaches it, then in full as it grows.
-TEST_F(SproutGoalTest, TheFlowerIsDrawnAtTheEndCellFromTheStart) {
+// The end cell draws nothing until the sprout reaches it; then its flower
+// rises on the cell's top edge.
+TEST_F(SproutGoalTest, TheFlowerShowsOnlyOnceTheSproutReachesTheEndCell) {
     WriteLevels({"<level><size w='1' h='3'/><unit k='|' n='NORTH_SOUTH'/><coord x='400' y='300'/>"
                  "<field>E|S</field></level>"});
     CMiniGame_1_Screen* screen = OpenLevel(0);
@@ -192,11 +190,14 @@ TEST_F(SproutGoalTest, TheFlowerIsDrawnAtTheEndCellFromTheStart) {
     Seconds(2.0f);  // faded in
     EXPECT_FALSE(screen->started);
     EXPECT_EQ(end->growth, 0.0f);
-    const int waiting = flowerAlpha();
-    EXPECT_GT(waiting, 100) << "the flower shows before the sprout starts";
-    EXPECT_LT(waiting, 255) << "faint while it waits";
-    Seconds(1.0f);
-    EXPECT_EQ(flowerAlpha(), waiting) << "it stays while nothing grows";
+    EXPECT_EQ(flowerAlpha(), -1) << "no flower before the sprout comes";
+    ClickAt(5, 590);
+    Seconds(3.0f);  // half the seed and the one piece: the sprout is not there yet
+    EXPECT_EQ(end->growth, 0.0f);
+    EXPECT_EQ(flowerAlpha(), -1);
+    Seconds(3.5f);  // two thirds into the end cell
+    EXPECT_GT(end->growth, 0.5f);
+    EXPECT_EQ(flowerAlpha(), 255);
 }
 
 }  // namespace

@@ -9,12 +9,10 @@
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/hge/hgeAnimation.h"
-#include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CWindowEntity.h"
 #include "framework/entity/ResourceLookup.h"
 #include "framework/hge/hgeSprite.h"
 #include "minigames/kit/CSkipButtonEntity.h"
-#include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "minigames/tails/CBttnTail.h"
 #include "minigames/tails/CTailsScreen.h"
 #include "minigames/tails/TailsCells.h"
@@ -46,8 +44,7 @@ protected:
     std::string ExtraResources() const override {
         std::string script = "Sprite \"TailsBG\" { texture = \"hint\" rect = 0, 0, 64, 64 hotspot = 32,32 }\n"
                              "Animation \"TailsGemCenter\" { texture = \"hint\" rect = 0, 0, 16, 16 frames = 4 "
-                             "fps = 8 hotspot = 8,8 }\n"
-                             ;
+                             "fps = 8 hotspot = 8,8 }\n";
         for (const char* rc : {"00", "01", "02", "10", "12", "20", "21", "22"})
             script += std::string("Sprite \"TailsStone_") + rc +
                       "\" { texture = \"hint\" rect = 0, 0, 60, 60 hotspot = 30,30 }\n" + "Animation \"TailsGem_" +

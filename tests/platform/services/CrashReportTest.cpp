@@ -42,6 +42,14 @@ int RunInChild(const std::function<void()>& body) {
     return status;
 }
 
+// A store at address 16, where nothing is mapped: the fault the children
+// cause. The address is read through a volatile pointer, so the optimiser
+// neither knows it nor warns of a write outside any object.
+void WriteToAddress16() {
+    volatile int* volatile address = reinterpret_cast<volatile int*>(uintptr_t(16));
+    *address = 1;
+}
+
 // Pre-error handler of the children: counts its calls, then saves.
 char g_archive[512];
 char g_callCounter[512];
@@ -83,7 +91,7 @@ TEST_F(CrashReportTest, FatalSignalSavesOneReportAndEndsByThatSignal) {
         const char* text;
         std::function<void()> crash;
     } const cases[] = {
-        {SIGSEGV, "11 (SIGSEGV)", [] { *reinterpret_cast<volatile int*>(uintptr_t(16)) = 1; }},
+        {SIGSEGV, "11 (SIGSEGV)", [] { WriteToAddress16(); }},
         {SIGABRT, "6 (SIGABRT)", [] { std::abort(); }},
         {SIGFPE, "8 (SIGFPE)", [] { ::raise(SIGFPE); }},
         {SIGBUS, "7 (SIGBUS)", [] { ::raise(SIGBUS); }},
@@ -211,7 +219,7 @@ TEST(MiniDumpWriterTest, HandlerWritesSignalRegistersBacktraceAndMap) {
             ::_exit(MiniDumpWriter::Write(dumpPath, sig, info, uc) ? 7 : 8);
         };
         ::sigaction(SIGSEGV, &sa, nullptr);
-        *reinterpret_cast<volatile int*>(uintptr_t(16)) = 1;
+        WriteToAddress16();
     });
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 7);
