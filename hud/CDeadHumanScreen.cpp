@@ -13,7 +13,6 @@
 #include "framework/gui/DialogParts.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
-#include "hud/COffViewArrow.h"
 
 namespace OrbinFramework {
 
@@ -46,7 +45,6 @@ CDeadHumanScreen::CDeadHumanScreen() {
     okButton->SetPosition(300.0f, kBandHeight);
     okButton->SetOrder(110.0f);
     okButton->hotKeys.push_back(kEnterKey);
-    HoldEarlyInput(this);
     if (engine && engine->entityManager) {
         engine->entityManager->Add(okButton);
         engine->entityManager->PushScreen(this);
@@ -75,19 +73,6 @@ void CDeadHumanScreen::SlideIn() {
 void CDeadHumanScreen::SlideOut() {
     if (slideOut) return;
     slideOut = MakeSlide(-kBandHeight);
-}
-
-void CDeadHumanScreen::ShowWhere(const hgeVector& worldPoint) {
-    if (!offViewArrow) {
-        offViewArrow = new COffViewArrow(this, "GO_THERE");
-        offViewArrow->AttachTo(this);
-        // On the notice's own band, which covers the top edge's arrows: the
-        // notice's layer, not the arrows' own below the windows.
-        offViewArrow->SetLayer(0.0f);
-        offViewArrow->SetOrder(110.0f);
-        if (engine && engine->entityManager) engine->entityManager->Add(offViewArrow);
-    }
-    offViewArrow->worldPoint = worldPoint;
 }
 
 void CDeadHumanScreen::Update(float) {
@@ -134,11 +119,6 @@ void CDeadHumanScreen::OnDeactivate() {
 }
 
 void CDeadHumanScreen::OnButtonPressed(const std::string& buttonName) {
-    // The arrow has asked for the view already and played its own sound.
-    if (buttonName == "GoThere") {
-        SlideOut();
-        return;
-    }
     PlayDialogSound(engine, "ButtonPress");
     if (buttonName == "OK") SlideOut();
 }

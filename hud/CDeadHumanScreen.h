@@ -1,10 +1,8 @@
 // The death notice: a translucent band that slides down from the top of the
 // screen with the death text between two illness marks and an OK button
 // (Enter). It is modal: it pushes itself on the screen stack, so the island
-// below pauses until the notice has slid out again. It does not move the
-// view: a member dying off the view gets an arrow at the view's edge, whose
-// click slides the notice out and takes the view there. Owned by the entity
-// manager; the band, the buttons and the slides are children.
+// below pauses until the notice has slid out again. Owned by the entity
+// manager; the band, the button and the slides are children.
 #pragma once
 
 #include "framework/entity/CEntity.h"
@@ -15,7 +13,6 @@ namespace OrbinFramework {
 
 class CAnimationEffector;
 class CMyButtonEntity;
-class COffViewArrow;
 class CSpriteEntity;
 
 class CDeadHumanScreen : public CEntity, public CButtonListener {
@@ -33,16 +30,11 @@ public:
 
     void SlideIn();
     void SlideOut();
-    // Where the member died, in world pixels: the edge arrow points there
-    // while it lies off the view.
-    void ShowWhere(const hgeVector& worldPoint);
 
     CMyButtonEntity* okButton = nullptr;
     CAnimationEffector* slideIn = nullptr;
     CAnimationEffector* slideOut = nullptr;
     CSpriteEntity* band = nullptr;
-    // Null until ShowWhere.
-    COffViewArrow* offViewArrow = nullptr;
 
 private:
     CAnimationEffector* MakeSlide(float dy);

@@ -21,7 +21,6 @@ CNewPairHumanScreen::CNewPairHumanScreen() {
     okButton = MakeDialogButton(window, this, "OK", 0xFFB0DE18, 0.0f, 80.0f, 0);
     okButton->SetOrder(1.0f);
     okButton->captionScale = 0.8f;
-    HoldEarlyInput(this);
     font = GetFontRegistry()->GetFont("DorivPlain");
     SetAlpha(0.2f);
     FadeIn();

@@ -15,11 +15,9 @@
 #include "framework/gui/CResourceGroupCounter.h"
 #include "framework/gui/DialogParts.h"
 #include "framework/gui/LookupText.h"
-#include "framework/hge/hgeRect.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
 #include "hud/map/CMapClipEntity.h"
-#include "hud/map/CMapGemMarkers.h"
 #include "hud/map/CRegionMapEntity.h"
 #include "hud/map/MapGeometry.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -38,15 +36,10 @@ namespace {
 // below the outline (35.1).
 constexpr float kClipStartLayer = 0.5f;
 constexpr float kClipEndLayer = 35.05f;
-// The stones' marks over everything the island draws, under the outline.
-constexpr float kGemMarkerLayer = 35.07f;
-
-// The title plate of the window's picture spans y 2 to 36 (x 300 to 500);
-// its inside, within the painted border, and its colour.
-constexpr float kMapTitleMiddleY = 19.0f;
-const hgeRect kMapTitlePlate(304.0f, 5.0f, 496.0f, 33.0f);
-constexpr DWORD kMapTitlePlateColour = 0xFFB88A55;
-constexpr float kMapTitleScale = 0.9f;
+// The view range a map point maps onto: the island less half a screen
+// (3072 - 400 across, 2128 - 300 down) over the click area.
+constexpr float kViewRangeX = 2672.0f;
+constexpr float kViewRangeY = 1828.0f;
 
 bool LeftButtonWentDown(CEngine* engine) { return engine && engine->hge && engine->hge->Input_KeyDown(HGEK_LBUTTON); }
 
@@ -59,14 +52,9 @@ CMapScreen::CMapScreen() {
     doneButton->SetSprite("ButtonWhite");
     doneButton->colour = 0xFFB0DE18;
     doneButton->SetCaption("OK");
-    // Low and flat enough to sit in its slot below the map's frame: at full
-    // height it ran up into the map.
-    doneButton->vscale = 0.62f;
-    doneButton->OnScaleChanged();
-    doneButton->captionScale = 0.85f;
-    doneButton->SetPosition(400.0f, 571.0f);
+    doneButton->SetPosition(400.0f, 565.0f);
     doneButton->SetOrder(1.0f);
-    doneButton->SetHitSize(130, 42);
+    doneButton->SetHitSize(130, 60);
     doneButton->hotKeys.push_back(HGEK_ENTER);
     AddToManager(engine, doneButton);
     islandScreen = GetGameData()->GetTerrainScreen();
@@ -77,49 +65,27 @@ CMapScreen::CMapScreen() {
     outline = new CRegionMapEntity;
     outline->AttachTo(this);
     outline->SetLayer(35.1f);
-    outline->viewX = savedViewX;
-    outline->viewY = savedViewY;
     AddToManager(engine, outline);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     FadeIn();
-    // A panel by a place on the island would be drawn over the map, or into
-    // it when it follows something there: all wait hidden, the Map button's
+    // The island's open panel waits hidden under the map, the Map button's
     // own (closing) excepted.
-    for (CHintGlobalScreen* panel : LiveHintPanels()) {
-        if (panel->hintId == HINT_FAST_BTTN_MAP || panel->hidden) continue;
-        panel->Hide();
-        panel->Pause();
-        hiddenHints.push_back(panel->hintId);
-    }
-    HideSkipButton();
-}
-
-void CMapScreen::HideSkipButton() {
-    // Any panel, the map's own too, shows it: over the map's frame, cut.
-    CMyButtonEntity* skip = GetWorld() ? islandScreen->skipButton : nullptr;
-    if (skip && !skip->IsHidden()) skip->Disable();
-}
-
-std::vector<CHintGlobalScreen*> CMapScreen::LiveHintPanels() const {
-    std::vector<CHintGlobalScreen*> panels;
-    if (!engine || !engine->entityManager) return panels;
-    for (auto* list : {&engine->entityManager->entities, &engine->entityManager->pending})
-        for (CEntity* e : *list)
-            if (auto* panel = dynamic_cast<CHintGlobalScreen*>(e); panel && !panel->dead) panels.push_back(panel);
-    return panels;
+    if (CTerrainEntity* world = GetWorld())
+        if (CHintGlobalScreen* panel = world->GetActiveHint(); panel && panel->hintId != HINT_FAST_BTTN_MAP) {
+            panel->Hide();
+            panel->Pause();
+        }
 }
 
 CMapScreen::~CMapScreen() {
     GetResourceGroupCounter()->Release(kMapGroup);
     if (!engine || !engine->entityManager) return;
     engine->entityManager->RemoveScreen(this);
-    for (CHintGlobalScreen* panel : LiveHintPanels())
-        if (std::find(hiddenHints.begin(), hiddenHints.end(), panel->hintId) != hiddenHints.end()) {
+    if (CTerrainEntity* world = GetWorld())
+        if (CHintGlobalScreen* panel = world->GetActiveHint()) {
             panel->Resume();
             panel->Show();
         }
-    if (CMyButtonEntity* skip = GetWorld() ? islandScreen->skipButton : nullptr; skip && !LiveHintPanels().empty())
-        skip->Enable();
 }
 
 CTerrainEntity* CMapScreen::GetWorld() const {
@@ -159,10 +125,6 @@ void CMapScreen::ShowWorldMap() {
     clipEnd->AttachTo(this);
     clipEnd->SetLayer(kClipEndLayer);
     AddToManager(engine, clipEnd);
-    gemMarkers = new CMapGemMarkers(this);
-    gemMarkers->AttachTo(this);
-    gemMarkers->SetLayer(kGemMarkerLayer);
-    AddToManager(engine, gemMarkers);
     if (CTerrainEntity* world = GetWorld()) {
         world->SetScaleX(kMapScale);
         world->SetScaleY(kMapScale);
@@ -202,32 +164,23 @@ void CMapScreen::Update(float dt) {
     }
     const float mx = engine ? engine->mouseX : 0.0f, my = engine ? engine->mouseY : 0.0f;
     // A press that closes a click-to-continue panel is the panel's, not the
-    // map's; while a panel waits for one, the outline does not follow the
-    // cursor either, or a click on the panel seems to move it.
+    // map's.
     const bool takesClicks = !HasStage() && CanAcceptInput() && !CHintGlobalScreen::AnyUnderMouse();
     if (LeftButtonWentDown(engine) && takesClicks && mx >= kMapLeft && mx < kMapClickRight && my >= kMapTop &&
         my < kMapClickBottom)
         MoveViewTo(mx, my);
-    // Under the cursor inside the map area where a click goes there,
-    // elsewhere on the current view.
-    outline->followsCursor = takesClicks && mx >= kMapLeft && mx < kMapRight && my >= kMapTop && my < kMapBottom;
-    if (!HasStage()) {
+    const bool inMap = mx >= kMapLeft && mx < kMapRight && my >= kMapTop && my < kMapBottom;
+    if (!HasStage() && inMap) {
         if (!outline->fadingIn && outline->alpha < 1.0f) outline->FadeIn();
     } else if (!outline->fadingOut && outline->alpha > 0.0f) {
         outline->FadeOut();
     }
     UpdateMapHints();
-    HideSkipButton();
 }
 
 void CMapScreen::ViewFor(float mx, float my, float& vx, float& vy) {
-    // Exactly what the outline around the cursor shows: a fixed factor per
-    // map pixel other than the map's own scale would land the view up to a
-    // fifth of a screen off it towards the right and bottom.
-    float ox = 0, oy = 0;
-    CRegionMapEntity::Place(mx, my, ox, oy);
-    vx = -(ox - kMapLeft) / kMapScale;
-    vy = -(oy - kMapTop) / kMapScale;
+    vx = -kViewRangeX * (mx - kMapLeft - kMapOutlineW / 2) / (kMapClickRight - kMapLeft);
+    vy = -kViewRangeY * (my - kMapTop - kMapOutlineH / 2) / (kMapClickBottom - kMapTop);
 }
 
 void CMapScreen::MoveViewTo(float mx, float my) {
@@ -250,9 +203,7 @@ void CMapScreen::RestoreWorld() {
     worldFade = nullptr;
     if (clipStart) clipStart->Kill();
     if (clipEnd) clipEnd->Kill();
-    if (gemMarkers) gemMarkers->Kill();
     clipStart = clipEnd = nullptr;
-    gemMarkers = nullptr;
     SetLayer(35.0f);
     CTerrainEntity* world = GetWorld();
     if (!world) return;
@@ -279,16 +230,15 @@ void CMapScreen::UpdateMapHints() {
     // the world shrinks: the hints wait for the shown stage.
     if (!HasStage() && GetAbsoluteAlpha() == 1.0f && world->GetAbsoluteAlpha() == 1.0f) {
         CHintGlobalScreen* panel = world->ShowFastHintWithPointer(
-            HINT_FAST_MAP_QUICKLY_MOVE, "TEXT_HINT_FAST_MAP_QUICKLY_MOVE", hgeVector(0.0f, -65.0f), true,
+            HINT_FAST_MAP_QUICKLY_MOVE, "TEXT_HINT_FAST_MAP_QUICKLY_MOVE", hgeVector(0.0f, -45.0f), true,
             hgeVector(400.0f, 400.0f), hgeVector(0.0f, 50.0f), 0.0f);
         if (panel) {
             panel->SetLayer(outline->GetAbsoluteLayer() + 11.0f);
             panel->RemovePointer();
         } else {
-            // A long arrow: its point reaches the nest below the panel.
             panel = world->ShowFastHintWithPointer(HINT_FAST_MAP_QUICKLY_GO, "TEXT_HINT_FAST_MAP_QUICKLY_GO",
                                                    hgeVector(0.0f, -25.0f), false, hgeVector(kMapHintX, kMapHintY),
-                                                   hgeVector(0.0f, 70.0f), 0.0f);
+                                                   hgeVector(0.0f, 50.0f), 0.0f);
             if (panel) panel->SetLayer(outline->GetAbsoluteLayer() + 11.0f);
         }
     }
@@ -308,22 +258,12 @@ void CMapScreen::Render() {
         window->SetColor(ScaleAlpha(0xFFFFFFFF, a));
         window->Render(400.0f, 300.0f);
     }
-    // The plate's plain inside again, as the title's own ground: the title
-    // stands on it, not on the window's wooden edge.
-    if (engine && engine->hge)
-        DrawFlatRect(*engine->hge, kMapTitlePlate.x1, kMapTitlePlate.y1, kMapTitlePlate.x2 - kMapTitlePlate.x1,
-                     kMapTitlePlate.y2 - kMapTitlePlate.y1, ScaleAlpha(kMapTitlePlateColour, a));
-    // Dark letters without a rim on the light title plate, their ink
-    // centred in it: drawn from the screen's top, they sat low over the
-    // plate's lower border.
-    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
+    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     const char* title = LookupText(engine, "MAP");
     if (!font || !title) return;
-    font->SetColor(ScaleAlpha(kParchmentInk, a));
-    font->scale = kMapTitleScale;
-    const hgeRect ink = font->GetInkBox(400.0f, 0.0f, HGETEXT_CENTER, title);
-    font->Render(800.0f - (ink.x1 + ink.x2) / 2.0f, kMapTitleMiddleY - (ink.y1 + ink.y2) / 2.0f, HGETEXT_CENTER,
-                 title);
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
+    font->scale = 1.1f;
+    font->Render(400.0f, 0.0f, HGETEXT_CENTER, title);
     font->scale = 1.0f;
 }
 

@@ -1,13 +1,11 @@
 // The overview map: the live island shrunk to 0.24 inside a framed window,
-// the precious stones lying out marked over it, an outline of what the
-// screen would show around the cursor (of what it shows now while the cursor
-// is elsewhere), and a click that takes the view there. It is a root entity
+// an outline of what the screen would show around the cursor while it lies
+// over the map, and a click that takes the view there. It is a root entity
 // on layer 35 (not a child of the island screen, which is paused under it),
 // pushed on the screen stack.
 // During the tutorial it explains itself (hint 42) and points at the nest
 // (hint 43); while either is pending it takes no closing input. The island's
-// own hint panels and its "Skip tutorial" are hidden while it is open: none
-// is drawn into the map.
+// open hint panel is hidden while it is open.
 // Owned by the entity manager.
 #pragma once
 
@@ -23,7 +21,6 @@ class CAnimationEffector;
 class CHintGlobalScreen;
 class CMyButtonEntity;
 class CMapClipEntity;
-class CMapGemMarkers;
 class CRegionMapEntity;
 class CTerrainEntity;
 class CTerrainScreen;
@@ -52,8 +49,8 @@ public:
     void RestoreWorld();
     // The map point to a view offset; closes the map.
     void MoveViewTo(float mx, float my);
-    // The view offset a map point maps onto: the part of the island the
-    // outline around that point shows.
+    // The view offset a map point maps onto: 2672 / 702 view pixels per map
+    // pixel across, 1828 / 460 down, (131, 112) giving (0, 0).
     static void ViewFor(float mx, float my, float& vx, float& vy);
     void UpdateMapHints();
     bool CanAcceptInput() const;
@@ -74,18 +71,8 @@ public:
     // The clipping around the shrunk island while it is shown; null otherwise.
     CMapClipEntity* clipStart = nullptr;
     CMapClipEntity* clipEnd = nullptr;
-    // The precious stones' marks over the shrunk island while it is shown;
-    // null otherwise.
-    CMapGemMarkers* gemMarkers = nullptr;
 
 private:
-    // Every hint panel alive, from the entity manager's lists.
-    std::vector<CHintGlobalScreen*> LiveHintPanels() const;
-    // The island's "Skip tutorial" waits hidden while the map is open; it
-    // comes back with the island's panels.
-    void HideSkipButton();
-    // The ids of the panels it hid.
-    std::vector<int> hiddenHints;
     CAnimationEffector* MakeFade(float from, float to);
     bool HasStage() const { return closingFade || openingFade || worldFade; }
 };

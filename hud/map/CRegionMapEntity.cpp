@@ -29,18 +29,10 @@ void CRegionMapEntity::Place(float mx, float my, float& x, float& y) {
     if (y + kMapOutlineH > kMapBottom) y = kMapBottom - kMapOutlineH;
 }
 
-void CRegionMapEntity::PlaceView(float vx, float vy, float& x, float& y) {
-    // The screen's top-left corner lies at the world point (-vx, -vy).
-    Place(kMapLeft - vx * kMapScale + kMapOutlineW / 2, kMapTop - vy * kMapScale + kMapOutlineH / 2, x, y);
-}
-
 void CRegionMapEntity::Render() {
     if (!engine || !engine->hge) return;
     float x = 0, y = 0;
-    if (followsCursor)
-        Place(engine->mouseX, engine->mouseY, x, y);
-    else
-        PlaceView(viewX, viewY, x, y);
+    Place(engine->mouseX, engine->mouseY, x, y);
     const float a = GetAbsoluteAlpha();
     Outline(engine->hge, x, y, kMapOutlineW, kMapOutlineH, static_cast<DWORD>(static_cast<int>(a * 255)) << 24);
     Outline(engine->hge, x - 1, y - 1, kMapOutlineW + 2, kMapOutlineH + 2, static_cast<DWORD>(static_cast<int>(a * 155)) << 24);

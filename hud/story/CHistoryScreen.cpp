@@ -77,9 +77,7 @@ void CHistoryScreen::Update(float dt) {
 void CHistoryScreen::Render() {
     if (!shading) return;
     shading->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
-    // The frame's top stays below the island's Task button and its plate
-    // (45 px tall at the top-left), which it covered; its foot stays put.
-    shading->RenderEx(400.0f, 306.0f, 0.0f, 1.0f, 1.173f);
+    shading->RenderEx(400.0f, 300.0f, 0.0f, 1.0f, 1.2f);
     shading->RenderEx(400.0f, 415.0f, 0.0f, 0.9f, 0.2f);
     shading->RenderEx(400.0f, 200.0f, 0.0f, 0.9f, 0.58f);
 }

@@ -5,7 +5,6 @@
 #include "app/SObjectDescription.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
-#include "hud/COffViewArrow.h"
 #include "objects/CTotemParticleMiniGame.h"
 #include "world/CObject.h"
 #include "world/CTerrainEntity.h"
@@ -36,6 +35,7 @@ CHintScreenTotem::CHintScreenTotem(int objectType, float ox, float oy) : offsetX
     hasTarget = true;
     targetCell = target->GetCell();
     targetType = CreatedTypeOf(*target);
+    world->ScrollViewTo(hgeVector(target->x + ox, target->y + oy), true);
 }
 
 CHintScreenTotem::~CHintScreenTotem() {
@@ -77,20 +77,9 @@ void CHintScreenTotem::Update(float /*dt*/) {
     }
     // Nothing while the Map shows the island shrunk.
     if (world->GetAbsoluteScaleX() != 1.0f) return;
-    // The burst waits until the player brings the target into view.
-    const hgeVector point(target->x + offsetX, target->y + offsetY);
-    if (!particle && (!world->IsPointInView(point) || world->GetScrollEffector())) {
-        if (!offViewArrow) {
-            offViewArrow = new COffViewArrow(nullptr, "TOTEM_GAME_THERE");
-            offViewArrow->AttachTo(this);
-            if (engine && engine->entityManager) engine->entityManager->Add(offViewArrow);
-        }
-        offViewArrow->worldPoint = point;
-        return;
-    }
+    // The burst waits for the view to arrive.
+    if (!particle && world->GetScrollEffector()) return;
     if (!particle) {
-        if (offViewArrow) offViewArrow->Kill();
-        offViewArrow = nullptr;
         particle = new CTotemParticleMiniGame;
         particle->AttachTo(this);
         particle->SetAbsolutePosition(target->GetAbsoluteX() + offsetX, target->GetAbsoluteY() + offsetY);

@@ -1,14 +1,11 @@
 // The marker a task's MINI_GAME command leaves: once the totem (or the
-// stable) is in view a burst plays over it with the island paused, then the
-// mini-game of that place opens. It never moves the view: while the target
-// lies off the view an arrow at the view's edge points there and takes the
-// view there when the player clicks it. It draws nothing itself.
+// stable) the view glides to it, a burst plays over it with the island
+// paused, then the mini-game of that place opens. It draws nothing itself.
 // It keeps the island it was made for and the target's anchor cell and type,
 // not the target: the target is fetched from the island whenever it is read,
 // since it may be removed or rebuilt (a site finishing) while the marker
 // waits. A marker whose island is gone or whose target is gone dies without
-// starting anything. Owned by the entity manager; the burst and the arrow
-// are its children.
+// starting anything. Owned by the entity manager; the burst is its child.
 #pragma once
 
 #include "framework/entity/CEntity.h"
@@ -17,7 +14,6 @@
 namespace OrbinFramework {
 
 class CObject;
-class COffViewArrow;
 class CTerrainEntity;
 class CTotemParticleMiniGame;
 
@@ -50,10 +46,8 @@ public:
     bool hasTarget = false;
     hgeVector targetCell{0.0f, 0.0f};
     int targetType = 0;
-    // A child; null until the target is in view.
+    // A child; null until the view has arrived.
     CTotemParticleMiniGame* particle = nullptr;
-    // A child, made while the target lies off the view; null before.
-    COffViewArrow* offViewArrow = nullptr;
     float offsetX = 0.0f;
     float offsetY = 0.0f;
     bool onStack = false;

@@ -70,7 +70,6 @@ CNewTaskScreen::CNewTaskScreen() {
     AddCornerPicture("FlowersTaskBackground_2", 800.0f, 0.0f);
     AddCornerPicture("FlowersTaskBackground_3", 0.0f, 600.0f);
     AddCornerPicture("FlowersTaskBackground_4", 800.0f, 600.0f);
-    HoldEarlyInput(this);
 
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.2f);

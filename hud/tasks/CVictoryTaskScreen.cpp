@@ -66,7 +66,6 @@ CVictoryTaskScreen::CVictoryTaskScreen() {
     closeButton->SetOrder(110.0f);
     closeButton->hotKeys.push_back(HGEK_ENTER);
     AddToManager(closeButton);
-    HoldEarlyInput(this);
 
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAbsolutePosition(400.0f, -kBandHeight);

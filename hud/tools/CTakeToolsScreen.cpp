@@ -15,16 +15,7 @@
 #include "framework/hge/hgeSprite.h"
 #include "hud/tools/ToolWindowTable.h"
 
-#include <algorithm>
-
 namespace OrbinFramework {
-
-namespace {
-
-// The window's opacity from which its texts show.
-constexpr float kTextShowsFrom = 0.85f;
-
-}  // namespace
 
 CTakeToolsScreen::CTakeToolsScreen(int toolType) {
     GetResourceGroupCounter()->AddRef(kToolWindowsGroup);
@@ -33,7 +24,6 @@ CTakeToolsScreen::CTakeToolsScreen(int toolType) {
     okButton = MakeDialogButton(window, this, "OK", 0xFFB0DE18, 0.0f, 150.0f, 0);
     okButton->SetOrder(1.0f);
     okButton->captionScale = 0.8f;
-    HoldEarlyInput(this);
     font = GetFontRegistry()->GetFont("DorivPlain");
     SetAlpha(0.2f);
     FadeIn();
@@ -66,12 +56,9 @@ void CTakeToolsScreen::SetTool(int toolType) {
 void CTakeToolsScreen::Render() {
     if (!font) return;
     const float wx = window->GetAbsoluteX(), wy = window->GetAbsoluteY();
-    // The letters come only once the window's ground all but hides the
-    // island: over a half-faded parchment they read as lying on the island.
-    const float alpha = std::clamp((GetAbsoluteAlpha() - kTextShowsFrom) / (1.0f - kTextShowsFrom), 0.0f, 1.0f);
-    if (alpha <= 0.0f) return;
+    const float alpha = GetAbsoluteAlpha();
     if (const char* header = LookupText(engine, "TOOLS_TAKE_WINDOW_HEADER")) {
-        // Dark ink on the window's parchment, the header and the text.
+        // Dark ink on the window's light parchment.
         font->SetColor(ScaleAlpha(kParchmentInk, alpha));
         font->scale = 1.2f;
         font->Render(wx, wy - 180.0f, HGETEXT_CENTER, header);

@@ -1,6 +1,6 @@
 // What the tool windows show of each tool: its place in the tools window,
 // the text of the message when it is picked up, its icon (a texture and a
-// sprite of the same name) and its name under its place.
+// sprite of the same name).
 #pragma once
 
 #include <vector>
@@ -12,7 +12,6 @@ struct SToolWindowRow {
     float x, y;
     const char* textKey;
     const char* icon;
-    const char* nameKey;
 };
 
 // Types 0..6 in order.

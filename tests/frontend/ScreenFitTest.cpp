@@ -2446,7 +2446,6 @@ TEST_F(NewcomerFitTest, TextsANewcomerCouldNotReadReadByTheirFillWithOpenLetters
         {"the Options labels", screen("options"), ownedBy(static_cast<COptionsScreen*>(nullptr))},
         {"the member window's Skills", screen("island_member_window"),
          ownedBy(static_cast<CInfoMainHumanScreen*>(nullptr))},
-        {"the Tools window's title and names", screen("tools_all"), onScreen(static_cast<CToolsScreen*>(nullptr))},
         {"the editor's save list, its caption and files",
          [editorList](Stage& s) {
              editorList("save")(s);
@@ -2476,39 +2475,6 @@ TEST_F(NewcomerFitTest, TextsANewcomerCouldNotReadReadByTheirFillWithOpenLetters
     }
 }
 
-// Small texts a newcomer met on grounds of every shade, measured against
-// what is drawn right behind each letter: the letters' fill stands out from
-// every sampled point of that ground by 3:1 (a dark grain line under dark
-// letters breaks them up), their bodies stand 10 px tall, and a text kept to
-// a place stays as narrow.
-TEST_F(NewcomerFitTest, SmallTextsReadOnThePlainGroundRightBehindThem) {
-    constexpr float kLeastContrast = 3.0f, kLeastHeight = 10.0f;
-    using Which = std::function<bool(const Text&)>;
-    const struct {
-        const char* what;
-        std::function<void(Stage&)> build;
-        Which which;
-        float widest;  // 0: any width
-    } cases[] = {
-        {"the Tools window's place names", [](Stage& s) { s.Add(new CToolsScreen, 15.0f); },
-         [](const Text& t) {
-             return dynamic_cast<CToolsScreen*>(t.owner) && t.InkBox().y0 > 100.0f;
-         },
-         0.0f},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(MeasureTextsOf(c.build, c.which)) << "the row's texts are not drawn";
-        std::map<CEntity*, float> tallest = TallestBodyPerOwner();
-        for (const Text& t : texts) {
-            const Box box = t.InkBox();
-            EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the ground right behind it";
-            EXPECT_GE(tallest[t.owner], kLeastHeight) << Describe(t) << ": its letters' height";
-            if (c.widest > 0.0f) { EXPECT_LE(box.x1 - box.x0, c.widest) << Describe(t) << ": its width"; }
-        }
-    }
-}
-
 // A locked slot of the build menu shows only its plate and its lock.
 TEST_F(NewcomerFitTest, ALockedBuildSlotShowsOnlyItsPlateAndLock) {
     ASSERT_NE(Island(*stage, 3), nullptr);
@@ -2531,30 +2497,6 @@ TEST_F(NewcomerFitTest, ALockedBuildSlotShowsOnlyItsPlateAndLock) {
     }
     EXPECT_EQ(locked, 2);
     for (const std::string& p : problems) ADD_FAILURE() << p;
-}
-
-// A window's text never shows without its ground: through the fade-in of
-// "A new tool!", whenever its letters show at all, the window's parchment
-// behind them is all but opaque.
-TEST_F(NewcomerFitTest, ANewToolsTextShowsOnlyOverItsOpaqueGround) {
-    constexpr DWORD kSeen = 0x10, kOpaque = 0xE0;
-    ASSERT_NE(Island(*stage), nullptr);
-    stage->Add(new CTakeToolsScreen(TOOLS_MOLOT), 35.0f);
-    int shownSteps = 0;
-    for (int step = 0; step < 12; ++step) {
-        SCOPED_TRACE("fade step " + std::to_string(step));
-        stage->Frame(0.05f);
-        Measure();
-        DWORD ground = 0;
-        for (const Frame& f : frames)
-            if (f.window && dynamic_cast<CTakeToolsScreen*>(Root(f.owner))) ground = std::max(ground, f.col >> 24);
-        for (const Text& t : texts) {
-            if (t.ink.empty() || dynamic_cast<CTakeToolsScreen*>(t.owner) == nullptr || (t.colour >> 24) < kSeen) continue;
-            ++shownSteps;
-            EXPECT_GE(ground, kOpaque) << Describe(t) << " shows at opacity " << (t.colour >> 24);
-        }
-    }
-    EXPECT_GT(shownSteps, 0) << "the text shows once the window stands";
 }
 
 // The task-won band's close cross hung half below the band's lower edge.
@@ -3123,61 +3065,6 @@ TEST_F(NewcomerFitTest, WithNobodySelectedTheBarHidesTheNextMemberArrowAndSaysHo
     EXPECT_FALSE(screen->nextHumanButton->IsShown());
 }
 
-// The Tools window's name plates hug their one line: the letters' ink stays
-// inside with 2 px or more on every side, and the margins above and below
-// differ by 2 px at most.
-TEST_F(NewcomerFitTest, NamePlatesHugTheirLineWithEvenMargins) {
-    constexpr float kLeastMargin = 2.0f, kMostUneven = 2.0f;
-    using Which = std::function<bool(const Text&)>;
-    const struct {
-        const char* what;
-        std::function<void(Stage&)> build;
-        Which which;
-    } cases[] = {
-        {"the Tools window's place names", [](Stage& s) { s.Add(new CToolsScreen, 15.0f); },
-         [](const Text& t) { return dynamic_cast<CToolsScreen*>(t.owner) && t.InkBox().y0 > 100.0f; }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(MeasureTextsOf(c.build, c.which)) << "the row's texts are not drawn";
-        // The plates: untextured quads of the same owner.
-        std::vector<Box> plates;
-        for (const Frame& f : frames)
-            if (f.tex == 0 && dynamic_cast<CToolsScreen*>(f.owner)) {
-                Box b;
-                for (Pt p : f.Corners()) b.Add(p);
-                plates.push_back(b);
-            }
-        // Lines on one plate: their ink as one.
-        std::vector<Box> inks;
-        for (const Text& t : texts) {
-            const Box ink = t.InkBox();
-            auto joined = std::find_if(inks.begin(), inks.end(), [&](const Box& b) {
-                return std::any_of(plates.begin(), plates.end(),
-                                   [&](const Box& p) { return p.Contains(b) && p.Contains(ink); });
-            });
-            if (joined == inks.end()) {
-                inks.push_back(ink);
-                continue;
-            }
-            joined->Add({ink.x0, ink.y0});
-            joined->Add({ink.x1, ink.y1});
-        }
-        for (const Box& ink : inks) {
-            auto plate = std::find_if(plates.begin(), plates.end(), [&](const Box& p) { return !p.Common(ink).Empty(); });
-            ASSERT_NE(plate, plates.end()) << "no plate under the ink at (" << ink.x0 << ", " << ink.y0 << ")";
-            const float left = ink.x0 - plate->x0, right = plate->x1 - ink.x1, top = ink.y0 - plate->y0,
-                        bottom = plate->y1 - ink.y1;
-            const std::string where = "ink (" + std::to_string(ink.x0) + ", " + std::to_string(ink.y0) + ")-(" +
-                                      std::to_string(ink.x1) + ", " + std::to_string(ink.y1) + ") on its plate";
-            EXPECT_GE(std::min({left, right, top, bottom}), kLeastMargin)
-                << where << ": margins left " << left << ", right " << right << ", top " << top << ", bottom "
-                << bottom;
-            EXPECT_LE(std::fabs(top - bottom), kMostUneven) << where << ": top " << top << ", bottom " << bottom;
-        }
-    }
-}
-
 // Placing a building: nothing on the screen said that the player was placing
 // or how to stop. The status line says it, naming the building as the build
 // menu does, its letters inside the strip, which stays on the screen; the
@@ -3267,58 +3154,6 @@ TEST_F(NewcomerFitTest, TheSproutScorePanelsTextsReadByTheirFill) {
         EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the panel right behind it";
     }
 }
-
-// The overview map's title stands in the middle of its plate (x 300 to 500,
-// y 2 to 36 on the window's picture), 4 px or more inside it, and reads on
-// the light plate as the eye sees it: its letters' fill stands out by 4.5:1
-// at every point right behind it. White rimmed letters sat low, over the
-// plate's lower border.
-TEST_F(NewcomerFitTest, TheMapsTitleStandsInTheMiddleOfItsPlateInDarkLetters) {
-    constexpr float kLeastContrast = 4.5f, kInside = 4.0f, kOffMiddle = 2.0f;
-    const Box plate{300.0f, 2.0f, 500.0f, 36.0f};
-    ASSERT_TRUE(MeasureTextsOf([](Stage& s) { MapShown(s); },
-                               [](const Text& t) { return dynamic_cast<CMapScreen*>(t.owner) != nullptr; }));
-    for (const Text& t : texts) {
-        const Box ink = t.InkBox();
-        EXPECT_TRUE((Box{plate.x0 + kInside, plate.y0 + kInside, plate.x1 - kInside, plate.y1 - kInside}.Contains(ink)))
-            << Describe(t) << " is not inside its plate";
-        EXPECT_NEAR((ink.x0 + ink.x1) / 2, (plate.x0 + plate.x1) / 2, kOffMiddle) << Describe(t);
-        EXPECT_NEAR(t.BodyMiddleY(), (plate.y0 + plate.y1) / 2, kOffMiddle) << Describe(t);
-        EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the plate behind it";
-    }
-}
-
-// The tools window's OK lies inside the frame's wall (x 30 to 770, y 30 to
-// 570 on its picture) and 6 px or more from every name plate under the
-// places: it hung below the window, the Bag's plate touched it.
-TEST_F(NewcomerFitTest, TheToolsWindowsOkStandsInsideItsFrameClearOfTheNamePlates) {
-    constexpr float kGap = 6.0f;
-    const Box wall{30.0f, 30.0f, 770.0f, 570.0f};
-    for (const char* name : {"tools_all", "tools_hammer_only"}) {
-        SCOPED_TRACE(name);
-        stage->Clear();
-        for (const Screen& screen : BuiltScreens())
-            if (screen.name == name) screen.build(*stage);
-        stage->Settle();
-        Measure();
-        int ok = 0, plates = 0;
-        for (const Frame& b : buttons) {
-            if (!dynamic_cast<CToolsScreen*>(Root(b.owner)) || b.ink.Empty()) continue;
-            ++ok;
-            EXPECT_TRUE(wall.Contains(b.ink)) << Describe(b) << " reaches out of the frame to (" << b.ink.x1 << ", "
-                                              << b.ink.y1 << ")";
-            for (const Frame& f : frames) {
-                if (f.owner != Root(b.owner) || f.tex || f.ink.Empty()) continue;
-                ++plates;
-                EXPECT_GE(Gap(f.ink, b.ink), kGap) << "the name plate at (" << f.ink.x0 << ", " << f.ink.y0 << ")-("
-                                                   << f.ink.x1 << ", " << f.ink.y1 << ") and the " << Describe(b);
-            }
-        }
-        EXPECT_GT(ok, 0) << "no OK drawn";
-        EXPECT_GT(plates, 0) << "no name plate drawn";
-    }
-}
-
 
 // A newcomer hovered Play on the match-3 map and its rim met the screen's
 // left edge: hovered, a button is drawn 2 px wider on each side (pressed,

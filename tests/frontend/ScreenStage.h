@@ -446,7 +446,7 @@ inline void EditorRefusalMessage(Stage& s) {
 
 // The overview map over the starting island of a player without hints.
 // With `gems`, the second totem's six stones lie out, each marked.
-inline void MapShown(Stage& s, bool gems = false) {
+inline void MapShown(Stage& s) {
     s.Profiles({"KAI"});
     GetGameData()->GetCurrentPlayer()->use_hint = false;
     auto* root = new CPlayScreen;
@@ -456,9 +456,6 @@ inline void MapShown(Stage& s, bool gems = false) {
     if (!root->gameScreen) return;
     root->gameScreen->world->newGame = false;
     root->gameScreen->world->pendingHints.clear();
-    if (gems)
-        for (CPuzzlePartEntity* stone : root->gameScreen->world->preciousStones)
-            if (stone->totem == 2) stone->Show();
     s.Settle();
     root->gameScreen->OnButtonPressed("Map");
     s.Settle();
@@ -1385,7 +1382,6 @@ inline std::vector<Screen> BuiltScreens() {
              s.Frame(0.05f, 400.0f, 300.0f);
          }},
         {"map_shown", [](Stage& s) { MapShown(s); }},
-        {"map_gems", [](Stage& s) { MapShown(s, true); }},
         // The mini-game menu, and the three one-level games opened from it
         // (no play root) or, for the experience window and the escape
         // question, as from the island.

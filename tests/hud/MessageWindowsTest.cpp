@@ -34,7 +34,7 @@ TEST_F(MessageWindowsTest, DamagedSaveMessageWaitsForTheFadeAndComesOnceBeforeTh
     EXPECT_EQ(Find<CQuestionHintScreen>(), nullptr);  // not in the same frame
 
     // The message pauses the island; the question follows once it is back.
-    Run(0.5f);  // past the message's first half second
+    Run(0.5f);
     Frame(400, 300, {{HGEK_ENTER, true}});
     Run(2.0f);
     EXPECT_EQ(Count<CWinMiniGameScreen>(), 0);
@@ -79,7 +79,7 @@ TEST_F(MessageWindowsTest, FailedLoadMessageSaysWhetherTheSaveWasDamagedOrMissin
         EXPECT_FALSE(world->loadFailed);
         EXPECT_FALSE(world->saveMissing);
         EXPECT_EQ(world->missingSaveLink, "");
-        Run(0.5f);  // past the message's first half second
+        Run(0.5f);
         Frame(400, 300, {{HGEK_ENTER, true}});
         Run(2.0f);
         EXPECT_EQ(Count<CWinMiniGameScreen>(), 0);

@@ -182,11 +182,10 @@ TEST_F(ViewHoldTest, ADeathComesWhenDueWhateverTheMouseDoesAndCentresTheView) {
         for (int n = 0; n < 3; ++n) MoveMouse(200.0f + (n % 2) * 10.0f, 250.0f);
         EXPECT_TRUE(member->IsDying());
         ASSERT_NE(Find<CDeadHumanScreen>(), nullptr);
-        const hgeVector place = member->GetCell() * 20.0f;
-        const hgeVector centred = View();
-        world->CenterViewOn(place);
-        EXPECT_EQ(View(), centred) << "the view centred on the member";
-        EXPECT_TRUE(world->IsPointInView(place));
+        for (int n = 0; n < 60; ++n) MoveMouse(200.0f + (n % 20) * 10.0f, 250.0f);
+        hgeVector centred = hgeVector(400, 300) - member->GetCell() * 20.0f;
+        CTerrainEntity::ClampViewPosition(centred);
+        EXPECT_EQ(View(), centred);
     }
 }
 

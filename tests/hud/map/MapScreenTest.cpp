@@ -21,7 +21,6 @@
 
 #include "app/HintId.h"
 #include "framework/gui/CMyButtonEntity.h"
-#include "hud/map/CMapGemMarkers.h"
 #include "hud/map/CMapScreen.h"
 #include "hud/map/CRegionMapEntity.h"
 #include "hud/map/CRegionMapEntity.h"
@@ -48,8 +47,6 @@ protected:
             for (const char* d : {"Left", "Up", "Down", "LeftUp", "LeftDown"})
                 animation(std::string("Dino1_") + a + d, 12, 14);
         script += "Sprite \"IndicatorBuildFull\" { texture = \"sheet\" rect = 0, 0, 32, 10 hotspot = 16, 5 }\n";
-        // The stones' mark, 28 x 28 about its middle: no other picture has that size.
-        script += "Sprite \"MapGemMarker\" { texture = \"sheet\" rect = 0, 0, 28, 28 hotspot = 14, 14 }\n";
         return script;
     }
 
@@ -91,9 +88,19 @@ protected:
 
 TEST_F(MapScreenTest, AMapPointGivesItsViewAndOnlyTheClickAreaTakesClicks) {
     float vx = 1, vy = 1;
-    CMapScreen::ViewFor(131, 112, vx, vy);
-    EXPECT_FLOAT_EQ(vx, 0.0f);
-    EXPECT_FLOAT_EQ(vy, 0.0f);
+    // 2672 / 702 view pixels per map pixel across, 1828 / 460 down.
+    struct View {
+        const char* name;
+        float mx, my, vx, vy;
+    };
+    for (const View& v : {View{"96 right of and 72 below the origin: the island's corner", 131, 112, 0, 0},
+                          View{"the screen's middle", 400, 300, -1023.88f, -747.08f},
+                          View{"the click area's far corner", 737, 500, -2306.6f, -1541.88f}}) {
+        SCOPED_TRACE(v.name);
+        CMapScreen::ViewFor(v.mx, v.my, vx, vy);
+        EXPECT_NEAR(vx, v.vx, 0.05f);
+        EXPECT_NEAR(vy, v.vy, 0.05f);
+    }
     struct Case {
         const char* name;
         float mx, my;
@@ -104,17 +111,6 @@ TEST_F(MapScreenTest, AMapPointGivesItsViewAndOnlyTheClickAreaTakesClicks) {
         {"y 500", 300, 500, false}, {"x 34", 34, 300, false},  {"right half", 570, 365, true},
         {"far corner, clamped", 736, 499, true},
     };
-    // The view a click gives is the one the outline at the cursor showed,
-    // across the whole map, also where the outline is held at its edges.
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CMapScreen::ViewFor(c.mx, c.my, vx, vy);
-        float shownX = 0, shownY = 0, givenX = 0, givenY = 0;
-        CRegionMapEntity::Place(c.mx, c.my, shownX, shownY);
-        CRegionMapEntity::PlaceView(vx, vy, givenX, givenY);
-        EXPECT_NEAR(givenX, shownX, 0.01f);
-        EXPECT_NEAR(givenY, shownY, 0.01f);
-    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world->SetViewPosition(hgeVector(-1000, -700));
@@ -136,10 +132,9 @@ TEST_F(MapScreenTest, AMapPointGivesItsViewAndOnlyTheClickAreaTakesClicks) {
         Run(1.0f);
         EXPECT_EQ(Count<CMapScreen>(), 0);
     }
-    // The far corner: the outline held in the map's corner, the view at the
-    // island's right edge and within the sea strip the map leaves out below.
-    EXPECT_NEAR(world->x, CTerrainEntity::kMinViewX, 2.0f);
-    EXPECT_NEAR(world->y, CTerrainEntity::kMinViewY, 50.0f);
+    // The far corner: the view clamped into the island's bottom right.
+    EXPECT_EQ(world->x, CTerrainEntity::kMinViewX);
+    EXPECT_EQ(world->y, CTerrainEntity::kMinViewY);
 }
 
 // A world point (x, y) lies at (35 + 0.24 x, 40 + 0.24 y) on the map.
@@ -216,79 +211,6 @@ TEST_F(MapScreenTest, TheShrunkWorldIsDrawnAtItsMapPlaceAndScale) {
     Run(1.0f);
 }
 
-// Each precious stone lying out is marked over the shrunk island, at the
-// middle of its cell and after everything the island draws (a member on the
-// stone's cell included); a stone waiting to come out, carried or found is
-// not marked, and a closed map marks nothing.
-TEST_F(MapScreenTest, EachStoneLyingOutIsMarkedOverTheShrunkIsland) {
-    enum State { Lying, Waiting, Carried, Found };
-    const struct {
-        const char* what;
-        hgeVector cell;
-        State state;
-    } stones[] = {
-        {"lying near the west coast", {20, 30}, Lying},
-        {"lying in the east", {120, 80}, Lying},
-        {"still to come out", {60, 50}, Waiting},
-        {"carried to the hut", {70, 40}, Carried},
-        {"found", {90, 20}, Found},
-    };
-    int n = 0;
-    for (const auto& row : stones) {
-        CPuzzlePartEntity* stone = world->AddPreciousStone("Gem" + std::to_string(++n), row.cell, false, false, 1);
-        ASSERT_NE(stone, nullptr) << row.what;
-        if (row.state == Waiting) continue;
-        stone->Place(row.cell);
-        // It would move elsewhere while nobody looks.
-        if (stone->relocateTimer) stone->relocateTimer->Kill();
-        stone->relocateTimer = nullptr;
-        if (row.state == Carried) stone->StartCarry();
-        if (row.state == Found) stone->MarkFound();
-    }
-    CHumanEntity* member = world->AddHuman(stones[0].cell + hgeVector(0, 2), world->NextHumanId(), 20, false,
-                                           tribe_test::Look(true), "V", -1);
-    ASSERT_NE(member, nullptr);
-
-    CMapScreen* map = ShownMap();
-    ASSERT_NE(map, nullptr);
-    // The drawn quads of a size, with their places in the draw order.
-    auto quadsOfSize = [](float w, float h) {
-        std::vector<std::pair<size_t, hgeVector>> found;
-        const auto& draws = hge_test::Draws();
-        for (size_t i = 0; i < draws.size(); ++i) {
-            if (draws[i].kind != hge_test::DrawRecord::Quad) continue;
-            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-            for (const hgeVertex& v : draws[i].quad.v)
-                x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
-            if (std::fabs(x1 - x0 - w) < 0.05f && std::fabs(y1 - y0 - h) < 0.05f)
-                found.emplace_back(i, hgeVector((x0 + x1) / 2, (y0 + y1) / 2));
-        }
-        return found;
-    };
-    hge_test::ClearDraws();
-    Manager()->Render();
-    const auto marks = quadsOfSize(28, 28);
-    ASSERT_EQ(marks.size(), 2u) << "one mark for each stone lying out";
-    for (int k = 0; k < 2; ++k) {
-        SCOPED_TRACE(stones[k].what);
-        const hgeVector cell = stones[k].cell;
-        const hgeVector expected(35 + 0.24f * (cell.x * 20 + 10), 40 + 0.24f * (cell.y * 20 + 10));
-        bool at = false;
-        for (const auto& m : marks) at = at || (std::fabs(m.second.x - expected.x) < 0.5f && std::fabs(m.second.y - expected.y) < 0.5f);
-        EXPECT_TRUE(at) << "a mark at " << expected.x << ", " << expected.y;
-    }
-    const auto layers = quadsOfSize(10 * 0.24f, 12 * 0.24f);
-    ASSERT_FALSE(layers.empty()) << "the member drawn";
-    for (const auto& m : marks) EXPECT_GT(m.first, layers.back().first) << "marks after the island";
-
-    map->OnButtonPressed("Done");
-    hge_test::ClearDraws();
-    Manager()->Render();
-    EXPECT_TRUE(quadsOfSize(28, 28).empty()) << "nothing marked at full size";
-    Run(1.0f);
-    EXPECT_EQ(Count<CMapGemMarkers>(), 0);
-}
-
 // The map window lies below the shrunk island: whatever the island draws
 // past its edge (a pterodactyl off the coast, a member at it) is clipped to
 // the map area, so it never covers the frame or the title. A construction
@@ -362,34 +284,41 @@ TEST_F(MapScreenTest, TheOutlineStaysInsideTheMapArea) {
     }
 }
 
-// Opened from the Map button, whose place lies below the map's area, the
-// frame stands on the part of the island the screen shows; under the cursor
-// it follows the cursor. So at every opening, whatever the view.
-TEST_F(MapScreenTest, TheFrameShowsTheCurrentViewAtEveryOpeningUntilTheCursorComesIn) {
+// The outline shows while the cursor lies over the map area and fades out
+// when it leaves.
+TEST_F(MapScreenTest, TheOutlineShowsOnlyWhileTheCursorIsOverTheMap) {
+    ASSERT_TRUE(OpenMap());
     struct Case {
         const char* what;
-        hgeVector view;
+        float mx, my;
+        bool shown;
     };
-    for (const Case& c : {Case{"the island's top left", {0, 0}}, Case{"the middle", {-1000, -700}},
-                          Case{"the far corner", {CTerrainEntity::kMinViewX, CTerrainEntity::kMinViewY}},
-                          Case{"the middle again", {-1000, -700}}}) {
+    for (const Case& c : {Case{"on the Done button", 400, 565, false}, Case{"over the map", 300, 250, true},
+                          Case{"right of the area", 772, 300, false}, Case{"the area's last column", 771, 539, true},
+                          Case{"below the area", 300, 540, false}, Case{"left of the area", 34, 300, false}}) {
         SCOPED_TRACE(c.what);
-        world->SetViewPosition(c.view);
-        ASSERT_TRUE(OpenMap());
-        for (int i = 0; i < 20; ++i) Frame(182, 586, {}, 0.1f);
+        for (int i = 0; i < 20; ++i) Frame(c.mx, c.my, {}, 0.1f);
         float x = 0, y = 0;
-        ASSERT_GT(DrawnFrame(x, y), 0) << "no frame on the map";
-        // The view's place on the shrunk island, kept inside the map's area.
-        EXPECT_FLOAT_EQ(x, std::min(kMapLeft - c.view.x * kMapScale, kMapRight - kMapOutlineW));
-        EXPECT_FLOAT_EQ(y, std::min(kMapTop - c.view.y * kMapScale, kMapBottom - kMapOutlineH));
-        Frame(300, 250, {}, 0.1f);
-        ASSERT_GT(DrawnFrame(x, y), 0);
-        EXPECT_FLOAT_EQ(x, 300 - kMapOutlineW / 2) << "under the cursor";
-        EXPECT_FLOAT_EQ(y, 250 - kMapOutlineH / 2);
-        Find<CMapScreen>()->OnButtonPressed("Done");
-        Run(1.0f);
-        ASSERT_EQ(Count<CMapScreen>(), 0);
+        EXPECT_EQ(DrawnFrame(x, y) > 0, c.shown);
+        if (!c.shown) continue;
+        float px = 0, py = 0;
+        CRegionMapEntity::Place(c.mx, c.my, px, py);
+        EXPECT_FLOAT_EQ(x, px) << "around the cursor";
+        EXPECT_FLOAT_EQ(y, py);
     }
+}
+
+TEST_F(MapScreenTest, DoneStandsBelowTheMapAndTakesEnter) {
+    CMapScreen* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    CMyButtonEntity* done = map->doneButton;
+    EXPECT_EQ(done->name, "Done");
+    EXPECT_FLOAT_EQ(done->GetAbsoluteX(), 400.0f);
+    EXPECT_FLOAT_EQ(done->GetAbsoluteY(), 565.0f);
+    EXPECT_FLOAT_EQ(done->hitRect.x2 - done->hitRect.x1, 130.0f);
+    EXPECT_FLOAT_EQ(done->hitRect.y2 - done->hitRect.y1, 60.0f);
+    EXPECT_EQ(done->hotKeys, std::vector<int>{HGEK_ENTER});
+    EXPECT_EQ(done->colour, 0xFFB0DE18u);
 }
 
 TEST_F(MapScreenTest, TheStagesShrinkTheWorldIgnoreEarlyClicksAndGiveEverythingBack) {
@@ -496,8 +425,7 @@ TEST_F(MapScreenTest, AnOtherHintPanelWaitsHiddenUnderTheMap) {
 }
 
 // A press that closes a click-to-continue panel is the panel's: the map
-// neither takes the view there nor lets its outline follow the cursor onto
-// the panel, which looked as if the click had moved it.
+// does not take the view there.
 TEST_F(MapScreenTest, AClickOnAClickToContinuePanelLeavesTheMap) {
     const struct {
         const char* what;
@@ -522,7 +450,7 @@ TEST_F(MapScreenTest, AClickOnAClickToContinuePanelLeavesTheMap) {
         } else {
             panel = new CHintGlobalScreen;
             panel->ShowAt(hgeVector(400, 400));
-            panel->SetText("TEXT_HINT_FAST_MAP_QUICKLY_MOVE", hgeVector(0, -65));
+            panel->SetText("TEXT_HINT_FAST_MAP_QUICKLY_MOVE", hgeVector(0, -45));
             panel->SetClickToContinue(true);
             panel->SetLayer(46.1f);
             Manager()->Add(panel);
@@ -530,103 +458,13 @@ TEST_F(MapScreenTest, AClickOnAClickToContinuePanelLeavesTheMap) {
         }
         ASSERT_NE(panel, nullptr);
         ASSERT_EQ(panel->GetAbsoluteAlpha(), 1.0f);
-        float viewX = 0, viewY = 0, x = 0, y = 0;
-        CRegionMapEntity::PlaceView(map->savedViewX, map->savedViewY, viewX, viewY);
-        Frame(px, py, {}, 0.05f);
-        ASSERT_GT(DrawnFrame(x, y), 0);
-        EXPECT_FLOAT_EQ(x, viewX) << "the outline followed the cursor onto the panel";
-        EXPECT_FLOAT_EQ(y, viewY);
         Click(px, py);
         EXPECT_EQ(map->closingFade, nullptr) << "the click went through to the map";
-        ASSERT_GT(DrawnFrame(x, y), 0);
-        EXPECT_FLOAT_EQ(x, viewX);
-        EXPECT_FLOAT_EQ(y, viewY);
         Run(1.0f);
         ASSERT_EQ(Count<CHintGlobalScreen>(), 0) << "the panel took the click";
-        Frame(300, 250, {}, 0.05f);
-        ASSERT_GT(DrawnFrame(x, y), 0);
-        EXPECT_FLOAT_EQ(x, 300 - kMapOutlineW / 2) << "under the cursor once the panel is gone";
         map->Close();
         Run(1.0f);
         ASSERT_EQ(Count<CMapScreen>(), 0);
-    }
-}
-
-// Its yellow body stood in the map's corner, its label cut by the frame.
-TEST_F(MapScreenTest, SkipTutorialWaitsHiddenWhileTheMapIsOpen) {
-    const struct {
-        const char* what;
-        int hint;
-        bool panelOutlivesTheMap;
-    } cases[] = {
-        {"an island panel open before", HINT_FAST_EAT_PANEL, true},
-        {"the map's own explanation", HINT_FAST_MAP_QUICKLY_MOVE, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        world->pendingHints = {c.hint};
-        if (c.panelOutlivesTheMap) {
-            ASSERT_NE(world->ShowFastHint(c.hint, "TEXT_HINT_FAST_EAT_PANEL", hgeVector(0, 0), false,
-                                          hgeVector(1400, 900), hgeVector(0, 0)),
-                      nullptr);
-        }
-        CMapScreen* map = ShownMap();
-        ASSERT_NE(map, nullptr);
-        Run(1.0f);
-        ASSERT_EQ(Count<CHintGlobalScreen>(), 1);
-        EXPECT_TRUE(screen->skipButton->IsHidden());
-        EXPECT_TRUE(screen->skipButton->paused);
-        if (!c.panelOutlivesTheMap) {
-            Click(400, 292);
-            Run(1.0f);
-        }
-        map->Close();
-        Run(1.0f);
-        ASSERT_EQ(Count<CMapScreen>(), 0);
-        EXPECT_EQ(screen->skipButton->IsHidden(), !c.panelOutlivesTheMap) << "back with the island's panel";
-        EXPECT_EQ(screen->skipButton->paused, !c.panelOutlivesTheMap);
-        if (CHintGlobalScreen* panel = Find<CHintGlobalScreen>()) panel->CloseImmediately();
-        world->openHintPanels.clear();
-        Run(0.5f);
-    }
-}
-
-// The totem's "play again" hint closes on a click, so it is in no list of
-// the world's; anchored to the totem, it once shrank with the island into
-// the map. Every kind of island panel waits hidden under the map.
-TEST_F(MapScreenTest, NoHintPanelIsDrawnIntoTheMap) {
-    Describe(1, TOTEM_1, {"X"});
-    CObject* totem = world->CreateObject(1, hgeVector(60, 40), false);
-    ASSERT_NE(totem, nullptr);
-    const struct {
-        const char* what;
-        bool click;
-        bool anchored;
-    } cases[] = {
-        {"click to continue, anchored to the totem", true, true},
-        {"click to continue, on its own", true, false},
-        {"closed by its action, anchored to the totem", false, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        world->SetViewPosition(hgeVector(400 - 1200, 300 - 800));
-        world->pendingHints = {HINT_TOTEM_1_RETURN_TO_GAME};
-        CHintGlobalScreen* panel = world->ShowFastHint(HINT_TOTEM_1_RETURN_TO_GAME, "TEXT_HINT_TOTEM_1_RETURN_TO_GAME",
-                                                       hgeVector(0, -65), c.click, hgeVector(1200, 800),
-                                                       hgeVector(0, -65));
-        ASSERT_NE(panel, nullptr);
-        if (c.anchored) panel->anchor = totem;
-        Run(1.0f);
-        CMapScreen* map = ShownMap();
-        ASSERT_NE(map, nullptr);
-        EXPECT_TRUE(panel->IsHidden()) << "drawn into the map";
-        map->Close();
-        Run(1.0f);
-        EXPECT_FALSE(panel->IsHidden());
-        EXPECT_FLOAT_EQ(panel->GetAbsoluteScaleX(), 1.0f);
-        panel->CloseImmediately();
-        world->openHintPanels.clear();
-        Run(0.5f);
     }
 }
 

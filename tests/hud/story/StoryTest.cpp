@@ -122,9 +122,9 @@ TEST_F(StoryTest, TheRenderDrawsTheShadingThriceThenThePictureAndTextAloneWithou
     for (const auto& d : hge_test::Draws())
         if (d.kind == hge_test::DrawRecord::Quad) quads.push_back(d);
     ASSERT_EQ(quads.size(), 3u);
-    // 32 x 16 at (400, 306) x 1.173 (the frame's top clear of the island's
-    // Task button), (400, 415) 0.9 x 0.2, (400, 200) 0.9 x 0.58, hot spot centred.
-    const float expected[][4] = {{384, 296.616f, 416, 315.384f}, {385.6f, 413.4f, 414.4f, 416.6f},
+    // 32 x 16 at (400, 300) 1 x 1.2, (400, 415) 0.9 x 0.2, (400, 200) 0.9 x
+    // 0.58, hot spot centred.
+    const float expected[][4] = {{384, 290.4f, 416, 309.6f}, {385.6f, 413.4f, 414.4f, 416.6f},
                                  {385.6f, 195.36f, 414.4f, 204.64f}};
     for (int n = 0; n < 3; ++n) {
         SCOPED_TRACE(n);

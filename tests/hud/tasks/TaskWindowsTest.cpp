@@ -225,8 +225,6 @@ TEST_F(TaskWindowsTest, VictoryWindowSlidesAndAdvancesTheChain) {
     EXPECT_FALSE(Player()->show_task);
     EXPECT_TRUE(OnStack(window));
     EXPECT_LT(window->GetAbsoluteY(), 0.0f);
-    PressOk();  // in its first half second: nothing
-    EXPECT_EQ(window->slideOut, nullptr);
     Run(0.5f);
     PressOk();  // still sliding in
     const float from = window->GetAbsoluteY();

@@ -4,7 +4,6 @@
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
-#include "hud/COffViewArrow.h"
 #include "hud/tasks/CHintScreenTotem.h"
 #include "hud/tasks/CTask.h"
 #include "objects/CTotemParticleMiniGame.h"
@@ -43,23 +42,10 @@ protected:
         return marker;
     }
 
-    // The player clicks the marker's edge arrow, when it shows one.
-    void ClickTheArrow(CHintScreenTotem* marker) {
-        if (!marker->offViewArrow || !marker->offViewArrow->IsPointing()) return;
-        const CMyButtonEntity* b = marker->offViewArrow->button;
-        const float bx = b->GetAbsoluteX(), by = b->GetAbsoluteY();
-        Frame(bx, by, {}, 0.1f);
-        Frame(bx, by, {{HGEK_LBUTTON, true}}, 0.1f);
-        Frame(bx, by, {{HGEK_LBUTTON, false}}, 0.1f);
-    }
-
-    // The player takes the view to the target through the arrow; steps
-    // until the glide has ended and the burst plays.
-    void RunGlide(CHintScreenTotem* marker) {
-        // The marker joins the manager's updates a frame after it is added,
-        // its arrow a frame after the marker's first.
+    // Steps until the glide has ended and the burst plays.
+    void RunGlide() {
+        // The marker joins the manager's updates a frame after it is added.
         Run(0.3f);
-        ClickTheArrow(marker);
         for (int i = 0; i < 200 && world->GetScrollEffector(); ++i) Run(0.1f);
         Run(0.2f);
     }
@@ -69,22 +55,16 @@ protected:
 
 }  // namespace
 
-TEST_F(TotemMarkerTest, PointsFromTheEdgeUntilThePlayerGoesThereThenPlaysTheBurstAndOpensItsGame) {
+TEST_F(TotemMarkerTest, TheViewGlidesThereThenTheBurstPlaysAndItsGameOpens) {
     CObject* totem = world->CreateObject(TOTEM_1, hgeVector(60, 40), false);
     CHintScreenTotem* marker = AddMarker(TOTEM_1, 0, -50);
     EXPECT_FALSE(marker->visible);
     ASSERT_TRUE(marker->hasTarget);
     EXPECT_EQ(marker->FetchTarget(), totem);
-    const hgeVector view(world->x, world->y);
-    // Left alone for a while: the view stays, the arrow points.
-    Run(5.0f);
-    EXPECT_EQ(world->GetScrollEffector(), nullptr);
-    EXPECT_EQ(hgeVector(world->x, world->y), view);
-    EXPECT_EQ(marker->particle, nullptr);
-    ASSERT_NE(marker->offViewArrow, nullptr);
-    EXPECT_TRUE(marker->offViewArrow->IsPointing());
-    EXPECT_TRUE(opened.empty());
-    RunGlide(marker);
+    ASSERT_NE(world->GetScrollEffector(), nullptr) << "the view glides at once";
+    Run(0.3f);
+    EXPECT_EQ(marker->particle, nullptr) << "not before the view has arrived";
+    RunGlide();
 
     // Centred 50 px above the totem.
     EXPECT_FLOAT_EQ(world->x, 400.0f - 1200.0f);
@@ -106,19 +86,6 @@ TEST_F(TotemMarkerTest, PointsFromTheEdgeUntilThePlayerGoesThereThenPlaysTheBurs
     EXPECT_FALSE(OnStack(marker));
 }
 
-TEST_F(TotemMarkerTest, ATargetInViewPlaysAtOnceWhateverTheMouseDoes) {
-    // In view at (0, 0): cell (15, 10) lies at (300, 200).
-    world->CreateObject(TOTEM_1, hgeVector(15, 10), false);
-    const hgeVector view(world->x, world->y);
-    CHintScreenTotem* marker = AddMarker(TOTEM_1, 0, -50);
-    // The mouse on its way to something, every frame.
-    for (int n = 0; n < 4; ++n) Frame(200.0f + n * 5.0f, 200.0f, {}, 0.1f);
-    EXPECT_NE(marker->particle, nullptr);
-    EXPECT_EQ(marker->offViewArrow, nullptr) << "nothing to point at from the edge";
-    EXPECT_EQ(world->GetScrollEffector(), nullptr);
-    EXPECT_EQ(hgeVector(world->x, world->y), view);
-}
-
 TEST_F(TotemMarkerTest, EachMarkedTypeOpensItsGameDirectly) {
     struct Case {
         int type;
@@ -131,7 +98,8 @@ TEST_F(TotemMarkerTest, EachMarkedTypeOpensItsGameDirectly) {
         SetUp();
         opened.clear();
         world->CreateObject(c.type, hgeVector(25, 30), false);
-        RunGlide(AddMarker(c.type, 0, 0));
+        AddMarker(c.type, 0, 0);
+        RunGlide();
         Run(8.0f);
         EXPECT_EQ(Count<CHintScreenTotem>(), 0);
         EXPECT_EQ(opened, c.game ? std::vector<int>{c.game} : std::vector<int>{});
@@ -169,7 +137,7 @@ TEST_F(TotemMarkerTest, WaitsOrDiesWhenThereIsNothingToPointAt) {
 TEST_F(TotemMarkerTest, TheIslandClosingUnderThePlayingBurstTakesItOffTheStack) {
     world->CreateObject(TOTEM_1, hgeVector(30, 30), false);
     CHintScreenTotem* marker = AddMarker(TOTEM_1, 0, 0);
-    RunGlide(marker);
+    RunGlide();
     ASSERT_TRUE(OnStack(marker));
     root->CloseGameScreen();
     Run(0.5f);

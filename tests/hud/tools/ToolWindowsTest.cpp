@@ -79,7 +79,9 @@ TEST_F(ToolWindowsTest, TheToolsWindowShowsTheOwnedToolsOnTheirPlaces) {
         }
         EXPECT_EQ(window->doneButton->colour, 0xFFD3F900u);
         EXPECT_EQ(window->doneButton->x, 400.0f);
-        EXPECT_EQ(window->doneButton->y, 550.0f);
+        EXPECT_EQ(window->doneButton->y, 560.0f);
+        EXPECT_FLOAT_EQ(window->doneButton->hitRect.x2 - window->doneButton->hitRect.x1, 130.0f);
+        EXPECT_FLOAT_EQ(window->doneButton->hitRect.y2 - window->doneButton->hitRect.y1, 60.0f);
         Run(1.0f);
         Frame(0, 0, {{HGEK_ENTER, true}});  // "Done"'s hot key
         Frame(0, 0, {{HGEK_ENTER, false}});
@@ -127,39 +129,6 @@ TEST_F(ToolWindowsTest, HintTwentySevenExplainsTheWindowAndHoldsDoneUntilItIsRea
     ASSERT_NE(window, nullptr);
     window->OnButtonPressed("Done");
     EXPECT_TRUE(window->closeWhenFaded);
-}
-
-TEST_F(ToolWindowsTest, EachPlaceNamesItsToolAndAnEmptyOneSaysWhichIsMissing) {
-    std::map<int, bool> tools;
-    for (int t = 0; t <= 6; ++t) tools[t] = t == TOOLS_MOLOT;
-    Player()->Tools = tools;
-    Player()->use_hint = false;
-    Press("Tools");
-    auto* window = Find<CToolsScreen>();
-    ASSERT_NE(window, nullptr);
-    Run(1.0f);
-    const std::string missingHow = LookupText(engine.get(), "TOOLS_WINDOW_MISSING_HOW");
-    const struct {
-        const char* what;
-        float x, y;
-        int hovered;
-        std::string label;
-        std::string hover;
-    } cases[] = {
-        {"the owned hammer", 332, 282, TOOLS_MOLOT, "Hammer", "The hammer: your people can build."},
-        {"the edge of the axe's empty place", 323 + 60, 128, TOOLS_AX, "Axe: not found yet",
-         "Axe: not found yet. " + missingHow},
-        {"the lasso's empty place", 601, 439, TOOLS_LASSO, "Lasso: not found yet",
-         "Lasso: not found yet. " + missingHow},
-        {"the free corner", 124, 125, -1, "", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Frame(c.x, c.y);
-        EXPECT_EQ(window->hoveredTool, c.hovered);
-        EXPECT_EQ(window->PlaceLabel(c.hovered), c.label);
-        EXPECT_EQ(window->HoverText(), c.hover);
-    }
 }
 
 TEST_F(ToolWindowsTest, TheMessageShowsEachToolsTextAndPictureTheLanceUpright) {
