@@ -298,13 +298,6 @@ protected:
         auto* couple = Find<CNewPairHumanScreen>();
         if (couple && Shown(couple, "OK")) Click(ButtonOf(couple, "OK"));
     }
-    // A mini-game marker whose place is off the view waits for the player:
-    // click its edge arrow, as a player who wants the game would.
-    void FollowMarkerArrow() {
-        auto* marker = Find<CHintScreenTotem>();
-        if (!marker || !marker->offViewArrow || !marker->offViewArrow->IsPointing()) return;
-        Click(marker->offViewArrow->button);
-    }
     // No task window or message left over the island.
     bool NoTaskWindow() const {
         return !Find<CVictoryTaskScreen>() && !Find<CNewTaskScreen>() && !Find<CNewPairHumanScreen>();

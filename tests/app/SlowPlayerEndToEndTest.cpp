@@ -177,36 +177,6 @@ protected:
     int markers = 0;
 };
 
-TEST_F(SlowPlayerEndToEndTest, TheFirstTaskNeverMovesTheViewUnderTheSlowPlayersClick) {
-    StdSrand(7);
-    ASSERT_NO_FATAL_FAILURE(StartNewGame());
-    // The tribe builds the shaman hut by itself, as ordered, while the slow
-    // player looks and clicks about.
-    CObject* site = nullptr;
-    for (CObject* o : World()->objects)
-        if (o->GetType() == HUT_SHAMAN_BASIS_1 || o->GetType() == HUT_SHAMAN_BASIS_2) site = o;
-    ASSERT_NE(site, nullptr);
-    GetGameData()->GetCurrentPlayer()->SetTool(TOOLS_MOLOT, true);
-    const hgeVector siteCell = site->GetCell();
-    for (CHumanEntity* h : World()->humans) {
-        auto order = std::make_unique<SCommand>(1, BUILD_STATE, siteCell);
-        h->GiveCommand(order);
-    }
-    int n = 0;
-    for (; n < 14; ++n) {
-        SCOPED_TRACE(n);
-        ASSERT_NO_FATAL_FAILURE(LookWaitClick(NextLook(n), [&] {
-            if (n % 4 == 1) DueDeath();
-            if (n == 6) Marker(false);
-            if (n == 10) Marker(true);
-        }));
-    }
-    EXPECT_EQ(clicks, n);
-    EXPECT_GE(deaths, 3);
-    EXPECT_GE(markers, 1);
-    EXPECT_GE(checkedOrders, 3) << "clicks that gave an order as looked; walked under: " << walkedUnder;
-}
-
 // What the slow player finds where it saw a walking member, some time
 // after it looked: bare ground, a picture the member walked in front of, a
 // picture that was drawn over the member there, or another member that

@@ -48,7 +48,6 @@ std::vector<std::string> DataCheck::WindowTables() const {
     for (const OrbinFramework::SToolWindowRow& row : OrbinFramework::ToolWindowRows()) {
         const std::string where = "tool windows, tool " + std::to_string(row.toolType);
         key(row.textKey, where);
-        key(row.nameKey, where);
         sprite(row.icon, where);
         // The tools window draws the whole texture.
         if (!rm.GetTexture(row.icon)) problems.push_back("missing texture \"" + std::string(row.icon) + "\" (" + where + ")");

@@ -75,7 +75,6 @@ protected:
         ASSERT_TRUE(RunUntil(
             [&] {
                 ConfirmTaskWindow();
-                FollowMarkerArrow();
                 return Find<CGomokuScreen>() != nullptr;
             },
             60.0f))
