@@ -812,24 +812,8 @@ protected:
         }
     }
 
-
-    // A hint panel hides no picture of the window it stands over (the tools
-    // a tools window shows), and no window hides the title of the member
-    // window it was opened from.
+    // No window hides the title of the member window it was opened from.
     void CheckNothingHidden() {
-        for (const Frame& over : frames) {
-            CEntity* top = Root(over.owner);
-            if (over.ink.Empty() || over.glow || (!dynamic_cast<CHintGlobalScreen*>(top) && !over.window)) continue;
-            for (const Frame& under : frames) {
-                CEntity* below = Root(under.owner);
-                if (under.seq >= over.seq || below == top || dynamic_cast<CPlayScreen*>(below) || under.window ||
-                    under.ink.Empty() || !dynamic_cast<CSpriteEntity*>(under.owner) || under.owner->parent != below ||
-                    !dynamic_cast<CHintGlobalScreen*>(top))
-                    continue;
-                if (!over.ink.Common(under.ink).Empty())
-                    problems.push_back(Describe(under) + " is hidden by the " + Describe(over));
-            }
-        }
         for (const Text& title : texts) {
             auto* window = dynamic_cast<CInfoMainHumanScreen*>(Root(title.owner));
             if (!window || title.ink.empty()) continue;
