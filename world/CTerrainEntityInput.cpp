@@ -8,7 +8,6 @@
 #include "app/HumanState.h"
 #include "app/ObjectType.h"
 #include "app/SPlayerProfile.h"
-#include "app/ToolType.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "hud/CStatusHumanEntity.h"

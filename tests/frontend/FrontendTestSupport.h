@@ -56,6 +56,34 @@ public:
     std::vector<bool> closingAtAnswer;
 };
 
+// One control of a screen's table: its hit box's middle and size on the
+// screen and, for a button, its hot keys.
+struct ControlPlace {
+    const char* what;
+    const CGUIEntity* control;
+    float x, y, w, h;
+    std::vector<int> keys;
+};
+
+// Each control stands where its row says; with a parent, it is that
+// entity's child.
+inline void ExpectControlsAt(const std::vector<ControlPlace>& rows, const CEntity* parent = nullptr) {
+    for (const ControlPlace& c : rows) {
+        SCOPED_TRACE(c.what);
+        const hgeRect& r = c.control->hitRect;
+        EXPECT_FLOAT_EQ((r.x1 + r.x2) / 2, c.x);
+        EXPECT_FLOAT_EQ((r.y1 + r.y2) / 2, c.y);
+        EXPECT_FLOAT_EQ(r.x2 - r.x1, c.w);
+        EXPECT_FLOAT_EQ(r.y2 - r.y1, c.h);
+        if (parent) {
+            EXPECT_EQ(c.control->parent, parent);
+        }
+        if (auto* button = dynamic_cast<const CMyButtonEntity*>(c.control)) {
+            EXPECT_EQ(button->hotKeys, c.keys);
+        }
+    }
+}
+
 class FrontendTest : public ::testing::Test {
 protected:
     void SetUp() override {

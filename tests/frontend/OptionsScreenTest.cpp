@@ -64,12 +64,7 @@ protected:
 // middle and size on the screen, its hot keys. The credits have none.
 TEST_F(OptionsTest, ControlsStandAsLaidOut) {
     Open();
-    const struct {
-        const char* what;
-        const CGUIEntity* control;
-        float x, y, w, h;
-        std::vector<int> keys;
-    } cases[] = {
+    ExpectControlsAt({
         {"OK", options->okButton, 220, 450, 130, 60, {HGEK_ENTER}},
         {"cancel", options->cancelButton, 580, 450, 130, 60, {HGEK_ESCAPE}},
         {"credits", options->creditsButton, 400, 450, 130, 60, {}},
@@ -77,19 +72,7 @@ TEST_F(OptionsTest, ControlsStandAsLaidOut) {
         {"sound", options->soundSlider, 500, 220, 200, 50, {}},
         {"full screen", options->windowedBox, 410, 270, 50, 44, {}},
         {"system cursor", options->cursorBox, 410, 320, 50, 44, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const hgeRect& r = c.control->hitRect;
-        EXPECT_FLOAT_EQ((r.x1 + r.x2) / 2, c.x);
-        EXPECT_FLOAT_EQ((r.y1 + r.y2) / 2, c.y);
-        EXPECT_FLOAT_EQ(r.x2 - r.x1, c.w);
-        EXPECT_FLOAT_EQ(r.y2 - r.y1, c.h);
-        EXPECT_EQ(c.control->parent, options->window);
-        if (auto* button = dynamic_cast<const CMyButtonEntity*>(c.control)) {
-            EXPECT_EQ(button->hotKeys, c.keys);
-        }
-    }
+    }, options->window);
 }
 
 TEST_F(OptionsTest, SettingsFileDecidesSlidersBoxesAudioAndEngine) {

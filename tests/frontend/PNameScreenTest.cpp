@@ -324,28 +324,14 @@ TEST_F(PNameScreenTest, FigureClicksSwitchSexAndPlayButtons) {
 TEST_F(PNameScreenTest, ControlsStandAsLaidOut) {
     AddProfiles({"ANA"}, "ANA");
     Open();
-    const struct {
-        const char* what;
-        const CMyButtonEntity* control;
-        float x, y, w, h;
-        std::vector<int> keys;
-    } cases[] = {
+    ExpectControlsAt({
         {"OK", screen->okButton, 330, 500, 110, 50, {HGEK_ENTER}},
         {"cancel", screen->cancelButton, 470, 500, 110, 50, {}},
         {"man's play", screen->manPlayButton, 180, 505, 90, 40, {}},
         {"man's hair forward", screen->manArrows[0], 118, 190, 21, 30, {}},
         {"man's hair back", screen->manArrows[1], 248, 190, 21, 30, {}},
         {"man's face back", screen->manArrows[7], 248, 220, 21, 30, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const hgeRect& r = c.control->hitRect;
-        EXPECT_FLOAT_EQ((r.x1 + r.x2) / 2, c.x);
-        EXPECT_FLOAT_EQ((r.y1 + r.y2) / 2, c.y);
-        EXPECT_FLOAT_EQ(r.x2 - r.x1, c.w);
-        EXPECT_FLOAT_EQ(r.y2 - r.y1, c.h);
-        EXPECT_EQ(c.control->hotKeys, c.keys);
-    }
+    });
     ASSERT_NE(screen->portrait, nullptr);
     EXPECT_FLOAT_EQ(screen->portrait->GetAbsoluteX(), 400.0f);
     EXPECT_FLOAT_EQ(screen->portrait->GetAbsoluteY(), 400.0f);

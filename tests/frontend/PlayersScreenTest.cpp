@@ -41,29 +41,12 @@ protected:
 TEST_F(PlayersScreenTest, ControlsStandAsLaidOut) {
     AddProfiles({"ANA"}, "ANA");
     Open();
-    const struct {
-        const char* what;
-        const CGUIEntity* control;
-        float x, y, w, h;
-        std::vector<int> keys;
-    } cases[] = {
+    ExpectControlsAt({
         {"list", screen->list, 400, 290, 300, 230, {}},
         {"OK", screen->okButton, 310, 440, 130, 60, {HGEK_ENTER}},
         {"delete", screen->deleteButton, 490, 440, 130, 60, {HGEK_ESCAPE}},
         {"create link", screen->createLink, 400, 150, 150, 30, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const hgeRect& r = c.control->hitRect;
-        EXPECT_FLOAT_EQ((r.x1 + r.x2) / 2, c.x);
-        EXPECT_FLOAT_EQ((r.y1 + r.y2) / 2, c.y);
-        EXPECT_FLOAT_EQ(r.x2 - r.x1, c.w);
-        EXPECT_FLOAT_EQ(r.y2 - r.y1, c.h);
-        EXPECT_EQ(c.control->parent, screen->window);
-        if (auto* button = dynamic_cast<const CMyButtonEntity*>(c.control)) {
-            EXPECT_EQ(button->hotKeys, c.keys);
-        }
-    }
+    }, screen->window);
     EXPECT_EQ(screen->createLink->hotKey, 0);
     EXPECT_EQ(screen->okButton->colour, 0xFFFFE40Eu);
     EXPECT_EQ(screen->deleteButton->colour, 0xFFD3F900u);
