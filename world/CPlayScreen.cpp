@@ -244,14 +244,14 @@ bool CPlayScreen::IsMiniGameAvailable(int id) const {
 }
 
 void CPlayScreen::StartMiniGameLevel(int id, int level) {
+    // The game screen's way back reads it.
+    placeId = id;
     const SMiniGameLauncher* launcher = FindMiniGameLauncher(id);
     if (!launcher) {
         Log("-WARNING: Play: mini-game " + std::to_string(id) + " level " + std::to_string(level) +
             " is not available; the island stays open.");
         return;
     }
-    // The game screen's way back reads it.
-    placeId = id;
     CEntity* started = launcher->startLevel ? launcher->startLevel(*this, level) : nullptr;
     // Only match-3 and gomoku are remembered; the others run unnoticed.
     if (id == MAGIC_PLACE_REPLACE) match3Screen = started;

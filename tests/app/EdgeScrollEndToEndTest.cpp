@@ -27,10 +27,10 @@ protected:
         return View() != before;
     }
 
-    // Long enough for a view the edge moved to count as still again.
+    // Off the edges, where no arrow scrolls the view.
     void RestAwayFromTheEdges() {
         hge_test::SetMouse(400, 250);
-        Frames(static_cast<int>(CTerrainEntity::kSettleSeconds / kDt) + 5);
+        Frames(5);
     }
 
     void SelectAMember() {

@@ -107,8 +107,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Active() && !Active()->scrollEffector && Active()->GetAbsoluteAlpha() == 1.0f; },
                              10.0f))
             << "the view did not go to the hint's point";
-        // A press counts once the view has stood still for a moment.
-        Frames(static_cast<int>(CTerrainEntity::kSettleSeconds / kDt) + 2);
+        Frames(2);
     }
 
     // From the first mouse move to the shaman selected as the first hint
