@@ -231,9 +231,6 @@ void CPlayScreen::StartMiniGame(int id) {
     // island is saved, so the store on disk has it too.
     if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer())
         if (SLevelProgress* progress = player->GetLevelProgress(id)) progress->open = true;
-    // The island fades out under the game, and some games draw on layers
-    // below its buttons: its bar would show over them until it is gone.
-    if (gameScreen) gameScreen->HideHud();
     CloseGameScreen();
     if (launcher->openFirstScreen) launcher->openFirstScreen(*this);
 }
@@ -294,8 +291,6 @@ void CPlayScreen::ShowEndStory() {
         player->win = true;
         GetGameData()->SaveProfiles();
     }
-    // The island stays under the story; its bar and Task button did nothing there.
-    if (gameScreen) gameScreen->HideHud();
     auto* story = new CHistoryScreen("end_history", this);
     for (const StorySlide& slide : EndStorySlides()) story->AddSlide(slide);
     AddToManager(GetEngine(), story);

@@ -150,7 +150,7 @@ public:
     CGrassEntity* AddGrass();
     // Null when no fern stands exactly on the cell.
     CGrassEntity* FindGrassAt(const hgeVector& cell) const;
-    void RemoveGrassAt(const hgeVector& cell);
+    bool RemoveGrassAt(const hgeVector& cell);
 
     // Tools and waves (world/CTerrainEntityTools.cpp).
     // A new wave at the template's absolute position and angle, order 0.1.
