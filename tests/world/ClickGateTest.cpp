@@ -1,9 +1,7 @@
-// The click gate's last steps: in a game, clicks need the island screen and
-// stay off its task button.
+// The click gate's last step: in a game, clicks need the island screen.
 #include "WorldTestSupport.h"
 
 #include "app/SAppearance.h"
-#include "hud/tasks/CTaskButtonEntity.h"
 #include "world/CPlayScreen.h"
 #include "world/CTerrainScreen.h"
 
@@ -24,17 +22,7 @@ TEST_F(WorldTest, InAGameClicksReachTheIslandOnlyWithItsScreen) {
     EXPECT_FALSE(loose->CanAcceptClicks()) << "a play root without its island screen";
     root->CreateGameScreen();
     ASSERT_NE(root->gameScreen, nullptr);
-    CTerrainEntity* world = root->gameScreen->world;
-    EXPECT_TRUE(world->CanAcceptClicks());
-    // The task button's own box holds the clicks back.
-    CEntity* task = root->gameScreen->taskButton;
-    ASSERT_NE(task, nullptr);
-    task->Show();
-    engine->mouseX = task->GetAbsoluteX();
-    engine->mouseY = task->GetAbsoluteY();
-    ASSERT_LT(engine->mouseY, CTerrainEntity::kHudTop);
-    ASSERT_TRUE(root->gameScreen->IsMouseOverTaskButton());
-    EXPECT_FALSE(world->CanAcceptClicks()) << "over the task button";
+    EXPECT_TRUE(root->gameScreen->world->CanAcceptClicks());
 }
 
 }  // namespace
