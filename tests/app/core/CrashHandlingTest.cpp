@@ -2,6 +2,7 @@
 #include "app/PathNames.h"
 
 #include "platform/crash/DumpLock.h"
+#include "platform/services/ZipReader.h"
 #include "support/ChildOutput.h"
 #include "support/HostileFiles.h"
 #include "support/ScratchFolder.h"
@@ -206,6 +207,37 @@ TEST(CrashHandling, FirstHandlersDumpTakesEveryOddThingAtItsName)
             EXPECT_EQ(aside.st_mode & S_IFMT, c.aside);
         }
     }
+}
+
+// The reporter is set up once per process: a second install, with another
+// folder and name, changes nothing, so the next crash is still archived in
+// the first folder under the first name, with the logs named after the
+// install. In a child, as the install lasts for the process.
+TEST(CrashHandling, ASecondInstallChangesNothing)
+{
+    ScratchFolder first, second;
+    first.Write("app.log", "the run's log\n");
+    const ChildOutput end = RunInChildReading([&](int out) {
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+        alarm(60);
+        InstallCrashReporter(first.Path(), "Tarvelo");
+        SetCrashReportLogs(first.File("app.log"), "");
+        InstallCrashReporter(second.Path(), "Another");
+        if (GetCrashDumpBase() != first.File("memory.dmp"))
+            _exit(4);
+        raise(SIGSEGV);
+        _exit(2);
+    });
+
+    ASSERT_TRUE(WIFSIGNALED(end.status)) << end.status << end.output;
+    EXPECT_EQ(WTERMSIG(end.status), SIGSEGV);
+    EXPECT_FALSE(fs::exists(second.File(Archive(0))));
+    std::string report, log;
+    ASSERT_TRUE(ReadZipEntry(first.File(Archive(0)), "report.txt", &report));
+    EXPECT_NE(report.find("Application: Tarvelo\n"), std::string::npos) << report;
+    ASSERT_TRUE(ReadZipEntry(first.File(Archive(0)), "app.log", &log));
+    EXPECT_EQ(log, "the run's log\n");
 }
 
 // A dump lock already held by this thread (a crash inside the writer) makes
