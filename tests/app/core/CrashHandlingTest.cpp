@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -212,31 +214,43 @@ TEST(CrashHandling, FirstHandlersDumpTakesEveryOddThingAtItsName)
 // The reporter is set up once per process: a second install, with another
 // folder and name, changes nothing, so the next crash is still archived in
 // the first folder under the first name, with the logs named after the
-// install. In a child, as the install lasts for the process.
-TEST(CrashHandling, ASecondInstallChangesNothing)
+// install. The crash runs in a fresh run of this program (earlier tests here
+// may have installed the reporter already), which finds the folders made by
+// the run that started it through the environment.
+TEST(CrashHandlingDeathTest, ASecondInstallChangesNothing)
 {
-    ScratchFolder first, second;
-    first.Write("app.log", "the run's log\n");
-    const ChildOutput end = RunInChildReading([&](int out) {
-        dup2(out, STDOUT_FILENO);
-        dup2(out, STDERR_FILENO);
-        alarm(60);
-        InstallCrashReporter(first.Path(), "Tarvelo");
-        SetCrashReportLogs(first.File("app.log"), "");
-        InstallCrashReporter(second.Path(), "Another");
-        if (GetCrashDumpBase() != first.File("memory.dmp"))
-            _exit(4);
-        raise(SIGSEGV);
-        _exit(2);
-    });
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* const kFolder = "TARVELO_TEST_INSTALL_FOLDER";
+    std::unique_ptr<ScratchFolder> made;
+    std::string root;
+    if (const char* given = std::getenv(kFolder)) {
+        root = given;
+    } else {
+        made = std::make_unique<ScratchFolder>();
+        root = made->Path();
+        fs::create_directory(root + "first");
+        fs::create_directory(root + "second");
+        made->Write("first/app.log", "the run's log\n");
+        ::setenv(kFolder, root.c_str(), 1);
+    }
+    const std::string first = root + "first/", second = root + "second/";
+    EXPECT_EXIT(
+        {
+            InstallCrashReporter(first, "Tarvelo");
+            SetCrashReportLogs(first + "app.log", "");
+            InstallCrashReporter(second, "Another");
+            if (GetCrashDumpBase() != first + "memory.dmp")
+                _exit(4);
+            raise(SIGSEGV);
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+    ::unsetenv(kFolder);
 
-    ASSERT_TRUE(WIFSIGNALED(end.status)) << end.status << end.output;
-    EXPECT_EQ(WTERMSIG(end.status), SIGSEGV);
-    EXPECT_FALSE(fs::exists(second.File(Archive(0))));
+    EXPECT_FALSE(fs::exists(second + Archive(0)));
     std::string report, log;
-    ASSERT_TRUE(ReadZipEntry(first.File(Archive(0)), "report.txt", &report));
+    ASSERT_TRUE(ReadZipEntry(first + Archive(0), "report.txt", &report));
     EXPECT_NE(report.find("Application: Tarvelo\n"), std::string::npos) << report;
-    ASSERT_TRUE(ReadZipEntry(first.File(Archive(0)), "app.log", &log));
+    ASSERT_TRUE(ReadZipEntry(first + Archive(0), "app.log", &log));
     EXPECT_EQ(log, "the run's log\n");
 }
 
