@@ -10,8 +10,6 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
-#include "hud/CStatusHumanEntity.h"
-#include "hud/panel/CPanelScreen.h"
 #include "hud/COffViewArrow.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CGrassEntity.h"
@@ -24,9 +22,7 @@
 #include "world/CTerrainScreen.h"
 #include "world/CToolsEntity.h"
 #include "world/ClickOrderTable.h"
-#include "world/SCommand.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace OrbinFramework {
