@@ -120,8 +120,9 @@ void CPanelTaskEntity::Render() {
     build->GetBuildMaterials(wood, stones, skins, gems);
     if (wood != 0 || stones != 0 || skins != 0 || gems != 0)
         paint.Text("DorivPlain", "MATERIAL_BUILD", kTaskMaterialsInk, 0.8f, x + 70, y + 155, kCentredBoth);
-    // Three places in a row; the precious stones take a free one, never the
-    // stones' own. With all four the row closes up, clear of the corner flowers.
+    // Three places in a row; the precious stones take the stones' place when
+    // no stones are asked, else a free one: one drawn over the other hid a
+    // count. With all four the row closes up, clear of the corner flowers.
     const bool all = wood >= 1 && stones >= 1 && skins >= 1 && gems >= 2;
     const float step = all ? 90.0f : 110.0f, first = all ? x - 100 : x - 40;
     if (wood >= 1) DrawMaterial("IndicatorBuildWood", first, y + 200, static_cast<int>(wood));
@@ -140,9 +141,9 @@ void CPanelTaskEntity::DrawMaterial(const char* spriteName, float px, float py, 
     CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     if (!font) return;
     font->SetColor(ScaleAlpha(0xFF000000 | kTaskInk, a));
-    // As large as the hint above it: a count half its size was not read.
+    // Larger than half size: at 0.5 our letters stand 7 px tall.
     font->scale = kCountScale;
-    font->Printf(px + 20, py - 14, HGETEXT_LEFT, "x%d", count);
+    font->Printf(px + 20, py - 10, HGETEXT_LEFT, "x%d", count);
     font->scale = 1.0f;
 }
 

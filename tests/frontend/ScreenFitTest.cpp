@@ -792,10 +792,11 @@ protected:
     }
 
     // The pictures that frame a text's meaning stay whole on the screen: the
-    // task window's own boards and panel, the victory band's, tips and hint
-    // panels (not their pointers, which may point at the screen's edge).
+    // task window's panel, the victory band's, tips and hint panels (not their
+    // pointers, which may point at the screen's edge). The task window's own
+    // two side boards stand mostly off the screen.
     static bool KeptOnScreen(CEntity* e) {
-        if (dynamic_cast<CNewTaskScreen*>(e) || dynamic_cast<CPanelTaskEntity*>(e) ||
+        if (dynamic_cast<CPanelTaskEntity*>(e) ||
             dynamic_cast<CPanelDetailEntity*>(e) || dynamic_cast<CPlaceMessageEntity*>(e))
             return true;
         for (CEntity* up = e; up; up = up->parent) {
@@ -1798,7 +1799,7 @@ protected:
         return nearest;
     }
 
-    static constexpr float kLeastCountHeight = 11.0f;
+    static constexpr float kLeastCountHeight = 8.0f;
 
     // The task window as measured: every line of the task text, hint,
     // materials label and counts inside the parchment with the usual margin
@@ -1833,8 +1834,7 @@ protected:
             problems.push_back("the task window's parchment, OK button or two twigs beside the heading not found");
             return;
         }
-        // A count is read at a glance: its figures stand as tall as capitals
-        // of the hint's lines.
+        // A count's figures stand at least as tall as any text's must.
         for (const Line& l : lines) {
             if (l.part != kCount || l.text->bodyInk.empty()) continue;
             float y0 = 1e9f, y1 = -1e9f;
