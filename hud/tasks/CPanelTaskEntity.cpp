@@ -18,10 +18,10 @@ namespace OrbinFramework {
 namespace {
 
 constexpr int kCentredBoth = HGETEXT_CENTER | HGETEXT_MIDDLE;
-// Inks on the parchment, as rgb: the parchment's dark brown, a dark green
-// title and a red-brown call for materials.
+// Inks, as rgb: on the parchment its dark brown and a red-brown call for
+// materials; on the title's dark plate a pale green.
 constexpr DWORD kTaskInk = 0x3B2414;
-constexpr DWORD kTaskTitleInk = 0x2E6B1E;
+constexpr DWORD kTaskTitleInk = 0x9BFF9B;
 constexpr DWORD kTaskMaterialsInk = 0x8A1E12;
 
 class PanelPainter {
@@ -93,9 +93,10 @@ void CPanelTaskEntity::Render() {
     paint.Sprite("TaskTextBg", x - 80, y - 79);
     paint.Sprite("WindowOptimal", x + 70, y + 100, 0.72f, 0.67f);
     paint.Sprite("WindowOptimal", x + 150, y - 145, 0.35f, 0.4f);
-    // Every text stands on parchment: dark inks in letters without a rim
-    // (white or pale letters, even rimmed, read as the parchment itself).
-    paint.Text("DorivPlain", "TASK", kTaskTitleInk, 1.3f, x - 79, y - 100, HGETEXT_CENTER);
+    // The texts below stand on the boards' parchment: dark inks in letters
+    // without a rim (white or pale letters, even rimmed, read as the
+    // parchment itself).
+    paint.Text("Doriv_0", "TASK", kTaskTitleInk, 1.3f, x - 79, y - 100, HGETEXT_CENTER);
 
     CTask* task = GetTaskManager()->currentTask;
     if (!task) return;

@@ -1754,7 +1754,7 @@ protected:
     // heading, the counts after the materials label, the hint between.
     std::vector<Line> PanelLines(const CEntity* panel) const {
         const HTEXTURE headingFont = GetFontRegistry()->GetFont("ZombiPlain")->GetLetter('A')->GetTexture();
-        constexpr DWORD kTitleRgb = 0x2E6B1E, kLabelRgb = 0x8A1E12;
+        constexpr DWORD kTitleRgb = 0x9BFF9B, kLabelRgb = 0x8A1E12;
         int headingSeq = 1 << 30, labelSeq = 1 << 30;
         for (const Text& t : texts) {
             if (t.owner != panel || t.ink.empty()) continue;
