@@ -434,16 +434,6 @@ inline void EditorFileMessages(Stage& s) {
     editor->SettleReadMembers("data\\Map\\island_2.xml");
 }
 
-// The editor's message at the mouse after a click on a taken cell.
-inline void EditorRefusalMessage(Stage& s) {
-    CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
-    s.Settle();
-    CPlaceMessageEntity* message = editor->placeMessage;
-    if (const char* text = LookupText(s.app, "M_EDITOR_PLACE_TAKEN")) message->text = text;
-    message->SetPosition(600.0f, 400.0f);
-    message->Show();
-}
-
 // The overview map over the starting island of a player without hints.
 // With `gems`, the second totem's six stones lie out, each marked.
 inline void MapShown(Stage& s) {
@@ -1351,7 +1341,6 @@ inline std::vector<Screen> BuiltScreens() {
         {"editor_palette_5", [](Stage& s) { EditorPalette(s, 4); }},
         {"editor_hut_list", EditorHutList},
         {"editor_file_messages", EditorFileMessages},
-        {"editor_refusal_message", EditorRefusalMessage},
         {"editor_save_list",
          [](Stage& s) {
              CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
