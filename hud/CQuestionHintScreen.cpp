@@ -1,7 +1,12 @@
 #include "hud/CQuestionHintScreen.h"
 
+#include "framework/entity/DrawSprite.h"
+#include "framework/gui/CBitmapFont.h"
+#include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CGUIEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/CWindowEntity.h"
+#include "framework/gui/LookupText.h"
 
 #include <functional>
 
@@ -30,6 +35,16 @@ CQuestionHintScreen::CQuestionHintScreen(const std::string& entityName, CQuestio
         for (CEntity* child : e->children) release(child);
     };
     release(this);
+    font = GetFontRegistry()->GetFont("Doriv_0");
+}
+
+void CQuestionHintScreen::Render() {
+    const char* text = font ? LookupText(engine, textKey) : nullptr;
+    if (!text) return;
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
+    font->scale = 0.75f;
+    font->RenderWrapped(window->GetAbsoluteX() - 160, window->GetAbsoluteY() - 110, 320, 200, HGETEXT_CENTER, text);
+    font->scale = 1.0f;
 }
 
 }  // namespace OrbinFramework
