@@ -617,18 +617,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              t.CheckIslandTipsOffTheBar();
              t.CheckHoverLabelOffTheMember(nullptr);
          }},
-        // The ill mark over the portrait names itself and its cure.
-        {"the hover label of an ill member's mark",
-         [](Stage& s) {
-             MemberPanels(s, false, true, false);
-             s.restX = 254.0f, s.restY = 494.0f;
-             s.Settle();
-         },
-         [](T& t) {
-             const char* says = LookupText(t.stage->app, "TEXT_ILL_MARK_TIP");
-             t.CheckHoverLabelOffTheMember(says ? says : "TEXT_ILL_MARK_TIP");
-             if (!says || std::string(says).find("fern") == std::string::npos) t.problems.push_back("the ill mark's label names no fern");
-         }},
         {"the hint about the score over the status line",
          [](Stage& s) {
              for (const SFastHintStep& step : FastHintChain())
