@@ -99,7 +99,9 @@ void CStatusHumanEntity::Render() {
     if (!font) return;
     font->SetColor(ScaleAlpha(0x9BFFFFFF, t.alpha));
     font->scale = kTextScale;
-    font->Render(t.x, t.y - 4.0f, HGETEXT_CENTER, GetStatusText().c_str());
+    // Our font's cells hold room above the letters: drawn from y - 4 the
+    // line would fall behind the bar, so its middle stands 4 px above y.
+    font->Render(t.x, TextTop(t.y, font->height * font->scale), HGETEXT_CENTER, GetStatusText().c_str());
     font->scale = 1.0f;
 }
 

@@ -64,7 +64,7 @@ void ResourceBar(cairo_t* cr, const ArtEntry&, double w, double h) {
     // x, y of the number as the bar draws it, and the slot's width.
     const double slots[][3] = {{81, 501, 62},  {81, 528, 62},  {81, 552, 62},  {177, 501, 58}, {177, 528, 58},
                                {177, 552, 58}, {645, 507, 62}, {645, 540, 62}, {742, 507, 58}, {742, 540, 58},
-                               {428, 562, 30}, {530, 562, 66}};
+                               {428, 562, 30}, {530, 562, 52}};
     // "Small" draws its digits from 3 to 15 px below the text's y and, centred
     // on x, about 4 px right of it.
     for (const auto& s : slots) Slot(cr, s[0] + 4, s[1] - kTop + 9, s[2], 18);
