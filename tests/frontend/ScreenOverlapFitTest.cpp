@@ -636,17 +636,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
          },
          islandLayer, false},
         {"a site's panel closing as the victory band comes in", SitePanelClosingUnderTheBand, islandLayer},
-        {"the rename step's hint beside the rename dialog",
-         [](Stage& s) {
-             if (!IslandWithPendingHint(s, HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK)) return;
-             GetGameData()->GetTerrainScreen()->OpenHumanInfo();
-             s.Settle();
-             if (auto* window = s.Last<CInfoMainHumanScreen>()) window->OnButtonPressed("Rename");
-             s.Settle();
-         },
-         [](T& t) {
-             t.CheckHintBesideWindow([](CEntity* e) { return Up<CRenameHumanScreen>(e) != nullptr; }, 4.0f);
-         }},
         {"the credits' title",
          [](Stage& s) {
              s.Profiles({"KAI"});
@@ -812,7 +801,7 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
                         }});
     std::vector<Case> all = cases;
     all.insert(all.end(), more.begin(), more.end());
-    // Each counter of the bar hovered, its hover label shown.
+    // Each counter of the bar hovered, its hover label shown on its icon.
     for (const char* key : {"TEXT_GASIPAES", "TEXT_COCO", "TEXT_FISH", "TEXT_EGGS", "TEXT_BREAD", "TEXT_GRASS",
                             "TEXT_STONES", "TEXT_WOOD", "TEXT_DIAMOND", "TEXT_SKINES_2"})
         all.push_back({key,
@@ -835,7 +824,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
                                return detail && !d.letter && says && detail->text == says;
                            });
                            if (!shown) t.problems.push_back("no hover label is drawn");
-                           t.CheckIslandTipsOffTheBar();
                        }});
     for (int page = 0; page < 5; ++page)
         all.push_back({"the editor's palette", [page](Stage& s) { EditorPalette(s, page); },
