@@ -3,12 +3,9 @@
 #include "framework/entity/DrawSprite.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CFontRegistry.h"
-#include "framework/gui/CGUIEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWindowEntity.h"
 #include "framework/gui/LookupText.h"
-
-#include <functional>
 
 namespace OrbinFramework {
 
@@ -29,12 +26,6 @@ CQuestionHintScreen::CQuestionHintScreen(const std::string& entityName, CQuestio
     Place(yesButton, -90.0f, 75.0f, 1.05f);
     yesButton->SetCaption("HELP");
     Place(noButton, 90.0f, 75.0f, 0.95f);
-    // It takes its answer at once.
-    std::function<void(CEntity*)> release = [&release](CEntity* e) {
-        if (auto* control = dynamic_cast<CGUIEntity*>(e)) control->inputHold = 0.0f;
-        for (CEntity* child : e->children) release(child);
-    };
-    release(this);
     font = GetFontRegistry()->GetFont("Doriv_0");
 }
 

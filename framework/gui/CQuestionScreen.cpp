@@ -20,7 +20,6 @@ CQuestionScreen::CQuestionScreen(const std::string& entityName, CQuestionListene
     windowSprite = MakeDialogPicture(window, 0.55f, 0.63f);
     yesButton = MakeDialogButton(window, this, "YES", 0xFFB0DE18, -90, 85, HGEK_ENTER);
     noButton = MakeDialogButton(window, this, "NO", 0xFFFF7200, 90, 85, HGEK_ESCAPE);
-    HoldEarlyInput(this);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.0f);
     FadeIn();

@@ -42,7 +42,6 @@ CWinMiniGameScreen::CWinMiniGameScreen(const std::string& entityName, CQuestionL
     window = MakeDialogWindow(this);
     windowSprite = MakeDialogPicture(window, 0.5f, 0.6f);
     okButton = MakeDialogButton(window, this, "OK", 0xFFFFE40E, 0, okY, HGEK_ENTER);
-    HoldEarlyInput(this);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.0f);
     FadeIn();

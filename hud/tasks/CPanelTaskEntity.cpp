@@ -18,10 +18,10 @@ namespace OrbinFramework {
 namespace {
 
 constexpr int kCentredBoth = HGETEXT_CENTER | HGETEXT_MIDDLE;
-// Inks on the parchment, as rgb: the parchment's dark brown, a dark green
-// title and a red-brown call for materials.
+// Inks, as rgb: on the parchment its dark brown and a red-brown call for
+// materials; on the title's dark plate a pale green.
 constexpr DWORD kTaskInk = 0x3B2414;
-constexpr DWORD kTaskTitleInk = 0x2E6B1E;
+constexpr DWORD kTaskTitleInk = 0x9BFF9B;
 constexpr DWORD kTaskMaterialsInk = 0x8A1E12;
 
 class PanelPainter {
@@ -93,9 +93,10 @@ void CPanelTaskEntity::Render() {
     paint.Sprite("TaskTextBg", x - 80, y - 79);
     paint.Sprite("WindowOptimal", x + 70, y + 100, 0.72f, 0.67f);
     paint.Sprite("WindowOptimal", x + 150, y - 145, 0.35f, 0.4f);
-    // Every text stands on parchment: dark inks in letters without a rim
-    // (white or pale letters, even rimmed, read as the parchment itself).
-    paint.Text("DorivPlain", "TASK", kTaskTitleInk, 1.3f, x - 79, y - 100, HGETEXT_CENTER);
+    // The texts below stand on the boards' parchment: dark inks in letters
+    // without a rim (white or pale letters, even rimmed, read as the
+    // parchment itself).
+    paint.Text("Doriv_0", "TASK", kTaskTitleInk, 1.3f, x - 79, y - 100, HGETEXT_CENTER);
 
     CTask* task = GetTaskManager()->currentTask;
     if (!task) return;
@@ -120,8 +121,9 @@ void CPanelTaskEntity::Render() {
     build->GetBuildMaterials(wood, stones, skins, gems);
     if (wood != 0 || stones != 0 || skins != 0 || gems != 0)
         paint.Text("DorivPlain", "MATERIAL_BUILD", kTaskMaterialsInk, 0.8f, x + 70, y + 155, kCentredBoth);
-    // Three places in a row; the precious stones take a free one, never the
-    // stones' own. With all four the row closes up, clear of the corner flowers.
+    // Three places in a row; the precious stones take the stones' place when
+    // no stones are asked, else a free one: one drawn over the other hid a
+    // count. With all four the row closes up, clear of the corner flowers.
     const bool all = wood >= 1 && stones >= 1 && skins >= 1 && gems >= 2;
     const float step = all ? 90.0f : 110.0f, first = all ? x - 100 : x - 40;
     if (wood >= 1) DrawMaterial("IndicatorBuildWood", first, y + 200, static_cast<int>(wood));
@@ -140,9 +142,9 @@ void CPanelTaskEntity::DrawMaterial(const char* spriteName, float px, float py, 
     CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
     if (!font) return;
     font->SetColor(ScaleAlpha(0xFF000000 | kTaskInk, a));
-    // As large as the hint above it: a count half its size was not read.
+    // Larger than half size: at 0.5 our letters stand 7 px tall.
     font->scale = kCountScale;
-    font->Printf(px + 20, py - 14, HGETEXT_LEFT, "x%d", count);
+    font->Printf(px + 20, py - 10, HGETEXT_LEFT, "x%d", count);
     font->scale = 1.0f;
 }
 

@@ -17,7 +17,7 @@ class EndingShotsTest : public island_shots::RealWindowTest {
 protected:
     std::string Prefix() const override { return "ending"; }
 
-    // Shown fully, on top, and past its first half second.
+    // Shown fully, on top.
     template <typename T>
     T* WaitShown(const std::string& name = {}) {
         T* shown = nullptr;
@@ -27,8 +27,6 @@ protected:
                 return shown && shown->GetAbsoluteAlpha() >= 1.0f;
             },
             20.0f);
-        // A window takes no click in its first half second.
-        RunUntil([] { return false; }, OrbinFramework::kDialogInputHold + 0.1f);
         return shown;
     }
 };

@@ -193,8 +193,12 @@ void Panel(Frame& f) {
     FillStroke(cr, kWood, 2);
     RoundRect(cr, b, b, f.w - 2 * b, f.h - 2 * b, b);
     cairo_pattern_t* p = cairo_pattern_create_radial(f.w / 2, f.h / 2, 0, f.w / 2, f.h / 2, f.w * 0.6);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.96, 0.86);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.9, 0.8, 0.6);
+    // ground=RRGGBB: a ground of that colour (dark, for light letters)
+    // instead of parchment.
+    const Rgb ground = ColorArg(f.e, "ground", Rgb{1.0, 0.96, 0.86});
+    const Rgb rim = f.e.Arg("ground").empty() ? Rgb{0.9, 0.8, 0.6} : Mix(ground, Rgb{0, 0, 0}, 0.3);
+    cairo_pattern_add_color_stop_rgb(p, 0, ground.r, ground.g, ground.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, rim.r, rim.g, rim.b);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);

@@ -181,7 +181,7 @@ TEST_F(ScreenTest, MessageWindowClosesByEnterOrByItselfAndAnswersOnce) {
 
     // Without a listener it simply closes.
     auto* silent = Add(new CWinMiniGameScreen("Silent", nullptr));
-    Frames(8, 0.1f);  // past its first half second
+    Frames(8, 0.1f);  // faded in
     Key(HGEK_ENTER);
     EXPECT_FALSE(OnStack(silent));
 }
