@@ -39,8 +39,7 @@ void CNewPairHumanScreen::Render() {
     if (!font || !text) return;
     font->SetColor(ScaleAlpha(0xFFFF9BFF, GetAbsoluteAlpha()));
     font->scale = 1.0f;
-    // Narrower than the 390-px picture, so the lines keep off its borders.
-    font->RenderWrapped(window->GetAbsoluteX() - 170, window->GetAbsoluteY() - 75, 340, 340, HGETEXT_CENTER, text);
+    font->RenderWrapped(window->GetAbsoluteX() - 200, window->GetAbsoluteY() - 60, 400, 340, HGETEXT_CENTER, text);
 }
 
 void CNewPairHumanScreen::OnActivate() {

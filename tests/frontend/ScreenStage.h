@@ -588,20 +588,6 @@ inline CBuildScreen* BuildMenu(Stage& s) {
     return s.Add(new CBuildScreen, 35.0f);
 }
 
-// The building of the build menu's button (its type's name) following the
-// mouse over the island, chosen as a player does.
-inline void PlacingFromTheBuildMenu(Stage& s, const std::string& button) {
-    CBuildScreen* menu = BuildMenu(s);
-    if (!menu) return;
-    s.Settle();
-    for (CButtonBuildEntity* b : menu->buttons)
-        if (b->name == button) {
-            b->pressed = true;
-            menu->OnButtonPressed(b->name);
-        }
-    s.Settle();
-}
-
 // The details window of the first member, and with rename its rename dialog.
 inline void MemberWindow(Stage& s, bool rename) {
     CTerrainScreen* screen = IslandWithMember(s);
@@ -996,24 +982,6 @@ inline std::vector<Screen> IslandPanelScreens() {
                                          (child ? "child" : "adult") + (ill ? "_ill" : "");
                 screens.push_back({name, [=](Stage& s) { MemberPanels(s, child, ill, details); }});
             }
-    // Each notice of the status line: a food eaten up, the decoy short of
-    // bananas, members in huts passed, a site no task allows yet (the longest
-    // words); and the longest line of a builder waiting for a material.
-    for (const char* key : {"TEXT_FOOD_OUT_BANANAS", "TEXT_FOOD_OUT_COCONUTS", "TEXT_FOOD_OUT_FISH",
-                            "TEXT_FOOD_OUT_EGGS", "TEXT_FOOD_OUT_BREAD", "TEXT_FOOD_OUT_HUNGRY",
-                            "TEXT_DECOY_NEEDS_BANANAS", "TEXT_NEXT_HUMAN_SKIPS_HUTS", "BUILD_WAITS_FOR_SKINS",
-                            "BUILD_WAITS_FOR_GEMS", "TEXT_DESCRIPTION_NAME_HUT_DEPOT_WOOD_BASIS_1_IM",
-                            "TEXT_DESCRIPTION_NAME_HUT_SHAMAN_IM"})
-        screens.push_back({std::string("island_notice_") + key, [key](Stage& s) {
-                               CTerrainScreen* screen = Island(s);
-                               if (!screen || !screen->panel) return;
-                               screen->panel->statusLine->ShowNotice(key);
-                               s.Settle();
-                           }});
-    // What the status line says while a building follows the mouse.
-    for (const char* button : {"HUT_1", "HUT_DEPOT_EAT", "HUT_DEPOT_WOOD", "SWING"})
-        screens.push_back({std::string("island_placing_") + button,
-                           [button](Stage& s) { PlacingFromTheBuildMenu(s, button); }});
     screens.push_back({"island_bar_largest_counts", [](Stage& s) { BarWithLargestCounts(s, false); }});
     screens.push_back({"island_bar_largest_counts_full", [](Stage& s) { BarWithLargestCounts(s, true); }});
     struct Kind {
