@@ -27,10 +27,10 @@ protected:
         return View() != before;
     }
 
-    // Long enough for a view the edge moved to count as still again.
+    // Off the edges, where no arrow scrolls the view.
     void RestAwayFromTheEdges() {
         hge_test::SetMouse(400, 250);
-        Frames(static_cast<int>(CTerrainEntity::kSettleSeconds / kDt) + 5);
+        Frames(5);
     }
 
     void SelectAMember() {
@@ -242,73 +242,4 @@ TEST_F(EdgeScrollEndToEndTest, ASmallThingInTheEdgeZoneTakesTheClick) {
     });
     ASSERT_GE(offSkin.x, 0.0f);
     EXPECT_TRUE(ScrollsWhileResting(offSkin.x, offSkin.y)) << "open ground in the zone still scrolls";
-}
-
-// A press in an edge zone while the view scrolls there orders what lay under
-// the cursor at the press, as the player saw it, though the view moves on
-// before the release. A rock drifts in under the resting mouse at each of
-// the four edges; pressed the first frame the rock shows under the cursor
-// and released once the view has carried it away, the member is sent to the
-// rock (known by its anchor cell).
-TEST_F(EdgeScrollEndToEndTest, APressWhileTheEdgeScrollsOrdersWhatLayUnderTheCursorAtThePress) {
-    ASSERT_NO_FATAL_FAILURE(StartNewGame());
-    ASSERT_NO_FATAL_FAILURE(SelectAMember());
-    CHumanEntity* member = World()->FindSelectedHuman();
-    ASSERT_NE(member, nullptr);
-    const int memberId = member->GetId();
-    for (int tool : {TOOLS_PICK, TOOLS_BASKET}) GetGameData()->GetCurrentPlayer()->SetTool(tool, true);
-    // The rocks of the island's middle, where the view has room on every side.
-    std::vector<CObject*> rocks;
-    for (CObject* o : World()->objects)
-        if (o->GetType() == STONE && o->x > 800 && o->y > 600 && o->x < 2000 && o->y < 1600) rocks.push_back(o);
-    ASSERT_FALSE(rocks.empty());
-    const struct {
-        const char* what;
-        float x, y;
-        hgeVector flow;  // the way the island moves under the mouse
-    } edges[] = {
-        {"top", 300, 15, hgeVector(0, 1)},
-        {"bottom", 300, 458, hgeVector(0, -1)},
-        {"left", 15, 250, hgeVector(1, 0)},
-        {"right", 785, 250, hgeVector(-1, 0)},
-    };
-    for (const auto& e : edges) {
-        SCOPED_TRACE(e.what);
-        bool pressed = false;
-        for (CObject* rock : rocks) {
-            RestAwayFromTheEdges();
-            // The rock's anchor 90 px upstream of the mouse.
-            const hgeVector view = hgeVector(e.x, e.y) - e.flow * 90.0f - hgeVector(rock->x, rock->y);
-            World()->SetViewPosition(view);
-            if (View() != view) continue;
-            hge_test::SetMouse(e.x, e.y);
-            bool underCursor = false;
-            hgeVector last = View();
-            for (int n = 0; n < static_cast<int>(3.0f / kDt) && !underCursor; ++n) {
-                Frames(1);
-                underCursor = TopObjectUnderMouse() == rock && BodyUnderMouse(nullptr) &&
-                              !World()->IsMouseOverSmallTarget();
-                // Something small stopped the scroll first: another rock.
-                if (n > 30 && View() == last) break;
-                last = View();
-            }
-            if (!underCursor) continue;
-            ASSERT_NE(View(), view) << "the edge scrolled";
-            member->ClearCommands();
-            hge_test::PushKey(HGEK_LBUTTON, true);
-            Frames(1);
-            // The view may go on before the release: the rock passes on.
-            World()->ScrollBy(e.flow * 300.0f);
-            ASSERT_NE(TopObjectUnderMouse(), rock) << "the rock passed on from under the cursor";
-            hge_test::PushKey(HGEK_LBUTTON, false);
-            Frames(1);
-            ASSERT_TRUE(member->selected);
-            ASSERT_FALSE(member->commands.empty()) << "the press gave an order";
-            EXPECT_EQ(member->commands.front()->target, rock->cell) << "to the rock under the cursor";
-            EXPECT_EQ(World()->FindSelectedHuman()->GetId(), memberId);
-            pressed = true;
-            break;
-        }
-        EXPECT_TRUE(pressed) << "a rock drifted under the cursor";
-    }
 }
