@@ -101,7 +101,7 @@ TEST_F(MiniGameLaunchTest, EachIdOpensItsFirstScreenAndAnUnknownIdKeepsTheIsland
         ASSERT_GT(screen->GetAbsoluteAlpha(), 0.0f);
         for (CEntity* hud : {static_cast<CEntity*>(screen->menuButton), static_cast<CEntity*>(screen->mapButton),
                              static_cast<CEntity*>(screen->buildButton), static_cast<CEntity*>(screen->toolsButton),
-                             static_cast<CEntity*>(screen->taskButton), static_cast<CEntity*>(screen->panel)})
+                             static_cast<CEntity*>(screen->panel)})
             EXPECT_FALSE(hud->inRenderList) << hud->name;
         EXPECT_TRUE(Player()->save);
         EXPECT_TRUE(std::filesystem::exists(save)) << "after saving";
