@@ -29,8 +29,6 @@ bool CMouseBuildSwing::CanPlaceAtMouse(hgeVector& cell) {
     return true;
 }
 
-const char* CMouseBuildSwing::RefusalKey() const { return "BUILD_REFUSED_SWING"; }
-
 const char* CMouseBuildSwing::PlacingKey() const { return "BUILD_PLACING_SWING"; }
 
 }  // namespace OrbinFramework

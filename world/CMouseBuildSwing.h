@@ -12,7 +12,6 @@ public:
     // The cell is written only when the swing may stand there.
     bool CanPlaceAtMouse(hgeVector& cell) override;
     // Outside a kindergarten's play yard it has one answer.
-    const char* RefusalKey() const override;
     const char* PlacingKey() const override;
 };
 
