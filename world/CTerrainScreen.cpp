@@ -74,6 +74,21 @@ void SetShown(CEntity* e, bool shown) {
     }
 }
 
+// Where the hover tips' details stand: the
+// next-member tip's lower left corner from its arrow, above the bar left of
+// the status line; the details and find-on-island tips above the bar right
+// of the status line. On the bar they covered its texts.
+constexpr float kNextHumanTipDx = -244.0f;
+constexpr float kNextHumanTipDy = -81.0f;
+constexpr float kMemberTipX = 560.0f;
+constexpr float kMemberTipY = 466.0f;
+// Kept off the screen's edges and the bar's counters: the shared button
+// picture at these places would be cut by the screen's top (Task, Skip
+// tutorial) or cover the score and counters (Destroy).
+constexpr float kTaskX = 50.0f + CTaskButtonEntity::kPlateX, kTaskY = 20.0f + CTaskButtonEntity::kPlateY;
+constexpr float kSkipY = 36.0f;
+constexpr float kDestroyY = 520.0f;
+
 float UnscaledDelta() { return GetEngine() && GetEngine()->hge ? GetEngine()->hge->Timer_GetDelta() : 0.0f; }
 
 }  // namespace
@@ -92,12 +107,12 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     toolsButton =
         MakeButton("Tools", "ButtonWhite", 0xFFBF4899, "TOOLS", 737, 586, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, this);
     infoButton = MakeButton("Info", "ButtonInfo", kWhite, nullptr, 543, 517, 30, 30, 1, 1, 1, 0, 0, this);
-    AddHoverTip(infoButton, 528, 502, 558, 532, "CHARACTER_INFO");
+    AddHoverTip(infoButton, 528, 502, 558, 532, "CHARACTER_INFO", kMemberTipX - 543.0f, kMemberTipY - 517.0f);
     SetShown(infoButton, false);
     // Half size and mirrored both ways: the corner points the other way.
     nextHumanButton =
         MakeButton("NextHuman", "ButtonCorner", kWhite, nullptr, 340, 547, 18, 18, -0.5f, -0.5f, 1, 0, 0, this);
-    AddHoverTip(nextHumanButton, 331, 536, 349, 558, "TEXT_NEXT_HUMAN");
+    AddHoverTip(nextHumanButton, 331, 536, 349, 558, "TEXT_NEXT_HUMAN", kNextHumanTipDx, kNextHumanTipDy);
     SetShown(nextHumanButton, false);
     currentHumanButton = MakeButton("CurrHuman", nullptr, kWhite, nullptr, 284, 547, 54, 70, 1, 1, 1, 0, 0, this);
 
@@ -106,7 +121,7 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     taskButton->SetSprite("ButtonWhite");
     taskButton->colour = 0xFF46A1D0;
     taskButton->SetCaption("TASK");
-    taskButton->SetPosition(50, 20);
+    taskButton->SetPosition(kTaskX, kTaskY);
     taskButton->OnPositionChanged();
     taskButton->SetOrder(1.0f);
     taskButton->SetHitSize(90, 30);
@@ -120,12 +135,12 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     AddToManager(taskButton);
 
     CEntity* root = GetGameData()->playScreen;
-    skipButton = MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, 30, 130, 60, 1, 1, 0.6f,
+    skipButton = MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, kSkipY, 130, 60, 1, 1, 0.6f,
                             0, 0, root);
     skipButton->SetLayer(47.0f);
     SetShown(skipButton, false);
     locateButton = MakeButton("Locate", "ButtonLocate", kWhite, nullptr, 543, 547, 30, 30, 1, 1, 1, 0, 0, this);
-    AddHoverTip(locateButton, 528, 532, 558, 562, "LOCATE");
+    AddHoverTip(locateButton, 528, 532, 558, 562, "LOCATE", kMemberTipX - 543.0f, kMemberTipY - 547.0f);
     SetShown(locateButton, false);
 
     panel = new CPanelScreen(world);
@@ -200,9 +215,11 @@ CMyButtonEntity* CTerrainScreen::MakeButton(const std::string& name, const char*
 }
 
 void CTerrainScreen::AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom,
-                                 const char* key) {
+                                 const char* key, float tipDx, float tipDy) {
     auto* tip = new CPanelSmileEntity(hgeRect(left, top, right, bottom));
     tip->AttachTo(button);
+    // The button's scale (a mirrored arrow) would scale and turn the offset.
+    tip->SetPosition(tipDx / button->hscale, tipDy / button->vscale);
     tip->SetLayer(32.1f);
     const char* text = LookupText(engine, key);
     tip->ShowDetail(text ? text : "");
@@ -314,7 +331,7 @@ void CTerrainScreen::OpenObjectPanel(CObject* object) {
     }
     if (!object->CanBeDestroyed()) return;
     destroyButton =
-        MakeButton("DestroyObject", "ButtonWhite", 0xFFFF0000, "DESTROY", 524, 554, 70, 26, 0.55f, 0.47f, 0.47f, 0, 11,
+        MakeButton("DestroyObject", "ButtonWhite", 0xFFFF0000, "DESTROY", 524, kDestroyY, 70, 26, 0.55f, 0.47f, 0.47f, 0, 11,
                    this);
 }
 

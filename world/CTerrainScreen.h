@@ -118,7 +118,10 @@ private:
                                 float captionDx, float captionDy, CEntity* parent);
     void AddToManager(CEntity* e);
     // A hover tip over a HUD button, its child: it hides and pauses with it.
-    void AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom, const char* key);
+    // Its detail's lower left corner stands at the button's place moved by
+    // (tipDx, tipDy) screen pixels.
+    void AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom, const char* key,
+                     float tipDx, float tipDy);
     void ScrollToHuman(CHumanEntity* human);
     CHumanEntity* PanelHuman() const;
 };

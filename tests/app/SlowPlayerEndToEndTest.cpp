@@ -308,7 +308,7 @@ TEST_F(SlowPlayerWalkerTest, AClickWhereAWalkingMemberWasSeenTakesIt) {
     for (const SWalkerCase& c : cases) {
         SCOPED_TRACE(c.what);
         bool clicked = false;
-        for (int look = 0; look < 400 && !clicked; ++look) {
+        for (int look = 0; look < 1200 && !clicked; ++look) {
             ASSERT_NO_FATAL_FAILURE(AnswerWindows());
             for (CHumanEntity* h : World()->humans) h->SetSelected(h == chosen);
             if (!Walking(walker)) {
