@@ -70,10 +70,6 @@ const FontEntry Fonts[] = {
 
 const char* const SoundFolder = "data\\Music\\Sound\\";
 
-// Seconds between looks at the window mode in the settings file: each look
-// is a file stat, and the mode changes seldom.
-const float kWindowModeCheckInterval = 0.25f;
-
 const SoundEntry CommonSounds[] = {
     {"ClickInWater", "click_in_water"}, {"Chop_1", "chop_1"}, {"Chop_2", "chop_2"},
     {"TakeWithGround", "take_with_ground"}, {"QuarryStone_1", "quarry_stone_1"},
@@ -179,8 +175,10 @@ CGameApp::CGameApp()
     timeScale = 1.55f;
 
     // A copy refused the folder leaves the crash reports there alone too.
-    if (storageLock.LastResult() != FolderLock::HeldElsewhere)
-        InstallCrashReporter(storageFolder, title, storageFolder + logFile, storageFolder + htmlLogFile);
+    if (storageLock.LastResult() != FolderLock::HeldElsewhere) {
+        InstallCrashReporter(storageFolder, title);
+        SetCrashReportLogs(storageFolder + logFile, storageFolder + htmlLogFile);
+    }
     // Failures of an earlier application object are not this one's to tell.
     GetSaveFailureNotice()->Clear();
 }
@@ -298,12 +296,6 @@ bool CGameApp::OnFrame(float dt)
     // A window opened while quitting would never be seen; Quit tells instead.
     if (!quit)
         GetSaveFailureNotice()->ShowWhenSettled(this);
-    const float now = hge->Timer_GetTime();
-    // The clock restarts with the window, hence the second test.
-    if (windowModeChecked && now >= lastWindowModeCheck && now - lastWindowModeCheck < kWindowModeCheckInterval)
-        return false;
-    windowModeChecked = true;
-    lastWindowModeCheck = now;
     const int windowed = ReadSettingInt(hge, "SYSTEM", "Windowed");
     const bool real = hge->System_GetState(HGE_WINDOWED);
     if (real != (windowed != 0)) {

@@ -67,9 +67,6 @@ private:
     FolderLock storageLock;
     // This start read the profile store; only then may shutdown write it.
     bool profileStoreRead = false;
-    // Engine time of the last look at the window mode in the settings.
-    bool windowModeChecked = false;
-    float lastWindowModeCheck = 0.0f;
 };
 
 }  // namespace OrbinFramework

@@ -110,15 +110,12 @@ const std::string& GetCrashDumpBase()
     return s_crashDumpBase;
 }
 
-void InstallCrashReporter(const std::string& folder, const std::string& appName, const std::string& appLog,
-                          const std::string& htmlLog)
+void InstallCrashReporter(const std::string& folder, const std::string& appName)
 {
-    SetCrashArchiveFolder(folder);
-    // A report copies the end of each log, so it shows what led to the crash.
-    BT_SetLogFiles(appLog.c_str(), htmlLog.c_str());
     if (s_crashReporterInstalled)
         return;
     s_crashReporterInstalled = true;
+    SetCrashArchiveFolder(folder);
 
     BT_SetAppName(appName.c_str());
     BT_SetPreErrHandler(&RotateCrashArchives, 0);
@@ -126,6 +123,11 @@ void InstallCrashReporter(const std::string& folder, const std::string& appName,
     BT_SetFlags(0x21);
     BT_InstallSehFilter();
     std::set_terminate(&BT_CallCppFilter);
+}
+
+void SetCrashReportLogs(const std::string& appLog, const std::string& htmlLog)
+{
+    BT_SetLogFiles(appLog.c_str(), htmlLog.c_str());
 }
 
 bool RotateCrashArchives(intptr_t)

@@ -24,10 +24,12 @@ void TopLevelExceptionFilter(int signal, siginfo_t* info, void* ucontext);
 int WriteCrashDump(int signal, const siginfo_t* info, const void* ucontext);
 bool WriteMiniDump(int signal, const siginfo_t* info, const void* ucontext, DumpLock* lock);
 
-// Points the reports at the folder and the two logs they copy (at most the
-// last 16 MiB of each); the handlers are installed by the first call only.
-void InstallCrashReporter(const std::string& folder, const std::string& appName, const std::string& appLog,
-                          const std::string& htmlLog);
+// Points the reports at the folder and installs the handlers, once per
+// process: a later call changes nothing, so the archives never move.
+void InstallCrashReporter(const std::string& folder, const std::string& appName);
+// The two logs every report copies (at most the last 16 MiB of each), so a
+// report shows what led to the crash.
+void SetCrashReportLogs(const std::string& appLog, const std::string& htmlLog);
 // The archive names for a crash folder; part of InstallCrashReporter, kept
 // apart so the rotation can be exercised without arming the reporter.
 void SetCrashArchiveFolder(const std::string& folder);

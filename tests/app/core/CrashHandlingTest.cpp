@@ -2,14 +2,17 @@
 #include "app/PathNames.h"
 
 #include "platform/crash/DumpLock.h"
+#include "platform/services/ZipReader.h"
 #include "support/ChildOutput.h"
 #include "support/HostileFiles.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -206,6 +209,49 @@ TEST(CrashHandling, FirstHandlersDumpTakesEveryOddThingAtItsName)
             EXPECT_EQ(aside.st_mode & S_IFMT, c.aside);
         }
     }
+}
+
+// The reporter is set up once per process: a second install, with another
+// folder and name, changes nothing, so the next crash is still archived in
+// the first folder under the first name, with the logs named after the
+// install. The crash runs in a fresh run of this program (earlier tests here
+// may have installed the reporter already), which finds the folders made by
+// the run that started it through the environment.
+TEST(CrashHandlingDeathTest, ASecondInstallChangesNothing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* const kFolder = "TARVELO_TEST_INSTALL_FOLDER";
+    std::unique_ptr<ScratchFolder> made;
+    std::string root;
+    if (const char* given = std::getenv(kFolder)) {
+        root = given;
+    } else {
+        made = std::make_unique<ScratchFolder>();
+        root = made->Path();
+        fs::create_directory(root + "first");
+        fs::create_directory(root + "second");
+        made->Write("first/app.log", "the run's log\n");
+        ::setenv(kFolder, root.c_str(), 1);
+    }
+    const std::string first = root + "first/", second = root + "second/";
+    EXPECT_EXIT(
+        {
+            InstallCrashReporter(first, "Tarvelo");
+            SetCrashReportLogs(first + "app.log", "");
+            InstallCrashReporter(second, "Another");
+            if (GetCrashDumpBase() != first + "memory.dmp")
+                _exit(4);
+            raise(SIGSEGV);
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+    ::unsetenv(kFolder);
+
+    EXPECT_FALSE(fs::exists(second + Archive(0)));
+    std::string report, log;
+    ASSERT_TRUE(ReadZipEntry(first + Archive(0), "report.txt", &report));
+    EXPECT_NE(report.find("Application: Tarvelo\n"), std::string::npos) << report;
+    ASSERT_TRUE(ReadZipEntry(first + Archive(0), "app.log", &log));
+    EXPECT_EQ(log, "the run's log\n");
 }
 
 // A dump lock already held by this thread (a crash inside the writer) makes

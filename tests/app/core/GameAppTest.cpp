@@ -671,23 +671,19 @@ TEST_F(GameAppTest, SettingsCopyGetsTheShippedKeysItLacks)
     }
 }
 
-// The window-mode check reads the settings file (a file stat each time): at
-// a few looks a second, not at every frame.
-TEST_F(GameAppTest, WindowModeIsCheckedAFewTimesASecond)
+// Every frame looks at the window mode: a settings file out of step is
+// put right by the next frame, however short the frames.
+TEST_F(GameAppTest, EveryFrameLooksAtTheWindowMode)
 {
     CGameApp* app = Start();
     hge_test::SetFrameDelta(1.0f / 300.0f);
     const int real = app->hge->System_GetState(HGE_WINDOWED) ? 1 : 0;
-    // Each look that finds the file out of step puts the real mode back.
-    int looks = 0;
-    for (int frame = 0; frame < 600; ++frame) {
+    for (int frame = 0; frame < 10; ++frame) {
+        SCOPED_TRACE(frame);
         app->hge->Ini_SetInt("SYSTEM", "Windowed", 1 - real);
         hge_test::StepFrame();
-        if (app->hge->Ini_GetInt("SYSTEM", "Windowed", -1) == real)
-            ++looks;
+        EXPECT_EQ(app->hge->Ini_GetInt("SYSTEM", "Windowed", -1), real);
     }
-    EXPECT_GE(looks, 4) << "over two seconds";
-    EXPECT_LE(looks, 12);
 }
 
 TEST_F(GameAppTest, SmallDesktopWarnsAboutWindowedMode)
@@ -853,6 +849,10 @@ TEST_F(GameAppTest, ACrashReportHoldsBothLogsOfTheRun)
     WriteStore("Ann");
     const int status = apptest::RunInChild([this] {
         CGameApp* app = Start();
+        // The reporter is installed once per process, and an earlier test's
+        // game installed it in its own folder: this one's stands in for the
+        // game's only folder.
+        SetCrashArchiveFolder(Store());
         for (int frame = 0; frame < 20; ++frame)
             hge_test::StepFrame();
         app->hge->System_Log("the last line before the crash");
