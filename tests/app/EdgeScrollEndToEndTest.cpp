@@ -63,6 +63,8 @@ protected:
     }
 };
 
+}  // namespace
+
 // A press in an edge zone while the view scrolls there orders what lay under
 // the cursor at the press, as the player saw it, though the view moves on
 // before the release. A rock drifts in under the resting mouse at each of
