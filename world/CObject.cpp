@@ -101,7 +101,7 @@ void CObject::RenderSprite() {
 }
 
 void CObject::RenderHighlight(hgeSprite* s) {
-    if (IsPaused() || !HitTestSprite(s)) return;
+    if (IsPaused() || !IsHovered() || !HitTestSprite(s)) return;
     const DWORD colour = Argb(static_cast<int>(GetAbsoluteAlpha() * 155.0f), 255, 255, 255);
     GetGameData()->DrawSpriteOutline(s, GetAbsoluteX(), GetAbsoluteY(), hscale, colour);
 }
@@ -160,8 +160,8 @@ bool CObject::HitTestPartAt(hgeSprite* s, float anchorX, float anchorY, float x,
     const HTEXTURE tex = s->GetTexture();
     TextureAlphaReader alpha;
     alpha.bits = hge->Texture_LockAlpha(tex, &alpha.pitch, &alpha.width, &alpha.height);
-    // A texel outside the texture reads 0: a miss.
-    const bool hit = alpha.At(float(column), float(row)) > 0;
+    const bool hit = shape.Contains(alpha, tex, int(tx), int(ty), int(width), int(height), column, row);
+    hitOnClearPart = hit && alpha.bits && alpha.At(float(column), float(row)) == 0;
     if (alpha.bits) hge->Texture_UnlockAlpha(tex);
     hge->Release();
     return hit;

@@ -90,15 +90,17 @@ public:
     void DeleteSprite();
     // The description's contents, or null.
     SCargo* GetResources() const;
-    // The mouse over a texel of the drawn picture with alpha above 0.
+    // The mouse within the picture's visible shape: over a texel with alpha
+    // above 0 or a transparent one that such texels enclose.
     bool HitTestSprite(hgeSprite* s);
     // The same for a screen point.
     bool HitTestSpriteAt(hgeSprite* s, float x, float y);
     // The same for a picture drawn with the object at another anchor (a
     // palm's fruit or crown), at the object's angle and scale.
     bool HitTestPartAt(hgeSprite* s, float anchorX, float anchorY, float x, float y);
-    // Pictures are hit only on their ink: a hit test never finds a clear
-    // texel. Read by the island's click handling.
+    // Set by each hit test: it found the point on a clear texel that the
+    // picture's ink encloses, not on ink, so an object behind whose ink lies
+    // there is what the player sees.
     bool hitOnClearPart = false;
     // The screen rectangle its picture's texels with alpha take (a stage's
     // picture keeps clear room above for what is built on it), with the

@@ -87,6 +87,9 @@ constexpr float kMemberTipY = 466.0f;
 // tutorial) or cover the score and counters (Destroy).
 constexpr float kTaskX = 50.0f + CTaskButtonEntity::kPlateX, kTaskY = 20.0f + CTaskButtonEntity::kPlateY;
 constexpr float kSkipY = 36.0f;
+// Captions are drawn from the top of their letters: at 0.6 this puts Skip
+// tutorial's in the middle of its plate.
+constexpr float kSkipCaptionDy = 8.0f;
 constexpr float kDestroyY = 520.0f;
 
 float UnscaledDelta() { return GetEngine() && GetEngine()->hge ? GetEngine()->hge->Timer_GetDelta() : 0.0f; }
@@ -136,7 +139,7 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
 
     CEntity* root = GetGameData()->playScreen;
     skipButton = MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, kSkipY, 130, 60, 1, 1, 0.6f,
-                            0, 0, root);
+                            0, kSkipCaptionDy, root);
     skipButton->SetLayer(47.0f);
     SetShown(skipButton, false);
     locateButton = MakeButton("Locate", "ButtonLocate", kWhite, nullptr, 543, 547, 30, 30, 1, 1, 1, 0, 0, this);

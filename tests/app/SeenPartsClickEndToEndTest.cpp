@@ -163,8 +163,9 @@ TEST_F(SeenPartsClickEndToEndTest, EveryPalmIsOutlinedAndTakesTheOrderWhereverAP
     }
 }
 
-// The framed site takes a click on its frame's ink.
-TEST_F(SeenPartsClickEndToEndTest, TheShamanHutSiteTakesTheClickOnItsFrame) {
+// The framed site's triangle between the A-frame's poles and above its
+// beam is clear texels that the frame's ink encloses.
+TEST_F(SeenPartsClickEndToEndTest, TheShamanHutSiteTakesTheClickOnItsFrameAndWithinItsTriangle) {
     ASSERT_NO_FATAL_FAILURE(StartNewGame());
     CTerrainEntity* world = World();
     for (int tool = 0; tool <= 6; ++tool) world->player->SetTool(tool, true);
@@ -187,27 +188,38 @@ TEST_F(SeenPartsClickEndToEndTest, TheShamanHutSiteTakesTheClickOnItsFrame) {
     }, 60.0f);
     world->SetViewPosition(hgeVector(400.0f - site->cell.x * 20.0f, 330.0f - site->cell.y * 20.0f));
     Frames(2);
-    std::vector<hgeVector> ink;
+    std::vector<hgeVector> ink, clear;
     for (float dy = 40; dy >= -220; dy -= 4)
         for (float dx = -110; dx <= 110; dx += 4) {
             const float x = site->GetAbsoluteX() + dx, y = site->GetAbsoluteY() + dy;
             if (x < 30 || x >= 770 || y < 30 || y >= 420) continue;
             if (!site->HitTestSpriteAt(site->sprite, x, y)) continue;
+            const bool onClear = site->hitOnClearPart;
             if (!ShowsOnTop(site, x, y)) continue;
-            ink.push_back(hgeVector(x, y));
+            (onClear ? clear : ink).push_back(hgeVector(x, y));
         }
     ASSERT_FALSE(ink.empty());
+    ASSERT_FALSE(clear.empty()) << "the frame encloses clear texels";
     int misses = 0;
-    for (const hgeVector& p : ink) {
-        MouseAt(p.x, p.y);
-        const SClickTarget click = world->FindClickTarget();
-        if (click.target == site && world->FindHoverTarget() == site) continue;
-        if (++misses <= 3) ADD_FAILURE() << "the site at " << p.x << ", " << p.y << " is not taken";
-    }
+    for (const std::vector<hgeVector>* points : {&ink, &clear})
+        for (const hgeVector& p : *points) {
+            MouseAt(p.x, p.y);
+            const SClickTarget click = world->FindClickTarget();
+            if (click.target == site && world->FindHoverTarget() == site) continue;
+            if (++misses <= 3) ADD_FAILURE() << "the site at " << p.x << ", " << p.y << " is not taken";
+        }
     EXPECT_EQ(misses, 0);
-    bool clicked = false;
-    ClickFirstFreePoint(ink, shaman, BUILD_STATE, site->cell, clicked);
-    EXPECT_TRUE(clicked);
+
+    const struct {
+        const char* what;
+        const std::vector<hgeVector>& points;
+    } cases[] = {{"on the frame", ink}, {"within the triangle", clear}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool clicked = false;
+        ClickFirstFreePoint(c.points, shaman, BUILD_STATE, site->cell, clicked);
+        EXPECT_TRUE(clicked);
+    }
 }
 
 // A field's site cut by an edge of the view (the bar's top is the bottom

@@ -1,6 +1,7 @@
 // Small, thin and crowded targets on the shipped island, clicked as a player
 // clicks them: the lasso lying on the ground, the stable's decoy, a skin and
-// a totem's scaffold take a click on their ink; the members working in front of
+// a totem's scaffold take a click anywhere within their visible shape, also
+// on a clear texel their outline encloses; the members working in front of
 // the scaffold do not hide it from a selected member, and a click on them
 // still selects them while nobody is selected. Each time the world outlines
 // what the click then takes.
@@ -100,7 +101,7 @@ protected:
     }
 };
 
-TEST_F(SmallTargetsEndToEndTest, EachSmallTargetTakesAClickOnItsInk) {
+TEST_F(SmallTargetsEndToEndTest, EachSmallTargetTakesAClickWithinItsOutlineAndIsOutlinedFirst) {
     ASSERT_NO_FATAL_FAILURE(ContinueAt(chain_storage::ChainPoint::Eggs, [](SPlayerProfile& p) {
         p.SetTask(static_cast<int>(GetTaskManager()->taskPaths.size()));
         p.SetTool(TOOLS_MOLOT, true);
@@ -132,9 +133,9 @@ TEST_F(SmallTargetsEndToEndTest, EachSmallTargetTakesAClickOnItsInk) {
         bool lay;
     };
     const Case cases[] = {
-        {"on the lasso's loop", lasso, lasso, false, CURTSEY_TOOLS, true, true},
-        {"on the decoy's ring", decoy, world->stable, false, GATHER_BANAN_FOR_DECOY, false, false},
-        {"on the scaffold's beams", scaffold, scaffold, false, BUILD_STATE, true, false},
+        {"inside the lasso's loop", lasso, lasso, true, CURTSEY_TOOLS, true, true},
+        {"inside the decoy's ring", decoy, world->stable, true, GATHER_BANAN_FOR_DECOY, false, false},
+        {"between the scaffold's beams", scaffold, scaffold, true, BUILD_STATE, true, false},
         {"on a skin", skin, skin, false, CURTSEY_SKINS, true, true},
     };
     for (const Case& c : cases) {
@@ -160,7 +161,7 @@ TEST_F(SmallTargetsEndToEndTest, EachSmallTargetTakesAClickOnItsInk) {
         Frames(2);
         SPoint p{};
         ASSERT_TRUE(FreePoint(PointsWithin(c.target, c.target->sprite, c.clearTexel), c.target, p))
-            << "a point on the ink, free of members and pictures in front";
+            << "a point within the outline, free of members and pictures in front";
         hge_test::SetMouse(p.x, p.y);
         Frames(1);
         EXPECT_EQ(world->hoverTarget, c.target) << "outlined at " << p.x << ", " << p.y;
@@ -277,6 +278,31 @@ TEST_F(SmallTargetsEndToEndTest, AWorkersBodyTakesTheClickAndTheScaffoldBesideAn
     if (!fourth->commands.empty()) {
         EXPECT_EQ(fourth->commands.front()->target, scaffold->cell);
     }
+
+    // A skin lying behind the scaffold, seen between its beams: the
+    // scaffold keeps the click there.
+    ASSERT_FALSE(world->skins.empty());
+    CSkinesEntity* skin = world->skins.front();
+    SPoint gap{};
+    found = false;
+    for (const SPoint& q : PointsWithin(scaffold, scaffold->sprite, true)) {
+        if (OnAnyBody(q.x, q.y)) continue;
+        gap = q;
+        found = true;
+        break;
+    }
+    ASSERT_TRUE(found);
+    hge_test::SetMouse(gap.x, gap.y);
+    Frames(1);
+    const hgeVector gapCell = world->GetMouseCell();
+    skin->SetCell(gapCell);
+    fourth->ClearCommands();
+    hge_test::SetMouse(gap.x, gap.y);
+    Frames(1);
+    ASSERT_TRUE(skin->IsMouseOver()) << "the skin lies under the mouse";
+    EXPECT_EQ(world->hoverTarget, scaffold);
+    ClickAt(gap.x, gap.y);
+    EXPECT_EQ(FrontState(fourth), BUILD_STATE);
 }
 
 // Skins and precious stones lie behind every building: one whose middle a
@@ -299,3 +325,51 @@ TEST_F(SmallTargetsEndToEndTest, NoSkinOrPreciousStoneOfTheStartingIslandLiesUnd
 }
 
 }  // namespace
+
+// A member selected, the mouse resting on the stable's decoy, a part with
+// its own clicks, in the edge zone above the bar: the view stays there
+// however long the player looks, and the click then acts on the part.
+TEST_F(SmallTargetsEndToEndTest, TheViewStaysUnderAStablePartInTheEdgeZoneAboveTheBar) {
+    ASSERT_NO_FATAL_FAILURE(ContinueAt(chain_storage::ChainPoint::Eggs, [](SPlayerProfile& p) {
+        p.SetTask(static_cast<int>(GetTaskManager()->taskPaths.size()));
+    }));
+    CTerrainEntity* world = World();
+    ASSERT_NE(world->stable, nullptr);
+    CLassoEntity* decoy = world->stable->GetLasso();
+    ASSERT_TRUE(decoy->IsShown()) << "the lasso is owned";
+    CHumanEntity* member = nullptr;
+    for (CHumanEntity* h : GrownMembersNearest(world->stable->GetCell()))
+        if (TryClickOnBody(h)) {
+            member = h;
+            break;
+        }
+    ASSERT_NE(member, nullptr);
+    const struct {
+        const char* what;
+        CObject* part;
+    } cases[] = {
+        {"the decoy", decoy},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The part's foot at the zone's left end, as the pen's gate stood.
+        world->SetViewPosition(hgeVector(272.0f - (c.part->GetAbsoluteX() - world->GetAbsoluteX()),
+                                         440.0f - (c.part->GetAbsoluteY() - world->GetAbsoluteY())));
+        Frames(2);
+        ASSERT_TRUE(member->selected);
+        const SPointerRect aboveBar{230, 420, 340, 26};
+        hgeVector on(-1, -1);
+        for (float y = aboveBar.y + 2; y < aboveBar.y + aboveBar.height && on.x < 0; y += 3)
+            for (float x = aboveBar.x + 2; x < aboveBar.x + aboveBar.width && on.x < 0; x += 3)
+                if (!OnAnyBody(x, y) && world->FindHoverTarget() == c.part) on = hgeVector(x, y);
+        ASSERT_GE(on.x, 0.0f) << "the part reaches into the zone";
+        const hgeVector view(world->x, world->y);
+        hge_test::SetMouse(on.x, on.y);
+        Frames(static_cast<int>(3.0f / kDt));
+        EXPECT_EQ(hgeVector(world->x, world->y), view) << "the view stays under the part";
+        if (c.part != decoy) continue;
+        member->ClearCommands();
+        Press(HGEK_LBUTTON);
+        EXPECT_EQ(FrontState(member), GATHER_BANAN_FOR_DECOY) << "the click acts on the decoy";
+    }
+}

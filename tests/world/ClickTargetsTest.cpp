@@ -1,5 +1,6 @@
-// What a left click takes: a picture only on its ink, a member before the
-// building site it stands in front of.
+// What a left click takes and what the world outlines under the mouse: a
+// thin picture within its whole outline, a member before the building site
+// it stands in front of, and the outline always on the thing the click takes.
 #include "ClickTestSupport.h"
 
 #include "app/HumanState.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         folder.Write("ring.tga", RingTga(20, 4, false));
         folder.Write("open_ring.tga", RingTga(20, 4, true));
+        folder.Write("big_ring.tga", RingTga(80, 6, false));
         ClickTest::SetUp();
         world->SetSize(40 * 20, 30 * 20);
         for (int tool = 0; tool <= 6; ++tool) world->player->SetTool(tool, true);
@@ -40,7 +42,9 @@ protected:
         return ClickTest::ResourceScript() + "Texture \"ring\" { filename = \"" + folder.File("ring.tga") +
                "\" }\nTexture \"open_ring\" { filename = \"" + folder.File("open_ring.tga") +
                "\" }\nSprite \"ToolsLassoMini\" { texture = \"ring\" rect = 0, 0, 20, 20 hotspot = 10, 10 }\n"
-               "Sprite \"ToolsBasketMini\" { texture = \"open_ring\" rect = 0, 0, 20, 20 hotspot = 10, 10 }\n";
+               "Sprite \"ToolsBasketMini\" { texture = \"open_ring\" rect = 0, 0, 20, 20 hotspot = 10, 10 }\n"
+               "Texture \"big_ring\" { filename = \"" + folder.File("big_ring.tga") +
+               "\" }\nSprite \"BigRing\" { texture = \"big_ring\" rect = 0, 0, 80, 80 hotspot = 30, 50 }\n";
     }
 
     void Step(float x, float y, std::initializer_list<std::pair<int, bool>> keys = {}) {
@@ -67,12 +71,24 @@ protected:
     static hgeVector FrontTarget(const CHumanEntity* h) {
         return h->commands.empty() ? hgeVector(-1, -1) : h->commands.front()->target;
     }
+
+    // The outlined object is the world's hover target; it draws its outline
+    // and no other object does.
+    int OutlinedObjects() {
+        int n = 0;
+        for (CObject* o : world->objects) {
+            hge_test::ClearDraws();
+            o->Render();
+            for (const auto& d : hge_test::Draws()) n += d.kind == hge_test::DrawRecord::Line ? 1 : 0;
+        }
+        return n;
+    }
 };
 
 // A member at cell (i, j) stands at (20 i + 10, 20 (j - 2)); its body's
 // rectangle reaches 10 px left and right, 30 px up and 10 px down.
 
-TEST_F(ClickTargetsTest, APictureTakesAClickOnlyOnItsInk) {
+TEST_F(ClickTargetsTest, AThinPictureTakesAClickAnywhereWithinItsOutline) {
     CHumanEntity* taker = Still(Human(30, 25));
     CToolsEntity* lasso = world->FindOrAddTool(TOOLS_LASSO);
     CToolsEntity* basket = world->FindOrAddTool(TOOLS_BASKET);
@@ -85,7 +101,7 @@ TEST_F(ClickTargetsTest, APictureTakesAClickOnlyOnItsInk) {
         const CObject* taken;
     };
     const Case cases[] = {
-        {"the clear middle of a closed ring", 210, 210, nullptr},
+        {"the clear middle of a closed ring", 210, 210, lasso},
         {"the closed ring's rim", 201, 210, lasso},
         {"the clear middle of a ring open to its edge", 290, 210, nullptr},
         {"the open ring's rim", 281, 210, basket},
@@ -96,6 +112,7 @@ TEST_F(ClickTargetsTest, APictureTakesAClickOnlyOnItsInk) {
         taker->ClearCommands();
         taker->SetSelected(true);
         Step(c.x, c.y);
+        EXPECT_EQ(world->hoverTarget, c.taken) << "the outline shows what the click takes";
         LeftClick(c.x, c.y);
         if (c.taken) {
             EXPECT_EQ(FrontState(taker), CURTSEY_TOOLS);
@@ -142,6 +159,7 @@ TEST_F(ClickTargetsTest, AClickOnAMemberInFrontOfABuildingSiteSelectsIt) {
         }
         Step(c.x, c.y);
         EXPECT_EQ(world->hoverTarget, c.outlined);
+        EXPECT_EQ(OutlinedObjects() > 0, c.outlined != nullptr) << "only the hover target is outlined";
         LeftClick(c.x, c.y);
         CHumanEntity* sent = c.selected;
         if (c.picked) {
@@ -165,3 +183,36 @@ TEST_F(ClickTargetsTest, AClickOnAMemberInFrontOfABuildingSiteSelectsIt) {
 }
 
 }  // namespace
+
+// A palm in front whose clear middle, enclosed by its ink, lies over a rock:
+// there the player sees the rock, and the click and the outline take it; the
+// palm's own ink still takes the palm.
+TEST_F(ClickTargetsTest, AnObjectSeenThroughTheClearPartOfOneInFrontTakesTheClick) {
+    CHumanEntity* worker = Still(Human(30, 25));
+    // The rock's block (200..239, 200..239); the palm's ring (150..229, 190..269) stands in front.
+    CObject* rock = Object(STONE, 10, 10);
+    CObject* palm = Object(PALM_1_EMPTY, 9, 12, "BigRing");
+    ASSERT_GT(palm->order, rock->order);
+    struct Case {
+        const char* what;
+        float x, y;
+        const CObject* taken;
+        int state;
+    };
+    const Case cases[] = {
+        {"the rock within the palm's clear middle", 215, 220, rock, QUARRY_STONE},
+        {"the palm's ink over the rock", 226, 220, palm, CHOP_STATE},
+        {"the palm's ink beside the rock", 152, 220, palm, CHOP_STATE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        worker->ClearCommands();
+        worker->SetSelected(true);
+        Step(c.x, c.y);
+        ASSERT_TRUE(palm->IsMouseOver()) << "the palm's outline holds the point";
+        EXPECT_EQ(world->hoverTarget, c.taken) << "the outline shows what the click takes";
+        LeftClick(c.x, c.y);
+        EXPECT_EQ(FrontState(worker), c.state);
+        EXPECT_EQ(FrontTarget(worker), c.taken->GetCell());
+    }
+}

@@ -142,7 +142,7 @@ TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
         {"Task, kept off the screen's corner", screen->taskButton, 0xFF46A1D0, "TASK", 54, 24, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, {}, false, screen},
         {"SkipTutorial on the play root, its frame below the screen's top", screen->skipButton, 0xFFF9DF00,
          "SKIP_TUTORIAL", 730, 36, 130, 60, 1, 1,
-         0.6f, 0, 0, {}, false, root},
+         0.6f, 0, 8, {}, false, root},
         {"Locate", screen->locateButton, 0xFFFFFFFF, "", 543, 547, 30, 30, 1, 1, 1, 0, 0, {}, false, screen},
     };
     for (const auto& c : cases) {
