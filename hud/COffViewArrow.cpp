@@ -200,8 +200,6 @@ void COffViewArrow::Render() {
 void COffViewArrow::GoThere() {
     CTerrainEntity* world = GetGameData()->GetTerrain();
     if (!world) return;
-    // The press under the arrow is no click on the island below it.
-    world->NoteViewMovedUnderMouse();
     world->CancelScroll();
     world->ScrollViewTo(worldPoint, false);
 }

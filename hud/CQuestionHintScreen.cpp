@@ -1,9 +1,6 @@
 #include "hud/CQuestionHintScreen.h"
 
-#include "framework/gui/CGUIEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
-
-#include <functional>
 
 namespace OrbinFramework {
 
@@ -24,12 +21,6 @@ CQuestionHintScreen::CQuestionHintScreen(const std::string& entityName, CQuestio
     Place(yesButton, -90.0f, 75.0f, 1.05f);
     yesButton->SetCaption("HELP");
     Place(noButton, 90.0f, 75.0f, 0.95f);
-    // It takes its answer at once.
-    std::function<void(CEntity*)> release = [&release](CEntity* e) {
-        if (auto* control = dynamic_cast<CGUIEntity*>(e)) control->inputHold = 0.0f;
-        for (CEntity* child : e->children) release(child);
-    };
-    release(this);
 }
 
 }  // namespace OrbinFramework

@@ -231,9 +231,6 @@ void CPlayScreen::StartMiniGame(int id) {
     // island is saved, so the store on disk has it too.
     if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer())
         if (SLevelProgress* progress = player->GetLevelProgress(id)) progress->open = true;
-    // The island fades out under the game, and some games draw on layers
-    // below its buttons: its bar would show over them until it is gone.
-    if (gameScreen) gameScreen->HideHud();
     CloseGameScreen();
     if (launcher->openFirstScreen) launcher->openFirstScreen(*this);
 }
@@ -244,14 +241,14 @@ bool CPlayScreen::IsMiniGameAvailable(int id) const {
 }
 
 void CPlayScreen::StartMiniGameLevel(int id, int level) {
+    // The game screen's way back reads it.
+    placeId = id;
     const SMiniGameLauncher* launcher = FindMiniGameLauncher(id);
     if (!launcher) {
         Log("-WARNING: Play: mini-game " + std::to_string(id) + " level " + std::to_string(level) +
             " is not available; the island stays open.");
         return;
     }
-    // The game screen's way back reads it.
-    placeId = id;
     CEntity* started = launcher->startLevel ? launcher->startLevel(*this, level) : nullptr;
     // Only match-3 and gomoku are remembered; the others run unnoticed.
     if (id == MAGIC_PLACE_REPLACE) match3Screen = started;
@@ -294,8 +291,6 @@ void CPlayScreen::ShowEndStory() {
         player->win = true;
         GetGameData()->SaveProfiles();
     }
-    // The island stays under the story; its bar and Task button did nothing there.
-    if (gameScreen) gameScreen->HideHud();
     auto* story = new CHistoryScreen("end_history", this);
     for (const StorySlide& slide : EndStorySlides()) story->AddSlide(slide);
     AddToManager(GetEngine(), story);

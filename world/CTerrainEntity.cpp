@@ -26,7 +26,6 @@
 #include "world/CObject.h"
 #include "world/ObjectClassTable.h"
 #include "world/CSystemWaterEntity.h"
-#include "world/CScopedMouse.h"
 #include "world/CTerrainScreen.h"
 #include "world/CToolsEntity.h"
 #include "world/CWaveEntity.h"
@@ -172,41 +171,23 @@ void CTerrainEntity::AddToManager(CEntity* e) {
 
 void CTerrainEntity::Update(float dt) {
     ScopedHge hge;
-    // 0: a view that glided under the mouse, before its presses count.
-    WatchPlayerAim(dt);
-    // 1: a left press on the island starts a drag; the press that a build
-    // cursor or something over the island takes is no click.
-    if (hge->Input_KeyDown(HGEK_LBUTTON) && engine && engine->mouseY < CTerrainEntity::kHudTop && !buildCursor &&
-        !PressTakenAbove()) {
+    // 1: a left press on the island starts a drag, which scrolls the view
+    // while the button is held. The press that places or drops a build
+    // cursor is the cursor's: its release gives no order.
+    if (hge->Input_KeyDown(HGEK_LBUTTON) && engine && engine->mouseY < CTerrainEntity::kHudTop && !buildCursor) {
         KillRegionDrag();
         regionDrag = new CChooseRegionEntity(this);
         regionDrag->AttachTo(this);
         AddToManager(regionDrag);
-        pressOnStillView = viewStillSeconds >= kSettleSeconds;
-        // An edge may have moved the view in this frame before the press came to us.
-        const hgeVector seen = viewShown ? shownView : hgeVector(x, y);
-        pressPoint = hgeVector(engine->mouseX, engine->mouseY) - seen;
-        pressSeconds = 0.0f;
-    } else if (regionDrag) {
-        pressSeconds += dt;
     }
-    // 2: its release is a click when the mouse stayed within a few pixels
-    // and the view did not glide away from what the player aimed at.
+    // 2: its release is a click when the mouse stayed within a few pixels.
     bool click = false;
     if (hge->Input_KeyUp(HGEK_LBUTTON) && regionDrag) {
-        click = regionDrag->GetDragDistance() < kClickDistance && pressOnStillView;
+        click = regionDrag->GetDragDistance() < kClickDistance;
         KillRegionDrag();
     }
     // 3, 4: a click selects the member under the mouse, or else gives orders.
-    if (click) {
-        {
-            // What lay under the mouse at the press, wherever the view went since.
-            const CScopedMouse atPress(engine, pressPoint + hgeVector(x, y));
-            handlingClick = true;
-            HandleLeftClick(dt);
-            handlingClick = false;
-        }
-    }
+    if (click) HandleLeftClick(dt);
     // 5: end of a smooth scroll.
     if (scrollEffector && scrollEffector->IsPaused()) {
         scrollEffector->Kill();
@@ -225,13 +206,9 @@ void CTerrainEntity::Update(float dt) {
     HandleRightClick(dt);
     // 11: what a click would take now, which is drawn outlined.
     hoverTarget = FindHoverTarget();
-    // A press in the next frame counts from the view drawn after this one.
-    viewShown = false;
 }
 
 void CTerrainEntity::Render() {
-    viewShown = true;
-    shownView = hgeVector(x, y);
     const hgeRect screen(0.0f, 0.0f, 800.0f, 600.0f);
     const SAbsTransform t = GetAbsoluteTransform();
     const float ax = static_cast<float>(static_cast<int>(t.x));
@@ -384,7 +361,6 @@ void CTerrainEntity::SetViewPosition(const hgeVector& p) {
     hgeVector clamped = p;
     ClampViewPosition(clamped);
     SetPosition(clamped.x, clamped.y);
-    viewSetByCall = true;
 }
 
 void CTerrainEntity::CenterViewOn(const hgeVector& worldPoint) {

@@ -97,19 +97,6 @@ public:
     CAnimationEffector* GetScrollEffector() const { return scrollEffector; }
     void CancelScroll();
 
-    // The player's aim (world/CTerrainEntityAim.cpp): a click acts on what
-    // was under the mouse when the player aimed. The view moves only when the
-    // player moves it (keys, edges, drag, the Map, a button or an off-view
-    // arrow that offers to go somewhere); nothing moves it by itself.
-    // A press counts as a click only on a view that has not glided or been
-    // scrolled by an edge arrow for this long, in game seconds, and does not
-    // until the release.
-    static constexpr float kSettleSeconds = 0.5f;
-    // The view glided under a resting mouse (a glide the player asked for):
-    // a press within kSettleSeconds gives no order. An edge's scroll needs no
-    // such wait: a click acts on the world point under the mouse at its press.
-    void NoteViewMovedUnderMouse();
-
     // The cell under the engine's mouse, truncated; no bounds test.
     hgeVector GetMouseCell() const;
     void QueryMouseCell(hgeVector& out) const;
@@ -163,7 +150,7 @@ public:
     CGrassEntity* AddGrass();
     // Null when no fern stands exactly on the cell.
     CGrassEntity* FindGrassAt(const hgeVector& cell) const;
-    void RemoveGrassAt(const hgeVector& cell);
+    bool RemoveGrassAt(const hgeVector& cell);
 
     // Tools and waves (world/CTerrainEntityTools.cpp).
     // A new wave at the template's absolute position and angle, order 0.1.
@@ -323,16 +310,8 @@ public:
     // the mouse, the things PickClickTarget looks at, else the grid.
     SClickTarget FindClickTarget();
     // The member a left click selects: the front-most body under the mouse,
-    // a building site behind it too: members stand and work in front of
-    // sites and are picked there.
-    // With no body under the mouse, FindMemberSeenLately's member.
+    // a building site behind it too; null when no body is there.
     CHumanEntity* FindMemberToSelect();
-    // An unselected member whose body held the mouse within the
-    // kTrailSeconds before the press, front-most first, unless a tool,
-    // stone, skin or fern lies under the mouse, a picture there is drawn
-    // over where the member was, or a member is selected and a building
-    // site lies there.
-    CHumanEntity* FindMemberSeenLately(bool anySelected);
     // The object (or its part) a left click at the mouse takes, null when it
     // selects a member or takes none; the world keeps it as hoverTarget.
     CObject* FindHoverTarget();
@@ -439,30 +418,7 @@ public:
     // The player's save loaded with repairs and its copy is kept; the hint
     // driver tells the player once and clears it.
     bool loadRepaired = false;
-    // Game seconds since the view last moved by itself under the mouse.
-    float viewStillSeconds = kSettleSeconds;
-    // The running drag's press came on a still view that has not glided since.
-    bool pressOnStillView = false;
-    // The view last drawn, which the player saw when pressing; set by Render.
-    bool viewShown = false;
-    hgeVector shownView;
-    // The world point under the mouse at the running drag's press: its click
-    // acts on what lies there, also where the view has moved on since.
-    hgeVector pressPoint;
-    // Game seconds since the running drag's press; while its click is
-    // handled, how much earlier a walking member's trail counts from.
-    float pressSeconds = 0.0f;
-    bool handlingClick = false;
-    // The view was set through SetViewPosition since the last watch.
-    bool viewSetByCall = false;
-    // The view at the last watch; none before the first.
-    bool aimWatched = false;
-    hgeVector watchedView;
-
 private:
-    // Once a frame, before the presses: a view that moved other than
-    // through SetViewPosition.
-    void WatchPlayerAim(float dt);
     // A click picks the member under the mouse, or else gives orders.
     void HandleLeftClick(float dt);
     void AddToManager(CEntity* e);

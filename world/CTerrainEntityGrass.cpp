@@ -25,11 +25,12 @@ CGrassEntity* CTerrainEntity::FindGrassAt(const hgeVector& at) const {
     return nullptr;
 }
 
-void CTerrainEntity::RemoveGrassAt(const hgeVector& at) {
+bool CTerrainEntity::RemoveGrassAt(const hgeVector& at) {
     CGrassEntity* fern = FindGrassAt(at);
-    if (!fern) return;
+    if (!fern) return false;
     grass.erase(std::find(grass.begin(), grass.end(), fern));
     fern->Kill();
+    return true;
 }
 
 }  // namespace OrbinFramework

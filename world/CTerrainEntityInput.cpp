@@ -10,8 +10,6 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
-#include "hud/CStatusHumanEntity.h"
-#include "hud/panel/CPanelScreen.h"
 #include "hud/COffViewArrow.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CGrassEntity.h"
@@ -24,9 +22,7 @@
 #include "world/CTerrainScreen.h"
 #include "world/CToolsEntity.h"
 #include "world/ClickOrderTable.h"
-#include "world/SCommand.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace OrbinFramework {
@@ -38,31 +34,6 @@ float BodyOrder(const CHumanEntity* human) {
 }
 
 bool KeyWentDown(CEngine* engine, int key) { return engine && engine->hge && engine->hge->Input_KeyDown(key); }
-
-// A refused order's bubble does not say why an ill member or a child will
-// not work: the status line says it in words.
-void TellWhyRefused(const CHumanEntity& human) {
-    const char* key = human.IsIll()                              ? "TEXT_ILL_NO_WORK"
-                      : human.GetAge() < CHumanEntity::kChildAge ? "TEXT_CHILD_NO_WORK"
-                                                                  : nullptr;
-    CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
-    if (key && screen && screen->panel && screen->panel->statusLine) screen->panel->statusLine->ShowNotice(key, &human);
-}
-
-// A click on a building site with nobody selected: the status line says
-// that a member builds it, or that a task has still to allow it.
-void TellAboutSiteWithNobodySelected(const CTerrainEntity& world, int type) {
-    const char* notAllowed = NotAllowedSiteKey(type);
-    if (!notAllowed) return;
-    const bool allowed = !world.player || world.player->IsBuildAllowed(type);
-    CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
-    CStatusHumanEntity* line = screen && screen->panel ? screen->panel->statusLine : nullptr;
-    if (!line) return;
-    if (allowed)
-        line->ShowNoticeUntilSelected("TEXT_SITE_NOBODY_SELECTED");
-    else
-        line->ShowNoticeUntilSelected(notAllowed);
-}
 
 // The first entity of the list that qualifies, passed over while the
 // incoming target lies above it.
@@ -84,7 +55,7 @@ bool CTerrainEntity::CanAcceptClicks() const {
     if (!engine || engine->mouseY >= kHudTop) return false;
     if (!GetGameData()->playScreen) return true;
     const CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
-    return screen && !screen->IsMouseOverOwnButton();
+    return screen && !screen->IsMouseOverTaskButton();
 }
 
 bool CTerrainEntity::PressTakenAbove() const {
@@ -121,33 +92,6 @@ CHumanEntity* CTerrainEntity::FindMemberToSelect() {
         // An equal order replaces the pick: the later member wins.
         if (picked && BodyOrder(human) < BodyOrder(picked)) continue;
         picked = human;
-    }
-    if (picked) return picked;
-    bool anySelected = false;
-    for (const CHumanEntity* human : humans) anySelected = anySelected || human->selected;
-    return FindMemberSeenLately(anySelected);
-}
-
-CHumanEntity* CTerrainEntity::FindMemberSeenLately(bool anySelected) {
-    CHumanEntity* picked = nullptr;
-    float pickedOrder = 0.0f;
-    for (CHumanEntity* human : humans) {
-        float order = 0.0f;
-        // A selected member walking away still takes the order the click gives.
-        if (human->selected || !human->WasMouseOverBodyLately(order, handlingClick ? pressSeconds : 0.0f)) continue;
-        if (picked && order < pickedOrder) continue;
-        picked = human;
-        pickedOrder = order;
-    }
-    if (!picked) return nullptr;
-    // What the player sees under the mouse now keeps the click: a small
-    // thing lying there, a picture drawn over where the member was, or, with
-    // a member selected, a building site, which workers walk around.
-    int type = NONE;
-    if (FindItemUnderMouse(nullptr, type)) return nullptr;
-    for (CObject* object : objects) {
-        if (object->IsHidden() || !object->IsMouseOver()) continue;
-        if ((anySelected && object->buildState) || object->GetAbsoluteOrder() > pickedOrder) return nullptr;
     }
     return picked;
 }
@@ -237,22 +181,12 @@ void CTerrainEntity::OrderSelectedHumans(float) {
     const bool noSmallChild = CountSmallChildren() == 0;
     CAudioManager* audio = engine ? engine->audio : nullptr;
     const std::vector<CHumanEntity*> members = humans;
-    if (std::none_of(members.begin(), members.end(), [](const CHumanEntity* h) { return h->selected; })) {
-        if (click.target) TellAboutSiteWithNobodySelected(*this, click.type);
-        return;
-    }
     for (CHumanEntity* human : members) {
         if (!human->selected) continue;
         // On the way to make a child, while the island has none, a member
-        // refuses the player. Courting already shows the heart, so the
-        // refusal gets its own bubble and the question sound.
+        // ignores the player.
         const int need = human->GetNeedCommand();
-        if (noSmallChild && (need == INTERCOURSE_STATE || need == SEX_STATE)) {
-            human->ShowRefusal("IdeasBusyInLove");
-            human->PlaySound(audio ? audio->GetSound("Question") : nullptr);
-            human->SayOnStatusLine("TEXT_COURTING_NO_ORDERS");
-            continue;
-        }
+        if (noSmallChild && (need == INTERCOURSE_STATE || need == SEX_STATE)) continue;
         human->ReleasePartners();
         human->RestartIdleTimer();
         if (click.target) click.target->StartBlink();
@@ -268,22 +202,12 @@ void CTerrainEntity::OrderSelectedHumans(float) {
             continue;
         }
         human->PlayGoVoice();
-        // A click that neither gave an order nor drew a bubble would look
-        // unseen: the question tells the player it was refused.
-        const int ideasBefore = human->ideasShown;
-        const SCommand* frontBefore = human->commands.empty() ? nullptr : human->commands.front().get();
-        const size_t queuedBefore = human->commands.size();
         RunClickOrder(*this, *human, click);
-        const SCommand* frontAfter = human->commands.empty() ? nullptr : human->commands.front().get();
-        const bool ordered = frontAfter != frontBefore || human->commands.size() != queuedBefore;
-        if (human->ideasShown == ideasBefore && !ordered) human->ShowQuestion();
-        if (!ordered) TellWhyRefused(*human);
     }
 }
 
 void CTerrainEntity::HandleRightClick(float) {
-    // The press that closes a hint panel or hits an arrow is theirs: the selection stays.
-    if (!KeyWentDown(engine, HGEK_RBUTTON) || !IsRightClickAllowed() || PressTakenAbove()) return;
+    if (!KeyWentDown(engine, HGEK_RBUTTON) || !IsRightClickAllowed()) return;
     for (CHumanEntity* human : humans) human->SetSelected(false);
     CObject* best = nullptr;
     for (CObject* object : objects) {

@@ -6,7 +6,6 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
-#include "hud/info/ObjectPanelTable.h"
 #include "objects/CCampEntity.h"
 #include "objects/CGrassEntity.h"
 #include "objects/CHutEntity.h"
@@ -51,13 +50,6 @@ void Ask(const SClick& c) {
     c.human.PlaySound(engine && engine->audio ? engine->audio->GetSound("Question") : nullptr);
 }
 
-// A refusal whose bubble alone leaves the player guessing: the status line
-// says why (an ill member's or a child's own reason is said after it).
-void AskWhy(const SClick& c, const char* why) {
-    Ask(c);
-    c.human.SayOnStatusLine(why);
-}
-
 // The idea and the closed hint follow only an accepted order.
 void OrderWithIdea(const SClick& c, int state, const char* idea, int closedHint = HINT_NONE) {
     if (!Order(c, state)) return;
@@ -77,36 +69,31 @@ float FruitLoadOf(const CObject* object) {
     return palm ? palm->GetFruitLoad() : -1.0f;
 }
 
-// A stage the player may not build: the question, the status line saying a
-// task will allow it, and the no-build sign on the site when the click was on
-// its picture.
+// A stage the player may not build: the question and the no-build sign on
+// the site when the click was on its picture.
 void RefuseBuild(const SClick& c) {
     Ask(c);
-    if (const char* why = NotAllowedSiteKey(c.at.type)) c.human.SayOnStatusLine(why);
-    if (!c.at.target) return;
-    c.at.target->CreateNoBuildMarker();
-    c.world.ShowFastHint(HINT_FAST_NO_BUILD, "TEXT_HINT_FAST_NO_BUILD", hgeVector(0, -25), true,
-                         c.at.target->cell * CTerrainEntity::kCellSize, hgeVector(0, 0));
+    if (c.at.target) c.at.target->CreateNoBuildMarker();
 }
 
 // ---- Rows -------------------------------------------------------------------
 
 void Nothing(const SClick&) {}
 
-void AskRow(const SClick& c) { AskWhy(c, "TEXT_REFUSED_NOTHING_TO_DO"); }
+void AskRow(const SClick& c) { Ask(c); }
 
 void Chop(const SClick& c) { OrderWithIdea(c, CHOP_STATE, "IdeasChop"); }
 
 void GatherBananas(const SClick& c) {
     if (c.at.target && FruitLoadOf(c.at.target) == 0.0f)
-        AskWhy(c, "TEXT_REFUSED_PALM_PICKED");
+        Ask(c);
     else
         OrderWithIdea(c, GATHER_FRUITS_BANANAS, "IdeasCollectBanan", HINT_FAST_FRUIT_TREE);
 }
 
 void GatherCoconuts(const SClick& c) {
     if (c.at.target && FruitLoadOf(c.at.target) == 0.0f)
-        AskWhy(c, "TEXT_REFUSED_PALM_PICKED");
+        Ask(c);
     else
         OrderWithIdea(c, GATHER_FRUITS_COCO, "IdeasCollectCoconut", HINT_FAST_COCONUT_TREE);
 }
@@ -118,7 +105,7 @@ void Hut(const SClick& c) {
     if (hut && !hut->HasOccupants() && !IsChild(c))
         c.human.GoSleep(&c.at.cell);
     else
-        AskWhy(c, "TEXT_REFUSED_HUT_TAKEN");
+        Ask(c);
 }
 
 void EatDepot(const SClick& c) {
@@ -169,47 +156,46 @@ void BuildSite(const SClick& c) {
         return;
     }
     RefuseBuild(c);
+    if (c.at.target)
+        c.world.ShowFastHint(HINT_FAST_NO_BUILD, "TEXT_HINT_FAST_NO_BUILD", hgeVector(0, -25), true,
+                             c.at.target->cell * CTerrainEntity::kCellSize, hgeVector(0, 0));
 }
 
 void KinderGarten(const SClick& c) {
     if (IsChild(c))
         c.human.WalkIntoKindergarten();
     else
-        AskWhy(c, "TEXT_REFUSED_CHILDREN_ONLY");
+        Ask(c);
 }
 
-// Only a clicked ripe field, and only while a mill takes the corn; a field
-// still growing says so.
+// Only a clicked ripe field, and only while a mill takes the corn.
 void Garden(const SClick& c) {
     const auto* garden = dynamic_cast<const CGardenEntity*>(c.at.target);
-    if (garden && !garden->IsRipe())
-        Idea(c, "IdeasNotRipe");
-    else if (garden && Stands(c, MILL))
+    if (garden && garden->IsRipe() && Stands(c, MILL))
         OrderWithIdea(c, PLANT_COLLECT_STATE, "IdeasCollectCorn");
     else
-        AskWhy(c, "TEXT_REFUSED_FIELD_NEEDS_MILL");
+        Ask(c);
 }
-// The oven is clicked for its bread: an oven with meal only would refuse the
-// order at once, and one that baked its last meal could never be emptied.
+
 void Oven(const SClick& c) {
     const auto* oven = dynamic_cast<const COvenEntity*>(c.at.target);
-    if (oven && oven->bread >= 1)
+    if (oven && oven->meal >= 1)
         OrderWithIdea(c, CARRY_BAKE_STATE, "IdeasGivePutBread");
     else
-        AskWhy(c, "TEXT_REFUSED_OVEN_NO_BREAD");
+        Ask(c);
 }
 void Mill(const SClick& c) {
     if (Stands(c, OVEN))
         OrderWithIdea(c, CARRY_MEAL_STATE, "IdeasGivePutMeal");
     else
-        AskWhy(c, "TEXT_REFUSED_MILL_NEEDS_OVEN");
+        Ask(c);
 }
 
 void Swing(const SClick& c) {
     if (IsChild(c) && Order(c, SWING_STATE))
         Idea(c, "IdeasSwing");
     else
-        AskWhy(c, "TEXT_REFUSED_CHILDREN_ONLY");
+        Ask(c);
 }
 
 void Stone(const SClick& c) { OrderWithIdea(c, QUARRY_STONE, "IdeasStones"); }
@@ -227,7 +213,8 @@ void Bridge(const SClick& c) {
     const int i = static_cast<int>(mouse.x);
     const int j = static_cast<int>(mouse.y);
     if (!c.world.IsCellInGrid(i, j) || c.world.GetCellType(i, j) != NONE) return;
-    if (Order(c, WALK_STATE, mouse)) Idea(c, "IdeasWalk");
+    Order(c, WALK_STATE, mouse);
+    Idea(c, "IdeasWalk");
 }
 
 void Totem(const SClick& c) { OrderWithIdea(c, PLAY_TOTEM_STATE, "IdeasGame"); }
@@ -236,7 +223,7 @@ void PreciousStone(const SClick& c) {
     if (Stands(c, HUT_SHAMAN))
         OrderWithIdea(c, CURTSEY_PRECIOUS_STONE, "IdeasTake");
     else
-        AskWhy(c, "TEXT_REFUSED_GEMS_NEED_SHAMAN_HUT");
+        Ask(c);
 }
 
 void Skins(const SClick& c) { OrderWithIdea(c, CURTSEY_SKINS, "IdeasTake"); }
@@ -245,7 +232,7 @@ void Skins(const SClick& c) { OrderWithIdea(c, CURTSEY_SKINS, "IdeasTake"); }
 void StableNest(const SClick& c) {
     CStableEntity* stable = c.world.stable;
     if (!stable || !stable->GetNest()->HasEggs()) {
-        AskWhy(c, "TEXT_REFUSED_NEST_EMPTY");
+        Ask(c);
         return;
     }
     if (Order(c, CURTSEY_EGGS, stable->GetNest()->GetApproachCell())) Idea(c, "IdeasCollectEgg");
@@ -254,14 +241,10 @@ void StableNest(const SClick& c) {
 // Baiting only an empty decoy of a stable whose nest holds no egg.
 void StableLasso(const SClick& c) {
     auto* stable = dynamic_cast<CStableEntity*>(c.at.target);
-    if (!stable)
-        Ask(c);
-    else if (stable->GetNest()->HasEggs())
-        AskWhy(c, "TEXT_REFUSED_DECOY_EGGS_WAIT");
-    else if (stable->GetLasso()->HasBait())
-        AskWhy(c, "TEXT_REFUSED_DECOY_BAITED");
-    else
+    if (stable && !stable->GetLasso()->HasBait() && !stable->GetNest()->HasEggs())
         OrderWithIdea(c, GATHER_BANAN_FOR_DECOY, "IdeasTake");
+    else
+        Ask(c);
 }
 
 // The camp clicked: the one under the mouse, else the one whose footprint
@@ -283,22 +266,20 @@ void Camp(const SClick& c) {
             return;
         }
         if (camp->HasFire()) {
-            AskWhy(c, "TEXT_REFUSED_FIRE_BURNS");
+            Ask(c);
             return;
         }
         // The order names the camp by its own cell, where the executor finds
         // it: an order at a footprint cell would find no camp to walk to and
-        // leave the shaman standing for good. A refused order keeps the
-        // bubble that says why.
-        if (Order(c, FIRE_CAMP, camp->cell)) Idea(c, "IdeasFire");
+        // leave the shaman standing for good.
+        Order(c, FIRE_CAMP, camp->cell);
+        Idea(c, "IdeasFire");
         return;
     }
     if (c.human.IsIll() && c.world.player && c.world.player->Cargo.GetGrass() != 0)
         OrderWithIdea(c, EAT_HEALTH_GRASS, "IdeasEatGrass");
-    else if (c.human.IsIll())
-        AskWhy(c, "TEXT_REFUSED_NO_FERNS");
     else
-        AskWhy(c, "TEXT_REFUSED_CAMP_SHAMAN");
+        Ask(c);
 }
 
 void Tools(const SClick& c) {
@@ -316,16 +297,14 @@ void Fern(const SClick& c) {
         if (c.human.IsShaman())
             OrderWithIdea(c, EAT_LONGEVITY_GRASS, "IdeasTake");
         else
-            AskWhy(c, "TEXT_REFUSED_MAGIC_FERN");
+            Ask(c);
         return;
     }
     const auto* camp = dynamic_cast<const CCampEntity*>(c.world.FindObjectOfType(CAMP));
     if (camp && camp->HasFire() && c.world.player && c.world.player->Cargo.GetGrass() < 5)
         OrderWithIdea(c, CURTSEY_GRASS, "IdeasTake");
-    else if (camp && camp->HasFire())
-        AskWhy(c, "TEXT_REFUSED_FERNS_FULL");
     else
-        AskWhy(c, "TEXT_REFUSED_FERNS_NEED_FIRE");
+        Ask(c);
 }
 
 // Open ground and everything without a row of its own; a child on a play
@@ -336,7 +315,8 @@ void Walk(const SClick& c) {
         return;
     }
     if (!c.world.IsCellInGrid(static_cast<int>(c.at.cell.x), static_cast<int>(c.at.cell.y))) return;
-    if (Order(c, WALK_STATE)) Idea(c, "IdeasWalk");
+    Order(c, WALK_STATE);
+    Idea(c, "IdeasWalk");
 }
 
 struct SClickOrderRow {
@@ -345,8 +325,8 @@ struct SClickOrderRow {
     void (*act)(const SClick&);
 };
 
-// The first row whose type range holds the clicked type acts; types
-// without a row give the question.
+// The first row whose type range holds the clicked type acts; a type
+// without a row does nothing.
 const SClickOrderRow kClickRows[] = {
     {PALM_1_EMPTY, PALM_1_EMPTY, Chop},
     {PALM_1_BANAN, PALM_1_BANAN, GatherBananas},
@@ -435,11 +415,6 @@ void RunClickOrder(CTerrainEntity& world, CHumanEntity& human, const SClickTarge
         row.act(c);
         return;
     }
-}
-
-const char* NotAllowedSiteKey(int type) {
-    const SObjectPanelRow* row = FindObjectPanelRow(type, false);
-    return row ? row->notAllowedKey : nullptr;
 }
 
 int CountClickOrderRows(int type) {

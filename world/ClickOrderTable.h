@@ -23,10 +23,6 @@ struct SClickTarget {
 // its go line. Types no row covers do nothing.
 void RunClickOrder(CTerrainEntity& world, CHumanEntity& human, const SClickTarget& click);
 
-// The status line's words for a building stage the player may not build
-// yet ("A task will let you build ..."); null for a type that is no stage.
-const char* NotAllowedSiteKey(int type);
-
 // The number of rows covering the type: 1 for every ObjectType value.
 int CountClickOrderRows(int type);
 

@@ -36,7 +36,7 @@ void CCheckBoxEntity::OnLeftButton(bool down) {
 
 void CCheckBoxEntity::Update(float dt) {
     CGUIEntity::Update(dt);
-    if (hotKey && inputHold <= 0.0f && engine && engine->hge && engine->hge->Input_GetKey() == hotKey) OnLeftButton(true);
+    if (hotKey && engine && engine->hge && engine->hge->Input_GetKey() == hotKey) OnLeftButton(true);
 }
 
 void CCheckBoxEntity::Render() {

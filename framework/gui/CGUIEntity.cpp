@@ -1,9 +1,6 @@
 #include "framework/gui/CGUIEntity.h"
 
 #include "framework/engine/CEngine.h"
-#include "framework/gui/DialogParts.h"
-
-#include <algorithm>
 
 namespace OrbinFramework {
 
@@ -49,8 +46,7 @@ bool CGUIEntity::IsCovered(float mx, float my) {
     return false;
 }
 
-void CGUIEntity::Update(float dt) {
-    const bool held = InputStillHeld(inputHold, dt);
+void CGUIEntity::Update(float) {
     if (!engine) return;
     HGE* hge = engine->hge;
     const float mx = engine->mouseX;
@@ -69,11 +65,11 @@ void CGUIEntity::Update(float dt) {
             OnMouseOver(true);
             hovered = true;
         }
-        if (hge && !held && hge->Input_KeyDown(HGEK_LBUTTON)) {
+        if (hge && hge->Input_KeyDown(HGEK_LBUTTON)) {
             OnLeftButton(true);
             leftPressed = true;
         }
-        if (hge && !held && hge->Input_KeyDown(HGEK_RBUTTON)) {
+        if (hge && hge->Input_KeyDown(HGEK_RBUTTON)) {
             OnRightButton(true);
             rightPressed = true;
         }

@@ -33,10 +33,6 @@ public:
     bool hovered = false;
     bool leftPressed = false;
     bool rightPressed = false;
-    // Game seconds left in which presses and hot keys are ignored (hover
-    // still shows, and the entity still covers what lies below): a window
-    // that opens by itself must not take a click aimed at what was there.
-    float inputHold = 0.0f;
 
     // Every GUI entity in order of construction, whether added or not; not owned.
     static std::vector<CGUIEntity*> s_guiEntities;

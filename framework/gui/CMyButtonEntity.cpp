@@ -91,7 +91,7 @@ void CMyButtonEntity::OnLeftButton(bool down) {
 void CMyButtonEntity::Update(float dt) {
     CGUIEntity::Update(dt);
     HGE* hge = engine ? engine->hge : nullptr;
-    if (hge && inputHold <= 0.0f) {
+    if (hge) {
         for (int key : hotKeys)
             if (hge->Input_KeyDown(key)) OnLeftButton(true);
     }

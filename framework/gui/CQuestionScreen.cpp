@@ -20,11 +20,10 @@ CQuestionScreen::CQuestionScreen(const std::string& entityName, CQuestionListene
     windowSprite = MakeDialogPicture(window, 0.55f, 0.63f);
     yesButton = MakeDialogButton(window, this, "YES", 0xFFB0DE18, -90, 85, HGEK_ENTER);
     noButton = MakeDialogButton(window, this, "NO", 0xFFFF7200, 90, 85, HGEK_ESCAPE);
-    HoldEarlyInput(this);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.0f);
     FadeIn();
-    font = GetFontRegistry()->GetFont("DorivPlain");
+    font = GetFontRegistry()->GetFont("Doriv_0");
 }
 
 CQuestionScreen::~CQuestionScreen() = default;
@@ -33,7 +32,7 @@ void CQuestionScreen::Render() {
     if (!font) return;
     const char* text = LookupText(engine, textKey);
     if (!text) return;
-    font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
     font->scale = 0.75f;
     font->RenderWrapped(window->GetAbsoluteX() - 160, window->GetAbsoluteY() - 110, 320, 200, HGETEXT_CENTER, text);
     font->scale = 1.0f;

@@ -37,7 +37,7 @@ void CRefTextEntity::OnLeftButton(bool down) {
 
 void CRefTextEntity::Update(float dt) {
     CGUIEntity::Update(dt);
-    if (hotKey && inputHold <= 0.0f && engine && engine->hge && engine->hge->Input_GetKey() == hotKey) OnLeftButton(true);
+    if (hotKey && engine && engine->hge && engine->hge->Input_GetKey() == hotKey) OnLeftButton(true);
 }
 
 void CRefTextEntity::Render() {

@@ -5,11 +5,8 @@
 #include "framework/entity/AddToManager.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
-#include "framework/gui/CGUIEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWindowEntity.h"
-
-#include <algorithm>
 
 namespace OrbinFramework {
 
@@ -46,20 +43,6 @@ CMyButtonEntity* MakeDialogButton(CWindowEntity* window, CButtonListener* listen
     button->SetHitSize(130, 60);
     AddToManager(button);
     return button;
-}
-
-void HoldEarlyInput(CEntity* dialog) {
-    if (!dialog) return;
-    if (auto* control = dynamic_cast<CGUIEntity*>(dialog)) control->inputHold = kDialogInputHold;
-    for (CEntity* child : dialog->children) HoldEarlyInput(child);
-}
-
-bool InputStillHeld(float& hold, float dt) {
-    if (hold <= 0.0f) return false;
-    hold -= std::min(dt, kHeldFrameMost);
-    // Sums of frame steps miss zero by rounding; this close is over.
-    if (hold < 1e-4f) hold = 0.0f;
-    return hold > 0.0f;
 }
 
 CAudioManager* DialogAudio(CEngine* engine) { return engine ? engine->audio : nullptr; }

@@ -15,8 +15,8 @@ class CMyButtonEntity;
 class CButtonListener;
 class CAudioManager;
 
-// Dark ink for letters on a dialog's parchment: white ones, even rimmed by a
-// pixel, vanish on its beige.
+// Dark ink for letters on the member window's light parchment: white ones,
+// even rimmed by a pixel, vanish on its beige.
 constexpr DWORD kParchmentInk = 0xFF3B2414;
 
 // The dialog's window, order -1, added to the manager; (410, 290) is where
@@ -28,21 +28,6 @@ CSpriteEntity* MakeDialogPicture(CWindowEntity* window, float sx, float sy);
 // hit size 130 x 60; hot key 0 = none.
 CMyButtonEntity* MakeDialogButton(CWindowEntity* window, CButtonListener* listener, const std::string& buttonName,
                                   DWORD tint, float px, float py, int hotKey);
-// Game seconds in which a dialog's controls take no click and no hot key
-// after it opens: a window that comes up by itself would otherwise take the
-// click the player aimed at the board below. Every dialog waits this long,
-// whether it came by itself or from a click, so the rule is one.
-constexpr float kDialogInputHold = 0.5f;
-// Holds every control attached (at any depth) to the dialog for
-// kDialogInputHold; called once its controls are built.
-void HoldEarlyInput(CEntity* dialog);
-// The most one frame takes off a hold. The frame after a window opens also
-// holds the time its art took to load, before anyone could see it; a press
-// made meanwhile comes in that frame and must find the hold still on.
-constexpr float kHeldFrameMost = 0.1f;
-// Runs a hold down by a frame of dt seconds (at most kHeldFrameMost); true
-// while it still holds.
-bool InputStillHeld(float& hold, float dt);
 // The audio manager, or null when there is none.
 CAudioManager* DialogAudio(CEngine* engine);
 void PlayDialogSound(CEngine* engine, const std::string& soundName);

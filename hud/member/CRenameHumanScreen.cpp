@@ -79,13 +79,13 @@ void CRenameHumanScreen::ShowHint() {
 void CRenameHumanScreen::Render() {
     const float wx = window->GetAbsoluteX();
     const float wy = window->GetAbsoluteY();
-    const WindowPainter paint(GetAbsoluteAlpha(), WindowPainter::kParchmentInk);
+    const WindowPainter paint(GetAbsoluteAlpha(), 0xFFFFFFFF);
     paint.Sprite("WindowOptimal", wx, wy - 40.0f, 0.3f, 0.3f);
-    paint.KeyText("ZombiPlain", 1.2f, wx, wy - 90.0f, "ENTER_NEW_NAME");
+    paint.KeyText("Zombi_1", 1.2f, wx, wy - 90.0f, "ENTER_NEW_NAME");
     for (size_t i = editedName.size(); i < kMaxNameLength; ++i)
         paint.Sprite("LoadPart", wx + kFirstPlace + kPlaceStep * static_cast<float>(i), wy + 10.0f, 0.7f, 0.4f);
     for (size_t i = 0; i < editedName.size(); ++i)
-        paint.Text("DorivPlain", 0.9f, wx + kFirstPlace + kPlaceStep * static_cast<float>(i), wy - 25.0f,
+        paint.Text("Doriv_0", 0.9f, wx + kFirstPlace + kPlaceStep * static_cast<float>(i), wy - 25.0f,
                    std::string(1, editedName[i]));
 }
 

@@ -107,8 +107,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Active() && !Active()->scrollEffector && Active()->GetAbsoluteAlpha() == 1.0f; },
                              10.0f))
             << "the view did not go to the hint's point";
-        // A press counts once the view has stood still for a moment.
-        Frames(static_cast<int>(CTerrainEntity::kSettleSeconds / kDt) + 2);
+        Frames(2);
     }
 
     // From the first mouse move to the shaman selected as the first hint
@@ -361,74 +360,6 @@ TEST_F(HintsEndToEndTest, LeavingBeforeTheTrainingHintBringsTheInfoHintBack) {
     CHumanEntity* renamed = World()->FindHumanById(memberId);
     ASSERT_NE(renamed, nullptr);
     EXPECT_EQ(renamed->name, "TOKA") << "the new name was saved";
-}
-
-// A press that closes a click-to-continue panel is the panel's: whether the
-// player holds a left click on it past its fade (the island takes clicks
-// again then) or right-clicks it, the selected member stays selected and
-// gets no order, and no other member is picked.
-TEST_F(HintsEndToEndTest, ClosingAClickToContinuePanelKeepsTheSelectionAndGivesNoOrder) {
-    ASSERT_NO_FATAL_FAILURE(StartWithHints());
-    ASSERT_NO_FATAL_FAILURE(SelectTheShaman());
-    ASSERT_NO_FATAL_FAILURE(ClickThrough(HINT_FAST_HUMAN_PANEL));
-    // The player's orders in the queue, by what and where.
-    auto PlayerOrders = [](const CHumanEntity& h) {
-        std::vector<std::pair<int, hgeVector>> orders;
-        for (const auto& command : h.commands)
-            if (command->mode == 1) orders.emplace_back(command->state, command->target);
-        return orders;
-    };
-    // Each panel is followed by one that holds the island's clicks anyway,
-    // or by none.
-    const struct {
-        const char* what;
-        int hint;
-        int key;
-        float heldSeconds;
-        bool nextMemberFirst;
-    } cases[] = {
-        {"a left click held past the panel's fade", HINT_FAST_SHAMAN_SYMBOL, HGEK_LBUTTON, 1.0f, false},
-        {"a right click", HINT_FAST_NEXT_HUMAN_QUICKLY, HGEK_RBUTTON, 0.0f, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.nextMemberFirst) {
-            ASSERT_NO_FATAL_FAILURE(WaitForHint(HINT_FAST_NEXT_HUMAN_BTTN));
-            PressButton(Hud(), "NextHuman");
-            ASSERT_NO_FATAL_FAILURE(WaitGone(HINT_FAST_NEXT_HUMAN_BTTN));
-        }
-        ASSERT_NO_FATAL_FAILURE(WaitForHint(c.hint));
-        CHumanEntity* member = World()->FindSelectedHuman();
-        ASSERT_NE(member, nullptr);
-        const auto orders = PlayerOrders(*member);
-        // Right clicks count on the island only once the hut's help hint is
-        // shown: taken off, so a right click that went through would deselect.
-        if (c.key == HGEK_RBUTTON) World()->RemovePendingHint(HINT_FAST_SHAMAN_HUT_HELP);
-        // A point of the parchment over the ground, where a click that went
-        // through would send the member.
-        const CEntity* background = Active()->background;
-        bool overGround = false;
-        for (const hgeVector at : {hgeVector(-110, -40), hgeVector(110, -40), hgeVector(-110, 40), hgeVector(110, 40)}) {
-            hge_test::SetMouse(background->GetAbsoluteX() + at.x, background->GetAbsoluteY() + at.y);
-            Frames(1);
-            overGround = app->mouseY < CTerrainEntity::kHudTop && !World()->FindMemberToSelect() &&
-                         !World()->FindClickTarget().target;
-            if (overGround) break;
-        }
-        ASSERT_TRUE(overGround) << "the parchment covers members and objects";
-        hge_test::PushKey(c.key, true);
-        Frames(1 + static_cast<int>(c.heldSeconds / kDt));
-        hge_test::PushKey(c.key, false);
-        Frames(1);
-        ASSERT_NO_FATAL_FAILURE(WaitGone(c.hint));
-        Frames(5);
-        EXPECT_TRUE(member->selected) << "the press went through to the island";
-        for (CHumanEntity* h : World()->humans) {
-            if (h == member) continue;
-            EXPECT_FALSE(h->selected) << h->name << " was picked";
-        }
-        EXPECT_EQ(PlayerOrders(*member), orders) << "the press gave an order";
-    }
 }
 
 }  // namespace

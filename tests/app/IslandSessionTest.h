@@ -155,10 +155,9 @@ protected:
         }
         return nullptr;
     }
-    // The window has faded in and its button takes presses (a window
-    // holds them for its first half second).
+    // The window has faded in and its button is there.
     static bool Shown(const CEntity* owner, const CMyButtonEntity* button) {
-        return owner->GetAbsoluteAlpha() >= 1.0f && button && button->inputHold <= 0.0f;
+        return owner->GetAbsoluteAlpha() >= 1.0f && button;
     }
     bool Shown(const CEntity* owner, const std::string& buttonName) const {
         return Shown(owner, ButtonOf(owner, buttonName));

@@ -722,24 +722,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              s.restX = 340.0f, s.restY = 547.0f;
          },
          tipsOnTop},
-        {"the Task button's frame",
-         [](Stage& s) {
-             CTerrainScreen* screen = Island(s);
-             if (!screen) return;
-             screen->taskButton->Show();
-             screen->taskButton->Resume();
-         },
-         [](T& t) {
-             bool shown = false;
-             for (const Drawn& d : t.drawn) {
-                 if (!T::Up<CTaskButtonEntity>(d.owner) || d.letter) continue;
-                 shown = true;
-                 if (d.ink.x0 < 2.0f || d.ink.y0 < 2.0f)
-                     t.problems.push_back("a picture of the Task button spans " + d.ink.Str() +
-                                          ": its frame meets the screen's edge");
-             }
-             if (!shown) t.problems.push_back("the Task button is not drawn");
-         }},
         {"Skip tutorial's caption",
          [](Stage& s) {
              if (CTerrainScreen* screen = Island(s)) screen->skipButton->Enable();

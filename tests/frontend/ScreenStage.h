@@ -434,16 +434,6 @@ inline void EditorFileMessages(Stage& s) {
     editor->SettleReadMembers("data\\Map\\island_2.xml");
 }
 
-// The editor's message at the mouse after a click on a taken cell.
-inline void EditorRefusalMessage(Stage& s) {
-    CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
-    s.Settle();
-    CPlaceMessageEntity* message = editor->placeMessage;
-    if (const char* text = LookupText(s.app, "M_EDITOR_PLACE_TAKEN")) message->text = text;
-    message->SetPosition(600.0f, 400.0f);
-    message->Show();
-}
-
 // The overview map over the starting island of a player without hints.
 // With `gems`, the second totem's six stones lie out, each marked.
 inline void MapShown(Stage& s) {
@@ -1007,24 +997,13 @@ inline std::vector<Screen> IslandPanelScreens() {
                 screens.push_back({name, [=](Stage& s) { MemberPanels(s, child, ill, details); }});
             }
     // Each notice of the status line: a food eaten up, the decoy short of
-    // bananas, members in huts passed, why a member refused an order, a site
-    // no task allows yet (the longest words), a site clicked with nobody selected; and
-    // the longest line of a builder waiting for a material.
+    // bananas, members in huts passed, a site no task allows yet (the longest
+    // words); and the longest line of a builder waiting for a material.
     for (const char* key : {"TEXT_FOOD_OUT_BANANAS", "TEXT_FOOD_OUT_COCONUTS", "TEXT_FOOD_OUT_FISH",
                             "TEXT_FOOD_OUT_EGGS", "TEXT_FOOD_OUT_BREAD", "TEXT_FOOD_OUT_HUNGRY",
-                            "TEXT_DECOY_NEEDS_BANANAS", "TEXT_NEXT_HUMAN_SKIPS_HUTS", "TEXT_ILL_NO_WORK",
-                            "TEXT_CHILD_NO_WORK", "TEXT_YOUTH_NO_WORK", "TEXT_COURTING_NO_ORDERS",
-                            "TEXT_HUNGRY_NO_WORK", "TEXT_THIRSTY_NO_WORK", "TEXT_LONELY_NO_WORK",
-                            "TEXT_TIRED_NO_WORK",
-                            "BUILD_WAITS_FOR_SKINS", "BUILD_WAITS_FOR_GEMS", "TEXT_REFUSED_NOTHING_TO_DO",
-                            "TEXT_REFUSED_PALM_PICKED", "TEXT_REFUSED_HUT_TAKEN", "TEXT_REFUSED_CHILDREN_ONLY",
-                            "TEXT_REFUSED_FIELD_NEEDS_MILL", "TEXT_REFUSED_OVEN_NO_BREAD", "TEXT_REFUSED_MILL_NEEDS_OVEN",
-                            "TEXT_REFUSED_GEMS_NEED_SHAMAN_HUT", "TEXT_REFUSED_NEST_EMPTY",
-                            "TEXT_REFUSED_DECOY_EGGS_WAIT", "TEXT_REFUSED_DECOY_BAITED", "TEXT_REFUSED_FIRE_BURNS",
-                            "TEXT_REFUSED_NO_FERNS", "TEXT_REFUSED_CAMP_SHAMAN", "TEXT_REFUSED_MAGIC_FERN",
-                            "TEXT_REFUSED_FERNS_FULL", "TEXT_REFUSED_FERNS_NEED_FIRE",
-                            "TEXT_DESCRIPTION_NAME_HUT_DEPOT_WOOD_BASIS_1_IM", "TEXT_DESCRIPTION_NAME_HUT_SHAMAN_IM",
-                            "TEXT_SITE_NOBODY_SELECTED"})
+                            "TEXT_DECOY_NEEDS_BANANAS", "TEXT_NEXT_HUMAN_SKIPS_HUTS", "BUILD_WAITS_FOR_SKINS",
+                            "BUILD_WAITS_FOR_GEMS", "TEXT_DESCRIPTION_NAME_HUT_DEPOT_WOOD_BASIS_1_IM",
+                            "TEXT_DESCRIPTION_NAME_HUT_SHAMAN_IM"})
         screens.push_back({std::string("island_notice_") + key, [key](Stage& s) {
                                CTerrainScreen* screen = Island(s);
                                if (!screen || !screen->panel) return;
@@ -1362,7 +1341,6 @@ inline std::vector<Screen> BuiltScreens() {
         {"editor_palette_5", [](Stage& s) { EditorPalette(s, 4); }},
         {"editor_hut_list", EditorHutList},
         {"editor_file_messages", EditorFileMessages},
-        {"editor_refusal_message", EditorRefusalMessage},
         {"editor_save_list",
          [](Stage& s) {
              CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);

@@ -5,7 +5,6 @@
 // the credits after it, and the main menu they lead to.
 #include "RealWindowTest.h"
 
-#include "framework/gui/DialogParts.h"
 #include "frontend/CCreditsScreen.h"
 #include "support/ChainStorage.h"
 
@@ -17,7 +16,7 @@ class EndingShotsTest : public island_shots::RealWindowTest {
 protected:
     std::string Prefix() const override { return "ending"; }
 
-    // Shown fully, on top, and past its first half second.
+    // Shown fully, on top.
     template <typename T>
     T* WaitShown(const std::string& name = {}) {
         T* shown = nullptr;
@@ -27,8 +26,6 @@ protected:
                 return shown && shown->GetAbsoluteAlpha() >= 1.0f;
             },
             20.0f);
-        // A window takes no click in its first half second.
-        RunUntil([] { return false; }, OrbinFramework::kDialogInputHold + 0.1f);
         return shown;
     }
 };

@@ -234,18 +234,18 @@ TEST_F(ClickInputTest, AMemberOnItsWayToMakeAChildIgnoresClicksWhileTheIslandHas
     auto love = std::make_unique<SCommand>(0, INTERCOURSE_STATE, hgeVector(8, 8));
     ASSERT_TRUE(lover->GiveCommand(love));
     lover->SetSelected(true);
+    const auto* ideaBefore = lover->idea;
     LeftClick(300, 200);
     EXPECT_EQ(FrontState(lover), INTERCOURSE_STATE);
-    ASSERT_NE(lover->idea, nullptr) << "the ignored order is answered over the member";
-    EXPECT_EQ(lover->idea->key, "IdeasBusyInLove") << "not the heart courting shows anyway";
+    EXPECT_EQ(lover->idea, ideaBefore) << "the ignored click shows nothing";
     Human(30, 25, false, 5);
     LeftClick(300, 200);
     EXPECT_EQ(FrontState(lover), WALK_STATE);
 }
 
-// Whatever the reason an order is refused, a bubble over the member says
-// that the click was seen.
-TEST_F(ClickInputTest, ARefusedOrderAlwaysShowsABubbleOverTheMember) {
+// A need or an age refusing the order shows its bubble over the member; a
+// place no order goes to shows nothing.
+TEST_F(ClickInputTest, ARefusedOrderShowsTheBubbleOfItsReason) {
     GiveAllTools();
     Object(STONE, 9, 9);
     CHumanEntity* h = Still(Human(30, 25));
@@ -253,7 +253,7 @@ TEST_F(ClickInputTest, ARefusedOrderAlwaysShowsABubbleOverTheMember) {
         const char* what;
         std::function<void()> make;
         int cellType;  // of the open cell (20, 5) clicked; -1: the rock is clicked
-        const char* idea;
+        const char* idea;  // null: none
     };
     const Case cases[] = {
         {"hungry for bananas", [h] { h->SetHunger(1); h->wantEat = WANT_EAT_BANAN; }, -1, "IdeasWantEat"},
@@ -263,7 +263,7 @@ TEST_F(ClickInputTest, ARefusedOrderAlwaysShowsABubbleOverTheMember) {
         {"ill", [h] { h->SetIll(true); }, -1, "IdeasIll"},
         {"a youth sent to quarry", [h] { h->SetAge(12); }, -1, "IdeasQuestion"},
         {"a child sent to quarry", [h] { h->SetAge(2.86f); }, -1, "IdeasQuestion"},
-        {"a place no order goes to", [] {}, PTERODACTYL_NEST, "IdeasQuestion"},
+        {"a place no order goes to", [] {}, PTERODACTYL_NEST, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,6 +281,10 @@ TEST_F(ClickInputTest, ARefusedOrderAlwaysShowsABubbleOverTheMember) {
         else
             LeftClick(205, 205);
         EXPECT_NE(FrontState(h), QUARRY_STONE);
+        if (!c.idea) {
+            EXPECT_EQ(h->idea, nullptr);
+            continue;
+        }
         ASSERT_NE(h->idea, nullptr);
         EXPECT_EQ(h->idea->key, c.idea);
     }
@@ -444,14 +448,15 @@ TEST_F(PalmClickInputTest, TheFruitDrawnOverWhereAWalkerWasSeenTakesTheClick) {
     EXPECT_TRUE(chosen->selected);
     EXPECT_EQ(FrontState(chosen), GATHER_FRUITS_COCO);
 
-    // Off the palm the walker seen there a moment ago still takes the click.
+    // Off the palm, where the walker was a moment ago, the click is no longer his.
+    chosen->SetSelected(false);
     Place(walker, 9, 12);
     Step(300, 300);
     Step(300, 300);
     Place(walker, 20, 20);
     Step(300, 300);
     LeftClick(185, 180);
-    EXPECT_TRUE(walker->selected);
+    EXPECT_FALSE(walker->selected);
 }
 
 // The work poses in their drawn frames: off-centre hot spots, as the figure

@@ -4,8 +4,10 @@
 #include "app/HumanState.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CCampEntity.h"
+#include "objects/CGardenEntity.h"
 #include "objects/CGrassEntity.h"
 #include "objects/CHutEntity.h"
+#include "objects/COvenEntity.h"
 #include "objects/CPalmEntity.h"
 #include "world/ClickOrderTable.h"
 
@@ -197,7 +199,28 @@ TEST_F(ClickOrderTableTest, EachRowGivesItsOrderIdeaQuestionAndClosedHints) {
         {"an adult at the kindergarten asks", {32}, nullptr, true, -1, "IdeasQuestion", true, {}, at},
         {"stable, its nest and lasso, oven ask until their classes exist", {35, 38, 39, 46}, nullptr, true, -1,
          "IdeasQuestion", true, {}, at},
-        {"a field still growing says it is not ripe", {40}, Standing(MILL), true, -1, "IdeasNotRipe", false, {}, at},
+        {"a field still growing asks", {40}, Standing(MILL), true, -1, "IdeasQuestion", true, {}, at},
+        {"a ripe field with a mill is harvested", {40},
+         [this](CTerrainEntity& w, CHumanEntity&, SPlayerProfile&) {
+             Object(MILL, 15, 2);
+             dynamic_cast<CGardenEntity*>(w.GetObjectAt(5, 5))->SetStage(CGardenEntity::kRipe);
+         },
+         true, PLANT_COLLECT_STATE, "IdeasCollectCorn", false, {}, at},
+        {"a ripe field without a mill asks", {40},
+         [](CTerrainEntity& w, CHumanEntity&, SPlayerProfile&) {
+             dynamic_cast<CGardenEntity*>(w.GetObjectAt(5, 5))->SetStage(CGardenEntity::kRipe);
+         },
+         true, -1, "IdeasQuestion", true, {}, at},
+        {"an oven with a meal in it: its bread is carried", {46},
+         [](CTerrainEntity& w, CHumanEntity&, SPlayerProfile&) {
+             dynamic_cast<COvenEntity*>(w.GetObjectAt(5, 5))->SetMeal(1);
+         },
+         true, CARRY_BAKE_STATE, "IdeasGivePutBread", false, {}, at},
+        {"an oven with bread but no meal asks", {46},
+         [](CTerrainEntity& w, CHumanEntity&, SPlayerProfile&) {
+             dynamic_cast<COvenEntity*>(w.GetObjectAt(5, 5))->SetBread(1);
+         },
+         true, -1, "IdeasQuestion", true, {}, at},
         {"shipyard, water tower and totem icons ask", {85, 90, 760, 770, 780}, nullptr, true, -1, "IdeasQuestion",
          true, {}, at},
         {"mill without an oven asks", {43}, nullptr, true, -1, "IdeasQuestion", true, {}, at},
@@ -289,8 +312,8 @@ TEST_F(ClickOrderTableTest, EachRowGivesItsOrderIdeaQuestionAndClosedHints) {
         {"open ground and everything else: walk", kWalkTypes, nullptr, false, WALK_STATE, "IdeasWalk", false, {}, at},
         // A refused order shows only the refusal, unless its row says otherwise.
         {"an ill member refuses to quarry: only the refusal", {56}, Ill(false), true, -1, "IdeasIll", false, {}, at},
-        {"an ill shaman refuses to light the camp: only the refusal", {79}, Ill(true), true, -1, "IdeasIllShaman",
-         false, {}, at},
+        {"an ill shaman refuses to light the camp: the fire idea all the same", {79}, Ill(true), true, -1,
+         "IdeasFire", false, {}, at},
         {"an ill child refuses the swing: the question", {49},
          [](CTerrainEntity&, CHumanEntity& h, SPlayerProfile&) {
              h.SetAge(9.5f);

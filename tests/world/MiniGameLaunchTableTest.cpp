@@ -96,13 +96,6 @@ TEST_F(MiniGameLaunchTest, EachIdOpensItsFirstScreenAndAnUnknownIdKeepsTheIsland
         }
         EXPECT_NE(FindMiniGameLauncher(c.id), nullptr);
         EXPECT_EQ(root->gameScreen, nullptr) << "the island closes";
-        // Still fading out, but without its bar: the puzzle and the bricks
-        // game draw on layers below the island's buttons.
-        ASSERT_GT(screen->GetAbsoluteAlpha(), 0.0f);
-        for (CEntity* hud : {static_cast<CEntity*>(screen->menuButton), static_cast<CEntity*>(screen->mapButton),
-                             static_cast<CEntity*>(screen->buildButton), static_cast<CEntity*>(screen->toolsButton),
-                             static_cast<CEntity*>(screen->panel)})
-            EXPECT_FALSE(hud->inRenderList) << hud->name;
         EXPECT_TRUE(Player()->save);
         EXPECT_TRUE(std::filesystem::exists(save)) << "after saving";
         // Entering a game opens it for the mini-game menu, in the store on

@@ -2,7 +2,7 @@
 // player is doing; a death whose place lies off the view points there from
 // the view's edge and goes there only on a click on that arrow; a death
 // comes when due whatever the mouse does; a press on a view that glides
-// gives no order. Driven as a player drives the game, through the engine.
+// gives no order, one after the glide does. Driven as a player drives the game, through the engine.
 #include "hud/IslandGameFixture.h"
 
 #include "app/HintId.h"
@@ -129,8 +129,8 @@ TEST_F(ViewHoldTest, APressOnAViewThatGlidesGivesNoOrder) {
         bool orders;
     } cases[] = {
         {"pressed while the view glides", 0.2f, false},
-        {"pressed just after the glide ended", -1.0f, false},
-        {"pressed once the view stood still", CTerrainEntity::kSettleSeconds + 0.1f, true},
+        {"pressed just after the glide ended", -1.0f, true},
+        {"pressed once the view stood still", 1.0f, true},
     };
     // The player reads the hint, then the view glides to the site.
     Rest(1.0f);

@@ -195,6 +195,10 @@ TEST_F(ControlsTest, ListBoxDrawsOnlyTheRowsThatFitWithTheSelectionBar) {
         size_t letters = 0;
         for (size_t i = 0; i < c.rows; ++i) letters += list->items[i]->text.size();
         ASSERT_EQ(quads.size(), letters + (c.rows > 1 ? 1 : 0)) << c.height;
+        // The rows are white at the list's alpha.
+        if (c.rows > 0) {
+            EXPECT_EQ(quads[0].v[0].col, 0x7FFFFFFFu);
+        }
         if (c.rows > 1) {
             const hgeQuad& bar = quads[1];
             EXPECT_EQ(bar.v[0].col, 0x40102030u);

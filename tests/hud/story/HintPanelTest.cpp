@@ -217,9 +217,10 @@ TEST_F(HintPanelTest, FollowsItsAnchorKeepingItsScreenPlaceAndDiesWithIt) {
     Frame(300, 200);  // the drag goes before the world
 }
 
-// A click on a panel's parchment is the panel's: one with "Click to
-// continue" closes, any other stays; the selected member gets no order.
-TEST_F(HintPanelTest, AClickOnAnyPanelGivesTheSelectedMemberNoOrder) {
+// A click on a panel with "Click to continue" closes it and gives the
+// selected member no order; a panel closed by its action stays, and the
+// island takes the click under it.
+TEST_F(HintPanelTest, AClickOnAClickToContinuePanelGivesTheSelectedMemberNoOrder) {
     CHumanEntity* member = world->AddHuman(hgeVector(20, 20), world->NextHumanId(), 30, false, SAppearance(), "A", 2);
     ASSERT_NE(member, nullptr);
     const struct {
@@ -256,7 +257,7 @@ TEST_F(HintPanelTest, AClickOnAnyPanelGivesTheSelectedMemberNoOrder) {
         Frame(at.x, at.y, {{HGEK_LBUTTON, true}});
         Frame(at.x, at.y, {{HGEK_LBUTTON, false}});
         Frame(at.x, at.y);
-        EXPECT_EQ(member->commands.empty(), c.panel) << "an order from a click on the panel";
+        EXPECT_EQ(member->commands.empty(), c.panel && c.click) << "an order from a click on the panel";
         EXPECT_TRUE(member->selected);
         if (panel) {
             EXPECT_EQ(panel->closeWhenFaded, c.click);

@@ -238,22 +238,6 @@ TEST_F(StoryTest, TheEndOfTheGameIsOnDiskWhenTheClosingStoryStartsAndAfterTheCre
     EXPECT_TRUE(Player()->win);
 }
 
-// The island stays under the closing story: its bar stayed bright and its
-// Task button showed over the story, doing nothing.
-TEST_F(StoryTest, TheClosingStoryHidesTheIslandsBar) {
-    Run(0.5f);
-    ASSERT_TRUE(screen->taskButton->IsShown());
-    root->ShowEndStory();
-    Run(1.0f);
-    ASSERT_NE(Find<CHistoryScreen>("end_history"), nullptr);
-    for (const auto& [what, e] : {std::pair<const char*, CEntity*>{"Task", screen->taskButton},
-                                  {"Map", screen->mapButton}, {"Build", screen->buildButton},
-                                  {"bar", screen->panel}}) {
-        SCOPED_TRACE(what);
-        EXPECT_TRUE(e->IsHidden());
-    }
-}
-
 TEST_F(StoryTest, TheOpeningStoryHoldsItsThreeSlides) {
     root->ShowStartStory();
     auto* story = Find<CHistoryScreen>("start_history");

@@ -262,11 +262,11 @@ TEST_F(Match3EndToEndTest, TheTaskOpensTheMapALevelIsWonAndTheIslandGetsTheWinni
     CTerrainScreen* island = root->gameScreen;
     Click(island->taskButton);
     ASSERT_TRUE(StepUntil([this] { return Find<CNewTaskScreen>() != nullptr; }, 200));
-    // Faded in, and past its first half second.
+    // Faded in.
     ASSERT_TRUE(StepUntil(
         [this] {
             const CNewTaskScreen* window = Find<CNewTaskScreen>();
-            return window->GetAbsoluteAlpha() >= 1.0f && window->okButton->inputHold <= 0;
+            return window->GetAbsoluteAlpha() >= 1.0f;
         },
         200));
     Click(Find<CNewTaskScreen>()->okButton);
@@ -287,7 +287,7 @@ TEST_F(Match3EndToEndTest, TheTaskOpensTheMapALevelIsWonAndTheIslandGetsTheWinni
     // The intro once, at full opacity.
     ASSERT_TRUE(StepUntil([this] { return Find<CStartHintMiniGameScreen>() != nullptr; }, 300));
     CStartHintMiniGameScreen* intro = Find<CStartHintMiniGameScreen>();
-    StepUntil([intro] { return intro->GetAbsoluteAlpha() >= 1.0f && intro->okButton->inputHold <= 0; }, 100);
+    StepUntil([intro] { return intro->GetAbsoluteAlpha() >= 1.0f; }, 100);
     Click(intro->okButton);
     ASSERT_TRUE(StepUntil([this] { return !Find<CStartHintMiniGameScreen>(); }, 300));
 
@@ -449,7 +449,7 @@ TEST_F(Match3EndToEndTest, AnUnreadableLevelShowsTheMessageAndGoesBackToTheMap) 
     root->StartMiniGame(MAGIC_PLACE_REPLACE);
     ASSERT_TRUE(StepUntil([this] { return Find<CStartHintMiniGameScreen>() != nullptr; }, 300));
     CStartHintMiniGameScreen* intro = Find<CStartHintMiniGameScreen>();
-    StepUntil([intro] { return intro->GetAbsoluteAlpha() >= 1.0f && intro->okButton->inputHold <= 0; }, 100);
+    StepUntil([intro] { return intro->GetAbsoluteAlpha() >= 1.0f; }, 100);
     Click(intro->okButton);
     ASSERT_TRUE(StepUntil([this] { return !Find<CStartHintMiniGameScreen>(); }, 300));
     hge_test::ClearLog();

@@ -237,11 +237,6 @@ TEST_F(SproutEndToEndTest, LevelFourPaysItsWoodAndAWrongTurnLosesTheNext) {
     CWinMiniGameScreen* lost = Find<CWinMiniGameScreen>("WinScreen");
     ASSERT_NE(lost, nullptr);
     EXPECT_EQ(lost->text->text, "Game over");
-    // The player's next click, aimed at a piece, lands on OK as the window
-    // comes up: it does nothing, so the result stays in view.
-    ClickAt((lost->okButton->hitRect.x1 + lost->okButton->hitRect.x2) / 2,
-            (lost->okButton->hitRect.y1 + lost->okButton->hitRect.y2) / 2);
-    EXPECT_FALSE(lost->closeWhenFaded);
     ASSERT_NO_FATAL_FAILURE(ClickWhenShown(lost, lost->okButton));
     ASSERT_TRUE(RunUntil([&] { return Select() != nullptr && !Find<CMiniGame_1_Screen>("sprout"); }, 5.0f));
     EXPECT_EQ(Player()->GetLevelProgress(MAGIC_PLACE_SPROUT)->level_cur, 4);

@@ -247,7 +247,7 @@ TEST(GroundItemsArtTest, PreciousStonesShowTheirTotemsColourAndEachItsOwnCut) {
 
 }  // namespace
 
-// An idea icon with a word under its symbol (UNRIPE, FULL) is drawn over the
+// An idea icon with a word under its symbol (FULL) is drawn over the
 // centre of the idea bubble. The word is read only where it lies on the
 // bubble's light inside: over the rim or the grass its letters blur into the
 // dark outline.
@@ -257,7 +257,7 @@ TEST(GroundItemsArtTest, IdeaWordsLieOnTheBubblesLightInside) {
     Picture bubble;
     std::string why;
     ASSERT_TRUE(script.Cut("IdeasBackground", bubble, why)) << why;
-    for (const char* name : {"IdeasNotRipe", "IdeasOverloadDepotWood", "IdeasOverloadDepotEat", "IdeasBusyInLove"}) {
+    for (const char* name : {"IdeasOverloadDepotWood", "IdeasOverloadDepotEat"}) {
         SCOPED_TRACE(name);
         Picture icon;
         ASSERT_TRUE(script.Cut(name, icon, why)) << why;
