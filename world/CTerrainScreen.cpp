@@ -82,10 +82,9 @@ constexpr float kNextHumanTipDx = -244.0f;
 constexpr float kNextHumanTipDy = -81.0f;
 constexpr float kMemberTipX = 560.0f;
 constexpr float kMemberTipY = 466.0f;
-// Kept off the screen's edges and the bar's counters: the shared button
-// picture at these places would be cut by the screen's top (Task, Skip
+// Kept off the screen's top and the bar's counters: the shared button
+// picture at the table's places would be cut by the screen's top (Skip
 // tutorial) or cover the score and counters (Destroy).
-constexpr float kTaskX = 50.0f + CTaskButtonEntity::kPlateX, kTaskY = 20.0f + CTaskButtonEntity::kPlateY;
 constexpr float kSkipY = 36.0f;
 // Captions are drawn from the top of their letters: at 0.6 this puts Skip
 // tutorial's in the middle of its plate.
@@ -124,7 +123,7 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     taskButton->SetSprite("ButtonWhite");
     taskButton->colour = 0xFF46A1D0;
     taskButton->SetCaption("TASK");
-    taskButton->SetPosition(kTaskX, kTaskY);
+    taskButton->SetPosition(50, 20);
     taskButton->OnPositionChanged();
     taskButton->SetOrder(1.0f);
     taskButton->SetHitSize(90, 30);

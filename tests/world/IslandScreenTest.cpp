@@ -139,7 +139,7 @@ TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
         {"NextHuman mirrored", screen->nextHumanButton, 0xFFFFFFFF, "", 340, 547, 18, 18, -0.5f, -0.5f, 1, 0, 0, {},
          false, screen},
         {"CurrHuman", screen->currentHumanButton, 0xFFFFFFFF, "", 284, 547, 54, 70, 1, 1, 1, 0, 0, {}, true, screen},
-        {"Task, kept off the screen's corner", screen->taskButton, 0xFF46A1D0, "TASK", 54, 24, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, {}, false, screen},
+        {"Task", screen->taskButton, 0xFF46A1D0, "TASK", 50, 20, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, {}, false, screen},
         {"SkipTutorial on the play root, its frame below the screen's top", screen->skipButton, 0xFFF9DF00,
          "SKIP_TUTORIAL", 730, 36, 130, 60, 1, 1,
          0.6f, 0, 8, {}, false, root},
