@@ -156,6 +156,14 @@ TEST_F(IslandShotsTest, NoToolsHintWithSkipTutorial) {
     world->CloseFastHint(HINT_FAST_HUMAN_PANEL);
     ASSERT_TRUE(RunUntil([&] { return !Find<CHintGlobalScreen>(); }, 3.0f)) << ScreensNow();
     ASSERT_TRUE(member->selected);
+    // The hint panels just clicked away scrolled the view to what they
+    // spoke of: bring the bare palms back into view.
+    for (CObject* o : world->objects)
+        if (o->GetType() == PALM_1_EMPTY) {
+            world->CenterViewOn(o->cell * 20.0f);
+            break;
+        }
+    Frames(5);
     CObject* palm = BarePalmInView(member);
     ASSERT_NE(palm, nullptr);
     ClickOnTrunk(palm);
