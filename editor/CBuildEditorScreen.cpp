@@ -27,18 +27,15 @@ CBuildEditorScreen::CBuildEditorScreen(const std::string& screenName, CQuestionL
     background->CreateSprite("WindowOptimal");
     background->SetOrder(-0.1f);
     background->SetScaleX(1.0f);
-    // Taller than 1.2 and the rows drawn in by 10 px at the top and 5 at
-    // the bottom: at 1.2 the generated window's rim meets the top row and
-    // the page buttons.
-    background->SetScaleY(1.3f);
+    background->SetScaleY(1.2f);
     if (manager) manager->Add(background);
 
-    for (float y : {-190.0f, -115.0f, -40.0f, 35.0f, 110.0f})
+    for (float y : {-200.0f, -120.0f, -40.0f, 40.0f, 120.0f})
         for (float x : {-220.0f, 0.0f, 220.0f}) slots.emplace_back(x, y);
 
-    CreateButton(nextButton, "next", "NEXT", hgeVector(220.0f, 205.0f));
-    CreateButton(backButton, "back", "BACK", hgeVector(-220.0f, 205.0f));
-    CreateButton(exitButton, "exit", "EXIT", hgeVector(0.0f, 205.0f));
+    CreateButton(nextButton, "next", "NEXT", hgeVector(220.0f, 200.0f));
+    CreateButton(backButton, "back", "BACK", hgeVector(-220.0f, 200.0f));
+    CreateButton(exitButton, "exit", "EXIT", hgeVector(0.0f, 200.0f));
 
     for (const SPaletteEntry& e : EditorPaletteEntries()) AddItem(e.entry, e.captionKey, e.page);
 

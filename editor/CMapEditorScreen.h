@@ -163,11 +163,8 @@ private:
     void Leave();
     void ShowFileMessage(const std::string& key, const std::string& file, const std::string& reason);
     void AddStandard(CEntity* preview);
-    // True for None; otherwise logs and shows the reason at the mouse.
+    // True for None; otherwise logs the reason: nothing is placed.
     bool Allowed(EPlaceRefusal refusal, const hgeVector& cell, const char* what);
-    void ShowPlaceMessage(const std::string& text);
-    // Above the screen point.
-    void ShowPlaceMessageAt(const std::string& text, float x, float y);
     // How long a message stands, on the game's clock.
     float MessageGameSeconds(const std::string& text) const;
     // Above the point, or hung below it; wholly on the screen.

@@ -48,12 +48,7 @@ bool CMapEditorScreen::Allowed(EPlaceRefusal refusal, const hgeVector& cell, con
     if (refusal == EPlaceRefusal::None) return true;
     engine->hge->System_Log("Editor: %s not placed: cell (%d, %d) %s", what, static_cast<int>(cell.x),
                             static_cast<int>(cell.y), RefusalReason(refusal));
-    ShowPlaceMessage(PlaceRefusalText(engine, refusal));
     return false;
-}
-
-void CMapEditorScreen::ShowPlaceMessage(const std::string& text) {
-    ShowPlaceMessageAt(text, engine->mouseX, engine->mouseY);
 }
 
 float CMapEditorScreen::MessageGameSeconds(const std::string& text) const {
@@ -68,16 +63,6 @@ void CMapEditorScreen::MovePlaceMessage(float x, float y) {
                               placeMessage->hangsBelow ? y : std::clamp(y - 40.0f, 24.0f, 600.0f - 24.0f));
 }
 
-void CMapEditorScreen::ShowPlaceMessageAt(const std::string& text, float x, float y) {
-    if (!placeMessage) return;
-    readMessageShown = false;
-    placeMessage->hangsBelow = false;
-    placeMessage->text = text;
-    MovePlaceMessage(x, y);
-    placeMessage->SetAlpha(1.0f);
-    placeMessage->Show();
-    placeMessageLeft = MessageGameSeconds(text);
-}
 
 int CMapEditorScreen::SettleReadMembers(const std::string& path) {
     // Where the file puts each member: the world may already have walked a

@@ -18,10 +18,9 @@ namespace OrbinFramework {
 
 namespace {
 
-// The caption's top above the window's middle: under the window's top rim
-// (the picture's top edge lies 242 px up, its rim 30 px deep), in dark
-// letters on the parchment.
-constexpr float kCaptionRise = 207.0f;
+// The caption's top above the window's middle, just under the picture's
+// thin top rim (its edge lies 242 px up).
+constexpr float kCaptionRise = 235.0f;
 
 }  // namespace
 
@@ -49,9 +48,6 @@ CMapListScreen::CMapListScreen(CMapEditorScreen* owner, const std::vector<std::s
     listBox->SetHitSize(400.0f, 300.0f);
     listBox->SetPosition(0.0f, 0.0f);
     listBox->SetSelectionColor(0x96823C14);
-    // Dark ink on the window's parchment, in letters without a rim.
-    listBox->SetFontName("MainPlain");
-    listBox->ink = kParchmentInk;
     for (const std::string& item : items) listBox->AddItem(item, 0);
     if (!listBox->items.empty()) listBox->selected = 0;
     AddToManager(GetEngine(), listBox);
@@ -72,9 +68,9 @@ CMapListScreen::~CMapListScreen() {
 
 void CMapListScreen::Render() {
     if (!engine || !engine->resources) return;
-    hgeFont* font = engine->resources->GetFont("MainPlain");
+    hgeFont* font = engine->resources->GetFont("Main");
     if (!font) return;
-    font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
     font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - kCaptionRise, HGETEXT_CENTER, name.c_str());
 }
 

@@ -1,7 +1,6 @@
 #include "editor/EditorPlacement.h"
 
 #include "app/ObjectType.h"
-#include "framework/gui/LookupText.h"
 #include "objects/CGopherEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CObject.h"
@@ -185,27 +184,6 @@ bool NearestAcceptedAnchor(const CTerrainEntity& world, int descriptionId, const
     return NearestAccepted(world, from, found, [&](const hgeVector& anchor) {
         return ObjectRefusal(world, descriptionId, anchor) == EPlaceRefusal::None;
     });
-}
-
-const char* PlaceRefusalText(CEngine* engine, EPlaceRefusal refusal) {
-    const char* text = nullptr;
-    switch (refusal) {
-        case EPlaceRefusal::None:
-            return "";
-        case EPlaceRefusal::OffIsland:
-            text = LookupText(engine, "M_EDITOR_PLACE_OFF_ISLAND");
-            break;
-        case EPlaceRefusal::Water:
-            text = LookupText(engine, "M_EDITOR_PLACE_WATER");
-            break;
-        case EPlaceRefusal::Impassable:
-            text = LookupText(engine, "M_EDITOR_PLACE_IMPASSABLE");
-            break;
-        case EPlaceRefusal::Taken:
-            text = LookupText(engine, "M_EDITOR_PLACE_TAKEN");
-            break;
-    }
-    return text ? text : "";
 }
 
 }  // namespace OrbinFramework

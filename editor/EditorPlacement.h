@@ -11,7 +11,6 @@
 
 namespace OrbinFramework {
 
-class CEngine;
 class CHumanEntity;
 class CObject;
 class CTerrainEntity;
@@ -58,8 +57,5 @@ CellSet ObjectCells(const CTerrainEntity& world, const CObject& object);
 // The anchor nearest to `from` where ObjectRefusal accepts an object of the
 // description; false when the island has none.
 bool NearestAcceptedAnchor(const CTerrainEntity& world, int descriptionId, const hgeVector& from, hgeVector& found);
-
-// The message shown at the place, from the string table ("" for None).
-const char* PlaceRefusalText(CEngine* engine, EPlaceRefusal refusal);
 
 }  // namespace OrbinFramework

@@ -23,8 +23,8 @@ namespace OrbinFramework {
 namespace {
 
 const int kCreditsGroup = 201;
-// The sections' captions in a dark red, apart from the names' brown.
-const DWORD kCaptionInk = 0xFF8A1E12;
+const DWORD kWhite = 0xFFFFFFFF;
+const DWORD kPink = 0xFFFF9B9B;
 const float kCreditsScrollSpeed = 30.0f;  // pixels per second, upwards
 const float kScrollStart = 520.0f;        // the list just below the box
 const float kScrollEnd = -1600.0f;        // the last line has left the box
@@ -91,7 +91,7 @@ void CCreditsScreen::Update(float dt) {
 }
 
 void CCreditsScreen::Render() {
-    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
+    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font || !engine || !engine->hge) return;
     const float x = window->GetAbsoluteX(), y = window->GetAbsoluteY();
     const float a = GetAbsoluteAlpha();
@@ -100,8 +100,7 @@ void CCreditsScreen::Render() {
         return t ? t : key;
     };
 
-    // Dark letters on the light parchment; the logos keep their own colours.
-    font->SetColor(ScaleAlpha(kParchmentInk, a));
+    font->SetColor(ScaleAlpha(kWhite, a));
     font->scale = 1.0f;
     font->Render(x, y - 250.0f, HGETEXT_CENTER, text("CREDITS"));
 
@@ -114,22 +113,22 @@ void CCreditsScreen::Render() {
     const float top = y - 300.0f + scroll;
     DrawLogo(engine->resources, "ZeltLogoMini", a, x, top, 0.7f);
     font->scale = 0.8f;
-    say(top + 70.0f, kParchmentInk, text("CREDITS_PRESENTS"));
+    say(top + 70.0f, kWhite, text("CREDITS_PRESENTS"));
     DrawLogo(engine->resources, "TarveloLogo", a, x, top + 180.0f, 0.8f);
 
     float line = top + 290.0f;
     for (const SRole& role : Roles()) {
-        say(line, kCaptionInk, role.caption ? role.caption : text("CREDITS_PRODUCER"));
+        say(line, kPink, role.caption ? role.caption : text("CREDITS_PRODUCER"));
         line += 30.0f;
         for (size_t i = 0; i < role.names.size(); ++i) {
             if (i) line += 25.0f;
-            say(line, kParchmentInk, role.names[i]);
+            say(line, kWhite, role.names[i]);
         }
         if (role.caption && std::string(role.caption) == "Artist") {
             // The nickname smaller, then the larger sections below.
             line += 25.0f;
             font->scale = kNicknameScale;
-            say(line, kParchmentInk, kArtistNickname);
+            say(line, kWhite, kArtistNickname);
             line += 8.0f;
             font->scale = 1.0f;
             line += 60.0f;

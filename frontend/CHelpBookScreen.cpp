@@ -68,9 +68,7 @@ CMyButtonEntity* CHelpBookScreen::MakeButton(const std::string& buttonName, cons
     button->SetSprite("ButtonWhite");
     button->colour = tint;
     button->SetCaption(caption);
-    // 262, not 270, px below the middle: our 62-px plate, grown by a hover,
-    // would reach the screen's foot from 270.
-    button->SetPosition(px, 262.0f);
+    button->SetPosition(px, 270.0f);
     button->SetOrder(5.0f);
     button->SetHitSize(130.0f, 60.0f);
     button->captionScale = 0.9f;

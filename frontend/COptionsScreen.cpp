@@ -121,19 +121,18 @@ void COptionsScreen::Update(float dt) {
 
 void COptionsScreen::Render() {
     const float x = window->GetAbsoluteX(), y = window->GetAbsoluteY();
-    // Dark ink on the window's parchment.
-    const DWORD ink = ScaleAlpha(kParchmentInk, GetAbsoluteAlpha());
+    const DWORD ink = ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha());
     auto text = [&](const char* key) {
         const char* t = LookupText(engine, key);
         return t ? t : key;
     };
-    if (CBitmapFont* title = GetFontRegistry()->GetFont("DorivPlain")) {
+    if (CBitmapFont* title = GetFontRegistry()->GetFont("Doriv_0")) {
         title->SetColor(ink);
         title->scale = 1.1f;
         title->Render(x, y - 200.0f, HGETEXT_CENTER, text("OPTIONS"));
         title->scale = 1.0f;
     }
-    if (CBitmapFont* labels = GetFontRegistry()->GetFont("ZombiPlain")) {
+    if (CBitmapFont* labels = GetFontRegistry()->GetFont("Zombi_1")) {
         labels->SetColor(ink);
         labels->scale = 1.3f;
         const char* keys[4] = {"MUSICVOLUME", "SOUNDVOLUME", "FULLSCREEN", "SYSCURSOR"};

@@ -91,12 +91,10 @@ CPNameScreen::CPNameScreen(const std::string& entityName, CQuestionListener* ope
     womanFigure = MakeFigure("BodyWoman", kWomanFigureX, kFigureY, *womanAppearance);
 
     const bool withCancel = GetGameData()->HasProfiles();
-    // "ButtonWhite" is 140 px wide, 126 px at 0.9: 140 px apart, not 120, so
-    // the two plates do not overlap.
-    okButton = MakeButton("OK", "OK", withCancel ? -70.0f : 0.0f, 200.0f, 10.0f, 110.0f, 50.0f, 0xFFB0DE18, 0.9f);
+    okButton = MakeButton("OK", "OK", withCancel ? -60.0f : 0.0f, 200.0f, 10.0f, 110.0f, 50.0f, 0xFFB0DE18, 0.9f);
     okButton->hotKeys.push_back(HGEK_ENTER);
     if (withCancel)
-        cancelButton = MakeButton("CANCEL", "CANCEL", 70.0f, 200.0f, 10.0f, 110.0f, 50.0f, 0xFF8D70BF, 0.9f);
+        cancelButton = MakeButton("CANCEL", "CANCEL", 60.0f, 200.0f, 10.0f, 110.0f, 50.0f, 0xFF8D70BF, 0.9f);
     manPlayButton = MakeButton("PlayAnimMan", "STOP", -220.0f, 205.0f, 5.0f, 90.0f, 40.0f, 0xFFFF7200, 0.7f);
     womanPlayButton = MakeButton("PlayAnimWoman", "PLAY", 230.0f, 205.0f, 5.0f, 90.0f, 40.0f, 0xFFFF7200, 0.7f);
     MakeArrows(true);
@@ -280,31 +278,30 @@ void CPNameScreen::Render() {
     const float y = window->GetAbsoluteY();
     const float a = GetAbsoluteAlpha();
     const DWORD white = ScaleAlpha(0xFFFFFFFF, a);
-    // Every line stands on parchment: dark ink, not white.
-    const DWORD ink = ScaleAlpha(kParchmentInk, a);
+    const DWORD lightYellow = ScaleAlpha(0xFFFFFF9B, a);
     hgeSprite* frame = engine && engine->resources ? engine->resources->GetSprite("WindowOptimal") : nullptr;
     hgeSprite* slot = engine && engine->resources ? engine->resources->GetSprite("LoadPart") : nullptr;
-    CBitmapFont* doriv = GetFontRegistry()->GetFont("DorivPlain");
-    CBitmapFont* zombi = GetFontRegistry()->GetFont("ZombiPlain");
+    CBitmapFont* doriv = GetFontRegistry()->GetFont("Doriv_0");
+    CBitmapFont* zombi = GetFontRegistry()->GetFont("Zombi_1");
 
     DrawFrame(frame, x, y - 242.0f, 0.25f, 0.2f, white);
     if (doriv) {
-        SetFontLook(doriv, 1.2f, ink);
+        SetFontLook(doriv, 1.2f, white);
         doriv->Render(x, y - 280.0f, HGETEXT_CENTER, TextOrKey(engine, "CREATE_PROFILE").c_str());
-        SetFontLook(doriv, 0.8f, ink);
+        SetFontLook(doriv, 0.8f, lightYellow);
         doriv->Render(x, y - 195.0f, HGETEXT_CENTER, TextOrKey(engine, "TEXT_ABOUT_SELECT_PROFILE").c_str());
         doriv->scale = 1.0f;
     }
     DrawFrame(frame, x, y - 50.0f, 0.3f, 0.3f, white);
     if (zombi) {
-        SetFontLook(zombi, 1.2f, ink);
+        SetFontLook(zombi, 1.2f, white);
         zombi->Render(x, y - 100.0f, HGETEXT_CENTER, TextOrKey(engine, "ENTERNAME").c_str());
         zombi->scale = 1.0f;
     }
     for (size_t i = playerName.size(); i < kMaxNameLength; ++i)
         DrawFrame(slot, x - 89.0f + 22.0f * static_cast<float>(i), y, 0.7f, 0.4f, white);
     if (doriv) {
-        SetFontLook(doriv, 0.9f, ink);
+        SetFontLook(doriv, 0.9f, white);
         for (size_t i = 0; i < playerName.size(); ++i) {
             const char letter[2] = {playerName[i], '\0'};
             doriv->Render(x - 89.0f + 22.0f * static_cast<float>(i), y - 35.0f, HGETEXT_CENTER, letter);

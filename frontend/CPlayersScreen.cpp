@@ -38,9 +38,6 @@ CPlayersScreen::CPlayersScreen(const std::string& entityName, CQuestionListener*
     list->SetOrder(1.0f);
     list->SetHitSize(300.0f, 230.0f);
     list->SetSelectionColor(0x96823C14);
-    // Dark ink on the window's parchment, in letters without a rim.
-    list->SetFontName("MainPlain");
-    list->ink = kParchmentInk;
     AddEntity(list);
     FillList();
 
@@ -70,10 +67,7 @@ CPlayersScreen::CPlayersScreen(const std::string& entityName, CQuestionListener*
     createLink = new CRefTextEntity("NP", this);
     createLink->AttachTo(window);
     createLink->textKey = "CREATENEW";
-    // A link in red-brown ink without a rim: yellow letters vanished on the
-    // parchment.
-    createLink->fontName = "MainPlain";
-    createLink->colour = 0xFF8A1E12;
+    createLink->colour = 0xFFFFEA02;
     createLink->SetPosition(0.0f, -130.0f);
     createLink->SetOrder(1.0f);
     createLink->SetHitSize(150.0f, 30.0f);
@@ -113,11 +107,10 @@ void CPlayersScreen::OpenNewProfileScreen() {
 void CPlayersScreen::Update(float dt) { CScreenEntity::Update(dt); }
 
 void CPlayersScreen::Render() {
-    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
+    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
     const char* title = LookupText(engine, "PLAYERS");
-    // Dark ink on the window's parchment.
-    font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
     font->scale = 1.4f;
     font->Render(window->GetAbsoluteX(), window->GetAbsoluteY() - 210.0f, HGETEXT_CENTER, title ? title : "PLAYERS");
     font->scale = 1.0f;

@@ -27,7 +27,7 @@ CQuestionContScreen::CQuestionContScreen(const std::string& entityName, CQuestio
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.0f);
     FadeIn();
-    font = GetFontRegistry()->GetFont("DorivPlain");
+    font = GetFontRegistry()->GetFont("Doriv_0");
 }
 
 void CQuestionContScreen::Update(float dt) {
@@ -39,7 +39,7 @@ void CQuestionContScreen::Update(float dt) {
 void CQuestionContScreen::Render() {
     if (!font) return;
     const char* text = LookupText(engine, "Q_CONTINUE");
-    font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
     font->scale = 0.75f;
     font->RenderWrapped(window->GetAbsoluteX() - 160.0f, window->GetAbsoluteY() - 120.0f, 320.0f, 200.0f,
                         HGETEXT_CENTER, text ? text : "Q_CONTINUE");

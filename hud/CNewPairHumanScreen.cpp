@@ -21,7 +21,7 @@ CNewPairHumanScreen::CNewPairHumanScreen() {
     okButton = MakeDialogButton(window, this, "OK", 0xFFB0DE18, 0.0f, 80.0f, 0);
     okButton->SetOrder(1.0f);
     okButton->captionScale = 0.8f;
-    font = GetFontRegistry()->GetFont("DorivPlain");
+    font = GetFontRegistry()->GetFont("Doriv_0");
     SetAlpha(0.2f);
     FadeIn();
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
@@ -37,11 +37,9 @@ CNewPairHumanScreen::~CNewPairHumanScreen() {
 void CNewPairHumanScreen::Render() {
     const char* text = LookupText(engine, "MESSAGE_NEW_PEOPLE");
     if (!font || !text) return;
-    // Dark ink on the window's parchment.
-    font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
+    font->SetColor(ScaleAlpha(0xFFFF9BFF, GetAbsoluteAlpha()));
     font->scale = 1.0f;
-    // Narrower than the 390-px picture, so the lines keep off its borders.
-    font->RenderWrapped(window->GetAbsoluteX() - 170, window->GetAbsoluteY() - 75, 340, 340, HGETEXT_CENTER, text);
+    font->RenderWrapped(window->GetAbsoluteX() - 200, window->GetAbsoluteY() - 60, 400, 340, HGETEXT_CENTER, text);
 }
 
 void CNewPairHumanScreen::OnActivate() {

@@ -9,6 +9,9 @@ namespace OrbinFramework {
 class CQuestionHintScreen : public CQuestionScreen {
 public:
     CQuestionHintScreen(const std::string& entityName, CQuestionListener* questionListener);
+
+    // The question in white "Doriv_0" letters.
+    void Render() override;
 };
 
 }  // namespace OrbinFramework

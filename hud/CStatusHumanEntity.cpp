@@ -12,7 +12,6 @@
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
 #include "tribe/CHumanEntity.h"
-#include "world/CMouseBuildObject.h"
 #include "world/CTerrainEntity.h"
 
 #include <algorithm>
@@ -25,9 +24,6 @@ std::string Text(const std::string& key) {
     const char* t = LookupText(GetEngine(), key);
     return t ? t : "";
 }
-
-// Room left and right of the line on the strip, in screen pixels.
-constexpr float kStripMargin = 14.0f;
 
 }  // namespace
 
@@ -46,18 +42,8 @@ CStatusHumanEntity::CStatusHumanEntity() {
     OnPositionChanged();
 }
 
-std::string CStatusHumanEntity::PlacingText() const {
-    CTerrainEntity* world = GetGameData()->GetTerrain();
-    const CMouseBuildObject* cursor = world ? world->buildCursor : nullptr;
-    // A killed cursor has ended the placing, though the manager frees it later.
-    if (!cursor || cursor->dead) return {};
-    const char* key = cursor->PlacingKey();
-    return key ? Text(key) : std::string();
-}
-
 void CStatusHumanEntity::Update(float dt) {
     if (noticeLeft > 0.0f) noticeLeft -= dt;
-    const bool wanted = human || IsNoticeShown() || !PlacingText().empty();
     if (slide) {
         // A slide is never cut short: the next frame decides again.
         if (slide->IsPaused()) {
@@ -66,8 +52,8 @@ void CStatusHumanEntity::Update(float dt) {
         }
         return;
     }
-    if (wanted && y == kHiddenY) SlideUp();
-    if (!wanted && y == kShownY) SlideDown();
+    if (human && y == kHiddenY) SlideUp();
+    if (!human && y == kShownY) SlideDown();
 }
 
 void CStatusHumanEntity::SlideUp() { StartSlide(y - (kHiddenY - kShownY)); }
@@ -93,15 +79,10 @@ std::string CStatusHumanEntity::GetCarriedItemText(int item) {
 }
 
 std::string CStatusHumanEntity::GetStatusText() const {
-    // Placing holds every click on the island, so saying how it ends comes first.
-    if (std::string placing = PlacingText(); !placing.empty()) return placing;
-    if (IsNoticeShown()) return Text(noticeKey);
     CHumanEntity* human = ShownHuman();
     if (!human) return {};
     if (human->commands.empty()) return Text(human->idleStatus);
     const SCommand& front = *human->commands.front();
-    // A stalled order says what it waits for, not what it will do.
-    if (front.waitingFor && front.countdown > 0.0f) return Text(front.waitingFor);
     const int state = front.state;
     if (state == TAKE_GATHER_STATE) return Text("TAKE_GATHER_STATE") + GetCarriedItemText(human->GetCarriedItem());
     return Text(GetGameData()->GetHumanStateName(state));
@@ -109,29 +90,18 @@ std::string CStatusHumanEntity::GetStatusText() const {
 
 void CStatusHumanEntity::Render() {
     const SAbsTransform t = GetAbsoluteTransform();
-    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
-    // The line is empty with nobody shown, no notice and no placing.
-    const std::string text = font ? GetStatusText() : std::string();
-    const bool saying = !text.empty();
     if (background) {
-        // A line longer than the strip (placing a building) widens it.
-        float widen = 1.0f;
-        if (saying && background->GetWidth() > 0.0f) {
-            font->scale = kTextScale;
-            widen = std::max(1.0f, (font->GetLineWidth(text.c_str()) + 2.0f * kStripMargin) / background->GetWidth());
-            font->scale = 1.0f;
-        }
         background->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha), -1);
-        background->RenderEx(t.x, t.y, 0.0f, widen, 1.0f);
+        background->Render(t.x, t.y);
     }
-    if (!saying) return;
-    // Opaque: white letters in their thick dark rim stand out from the wood;
-    // see-through, both took on its brown.
-    font->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
+    if (!human) return;
+    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
+    if (!font) return;
+    font->SetColor(ScaleAlpha(0x9BFFFFFF, t.alpha));
     font->scale = kTextScale;
-    // The font draws down from y; only the strip's upper half shows above
-    // the bar, so the line's middle (not its top) sits 4 px above the hot spot.
-    font->Render(t.x, TextTop(t.y, font->height * font->scale), HGETEXT_CENTER, text.c_str());
+    // Our font's cells hold room above the letters: drawn from y - 4 the
+    // line would fall behind the bar, so its middle stands 4 px above y.
+    font->Render(t.x, TextTop(t.y, font->height * font->scale), HGETEXT_CENTER, GetStatusText().c_str());
     font->scale = 1.0f;
 }
 

@@ -1,8 +1,5 @@
 // The strip that slides out from behind the resource panel while a member is
-// selected and says in one line what it does, or for a few seconds a notice
-// of the panel's (a food run out), which it shows with or without a member
-// and ahead of the member's line. While a building follows the mouse it says
-// how to place it and how to stop, ahead of both, on a strip widened to fit. The resource panel owns it as
+// selected and says in one line what it does. The resource panel owns it as
 // its child; the island screen sets and clears the member. Fields are public
 // because the panel, the island screen and the tests read them directly.
 #pragma once
@@ -25,7 +22,7 @@ public:
     static constexpr float kShownY = -69.0f;
     static constexpr float kX = 4.0f;
     static constexpr float kSlideSeconds = 0.7f;
-    // Long enough to read a line after the slide.
+    // How long a notice is recorded.
     static constexpr float kNoticeSeconds = 8.0f;
     static constexpr float kTextScale = 0.62f;
 
@@ -41,8 +38,8 @@ public:
         }
         human = member;
     }
-    // The text of the key, shown from the next update for kNoticeSeconds;
-    // a later notice replaces it. A notice about a member (a refused order)
+    // Records the key for kNoticeSeconds; the line does not show it. A
+    // later notice replaces it. A notice about a member (a refused order)
     // ends when the selection moves off that member; one about the tribe
     // (a food eaten up) lasts its time.
     void ShowNotice(const std::string& key, const CHumanEntity* about = nullptr) {
@@ -62,9 +59,8 @@ public:
     void Render() override;
     void SlideUp();
     void SlideDown();
-    // How to place the building that follows the mouse; else the notice
-    // while it lasts; else the member's line, empty without a member, for a
-    // missing key or a nameless state.
+    // The member's line; empty without a member, for a missing key or a
+    // nameless state.
     std::string GetStatusText() const;
     static std::string GetCarriedItemText(int item);
     // Where a line of the given drawn height starts so that its middle lies
@@ -88,8 +84,6 @@ public:
 
 private:
     void StartSlide(float to);
-    // The placing line of the world's live build cursor; empty without one.
-    std::string PlacingText() const;
     // The member while it is still among the world's members, else null.
     CHumanEntity* ShownHuman() const;
 };

@@ -105,12 +105,10 @@ void CBuildScreen::Render() {
         plate->SetColor(ScaleAlpha(0xFFFFFFFF, a), -1);
         plate->RenderEx(x, y - 260.0f, 0.0f, 0.25f, 0.2f);
     }
-    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
+    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
     const char* title = LookupText(engine, "TEXT_BUILDING_SCREEN");
-    // White letters would not stand out from the title's parchment plate,
-    // and dark ones need letters without a rim to stay open.
-    font->SetColor(ScaleAlpha(kParchmentInk, a));
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
     font->scale = 1.2f;
     font->Render(x, y - 280.0f, HGETEXT_CENTER, title ? title : "");
     font->scale = 1.0f;

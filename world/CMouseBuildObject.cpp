@@ -65,17 +65,6 @@ int CMouseBuildObject::GetFirstStageId() const {
     return first ? first->id : 0;
 }
 
-const char* CMouseBuildObject::PlacingKey() const {
-    switch (description ? description->type : NONE) {
-        case HUT_1:
-        case HUT_2:
-        case HUT_3: return "BUILD_PLACING_HUT";
-        case HUT_DEPOT_EAT: return "BUILD_PLACING_FOOD_STORE";
-        case HUT_DEPOT_WOOD: return "BUILD_PLACING_WOOD_STORE";
-        default: return nullptr;
-    }
-}
-
 namespace {
 // Most telling first: waiting helps only when a creature is in the way.
 enum Hindrance { kNoHindrance, kGround, kCreature, kThing, kWater, kEdge };

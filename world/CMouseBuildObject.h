@@ -33,9 +33,6 @@ public:
     // The text key saying why the building may not stand at the mouse cell:
     // the first hindrance found on or around its footprint; null when none.
     virtual const char* RefusalKey() const;
-    // The text key the status line shows while placing: what the building
-    // is, where it may stand and how to stop; null for a building without one.
-    virtual const char* PlacingKey() const;
     // Lifetime in seconds of the note a refused press leaves at the place.
     static constexpr float kRefusalSeconds = 4.0f;
     static constexpr float kRefusalBoxWidth = 340.0f;

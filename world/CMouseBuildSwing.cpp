@@ -31,6 +31,4 @@ bool CMouseBuildSwing::CanPlaceAtMouse(hgeVector& cell) {
 
 const char* CMouseBuildSwing::RefusalKey() const { return "BUILD_REFUSED_SWING"; }
 
-const char* CMouseBuildSwing::PlacingKey() const { return "BUILD_PLACING_SWING"; }
-
 }  // namespace OrbinFramework

@@ -13,7 +13,6 @@ public:
     bool CanPlaceAtMouse(hgeVector& cell) override;
     // Outside a kindergarten's play yard it has one answer.
     const char* RefusalKey() const override;
-    const char* PlacingKey() const override;
 };
 
 }  // namespace OrbinFramework

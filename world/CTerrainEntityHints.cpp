@@ -90,13 +90,13 @@ void CTerrainEntity::UpdateFastHints(float) {
                                      missingSaveLink + "\n" + (begun ? begun : "M_SAVE_LINK_NEW_GAME");
             tell("SaveFileIsMissing", "M_SAVE_LINK_LEADS_NOWHERE", said.c_str(), -100.0f);
         } else if (saveLinkLoops) {
-            tell("SaveFileLinkLoops", "M_SAVE_LINK_LOOPS", LookupText(engine, "M_SAVE_LINK_LOOPS"));
+            tell("SaveFileLinkLoops", "M_SAVE_LINK_LOOPS", LookupText(engine, "M_SAVE_LINK_LOOPS"), -100.0f);
         } else if (saveIsInstallationFile && saveNotKept) {
             tell("SaveFileIsInstallation", "M_SAVE_INSTALLATION_FILE_STAYS",
-                 LookupText(engine, "M_SAVE_INSTALLATION_FILE_STAYS"));
+                 LookupText(engine, "M_SAVE_INSTALLATION_FILE_STAYS"), -100.0f);
         } else if (saveIsInstallationFile) {
             tell("SaveFileIsInstallation", "M_SAVE_INSTALLATION_FILE_KEPT",
-                 LookupText(engine, "M_SAVE_INSTALLATION_FILE_KEPT"));
+                 LookupText(engine, "M_SAVE_INSTALLATION_FILE_KEPT"), -100.0f);
         } else if (saveNotKept) {
             tell("SaveFileNotKept", "M_SAVE_FILE_NOT_KEPT", LookupText(engine, "M_SAVE_FILE_NOT_KEPT"));
         } else if (saveMissing) {

@@ -30,9 +30,6 @@ struct SCommand {
     float countdown = 0.0f;
     // How often a countdown ran out.
     int retries = 0;
-    // While the countdown runs, the text key of what the order waits for
-    // (a stalled build's missing material), else null; a literal, not saved.
-    const char* waitingFor = nullptr;
     // The other member of a two-person order; not owned.
     CHumanEntity* partner = nullptr;
 

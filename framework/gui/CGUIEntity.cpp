@@ -2,8 +2,6 @@
 
 #include "framework/engine/CEngine.h"
 
-#include <algorithm>
-
 namespace OrbinFramework {
 
 std::vector<CGUIEntity*> CGUIEntity::s_guiEntities;

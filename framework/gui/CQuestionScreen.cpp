@@ -23,7 +23,7 @@ CQuestionScreen::CQuestionScreen(const std::string& entityName, CQuestionListene
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAlpha(0.0f);
     FadeIn();
-    font = GetFontRegistry()->GetFont("DorivPlain");
+    font = GetFontRegistry()->GetFont("Doriv_0");
 }
 
 CQuestionScreen::~CQuestionScreen() = default;
@@ -32,7 +32,7 @@ void CQuestionScreen::Render() {
     if (!font) return;
     const char* text = LookupText(engine, textKey);
     if (!text) return;
-    font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
     font->scale = 0.75f;
     font->RenderWrapped(window->GetAbsoluteX() - 160, window->GetAbsoluteY() - 110, 320, 200, HGETEXT_CENTER, text);
     font->scale = 1.0f;

@@ -3,7 +3,6 @@
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
-#include "framework/entity/CSpriteEntity.h"
 #include "framework/entity/CTimer.h"
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CFontRegistry.h"
@@ -11,10 +10,7 @@
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CWindowEntity.h"
 #include "framework/gui/DialogParts.h"
-#include "framework/hge/hgeSprite.h"
 #include "framework/hge/hgeVector.h"
-
-#include <algorithm>
 
 namespace OrbinFramework {
 
@@ -22,14 +18,7 @@ namespace {
 
 constexpr int kCloseTimerId = 1;
 constexpr int kCloseEventId = 101;
-// The text's scale, and the least it is drawn at when even the whole
-// parchment above the button is short of room.
 constexpr float kTextScale = 0.8f;
-constexpr float kLeastTextScale = 0.55f;
-// Pixels kept between the text and the OK button's plate (hovered, it grows
-// a little), and between the text and the parchment's edge with its rim.
-constexpr float kOkGap = 12.0f;
-constexpr float kRimGap = 22.0f;
 
 }  // namespace
 
@@ -49,24 +38,7 @@ CWinMiniGameScreen::CWinMiniGameScreen(const std::string& entityName, CQuestionL
 
 CWinMiniGameScreen::~CWinMiniGameScreen() = default;
 
-void CWinMiniGameScreen::Update(float dt) {
-    CScreenEntity::Update(dt);
-    FitText();
-}
-
-void CWinMiniGameScreen::FitText() {
-    if (!text || !text->box || !windowSprite || !windowSprite->sprite) return;
-    const float half = windowSprite->sprite->GetHeight() * windowSprite->vscale / 2.0f;
-    const float top = windowSprite->y - half + kRimGap;
-    float bottom = windowSprite->y + half - kRimGap;
-    if (okButton && okButton->normalSprite)
-        bottom = std::min(bottom, okButton->y - okButton->normalSprite->GetHeight() * okButton->vscale / 2.0f - kOkGap);
-    // Never lower than asked; raised only as far as the parchment allows.
-    const float y = std::min(textTop, std::max(top, bottom - text->InkHeight(kTextScale)));
-    text->SetBox(text->box->first, std::max(0.0f, bottom - y));
-    text->boxFromTop = true;
-    text->SetPosition(text->x, y);
-}
+void CWinMiniGameScreen::Update(float dt) { CScreenEntity::Update(dt); }
 
 void CWinMiniGameScreen::Render() {}
 
@@ -79,14 +51,9 @@ void CWinMiniGameScreen::SetText(const std::string& message, const hgeVector& of
     text->SetPosition(offset.x, offset.y);
     text->SetScaleX(kTextScale);
     text->SetScaleY(kTextScale);
-    text->leastScale = kLeastTextScale;
-    // Dark ink on the window's parchment, in letters without a rim: white
-    // ones read as the parchment itself.
-    text->font = GetFontRegistry()->GetFont("DorivPlain");
-    text->ink = kParchmentInk;
+    text->font = GetFontRegistry()->GetFont("Doriv_0");
+    // Wrapped at the width, growing down from the offset.
     text->SetBox(textWidth, 0);
-    textTop = offset.y;
-    FitText();
     if (engine && engine->entityManager) engine->entityManager->Add(text);
 }
 

@@ -1,8 +1,5 @@
 // The shared message window: a text, an "OK" button (Enter) and optionally
 // an auto-close after 3 seconds; tells an optional listener when it closes.
-// The text stays inside the parchment and clear of the OK button whatever
-// its length: one that would run under the button stands higher, as far as
-// the parchment allows, and is drawn smaller only when that is not enough.
 #pragma once
 
 #include "framework/gui/CButtonListener.h"
@@ -37,7 +34,7 @@ public:
     void OnTimer(int timerId, int eventId) override;
 
     // The text itself (not a key), its top at the offset from the window's
-    // centre, or higher when it needs the room (see above).
+    // centre.
     void SetText(const std::string& text, const hgeVector& offset);
     // Closes the window 3 s after now or after its last reactivation.
     void StartAutoClose();
@@ -57,13 +54,8 @@ protected:
 
 private:
     void CloseAndAnswer();
-    // Places the text as the class comment says, for the window, button and
-    // text as they are now (callers may move, rescale or refill them).
-    void FitText();
 
     float textWidth;
-    // The top the caller asked for, from the window's centre.
-    float textTop = 0.0f;
 };
 
 }  // namespace OrbinFramework

@@ -21,19 +21,8 @@ namespace OrbinFramework {
 
 namespace {
 
-// The name and the description stand right of the icon's frame; the
-// description's box ends left of the Destroy button, which the island screen
-// puts at (524, 520) for what may be torn down, else left of the stone and
-// wood counters, and above the tribe and score line. Its letters, the
-// narrow regular face, stand as tall as the status line's; a long text in
-// the narrow box is drawn smaller, down to a floor, rather than run out.
-const float kDescriptionLeft = -76.0f;
-const float kDescriptionRightBesideDestroy = 70.0f;
-const float kDescriptionRight = 170.0f;
-const float kDescriptionTop = -24.0f;
-const float kDescriptionH = 50.0f;
-const float kDescriptionScale = 0.94f;
-const float kDescriptionLeastScale = 0.9f;
+constexpr float kDescriptionX = 28.0f;
+constexpr float kDescriptionY = 8.0f;
 
 // A missing key or icon is logged once per name, not per panel.
 void LogMissing(const char* what, const std::string& missingName) {
@@ -83,9 +72,10 @@ void CStatusObjectEntity::BuildContent(CObject* shown) {
     name->AttachTo(this);
     name->text = TextOf("TEXT_NAME_BUILDING");
     name->SetOrder(1.0f);
-    // The name font's cells leave room above the letters: set higher so the
-    // letters clear the description below.
-    name->SetPosition(0.0f, -64.0f);
+    // Our name font's cells leave room above the letters: at the panel's
+    // y of -35 they would run into the description below.
+    name->SetPosition(40.0f, -64.0f);
+    name->OnPositionChanged();
     name->hscale = name->vscale = 1.1f;
     name->OnScaleChanged();
     name->font = GetFontRegistry()->GetFont("Zombi_1");
@@ -96,12 +86,13 @@ void CStatusObjectEntity::BuildContent(CObject* shown) {
     description->AttachTo(this);
     description->text = TextOf("TEXT_DESCRIPTION_NAME_BUILDING");
     description->SetOrder(2.0f);
-    description->hscale = description->vscale = kDescriptionScale;
+    description->SetPosition(kDescriptionX, kDescriptionY);
+    description->OnPositionChanged();
+    description->hscale = description->vscale = 0.4f;
     description->OnScaleChanged();
-    description->leastScale = kDescriptionLeastScale;
-    description->font = GetFontRegistry()->GetFont("Small");
+    description->font = GetFontRegistry()->GetFont("Doriv_0");
+    description->SetBox(170.0f, 36.0f);
     description->alignment = 2;
-    PlaceDescription(0.0f, 0.0f, shown && shown->CanBeDestroyed());
     AddToManager(description);
 
     const int type = shown ? shown->GetType() : NONE;
@@ -123,15 +114,10 @@ void CStatusObjectEntity::BuildContent(CObject* shown) {
         LogMissing("icon", row->icon);
     if (row->nameKey) name->text = TextOf(row->nameKey);
     description->text = TextOf(row->Description(allowed));
-    if (row->HasOffset(allowed)) PlaceDescription(row->dx, row->dy, shown->CanBeDestroyed());
-}
-
-void CStatusObjectEntity::PlaceDescription(float dx, float dy, bool besideDestroy) {
-    const float left = kDescriptionLeft + dx;
-    const float right = besideDestroy ? kDescriptionRightBesideDestroy : kDescriptionRight;
-    description->SetBox(right - left, kDescriptionH);
-    description->SetPosition((left + right) / 2.0f, kDescriptionTop + dy + kDescriptionH / 2.0f);
-    description->OnPositionChanged();
+    if (row->HasOffset(allowed)) {
+        description->SetPosition(kDescriptionX + row->dx, kDescriptionY + row->dy);
+        description->OnPositionChanged();
+    }
 }
 
 }  // namespace OrbinFramework

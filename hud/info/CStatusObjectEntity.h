@@ -35,9 +35,6 @@ public:
 
 private:
     void AddToManager(CEntity* e);
-    // Boxes the description between the icon and the Destroy button (or the
-    // bar's counters), moved by the row's offset.
-    void PlaceDescription(float dx, float dy, bool besideDestroy);
 };
 
 }  // namespace OrbinFramework

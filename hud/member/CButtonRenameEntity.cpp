@@ -1,7 +1,5 @@
 #include "hud/member/CButtonRenameEntity.h"
 
-#include "hud/member/WindowPainter.h"
-
 #include "framework/entity/DrawSprite.h"
 #include "framework/gui/CBitmapFont.h"
 #include "framework/gui/CButtonListener.h"
@@ -25,7 +23,7 @@ bool IsPausedUp(const CEntity* e) {
 CButtonRenameEntity::CButtonRenameEntity(const std::string& buttonName, CButtonListener* buttonListener)
     : listener(buttonListener) {
     name = buttonName;
-    SetFont("DorivPlain");
+    SetFont("Doriv_0");
 }
 
 void CButtonRenameEntity::SetFont(const std::string& fontName) { font = GetFontRegistry()->GetFont(fontName); }
@@ -55,8 +53,7 @@ void CButtonRenameEntity::Render() {
     const SAbsTransform t = GetAbsoluteTransform();
     font->scale = s;
     font->rotation = t.angle;
-    // The name stands on the member window's light plate.
-    font->SetColor(ScaleAlpha(WindowPainter::kParchmentInk, t.alpha));
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
     font->Render(t.x + textOffsetX, t.y - font->height / 2 + textOffsetY, HGETEXT_CENTER, text.c_str());
     font->rotation = 0.0f;
     font->scale = 1.0f;

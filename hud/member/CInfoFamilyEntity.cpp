@@ -24,16 +24,11 @@ CInfoFamilyEntity::CInfoFamilyEntity(const SFamilyMember& link) : role(link.role
 
 void CInfoFamilyEntity::Render() {
     const SAbsTransform t = GetAbsoluteTransform();
-    // Dark ink without a rim on the light card and strip.
-    const WindowPainter paint(t.alpha, WindowPainter::kParchmentInk);
+    const WindowPainter paint(t.alpha);
     paint.Sprite("BilletFamily", t.x + 100.0f, t.y);
-    // The card's strip lies from 11 px above to 11 px below its middle and
-    // from 50 to 188 px right of its left edge: the role stands in it, the
-    // name on the card above it, both clear of the strip's edges.
-    constexpr float kStripMiddleX = 119.0f;
-    paint.Text("DorivPlain", 0.5f, t.x + kStripMiddleX, t.y - 30.0f, relativeName);
+    paint.Text("Doriv_0", 0.5f, t.x + 100.0f, t.y - 20.0f, relativeName);
     const std::string key = SFamilyMember(role, relativeId).GetRoleTextKey();
-    paint.KeyText("DorivPlain", 0.7f, t.x + kStripMiddleX, t.y - 17.0f, key.c_str());
+    paint.KeyText("Doriv_0", 0.7f, t.x + 90.0f, t.y, key.c_str());
 }
 
 }  // namespace OrbinFramework

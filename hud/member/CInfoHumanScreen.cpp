@@ -8,9 +8,6 @@
 #include "framework/entity/DrawSprite.h"
 #include "hud/member/DrawBoneMeter.h"
 #include "hud/member/WindowPainter.h"
-#include "hud/panel/CPanelSmileEntity.h"
-#include "framework/hge/hgeRect.h"
-#include "framework/gui/LookupText.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CSymbolEntity.h"
 #include "tribe/StructNeeds.h"
@@ -20,21 +17,9 @@ namespace OrbinFramework {
 
 namespace {
 
-// Small enough, and high enough, that a letter hanging below the line (y, g)
-// keeps off the labels under the name.
-constexpr float kNameScale = 1.2f;
 // A longer name is scaled down to this width.
+constexpr float kNameScale = 1.3f;
 constexpr float kNameMaxWidth = 120.0f;
-// The ill mark: 28 px square at (240, 480), or half that over the shaman's
-// mark at (252, 496).
-const hgeRect kIllMark(240.0f, 480.0f, 268.0f, 508.0f);
-const hgeRect kShamanIllMark(252.0f, 496.0f, 266.0f, 510.0f);
-// Where the mouse never is: no mark is drawn.
-const hgeRect kNoMark(-100.0f, -100.0f, -99.0f, -99.0f);
-// The label's lower left corner: above the bar, left of the status line
-// (x 254 to 554), off the portrait below.
-constexpr float kIllTipX = 160.0f;
-constexpr float kIllTipY = 466.0f;
 
 }  // namespace
 
@@ -42,20 +27,6 @@ CInfoHumanScreen::CInfoHumanScreen(const CHumanEntity& member) : humanId(member.
     SetAlpha(0.2f);
     FadeIn();
     CreatePortrait();
-    illTip = new CPanelSmileEntity(kNoMark);
-    illTip->AttachTo(this);
-    illTip->SetPosition(kIllTipX, kIllTipY);
-    illTip->SetLayer(0.1f);
-    illTip->ShowDetail(TextOrEmpty(engine, "TEXT_ILL_MARK_TIP"));
-    if (engine && engine->entityManager) engine->entityManager->Add(illTip);
-}
-
-void CInfoHumanScreen::Update(float dt) {
-    CScreenEntity::Update(dt);
-    if (!illTip || !illTip->area) return;
-    CTerrainEntity* world = GetGameData()->GetTerrain();
-    const CHumanEntity* member = world ? world->FindHumanById(humanId) : nullptr;
-    *illTip->area = !member || !member->IsIll() ? kNoMark : member->IsShaman() ? kShamanIllMark : kIllMark;
 }
 
 void CInfoHumanScreen::CreatePortrait() {
@@ -89,7 +60,7 @@ void CInfoHumanScreen::Render() {
         const float spacing = font->spacing;
         font->spacing = 1.0f;
         font->SetColor(ScaleAlpha(0xFFFFFFFF, alpha));
-        font->RenderWrapped(368, 489, 150, 30, HGETEXT_CENTER | HGETEXT_MIDDLE, member->name.c_str());
+        font->RenderWrapped(368, 494, 150, 30, HGETEXT_CENTER | HGETEXT_MIDDLE, member->name.c_str());
         font->spacing = spacing;
         font->scale = 1.0f;
     }

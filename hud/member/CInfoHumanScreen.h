@@ -12,7 +12,6 @@
 namespace OrbinFramework {
 
 class CHumanEntity;
-class CPanelSmileEntity;
 
 class CInfoHumanScreen : public CScreenEntity {
 public:
@@ -20,16 +19,12 @@ public:
     // it, sets the layer and adds it.
     explicit CInfoHumanScreen(const CHumanEntity& member);
 
-    void Update(float dt) override;
     void Render() override;
 
     int GetHumanId() const { return humanId; }
     void CreatePortrait();
 
     int humanId;
-    // The hover label over the ill mark, a child owned by the entity
-    // manager; it answers the mouse only while the mark is drawn.
-    CPanelSmileEntity* illTip = nullptr;
 };
 
 }  // namespace OrbinFramework

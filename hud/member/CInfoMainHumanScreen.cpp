@@ -3,7 +3,6 @@
 #include "app/CGameData.h"
 #include "app/HintId.h"
 #include "app/SPlayerProfile.h"
-#include "app/ToolType.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/CSpriteEntity.h"
@@ -26,7 +25,6 @@
 #include "tribe/CSymbolEntity.h"
 #include "tribe/StructNeeds.h"
 #include "world/CTerrainEntity.h"
-#include "world/CToolsEntity.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,13 +37,6 @@ const char* const CInfoMainHumanScreen::kSkillNames[kSkills] = {"Lumberer", "Bui
 namespace {
 
 constexpr float kYouthAge = 16.0f;
-// The rename hint's arrow hangs over the name and points down at it: from
-// the panel below it would lie on the age line under the name.
-const hgeVector kRenameHintPointer(0.0f, -199.0f);
-// The skills hint's arrow lies below the panel in the gatherer's row and
-// points right at its training arrow: from the panel's corner it showed
-// only a sliver over the builder's.
-const hgeVector kSkillsHintPointer(89.0f, 126.0f);
 // Only the first two family links get cards: a member holds more only
 // through a hand-made save.
 const hgeVector kCardPlaces[] = {hgeVector(-55.0f, 64.0f), hgeVector(-55.0f, 180.0f)};
@@ -55,16 +46,6 @@ const float kSkillLabelY[] = {-155, -102, -49, 8, 65};
 const float kSkillBoneY[] = {-117, -64, -9, 48, 105};
 const char* const kSkillLabels[] = {"TEXT_LUMBERER", "TEXT_BUILDER", "TEXT_GETHERER", "TEXT_FISHERMAN",
                                     "TEXT_GETTER"};
-// Each row's plate under its label, meter and bones: its centre from the
-// label's line, on the window.
-constexpr float kSkillPlateX = 240.0f;
-constexpr float kSkillPlateBelowLabel = 21.0f;
-// The training's cost, between the experience label and figure; the figure button's
-// hover name, above the button.
-constexpr float kSpentNoteX = 236.0f;
-constexpr float kSpentNoteY = 186.0f;
-constexpr float kAnimHoverX = -220.0f;
-constexpr float kAnimHoverY = 184.0f;
 
 float& Skill(CHumanEntity& h, int skill) {
     switch (skill) {
@@ -145,24 +126,11 @@ CInfoMainHumanScreen::CInfoMainHumanScreen(int id) : humanId(id) {
     animButton->OnScaleChanged();
     AddToManager(animButton);
 
-    // Clear of the needs' labels below them by 10 px or more.
-    rightButton = CreateCornerButton("HumanRight", hgeVector(80.0f, -78.0f), 40.0f, 34.0f, -0.9f, 0.9f);
-    leftButton = CreateCornerButton("HumanLeft", hgeVector(-31.0f, -78.0f), 40.0f, 34.0f, 0.9f, 0.9f);
+    rightButton = CreateCornerButton("HumanRight", hgeVector(80.0f, -75.0f), 40.0f, 34.0f, -0.9f, 0.9f);
+    leftButton = CreateCornerButton("HumanLeft", hgeVector(-31.0f, -75.0f), 40.0f, 34.0f, 0.9f, 0.9f);
     const float trainY[] = {-125, -72, -19, 37, 95};
     for (int s = 0; s < kSkills; ++s)
         professionButtons[s] = CreateCornerButton(kSkillNames[s], hgeVector(324.0f, trainY[s]), 30.0f, 30.0f, -0.7f, 0.7f);
-    for (int s = 0; s < kSkills; ++s) {
-        auto* plate = new CSpriteEntity;
-        plate->name = "SkillPlate";
-        plate->AttachTo(window);
-        plate->SetSprite(LookupSprite(engine, "PlateSkill"));
-        plate->SetPosition(kSkillPlateX, kSkillLabelY[s] + kSkillPlateBelowLabel);
-        plate->OnPositionChanged();
-        // Over the window, under the icons and buttons.
-        plate->SetOrder(0.5f);
-        AddToManager(plate);
-        skillPlates[s] = plate;
-    }
     AddIcon("IdeasChop", hgeVector(159.0f, -126.0f));
     AddIcon("IdeasBuild", hgeVector(159.0f, -70.0f));
     AddIcon("IdeasCollectAll", hgeVector(159.0f, -15.0f));
@@ -315,44 +283,25 @@ void CInfoMainHumanScreen::UpdateProfessionButtons() {
 void CInfoMainHumanScreen::Update(float dt) {
     CScreenEntity::Update(dt);
     if (paused) return;
-    spentNoteSeconds = std::max(0.0f, spentNoteSeconds - dt);
     UpdateProfessionButtons();
     ShowHints();
-    PassRenameStep();
-}
-
-void CInfoMainHumanScreen::PassRenameStep() {
-    CTerrainEntity* world = GetGameData()->GetTerrain();
-    if (!world || !renameHintShown || renameOpened || world->IsHintPending(HINT_FAST_RENAME_HUMAN) ||
-        !world->IsHintPending(HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK))
-        return;
-    world->RemovePendingHint(HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK);
-    // Its burst plays once the island runs again.
-    if (CToolsEntity* hammer = world->FindTool(TOOLS_MOLOT)) hammer->Appear();
 }
 
 void CInfoMainHumanScreen::ShowHints() {
     CTerrainEntity* world = GetGameData()->GetTerrain();
     if (GetAbsoluteAlpha() != 1.0f || !world) return;
     CHintGlobalScreen* panel = world->ShowFastHintWithPointer(
-        HINT_FAST_INFO_MAIN_HUMAN_SCREEN, "TEXT_HINT_FAST_INFO_MAIN_HUMAN_SCREEN", hgeVector(0.0f, -65.0f), true,
+        HINT_FAST_INFO_MAIN_HUMAN_SCREEN, "TEXT_HINT_FAST_INFO_MAIN_HUMAN_SCREEN", hgeVector(0.0f, -45.0f), true,
         hgeVector(400.0f, 400.0f), hgeVector(0.0f, 50.0f), 0.0f);
-    if (panel) {
+    if (panel)
         panel->RemovePointer();
-    } else {
+    else
         panel = world->ShowFastHintWithPointer(HINT_FAST_RENAME_HUMAN, "TEXT_HINT_FAST_RENAME_HUMAN",
-                                               hgeVector(0.0f, -45.0f), false, hgeVector(190.0f, 380.0f),
-                                               kRenameHintPointer, 0.0f);
-        // A click goes on, as at the window's first step: renaming is the
-        // player's choice. Listed as open, so the name's click closes it too.
-        if (panel) {
-            panel->SetClickToContinue(true);
-            renameHintShown = true;
-        }
-    }
+                                               hgeVector(0.0f, -35.0f), false, hgeVector(190.0f, 380.0f),
+                                               hgeVector(0.0f, -50.0f), -3.1415927f);
     if (!panel && player && player->experience != 0)
         panel = world->ShowFastHintWithPointer(HINT_FAST_SKILLS, "TEXT_HINT_FAST_SKILLS", hgeVector(0.0f, -45.0f),
-                                               false, hgeVector(570.0f, 300.0f), kSkillsHintPointer, -1.5707964f);
+                                               false, hgeVector(570.0f, 300.0f), hgeVector(120.0f, 40.0f), -0.5f);
     if (panel) panel->SetLayer(GetAbsoluteLayer() + 1.0f);
 }
 
@@ -374,16 +323,14 @@ void CInfoMainHumanScreen::Render() {
     const float wx = window->GetAbsoluteX();
     const float wy = window->GetAbsoluteY();
     const float alpha = GetAbsoluteAlpha();
-    // Every text stands on the parchment or its plates: white letters, even
-    // with their thin dark rim, vanish on the beige.
-    const WindowPainter paint(alpha, WindowPainter::kParchmentInk);
+    const WindowPainter paint(alpha);
     CHumanEntity* member = FindMember();
 
-    paint.KeyText("DorivPlain", 1.4f, wx - 5, wy - 285, "TEXT_PROFILE");
+    paint.KeyText("Doriv_0", 1.4f, wx - 5, wy - 285, "TEXT_PROFILE");
     if (member) {
         std::string age;
         GetAgeText(age);
-        paint.Text("DorivPlain", 0.7f, wx - 215, wy - 182, age);
+        paint.Text("Doriv_0", 0.7f, wx - 215, wy - 182, age);
         if (member->IsShaman()) {
             paint.Sprite("SmileShaman", wx - 90, wy - 185);
             if (member->IsIll()) paint.Sprite("SmileIll", wx - 78, wy - 169, 0.5f, 0.5f);
@@ -393,43 +340,31 @@ void CInfoMainHumanScreen::Render() {
     }
 
     const WindowPainter& ink = paint;
-    ink.KeyText("SmallPlain", 0.9f, wx - 18, wy - 55, "TEXT_HUNGER");
-    ink.KeyText("SmallPlain", 0.9f, wx - 18, wy - 30, "TEXT_THIRST");
-    ink.KeyText("SmallPlain", 0.9f, wx + 69, wy - 55, "TEXT_VIVACITY");
-    ink.KeyText("SmallPlain", 0.9f, wx + 69, wy - 30, "TEXT_TIREDNESS");
+    ink.KeyText("Small", 0.9f, wx - 18, wy - 55, "TEXT_HUNGER");
+    ink.KeyText("Small", 0.9f, wx - 18, wy - 30, "TEXT_THIRST");
+    ink.KeyText("Small", 0.9f, wx + 69, wy - 55, "TEXT_VIVACITY");
+    ink.KeyText("Small", 0.9f, wx + 69, wy - 30, "TEXT_TIREDNESS");
     DrawBoneMeter(wx - 57, wy - 40, member ? member->hunger : 0.0f, StructNeeds::kFull, alpha);
     DrawBoneMeter(wx - 57, wy - 15, member ? member->thirst : 0.0f, StructNeeds::kFull, alpha);
     DrawBoneMeter(wx + 31, wy - 40, member ? member->vivacity : 0.0f, StructNeeds::kFull, alpha);
     DrawBoneMeter(wx + 31, wy - 15, member ? member->tiredness : 0.0f, StructNeeds::kFull, alpha);
 
-    ink.KeyText("SmallPlain", 1.3f, wx + 255, wy - 200, "TEXT_PROFESSION");
+    ink.KeyText("Small", 1.3f, wx + 255, wy - 200, "TEXT_PROFESSION");
     for (int s = 0; s < kSkills; ++s) {
         const float skill = member ? Skill(*member, s) : 0.0f;
         DrawBoneMeter(wx + 210, wy + kSkillMeterY[s], StructProfession::Progress(skill), 1.0f, alpha);
     }
     for (int s = 0; s < kSkills; ++s)
-        ink.KeyText("SmallPlain", 0.9f, wx + (s == 4 ? 255.0f : 252.0f), wy + kSkillLabelY[s], kSkillLabels[s]);
+        ink.KeyText("Small", 0.9f, wx + (s == 4 ? 255.0f : 252.0f), wy + kSkillLabelY[s], kSkillLabels[s]);
     for (int s = 0; s < kSkills; ++s) {
         const float skill = member ? Skill(*member, s) : 0.0f;
         RenderLevelBones(wx + 209, wy + kSkillBoneY[s], StructProfession::Level(skill), alpha);
     }
 
-    paint.KeyText("DorivPlain", 0.6f, wx + 237, wy + 158, "TEXT_SCORE_INFO_HUMAN");
+    paint.KeyText("Doriv_0", 0.6f, wx + 237, wy + 158, "TEXT_SCORE_INFO_HUMAN");
     char points[16];
     std::snprintf(points, sizeof(points), "%d", player ? player->experience : 0);
-    paint.Text("DorivPlain", 1.3f, wx + 236, wy + 207, points);
-    if (spentNoteSeconds > 0.0f) {
-        const std::string note = "-" + std::to_string(spentPoints) + " " + TextOrEmpty(engine, "TEXT_TRAINING_SPENT");
-        paint.Text("SmallPlain", 0.75f, wx + kSpentNoteX, wy + kSpentNoteY, note);
-    }
-    const std::string hover = HoverName();
-    if (!hover.empty()) paint.Text("SmallPlain", 0.8f, wx + kAnimHoverX, wy + kAnimHoverY, hover);
-}
-
-std::string CInfoMainHumanScreen::HoverName() const {
-    if (!animButton || !animButton->highlighted) return "";
-    return animButton->captionKey == "STOP" ? TextOrEmpty(engine, "TEXT_HOVER_STOP_FIGURE")
-                                            : TextOrEmpty(engine, "TEXT_HOVER_PLAY_FIGURE");
+    paint.Text("Doriv_0", 1.3f, wx + 236, wy + 207, points);
 }
 
 void CInfoMainHumanScreen::OnActivate() {
@@ -458,23 +393,16 @@ void CInfoMainHumanScreen::OnButtonPressed(const std::string& buttonName) {
     PlayDialogSound(engine, "ButtonPress");
     CTerrainEntity* world = GetGameData()->GetTerrain();
     if (buttonName == "Ok") {
-        if (world && player && player->use_hint) {
-            // Held for the renaming and training hints, but only while no
-            // other hint's panel lives to hold the player with nothing to do.
-            bool otherPanel = false;
-            for (CHintGlobalScreen* p : world->openHintPanels)
-                if (p->hintId != HINT_FAST_RENAME_HUMAN && p->hintId != HINT_FAST_SKILLS && !p->closeWhenFaded)
-                    otherPanel = true;
-            const bool waiting = world->IsHintPending(HINT_FAST_RENAME_HUMAN) ||
-                                 (world->IsHintPending(HINT_FAST_SKILLS) && player->experience != 0);
-            if (waiting && !otherPanel) return;
-        }
+        // Held for the renaming and training hints.
+        if (world && player && player->use_hint &&
+            (world->IsHintPending(HINT_FAST_RENAME_HUMAN) ||
+             (world->IsHintPending(HINT_FAST_SKILLS) && player->experience != 0)))
+            return;
         CloseAndSelect();
     } else if (buttonName == "PlayAnim") {
         animButton->SetCaption(animButton->captionKey == "PLAY" ? "STOP" : "PLAY");
         Rebuild();
     } else if (buttonName == "Rename") {
-        renameOpened = true;
         if (world) world->CloseFastHint(HINT_FAST_RENAME_HUMAN);
         CHumanEntity* member = FindMember();
         if (!member) return;
@@ -513,8 +441,6 @@ void CInfoMainHumanScreen::Train(int skill) {
     const int points = player->experience;
     const float gain = std::min(points / 10.0f, 1.0f);
     player->SetExperience(points - 10);
-    spentPoints = points - player->experience;
-    spentNoteSeconds = kSpentNoteSeconds;
     SetSkill(*member, skill, Skill(*member, skill) + 0.1f * gain);
     CTerrainEntity* world = GetGameData()->GetTerrain();
     CHintGlobalScreen* active = world ? world->GetActiveHint() : nullptr;
@@ -529,9 +455,8 @@ void CInfoMainHumanScreen::CloseAndSelect() {
     for (CHumanEntity* h : world->humans) h->SetSelected(false);
     CHumanEntity* member = world->FindHumanById(humanId);
     if (!member) return;
-    // The view stays: on the island only the player moves it, and the
-    // selection marker or the Locate button finds the member.
     if (!member->inHut) member->SetSelected(true);
+    world->CenterViewOn(member->GetCell() * CTerrainEntity::kCellSize);
 }
 
 void CInfoMainHumanScreen::OnTextAnswer(const std::string&, const std::string& newName) {

@@ -47,8 +47,6 @@ public:
     void Rebuild();
     void GetAgeText(std::string& out) const;
     void UpdateProfessionButtons();
-    // What the figure's Stop or Play does, while the mouse is on it; "" otherwise.
-    std::string HoverName() const;
     // The current world's member of the window's id, or null.
     CHumanEntity* FindMember() const;
 
@@ -68,22 +66,11 @@ public:
     // Taken at construction; not owned.
     SPlayerProfile* player = nullptr;
     CMyButtonEntity* professionButtons[kSkills] = {};
-    // The plates the skill rows stand on.
-    CSpriteEntity* skillPlates[kSkills] = {};
     CSymbolEntity* portrait = nullptr;
     std::vector<CInfoFamilyEntity*> cards;
     CBodyRotatedEntity* figure = nullptr;
     hgeSprite* emptyBone = nullptr;
     hgeSprite* fullBone = nullptr;
-    // Game seconds the note of the last training's cost still shows, and
-    // that cost: the score falls at the click, and the window says why.
-    static constexpr float kSpentNoteSeconds = 5.0f;
-    float spentNoteSeconds = 0.0f;
-    int spentPoints = 0;
-    // The rename step's panel opened in this window, and the rename dialog
-    // was opened from it.
-    bool renameHintShown = false;
-    bool renameOpened = false;
 
 private:
     CMyButtonEntity* CreateCornerButton(const std::string& buttonName, const hgeVector& position, float hitW,
@@ -91,9 +78,6 @@ private:
     void AddIcon(const char* textureName, const hgeVector& position);
     void AddToManager(CEntity* e);
     void ShowHints();
-    // The rename step passed with a click on its panel: the rename dialog's
-    // step goes too, and the hammer it places comes now.
-    void PassRenameStep();
     void Train(int skill);
     void Browse(int step);
     void CloseAndSelect();

@@ -23,19 +23,15 @@ constexpr char kBackspaceChar = 8;
 // Nine places 22 px apart, centred on the window.
 constexpr float kPlaceStep = 22.0f;
 constexpr float kFirstPlace = -89.0f;
-// The typing hint sits right of the dialog and clear of its frame, pointing
-// back at it, so that it covers neither the name nor OK; its arrow ends at
-// the name field's right edge.
-const hgeVector kHintPlace(600.0f, 460.0f);
-const hgeVector kHintPointer(-225.0f, 40.0f);
+const hgeVector kHintPlace(440.0f, 470.0f);
+const hgeVector kHintPointer(-120.0f, -30.0f);
 constexpr float kRenameMessageLayer = 46.0f;
 
 }  // namespace
 
 CRenameHumanScreen::CRenameHumanScreen(CQuestionListener* listener, const std::string& memberName)
     : answerListener(listener), editedName(memberName), oldName(memberName) {
-    // Low enough that the member window's title stays in view above it.
-    window = MakeDialogWindow(this, 220.0f, 300.0f);
+    window = MakeDialogWindow(this, 220.0f, 170.0f);
     background = MakeDialogPicture(window, 0.55f, 0.63f);
     okButton = MakeDialogButton(window, this, "OK", 0xFFB0DE18, 0.0f, 85.0f, HGEK_ENTER);
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
@@ -79,13 +75,13 @@ void CRenameHumanScreen::ShowHint() {
 void CRenameHumanScreen::Render() {
     const float wx = window->GetAbsoluteX();
     const float wy = window->GetAbsoluteY();
-    const WindowPainter paint(GetAbsoluteAlpha(), WindowPainter::kParchmentInk);
+    const WindowPainter paint(GetAbsoluteAlpha());
     paint.Sprite("WindowOptimal", wx, wy - 40.0f, 0.3f, 0.3f);
-    paint.KeyText("ZombiPlain", 1.2f, wx, wy - 90.0f, "ENTER_NEW_NAME");
+    paint.KeyText("Zombi_1", 1.2f, wx, wy - 90.0f, "ENTER_NEW_NAME");
     for (size_t i = editedName.size(); i < kMaxNameLength; ++i)
         paint.Sprite("LoadPart", wx + kFirstPlace + kPlaceStep * static_cast<float>(i), wy + 10.0f, 0.7f, 0.4f);
     for (size_t i = 0; i < editedName.size(); ++i)
-        paint.Text("DorivPlain", 0.9f, wx + kFirstPlace + kPlaceStep * static_cast<float>(i), wy - 25.0f,
+        paint.Text("Doriv_0", 0.9f, wx + kFirstPlace + kPlaceStep * static_cast<float>(i), wy - 25.0f,
                    std::string(1, editedName[i]));
 }
 

@@ -24,8 +24,7 @@ void CPanelDetailEntity::Render() {
     font->SetColor(white);
     font->scale = 0.47f;
     if (counter.IsEmpty()) {
-        // High enough for two lines above the frame's lower edge.
-        font->Render(t.x + 44.0f, t.y - 48.0f, HGETEXT_CENTER, text.c_str());
+        font->Render(t.x + 44.0f, t.y - 36.0f, HGETEXT_CENTER, text.c_str());
         font->scale = 1.0f;
         return;
     }

@@ -52,7 +52,8 @@ CNewTaskScreen::CNewTaskScreen() {
     okButton->SetSprite("ButtonWhite");
     okButton->colour = 0xFFD3F900;
     okButton->SetCaption("OK");
-    // Low on the parchment's foot: the materials' row keeps 10 px clear of it.
+    // Six pixels below its place: our material icons reach within 7 px of
+    // the button there.
     okButton->SetPosition(0.0f, 256.0f);
     okButton->SetOrder(110.0f);
     okButton->SetHitSize(120.0f, 50.0f);
@@ -121,11 +122,15 @@ void CNewTaskScreen::Render() {
     const float x = GetAbsoluteX();
     const float y = GetAbsoluteY();
     const DWORD colour = ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha());
-    // Only the background: the two empty boards once drawn beside and below
-    // the panel stood mostly off the screen, cut off by its edges.
     if (hgeSprite* background = LookupSprite(engine, "WindowTaskBackground")) {
         background->SetColor(colour);
         background->Render(x, y);
+    }
+    // Two boards that stand mostly off the screen: the left edge and the foot.
+    if (hgeSprite* board = LookupSprite(engine, "WindowOptimal")) {
+        board->SetColor(colour);
+        board->RenderEx(x - 670.0f, y, 0.0f, 1.0f, 1.1f);
+        board->RenderEx(x, y + 450.0f, 0.0f, 1.0f, 1.0f);
     }
 }
 
@@ -143,11 +148,9 @@ void CNewTaskScreen::Update(float dt) {
     }
     CTask* task = GetTaskManager()->currentTask;
     if (!task || task->kindName != "build") return;
-    // Low over the task's text, its arrow left of the "Materials needed"
-    // label, pointing down at the first material.
     if (CHintGlobalScreen* hint = world->ShowFastHintWithPointer(
             HINT_FAST_CERTAIN_MATERAIL, "TEXT_HINT_FAST_CERTAIN_MATERAIL", hgeVector(0.0f, -55.0f), true,
-            hgeVector(460.0f, 515.0f), hgeVector(-122.0f, 53.0f), 0.0f))
+            hgeVector(460.0f, 470.0f), hgeVector(0.0f, 50.0f), 0.0f))
         hint->SetLayer(above);
 }
 

@@ -18,11 +18,11 @@ namespace OrbinFramework {
 namespace {
 
 constexpr int kCentredBoth = HGETEXT_CENTER | HGETEXT_MIDDLE;
-// Inks on the parchment, as rgb: the parchment's dark brown, a dark green
-// title and a red-brown call for materials.
-constexpr DWORD kTaskInk = 0x3B2414;
-constexpr DWORD kTaskTitleInk = 0x2E6B1E;
-constexpr DWORD kTaskMaterialsInk = 0x8A1E12;
+// Inks, as rgb: a light green for the title and the task's texts, pink for
+// the call for materials, white for the heading and the counts.
+constexpr DWORD kTaskInk = 0x9BFF9B;
+constexpr DWORD kHeadingInk = 0xFFFFFF;
+constexpr DWORD kTaskMaterialsInk = 0xFF9B9B;
 
 class PanelPainter {
 public:
@@ -93,21 +93,19 @@ void CPanelTaskEntity::Render() {
     paint.Sprite("TaskTextBg", x - 80, y - 79);
     paint.Sprite("WindowOptimal", x + 70, y + 100, 0.72f, 0.67f);
     paint.Sprite("WindowOptimal", x + 150, y - 145, 0.35f, 0.4f);
-    // Every text stands on parchment: dark inks in letters without a rim
-    // (white or pale letters, even rimmed, read as the parchment itself).
-    paint.Text("DorivPlain", "TASK", kTaskTitleInk, 1.3f, x - 79, y - 100, HGETEXT_CENTER);
+    paint.Text("Doriv_0", "TASK", kTaskInk, 1.3f, x - 79, y - 100, HGETEXT_CENTER);
 
     CTask* task = GetTaskManager()->currentTask;
     if (!task) return;
     // One or two lines keep clear of the parchment's rim above and of the
     // heading below; our fonts set their letters low in tall cells.
-    paint.TextCentredOn("DorivPlain", task->GetText(false), kTaskInk, 0.7f, x - 170, y - 2, 470);
+    paint.TextCentredOn("Doriv_0", task->GetText(false), kTaskInk, 0.7f, x - 170, y - 2, 470);
     // The heading, its twigs and the hint text stand a little low, so that
     // the heading stays clear of a two-line task and of the hint.
-    paint.Text("ZombiPlain", "HINT_TASK", kTaskInk, 1.5f, x + 70, y + 16, HGETEXT_CENTER);
+    paint.Text("Zombi_1", "HINT_TASK", kHeadingInk, 1.5f, x + 70, y + 16, HGETEXT_CENTER);
     paint.Sprite("SeparatorTask", x - 60, y + 52);
     paint.Sprite("SeparatorTask", x + 200, y + 52, -1.0f, 1.0f);
-    paint.Text("DorivPlain", task->GetHintText(false), kTaskInk, 0.62f, x - 170, y + 74, HGETEXT_CENTER, 470, 200);
+    paint.Text("Doriv_0", task->GetHintText(false), kTaskInk, 0.62f, x - 170, y + 74, HGETEXT_CENTER, 470, 200);
     if (task->sprite) {
         task->sprite->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
         task->sprite->RenderEx(x + 150, y - 150, 0.0f, task->scale, task->scale);
@@ -119,9 +117,10 @@ void CPanelTaskEntity::Render() {
     int gems = 0;
     build->GetBuildMaterials(wood, stones, skins, gems);
     if (wood != 0 || stones != 0 || skins != 0 || gems != 0)
-        paint.Text("DorivPlain", "MATERIAL_BUILD", kTaskMaterialsInk, 0.8f, x + 70, y + 155, kCentredBoth);
-    // Three places in a row; the precious stones take a free one, never the
-    // stones' own. With all four the row closes up, clear of the corner flowers.
+        paint.Text("Doriv_0", "MATERIAL_BUILD", kTaskMaterialsInk, 0.8f, x + 70, y + 155, kCentredBoth);
+    // Three places in a row; the precious stones take the stones' place when
+    // no stones are asked, else a free one: one drawn over the other hid a
+    // count. With all four the row closes up, clear of the corner flowers.
     const bool all = wood >= 1 && stones >= 1 && skins >= 1 && gems >= 2;
     const float step = all ? 90.0f : 110.0f, first = all ? x - 100 : x - 40;
     if (wood >= 1) DrawMaterial("IndicatorBuildWood", first, y + 200, static_cast<int>(wood));
@@ -137,12 +136,12 @@ void CPanelTaskEntity::DrawMaterial(const char* spriteName, float px, float py, 
         s->SetColor(ScaleAlpha(0xFFFFFFFF, a));
         s->Render(px, py);
     }
-    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
+    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
-    font->SetColor(ScaleAlpha(0xFF000000 | kTaskInk, a));
-    // As large as the hint above it: a count half its size was not read.
+    font->SetColor(ScaleAlpha(0xFF000000 | kHeadingInk, a));
+    // Larger than half size: at 0.5 our letters stand 7 px tall.
     font->scale = kCountScale;
-    font->Printf(px + 20, py - 14, HGETEXT_LEFT, "x%d", count);
+    font->Printf(px + 20, py - 10, HGETEXT_LEFT, "x%d", count);
     font->scale = 1.0f;
 }
 

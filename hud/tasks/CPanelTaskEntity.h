@@ -9,9 +9,8 @@ namespace OrbinFramework {
 
 class CPanelTaskEntity : public CEntity {
 public:
-    // The font scale of a material's count: letters without a rim, as tall
-    // as the rimmed ones were at 0.75.
-    static constexpr float kCountScale = 0.85f;
+    // The font scale of a material's count.
+    static constexpr float kCountScale = 0.6f;
 
     void Render() override;
 

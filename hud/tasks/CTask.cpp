@@ -137,7 +137,6 @@ void CTask::RunCommands(const std::vector<STaskCommand>& list) {
             if (root) root->StartMiniGame(c.cell);
         } else if (c.command == "END_GAME") {
             if (root) root->ShowEndStory();
-            else if (engine && engine->hge) engine->hge->System_Log("-WARNING: END_GAME without a game; no ending shown.");
         }
     }
 }

@@ -14,10 +14,9 @@ public:
     // True when the point lies in the box of "BgTaskBttn" drawn at its place.
     bool IsOverBackground(float px, float py) const;
 
-    // The plate's top left corner on the screen: off the screen's edges, so
-    // that its whole frame shows.
-    static constexpr float kPlateX = 4.0f;
-    static constexpr float kPlateY = 4.0f;
+    // The plate's top left corner on the screen.
+    static constexpr float kPlateX = 0.0f;
+    static constexpr float kPlateY = 0.0f;
 };
 
 }  // namespace OrbinFramework

@@ -25,26 +25,20 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kBandHeight = 130.0f;
-// The band comes to rest below the island's Task button and its plate
-// (45 px tall at the screen's top-left), not over them.
-constexpr float kBandTop = 50.0f;
-// A dark band under light letters: the island shows through a little, and
-// the texts read whatever lies below.
+// A dark band under the white letters: a white one, whatever its alpha, left
+// them with nothing to stand out from. The island shows through a little.
 constexpr DWORD kBandColour = 0xD83A2414;
-constexpr DWORD kHintColour = 0xFFFFE9A0;
-constexpr float kHintScale = 0.66f;
+constexpr DWORD kHintColour = 0xFFFF9BFF;
+constexpr float kHintScale = 0.58f;
 constexpr float kVictorySlideSeconds = 1.0f;
 constexpr int kVictoryExperience = 50;
-// The cross's middle, from the band's top middle; its plate is about 56 x 50 px.
-constexpr float kCloseX = 360.0f;
-constexpr float kCloseY = 32.0f;
+// The cross on the band's lower edge, right of the middle.
+constexpr float kCloseX = 300.0f;
+constexpr float kCloseY = 130.0f;
 
 }  // namespace
 
-int CVictoryTaskScreen::OpenCount = 0;
-
 CVictoryTaskScreen::CVictoryTaskScreen() {
-    ++OpenCount;
     band = new CSpriteEntity;
     band->AttachTo(this);
     // No texture: the untextured 1 x 1 band, stretched below.
@@ -60,8 +54,6 @@ CVictoryTaskScreen::CVictoryTaskScreen() {
     closeButton->AttachTo(this);
     closeButton->SetSprite("ButtonCross");
     closeButton->SetHitSize(58.0f, 52.0f);
-    // In the band's top right corner, above the hint's lines and right of the
-    // title: on the band's lower edge it hung half below the band.
     closeButton->SetPosition(kCloseX, kCloseY);
     closeButton->SetOrder(110.0f);
     closeButton->hotKeys.push_back(HGEK_ENTER);
@@ -69,13 +61,12 @@ CVictoryTaskScreen::CVictoryTaskScreen() {
 
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAbsolutePosition(400.0f, -kBandHeight);
-    slideIn = Slide(slideIn, kBandHeight + kBandTop);
+    slideIn = Slide(slideIn, kBandHeight);
     PlayDialogSound(engine, "WindowCreate");
     if (SPlayerProfile* player = GetGameData()->GetCurrentPlayer()) player->SetShowTask(false);
 }
 
 CVictoryTaskScreen::~CVictoryTaskScreen() {
-    --OpenCount;
     CTaskManager* tasks = GetTaskManager();
     CTask* task = tasks->currentTask;
     if (!task) return;
@@ -159,7 +150,7 @@ void CVictoryTaskScreen::OnDeactivate() {
 
 void CVictoryTaskScreen::OnButtonPressed(const std::string& buttonName) {
     PlayDialogSound(engine, "ButtonPress");
-    if (buttonName == "OK") slideOut = Slide(slideOut, -(kBandHeight + kBandTop));
+    if (buttonName == "OK") slideOut = Slide(slideOut, -kBandHeight);
 }
 
 void CVictoryTaskScreen::OnButtonEnter(const std::string&) { PlayDialogSound(engine, "MouseOver"); }

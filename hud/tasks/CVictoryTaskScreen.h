@@ -21,9 +21,6 @@ public:
     // look-ahead load, 50 experience.
     ~CVictoryTaskScreen() override;
 
-    // Bands alive: their victory commands are still to run.
-    static int OpenCount;
-
     void Update(float dt) override;
     void Render() override;
     void OnActivate() override;

@@ -24,7 +24,7 @@ CTakeToolsScreen::CTakeToolsScreen(int toolType) {
     okButton = MakeDialogButton(window, this, "OK", 0xFFB0DE18, 0.0f, 150.0f, 0);
     okButton->SetOrder(1.0f);
     okButton->captionScale = 0.8f;
-    font = GetFontRegistry()->GetFont("DorivPlain");
+    font = GetFontRegistry()->GetFont("Doriv_0");
     SetAlpha(0.2f);
     FadeIn();
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
@@ -58,13 +58,12 @@ void CTakeToolsScreen::Render() {
     const float wx = window->GetAbsoluteX(), wy = window->GetAbsoluteY();
     const float alpha = GetAbsoluteAlpha();
     if (const char* header = LookupText(engine, "TOOLS_TAKE_WINDOW_HEADER")) {
-        // Dark ink on the window's light parchment.
-        font->SetColor(ScaleAlpha(kParchmentInk, alpha));
+        font->SetColor(ScaleAlpha(0xFFFFFFFF, alpha));
         font->scale = 1.2f;
         font->Render(wx, wy - 180.0f, HGETEXT_CENTER, header);
     }
     if (!text.empty()) {
-        font->SetColor(ScaleAlpha(kParchmentInk, alpha));
+        font->SetColor(ScaleAlpha(0xFFFF9BFF, alpha));
         font->scale = 0.8f;
         // Drawn as it stands: a language file's text is no format.
         font->RenderWrapped(wx - 200.0f, wy, 400.0f, 340.0f, HGETEXT_CENTER | HGETEXT_TOP, text.c_str());

@@ -67,12 +67,10 @@ CIconGomokuButton* CChoiceGomokuScreen::MakeIcon(const std::string& iconName, co
 void CChoiceGomokuScreen::Update(float dt) { CScreenEntity::Update(dt); }
 
 void CChoiceGomokuScreen::Render() {
-    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
+    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     const char* title = LookupText(engine, "GOMOKU_NAME");
     if (!font || !title) return;
-    // Dark ink in the rimless twin of "Doriv_0": white letters vanish on the
-    // window's light parchment, and a rim would close dark ones.
-    font->SetColor(ScaleAlpha(kParchmentInk, window->GetAbsoluteAlpha()));
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, window->GetAbsoluteAlpha()));
     font->scale = 1.1f;
     font->RenderWrapped(window->GetAbsoluteX() - 200.0f, window->GetAbsoluteY() - 130.0f, 400.0f, 200.0f,
                         HGETEXT_CENTER, title);

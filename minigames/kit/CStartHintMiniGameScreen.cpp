@@ -38,14 +38,11 @@ void CStartHintMiniGameScreen::Update(float dt) { CScreenEntity::Update(dt); }
 
 void CStartHintMiniGameScreen::Render() {
     if (text.empty()) return;
-    CBitmapFont* font = GetFontRegistry()->GetFont("DorivPlain");
+    CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
-    // Dark ink on the window's parchment.
-    font->SetColor(ScaleAlpha(kParchmentInk, GetAbsoluteAlpha()));
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, GetAbsoluteAlpha()));
     font->scale = 0.9f;
-    // From 150 px above the window's middle: the longest rules (eight lines)
-    // end 14 px above OK, 10 px higher than they did from 140.
-    font->RenderWrapped(window->GetAbsoluteX() - 200.0f, window->GetAbsoluteY() - 150.0f, 400.0f, 220.0f,
+    font->RenderWrapped(window->GetAbsoluteX() - 200.0f, window->GetAbsoluteY() - 140.0f, 400.0f, 220.0f,
                         HGETEXT_CENTER, text.c_str());
     font->scale = 1.0f;
 }

@@ -183,6 +183,11 @@ bool HgeImpl::RunIteration() {
         g_closeSignal = 0;
         events.push_back(GfxBackend::WindowEvent::Close);
     }
+    const bool wasUnfocused = !m_focused;
+    auto gainFocus = [this] {
+        m_focused = true;
+        if (hgeCallback f = m_funcs[HGE_FOCUSGAINFUNC - HGE_FRAMEFUNC]) f();
+    };
     for (GfxBackend::WindowEvent e : events) {
         switch (e) {
         case GfxBackend::WindowEvent::FocusLost:
@@ -193,8 +198,7 @@ bool HgeImpl::RunIteration() {
             break;
         case GfxBackend::WindowEvent::FocusGained:
             if (m_focused) break;
-            m_focused = true;
-            if (hgeCallback f = m_funcs[HGE_FOCUSGAINFUNC - HGE_FRAMEFUNC]) f();
+            gainFocus();
             break;
         case GfxBackend::WindowEvent::Close: {
             hgeCallback f = m_funcs[HGE_EXITFUNC - HGE_FRAMEFUNC];
@@ -206,6 +210,13 @@ bool HgeImpl::RunIteration() {
         }
         }
     }
+
+    // A press on the window is the click that brings it back to the front,
+    // and the window system may tell of the focus only after passing the
+    // press on: that press is the player's click, not input to drop.
+    if (wasUnfocused && !m_focused &&
+        (m_input.WentDown(HGEK_LBUTTON) || m_input.WentDown(HGEK_RBUTTON) || m_input.WentDown(HGEK_MBUTTON)))
+        gainFocus();
 
     if (!m_focused && !m_dontSuspend) {
         if (!m_suspended) {

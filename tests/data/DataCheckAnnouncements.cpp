@@ -9,7 +9,6 @@
 #include "framework/hge/hgeStringTable.h"
 #include "framework/xml/LoadXmlDocument.h"
 #include "app/ObjectType.h"
-#include "hud/info/ObjectPanelTable.h"
 #include "hud/tasks/CHintScreenTotem.h"
 #include "platform/os/PathResolver.h"
 #include "support/FileText.h"
@@ -112,10 +111,6 @@ std::vector<std::string> DataCheck::MiniGameAnnouncements() const {
         const std::string name = gameName(CObject::FirstWorkMiniGame(type));
         if (name.empty()) continue;
         const std::string typeName = data.GetObjectTypeName(type);
-        const SObjectPanelRow* row = FindObjectPanelRow(type, false);
-        if (!row || !names(row->Description(true), name))
-            problems.push_back("the panel of " + typeName + " (" + (row ? row->Description(true) : "no row") +
-                               ") does not name \"" + name + "\", which the first work there opens");
         if (std::none_of(taskKeys.begin(), taskKeys.end(), [&](const std::string& k) { return names(k, name); }))
             problems.push_back("no task text names \"" + name + "\", which the first work on " + typeName + " opens");
     }

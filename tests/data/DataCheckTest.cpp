@@ -316,8 +316,8 @@ TEST_F(DataCheckTest, ReportsEachTaskFileFaultWhenItIsBroken) {
 }
 
 // A tiny data folder whose one task opens a game at its start and one at its
-// victory and names both, and whose sites name the games their first work
-// opens; each case leaves one game unnamed where a player must read of it.
+// victory and names both, and the games the sites' first work opens; each
+// case leaves one game unnamed where a player must read of it.
 TEST_F(DataCheckTest, ReportsEachMiniGameThatOpensUnannounced) {
     ScratchFolder dir;
     namespace fs = std::filesystem;
@@ -328,11 +328,7 @@ TEST_F(DataCheckTest, ReportsEachMiniGameThatOpensUnannounced) {
         "TEXT_MINI_GAME_TAILS=\"Broken gem\"\nTEXT_MINI_GAME_ANIMALS=\"Animal tracks\"\n"
         "TEXT_MINI_GAME_PUZZLE=\"Puzzle\"\nTEXT_MINI_GAME_COMPARE=\"Spot the difference\"\n"
         "A_TEXT=\"Closing this opens gems in a row.\"\nA_WIN=\"Won.\"\n"
-        "A_WIN_HINT=\"Now Five eggs; then the sites open broken gem, animal tracks, a puzzle and spot the difference.\"\n"
-        "TEXT_DESCRIPTION_NAME_MILL_SITE=\"A game: Broken gem.\"\n"
-        "TEXT_DESCRIPTION_NAME_STABLE_SITE=\"A game: Animal tracks.\"\n"
-        "TEXT_DESCRIPTION_NAME_WATER_TOWER_SITE=\"A game: Spot the difference.\"\n"
-        "TEXT_DESCRIPTION_NAME_SHIPYARD_SITE=\"A game: Puzzle.\"\n";
+        "A_WIN_HINT=\"Now Five eggs; then the sites open broken gem, animal tracks, a puzzle and spot the difference.\"\n";
     const rule_cases::Files good = {
         {"data/Task/locations_task.xml", "<locations><task>data\\Task\\a.xml</task></locations>"},
         {"data/Task/a.xml",
@@ -351,9 +347,6 @@ TEST_F(DataCheckTest, ReportsEachMiniGameThatOpensUnannounced) {
              "the start's FAST_MINI_GAME opens \"Gems in a row\", which neither text_task nor text_task_hint names"},
             {"the game a victory opens", text, "Now Five eggs", "Now a game",
              "the victory's MINI_GAME opens \"Five eggs\", which neither text_win nor text_win_hint names"},
-            {"the game a site opens, on its panel", text, "A game: Spot the difference.", "A tower.",
-             "the panel of WATER_TOWER_BASIS_1 (TEXT_DESCRIPTION_NAME_WATER_TOWER_SITE) does not name \"Spot the "
-             "difference\""},
             {"the game a site opens, in no task", text, " and spot the difference", "",
              "no task text names \"Spot the difference\", which the first work on WATER_TOWER_BASIS_1 opens"},
         },

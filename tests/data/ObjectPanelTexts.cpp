@@ -11,7 +11,7 @@ const int kDescriptionLines = 3;
 // The window purges these groups when it closes, which frees their sprites
 // and textures for every other holder too.
 const std::map<int, std::set<std::string>> kWindowGroups = {
-    {310, {"WindowUser", "BilletFamily", "PlateSkill"}},
+    {310, {"WindowUser", "BilletFamily"}},
     {211, {"BoneEmptyProfession", "BoneFullProfession"}},
 };
 

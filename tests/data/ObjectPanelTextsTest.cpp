@@ -79,7 +79,7 @@ TEST(ObjectPanelTexts, EachRuleFailsOnABrokenFixture) {
 
     SScriptArt good;
     for (const auto& [name, group] : std::vector<std::pair<std::string, int>>{
-             {"WindowUser", 310}, {"BilletFamily", 310}, {"PlateSkill", 310}, {"BoneEmptyProfession", 211},
+             {"WindowUser", 310}, {"BilletFamily", 310}, {"BoneEmptyProfession", 211},
              {"BoneFullProfession", 211}}) {
         good.spriteGroups[name] = group;
         good.spriteTextures[name] = name + ".png";

@@ -47,7 +47,7 @@ TEST_F(PaletteTest, PagesWrapBothWaysAndShowOnlyTheirOwnEntries) {
     EXPECT_EQ(palette->GetLastPage(), 4);
     // Page 1 fills its fifteen slots row by row.
     EXPECT_EQ(palette->entries[20].second->x, 220.0f);
-    EXPECT_EQ(palette->entries[20].second->y, 110.0f);
+    EXPECT_EQ(palette->entries[20].second->y, 120.0f);
 
     struct Case {
         const char* what;
@@ -82,7 +82,7 @@ TEST_F(PaletteTest, PagesWrapBothWaysAndShowOnlyTheirOwnEntries) {
 
 // The palette's controls on the screen (its window stands at (400, 300)):
 // each 120 x 50, tinted yellow, without hot keys; the entries of a page in
-// three columns and five rows, drawn in from the window's rim.
+// three columns and five rows.
 TEST_F(PaletteTest, ControlsStandAtTheirPlacesWithTheirHitSizes) {
     Listener listener;
     CBuildEditorScreen* palette = OpenPalette(&listener);
@@ -91,21 +91,21 @@ TEST_F(PaletteTest, ControlsStandAtTheirPlacesWithTheirHitSizes) {
     EXPECT_EQ(palette->window->hitRect.x2 - palette->window->hitRect.x1, 750.0f);
     EXPECT_EQ(palette->window->hitRect.y2 - palette->window->hitRect.y1, 550.0f);
     EXPECT_EQ(palette->background->hscale, 1.0f);
-    EXPECT_EQ(palette->background->vscale, 1.3f);
+    EXPECT_EQ(palette->background->vscale, 1.2f);
     const struct {
         const char* what;
         CMyButtonEntity* button;
         float x, y;
         const char* caption;
     } controls[] = {
-        {"next", palette->nextButton, 620, 505, "NEXT"},
-        {"back", palette->backButton, 180, 505, "BACK"},
-        {"exit", palette->exitButton, 400, 505, "EXIT"},
-        {"slot 0", palette->entries[0].second, 180, 110, "TEXT_EDITOR_MAN"},
-        {"slot 4", palette->entries[4].second, 400, 185, "TEXT_EDITOR_GOPHER"},
+        {"next", palette->nextButton, 620, 500, "NEXT"},
+        {"back", palette->backButton, 180, 500, "BACK"},
+        {"exit", palette->exitButton, 400, 500, "EXIT"},
+        {"slot 0", palette->entries[0].second, 180, 100, "TEXT_EDITOR_MAN"},
+        {"slot 4", palette->entries[4].second, 400, 180, "TEXT_EDITOR_GOPHER"},
         {"slot 8", palette->entries[14].second, 620, 260, "TEXT_EDITOR_STABLE"},
-        {"slot 9", palette->entries[15].second, 180, 335, "TEXT_EDITOR_SWING"},
-        {"slot 14", palette->entries[20].second, 620, 410, "TEXT_EDITOR_HUT__3"},
+        {"slot 9", palette->entries[15].second, 180, 340, "TEXT_EDITOR_SWING"},
+        {"slot 14", palette->entries[20].second, 620, 420, "TEXT_EDITOR_HUT__3"},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,6 @@
 // What the island cannot hold: a click that would put a member, a creature,
 // a thing or a building in the water, off the island or on something else
-// places nothing and says why at the mouse, in the game's words; the same
-// click on free land places it and says nothing.
+// places nothing and shows nothing; the same click on free land places it.
 #include "EditorTestSupport.h"
 
 #include "app/ObjectType.h"
@@ -71,14 +70,14 @@ protected:
     }
 };
 
-TEST_F(PlacementRefusalTest, WhatTheIslandCannotHoldIsRefusedWithAMessageAtTheMouse) {
+TEST_F(PlacementRefusalTest, WhatTheIslandCannotHoldIsRefusedWithoutAMessage) {
     struct Case {
         const char* what;
         const char* entry;
         int item;
         int i, j;
         std::function<void(CTerrainEntity&)> before;
-        const char* refusal;  // the string key, or null: placed
+        bool refused;
     };
     auto water = [](int i, int j) { return [=](CTerrainEntity& w) { w.cells.At(i, j).type = DEEP_WATER; }; };
     auto man = [](int i, int j) {
@@ -89,33 +88,33 @@ TEST_F(PlacementRefusalTest, WhatTheIslandCannotHoldIsRefusedWithAMessageAtTheMo
         return [=](CTerrainEntity& w) { ASSERT_NE(w.CreateObject(well, hgeVector(float(i), float(j)), false), nullptr); };
     };
     const Case cases[] = {
-        {"a member in deep sea", "Man", 0, 10, 15, water(10, 15), "M_EDITOR_PLACE_WATER"},
-        {"a child in the lake", "Kinder", 0, 60, 30, water(60, 30), "M_EDITOR_PLACE_WATER"},
-        {"a member below the island pictures", "Man", 0, 40, 103, nullptr, "M_EDITOR_PLACE_OFF_ISLAND"},
+        {"a member in deep sea", "Man", 0, 10, 15, water(10, 15), true},
+        {"a child in the lake", "Kinder", 0, 60, 30, water(60, 30), true},
+        {"a member below the island pictures", "Man", 0, 40, 103, nullptr, true},
         {"a member on impassable ground", "Woman", 0, 20, 20,
-         [](CTerrainEntity& w) { w.cells.At(20, 20).type = IMPASSABILITY; }, "M_EDITOR_PLACE_IMPASSABLE"},
-        {"a member on another member", "Man", 0, 22, 20, man(22, 20), "M_EDITOR_PLACE_TAKEN"},
+         [](CTerrainEntity& w) { w.cells.At(20, 20).type = IMPASSABILITY; }, true},
+        {"a member on another member", "Man", 0, 22, 20, man(22, 20), true},
         // A click on a member's body, two cells above his feet.
-        {"a member on another member's body", "Man", 0, 26, 18, man(26, 20), "M_EDITOR_PLACE_TAKEN"},
-        {"a member with his head on another's feet", "Woman", 0, 28, 24, man(28, 20), "M_EDITOR_PLACE_TAKEN"},
-        {"a member shoulder to shoulder with another", "Man", 0, 41, 20, man(40, 20), "M_EDITOR_PLACE_TAKEN"},
-        {"a member a row behind, in the next column", "Man", 0, 45, 19, man(44, 20), "M_EDITOR_PLACE_TAKEN"},
-        {"a member one figure behind another", "Man", 0, 32, 15, man(32, 20), nullptr},
-        {"a member two columns beside another", "Man", 0, 36, 20, man(34, 20), nullptr},
-        {"a member on a building", "Man", 0, 30, 30, wellAt(30, 30), "M_EDITOR_PLACE_TAKEN"},
-        {"a member on land", "Man", 0, 24, 20, nullptr, nullptr},
-        {"a building in the water", "Hut_2", 1, 40, 30, water(40, 30), "M_EDITOR_PLACE_WATER"},
-        {"a building on another building", "Hut_2", 1, 50, 30, wellAt(50, 30), "M_EDITOR_PLACE_TAKEN"},
-        {"a building over a member", "Hut_2", 1, 60, 40, man(60, 40), "M_EDITOR_PLACE_TAKEN"},
-        {"a building below the island pictures", "Hut_2", 1, 70, 102, nullptr, "M_EDITOR_PLACE_OFF_ISLAND"},
-        {"a building on land", "Hut_2", 1, 70, 40, nullptr, nullptr},
-        {"a dinosaur beside the water", "Dino", 0, 80, 40, water(81, 41), "M_EDITOR_PLACE_WATER"},
-        {"a dinosaur on land", "Dino", 0, 80, 50, nullptr, nullptr},
-        {"a fern in the water", "Grass", 0, 90, 40, water(90, 40), "M_EDITOR_PLACE_WATER"},
-        {"a tool on a member", "Tools", 0, 92, 40, man(92, 40), "M_EDITOR_PLACE_TAKEN"},
-        {"skins in the water", "Skins", 0, 94, 40, water(94, 40), "M_EDITOR_PLACE_WATER"},
-        {"a gopher in the water", "Gopher", 0, 96, 40, water(96, 40), "M_EDITOR_PLACE_WATER"},
-        {"a pterodactyl flies over the water", "Pterodactyl", 0, 98, 40, water(98, 40), nullptr},
+        {"a member on another member's body", "Man", 0, 26, 18, man(26, 20), true},
+        {"a member with his head on another's feet", "Woman", 0, 28, 24, man(28, 20), true},
+        {"a member shoulder to shoulder with another", "Man", 0, 41, 20, man(40, 20), true},
+        {"a member a row behind, in the next column", "Man", 0, 45, 19, man(44, 20), true},
+        {"a member one figure behind another", "Man", 0, 32, 15, man(32, 20), false},
+        {"a member two columns beside another", "Man", 0, 36, 20, man(34, 20), false},
+        {"a member on a building", "Man", 0, 30, 30, wellAt(30, 30), true},
+        {"a member on land", "Man", 0, 24, 20, nullptr, false},
+        {"a building in the water", "Hut_2", 1, 40, 30, water(40, 30), true},
+        {"a building on another building", "Hut_2", 1, 50, 30, wellAt(50, 30), true},
+        {"a building over a member", "Hut_2", 1, 60, 40, man(60, 40), true},
+        {"a building below the island pictures", "Hut_2", 1, 70, 102, nullptr, true},
+        {"a building on land", "Hut_2", 1, 70, 40, nullptr, false},
+        {"a dinosaur beside the water", "Dino", 0, 80, 40, water(81, 41), true},
+        {"a dinosaur on land", "Dino", 0, 80, 50, nullptr, false},
+        {"a fern in the water", "Grass", 0, 90, 40, water(90, 40), true},
+        {"a tool on a member", "Tools", 0, 92, 40, man(92, 40), true},
+        {"skins in the water", "Skins", 0, 94, 40, water(94, 40), true},
+        {"a gopher in the water", "Gopher", 0, 96, 40, water(96, 40), true},
+        {"a pterodactyl flies over the water", "Pterodactyl", 0, 98, 40, water(98, 40), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,29 +130,19 @@ TEST_F(PlacementRefusalTest, WhatTheIslandCannotHoldIsRefusedWithAMessageAtTheMo
         const int before = Placed();
         const bool unsaved = editor->unsavedEdits;
         Press(HGEK_LBUTTON, mx, my);
-        if (!c.refusal) {
+        EXPECT_TRUE(editor->placeMessage->IsHidden()) << editor->placeMessage->text;
+        if (!c.refused) {
             EXPECT_EQ(Placed(), before + 1);
-            EXPECT_TRUE(editor->placeMessage->IsHidden()) << editor->placeMessage->text;
             continue;
         }
         EXPECT_EQ(Placed(), before) << "nothing placed";
         EXPECT_EQ(editor->unsavedEdits, unsaved);
-        const char* said = LookupText(engine.get(), c.refusal);
-        ASSERT_NE(said, nullptr);
-        EXPECT_FALSE(editor->placeMessage->IsHidden());
-        EXPECT_EQ(editor->placeMessage->text, said);
-        EXPECT_NEAR(editor->placeMessage->GetAbsoluteX(), mx, 1.0f) << "at the mouse";
-        EXPECT_LT(editor->placeMessage->GetAbsoluteY(), my);
-        EXPECT_GT(editor->placeMessage->GetAbsoluteY(), my - 60.0f);
-        // For a moment only.
-        for (int k = 0; k < 10; ++k) Frame(mx, my, {}, CPlaceMessageEntity::SecondsToRead(said) / 8);
-        EXPECT_TRUE(editor->placeMessage->IsHidden());
     }
 }
 
 // Nothing is placed on something else: each kind the editor places, clicked
-// on the cell where another (or the same) kind stands, is refused there with
-// the message that the place is taken. A pterodactyl flies over all of them.
+// on the cell where another (or the same) kind stands, is refused there. A
+// pterodactyl flies over all of them.
 TEST_F(PlacementRefusalTest, NoKindIsPlacedOnTheCellOfAnother) {
     struct Kind {
         const char* what;
@@ -185,8 +174,6 @@ TEST_F(PlacementRefusalTest, NoKindIsPlacedOnTheCellOfAnother) {
         Press(HGEK_LBUTTON, mx, my);
         return count() - before;
     };
-    const char* taken = LookupText(engine.get(), "M_EDITOR_PLACE_TAKEN");
-    ASSERT_NE(taken, nullptr);
     for (int a = 0; a < n; ++a)
         for (int b = 0; b < n; ++b) {
             SCOPED_TRACE(std::string(kinds[b].what) + " on " + kinds[a].what);
@@ -195,22 +182,8 @@ TEST_F(PlacementRefusalTest, NoKindIsPlacedOnTheCellOfAnother) {
             world->Reset();
             Frame(400, 300);
             ASSERT_GE(placeAt(kinds[a], i, j), 1) << "the first stands on free land";
-            editor->placeMessage->Hide();
             EXPECT_EQ(placeAt(kinds[b], i, j), 0) << "nothing placed on it";
-            EXPECT_FALSE(editor->placeMessage->IsHidden());
-            EXPECT_EQ(editor->placeMessage->text, taken);
         }
-}
-
-TEST_F(PlacementRefusalTest, AMessageAtTheScreensEdgeStaysWhole) {
-    Choose(editor, "Man");
-    world->cells.At(0, 0).type = DEEP_WATER;
-    world->SetViewPosition(hgeVector(0, 0));
-    Press(HGEK_LBUTTON, 5, 5);
-    ASSERT_FALSE(editor->placeMessage->IsHidden());
-    const float half = CPlaceMessageEntity::kMaxWidth / 2;
-    EXPECT_GE(editor->placeMessage->GetAbsoluteX() - half, 0.0f);
-    EXPECT_GE(editor->placeMessage->GetAbsoluteY() - 24.0f, 0.0f);
 }
 
 TEST_F(PlacementRefusalTest, TheNewWorldHasTheSeaOfItsPicturesAndAMemberThereIsRefused) {

@@ -325,8 +325,8 @@ TEST_F(PNameScreenTest, ControlsStandAsLaidOut) {
     AddProfiles({"ANA"}, "ANA");
     Open();
     ExpectControlsAt({
-        {"OK", screen->okButton, 330, 500, 110, 50, {HGEK_ENTER}},
-        {"cancel", screen->cancelButton, 470, 500, 110, 50, {}},
+        {"OK", screen->okButton, 340, 500, 110, 50, {HGEK_ENTER}},
+        {"cancel", screen->cancelButton, 460, 500, 110, 50, {}},
         {"man's play", screen->manPlayButton, 180, 505, 90, 40, {}},
         {"man's hair forward", screen->manArrows[0], 118, 190, 21, 30, {}},
         {"man's hair back", screen->manArrows[1], 248, 190, 21, 30, {}},
@@ -345,7 +345,7 @@ TEST_F(PNameScreenTest, CancelAndMusicFollowTheStoreAtConstruction) {
         bool cancel;
         float okX;
         bool music;
-    } cases[] = {{false, false, 0.0f, false}, {true, true, -70.0f, true}};
+    } cases[] = {{false, false, 0.0f, false}, {true, true, -60.0f, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.withProfile);
         GetGameData()->ClearProfiles();

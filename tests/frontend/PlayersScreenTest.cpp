@@ -6,6 +6,7 @@
 #include "framework/gui/CQuestionScreen.h"
 #include "framework/gui/CRefTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
+#include "framework/gui/CWindowEntity.h"
 #include "framework/gui/SListboxItem.h"
 #include "framework/hge/hgeRect.h"
 #include "frontend/CPNameScreen.h"

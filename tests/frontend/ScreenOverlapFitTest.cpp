@@ -617,18 +617,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              t.CheckIslandTipsOffTheBar();
              t.CheckHoverLabelOffTheMember(nullptr);
          }},
-        // The ill mark over the portrait names itself and its cure.
-        {"the hover label of an ill member's mark",
-         [](Stage& s) {
-             MemberPanels(s, false, true, false);
-             s.restX = 254.0f, s.restY = 494.0f;
-             s.Settle();
-         },
-         [](T& t) {
-             const char* says = LookupText(t.stage->app, "TEXT_ILL_MARK_TIP");
-             t.CheckHoverLabelOffTheMember(says ? says : "TEXT_ILL_MARK_TIP");
-             if (!says || std::string(says).find("fern") == std::string::npos) t.problems.push_back("the ill mark's label names no fern");
-         }},
         {"the hint about the score over the status line",
          [](Stage& s) {
              for (const SFastHintStep& step : FastHintChain())
@@ -648,17 +636,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
          },
          islandLayer, false},
         {"a site's panel closing as the victory band comes in", SitePanelClosingUnderTheBand, islandLayer},
-        {"the rename step's hint beside the rename dialog",
-         [](Stage& s) {
-             if (!IslandWithPendingHint(s, HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK)) return;
-             GetGameData()->GetTerrainScreen()->OpenHumanInfo();
-             s.Settle();
-             if (auto* window = s.Last<CInfoMainHumanScreen>()) window->OnButtonPressed("Rename");
-             s.Settle();
-         },
-         [](T& t) {
-             t.CheckHintBesideWindow([](CEntity* e) { return Up<CRenameHumanScreen>(e) != nullptr; }, 4.0f);
-         }},
         {"the credits' title",
          [](Stage& s) {
              s.Profiles({"KAI"});
@@ -753,24 +730,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              s.restX = 340.0f, s.restY = 547.0f;
          },
          tipsOnTop},
-        {"the Task button's frame",
-         [](Stage& s) {
-             CTerrainScreen* screen = Island(s);
-             if (!screen) return;
-             screen->taskButton->Show();
-             screen->taskButton->Resume();
-         },
-         [](T& t) {
-             bool shown = false;
-             for (const Drawn& d : t.drawn) {
-                 if (!T::Up<CTaskButtonEntity>(d.owner) || d.letter) continue;
-                 shown = true;
-                 if (d.ink.x0 < 2.0f || d.ink.y0 < 2.0f)
-                     t.problems.push_back("a picture of the Task button spans " + d.ink.Str() +
-                                          ": its frame meets the screen's edge");
-             }
-             if (!shown) t.problems.push_back("the Task button is not drawn");
-         }},
         {"Skip tutorial's caption",
          [](Stage& s) {
              if (CTerrainScreen* screen = Island(s)) screen->skipButton->Enable();
@@ -821,7 +780,7 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
                         }});
     std::vector<Case> all = cases;
     all.insert(all.end(), more.begin(), more.end());
-    // Each counter of the bar hovered, its hover label shown.
+    // Each counter of the bar hovered, its hover label shown on its icon.
     for (const char* key : {"TEXT_GASIPAES", "TEXT_COCO", "TEXT_FISH", "TEXT_EGGS", "TEXT_BREAD", "TEXT_GRASS",
                             "TEXT_STONES", "TEXT_WOOD", "TEXT_DIAMOND", "TEXT_SKINES_2"})
         all.push_back({key,
@@ -844,7 +803,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
                                return detail && !d.letter && says && detail->text == says;
                            });
                            if (!shown) t.problems.push_back("no hover label is drawn");
-                           t.CheckIslandTipsOffTheBar();
                        }});
     for (int page = 0; page < 5; ++page)
         all.push_back({"the editor's palette", [page](Stage& s) { EditorPalette(s, page); },

@@ -434,16 +434,6 @@ inline void EditorFileMessages(Stage& s) {
     editor->SettleReadMembers("data\\Map\\island_2.xml");
 }
 
-// The editor's message at the mouse after a click on a taken cell.
-inline void EditorRefusalMessage(Stage& s) {
-    CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
-    s.Settle();
-    CPlaceMessageEntity* message = editor->placeMessage;
-    if (const char* text = LookupText(s.app, "M_EDITOR_PLACE_TAKEN")) message->text = text;
-    message->SetPosition(600.0f, 400.0f);
-    message->Show();
-}
-
 // The overview map over the starting island of a player without hints.
 // With `gems`, the second totem's six stones lie out, each marked.
 inline void MapShown(Stage& s) {
@@ -596,20 +586,6 @@ inline CBuildScreen* BuildMenu(Stage& s) {
     for (int type : {HUT_1, HUT_DEPOT_EAT, HUT_DEPOT_WOOD, SWING})
         GetGameData()->GetCurrentPlayer()->SetBuildPermission(type, true);
     return s.Add(new CBuildScreen, 35.0f);
-}
-
-// The building of the build menu's button (its type's name) following the
-// mouse over the island, chosen as a player does.
-inline void PlacingFromTheBuildMenu(Stage& s, const std::string& button) {
-    CBuildScreen* menu = BuildMenu(s);
-    if (!menu) return;
-    s.Settle();
-    for (CButtonBuildEntity* b : menu->buttons)
-        if (b->name == button) {
-            b->pressed = true;
-            menu->OnButtonPressed(b->name);
-        }
-    s.Settle();
 }
 
 // The details window of the first member, and with rename its rename dialog.
@@ -1006,24 +982,6 @@ inline std::vector<Screen> IslandPanelScreens() {
                                          (child ? "child" : "adult") + (ill ? "_ill" : "");
                 screens.push_back({name, [=](Stage& s) { MemberPanels(s, child, ill, details); }});
             }
-    // Each notice of the status line: a food eaten up, the decoy short of
-    // bananas, members in huts passed, a site no task allows yet (the longest
-    // words); and the longest line of a builder waiting for a material.
-    for (const char* key : {"TEXT_FOOD_OUT_BANANAS", "TEXT_FOOD_OUT_COCONUTS", "TEXT_FOOD_OUT_FISH",
-                            "TEXT_FOOD_OUT_EGGS", "TEXT_FOOD_OUT_BREAD", "TEXT_FOOD_OUT_HUNGRY",
-                            "TEXT_DECOY_NEEDS_BANANAS", "TEXT_NEXT_HUMAN_SKIPS_HUTS", "BUILD_WAITS_FOR_SKINS",
-                            "BUILD_WAITS_FOR_GEMS", "TEXT_DESCRIPTION_NAME_HUT_DEPOT_WOOD_BASIS_1_IM",
-                            "TEXT_DESCRIPTION_NAME_HUT_SHAMAN_IM"})
-        screens.push_back({std::string("island_notice_") + key, [key](Stage& s) {
-                               CTerrainScreen* screen = Island(s);
-                               if (!screen || !screen->panel) return;
-                               screen->panel->statusLine->ShowNotice(key);
-                               s.Settle();
-                           }});
-    // What the status line says while a building follows the mouse.
-    for (const char* button : {"HUT_1", "HUT_DEPOT_EAT", "HUT_DEPOT_WOOD", "SWING"})
-        screens.push_back({std::string("island_placing_") + button,
-                           [button](Stage& s) { PlacingFromTheBuildMenu(s, button); }});
     screens.push_back({"island_bar_largest_counts", [](Stage& s) { BarWithLargestCounts(s, false); }});
     screens.push_back({"island_bar_largest_counts_full", [](Stage& s) { BarWithLargestCounts(s, true); }});
     struct Kind {
@@ -1351,7 +1309,6 @@ inline std::vector<Screen> BuiltScreens() {
         {"editor_palette_5", [](Stage& s) { EditorPalette(s, 4); }},
         {"editor_hut_list", EditorHutList},
         {"editor_file_messages", EditorFileMessages},
-        {"editor_refusal_message", EditorRefusalMessage},
         {"editor_save_list",
          [](Stage& s) {
              CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);

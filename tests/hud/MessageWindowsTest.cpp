@@ -3,7 +3,9 @@
 #include "hud/IslandGameFixture.h"
 
 #include "app/HintId.h"
+#include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CMyButtonEntity.h"
+#include "framework/gui/CWindowEntity.h"
 #include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/LookupText.h"
@@ -13,7 +15,69 @@
 namespace hud_test {
 namespace {
 
-class MessageWindowsTest : public IslandGameTest {};
+class MessageWindowsTest : public IslandGameTest {
+protected:
+    struct SControl {
+        const char* what;
+        const CMyButtonEntity* button;
+        float x, y, w, h, scale, order;
+        std::vector<int> keys;
+    };
+    static void ExpectControls(const std::vector<SControl>& rows) {
+        for (const SControl& r : rows) {
+            SCOPED_TRACE(r.what);
+            const hgeRect& hit = r.button->hitRect;
+            EXPECT_FLOAT_EQ((hit.x1 + hit.x2) / 2, r.x);
+            EXPECT_FLOAT_EQ((hit.y1 + hit.y2) / 2, r.y);
+            EXPECT_FLOAT_EQ(hit.x2 - hit.x1, r.w);
+            EXPECT_FLOAT_EQ(hit.y2 - hit.y1, r.h);
+            EXPECT_FLOAT_EQ(r.button->hscale, r.scale);
+            EXPECT_FLOAT_EQ(r.button->vscale, r.scale);
+            EXPECT_FLOAT_EQ(r.button->order, r.order);
+            EXPECT_EQ(r.button->hotKeys, r.keys);
+        }
+    }
+    // The window's "WindowOptimal" picture.
+    static const CSpriteEntity* Picture(const CWindowEntity* window) {
+        for (const CEntity* c : window->children)
+            if (auto* s = dynamic_cast<const CSpriteEntity*>(c)) return s;
+        return nullptr;
+    }
+};
+
+// Both windows at (410, 290) with their pictures and buttons.
+TEST_F(MessageWindowsTest, WindowsAndButtonsStandWhereTheTablesSay) {
+    Player()->use_hint = false;
+    auto* message = new CNewPairHumanScreen;
+    Manager()->Add(message);
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(message->window->GetAbsoluteX(), 410);
+    EXPECT_FLOAT_EQ(message->window->GetAbsoluteY(), 290);
+    const CSpriteEntity* picture = Picture(message->window);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FLOAT_EQ(picture->hscale, 0.5f);
+    EXPECT_FLOAT_EQ(picture->vscale, 0.6f);
+    ExpectControls({{"new couple's OK", message->okButton, 410, 370, 130, 60, 1, 1, {}}});
+    EXPECT_FLOAT_EQ(message->okButton->captionScale, 0.8f);
+    message->OnButtonPressed("OK");
+    Run(1.0f);
+
+    root->AskUseHints();
+    Run(1.0f);
+    auto* question = Find<CQuestionHintScreen>("USE_HINT");
+    ASSERT_NE(question, nullptr);
+    EXPECT_FLOAT_EQ(question->window->GetAbsoluteX(), 410);
+    EXPECT_FLOAT_EQ(question->window->GetAbsoluteY(), 290);
+    ASSERT_NE(question->windowSprite, nullptr);
+    EXPECT_FLOAT_EQ(question->windowSprite->hscale, 0.55f);
+    EXPECT_FLOAT_EQ(question->windowSprite->vscale, 0.63f);
+    ExpectControls({{"YES", question->yesButton, 320, 365, 130, 60, 1.05f, 10, {HGEK_ENTER}},
+                    {"NO", question->noButton, 500, 365, 130, 60, 0.95f, 10, {HGEK_ESCAPE}}});
+    EXPECT_EQ(question->yesButton->captionKey, "HELP");
+    EXPECT_EQ(question->noButton->captionKey, "NO");
+    question->OnButtonPressed("NO");
+    Run(1.0f);
+}
 
 TEST_F(MessageWindowsTest, DamagedSaveMessageWaitsForTheFadeAndComesOnceBeforeTheQuestion) {
     world->loadFailed = true;

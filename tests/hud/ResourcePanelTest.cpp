@@ -11,6 +11,8 @@
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace hud_test {
@@ -41,9 +43,9 @@ TEST_F(ResourcePanelTest, HoverAreaReactsOnItsHalfOpenRectangle) {
         float mx, my;
         bool hovered;
     } cases[] = {
-        {"left edge inside", 33, 494, true},   {"right edge outside", 49, 494, false},
-        {"top edge inside", 41, 486, true},    {"bottom edge outside", 41, 502, false},
-        {"just inside the corner", 48.9f, 501.9f, true},
+        {"left edge inside", 33, 510, true},   {"right edge outside", 49, 510, false},
+        {"top edge inside", 41, 502, true},    {"bottom edge outside", 41, 518, false},
+        {"just inside the corner", 48.9f, 517.9f, true}, {"left of the left edge", 32.9f, 510, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -61,40 +63,52 @@ TEST_F(ResourcePanelTest, DetailFadesInAndOutInHalfASecondAndTheAreaKeepsItsAlph
     EXPECT_EQ(bananas->detail->text, "Bananas");
     EXPECT_FALSE(bananas->detail->counter.IsEmpty());
 
-    Frame(41, 494, {}, 0.25f);
+    Frame(41, 510, {}, 0.25f);
     EXPECT_NEAR(bananas->detail->alpha, 0.5f, 1e-5f);
-    Frame(41, 494, {}, 0.25f);
+    Frame(41, 510, {}, 0.25f);
     EXPECT_EQ(bananas->detail->alpha, 1.0f);
-    Frame(41, 494, {}, 0.1f);
+    Frame(41, 510, {}, 0.1f);
     EXPECT_EQ(bananas->detail->alpha, 1.0f);
     EXPECT_EQ(bananas->alpha, 1.0f);
     // One long frame jumps all the way.
     Frame(300, 300, {}, 0.5f);
     EXPECT_EQ(bananas->detail->alpha, 0.0f);
-    Frame(41, 494, {}, 0.7f);
+    Frame(41, 510, {}, 0.7f);
     EXPECT_EQ(bananas->detail->alpha, 1.0f);
 }
 
+// The ten hover areas: centre, size, text and whether a counter reads the
+// stock; each detail panel sits on its area's centre.
 TEST_F(ResourcePanelTest, AreasFollowTheTableAndOnlyTheGemHasNoCounter) {
     const auto areas = Areas(NewPanel());
-    ASSERT_EQ(areas.size(), 10u);
-    const float centres[10][2] = {{41, 494},  {41, 517},  {41, 540},  {138, 494}, {138, 517},
-                                  {138, 540}, {605, 517}, {605, 552}, {710, 518}, {703, 551}};
+    const struct {
+        const char* what;
+        float cx, cy, w, h;
+        bool counter;
+    } rows[] = {
+        {"bananas", 41, 510, 16, 16, true}, {"coconuts", 41, 538, 16, 16, true}, {"fish", 41, 565, 16, 16, true},
+        {"eggs", 138, 511, 16, 16, true},   {"bread", 138, 538, 18, 16, true},   {"grass", 138, 565, 18, 16, true},
+        {"stones", 605, 517, 18, 18, true}, {"wood", 605, 552, 18, 18, true},    {"gems", 702, 518, 16, 14, false},
+        {"skins", 703, 551, 18, 18, true},
+    };
+    ASSERT_EQ(areas.size(), std::size(rows));
     for (size_t n = 0; n < areas.size(); ++n) {
-        SCOPED_TRACE(n);
-        EXPECT_FLOAT_EQ(areas[n]->GetAbsoluteX(), centres[n][0]);
-        EXPECT_FLOAT_EQ(areas[n]->GetAbsoluteY(), centres[n][1]);
+        const auto& r = rows[n];
+        SCOPED_TRACE(r.what);
+        EXPECT_FLOAT_EQ(areas[n]->GetAbsoluteX(), r.cx);
+        EXPECT_FLOAT_EQ(areas[n]->GetAbsoluteY(), r.cy);
+        ASSERT_NE(areas[n]->area, nullptr);
+        EXPECT_FLOAT_EQ(areas[n]->area->x1, r.cx - r.w / 2);
+        EXPECT_FLOAT_EQ(areas[n]->area->x2, r.cx + r.w / 2);
+        EXPECT_FLOAT_EQ(areas[n]->area->y1, r.cy - r.h / 2);
+        EXPECT_FLOAT_EQ(areas[n]->area->y2, r.cy + r.h / 2);
         EXPECT_FALSE(areas[n]->visible);
         ASSERT_NE(areas[n]->detail, nullptr);
-        EXPECT_EQ(areas[n]->detail->counter.IsEmpty(), n == 8);
+        EXPECT_EQ(areas[n]->detail->counter.IsEmpty(), !r.counter);
+        EXPECT_FLOAT_EQ(areas[n]->detail->GetAbsoluteX(), r.cx);
+        EXPECT_FLOAT_EQ(areas[n]->detail->GetAbsoluteY(), r.cy);
     }
     EXPECT_EQ(areas[8]->detail->text, "Gems");
-    // The found/needed number beside the gem says what it counts too.
-    for (const float x : {702.0f, 749.0f}) {
-        SCOPED_TRACE(x);
-        Frame(x, 512, {}, 0.0f);
-        EXPECT_TRUE(areas[8]->IsHovered());
-    }
     // Wood counts as a float; 2.9 bananas read 2.9 and draw as 2.
     Player()->Cargo.Wood = 65;
     Player()->Cargo.Banans = 2.9f;
@@ -131,6 +145,42 @@ TEST_F(ResourcePanelTest, FullStockDrawsGreenAtAndAboveCapacity) {
         hge_test::ClearDraws();
         panel->Render();
         EXPECT_EQ(QuadsOfColour(green), c.greens);
+    }
+}
+
+// Where the bar prints its numbers: each digit of the test font is a quad
+// 4 px wide, so a one-digit number centred on x spans x - 2 .. x + 2, its
+// top at y.
+TEST_F(ResourcePanelTest, NumbersStandAtTheirPlaces) {
+    CPanelScreen* panel = NewPanel();
+    panel->background = nullptr;
+    Player()->Cargo = SCargo();
+    world->storageCapacity = SCargo();
+    world->storageCapacity.Banans = world->storageCapacity.Coco = world->storageCapacity.Fish = 9;
+    world->storageCapacity.Eggs = world->storageCapacity.Bake = 9;
+    world->storageCapacity.Grass = world->storageCapacity.Stones = world->storageCapacity.Wood = 9;
+    world->storageCapacity.Skines = 9;
+    Player()->experience = 7;
+    while (world->humans.size() > 3) world->RemoveHuman(world->humans.back()->GetId());
+    for (int totem = 0; totem <= 3; ++totem) world->RemovePreciousStonesOfTotem(totem);
+    hge_test::ClearDraws();
+    panel->Render();
+    std::vector<std::pair<float, float>> drawn;
+    for (const auto& d : hge_test::Draws())
+        if (d.kind == hge_test::DrawRecord::Quad) drawn.push_back({(d.quad.v[0].x + d.quad.v[1].x) / 2, d.quad.v[0].y});
+    const struct {
+        const char* what;
+        float x, y;
+    } rows[] = {
+        {"members", 428, 562}, {"score", 530, 562},   {"bananas", 81, 501}, {"coconuts", 81, 528},
+        {"fish", 81, 552},     {"eggs", 177, 501},    {"bread", 177, 528},  {"grass", 177, 552},
+        {"stones", 645, 507},  {"wood", 645, 540},    {"found/total", 742, 507}, {"skins", 742, 540},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        bool found = false;
+        for (const auto& [x, y] : drawn) found = found || (std::abs(x - r.x) < 0.01f && std::abs(y - r.y) < 0.01f);
+        EXPECT_TRUE(found);
     }
 }
 

@@ -144,9 +144,11 @@ TEST_F(StatusLineTest, StripDrawsWithoutAMemberAndARemovedMemberIsNeverRead) {
     EXPECT_EQ(line->GetStatusText(), "");
 }
 
-TEST_F(StatusLineTest, TextOfTheShownStripStandsAboveTheBarsTopEdge) {
-    // Letters as tall as the shipped font's cells: drawn from the top at
-    // y - 4 they would fall behind the bar, whose top edge is row 468.
+// The line's middle stands 4 px above the strip's place, centred on it, in
+// white at 155 of 255 of the strip's opacity, at scale 0.62. Letters as tall
+// as the shipped font's cells, drawn from the top at y - 4, would fall
+// behind the bar, whose top edge is row 468.
+TEST_F(StatusLineTest, TextStandsAboveTheBarsTopEdgeInDimmedWhite) {
     std::string fnt = "[HGEFONT]\r\nBitmap=font.tga\r\n";
     for (const char* code : {"30", "31", "32"}) fnt += std::string("Char=") + code + ",0,0,4,48,0,0\r\n";
     folder.Write("tall.fnt", fnt);
@@ -157,19 +159,37 @@ TEST_F(StatusLineTest, TextOfTheShownStripStandsAboveTheBarsTopEdge) {
     ASSERT_EQ(line->y, CStatusHumanEntity::kShownY);
     member->commands.clear();
     member->idleStatus = "NOTNING_STATE_1";
-    const float top = 535.0f + CStatusHumanEntity::kShownY - 20.0f;
+    const struct {
+        const char* what;
+        float alpha;
+        DWORD colour;
+    } cases[] = {
+        {"opaque strip", 1.0f, 0x9BFFFFFF},
+        {"half faded strip", 0.5f, 0x4DFFFFFF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        line->SetAlpha(c.alpha);
+        hge_test::ClearDraws();
+        line->Render();
+        int glyphs = 0;
+        for (const auto& d : hge_test::Draws()) {
+            if (d.kind != hge_test::DrawRecord::Quad) continue;
+            ++glyphs;
+            const float middle = (d.quad.v[0].y + d.quad.v[2].y) * 0.5f;
+            EXPECT_NEAR(middle, 535.0f + CStatusHumanEntity::kShownY - 4.0f, 0.01f);
+            EXPECT_LT(middle, 468.0f);
+            EXPECT_NEAR(d.quad.v[2].y - d.quad.v[0].y, 48.0f * 0.62f, 0.01f);
+            EXPECT_EQ(d.quad.v[0].col, c.colour);
+        }
+        EXPECT_EQ(glyphs, 2);
+    }
+    line->SetAlpha(1.0f);
+    // Without a member only the strip would draw.
+    line->SetHuman(nullptr);
     hge_test::ClearDraws();
     line->Render();
-    int glyphs = 0;
-    for (const auto& d : hge_test::Draws()) {
-        if (d.kind != hge_test::DrawRecord::Quad) continue;
-        ++glyphs;
-        const float middle = (d.quad.v[0].y + d.quad.v[2].y) * 0.5f;
-        EXPECT_NEAR(middle, 535.0f + CStatusHumanEntity::kShownY - 4.0f, 0.01f);
-        EXPECT_GT(middle, top);
-        EXPECT_LT(middle, 468.0f);
-    }
-    EXPECT_EQ(glyphs, 2);
+    EXPECT_TRUE(hge_test::Draws().empty());
 }
 
 }  // namespace
@@ -177,118 +197,6 @@ TEST_F(StatusLineTest, TextOfTheShownStripStandsAboveTheBarsTopEdge) {
 
 namespace hud_test {
 namespace {
-
-// A food the tribe had and ate up is told once on the strip, with or without
-// a member selected; a food never had, or still at 0, tells nothing more.
-TEST_F(StatusLineTest, AFoodEatenUpIsToldOnceOnTheStrip) {
-    using Amount = float SFood::*;
-    const struct {
-        const char* what;
-        Amount food;
-        const char* key;
-    } kinds[] = {
-        {"bananas", &SFood::Banans, "TEXT_FOOD_OUT_BANANAS"}, {"coconuts", &SFood::Coco, "TEXT_FOOD_OUT_COCONUTS"},
-        {"fish", &SFood::Fish, "TEXT_FOOD_OUT_FISH"},         {"eggs", &SFood::Eggs, "TEXT_FOOD_OUT_EGGS"},
-        {"bread", &SFood::Bake, "TEXT_FOOD_OUT_BREAD"},
-    };
-    const float dt = 1.0f / 60.0f;
-    SFood& food = GetGameData()->GetCurrentPlayer()->Cargo;
-    for (const auto& k : kinds) {
-        SCOPED_TRACE(k.what);
-        line->noticeKey.clear();
-        food.*k.food = 0.0f;
-        Step(CStatusHumanEntity::kNoticeSeconds + 1.0f, dt);
-        ASSERT_FALSE(line->IsNoticeShown()) << "a food at 0 from the start";
-        ASSERT_EQ(line->y, CStatusHumanEntity::kHiddenY);
-
-        food.*k.food = 3.0f;
-        Step(0.5f, dt);
-        EXPECT_FALSE(line->IsNoticeShown()) << "brought in";
-        food.*k.food = 0.0f;
-        Step(1.0f, dt);
-        EXPECT_TRUE(line->IsNoticeShown());
-        EXPECT_EQ(line->noticeKey, k.key);
-        EXPECT_EQ(line->y, CStatusHumanEntity::kShownY) << "shown without a member";
-
-        // Still none: told once, then the strip goes down.
-        Step(CStatusHumanEntity::kNoticeSeconds, dt);
-        EXPECT_FALSE(line->IsNoticeShown());
-        Step(2.0f * CStatusHumanEntity::kNoticeSeconds, dt);
-        EXPECT_FALSE(line->IsNoticeShown()) << "told again while still none";
-        EXPECT_EQ(line->y, CStatusHumanEntity::kHiddenY);
-    }
-    // Ahead of a selected member's line, which comes back after it.
-    line->SetHuman(member);
-    member->idleStatus = "NOTNING_STATE_3";
-    food.Banans = 2.0f;
-    Step(1.0f, dt);
-    EXPECT_EQ(line->GetStatusText(), "Resting");
-    food.Banans = 0.0f;
-    Step(0.1f, dt);
-    EXPECT_EQ(line->noticeKey, "TEXT_FOOD_OUT_BANANAS");
-    EXPECT_TRUE(line->IsNoticeShown());
-    Step(CStatusHumanEntity::kNoticeSeconds, dt);
-    EXPECT_EQ(line->GetStatusText(), "Resting");
-}
-
-// The last food eaten up while a member is hungry asks for gatherers: the
-// hungry eat each fruit as it comes in, so the player must feed them first.
-TEST_F(StatusLineTest, TheLastFoodEatenByAHungryTribeAsksForGatherers) {
-    const struct {
-        const char* what;
-        float hunger;
-        float cocoLeft;
-        const char* key;
-    } cases[] = {
-        {"hungry, store empty", 4.9f, 0, "TEXT_FOOD_OUT_HUNGRY"},
-        {"hungry, coconuts left", 4.9f, 5, "TEXT_FOOD_OUT_BANANAS"},
-        {"not hungry, store empty", 5.0f, 0, "TEXT_FOOD_OUT_BANANAS"},
-    };
-    const float dt = 1.0f / 60.0f;
-    SFood& food = GetGameData()->GetCurrentPlayer()->Cargo;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        member->SetHunger(c.hunger);
-        food.Coco = c.cocoLeft;
-        food.Banans = 2.0f;
-        Step(0.5f, dt);
-        food.Banans = 0.0f;
-        Step(0.1f, dt);
-        EXPECT_TRUE(line->IsNoticeShown());
-        EXPECT_EQ(line->noticeKey, c.key);
-        Step(CStatusHumanEntity::kNoticeSeconds, dt);
-    }
-}
-
-// An empty store with a hungry member is told again while it lasts, and
-// told when hunger comes to a store that emptied before.
-TEST_F(StatusLineTest, AnEmptyStoreIsToldAgainWhileTheTribeStaysHungry) {
-    const float dt = 1.0f / 60.0f;
-    const float again = CPanelScreen::kHungryRepeatSeconds;
-    SFood& food = GetGameData()->GetCurrentPlayer()->Cargo;
-    food.Banans = 2.0f;
-    member->SetHunger(6.0f);
-    Step(0.5f, dt);
-    food.Banans = 0.0f;
-    Step(CStatusHumanEntity::kNoticeSeconds + 1.0f, dt);
-    ASSERT_FALSE(line->IsNoticeShown()) << "the bananas' own notice is over";
-
-    member->SetHunger(4.9f);
-    Step(0.1f, dt);
-    EXPECT_TRUE(line->IsNoticeShown()) << "hunger came to the empty store";
-    EXPECT_EQ(line->noticeKey, "TEXT_FOOD_OUT_HUNGRY");
-    Step(again - 1.0f, dt);
-    EXPECT_FALSE(line->IsNoticeShown());
-    Step(1.5f, dt);
-    EXPECT_TRUE(line->IsNoticeShown()) << "told again";
-    EXPECT_EQ(line->noticeKey, "TEXT_FOOD_OUT_HUNGRY");
-
-    // Food in store ends the reminders.
-    Step(CStatusHumanEntity::kNoticeSeconds, dt);
-    food.Coco = 3.0f;
-    Step(2.0f * again, dt);
-    EXPECT_FALSE(line->IsNoticeShown());
-}
 
 // The next-member arrow passes members inside huts: its hover tip says so
 // from the first press on, and fades out within half a second once the

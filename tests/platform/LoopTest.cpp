@@ -13,6 +13,8 @@ struct Calls {
     int frames = 0, renders = 0, lost = 0, gained = 0, exits = 0;
     int endAfter = -1;     // frame function returns true on this frame
     bool allowExit = true;
+    int watchedKey = 0;    // frames that saw it go down are counted
+    int watchedDowns = 0;
     std::vector<float> deltas;
     HGE* hge = nullptr;
 };
@@ -21,6 +23,7 @@ Calls g;
 bool Frame() {
     ++g.frames;
     g.deltas.push_back(g.hge->Timer_GetDelta());
+    if (g.watchedKey && g.hge->Input_KeyDown(g.watchedKey)) ++g.watchedDowns;
     return g.frames == g.endAfter;
 }
 bool Render() { return ++g.renders, false; }
@@ -82,6 +85,41 @@ TEST_F(LoopTest, UnfocusedGameSuspendsAndTheAbsenceIsNotFrameTime) {
     EXPECT_EQ(g.gained, 1);
     ASSERT_EQ(g.frames, 2);
     EXPECT_NEAR(g.deltas[1], 0.01f, 1e-5f);
+}
+
+// The click that brings the window back to the front is a click, also when
+// the window system tells of the focus only after the press; a key pressed
+// meanwhile went to another window.
+TEST_F(LoopTest, APressOnTheUnfocusedWindowGivesItTheFocusAndCounts) {
+    struct Case {
+        const char* what;
+        int key;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"left button", HGEK_LBUTTON, true},
+        {"right button", HGEK_RBUTTON, true},
+        {"a key", HGEK_A, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hge_test::SetFocus(true);
+        hge_test::StepFrame();
+        hge_test::SetFocus(false);
+        hge_test::StepFrame();
+        g = Calls();
+        g.hge = hge;
+        g.watchedKey = c.key;
+        hge_test::PushKey(c.key, true);
+        hge_test::StepFrame();
+        hge_test::SetFocus(true);  // the window system's word comes late
+        hge_test::StepFrame();
+        hge_test::PushKey(c.key, false);
+        hge_test::StepFrame();
+        EXPECT_EQ(g.watchedDowns, c.counts ? 1 : 0);
+        EXPECT_EQ(g.gained, 1) << "one focus gain either way";
+        EXPECT_EQ(g.frames, c.counts ? 3 : 2);
+    }
 }
 
 TEST_F(LoopTest, DontSuspendKeepsFramesRunningWhileUnfocused) {

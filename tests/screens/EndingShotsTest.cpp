@@ -5,7 +5,6 @@
 // the credits after it, and the main menu they lead to.
 #include "RealWindowTest.h"
 
-#include "framework/gui/DialogParts.h"
 #include "frontend/CCreditsScreen.h"
 #include "support/ChainStorage.h"
 

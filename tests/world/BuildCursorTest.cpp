@@ -379,54 +379,6 @@ TEST_F(BuildCursorTest, ASwingStandsWhollyOnPassablePlayCellsOfTheKindergarten) 
     EXPECT_EQ(stage->GetType(), SWING_BASIS_1);
 }
 
-// While a building follows the mouse nothing else said that the player was
-// placing or how to stop: the status line says it, naming the building, and
-// says it no more once a press has placed it, been refused or cancelled.
-TEST_F(BuildCursorTest, TheStatusLineSaysWhatIsBeingPlacedUntilThePlacingEnds) {
-    folder.Write("placing.txt",
-                 "[HGESTRINGTABLE]\nBUILD_PLACING_HUT=\"Place the hut.\"\n"
-                 "BUILD_PLACING_FOOD_STORE=\"Place the food store.\"\n"
-                 "BUILD_PLACING_WOOD_STORE=\"Place the wood store.\"\n"
-                 "BUILD_PLACING_SWING=\"Place the swing.\"\n");
-    if (!engine->strings) engine->strings = new CStringManager;
-    engine->strings->Load(folder.File("placing.txt"));
-    ASSERT_TRUE(screen->panel && screen->panel->statusLine);
-    CStatusHumanEntity* strip = screen->panel->statusLine;
-    world->cells.At(20, 20).type = PASSABILITY;
-    const struct {
-        const char* what;
-        int descriptionId;
-        bool swing;
-        hgeVector cell;  // pressed, or (0, 0) for the right button at (250, 250)
-        const char* said;
-    } cases[] = {
-        {"a hut, placed", 9, false, {12, 12}, "Place the hut."},
-        {"the second kind of hut, cancelled", 12, false, {0, 0}, "Place the hut."},
-        {"a food store, refused", 21, false, {20, 20}, "Place the food store."},
-        {"a wood store, cancelled", 24, false, {0, 0}, "Place the wood store."},
-        {"the swing, cancelled", 49, true, {0, 0}, "Place the swing."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(strip->GetStatusText(), "");
-        if (c.swing)
-            Cursor<CMouseBuildSwing>(c.descriptionId);
-        else
-            Cursor(c.descriptionId);
-        Run(CStatusHumanEntity::kSlideSeconds + 0.3f);
-        EXPECT_EQ(strip->GetStatusText(), c.said);
-        EXPECT_EQ(strip->y, CStatusHumanEntity::kShownY) << "the strip is out";
-        if (c.cell.x == 0)
-            Press(hgeVector(250, 250), HGEK_RBUTTON);
-        else
-            Press(ScreenOf(c.cell));
-        ASSERT_EQ(world->buildCursor, nullptr);
-        EXPECT_EQ(strip->GetStatusText(), "");
-        Run(CStatusHumanEntity::kSlideSeconds + 0.3f);
-        EXPECT_EQ(strip->y, CStatusHumanEntity::kHiddenY) << "the strip is back";
-    }
-}
-
 TEST_F(BuildCursorTest, AWorldGoneFirstIsNotTouchedByItsCursor) {
     Cursor(9);
     root->Kill();

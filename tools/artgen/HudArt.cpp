@@ -51,21 +51,21 @@ void ResourceBar(cairo_t* cr, const ArtEntry&, double w, double h) {
     }
     // Food on the left, stone, wood, gems and skins on the right: icons on
     // their hover areas, number slots beside them, each wide enough for six
-    // digits. The food rows stand high and close: the Menu and Map buttons
-    // rise about 567 px down, under the third row.
+    // digits.
     struct Icon {
         double x, y, size;
         const char* sym;
     };
-    const Icon icons[] = {{41, 494, 17, "banana"}, {41, 517, 17, "coconut"}, {41, 540, 16, "fish"},
-                          {138, 494, 17, "egg"},   {138, 517, 17, "bread"},   {138, 540, 16, "grass"},
+    const Icon icons[] = {{41, 510, 17, "banana"}, {41, 538, 17, "coconut"}, {41, 565, 16, "fish"},
+                          {138, 511, 17, "egg"},   {138, 538, 17, "bread"},   {138, 565, 16, "grass"},
                           {605, 517, 22, "stones"}, {605, 552, 22, "wood"},   {702, 518, 22, "star"},
                           {703, 551, 22, "skins"}};
     for (const Icon& i : icons) symbols::Draw(cr, i.sym, i.x, i.y - kTop, i.size);
     // x, y of the number as the bar draws it, and the slot's width.
-    const double slots[][3] = {{86, 485, 64},  {86, 508, 64},  {86, 531, 64},  {180, 485, 62}, {180, 508, 62},
-                               {180, 531, 62}, {652, 507, 64}, {652, 540, 64}, {749, 507, 64}, {749, 540, 64},
-                               {428, 562, 30}, {530, 562, 66}};
+    // The score has no slot: its label ends 2 px left of its six digits.
+    const double slots[][3] = {{81, 501, 62},  {81, 528, 62},  {81, 552, 62},  {177, 501, 64}, {177, 528, 64},
+                               {177, 552, 64}, {645, 507, 62}, {645, 540, 62}, {742, 507, 64}, {742, 540, 64},
+                               {428, 562, 30}};
     // "Small" draws its digits from 3 to 15 px below the text's y and, centred
     // on x, about 4 px right of it.
     for (const auto& s : slots) Slot(cr, s[0] + 4, s[1] - kTop + 9, s[2], 18);
@@ -78,7 +78,19 @@ void ResourceBar(cairo_t* cr, const ArtEntry&, double w, double h) {
     cairo_stroke(cr);
 }
 
-void Strip(cairo_t* cr, const ArtEntry&, double w, double h) { Wood(cr, 1, 1, w - 2, h - 2, h / 2.2); }
+// Darker than the bar: the member's line is white at 61 % opacity.
+void Strip(cairo_t* cr, const ArtEntry&, double w, double h) {
+    RoundRect(cr, 1, 1, w - 2, h - 2, h / 2.2);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 1, 0, h - 1);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.3, 0.2, 0.12);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.2, 0.13, 0.07);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
 
 void DetailPlate(cairo_t* cr, const ArtEntry&, double w, double h) {
     RoundRect(cr, 1, 1, w - 2, h - 2, 8);

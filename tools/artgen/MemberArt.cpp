@@ -11,7 +11,9 @@ namespace memberart {
 namespace {
 
 const Rgb kBone = Hex(0xf1e6cc);
-const Rgb kPlate = Hex(0xe9d7ae);
+// Dark grounds: the window's texts are white.
+const Rgb kPlate = Hex(0x5e432b);
+const Rgb kGround = Hex(0x3a2817);
 
 // A bone lying along x: a shaft with two knobs at each end.
 void BonePath(cairo_t* cr, double x, double y, double w, double h) {
@@ -85,19 +87,18 @@ void Plate(cairo_t* cr, double x, double y, double w, double h, double alpha = 0
     FillStroke(cr, kPlate, 1.5, alpha);
 }
 
-// The member window, 800 x 600 with its hot spot in the centre: plates for
-// the header, the name and age line, the portrait, the needs block, the two
-// card places and the score; a frame around the turning figure's column
-// (screen x 97-257, y 163-463). The skill rows' plates are pictures of their
-// own ("PlateSkill"), laid by the window.
+// The member window, 800 x 600 with its hot spot in the centre, on a dark
+// hide so that its white letters read: plates for the header, the name and
+// age line, the portrait, the needs block, the skills and the score; a frame
+// around the turning figure's column (screen x 97-257, y 163-463).
 void MemberWindow(cairo_t* cr, double w, double h) {
     const double b = 14;
     RoundRect(cr, 1, 1, w - 2, h - 2, 28);
     FillStroke(cr, kWood, 2);
     RoundRect(cr, b, b, w - 2 * b, h - 2 * b, 14);
     cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w * 0.6);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.96, 0.86);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.9, 0.8, 0.6);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.29, 0.2, 0.12);
+    cairo_pattern_add_color_stop_rgb(p, 1, kGround.r, kGround.g, kGround.b);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
@@ -119,16 +120,18 @@ void MemberWindow(cairo_t* cr, double w, double h) {
     FillStroke(cr, kPlate, 2, 0.8);
     Plate(cr, 330, 232, 182, 66);     // needs block
     Plate(cr, 535, 98, 240, 40);      // skills header, under its text
+    Plate(cr, 525, 132, 250, 290);    // the five skill rows
     Plate(cr, 565, 440, 145, 118);    // score: the label, and the number below it
 }
 
-// The family card, 200 x 60, hot spot in the centre: the relative's portrait
-// sits on its left end, the name above the middle, the role inside.
+// The family card, 200 x 60, hot spot in the centre, dark for its white
+// letters: the relative's portrait sits on its left end, the name above the
+// middle, the role on the strip.
 void Billet(cairo_t* cr, double w, double h) {
     RoundRect(cr, 2, 2, w - 4, h - 4, 12);
     FillStroke(cr, kPlate, 2);
-    RoundRect(cr, 50, h / 2 - 11, w - 62, 22, 8);
-    FillStroke(cr, Hex(0xcbb48a), 1.2, 0.8);
+    RoundRect(cr, 40, h / 2 - 2, w - 52, 24, 8);
+    FillStroke(cr, kGround, 1.2, 0.8);
 }
 
 // Object icons that no world painter draws at icon size: kind=palm with
@@ -186,7 +189,7 @@ void ObjectIcon(cairo_t* cr, const ArtEntry& e, double w, double h) {
 
 bool Handles(const std::string& draw) {
     return draw == "bonemeter" || draw == "levelbone" || draw == "mark" || draw == "memberwindow" ||
-           draw == "billet" || draw == "objecticon" || draw == "memberplate";
+           draw == "billet" || draw == "objecticon";
 }
 
 bool Paint(cairo_t* cr, const ArtEntry& e, int, int, std::string& error) {
@@ -202,8 +205,6 @@ bool Paint(cairo_t* cr, const ArtEntry& e, int, int, std::string& error) {
         MemberWindow(cr, w, h);
     else if (draw == "billet")
         Billet(cr, w, h);
-    else if (draw == "memberplate")
-        Plate(cr, 1, 1, w - 2, h - 2, 0.6);
     else if (draw == "objecticon")
         ObjectIcon(cr, e, w, h);
     else {

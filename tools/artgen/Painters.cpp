@@ -191,7 +191,9 @@ void Arrow(Frame& f) {
     FillStroke(cr, ColorArg(f.e, "color", kGold), f.line() * 1.2);
 }
 
-// A panel: wooden frame around parchment (windows, task button backing).
+// A panel: wooden frame around parchment (windows, task button backing), or
+// with ground=dark around dark bark, for the windows whose texts are white
+// and pink letters with a dark rim: on parchment those did not read.
 void Panel(Frame& f) {
     cairo_t* cr = f.cr;
     // border=N: a frame N px wide instead of 6 % of the shorter side.
@@ -201,8 +203,13 @@ void Panel(Frame& f) {
     FillStroke(cr, kWood, 2);
     RoundRect(cr, b, b, f.w - 2 * b, f.h - 2 * b, b);
     cairo_pattern_t* p = cairo_pattern_create_radial(f.w / 2, f.h / 2, 0, f.w / 2, f.h / 2, f.w * 0.6);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.96, 0.86);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.9, 0.8, 0.6);
+    if (f.e.Arg("ground") == "dark") {
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.27, 0.18, 0.12);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.16, 0.10, 0.06);
+    } else {
+        cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.96, 0.86);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.9, 0.8, 0.6);
+    }
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);

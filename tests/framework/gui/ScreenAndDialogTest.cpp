@@ -2,6 +2,7 @@
 
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CQuestionScreen.h"
 #include "framework/gui/CScreenEntity.h"
@@ -115,7 +116,7 @@ TEST_F(ScreenTest, QuestionAnswersOnceByClickOrKeyAndHandsTheInputBack) {
         MenuScreen* menu = OpenMenu();
         auto* dialog = Add(new CQuestionScreen("Q_EXIT", &recorder));
         dialog->SetText("Q_TEST");
-        Frames(8, 0.1f);  // faded in, its input hold over
+        Frames(8, 0.1f);  // faded in
         EXPECT_TRUE(menu->button->paused);
         Key(HGEK_F1);  // other keys do nothing
 
@@ -141,6 +142,74 @@ TEST_F(ScreenTest, QuestionAnswersOnceByClickOrKeyAndHandsTheInputBack) {
     }
 }
 
+TEST_F(ScreenTest, DialogsButtonsStandAndAnswerAsTheirTableSays) {
+    const struct {
+        const char* what;
+        bool question;
+        const char* button;
+        float x, y;
+        DWORD tint;
+        int hotKey;
+    } cases[] = {
+        {"question yes", true, "YES", -90, 85, 0xFFB0DE18, HGEK_ENTER},
+        {"question no", true, "NO", 90, 85, 0xFFFF7200, HGEK_ESCAPE},
+        {"message ok", false, "OK", 0, 77, 0xFFFFE40E, HGEK_ENTER},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CScreenEntity* dialog = c.question ? static_cast<CScreenEntity*>(Add(new CQuestionScreen("D", &recorder)))
+                                           : static_cast<CScreenEntity*>(Add(new CWinMiniGameScreen("D", &recorder)));
+        CWindowEntity* window = c.question ? static_cast<CQuestionScreen*>(dialog)->window
+                                           : static_cast<CWinMiniGameScreen*>(dialog)->window;
+        CSpriteEntity* picture = c.question ? static_cast<CQuestionScreen*>(dialog)->windowSprite
+                                            : static_cast<CWinMiniGameScreen*>(dialog)->windowSprite;
+        EXPECT_FLOAT_EQ(window->GetAbsoluteX(), 410);
+        EXPECT_FLOAT_EQ(window->GetAbsoluteY(), 290);
+        EXPECT_FLOAT_EQ(picture->hscale, c.question ? 0.55f : 0.5f);
+        EXPECT_FLOAT_EQ(picture->vscale, c.question ? 0.63f : 0.6f);
+        CMyButtonEntity* button = nullptr;
+        for (CEntity* e : window->children)
+            if (e->name == c.button) button = dynamic_cast<CMyButtonEntity*>(e);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FLOAT_EQ(button->x, c.x);
+        EXPECT_FLOAT_EQ(button->y, c.y);
+        EXPECT_EQ(button->colour, c.tint);
+        EXPECT_EQ(button->hotKeys, std::vector<int>{c.hotKey});
+        EXPECT_FLOAT_EQ(button->hitRect.x2 - button->hitRect.x1, 130);
+        EXPECT_FLOAT_EQ(button->hitRect.y2 - button->hitRect.y1, 60);
+
+        // No hold: the first frame after it joined takes the click.
+        recorder.events.clear();
+        Frame(-100, -100, {}, 0.0f);
+        Click(410 + c.x, 290 + c.y);
+        const std::string yes = std::string(c.button) == "NO" ? "D no" : "D yes";
+        EXPECT_EQ(recorder.Only("D"), Events{yes});
+        EXPECT_FALSE(OnStack(dialog));
+        Frames(6, 0.1f);
+    }
+}
+
+TEST_F(ScreenTest, DialogTextsAreWhiteDorivLetters) {
+    auto* question = Add(new CQuestionScreen("Q", &recorder));
+    question->SetText("Q_TEST");
+    Frames(6, 0.1f);
+    const auto quads = Drawn(*question);
+    ASSERT_FALSE(quads.empty());
+    EXPECT_EQ(quads[0].v[0].col, 0xFFFFFFFFu);
+    EXPECT_EQ(question->font, GetFontRegistry()->GetFont("Doriv_0"));
+
+    auto* message = Add(new CWinMiniGameScreen("M", &recorder));
+    message->SetText("long enough to wrap onto more lines than one in the box", hgeVector(0, -60));
+    Frames(6, 0.1f);
+    ASSERT_NE(message->text, nullptr);
+    EXPECT_EQ(message->text->font, GetFontRegistry()->GetFont("Doriv_0"));
+    EXPECT_EQ(message->text->ink, 0xFFFFFFFFu);
+    EXPECT_FLOAT_EQ(message->text->y, -60);
+    ASSERT_TRUE(message->text->box.has_value());
+    EXPECT_FLOAT_EQ(message->text->box->second, 0);
+    EXPECT_FLOAT_EQ(message->text->FittedScale(), 0.8f);
+}
+
 TEST_F(ScreenTest, QuestionDrawsItsTextWrappedAndCentredInItsBox) {
     auto* dialog = Add(new CQuestionScreen("Q", &recorder));
     dialog->SetText("Q_TEST");  // "AA AA": 26 + 4 + 26 pixels at scale 1
@@ -158,7 +227,7 @@ TEST_F(ScreenTest, QuestionDrawsItsTextWrappedAndCentredInItsBox) {
 TEST_F(ScreenTest, MessageWindowClosesByEnterOrByItselfAndAnswersOnce) {
     MenuScreen* menu = OpenMenu();
     auto* message = Add(new CWinMiniGameScreen("Won", &recorder));
-    Frames(8, 0.1f);  // faded in, its input hold over
+    Frames(8, 0.1f);  // faded in
     EXPECT_TRUE(menu->button->paused);
     Key(HGEK_ENTER);
     Key(HGEK_ENTER);  // again during the fade-out
@@ -181,7 +250,7 @@ TEST_F(ScreenTest, MessageWindowClosesByEnterOrByItselfAndAnswersOnce) {
 
     // Without a listener it simply closes.
     auto* silent = Add(new CWinMiniGameScreen("Silent", nullptr));
-    Frames(8, 0.1f);  // faded in
+    Frames(1, 0.0f);
     Key(HGEK_ENTER);
     EXPECT_FALSE(OnStack(silent));
 }

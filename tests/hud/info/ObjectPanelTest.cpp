@@ -6,6 +6,7 @@
 #include "framework/engine/CStringManager.h"
 #include "framework/entity/CSpriteEntity.h"
 #include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CQuestionScreen.h"
 #include "framework/gui/LookupText.h"
@@ -122,18 +123,58 @@ TEST_F(ObjectPanelTest, IrregularRowsShowTheirIconTextsAndPlace) {
         EXPECT_FALSE(panel->name->text.empty());
         EXPECT_EQ(panel->description->text, Text(c.description));
         EXPECT_FALSE(panel->description->text.empty());
-        // The rows' offsets move the description's box from its own place,
-        // right of the icon and a little above the panel's middle.
-        ASSERT_TRUE(panel->description->box.has_value());
-        const auto [w, h] = *panel->description->box;
-        EXPECT_FLOAT_EQ(panel->description->x - w / 2, -76 + c.dx);
-        EXPECT_FLOAT_EQ(panel->description->y - h / 2, -24 + c.dy);
+        // The rows' offsets move the description from (28, 8).
+        EXPECT_FLOAT_EQ(panel->description->x, 28 + c.dx);
+        EXPECT_FLOAT_EQ(panel->description->y, 8 + c.dy);
         EXPECT_FLOAT_EQ(panel->x, 400);
         EXPECT_FLOAT_EQ(panel->y, 530);
         panel->Kill();
         world->RemoveObjectAt(hgeVector(30, 30));
         Frame(400, 300);
     }
+}
+
+// The panel's fixed layout: icon, name and description with their place,
+// order, font, scale, alignment and box.
+TEST_F(ObjectPanelTest, ChildrenStandAtTheirPlacesInTheirFonts) {
+    CObject* object = Make(STONE);
+    ASSERT_NE(object, nullptr);
+    auto* panel = new CStatusObjectEntity(object);
+    Manager()->Add(panel);
+    EXPECT_FLOAT_EQ(panel->alpha, 0.0f);
+    ASSERT_TRUE(panel->icon && panel->name && panel->description);
+    EXPECT_FLOAT_EQ(panel->icon->x, -100);
+    EXPECT_FLOAT_EQ(panel->icon->y, 10);
+    EXPECT_FLOAT_EQ(panel->icon->order, 10);
+    const struct {
+        const char* what;
+        CBestTextEntity* text;
+        float x, y, order, scale;
+        const char* font;
+        int alignment;
+        bool boxed;
+    } rows[] = {
+        {"name", panel->name, 40, -64, 1.0f, 1.1f, "Zombi_1", 10, false},
+        {"description", panel->description, 28, 8, 2.0f, 0.4f, "Doriv_0", 2, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_FLOAT_EQ(r.text->x, r.x);
+        EXPECT_FLOAT_EQ(r.text->y, r.y);
+        EXPECT_FLOAT_EQ(r.text->order, r.order);
+        EXPECT_FLOAT_EQ(r.text->hscale, r.scale);
+        EXPECT_FLOAT_EQ(r.text->vscale, r.scale);
+        EXPECT_EQ(r.text->font, GetFontRegistry()->GetFont(r.font));
+        EXPECT_EQ(r.text->alignment, r.alignment);
+        EXPECT_EQ(r.text->box.has_value(), r.boxed);
+        if (r.boxed) {
+            EXPECT_FLOAT_EQ(r.text->box->first, 170);
+            EXPECT_FLOAT_EQ(r.text->box->second, 36);
+        }
+    }
+    panel->Kill();
+    world->RemoveObjectAt(hgeVector(30, 30));
+    Frame(400, 300);
 }
 
 // The world's ferns pick their row by the longevity flag.

@@ -4,7 +4,10 @@
 #include "app/HintId.h"
 #include "app/SFamilyMember.h"
 #include "app/ToolType.h"
+#include "framework/entity/CSpriteEntity.h"
+#include "framework/gui/CBestTextEntity.h"
 #include "framework/gui/CBodyRotatedEntity.h"
+#include "framework/gui/CWindowEntity.h"
 #include "framework/engine/CStringManager.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
@@ -46,6 +49,97 @@ protected:
     CHumanEntity* b = nullptr;
     CHumanEntity* c = nullptr;
 };
+
+// The window's controls: hit box centre and size on the screen, scales and
+// hot keys; the window stands at (400, 300).
+TEST_F(MemberWindowTest, ControlsStandWhereTheTableSays) {
+    CInfoMainHumanScreen* w = Open(1);
+    EXPECT_FLOAT_EQ(w->window->GetAbsoluteX(), 400);
+    EXPECT_FLOAT_EQ(w->window->GetAbsoluteY(), 300);
+    EXPECT_FLOAT_EQ(w->window->order, -2);
+    const struct {
+        const char* what;
+        CMyButtonEntity* button;
+        float x, y, w, h, sx, sy, order;
+        std::vector<int> keys;
+    } rows[] = {
+        {"OK", w->okButton, 405, 560, 130, 56, 1, 1, 5, {HGEK_ENTER}},
+        {"figure's stop and play", w->animButton, 180, 530, 90, 40, 0.7f, 0.7f, 5, {}},
+        {"next member", w->rightButton, 480, 225, 40, 34, -0.9f, 0.9f, 1, {}},
+        {"previous member", w->leftButton, 369, 225, 40, 34, 0.9f, 0.9f, 1, {}},
+        {"Lumberer", w->professionButtons[0], 724, 175, 30, 30, -0.7f, 0.7f, 1, {}},
+        {"Builder", w->professionButtons[1], 724, 228, 30, 30, -0.7f, 0.7f, 1, {}},
+        {"Gatherer", w->professionButtons[2], 724, 281, 30, 30, -0.7f, 0.7f, 1, {}},
+        {"Fisherman", w->professionButtons[3], 724, 337, 30, 30, -0.7f, 0.7f, 1, {}},
+        {"Getter", w->professionButtons[4], 724, 395, 30, 30, -0.7f, 0.7f, 1, {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const hgeRect& hit = r.button->hitRect;
+        EXPECT_FLOAT_EQ((hit.x1 + hit.x2) / 2, r.x);
+        EXPECT_FLOAT_EQ((hit.y1 + hit.y2) / 2, r.y);
+        EXPECT_FLOAT_EQ(hit.x2 - hit.x1, r.w);
+        EXPECT_FLOAT_EQ(hit.y2 - hit.y1, r.h);
+        EXPECT_FLOAT_EQ(r.button->hscale, r.sx);
+        EXPECT_FLOAT_EQ(r.button->vscale, r.sy);
+        EXPECT_FLOAT_EQ(r.button->order, r.order);
+        EXPECT_EQ(r.button->hotKeys, r.keys);
+        EXPECT_EQ(r.button->parent, w->window);
+    }
+    EXPECT_FLOAT_EQ(w->renameButton->GetAbsoluteX(), 185);
+    EXPECT_FLOAT_EQ(w->renameButton->GetAbsoluteY(), 110);
+    EXPECT_FLOAT_EQ(w->renameButton->textScale, 0.8f);
+    // Nothing else takes a key: Escape leaves the window open.
+    Frame(400, 300, {{HGEK_ESCAPE, true}});
+    Frame(400, 300, {{HGEK_ESCAPE, false}});
+    EXPECT_FALSE(w->closeWhenFaded);
+}
+
+// Each tutorial hint of the window opens at its own place with its text
+// offset, pointer and click-to-continue.
+TEST_F(MemberWindowTest, EachHintOpensAtItsPlace) {
+    const struct {
+        const char* what;
+        int hint;
+        int points;
+        float x, y, textX, textY;
+        bool click;
+        bool pointer;
+        float px, py, angle;
+    } rows[] = {
+        {"the window", HINT_FAST_INFO_MAIN_HUMAN_SCREEN, 0, 400, 400, 0, -45, true, false, 0, 0, 0},
+        {"renaming", HINT_FAST_RENAME_HUMAN, 0, 190, 380, 0, -35, false, true, 0, -50, -3.1415927f},
+        {"training", HINT_FAST_SKILLS, 30, 570, 300, 0, -45, false, true, 120, 40, -0.5f},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        Player()->use_hint = true;
+        Player()->experience = r.points;
+        world->pendingHints.assign({r.hint});
+        CInfoMainHumanScreen* w = Open(1);
+        auto* panel = Find<CHintGlobalScreen>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->hintId, r.hint);
+        EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), r.x);
+        EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), r.y);
+        EXPECT_FLOAT_EQ(panel->layer, 36.0f);
+        ASSERT_NE(panel->text, nullptr);
+        EXPECT_FLOAT_EQ(panel->text->x, r.textX);
+        EXPECT_FLOAT_EQ(panel->text->y, r.textY - CHintGlobalScreen::kTextRaise);
+        EXPECT_EQ(panel->clickText != nullptr, r.click);
+        ASSERT_EQ(panel->pointer != nullptr, r.pointer);
+        if (r.pointer) {
+            EXPECT_FLOAT_EQ(panel->pointer->x, r.px);
+            EXPECT_FLOAT_EQ(panel->pointer->y, r.py);
+            EXPECT_FLOAT_EQ(panel->pointer->angle, r.angle);
+        }
+        panel->CloseImmediately();
+        world->pendingHints.clear();
+        Player()->use_hint = false;
+        w->OnButtonPressed("Ok");
+        Run(1.0f);
+    }
+}
 
 TEST_F(MemberWindowTest, AgeTextInYearsOrMonths) {
     CInfoMainHumanScreen* w = Open(1);
@@ -189,14 +283,12 @@ TEST_F(MemberWindowTest, OkHeldForTheRenamingAndTrainingHints) {
         const char* what;
         std::vector<int> pending;
         int points;
-        bool otherPanel;
         bool closes;
     } cases[] = {
-        {"nothing pending", {}, 50, false, true},
-        {"renaming pending", {HINT_FAST_RENAME_HUMAN}, 50, false, false},
-        {"training pending with points", {HINT_FAST_SKILLS}, 50, false, false},
-        {"training pending without points", {HINT_FAST_SKILLS}, 0, false, true},
-        {"renaming pending, another hint's panel up", {HINT_FAST_RENAME_HUMAN}, 50, true, true},
+        {"nothing pending", {}, 50, true},
+        {"renaming pending", {HINT_FAST_RENAME_HUMAN}, 50, false},
+        {"training pending with points", {HINT_FAST_SKILLS}, 50, false},
+        {"training pending without points", {HINT_FAST_SKILLS}, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,37 +297,28 @@ TEST_F(MemberWindowTest, OkHeldForTheRenamingAndTrainingHints) {
         world->pendingHints.clear();
         CInfoMainHumanScreen* w = Open(1);
         world->pendingHints.assign(c.pending.begin(), c.pending.end());
-        CHintGlobalScreen* other = nullptr;
-        if (c.otherPanel) {
-            world->pendingHints.push_back(HINT_FAST_LEFT_BUTTON);
-            other = world->ShowFastHintWithPointer(HINT_FAST_LEFT_BUTTON, "T", hgeVector(), false, hgeVector(),
-                                                   hgeVector(), 0);
-            ASSERT_NE(other, nullptr);
-        }
         w->OnButtonPressed("Ok");
         EXPECT_EQ(w->closeWhenFaded, c.closes);
         if (!c.closes) {
             world->pendingHints.clear();
             w->OnButtonPressed("Ok");
         }
-        if (other) other->CloseImmediately();
         Player()->use_hint = false;
         Run(1.0f);
     }
 }
 
-// OK closes the window and selects the member; the view stays where the
-// player left it, the member off its middle.
-TEST_F(MemberWindowTest, OkSelectsTheMemberUnlessInAHutAndLeavesTheView) {
+// OK closes the window, selects the member unless it is in a hut and
+// centres the view on it in either case.
+TEST_F(MemberWindowTest, OkSelectsTheMemberUnlessInAHutAndCentresTheViewOnIt) {
     for (bool inHut : {false, true}) {
         SCOPED_TRACE(inHut ? "in a hut" : "outdoors");
         b->SetSelected(true);
         c->inHut = inHut;
         world->CenterViewOn((c->cell + hgeVector(20, 12)) * CTerrainEntity::kCellSize);
-        const hgeVector view(world->x, world->y);
         hgeVector centred(400 - c->cell.x * 20, 300 - c->cell.y * 20);
         CTerrainEntity::ClampViewPosition(centred);
-        ASSERT_NE(view, centred) << "the member lies in the view's middle already";
+        ASSERT_NE(hgeVector(world->x, world->y), centred) << "the member lies in the view's middle already";
         CInfoMainHumanScreen* w = Open(3);
         EXPECT_EQ(Manager()->screens.back(), w);
         w->OnButtonPressed("Ok");
@@ -243,7 +326,7 @@ TEST_F(MemberWindowTest, OkSelectsTheMemberUnlessInAHutAndLeavesTheView) {
         EXPECT_FALSE(b->selected);
         EXPECT_EQ(c->selected, !inHut);
         Run(1.0f);
-        EXPECT_EQ(hgeVector(world->x, world->y), view) << "OK moved the view";
+        EXPECT_EQ(hgeVector(world->x, world->y), centred);
         c->SetSelected(false);
     }
 }
@@ -279,60 +362,6 @@ TEST_F(MemberWindowTest, TutorialHintsInOrderAboveTheWindow) {
     EXPECT_TRUE(world->pendingHints.empty());
 }
 
-TEST_F(MemberWindowTest, TheRenameStepGoesOnWithAClickAndTheHammerComesOut) {
-    Player()->use_hint = true;
-    CToolsEntity* hammer = world->FindOrAddTool(TOOLS_MOLOT);
-    ASSERT_TRUE(hammer->hidden);
-    world->pendingHints.assign({HINT_FAST_RENAME_HUMAN, HINT_FAST_INFO_MAIN_HUMAN_SCREEN_BTTN_OK});
-    CInfoMainHumanScreen* w = Open(1);
-    auto* panel = Find<CHintGlobalScreen>();
-    ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->hintId, HINT_FAST_RENAME_HUMAN);
-    EXPECT_NE(panel->clickText, nullptr) << "it says click to continue";
-    Frame(190, 380, {{HGEK_LBUTTON, true}});  // on the panel
-    Frame(190, 380, {{HGEK_LBUTTON, false}});
-    Run(1.5f);
-    EXPECT_EQ(Find<CHintGlobalScreen>(), nullptr);
-    EXPECT_TRUE(world->pendingHints.empty()) << "the rename dialog's step goes with it";
-    EXPECT_FALSE(hammer->hidden) << "the tutorial's hammer comes out all the same";
-    w->OnButtonPressed("Ok");
-    EXPECT_TRUE(w->closeWhenFaded);
-}
-
-TEST_F(MemberWindowTest, TrainingSaysAtOnceWhatItSpent) {
-    CInfoMainHumanScreen* w = Open(1);
-    const struct {
-        const char* what;
-        int points;
-        int spent;
-    } cases[] = {{"fifty points", 50, 10}, {"five points", 5, 5}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Player()->experience = c.points;
-        Frame(400, 300);
-        EXPECT_EQ(w->spentNoteSeconds, 0.0f);
-        w->OnButtonPressed("Gatherer");
-        EXPECT_EQ(w->spentPoints, c.spent);
-        Frame(400, 300);
-        EXPECT_GT(w->spentNoteSeconds, 0.0f) << "the note shows as the score falls";
-        Run(CInfoMainHumanScreen::kSpentNoteSeconds + 0.5f);
-    }
-}
-
-TEST_F(MemberWindowTest, TheFiguresButtonSaysWhatItDoes) {
-    CInfoMainHumanScreen* w = Open(1);
-    engine->strings = new CStringManager;
-    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
-    const hgeVector stop(w->animButton->GetAbsoluteX(), w->animButton->GetAbsoluteY());
-    Frame(400, 300);
-    EXPECT_EQ(w->HoverName(), "");
-    Frame(stop.x, stop.y);
-    EXPECT_EQ(w->HoverName(), "Stop the figure turning");
-    w->OnButtonPressed("PlayAnim");
-    Frame(stop.x, stop.y);
-    EXPECT_EQ(w->HoverName(), "Start the figure turning");
-}
-
 class RenameDialogTest : public MemberWindowTest {
 protected:
     CRenameHumanScreen* Dialog(const std::string& oldName) {
@@ -347,6 +376,31 @@ protected:
         std::vector<std::string> given;
     } answers;
 };
+
+// The dialog's window at (220, 170), its picture and its one control: OK
+// at (0, 85) with Enter; no Escape, no Cancel.
+TEST_F(RenameDialogTest, WindowAndOkStandWhereTheTableSays) {
+    CRenameHumanScreen* d = Dialog("Ugo");
+    EXPECT_FLOAT_EQ(d->window->GetAbsoluteX(), 220);
+    EXPECT_FLOAT_EQ(d->window->GetAbsoluteY(), 170);
+    ASSERT_NE(d->background, nullptr);
+    EXPECT_FLOAT_EQ(d->background->hscale, 0.55f);
+    EXPECT_FLOAT_EQ(d->background->vscale, 0.63f);
+    const hgeRect& hit = d->okButton->hitRect;
+    EXPECT_FLOAT_EQ((hit.x1 + hit.x2) / 2, 220);
+    EXPECT_FLOAT_EQ((hit.y1 + hit.y2) / 2, 255);
+    EXPECT_FLOAT_EQ(hit.x2 - hit.x1, 130);
+    EXPECT_FLOAT_EQ(hit.y2 - hit.y1, 60);
+    EXPECT_FLOAT_EQ(d->okButton->order, 10);
+    EXPECT_EQ(d->okButton->hotKeys, std::vector<int>{HGEK_ENTER});
+    Frame(400, 300, {{HGEK_ESCAPE, true}});
+    Frame(400, 300, {{HGEK_ESCAPE, false}});
+    EXPECT_FALSE(d->closeWhenFaded) << "the dialog ends only through OK";
+    Frame(400, 300, {{HGEK_ENTER, true}});
+    Frame(400, 300, {{HGEK_ENTER, false}});
+    EXPECT_TRUE(d->closeWhenFaded);
+    EXPECT_EQ(answers.given, std::vector<std::string>{"Ugo"});
+}
 
 TEST_F(RenameDialogTest, TypingTakesLettersAndDigitsUpToNine) {
     const struct {
@@ -430,6 +484,16 @@ TEST_F(RenameDialogTest, HintTwentySixPutsTheHammerOut) {
     auto* panel = Find<CHintGlobalScreen>();
     ASSERT_NE(panel, nullptr);
     EXPECT_FLOAT_EQ(panel->layer, 37.0f);
+    EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), 440);
+    EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), 470);
+    ASSERT_NE(panel->text, nullptr);
+    EXPECT_FLOAT_EQ(panel->text->x, 0);
+    EXPECT_FLOAT_EQ(panel->text->y, -35 - CHintGlobalScreen::kTextRaise);
+    EXPECT_EQ(panel->clickText, nullptr);
+    ASSERT_NE(panel->pointer, nullptr);
+    EXPECT_FLOAT_EQ(panel->pointer->x, -120);
+    EXPECT_FLOAT_EQ(panel->pointer->y, -30);
+    EXPECT_FLOAT_EQ(panel->pointer->angle, 2.3561945f);
     EXPECT_FALSE(hammer->hidden);
     d->OnButtonPressed("OK");
     EXPECT_TRUE(panel->closeWhenFaded || panel->dead);

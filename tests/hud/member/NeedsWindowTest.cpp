@@ -144,8 +144,8 @@ TEST_F(NeedsWindowTest, DrawsNeedsNameAndMarksAtTheirPlaces) {
 TEST_F(NeedsWindowTest, LongNameShrinksToOneHundredTwentyPixels) {
     CBitmapFont* font = GetFontRegistry()->GetFont("Zombi_1");
     ASSERT_NE(font, nullptr);
-    // "A" is 12 px wide with its spacing: find a name of 240 px at 1.2.
-    font->scale = 1.2f;
+    // "A" is 12 px wide with its spacing: find a name of 240 px at 1.3.
+    font->scale = 1.3f;
     const float oneA = font->GetLineWidth("A");
     font->scale = 1.0f;
     const struct {
@@ -153,8 +153,8 @@ TEST_F(NeedsWindowTest, LongNameShrinksToOneHundredTwentyPixels) {
         std::string name;
         float letterScale;
     } cases[] = {
-        {"short keeps 1.2", "AB", 1.2f},
-        {"long is scaled down", std::string(12, 'A'), 1.2f * 120.0f / (12 * oneA)},
+        {"short keeps 1.3", "AB", 1.3f},
+        {"long is scaled down", std::string(12, 'A'), 1.3f * 120.0f / (12 * oneA)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -197,6 +197,42 @@ TEST_F(TaskWindowsTest, NewTaskWindowAsksForItsHintsOnceFullyShown) {
     EXPECT_TRUE(window->closeWhenFaded);
 }
 
+// Each window's control, once its window stands still: place on the screen,
+// hit size and hot key.
+TEST_F(TaskWindowsTest, EachWindowsControlStandsWhereItBelongs) {
+    Tasks()->LoadTask(0);
+    const struct {
+        const char* what;
+        bool victory;
+        float x, y, w, h;
+    } cases[] = {
+        // Six pixels below (400, 550): the material icons keep clear of it.
+        {"the new-task window's OK", false, 400, 556, 120, 50},
+        {"the victory band's cross", true, 700, 130, 58, 52},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(screen->ShowTaskScreen(c.victory, true));
+        Run(1.5f);
+        CEntity* window = c.victory ? static_cast<CEntity*>(Find<CVictoryTaskScreen>())
+                                    : static_cast<CEntity*>(Find<CNewTaskScreen>());
+        ASSERT_NE(window, nullptr);
+        const CMyButtonEntity* button =
+            c.victory ? Find<CVictoryTaskScreen>()->closeButton : Find<CNewTaskScreen>()->okButton;
+        EXPECT_FLOAT_EQ(button->GetAbsoluteX(), c.x);
+        EXPECT_FLOAT_EQ(button->GetAbsoluteY(), c.y);
+        EXPECT_FLOAT_EQ(button->hitRect.x2 - button->hitRect.x1, c.w);
+        EXPECT_FLOAT_EQ(button->hitRect.y2 - button->hitRect.y1, c.h);
+        EXPECT_EQ(button->hotKeys, std::vector<int>{HGEK_ENTER});
+        if (c.victory) {
+            EXPECT_FLOAT_EQ(window->GetAbsoluteY(), 0.0f) << "the band rests at the screen's top";
+        } else {
+            Find<CNewTaskScreen>()->CloseImmediately();
+        }
+        Run(0.2f);
+    }
+}
+
 TEST_F(TaskWindowsTest, TheWorldTestsTheGoalOnlyWhileNoTaskWindowIsOpen) {
     Tasks()->LoadTask(0);
     Player()->Cargo.Wood = 5;

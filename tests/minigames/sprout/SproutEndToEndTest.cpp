@@ -7,10 +7,13 @@
 
 #include "app/SLevelProgress.h"
 #include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CMyButtonEntity.h"
 #include "hud/tasks/CHintScreenTotem.h"
+#include "minigames/kit/CFieldScreen.h"
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/sprout/CStartSproutScreen.h"
 #include "minigames/sprout/CTextBonusEntity.h"
+#include "platform/hge/HgeTest.h"
 #include "support/MeetNewEntities.h"
 
 #include <cstdio>
@@ -264,6 +267,34 @@ TEST_F(SproutEndToEndTest, AnUnreadableLevelIsLoggedAndBackLeadsToTheSelect) {
     for (const std::string& line : hge_test::LogLines())
         named += line.find("-ERROR: ") == 0 && line.find("broken_sprout.xml") != std::string::npos;
     EXPECT_EQ(named, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// In a game in progress the player chooses an earlier flower, looks at
+// another window, and comes back with a click on "PLAY". That click gives
+// the window the focus, and the window system tells of the focus only after
+// the press: the one click starts the chosen level.
+TEST_F(SproutEndToEndTest, TheClickThatBringsTheWindowBackOnPlayStartsTheChosenLevel) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheSelect(3, false));
+    CStartSproutScreen* select = Select();
+    ASSERT_TRUE(RunUntil([&] { return Shown(select, select->playButton); }, 5.0f));
+    Click(select->flowers[1]);
+    ASSERT_TRUE(select->flowers[1]->selected);
+    hge_test::SetFocus(false);
+    Frames(5);
+    hge_test::SetMouse(select->playButton->GetAbsoluteX(), select->playButton->GetAbsoluteY());
+    hge_test::PushKey(HGEK_LBUTTON, true);
+    Frames(1);
+    hge_test::SetFocus(true);
+    Frames(1);
+    hge_test::PushKey(HGEK_LBUTTON, false);
+    Frames(1);
+    EXPECT_TRUE(select->closeWhenFaded) << "the one click; " << ScreensNow();
+    ASSERT_TRUE(RunUntil([&] { return Find<CMiniGame_1_Screen>("sprout") != nullptr; }, 5.0f));
+    EXPECT_EQ(Find<CMiniGame_1_Screen>("sprout")->seedField->levelIndex, 1);
 }
 
 }  // namespace
