@@ -103,14 +103,15 @@ void Button(Frame& f) {
     // ground=dark: a mid-grey plate, so that white letters with a dark rim
     // read on it under the lightest tints (yellow) by 3:1; its gloss stays
     // faint for the same reason. rim=N: an outline N px wide, thinner than
-    // the usual one, leaving a caption more room.
+    // the usual one, and round=R: corners R half-heights round instead of
+    // 0.3, both leaving a caption more room.
     const bool dark = f.e.Arg("ground") == "dark";
-    const double rim = f.e.NumArg("rim", 0);
+    const double rim = f.e.NumArg("rim", 0), round = f.e.NumArg("round", 0.3);
     for (int half = 0; half < 2; ++half) {
         double y0 = half * hh, m = rim > 0 ? rim : std::fmax(2, std::fmin(f.w, hh) * 0.06);
         // The highlighted half's outline, 1.4 m wide, reaches 0.7 m outside its path.
         const double ix = std::fmax(m, clear[0] + 0.7 * m), iy = std::fmax(m, clear[1] + 0.7 * m);
-        RoundRect(cr, ix, y0 + iy, f.w - 2 * ix, hh - 2 * iy, hh * 0.3);
+        RoundRect(cr, ix, y0 + iy, f.w - 2 * ix, hh - 2 * iy, hh * round);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y0 + hh);
         double top = half ? 1.0 : 0.93, bottom = half ? 0.86 : 0.7;
         if (dark) top = half ? 0.66 : 0.6, bottom = half ? 0.56 : 0.5;
