@@ -7,13 +7,8 @@
 #include "app/SPlayerProfile.h"
 #include "app/ToolType.h"
 #include "framework/engine/CEngine.h"
-#include "framework/entity/AddToManager.h"
-#include "framework/entity/CMortalEffector.h"
 #include "framework/entity/DrawSprite.h"
 #include "framework/entity/ResourceLookup.h"
-#include "framework/gui/CBestTextEntity.h"
-#include "framework/gui/CFontRegistry.h"
-#include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CTerrainEntity.h"
@@ -21,7 +16,6 @@
 #include "world/DescriptionSprite.h"
 #include "world/SCommand.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace OrbinFramework {
@@ -65,86 +59,13 @@ int CMouseBuildObject::GetFirstStageId() const {
     return first ? first->id : 0;
 }
 
-namespace {
-// Most telling first: waiting helps only when a creature is in the way.
-enum Hindrance { kNoHindrance, kGround, kCreature, kThing, kWater, kEdge };
-
-const char* const kHindranceKeys[] = {nullptr,
-                                      "BUILD_REFUSED_GROUND",
-                                      "BUILD_REFUSED_CREATURE",
-                                      "BUILD_REFUSED_THING",
-                                      "BUILD_REFUSED_WATER",
-                                      "BUILD_REFUSED_EDGE"};
-
-Hindrance HindranceOfCell(const CTerrainEntity& world, int i, int j, bool footprint) {
-    if (!world.IsCellInGrid(i, j)) return kEdge;
-    const STerrainCell& cell = world.cells.At(i, j);
-    if (cell.type == DEEP_WATER || (cell.type == IMPASSABILITY && !cell.owner)) return kWater;
-    if (cell.type == HUMAN || cell.type == DINO) return kCreature;
-    if (cell.owner || (cell.type != NONE && cell.type != PASSABILITY)) return kThing;
-    // Tools, stones, skins and grass block only the footprint itself.
-    if (footprint && !world.IsCellFree(i, j)) return kThing;
-    return cell.type == PASSABILITY ? kGround : kNoHindrance;
-}
-}  // namespace
-
-const char* CMouseBuildObject::RefusalKey() const {
-    if (!world || !description) return nullptr;
-    const hgeVector anchor = world->GetMouseCell();
-    float fx, fy;
-    description->FindFirstFootprintCell(fx, fy);
-    const int rows = static_cast<int>(std::min<size_t>(description->fieldRows, description->field.size()));
-    int rowLength = 0;
-    for (int a = 0; a < rows; ++a) rowLength = std::max(rowLength, static_cast<int>(description->field[a].size()));
-    // The cells of the placement test: the footprint and a ring of one cell.
-    Hindrance worst = kNoHindrance;
-    for (int a = -1; a <= rows; ++a) {
-        for (int b = -1; b <= rowLength; ++b) {
-            const bool inside = a >= 0 && a < rows && b >= 0 && b < static_cast<int>(description->field[a].size());
-            if (inside && description->field[a][static_cast<size_t>(b)] == '0') continue;
-            const int ci = static_cast<int>(anchor.x - fx + float(a));
-            const int cj = static_cast<int>(anchor.y - fy + float(b));
-            worst = std::max(worst, HindranceOfCell(*world, ci, cj, inside));
-        }
-    }
-    return kHindranceKeys[worst];
-}
-
-void CMouseBuildObject::ShowRefusal(const char* key) {
-    const char* text = key ? LookupText(engine, key) : nullptr;
-    if (!world || !engine || !text) return;
-    auto* note = new CBestTextEntity;
-    note->name = "BuildRefusal";
-    note->font = GetFontRegistry()->GetFont("Zombi_1");
-    note->text = text;
-    note->SetBox(kRefusalBoxWidth, kRefusalBoxHeight);
-    note->alignment = 2 | 8;
-    // Wholly on the island's part of the screen, above the bar.
-    const float sx = std::clamp(engine->mouseX, kRefusalBoxWidth / 2, 800.0f - kRefusalBoxWidth / 2);
-    const float sy = std::clamp(engine->mouseY - kRefusalBoxHeight, kRefusalBoxHeight / 2,
-                                CTerrainEntity::kHudTop - kRefusalBoxHeight / 2);
-    note->AttachTo(world);
-    note->SetPosition(sx - world->x, sy - world->y);
-    note->SetLayer(layer + 1.0f);
-    note->SetOrder(1000.0f);
-    auto* life = new CMortalEffector(kRefusalSeconds);
-    life->AttachTo(note);
-    AddToManager(engine, note);
-    AddToManager(engine, life);
-}
-
 void CMouseBuildObject::Update(float) {
     if (!engine || !engine->hge) return;
     HGE* hge = engine->hge;
     if (hge->Input_KeyDown(HGEK_RBUTTON)) Kill();
     if (!hge->Input_KeyDown(HGEK_LBUTTON)) return;
     hgeVector cell;
-    if (!dead) {
-        if (CanPlaceAtMouse(cell))
-            Place(cell);
-        else if (!IsMouseOverHud())
-            ShowRefusal(RefusalKey());
-    }
+    if (CanPlaceAtMouse(cell)) Place(cell);
     Kill();
 }
 
@@ -178,10 +99,7 @@ void CMouseBuildObject::Render() {
     hgeVector cell;
     const float a = GetAbsoluteAlpha();
     const float mx = engine->mouseX;
-    // On the bar the outline stands on the bar's top edge: drawn at the mouse
-    // it lay under the bar, and a player who had just closed a window there
-    // could not tell the placing went on.
-    const float my = std::min(engine->mouseY, CTerrainEntity::kHudTop);
+    const float my = engine->mouseY;
     if (CanPlaceAtMouse(cell)) {
         sprite->SetColor(ScaleAlpha(0xFFFFFFFF, a), -1);
         sprite->Render(mx, my);

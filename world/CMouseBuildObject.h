@@ -1,9 +1,7 @@
 // The building the player has chosen in the build menu, carried at the mouse
 // over the island: white where it may stand, red with the no-build sign where
-// not; with the mouse on the bar it stands red on the bar's top edge, still
-// in sight. A left press places its first stage and sends the selected members to
-// build it; a refused press says why at the place. Any left or right press
-// ends the cursor. While it lasts the status line says what is being placed. The build menu makes it
+// not. A left press places its first stage and sends the selected members to
+// build it. Any left or right press ends the cursor. While it lasts the status line says what is being placed. The build menu makes it
 // as a child of the world and stores it as the world's cursor; the entity
 // manager owns it. Fields are public because the world and the tests read them.
 #pragma once
@@ -30,13 +28,6 @@ public:
     virtual bool CanPlaceAtMouse(hgeVector& cell);
     // The description id of the building's first stage; 0 when none.
     int GetFirstStageId() const;
-    // The text key saying why the building may not stand at the mouse cell:
-    // the first hindrance found on or around its footprint; null when none.
-    virtual const char* RefusalKey() const;
-    // Lifetime in seconds of the note a refused press leaves at the place.
-    static constexpr float kRefusalSeconds = 4.0f;
-    static constexpr float kRefusalBoxWidth = 340.0f;
-    static constexpr float kRefusalBoxHeight = 84.0f;
 
     int descriptionId = 0;
     // Owned; null when the description or its picture is missing.
@@ -51,8 +42,6 @@ protected:
 
 private:
     void Place(const hgeVector& cell);
-    // The note "BuildRefusal" on the island at the mouse, read at a glance.
-    void ShowRefusal(const char* key);
 };
 
 }  // namespace OrbinFramework

@@ -29,6 +29,4 @@ bool CMouseBuildSwing::CanPlaceAtMouse(hgeVector& cell) {
     return true;
 }
 
-const char* CMouseBuildSwing::RefusalKey() const { return "BUILD_REFUSED_SWING"; }
-
 }  // namespace OrbinFramework

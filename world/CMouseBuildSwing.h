@@ -11,8 +11,6 @@ public:
     explicit CMouseBuildSwing(int swingDescriptionId) : CMouseBuildObject(swingDescriptionId) {}
     // The cell is written only when the swing may stand there.
     bool CanPlaceAtMouse(hgeVector& cell) override;
-    // Outside a kindergarten's play yard it has one answer.
-    const char* RefusalKey() const override;
 };
 
 }  // namespace OrbinFramework

@@ -6,7 +6,6 @@
 #include "framework/entity/CAnimationEffector.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/entity/ResourceLookup.h"
-#include "framework/gui/CGUIEntity.h"
 #include "framework/hge/hgeSprite.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "platform/hge/hge.h"
@@ -21,16 +20,6 @@ namespace {
 constexpr float kPointerFadeSeconds = 0.2f;
 // The edge hint counts as learned after this much scrolling.
 constexpr float kEdgeHintSeconds = 0.5f;
-// With a member selected, a click anywhere gives it an order: the player
-// gets this long to click what the mouse came to before the edge runs.
-constexpr float kAimSeconds = 0.8f;
-
-bool MouseButtonHeld(CEngine* engine) {
-    if (!engine || !engine->hge) return false;
-    for (int key : {HGEK_LBUTTON, HGEK_RBUTTON})
-        if (engine->hge->Input_GetKeyState(key) || engine->hge->Input_KeyDown(key)) return true;
-    return false;
-}
 }  // namespace
 
 CMovePointerEntity::CMovePointerEntity(std::function<void()> scroll, const SPointerRect& hot)
@@ -50,21 +39,6 @@ bool CMovePointerEntity::CanScroll() {
     CHintGlobalScreen* active = world ? world->GetActiveHint() : nullptr;
     if (active) return active->hintId != HINT_FAST_SELECT_SWING && active->hintId != HINT_FAST_DELETE_SWING;
     return CChooseRegionEntity::LiveCount == 0 && CHintGlobalScreen::OpenCount == 0;
-}
-
-bool CMovePointerEntity::IsMouseOverControl(float mx, float my) {
-    if (my >= CTerrainEntity::kHudTop) return true;
-    for (CGUIEntity* g : CGUIEntity::s_guiEntities)
-        if (g->HitTest(mx, my) && g->visible && !g->dead && !g->IsHidden() && !g->IsPaused()) return true;
-    return false;
-}
-
-void CMovePointerEntity::Hold() {
-    const float mx = engine ? engine->mouseX : 0.0f;
-    const float my = engine ? engine->mouseY : 0.0f;
-    if (!rect.Contains(mx, my)) return;
-    held = true;
-    if (GetAbsoluteAlpha() != 0.0f) StartFade(false);
 }
 
 void CMovePointerEntity::StartFade(bool in) {
@@ -98,18 +72,9 @@ void CMovePointerEntity::Update(float dt) {
     const float mx = engine ? engine->mouseX : 0.0f;
     const float my = engine ? engine->mouseY : 0.0f;
     const bool inside = rect.Contains(mx, my);
-    // A click near the edge aims at what lies there: no run starts from it.
-    held = (held || (inside && MouseButtonHeld(engine))) && inside;
     CTerrainEntity* world = GetGameData()->GetTerrain();
-    // Something small lying in the zone (a gem, a skin, a member) is what
-    // the player aims at: running the view away would lose it.
-    restInside = inside ? restInside + dt : 0.0f;
-    const bool aiming = world && world->FindSelectedHuman() && restInside < kAimSeconds;
-    const bool blocked =
-        held || (inside && (aiming || IsMouseOverControl(mx, my) || (world && world->IsMouseOverSmallTarget())));
-    if (inside && !blocked && GetAbsoluteAlpha() != 1.0f && !fadeIn && CanScroll()) StartFade(true);
+    if (inside && GetAbsoluteAlpha() != 1.0f && !fadeIn && CanScroll()) StartFade(true);
     if (!inside && GetAbsoluteAlpha() != 0.0f && !fadeOut) StartFade(false);
-    if (blocked && GetAbsoluteAlpha() != 0.0f && !fadeOut) StartFade(false);
     if (condition && !condition()) StartFade(false);
     if (!CanScroll()) StartFade(false);
     if (GetAbsoluteAlpha() == 1.0f && action && CChooseRegionEntity::LiveCount == 0) {

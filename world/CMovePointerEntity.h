@@ -1,6 +1,5 @@
 // An edge-scroll arrow of the island screen: fades in while the mouse rests in
-// its hot rectangle and scrolls the island every frame it is fully shown; a
-// click in the rectangle stops it until the mouse leaves. The
+// its hot rectangle and scrolls the island every frame it is fully shown. The
 // island screen attaches, places and keeps the ten of them; they die with it.
 #pragma once
 
@@ -25,13 +24,7 @@ public:
     // False while a drag or a tutorial panel holds the screen, unless the
     // world's active hint lets the arrows work (all but the swing hints).
     static bool CanScroll();
-    // True over a shown control or window, or over the bar below the island:
-    // the player aims at those, not at the edge.
-    static bool IsMouseOverControl(float mx, float my);
     void StartFade(bool in);
-    // A window that waited for the player has gone: with the mouse still in
-    // the rectangle (on the window's button), the arrow waits until it leaves.
-    void Hold();
 
     SPointerRect rect;
     // Children of the arrow; null when none runs.
@@ -41,11 +34,6 @@ public:
     std::function<bool()> condition;
     // Seconds scrolled since the last fade started.
     float scrollTime = 0.0f;
-    // Seconds the mouse has been inside the rectangle.
-    float restInside = 0.0f;
-    // Set by Hold, or by a mouse button pressed in the rectangle, until the
-    // mouse leaves the rectangle.
-    bool held = false;
 };
 
 }  // namespace OrbinFramework

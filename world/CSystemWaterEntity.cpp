@@ -1,11 +1,13 @@
 #include "world/CSystemWaterEntity.h"
 
+#include "app/CGameData.h"
 #include "app/ObjectType.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "platform/hge/hge.h"
 #include "world/CClickWaterEntity.h"
 #include "world/CTerrainEntity.h"
+#include "world/CTerrainScreen.h"
 
 namespace OrbinFramework {
 
@@ -17,7 +19,9 @@ void CSystemWaterEntity::Update(float) {
     int i, j;
     world->GetMouseCellInt(i, j);
     if (!world->IsCellInGrid(i, j) || world->GetCellType(i, j) != DEEP_WATER) return;
-    if (engine->mouseY >= CTerrainEntity::kHudTop || world->PressTakenAbove()) return;
+    if (engine->mouseY >= CTerrainEntity::kHudTop) return;
+    const CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+    if (screen && screen->IsMouseOverTaskButton()) return;
     auto* ripple = new CClickWaterEntity;
     ripple->AttachTo(world);
     ripple->SetAbsolutePosition(engine->mouseX, engine->mouseY);

@@ -20,7 +20,6 @@
 #include "hud/member/CInfoMainHumanScreen.h"
 #include "hud/CStatusHumanEntity.h"
 #include "hud/panel/CPanelScreen.h"
-#include "hud/panel/CPanelDetailEntity.h"
 #include "hud/panel/CPanelSmileEntity.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "hud/tasks/CTaskButtonEntity.h"
@@ -39,9 +38,7 @@
 #include "world/CPlayScreen.h"
 #include "world/CTerrainEntity.h"
 
-#include <algorithm>
 #include <cmath>
-#include <list>
 
 namespace OrbinFramework {
 
@@ -55,17 +52,6 @@ constexpr float kAutosaveSeconds = 180.0f;
 // Pixels per second for the arrow keys and the edge arrows.
 constexpr float kScrollSpeed = 350.0f;
 const DWORD kWhite = 0xFFFFFFFF;
-// The next-member tip's lower left corner from its arrow: the 88 x 60 tip
-// stands above the bar left of the status line (x 254 to 554), at x 96 to
-// 184, clear of the tutorial's panel about the arrow (x 190 to 490, up to
-// y 442) and its pointer; left of the arrow it lay over the portrait.
-constexpr float kNextHumanTipDx = -244.0f;
-constexpr float kNextHumanTipDy = -81.0f;
-// The lower left corner of the details and find-on-island tips: above the
-// bar right of the status line, over the island. On the bar they covered
-// the stone and wood counters.
-constexpr float kMemberTipX = 560.0f;
-constexpr float kMemberTipY = 466.0f;
 
 CTimer* MakeTimer(int id, float seconds, CTerrainScreen* screen) {
     auto* timer = new CTimer(id, screen);
@@ -87,6 +73,23 @@ void SetShown(CEntity* e, bool shown) {
         e->Pause();
     }
 }
+
+// Where the hover tips' details stand: the
+// next-member tip's lower left corner from its arrow, above the bar left of
+// the status line; the details and find-on-island tips above the bar right
+// of the status line. On the bar they covered its texts.
+constexpr float kNextHumanTipDx = -244.0f;
+constexpr float kNextHumanTipDy = -81.0f;
+constexpr float kMemberTipX = 560.0f;
+constexpr float kMemberTipY = 466.0f;
+// Kept off the screen's top and the bar's counters: the shared button
+// picture at the table's places would be cut by the screen's top (Skip
+// tutorial) or cover the score and counters (Destroy).
+constexpr float kSkipY = 36.0f;
+// Captions are drawn from the top of their letters: at 0.6 this puts Skip
+// tutorial's in the middle of its plate.
+constexpr float kSkipCaptionDy = 8.0f;
+constexpr float kDestroyY = 520.0f;
 
 float UnscaledDelta() { return GetEngine() && GetEngine()->hge ? GetEngine()->hge->Timer_GetDelta() : 0.0f; }
 
@@ -111,11 +114,8 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     // Half size and mirrored both ways: the corner points the other way.
     nextHumanButton =
         MakeButton("NextHuman", "ButtonCorner", kWhite, nullptr, 340, 547, 18, 18, -0.5f, -0.5f, 1, 0, 0, this);
-    // Its tip stands above the bar: beside the arrow it hid the member's
-    // name, left of it the portrait.
-    nextHumanTip =
-        AddHoverTip(nextHumanButton, 331, 536, 349, 558, "TEXT_NEXT_HUMAN", kNextHumanTipDx, kNextHumanTipDy);
-    UpdateNextHumanButton();
+    AddHoverTip(nextHumanButton, 331, 536, 349, 558, "TEXT_NEXT_HUMAN", kNextHumanTipDx, kNextHumanTipDy);
+    SetShown(nextHumanButton, false);
     currentHumanButton = MakeButton("CurrHuman", nullptr, kWhite, nullptr, 284, 547, 54, 70, 1, 1, 1, 0, 0, this);
 
     taskButton = new CTaskButtonEntity("Task", this);
@@ -123,8 +123,7 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     taskButton->SetSprite("ButtonWhite");
     taskButton->colour = 0xFF46A1D0;
     taskButton->SetCaption("TASK");
-    // In the middle of its plate, as far in from the corner.
-    taskButton->SetPosition(50 + CTaskButtonEntity::kPlateX, 20 + CTaskButtonEntity::kPlateY);
+    taskButton->SetPosition(50, 20);
     taskButton->OnPositionChanged();
     taskButton->SetOrder(1.0f);
     taskButton->SetHitSize(90, 30);
@@ -138,14 +137,9 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     AddToManager(taskButton);
 
     CEntity* root = GetGameData()->playScreen;
-    // Its painted part, 66 px tall, starts 3 px below the screen's top: at
-    // y 30 its top edge was cut off.
-    // The caption drawn at 0.6 stands in the plate's middle 8 px lower.
-    skipButton = MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, 36, 130, 60, 1, 1, 0.6f,
-                            0, 8, root);
-    // Above the island, its bar and the hints scrolled with it; under the
-    // windows (35 and up), whose frames it covered.
-    skipButton->SetLayer(34.0f);
+    skipButton = MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, kSkipY, 130, 60, 1, 1, 0.6f,
+                            0, kSkipCaptionDy, root);
+    skipButton->SetLayer(47.0f);
     SetShown(skipButton, false);
     locateButton = MakeButton("Locate", "ButtonLocate", kWhite, nullptr, 543, 547, 30, 30, 1, 1, 1, 0, 0, this);
     AddHoverTip(locateButton, 528, 532, 558, 562, "LOCATE", kMemberTipX - 543.0f, kMemberTipY - 547.0f);
@@ -222,8 +216,8 @@ CMyButtonEntity* CTerrainScreen::MakeButton(const std::string& name, const char*
     return button;
 }
 
-CPanelSmileEntity* CTerrainScreen::AddHoverTip(CMyButtonEntity* button, float left, float top, float right,
-                                               float bottom, const char* key, float tipDx, float tipDy) {
+void CTerrainScreen::AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom,
+                                 const char* key, float tipDx, float tipDy) {
     auto* tip = new CPanelSmileEntity(hgeRect(left, top, right, bottom));
     tip->AttachTo(button);
     // The button's scale (a mirrored arrow) would scale and turn the offset.
@@ -232,7 +226,6 @@ CPanelSmileEntity* CTerrainScreen::AddHoverTip(CMyButtonEntity* button, float le
     const char* text = LookupText(engine, key);
     tip->ShowDetail(text ? text : "");
     AddToManager(tip);
-    return tip;
 }
 
 void CTerrainScreen::AddEdgeArrow(const SPointerRect& rect, float px, float py, float angleRad,
@@ -273,20 +266,13 @@ void CTerrainScreen::Update(float dt) {
         if (hge->Input_GetKeyState(HGEK_LEFT)) world->ScrollBy(hgeVector(step, 0.0f));
     }
 
-    // A closing island keeps its bar hidden while it fades out under a game,
-    // and one whose bar a screen over it hid keeps it so.
-    if (!closeWhenFaded && !hudHidden) SetShown(taskButton, world->IsTaskButtonAllowed());
+    SetShown(taskButton, world->IsTaskButtonAllowed());
 
     CHumanEntity* selected = world->FindSelectedHuman();
     if (selected) {
         if (!HasHumanPanel() || humanPanel->GetHumanId() != selected->id) OpenHumanPanel(selected);
     } else if (HasHumanPanel()) {
         CloseHumanPanel();
-    }
-
-    if (!selected && BareGroundClicked()) {
-        // The object's description goes: the bar says how to go on.
-        for (CObject* o : world->objects) o->SetSelected(false);
     }
 
     CObject* selectedObject = nullptr;
@@ -300,30 +286,6 @@ void CTerrainScreen::Update(float dt) {
     } else if (HasObjectPanel()) {
         CloseObjectPanel();
     }
-}
-
-bool CTerrainScreen::BareGroundClicked() {
-    if (!engine || !engine->hge || !world) return false;
-    HGE* hge = engine->hge;
-    const hgeVector mouse(engine->mouseX, engine->mouseY);
-    auto onBareGround = [&]() {
-        if (IsCovered() || hudHidden || !world->CanAcceptClicks() || world->PressTakenAbove()) return false;
-        for (CObject* o : world->objects)
-            if (!o->IsHidden() && o->IsMouseOver()) return false;
-        for (CHumanEntity* h : world->humans)
-            if (h->IsMouseOverBody()) return false;
-        return true;
-    };
-    if (hge->Input_KeyDown(HGEK_RBUTTON) && onBareGround()) return true;
-    // A left click, not the press of a drag that scrolls the view.
-    if (hge->Input_KeyDown(HGEK_LBUTTON)) {
-        groundPressed = onBareGround();
-        groundPressAt = mouse;
-    }
-    if (!hge->Input_KeyUp(HGEK_LBUTTON) || !groundPressed) return false;
-    groundPressed = false;
-    const hgeVector moved = mouse - groundPressAt;
-    return moved.x * moved.x + moved.y * moved.y < kGroundClickReach * kGroundClickReach;
 }
 
 // ---- Panels -----------------------------------------------------------------
@@ -342,12 +304,10 @@ void CTerrainScreen::OpenHumanPanel(CHumanEntity* human) {
     humanPanel->AttachTo(this);
     humanPanel->SetLayer(32.0f);
     AddToManager(humanPanel);
-    // Opened under a hidden bar, it waits hidden for the bar.
-    if (hudHidden) humanPanel->Hide();
     if (panel && panel->statusLine) panel->statusLine->SetHuman(human);
     SetShown(infoButton, true);
     SetShown(locateButton, true);
-    UpdateNextHumanButton();
+    SetShown(nextHumanButton, true);
     currentHumanButton->Resume();
 }
 
@@ -357,12 +317,9 @@ void CTerrainScreen::CloseHumanPanel() {
     if (panel && panel->statusLine) panel->statusLine->SetHuman(nullptr);
     SetShown(infoButton, false);
     SetShown(locateButton, false);
-    UpdateNextHumanButton();
+    SetShown(nextHumanButton, false);
     currentHumanButton->Pause();
 }
-
-// The arrow goes with the member panel: with nobody selected it is hidden.
-void CTerrainScreen::UpdateNextHumanButton() { SetShown(nextHumanButton, !hudHidden && HasHumanPanel()); }
 
 void CTerrainScreen::OpenObjectPanel(CObject* object) {
     if (HasObjectPanel()) CloseObjectPanel();
@@ -374,20 +331,10 @@ void CTerrainScreen::OpenObjectPanel(CObject* object) {
         CloseObjectPanel();
         return;
     }
-    if (hudHidden) {
-        objectPanel->Hide();
-        objectPanel->Pause();
-    }
-    UpdateNextHumanButton();
     if (!object->CanBeDestroyed()) return;
-    // Above the bar's score, which it covered at the row of the score (554).
     destroyButton =
-        MakeButton("DestroyObject", "ButtonWhite", 0xFFFF0000, "DESTROY", 524, 520, 70, 26, 0.55f, 0.47f, 0.47f, 0, 11,
+        MakeButton("DestroyObject", "ButtonWhite", 0xFFFF0000, "DESTROY", 524, kDestroyY, 70, 26, 0.55f, 0.47f, 0.47f, 0, 11,
                    this);
-    if (hudHidden) {
-        destroyButton->Hide();
-        destroyButton->Pause();
-    }
 }
 
 void CTerrainScreen::CloseObjectPanel() {
@@ -395,64 +342,35 @@ void CTerrainScreen::CloseObjectPanel() {
     objectPanel = nullptr;
     if (destroyButton) destroyButton->Remove();
     destroyButton = nullptr;
-    UpdateNextHumanButton();
 }
 
 void CTerrainScreen::HideHud() {
-    hudHidden = true;
     for (CEntity* e : {static_cast<CEntity*>(infoButton), static_cast<CEntity*>(nextHumanButton),
                        static_cast<CEntity*>(taskButton), static_cast<CEntity*>(menuButton),
                        static_cast<CEntity*>(mapButton), static_cast<CEntity*>(buildButton),
                        static_cast<CEntity*>(toolsButton), static_cast<CEntity*>(locateButton),
-                       static_cast<CEntity*>(panel)})
+                       static_cast<CEntity*>(humanPanel), static_cast<CEntity*>(panel)})
         if (e) e->Hide();
-    if (humanPanel) humanPanel->Hide();
-    if (objectPanel) {
-        objectPanel->Hide();
-        objectPanel->Pause();
+    for (CEntity* e : {static_cast<CEntity*>(objectPanel), static_cast<CEntity*>(destroyButton)}) {
+        if (!e) continue;
+        e->Hide();
+        e->Pause();
     }
-    if (destroyButton) {
-        destroyButton->Hide();
-        destroyButton->Pause();
-    }
-    for (CMovePointerEntity* arrow : arrows) arrow->Hide();
-    // A panel still fading out would stay drawn alone over the island, its
-    // fade paused with the island under the window: it ends now.
-    for (CEntity* child : children) {
-        auto* closing = dynamic_cast<CScreenEntity*>(child);
-        if (closing && closing->closeWhenFaded &&
-            (dynamic_cast<CStatusObjectEntity*>(child) || dynamic_cast<CInfoHumanScreen*>(child))) {
-            closing->Hide();
-            closing->Kill();
-        }
-    }
-}
-
-bool CTerrainScreen::IsCovered() const {
-    if (!engine || !engine->entityManager) return false;
-    const std::list<CEntity*>& stack = engine->entityManager->screens;
-    return !stack.empty() && stack.back() != this && std::find(stack.begin(), stack.end(), this) != stack.end();
-}
-
-void CTerrainScreen::UpdateSkipButton() {
-    SetShown(skipButton, !closeWhenFaded && !IsCovered() && CHintGlobalScreen::OpenCount > 0);
 }
 
 void CTerrainScreen::ShowHud() {
-    hudHidden = false;
     if (world && world->IsTaskButtonAllowed()) SetShown(taskButton, true);
     for (CEntity* e : {static_cast<CEntity*>(menuButton), static_cast<CEntity*>(mapButton),
-                       static_cast<CEntity*>(buildButton), static_cast<CEntity*>(toolsButton),
-                       static_cast<CEntity*>(panel)})
+                       static_cast<CEntity*>(buildButton), static_cast<CEntity*>(toolsButton)})
         if (e) e->Show();
     const bool member = HasHumanPanel();
+    if (member) humanPanel->Show();
     SetShown(infoButton, member);
     SetShown(locateButton, member);
-    UpdateNextHumanButton();
-    if (humanPanel) humanPanel->Show();
-    if (objectPanel) SetShown(objectPanel, true);
-    if (destroyButton) SetShown(destroyButton, true);
-    for (CMovePointerEntity* arrow : arrows) arrow->Show();
+    SetShown(nextHumanButton, member);
+    if (panel) panel->Show();
+    SetShown(objectPanel, true);
+    SetShown(destroyButton, true);
 }
 
 void CTerrainScreen::OpenTakeToolsScreen(int toolType) {
@@ -463,6 +381,14 @@ void CTerrainScreen::OpenTakeToolsScreen(int toolType) {
 
 bool CTerrainScreen::IsMouseOverTaskButton() const {
     return taskButton && engine && taskButton->IsShown() && taskButton->IsOverBackground(engine->mouseX, engine->mouseY);
+}
+
+void CTerrainScreen::EnableSkipButton(bool enabled) {
+    if (!skipButton) return;
+    if (enabled)
+        skipButton->Enable();
+    else
+        skipButton->Disable();
 }
 
 bool CTerrainScreen::IsMouseOverOwnButton() const {
@@ -487,33 +413,12 @@ bool CTerrainScreen::OpenPauseMenu() {
 
 CHumanEntity* CTerrainScreen::FindNextHuman() const {
     if (!world || !HasHumanPanel()) return nullptr;
-    // Counted from the panel's member even when it has gone into a hut, so
-    // the button never stays on it while someone else is outside.
-    const std::vector<CHumanEntity*>& all = world->humans;
-    for (size_t n = 0; n < all.size(); ++n) {
-        if (all[n]->id != GetPanelHumanId()) continue;
-        for (size_t k = 1; k <= all.size(); ++k)
-            if (CanCycleTo(*all[(n + k) % all.size()])) return all[(n + k) % all.size()];
-        return nullptr;
-    }
-    return nullptr;
-}
-
-bool CTerrainScreen::CanCycleTo(const CHumanEntity& human) const {
-    if (human.inHut || human.IsDying()) return false;
-    // While the swing hints show, only the swing can be selected.
-    const CHintGlobalScreen* hint = world ? world->GetActiveHint() : nullptr;
-    return !(hint && (hint->hintId == HINT_FAST_SELECT_SWING || hint->hintId == HINT_FAST_DELETE_SWING));
-}
-
-void CTerrainScreen::SelectNextHuman() {
-    CHumanEntity* next = FindNextHuman();
-    // With nobody to go to the selection stays: with none the arrow would
-    // hide and the cycle could not go on.
-    if (!next) return;
+    std::vector<CHumanEntity*> outside;
     for (CHumanEntity* human : world->humans)
-        if (human != next) human->SetSelected(false);
-    next->SetSelected(true);
+        if (!human->inHut) outside.push_back(human);
+    for (size_t n = 0; n < outside.size(); ++n)
+        if (outside[n]->id == GetPanelHumanId()) return outside[(n + 1) % outside.size()];
+    return nullptr;
 }
 
 void CTerrainScreen::ScrollToHuman(CHumanEntity* human) {
@@ -542,18 +447,12 @@ void CTerrainScreen::OnButtonPressed(const std::string& name) {
     } else if (name == "Menu") {
         OpenPauseMenu();
     } else if (name == "Map") {
-        // Before its own hint, a tutorial panel on screen asks for something
-        // else first; without one the Map opens: a dead button would leave a
-        // player far from the tribe with no way back.
-        const bool otherPanel = h ? h->hintId != HINT_FAST_BTTN_MAP : CHintGlobalScreen::OpenCount != 0;
-        if (world->IsHintPending(HINT_FAST_BTTN_MAP) && hints && otherPanel) return;
-        // Closed first: the map covering the island would pause its panel
-        // in the middle of closing.
-        world->CloseFastHint(HINT_FAST_BTTN_MAP);
+        if (world->IsHintPending(HINT_FAST_BTTN_MAP) && hints && !(h && h->hintId == HINT_FAST_BTTN_MAP)) return;
         // A root entity: attached here it would be paused with this screen.
         auto* map = new CMapScreen;
         map->SetLayer(35.0f);
         AddToManager(map);
+        world->CloseFastHint(HINT_FAST_BTTN_MAP);
     } else if (name == "Build") {
         if (hints && h && h->hintId != HINT_FAST_BTTN_BUILD) return;
         if (CHintGlobalScreen::OpenCount != 0 && !h) return;
@@ -583,16 +482,9 @@ void CTerrainScreen::OnButtonPressed(const std::string& name) {
         if (h) world->CloseFastHint(h->hintId);
     } else if (name == "NextHuman") {
         if (!HasHumanPanel()) return;
-        SelectNextHuman();
-        // Members inside huts (asleep, mostly) are passed without a sign on
-        // the island: from then on the arrow's hover tip says so. The status
-        // line keeps the selected member's doing.
-        const bool someInHut = std::any_of(world->humans.begin(), world->humans.end(),
-                                           [](const CHumanEntity* human) { return human->inHut; });
-        if (someInHut && !toldHutsPassed && nextHumanTip && nextHumanTip->detail) {
-            const char* text = LookupText(engine, "TEXT_NEXT_HUMAN_TIP_HUTS");
-            if (text) nextHumanTip->detail->text = text;
-            toldHutsPassed = true;
+        if (CHumanEntity* next = FindNextHuman()) {
+            for (CHumanEntity* human : world->humans) human->SetSelected(false);
+            next->SetSelected(true);
         }
         if (h && h->hintId == HINT_FAST_NEXT_HUMAN_BTTN) world->CloseFastHint(HINT_FAST_NEXT_HUMAN_BTTN);
     } else if (name == "CurrHuman") {
@@ -662,15 +554,11 @@ void CTerrainScreen::OnTimer(int timerId, int eventId) {
 
 void CTerrainScreen::OnActivate() {
     if (closeWhenFaded) return;
-    ShowHud();
-    UpdateSkipButton();
     const int r = engine && engine->hge ? engine->hge->Random_Int(0, 3) : 0;
     const char* music = r == 1 ? "Music2" : r == 2 ? "Music3" : "Music1";
     if (engine && engine->audio) engine->audio->PlayMusic(music, true);
     paused = false;
     if (world) world->Resume();
-    // The mouse may still rest on the button that closed the window above.
-    for (CMovePointerEntity* arrow : arrows) arrow->Hold();
     if (HasHumanPanel())
         for (CEntity* e : {static_cast<CEntity*>(infoButton), static_cast<CEntity*>(nextHumanButton),
                            static_cast<CEntity*>(currentHumanButton), static_cast<CEntity*>(locateButton)})
@@ -678,22 +566,13 @@ void CTerrainScreen::OnActivate() {
     for (CEntity* e : {static_cast<CEntity*>(menuButton), static_cast<CEntity*>(mapButton),
                        static_cast<CEntity*>(buildButton), static_cast<CEntity*>(toolsButton)})
         e->Resume();
-    // Resuming a timer starts it over: the autosave's count goes on where it
-    // stopped, so windows and hints only pause it and play is saved every
-    // three minutes however often they open.
-    if (autosaveTimer) {
-        const float counted = autosaveTimer->time;
-        autosaveTimer->Resume();
-        autosaveTimer->SetTime(counted);
-    }
+    // Resuming starts the timer over: the count begins again on top.
+    if (autosaveTimer) autosaveTimer->Resume();
 }
 
 void CTerrainScreen::OnDeactivate() {
     if (closeWhenFaded) return;
     paused = true;
-    // Called before the covering screen is on the stack: all is hidden here.
-    HideHud();
-    SetShown(skipButton, false);
     for (CEntity* e : {static_cast<CEntity*>(world), static_cast<CEntity*>(infoButton),
                        static_cast<CEntity*>(currentHumanButton), static_cast<CEntity*>(taskButton),
                        static_cast<CEntity*>(menuButton), static_cast<CEntity*>(mapButton),

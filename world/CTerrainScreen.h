@@ -49,18 +49,13 @@ public:
 
     bool ShowTaskScreen(bool victory, bool forced);
     void StartTaskTimer();
-    // What belongs to the island's layer: the bar, the member's and the
-    // object's panels, the HUD buttons with their hover tips, the edge
-    // arrows. Any screen pushed over the island (a window, a band, a story)
-    // hides it until the island is the top screen again, with Skip
-    // tutorial and the hint panels opened over the island.
+    // The island map hides the bar, the panels and the HUD buttons while it
+    // is open.
     void HideHud();
     void ShowHud();
-    // Another screen stands above the island on the screen stack.
-    bool IsCovered() const;
-    // Skip tutorial shows while a hint panel is open and the island is not
-    // covered.
-    void UpdateSkipButton();
+    // Every hint panel enables Skip tutorial when it opens and disables it
+    // when it goes.
+    void EnableSkipButton(bool enabled);
     void OpenTakeToolsScreen(int toolType);
     bool IsMouseOverTaskButton() const;
     // The Task or the Skip tutorial button, both over the island.
@@ -73,14 +68,9 @@ public:
     // The pause menu over the island, unless the island is closing; true
     // when a menu was made.
     bool OpenPauseMenu();
-    // The member the bar's arrow goes to after the panel's one: the next in
-    // the tribe that can be selected, wrapping round; null when none.
+    // The member after the panel's one among those outside the huts,
+    // wrapping round; null when the panel's member is not among them.
     CHumanEntity* FindNextHuman() const;
-    // Outside the huts, alive, and no swing hint holding the selection.
-    bool CanCycleTo(const CHumanEntity& human) const;
-    // Moves the selection to FindNextHuman(); keeps it when there is none.
-    void SelectNextHuman();
-    void UpdateNextHumanButton();
     bool IsHumanSelected() const;
     void AddEdgeArrow(const SPointerRect& rect, float px, float py, float angle, std::function<void()> action,
                       std::function<bool()> condition = nullptr);
@@ -119,32 +109,19 @@ public:
     CTimer* autosaveTimer = nullptr;
     // The bottom bar with the status line, a child at layer 25.
     CPanelScreen* panel = nullptr;
-    // Between HideHud and ShowHud: the Task button stays hidden too.
-    bool hudHidden = false;
-    // The next-member arrow's hover tip, its child; it dies with the arrow.
-    CPanelSmileEntity* nextHumanTip = nullptr;
-    // The arrow's tip has been told that it passes members inside huts.
-    bool toldHutsPassed = false;
     // The ten edge arrows in creation order; they die as children.
     std::vector<CMovePointerEntity*> arrows;
 
 private:
-    // A right press, or a left click that did not drag, on the island where
-    // no object or member lies under the mouse and nothing above takes it.
-    bool BareGroundClicked();
-    static constexpr float kGroundClickReach = 10.0f;
-    bool groundPressed = false;
-    hgeVector groundPressAt;
-
     CMyButtonEntity* MakeButton(const std::string& name, const char* sprite, DWORD tint, const char* caption,
                                 float px, float py, float hitW, float hitH, float sx, float sy, float captionScale,
                                 float captionDx, float captionDy, CEntity* parent);
     void AddToManager(CEntity* e);
-    // A hover tip over a HUD button, following it when it hides or pauses.
-    // The tip's lower left corner stands at the button's place moved by
+    // A hover tip over a HUD button, its child: it hides and pauses with it.
+    // Its detail's lower left corner stands at the button's place moved by
     // (tipDx, tipDy) screen pixels.
-    CPanelSmileEntity* AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom,
-                                   const char* key, float tipDx = 0.0f, float tipDy = 0.0f);
+    void AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom, const char* key,
+                     float tipDx, float tipDy);
     void ScrollToHuman(CHumanEntity* human);
     CHumanEntity* PanelHuman() const;
 };

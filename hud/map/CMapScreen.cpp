@@ -216,8 +216,7 @@ void CMapScreen::RestoreWorld() {
     world->SetScaleY(1.0f);
     world->OnScaleChanged();
     world->SetViewPosition(hgeVector(savedViewX, savedViewY));
-    // The bar comes back once the map has left the screen stack, not under
-    // its fading window.
+    islandScreen->ShowHud();
     world->SetAlpha(1.0f);
 }
 

@@ -26,9 +26,9 @@ constexpr float kClickTextScale = 0.8f;
 constexpr float kScrollSpeed = 400.0f;
 constexpr float kRegionWidth = 300.0f, kRegionHeight = 140.0f;
 
-// Skip tutorial shows while a panel is open and no window covers the island.
-void RefreshIslandSkip() {
-    if (CTerrainScreen* screen = GetGameData()->GetTerrainScreen()) screen->UpdateSkipButton();
+// Every panel shows Skip tutorial when it opens and hides it when it goes.
+void EnableIslandSkip(bool enabled) {
+    if (CTerrainScreen* screen = GetGameData()->GetTerrainScreen()) screen->EnableSkipButton(enabled);
 }
 
 CBestTextEntity* MakeText(CEntity* parent, const std::string& key, float px, float py, float order, float scale) {
@@ -69,7 +69,7 @@ CHintGlobalScreen::CHintGlobalScreen() {
     AddToManager(region);
 
     SetPointer(hgeVector(0.0f, 50.0f), 0.0f);
-    RefreshIslandSkip();
+    EnableIslandSkip(true);
 }
 
 CHintGlobalScreen::~CHintGlobalScreen() {
@@ -84,7 +84,7 @@ CHintGlobalScreen::~CHintGlobalScreen() {
         open.erase(std::remove(open.begin(), open.end(), this), open.end());
         world->RemovePendingHint(hintId);
     }
-    RefreshIslandSkip();
+    EnableIslandSkip(false);
 }
 
 void CHintGlobalScreen::AddToManager(CEntity* e) {

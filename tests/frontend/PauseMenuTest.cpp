@@ -81,7 +81,7 @@ TEST_F(PauseMenuTest, EscapeOpensTheMenuAndEscapeAgainResumesNeverExits) {
     EXPECT_EQ(Top(), island);
     EXPECT_EQ(root->gameScreen, island) << "Escape never leaves the game";
     EXPECT_FALSE(island->paused);
-    EXPECT_NEAR(island->autosaveTimer->time, 100.0f, 1.0f) << "the autosave's count goes on";
+    EXPECT_LT(island->autosaveTimer->time, 1.0f) << "the autosave's count starts over on top";
     Frames(12);
     EXPECT_TRUE(Live<CPlayMenuScreen>().empty());
     // The island's own button does the same.

@@ -2222,19 +2222,6 @@ TEST_F(NewcomerFitTest, LightGroundsReadControlsLevelAndNoButtonOverAnotherScree
          [](Stage& s) {
              if (Island(s)) s.Add(new CAnimalsScreen, 47.0f);
          }},
-        {"the Skip tutorial button beside the member window",
-         [](Stage& s) {
-             MemberWindow(s, false);
-             if (CTerrainScreen* screen = GetGameData()->GetTerrainScreen()) screen->skipButton->Enable();
-         }},
-        {"the closing story over the island",
-         [](Stage& s) {
-             CTerrainScreen* screen = Island(s, 13);
-             if (!screen) return;
-             screen->taskButton->Show();
-             screen->taskButton->Resume();
-             Story(s, "end_history", EndStorySlides());
-         }},
     };
     // The credits at their start and scrolled on, every line passing the window.
     for (float scroll = 450.0f; scroll >= -1500.0f; scroll -= 150.0f)

@@ -201,37 +201,6 @@ public:
 
     // ---- The rules ----
 
-    // The island's own layer: what the island screen holds but the island
-    // itself (its world), and Skip tutorial on the play root.
-    static bool OnIslandLayer(CEntity* e) {
-        CTerrainScreen* island = GetGameData()->GetTerrainScreen();
-        if (!island) return false;
-        if (island->skipButton && Within(e, island->skipButton)) return true;
-        return Within(e, island) && !Within(e, island->world);
-    }
-
-    // The screen that stands over the island on the stack, or null.
-    CEntity* CoverOfTheIsland() const {
-        CTerrainScreen* island = GetGameData()->GetTerrainScreen();
-        const std::list<CEntity*>& stack = stage->Manager()->screens;
-        if (!island || stack.empty() || stack.back() == island ||
-            std::find(stack.begin(), stack.end(), island) == stack.end())
-            return nullptr;
-        return stack.back();
-    }
-
-    // While a screen stands over the island nothing of the island's layer
-    // is drawn: not over it, not through it, not beside it.
-    void CheckIslandLayerHiddenUnderAScreen() {
-        CEntity* cover = CoverOfTheIsland();
-        if (!cover) return;
-        std::set<CEntity*> told;
-        for (const Drawn& d : drawn)
-            if (OnIslandLayer(d.owner) && told.insert(d.owner).second)
-                problems.push_back("the island's " + Name(d.owner) + " is drawn at " + d.ink.Str() + " while " +
-                                   Name(cover) + " stands over the island");
-    }
-
     // Two letters of different screens never share ink, unless a picture
     // drawn without translucency between them hides the lower one.
     void CheckTextsOfTwoScreensApart() {
@@ -546,10 +515,7 @@ struct Case {
 // Each case on a cleared stage; the problems its rules find are failures.
 TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
     using T = ScreenOverlapFitTest;
-    auto islandLayer = [](T& t) {
-        t.CheckIslandLayerHiddenUnderAScreen();
-        t.CheckTextsOfTwoScreensApart();
-    };
+    auto islandLayer = [](T& t) { t.CheckTextsOfTwoScreensApart(); };
     const std::vector<Case> cases = {
         {"the map opening over a selected member",
          [](Stage& s) {

@@ -3,15 +3,12 @@
 
 #include "app/HumanState.h"
 #include "framework/entity/CAnimationEffector.h"
-#include "framework/engine/CStringManager.h"
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CMyButtonEntity.h"
-#include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
 #include "hud/CStatusHumanEntity.h"
 #include "hud/panel/CPanelDetailEntity.h"
 #include "hud/panel/CPanelScreen.h"
-#include "hud/panel/CPanelSmileEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/SCommand.h"
 
@@ -190,44 +187,6 @@ TEST_F(StatusLineTest, TextStandsAboveTheBarsTopEdgeInDimmedWhite) {
     hge_test::ClearDraws();
     line->Render();
     EXPECT_TRUE(hge_test::Draws().empty());
-}
-
-}  // namespace
-}  // namespace hud_test
-
-namespace hud_test {
-namespace {
-
-// The next-member arrow passes members inside huts: its hover tip says so
-// from the first press on, and fades out within half a second once the
-// mouse leaves, while the strip keeps showing the selected member's doing.
-// The strip showed the huts line instead, for seconds after the mouse left.
-TEST_F(StatusLineTest, TheNextMemberArrowTellsOfHutsInItsTipWhileTheStripKeepsTheMember) {
-    delete engine->strings;
-    engine->strings = new CStringManager;
-    engine->strings->Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
-    const char* huts = LookupText(engine.get(), "TEXT_NEXT_HUMAN_TIP_HUTS");
-    ASSERT_NE(huts, nullptr);
-    world->AddHuman(hgeVector(12, 10), world->NextHumanId(), 30, false, SAppearance(), "B", 2);
-    world->AddHuman(hgeVector(14, 10), world->NextHumanId(), 30, false, SAppearance(), "C", 2)->inHut = true;
-    member->SetSelected(true);
-    Step(1.0f, 0.1f);
-    CPanelSmileEntity* tip = screen->nextHumanTip;
-    ASSERT_TRUE(tip && tip->detail);
-    const float ax = screen->nextHumanButton->GetAbsoluteX(), ay = screen->nextHumanButton->GetAbsoluteY();
-    Frame(ax, ay);
-    screen->OnButtonPressed("NextHuman");
-    EXPECT_EQ(tip->detail->text, huts);
-    for (float t = 0; t < 1.0f; t += 0.1f) {
-        Frame(ax, ay, {}, 0.1f);
-        EXPECT_FALSE(line->IsNoticeShown()) << "the strip is not the arrow's label";
-        EXPECT_EQ(line->GetStatusText().find("huts"), std::string::npos) << line->GetStatusText();
-    }
-    EXPECT_FLOAT_EQ(tip->detail->alpha, 1.0f);
-    EXPECT_NE(line->human, member) << "the arrow selected the next member";
-    Step(0.5f, 0.1f);
-    EXPECT_NEAR(tip->detail->alpha, 0.0f, 1e-5f) << "the tip is gone half a second after the mouse left";
-    EXPECT_FALSE(line->IsNoticeShown());
 }
 
 }  // namespace

@@ -352,8 +352,8 @@ TEST_F(StablePickUpTest, TheBaitChainTakesTwentyBananasAndBaitsTheDecoy) {
     }
 }
 
-// Nothing on the island is called a decoy: the stable's description and the
-// egg task say which thing it is and where (the post stands at the pen's
+// Nothing on the island is called a decoy: the egg task says which thing it
+// is and where (the post stands at the pen's
 // gate), that baiting it uses up 20 bananas, and that the one egg the nest
 // gives counts 20 in the store.
 TEST(StableTexts, TheStableAndTheEggTaskLeadANewcomerToTheDecoy) {
@@ -363,7 +363,6 @@ TEST(StableTexts, TheStableAndTheEggTaskLeadANewcomerToTheDecoy) {
         const char* key;
         std::vector<const char*> words;
     } cases[] = {
-        {"TEXT_DESCRIPTION_NAME_STABLE", {"decoy", "lasso post", "pen's gate", "takes 20 bananas", "counts 20"}},
         {"TASK_10_HINT", {"decoy", "lasso post", "pen's gate", "takes 20 bananas", "counts 20"}},
     };
     for (const Case& c : cases) {

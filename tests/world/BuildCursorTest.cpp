@@ -194,87 +194,6 @@ TEST_F(BuildCursorTest, APressWhereItMayNotStandOrOnTheHudOnlyEndsTheCursor) {
     EXPECT_EQ(world->buildCursor, nullptr);
 }
 
-// Why a building may not stand, for the note a refused press leaves: the
-// hut's 2 x 2 footprint at (10, 10) and its ring, cells 9..12.
-TEST_F(BuildCursorTest, TheRefusalNamesWhatStandsInTheWay) {
-    const struct {
-        const char* what;
-        hgeVector mouse;
-        std::vector<std::pair<hgeVector, int>> cells;
-        const char* key;
-    } cases[] = {
-        {"open ground", {10, 10}, {}, nullptr},
-        {"a member on the footprint", {10, 10}, {{{11, 11}, HUMAN}}, "BUILD_REFUSED_CREATURE"},
-        {"a dinosaur in the ring", {10, 10}, {{{12, 9}, DINO}}, "BUILD_REFUSED_CREATURE"},
-        {"water in the ring", {10, 10}, {{{9, 12}, DEEP_WATER}}, "BUILD_REFUSED_WATER"},
-        {"another building", {10, 10}, {{{10, 11}, HUT_1}}, "BUILD_REFUSED_THING"},
-        {"a building and a member", {10, 10}, {{{10, 11}, HUT_1}, {{11, 10}, HUMAN}}, "BUILD_REFUSED_THING"},
-        {"passable ground in the ring", {10, 10}, {{{12, 12}, PASSABILITY}}, "BUILD_REFUSED_GROUND"},
-        {"the island's edge", {0, 0}, {}, "BUILD_REFUSED_EDGE"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        world->SetSize(3072, 2048);
-        for (const auto& cell : c.cells) world->cells.At(int(cell.first.x), int(cell.first.y)).type = cell.second;
-        CMouseBuildObject* cursor = Cursor(9);
-        Frame(ScreenOf(c.mouse).x, ScreenOf(c.mouse).y, {}, 0.0f);
-        hgeVector at;
-        EXPECT_EQ(cursor->CanPlaceAtMouse(at), c.key == nullptr);
-        const char* key = cursor->RefusalKey();
-        EXPECT_STREQ(key, c.key);
-        cursor->Kill();
-        for (const auto& cell : c.cells) world->cells.At(int(cell.first.x), int(cell.first.y)).type = NONE;
-        Frame(0, 0, {}, 0.0f);
-    }
-    // A tool blocks the footprint but not the ring.
-    CToolsEntity* tool = world->FindOrAddTool(TOOLS_AX);
-    tool->ShowAt(hgeVector(11, 10));
-    CMouseBuildObject* cursor = Cursor(9);
-    Frame(ScreenOf(hgeVector(10, 10)).x, ScreenOf(hgeVector(10, 10)).y, {}, 0.0f);
-    EXPECT_STREQ(cursor->RefusalKey(), "BUILD_REFUSED_THING");
-    tool->ShowAt(hgeVector(12, 10));
-    EXPECT_STREQ(cursor->RefusalKey(), nullptr);
-}
-
-// A refused press on the island tells the player why, at the place, for a
-// few seconds; a press on the bar or one that places says nothing.
-TEST_F(BuildCursorTest, ARefusedPressLeavesANoteWhyAtThePlace) {
-    folder.Write("refusals.txt", "[HGESTRINGTABLE]\nBUILD_REFUSED_CREATURE=\"Someone is in the way.\"\n");
-    if (!engine->strings) engine->strings = new CStringManager;
-    engine->strings->Load(folder.File("refusals.txt"));
-    auto notes = [this] {
-        std::vector<CBestTextEntity*> out;
-        for (CEntity* child : world->children)
-            if (child && !child->dead && child->name == "BuildRefusal") out.push_back(dynamic_cast<CBestTextEntity*>(child));
-        return out;
-    };
-    world->cells.At(11, 11).type = HUMAN;
-    const struct {
-        const char* what;
-        hgeVector screen;
-        size_t notes;
-    } cases[] = {
-        {"a member in the way", ScreenOf(hgeVector(10, 10)), 1},
-        {"the bar", {300, 500}, 0},
-        {"open ground", ScreenOf(hgeVector(30, 10)), 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Cursor(9);
-        Press(c.screen);
-        EXPECT_EQ(world->buildCursor, nullptr) << "a press still ends the cursor";
-        const auto shown = notes();
-        ASSERT_EQ(shown.size(), c.notes);
-        if (c.notes == 0) continue;
-        ASSERT_NE(shown[0], nullptr);
-        EXPECT_EQ(shown[0]->text, "Someone is in the way.");
-        EXPECT_NEAR(shown[0]->GetAbsoluteX(), c.screen.x, CMouseBuildObject::kRefusalBoxWidth / 2);
-        EXPECT_LT(shown[0]->GetAbsoluteY() + CMouseBuildObject::kRefusalBoxHeight / 2, CTerrainEntity::kHudTop);
-        Run(CMouseBuildObject::kRefusalSeconds + 0.5f);
-        EXPECT_TRUE(notes().empty()) << "the note goes after a few seconds";
-    }
-}
-
 TEST_F(BuildCursorTest, DrawsWhiteWhereItMayStandAndRedWithTheSignElsewhere) {
     CMouseBuildObject* cursor = Cursor(9);
     auto colours = [] {
@@ -297,48 +216,6 @@ TEST_F(BuildCursorTest, DrawsWhiteWhereItMayStandAndRedWithTheSignElsewhere) {
     hgeVector cell(-1, -1);
     EXPECT_FALSE(swing->CanPlaceAtMouse(cell));
     EXPECT_EQ(cell, hgeVector(-1, -1));
-}
-
-// A task window came by itself while a hut was being placed; its OK stands
-// over the bar, so the mouse rests there once it is gone.
-TEST_F(BuildCursorTest, PlacingGoesOnWithItsOutlineInSightAfterAWindowThatCameByItself) {
-    Player()->SetTool(TOOLS_MOLOT, true);
-    CMouseBuildObject* cursor = Cursor(9);
-    const hgeVector at(12, 12);
-    const hgeVector p = ScreenOf(at);
-    Frame(p.x, p.y, {}, 0.05f);
-    auto* window = new CNewTaskScreen;
-    window->SetPosition(400.0f, 300.0f);
-    window->SetLayer(35.0f);
-    Manager()->Add(window);
-    for (int i = 0; i < 30; ++i) Frame(p.x, p.y, {}, 0.05f);
-    const float okX = (window->okButton->hitRect.x1 + window->okButton->hitRect.x2) / 2;
-    const float okY = (window->okButton->hitRect.y1 + window->okButton->hitRect.y2) / 2;
-    ASSERT_GT(okY, CTerrainEntity::kHudTop);
-    Frame(okX, okY, {{HGEK_LBUTTON, true}}, 0.05f);
-    Frame(okX, okY, {{HGEK_LBUTTON, false}}, 0.05f);
-    ASSERT_TRUE(window->closeWhenFaded);
-    for (int i = 0; i < 40; ++i) Frame(okX, okY, {}, 0.05f);
-    ASSERT_FALSE(OnStack(window));
-    ASSERT_EQ(world->buildCursor, cursor) << "placing goes on";
-    ASSERT_TRUE(cursor->inRenderList);
-
-    // The outline (the first quad drawn) reaches above the bar, where it is seen.
-    hge_test::ClearDraws();
-    cursor->Render();
-    float top = 600.0f;
-    for (const auto& d : hge_test::Draws()) {
-        if (d.kind != hge_test::DrawRecord::Quad) continue;
-        for (const hgeVertex& v : d.quad.v) top = std::min(top, v.y);
-        break;
-    }
-    EXPECT_LT(top, CTerrainEntity::kHudTop) << "the outline lies under the bar";
-
-    Press(p);
-    CObject* stage = world->GetObjectAt(int(at.x), int(at.y));
-    ASSERT_NE(stage, nullptr);
-    EXPECT_EQ(stage->GetType(), HUT_1_BASIS_1);
-    EXPECT_EQ(world->buildCursor, nullptr);
 }
 
 TEST_F(BuildCursorTest, ASwingStandsWhollyOnPassablePlayCellsOfTheKindergarten) {

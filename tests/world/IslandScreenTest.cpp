@@ -16,9 +16,9 @@
 #include "frontend/CMenuScreen.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/os/PathResolver.h"
-#include "hud/CDeadHumanScreen.h"
 #include "hud/CStatusHumanEntity.h"
 #include "hud/panel/CPanelScreen.h"
+#include "hud/panel/CPanelSmileEntity.h"
 #include "hud/tasks/CTaskButtonEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "world/CMovePointerEntity.h"
@@ -121,52 +121,150 @@ TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
     const struct {
         const char* what;
         CMyButtonEntity* button;
-        float x, y, sx, sy;
+        DWORD tint;
+        const char* caption;
+        float x, y, hitW, hitH, sx, sy, captionScale, captionDx, captionDy;
+        std::vector<int> keys;
         bool shown;
         CEntity* parent;
     } cases[] = {
-        {"Menu", screen->menuButton, 75, 586, 0.65f, 0.55f, true, screen},
-        {"Map", screen->mapButton, 182, 586, 0.65f, 0.55f, true, screen},
-        {"Build", screen->buildButton, 631, 586, 0.65f, 0.55f, true, screen},
-        {"Tools", screen->toolsButton, 737, 586, 0.65f, 0.55f, true, screen},
-        {"Info", screen->infoButton, 543, 517, 1, 1, false, screen},
-        // Hidden with nobody selected, as Info and Locate are.
-        {"NextHuman mirrored", screen->nextHumanButton, 340, 547, -0.5f, -0.5f, false, screen},
-        {"CurrHuman", screen->currentHumanButton, 284, 547, 1, 1, true, screen},
-        {"SkipTutorial on the play root", screen->skipButton, 730, 36, 1, 1, false, root},
-        {"Locate", screen->locateButton, 543, 547, 1, 1, false, screen},
+        {"Menu", screen->menuButton, 0xFFFF7200, "MENU", 75, 586, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, {HGEK_ESCAPE},
+         true, screen},
+        {"Map", screen->mapButton, 0xFF8D70BF, "MAP", 182, 586, 80, 26, 0.65f, 0.55f, 0.7f, 0, 7, {}, true, screen},
+        {"Build", screen->buildButton, 0xFFB0DE18, "BUILD", 631, 586, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, {}, true,
+         screen},
+        {"Tools", screen->toolsButton, 0xFFBF4899, "TOOLS", 737, 586, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, {}, true,
+         screen},
+        {"Info", screen->infoButton, 0xFFFFFFFF, "", 543, 517, 30, 30, 1, 1, 1, 0, 0, {}, false, screen},
+        {"NextHuman mirrored", screen->nextHumanButton, 0xFFFFFFFF, "", 340, 547, 18, 18, -0.5f, -0.5f, 1, 0, 0, {},
+         false, screen},
+        {"CurrHuman", screen->currentHumanButton, 0xFFFFFFFF, "", 284, 547, 54, 70, 1, 1, 1, 0, 0, {}, true, screen},
+        {"Task", screen->taskButton, 0xFF46A1D0, "TASK", 50, 20, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, {}, false, screen},
+        {"SkipTutorial on the play root, its frame below the screen's top", screen->skipButton, 0xFFF9DF00,
+         "SKIP_TUTORIAL", 730, 36, 130, 60, 1, 1,
+         0.6f, 0, 8, {}, false, root},
+        {"Locate", screen->locateButton, 0xFFFFFFFF, "", 543, 547, 30, 30, 1, 1, 1, 0, 0, {}, false, screen},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NE(c.button, nullptr);
+        EXPECT_EQ(c.button->colour, c.tint);
+        EXPECT_EQ(c.button->captionKey, c.caption);
         EXPECT_FLOAT_EQ(c.button->x, c.x);
         EXPECT_FLOAT_EQ(c.button->y, c.y);
+        EXPECT_FLOAT_EQ(c.button->hitRect.x2 - c.button->hitRect.x1, c.hitW);
+        EXPECT_FLOAT_EQ(c.button->hitRect.y2 - c.button->hitRect.y1, c.hitH);
         EXPECT_FLOAT_EQ(c.button->hscale, c.sx);
         EXPECT_FLOAT_EQ(c.button->vscale, c.sy);
+        EXPECT_FLOAT_EQ(c.button->captionScale, c.captionScale);
+        EXPECT_FLOAT_EQ(c.button->captionOffsetX, c.captionDx);
+        EXPECT_FLOAT_EQ(c.button->captionOffsetY, c.captionDy);
+        EXPECT_FLOAT_EQ(c.button->order, 1.0f);
+        EXPECT_EQ(c.button->hotKeys, c.keys);
         EXPECT_EQ(!c.button->hidden, c.shown);
+        EXPECT_EQ(c.button->paused, !c.shown);
         EXPECT_EQ(c.button->parent, c.parent);
     }
-    EXPECT_EQ(screen->menuButton->hotKeys, std::vector<int>{HGEK_ESCAPE});
-    EXPECT_EQ(screen->menuButton->colour, 0xFFFF7200u);
-    EXPECT_FLOAT_EQ(screen->skipButton->layer, 34.0f);
+    EXPECT_FLOAT_EQ(screen->skipButton->layer, 47.0f);
+
+    // The hover tips: children of their buttons, hot over their rectangles.
+    const struct {
+        const char* what;
+        CMyButtonEntity* button;
+        hgeRect rect;
+    } tips[] = {
+        {"Info", screen->infoButton, hgeRect(528, 502, 558, 532)},
+        {"NextHuman", screen->nextHumanButton, hgeRect(331, 536, 349, 558)},
+        {"Locate", screen->locateButton, hgeRect(528, 532, 558, 562)},
+    };
+    for (const auto& t : tips) {
+        SCOPED_TRACE(t.what);
+        CPanelSmileEntity* tip = nullptr;
+        for (CEntity* child : t.button->children)
+            if (auto* smile = dynamic_cast<CPanelSmileEntity*>(child)) tip = smile;
+        ASSERT_NE(tip, nullptr);
+        EXPECT_FLOAT_EQ(tip->layer, 32.1f);
+        ASSERT_NE(tip->area, nullptr);
+        EXPECT_FLOAT_EQ(tip->area->x1, t.rect.x1);
+        EXPECT_FLOAT_EQ(tip->area->y1, t.rect.y1);
+        EXPECT_FLOAT_EQ(tip->area->x2, t.rect.x2);
+        EXPECT_FLOAT_EQ(tip->area->y2, t.rect.y2);
+    }
+
     EXPECT_EQ(screen->taskTimer->timerId, 15);
     EXPECT_EQ(screen->autosaveTimer->timerId, 16);
-    ASSERT_EQ(screen->arrows.size(), 10u);
-    for (size_t n = 0; n < screen->arrows.size(); ++n) {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(screen->arrows[n]->condition != nullptr, n == 7);
+    ASSERT_NE(screen->panel, nullptr);
+    EXPECT_FLOAT_EQ(screen->panel->layer, 25.0f);
+    EXPECT_FLOAT_EQ(screen->world->layer, 1.0f);
+
+    // The edge arrows, in creation order.
+    const float pi = 3.14159265f;
+    const struct {
+        const char* what;
+        float rx, ry, rw, rh, px, py, angle;
+        bool condition;
+    } arrows[] = {
+        {"top", 100, 0, 670, 30, 400, 37, pi, false},
+        {"top right", 770, 0, 30, 30, 770, 27, 5 * pi / 4, false},
+        {"right", 770, 30, 30, 420, 762, 250, -pi / 2, false},
+        {"bottom right", 770, 450, 30, 30, 772, 450, -pi / 4, false},
+        {"bottom, left part", 30, 450, 200, 30, 420, 420, 0, false},
+        {"bottom, right part", 570, 450, 200, 30, 420, 420, 0, false},
+        {"bottom, middle", 230, 450, 340, 30, 420, 420, 0, false},
+        {"above the bottom middle", 230, 420, 340, 30, 420, 420, 0, true},
+        {"bottom left", 0, 450, 30, 30, 27, 450, pi / 4, false},
+        {"left", 0, 40, 30, 410, 35, 250, pi / 2, false},
+    };
+    ASSERT_EQ(screen->arrows.size(), std::size(arrows));
+    for (size_t n = 0; n < std::size(arrows); ++n) {
+        const auto& c = arrows[n];
+        SCOPED_TRACE(c.what);
+        const CMovePointerEntity* arrow = screen->arrows[n];
+        EXPECT_FLOAT_EQ(arrow->rect.x, c.rx);
+        EXPECT_FLOAT_EQ(arrow->rect.y, c.ry);
+        EXPECT_FLOAT_EQ(arrow->rect.width, c.rw);
+        EXPECT_FLOAT_EQ(arrow->rect.height, c.rh);
+        EXPECT_FLOAT_EQ(arrow->x, c.px);
+        EXPECT_FLOAT_EQ(arrow->y, c.py);
+        EXPECT_NEAR(arrow->angle, c.angle, 1e-5f);
+        EXPECT_FLOAT_EQ(arrow->order, 10.0f);
+        EXPECT_EQ(arrow->condition != nullptr, c.condition);
     }
-    EXPECT_FLOAT_EQ(screen->arrows[0]->rect.x, 100.0f);
-    EXPECT_FLOAT_EQ(screen->arrows[1]->angle, 5 * 3.14159265f / 4);
     EXPECT_EQ(Manager()->screens.back(), screen);
     EXPECT_EQ(GetGameData()->GetTerrain(), screen->world);
 }
 
-TEST_F(IslandScreenTest, AutosaveComesAfterOneHundredEightySecondsOfPlayWhichWindowsOnlyPause) {
+TEST_F(IslandScreenTest, DestroyButtonStandsAsTheTableSays) {
+    Describe(900, HUT_1, {"X"});
+    CObject* hut = screen->world->CreateObject(900, hgeVector(30, 30), false);
+    ASSERT_NE(hut, nullptr);
+    ASSERT_TRUE(hut->CanBeDestroyed());
+    hut->selected = true;
+    Frame(400, 300);
+    CMyButtonEntity* destroy = screen->destroyButton;
+    ASSERT_NE(destroy, nullptr);
+    EXPECT_EQ(destroy->name, "DestroyObject");
+    EXPECT_EQ(destroy->colour, 0xFFFF0000u);
+    EXPECT_EQ(destroy->captionKey, "DESTROY");
+    EXPECT_FLOAT_EQ(destroy->x, 524.0f);
+    EXPECT_FLOAT_EQ(destroy->y, 520.0f) << "above the bar's counters";
+    EXPECT_FLOAT_EQ(destroy->order, 1.0f);
+    EXPECT_FLOAT_EQ(destroy->hitRect.x2 - destroy->hitRect.x1, 70.0f);
+    EXPECT_FLOAT_EQ(destroy->hitRect.y2 - destroy->hitRect.y1, 26.0f);
+    EXPECT_FLOAT_EQ(destroy->hscale, 0.55f);
+    EXPECT_FLOAT_EQ(destroy->vscale, 0.47f);
+    EXPECT_FLOAT_EQ(destroy->captionScale, 0.47f);
+    EXPECT_FLOAT_EQ(destroy->captionOffsetX, 0.0f);
+    EXPECT_FLOAT_EQ(destroy->captionOffsetY, 11.0f);
+    EXPECT_EQ(destroy->parent, screen);
+    EXPECT_TRUE(destroy->hotKeys.empty());
+}
+
+TEST_F(IslandScreenTest, AutosaveComesOneHundredEightySecondsAfterTheIslandLastCameOnTop) {
     EXPECT_FALSE(Player()->save);
     Run(170);
-    // A window covers the island for a while: the count stops under it and
-    // goes on from 170 s after it; it does not start over.
+    // A window covers the island for a while: the count starts again when
+    // the island is back on top.
     auto* cover = new CScreenEntity("cover");
     Manager()->Add(cover);
     Manager()->PushScreen(cover);
@@ -174,8 +272,8 @@ TEST_F(IslandScreenTest, AutosaveComesAfterOneHundredEightySecondsOfPlayWhichWin
     EXPECT_FALSE(Player()->save);
     Manager()->RemoveScreen(cover);
     cover->Kill();
-    Run(5);
-    EXPECT_FALSE(Player()->save);
+    Run(175);
+    EXPECT_FALSE(Player()->save) << "not earlier than 180 s after the window went";
     Run(10);
     EXPECT_TRUE(Player()->save);
 }
@@ -256,7 +354,7 @@ TEST_F(IslandScreenTest, MemberButtonsFollowTheSelectionAndNextHumanSkipsHuts) {
         bool panelMemberInHut;
     } steps[] = {{"skips the member in the hut", 3, false},
                  {"wraps to the first", 1, false},
-                 {"moves on when the panel's member went into a hut", 3, true}};
+                 {"does nothing when the panel's member went into a hut", 1, true}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
         if (s.panelMemberInHut) world->FindHumanById(screen->GetPanelHumanId())->inHut = true;
@@ -264,10 +362,6 @@ TEST_F(IslandScreenTest, MemberButtonsFollowTheSelectionAndNextHumanSkipsHuts) {
         Frame(400, 300);
         EXPECT_EQ(screen->GetPanelHumanId(), s.expected);
         EXPECT_TRUE(world->FindHumanById(s.expected)->selected);
-        // Told in the arrow's hover tip from the first press on; the status
-        // line keeps the selected member's doing.
-        EXPECT_TRUE(screen->toldHutsPassed);
-        EXPECT_FALSE(screen->panel->statusLine->IsNoticeShown());
     }
     for (CHumanEntity* h : world->humans) h->SetSelected(false);
     Frame(400, 300);
@@ -283,7 +377,7 @@ TEST_F(IslandScreenTest, MemberButtonsFollowTheSelectionAndNextHumanSkipsHuts) {
 TEST_F(IslandScreenTest, NextHumanGoesRoundTheTribeAndNeverDropsTheSelection) {
     CTerrainEntity* world = screen->world;
     while (!world->humans.empty()) world->RemoveHuman(world->humans.front()->GetId());
-    // Seven members; the sixth and seventh asleep in huts, the fourth dying.
+    // Seven members; the sixth and seventh asleep in huts.
     for (int id = 1; id <= 7; ++id)
         ASSERT_NE(world->AddHuman(hgeVector(8 + 2 * id, 10), id, 30, false, SAppearance(), "M", 2), nullptr);
     world->FindHumanById(6)->SetInHut(true);
@@ -292,19 +386,9 @@ TEST_F(IslandScreenTest, NextHumanGoesRoundTheTribeAndNeverDropsTheSelection) {
     world->FindHumanById(1)->SetSelected(true);
     Frame(400, 300);
     ASSERT_EQ(screen->GetPanelHumanId(), 1);
-    world->FindHumanById(4)->StartDying();
-    ASSERT_TRUE(world->FindHumanById(4)->IsDying());
-    // The death notice read and gone; the member still fades away.
-    Frame(400, 300, {}, 0.01f);
-    for (auto* list : {&Manager()->entities, &Manager()->pending})
-        for (CEntity* e : *list)
-            if (dynamic_cast<CDeadHumanScreen*>(e)) e->Kill();
-    Frame(400, 300, {}, 0.01f);
-    Frame(400, 300, {}, 0.01f);
-    ASSERT_EQ(screen->GetPanelHumanId(), 1);
 
-    // Twice round: past the dying member and the huts, back to the first.
-    for (int expected : {2, 3, 5, 1, 2, 3, 5, 1}) {
+    // Twice round: past the huts, back to the first.
+    for (int expected : {2, 3, 4, 5, 1, 2, 3, 4, 5, 1}) {
         SCOPED_TRACE(expected);
         screen->OnButtonPressed("NextHuman");
         Frame(400, 300, {}, 0.01f);
@@ -314,7 +398,7 @@ TEST_F(IslandScreenTest, NextHumanGoesRoundTheTribeAndNeverDropsTheSelection) {
         EXPECT_FALSE(screen->nextHumanButton->hidden);
     }
     // With everybody else asleep the arrow stays on the one outside.
-    for (int id : {2, 3, 5}) world->FindHumanById(id)->SetInHut(true);
+    for (int id : {2, 3, 4, 5}) world->FindHumanById(id)->SetInHut(true);
     screen->OnButtonPressed("NextHuman");
     Frame(400, 300, {}, 0.01f);
     EXPECT_EQ(screen->GetPanelHumanId(), 1);

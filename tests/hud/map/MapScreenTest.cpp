@@ -353,7 +353,7 @@ TEST_F(MapScreenTest, TheStagesShrinkTheWorldIgnoreEarlyClicksAndGiveEverythingB
     EXPECT_EQ(world->x, -1000.0f);
     EXPECT_EQ(world->y, -700.0f);
     EXPECT_EQ(world->alpha, 1.0f);
-    EXPECT_TRUE(screen->mapButton->IsHidden()) << "not under the fading map";
+    EXPECT_FALSE(screen->mapButton->IsHidden()) << "the HUD comes back with the world";
     Run(1.0f);
     EXPECT_EQ(Count<CMapScreen>(), 0);
     EXPECT_FALSE(screen->mapButton->IsHidden()) << "back once the map has gone";
@@ -468,14 +468,14 @@ TEST_F(MapScreenTest, AClickOnAClickToContinuePanelLeavesTheMap) {
     }
 }
 
-// Before the Map's own hint the button waits only while another tutorial
-// panel asks for something first; with no panel on screen it opens, so a
-// player whose view went far away is never left without it.
-TEST_F(MapScreenTest, BeforeItsOwnHintTheMapButtonWaitsOnlyForAnotherTutorialPanel) {
+// Before the Map's own hint shows, the button does nothing while hints are
+// in use, with no panel on screen too.
+TEST_F(MapScreenTest, BeforeItsOwnHintTheMapButtonDoesNothing) {
     world->pendingHints = {HINT_FAST_BTTN_MAP};
-    CMapScreen* map = OpenMap();
-    ASSERT_NE(map, nullptr) << "no panel on screen";
-    EXPECT_TRUE(world->IsHintPending(HINT_FAST_BTTN_MAP)) << "its hint still comes later";
+    EXPECT_EQ(OpenMap(), nullptr) << "no panel on screen";
+    EXPECT_TRUE(world->IsHintPending(HINT_FAST_BTTN_MAP));
+    Player()->use_hint = false;
+    EXPECT_NE(OpenMap(), nullptr);
 }
 
 TEST_F(MapScreenTest, AnotherTutorialPanelOnScreenHoldsTheMapButtonBeforeItsOwnHint) {
