@@ -652,9 +652,12 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
         return [names](T& t) {
             std::map<CEntity*, std::pair<Area, Area>> found;  // plate, caption
             std::map<CEntity*, const Drawn*> firstLetter;
+            // Dark captions are written in the rimless twin of the font.
+            CBitmapFont* plain = GetFontRegistry()->GetFont("DorivPlain");
+            const HTEXTURE plainTex = plain ? plain->GetLetter('A')->GetTexture() : 0;
             for (const Drawn& d : t.drawn) {
                 if (!dynamic_cast<CMyButtonEntity*>(d.owner) || !names.count(d.owner->name)) continue;
-                const bool letter = d.letter;
+                const bool letter = d.letter || (plainTex && d.quad.tex == plainTex);
                 Area& box = letter ? found[d.owner].second : found[d.owner].first;
                 box.Add(d.ink.x0, d.ink.y0);
                 box.Add(d.ink.x1, d.ink.y1);
