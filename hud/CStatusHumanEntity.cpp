@@ -43,7 +43,6 @@ CStatusHumanEntity::CStatusHumanEntity() {
 }
 
 void CStatusHumanEntity::Update(float dt) {
-    if (noticeLeft > 0.0f) noticeLeft -= dt;
     if (slide) {
         // A slide is never cut short: the next frame decides again.
         if (slide->IsPaused()) {

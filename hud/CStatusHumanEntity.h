@@ -22,39 +22,12 @@ public:
     static constexpr float kShownY = -69.0f;
     static constexpr float kX = 4.0f;
     static constexpr float kSlideSeconds = 0.7f;
-    // How long a notice is recorded.
-    static constexpr float kNoticeSeconds = 8.0f;
     static constexpr float kTextScale = 0.62f;
 
     CStatusHumanEntity();
 
-    // Only stores: the next update starts a slide. A notice about another
-    // member ends here: it told of the member no longer selected.
-    void SetHuman(CHumanEntity* member) {
-        if ((noticeAbout && noticeAbout != member) || (noticeUntilSelected && member)) {
-            noticeLeft = 0.0f;
-            noticeAbout = nullptr;
-            noticeUntilSelected = false;
-        }
-        human = member;
-    }
-    // Records the key for kNoticeSeconds; the line does not show it. A
-    // later notice replaces it. A notice about a member (a refused order)
-    // ends when the selection moves off that member; one about the tribe
-    // (a food eaten up) lasts its time.
-    void ShowNotice(const std::string& key, const CHumanEntity* about = nullptr) {
-        noticeKey = key;
-        noticeLeft = kNoticeSeconds;
-        noticeAbout = about;
-        noticeUntilSelected = false;
-    }
-    // A notice about a click made with nobody selected: it ends when a
-    // member is selected, whose own line then shows.
-    void ShowNoticeUntilSelected(const std::string& key) {
-        ShowNotice(key);
-        noticeUntilSelected = true;
-    }
-    bool IsNoticeShown() const { return noticeLeft > 0.0f; }
+    // Only stores: the next update starts a slide.
+    void SetHuman(CHumanEntity* member) { human = member; }
     void Update(float dt) override;
     void Render() override;
     void SlideUp();
@@ -73,14 +46,6 @@ public:
     CAnimationEffector* slide = nullptr;
     // A resource sprite, not owned.
     hgeSprite* background = nullptr;
-    std::string noticeKey;
-    // Game seconds the notice still shows.
-    float noticeLeft = 0.0f;
-    // The member the notice is about, or null for the tribe's; never read,
-    // only compared.
-    const CHumanEntity* noticeAbout = nullptr;
-    // Set by ShowNoticeUntilSelected.
-    bool noticeUntilSelected = false;
 
 private:
     void StartSlide(float to);

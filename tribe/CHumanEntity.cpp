@@ -101,7 +101,6 @@ void CHumanEntity::SetCellType(const hgeVector& at, int type, bool onlyIfHuman) 
 }
 
 void CHumanEntity::Update(float dt) {
-    RecordTrail(dt);
     UpdateWalk();
     ExecuteCommand(dt);
     UpdateWork(dt);
@@ -361,39 +360,6 @@ bool CHumanEntity::GetBodyRect(hgeRect& box) const {
     const float flip = a->GetAbsoluteScaleX() < 0.0f ? -1.0f : 1.0f;
     a->animation->GetBoundingBoxEx(GetAbsoluteX(), GetAbsoluteY(), 0.0f, flip, 1.0f, &box);
     return true;
-}
-
-float CHumanEntity::TrailGameSeconds() const {
-    return kTrailSeconds * (engine && engine->timeScale > 0.0f ? engine->timeScale : 1.0f);
-}
-
-void CHumanEntity::RecordTrail(float dt) {
-    trailClock += dt;
-    const float kept = TrailGameSeconds() + kTrailPressSeconds;
-    while (!trail.empty() && trailClock - trail.front().time > kept) trail.pop_front();
-    hgeRect box;
-    if (IsHidden() || inHut || IsDying() || !body || !GetBodyRect(box)) {
-        trail.clear();
-        return;
-    }
-    const float px = parent ? parent->GetAbsoluteX() : 0.0f;
-    const float py = parent ? parent->GetAbsoluteY() : 0.0f;
-    trail.push_back({trailClock, box.x1 - px, box.y1 - py, box.x2 - px, box.y2 - py, body->GetAbsoluteOrder()});
-}
-
-bool CHumanEntity::WasMouseOverBodyLately(float& order, float sincePress) const {
-    if (!engine || IsHidden() || inHut || IsDying()) return false;
-    const float px = parent ? parent->GetAbsoluteX() : 0.0f;
-    const float py = parent ? parent->GetAbsoluteY() : 0.0f;
-    const float window = TrailGameSeconds() + std::clamp(sincePress, 0.0f, kTrailPressSeconds);
-    bool found = false;
-    for (const STrailBox& b : trail) {
-        if (trailClock - b.time > window) continue;
-        if (!hgeRect(b.x1 + px, b.y1 + py, b.x2 + px, b.y2 + py).TestPoint(engine->mouseX, engine->mouseY)) continue;
-        order = found ? std::max(order, b.order) : b.order;
-        found = true;
-    }
-    return found;
 }
 
 void CHumanEntity::Save(TiXmlElement* element) const {

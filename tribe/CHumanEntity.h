@@ -20,7 +20,6 @@
 #include "world/SCommand.h"
 
 #include <cmath>
-#include <deque>
 #include <list>
 #include <memory>
 #include <string>
@@ -133,20 +132,6 @@ public:
     bool IsMouseOverBody() const;
     // That rectangle on the screen; false without a body frame.
     bool GetBodyRect(hgeRect& box) const;
-    // How long, in the player's seconds (game time runs the engine's time
-    // scale faster), a click still finds the member where its body was
-    // drawn: it walks on while the player moves the mouse to it. Players
-    // click up to about a second after they looked, when a walking member
-    // is already 150-200 px on.
-    static constexpr float kTrailSeconds = 1.0f;
-    // A click counts from its press: the trail is kept this much longer, in
-    // game seconds, for a press held before its release.
-    static constexpr float kTrailPressSeconds = 0.5f;
-    // The body's rectangle held the mouse at some frame of the kTrailSeconds
-    // before the last `sincePress` game seconds (up to kTrailPressSeconds),
-    // while the member was out and alive; `order` gets the highest draw
-    // order the body had at such a frame.
-    bool WasMouseOverBodyLately(float& order, float sincePress = 0.0f) const;
 
     // Queue. A taken order is owned by the queue and `order` is left empty;
     // a refused one stays with the caller.
@@ -154,9 +139,6 @@ public:
     // The test of player orders: illness, needs, then age. A refusal shows
     // its own bubble (and the question sound for the age rules).
     bool CanObey(const SCommand& order);
-    // A notice on the island's status line while the member is selected;
-    // nothing otherwise or without the bar.
-    void SayOnStatusLine(const char* key);
     void ClearCommands();
     void FinishCommand();
     void ReleasePartners();
@@ -205,8 +187,6 @@ public:
     void ShowQuestion();
     // The bubble of a refused order, for the usual idea time.
     void ShowRefusal(const std::string& key);
-    // Counts every bubble shown, so a caller can tell whether one came.
-    int ideasShown = 0;
     // Drops every order and partner, then queues a walk to a reachable
     // cell of the box around the member; false without a game or a cell.
     bool WalkRandomly(int w, int h);
@@ -267,18 +247,6 @@ public:
     // String key shown while the queue is empty; not saved.
     std::string idleStatus;
     SHumanMusic music;
-    // One drawn body rectangle, relative to the parent's position, so it
-    // moves with the view; `time` on the member's own game clock.
-    struct STrailBox {
-        float time;
-        float x1, y1, x2, y2;
-        float order;
-    };
-    // The last kTrailSeconds + kTrailPressSeconds of drawn rectangles,
-    // oldest first.
-    std::deque<STrailBox> trail;
-    // Game seconds the member has been updated for; the trail's clock.
-    float trailClock = 0.0f;
 
 protected:
     // The update's steps, in order.
@@ -298,10 +266,6 @@ protected:
     void UpdateDeathEnd();
     void UpdateActivityEffects();
     void ShowSelectedHints();
-    // Adds the rectangle drawn last frame; drops what is older than the trail keeps.
-    void RecordTrail(float dt);
-    // kTrailSeconds on the members' game clock.
-    float TrailGameSeconds() const;
 
 private:
     void SetCellType(const hgeVector& at, int type, bool onlyIfHuman);

@@ -9,14 +9,11 @@
 #include "framework/engine/EngineRandom.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/hge/hgeAnimation.h"
-#include "hud/CStatusHumanEntity.h"
-#include "hud/panel/CPanelScreen.h"
 #include "objects/CKinderGartenEntity.h"
 #include "tribe/CIdeasEntity.h"
 #include "tribe/CommandExecutor.h"
 #include "world/CNet.h"
 #include "world/CTerrainEntity.h"
-#include "world/CTerrainScreen.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -73,14 +70,6 @@ bool CHumanEntity::CanObey(const SCommand& order) {
     return true;
 }
 
-void CHumanEntity::SayOnStatusLine(const char* key) {
-    // Only the selected member's line is on the bar: another's words would
-    // read as the selected one's. The words end when the selection moves.
-    if (!selected) return;
-    CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
-    if (screen && screen->panel && screen->panel->statusLine) screen->panel->statusLine->ShowNotice(key, this);
-}
-
 void CHumanEntity::ShowIdea(const std::string& key, float seconds) {
     if (idea) idea->Kill();
     idea = new CIdeasEntity(key);
@@ -88,7 +77,6 @@ void CHumanEntity::ShowIdea(const std::string& key, float seconds) {
     idea->SetPosition(0.0f, age < kChildAge ? kChildIdeaY : kAdultIdeaY);
     idea->SetLayer(GetAbsoluteLayer() + RandomFloat(engine, 0.1f, 0.2f));
     idea->remaining = seconds;
-    ++ideasShown;
     if (engine && engine->entityManager) engine->entityManager->Add(idea);
 }
 

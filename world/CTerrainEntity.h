@@ -315,10 +315,6 @@ public:
     // The object (or its part) a left click at the mouse takes, null when it
     // selects a member or takes none; the world keeps it as hoverTarget.
     CObject* FindHoverTarget();
-    // A member, a tool, precious stone, skin or fern lying under the mouse,
-    // or a building's own clickable part (the stable's decoy or nest): small
-    // things the player aims at, so an edge arrow waits.
-    bool IsMouseOverSmallTarget();
     // Every selected member acts on what lies under the mouse.
     void OrderSelectedHumans(float dt);
     // The right button selects the object under the mouse.

@@ -125,16 +125,6 @@ CObject* CTerrainEntity::FindItemUnderMouse(const CObject* above, int& type) {
     return nullptr;
 }
 
-bool CTerrainEntity::IsMouseOverSmallTarget() {
-    if (!CanAcceptClicks()) return false;
-    int type = NONE;
-    if (FindMemberToSelect() || FindItemUnderMouse(nullptr, type)) return true;
-    // A building's own small part that takes its own clicks (the stable's
-    // decoy or nest) is aimed at as closely as a thing lying there.
-    const SClickTarget click = FindClickTarget();
-    return click.target && click.target->PartUnderMouse() != click.target;
-}
-
 bool CTerrainEntity::PickClickTarget(hgeVector& cell, int& type, CObject*& target) {
     int foundType = NONE;
     if (CObject* found = FindItemUnderMouse(target, foundType)) {

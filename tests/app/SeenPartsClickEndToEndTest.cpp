@@ -96,7 +96,7 @@ protected:
         return false;
     }
 
-    // No member's body or trail, no small thing, no other picture's ink
+    // No member's body, no small thing, no other picture's ink
     // drawn over the object at the point.
     bool ShowsOnTop(CObject* object, float x, float y) {
         MouseAt(x, y);

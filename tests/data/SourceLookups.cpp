@@ -92,8 +92,6 @@ void SourceLookups::ScanText(const std::string& text, const std::string& path) {
         Call({"GetTexture", "CreateSprite", "CreateSpriteFromRect", "CreateAnimation", "SetSprites"}, "", Texture),
         Call({"GetFont", "SetFont", "SetFontName"}, "", Font),
         Call({"GetString", "SetCaption"}, "", String),
-        // The status line's notices.
-        Call({"ShowNotice", "ShowNoticeUntilSelected", "SayOnStatusLine"}, "", String),
         // Texts the game shows by key, looked up beside the engine.
         Call({"LookupText", "TextOrEmpty"}, afterFirst, String),
         // A hint panel's text key follows the hint id.

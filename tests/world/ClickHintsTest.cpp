@@ -157,27 +157,6 @@ TEST_F(ClickHintsTest, ARefusalForAMissingToolTakesTheViewToTheMember) {
     }
 }
 
-// A notice about the tribe (a food eaten up) outlasts a change of the
-// selected member.
-TEST_F(ClickHintsTest, ATribeNoticeOutlastsAChangeOfSelection) {
-    world->pendingHints.clear();
-    GiveTools(true);
-    CStatusHumanEntity* line = screen->panel ? screen->panel->statusLine : nullptr;
-    ASSERT_NE(line, nullptr);
-    CHumanEntity* other =
-        world->AddHuman(hgeVector(64, 40), world->NextHumanId(), 30, false, tribe_test::Look(false), "Bo", 2);
-    other->SetSelected(false);
-    member->SetSelected(true);
-    Run(0.1f, 0.05f);
-    line->ShowNotice("TEXT_FOOD_OUT_BANANAS");
-    ASSERT_TRUE(line->IsNoticeShown());
-    member->SetSelected(false);
-    other->SetSelected(true);
-    Run(0.1f, 0.05f);
-    EXPECT_EQ(line->human, other);
-    EXPECT_TRUE(line->IsNoticeShown());
-}
-
 // Nothing else on the bar tells a child from a grown member: what a child
 // does of its own says so.
 TEST_F(ClickHintsTest, AChildsOwnPlaySaysChildOnTheStatusLine) {

@@ -99,16 +99,15 @@ void Egg(cairo_t* cr, double s) {
     }
 }
 
-// An unripe cob is pale green with darker green rows.
-void Corn(cairo_t* cr, double s, bool ripe = true) {
+void Corn(cairo_t* cr, double s) {
     cairo_move_to(cr, 0, 0.42 * s);
     cairo_curve_to(cr, -0.35 * s, 0.2 * s, -0.3 * s, -0.1 * s, -0.2 * s, -0.2 * s);
     cairo_line_to(cr, 0, 0.2 * s);
     cairo_close_path(cr);
     FillStroke(cr, kLeaf, Line(s));
     Ellipse(cr, 0.04 * s, -0.05 * s, 0.15 * s, 0.36 * s);
-    FillStroke(cr, ripe ? Hex(0xf5c842) : Hex(0xb8dc7a), Line(s));
-    Set(cr, ripe ? Hex(0xc89a20) : Hex(0x7aa040));
+    FillStroke(cr, Hex(0xf5c842), Line(s));
+    Set(cr, Hex(0xc89a20));
     cairo_set_line_width(cr, Line(s) * 0.6);
     for (int i = -2; i <= 2; ++i) {
         cairo_move_to(cr, -0.09 * s, -0.05 * s + i * 0.1 * s);
@@ -569,7 +568,6 @@ bool Draw(cairo_t* cr, const std::string& name, double cx, double cy, double s) 
     else if (name == "coconut") Coconut(cr, s);
     else if (name == "egg") Egg(cr, s);
     else if (name == "corn") Corn(cr, s);
-    else if (name == "unripe-corn") Corn(cr, s, false);
     else if (name == "meal") Bowl(cr, s, false);
     else if (name == "bread") Bowl(cr, s, true);
     else if (name == "swing") Swing(cr, s);

@@ -282,42 +282,6 @@ TEST_F(ObjectPanelTest, IslandScreenPanelFollowsTheSelectionWithItsDestroyButton
     }
 }
 
-// With nobody selected, a click on bare ground puts the object's description
-// away; a drag of the view keeps it.
-TEST_F(ObjectPanelTest, AClickOnBareGroundWithNobodySelectedClosesTheDescription) {
-    Run(2.0f);
-    CHumanEntity* member = world->AddHuman(hgeVector(60, 60), world->NextHumanId(), 30, false, SAppearance(), "A", 2);
-    ASSERT_NE(member, nullptr);
-    constexpr float kGroundX = 700.0f, kGroundY = 120.0f;
-    const struct {
-        const char* what;
-        int button;
-        float releaseDx;  // where the button comes up, from the press
-        bool closes;
-    } cases[] = {
-        {"right click", HGEK_RBUTTON, 0, true},
-        {"left click", HGEK_LBUTTON, 2, true},
-        {"left drag of the view", HGEK_LBUTTON, 60, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        world->SetViewPosition(hgeVector(0, 0));
-        CObject* object = Make(HUT_1);
-        object->selected = true;
-        Frame(kGroundX, kGroundY);
-        ASSERT_EQ(screen->GetPanelObject(), object);
-        ASSERT_FALSE(object->IsMouseOver()) << "the click's spot is bare ground";
-        ASSERT_FALSE(member->IsMouseOverBody());
-        Frame(kGroundX, kGroundY, {{c.button, true}});
-        Frame(kGroundX + c.releaseDx, kGroundY, {{c.button, false}});
-        Run(0.5f);
-        EXPECT_EQ(screen->GetPanelObject() == nullptr, c.closes);
-        EXPECT_EQ(object->selected, !c.closes);
-        world->RemoveObjectAt(hgeVector(30, 30));
-        Run(1.0f);
-    }
-}
-
 // Entities drawn that belong to the bar's object or member panel.
 int DrawnBarPanelParts() {
     int n = 0;
