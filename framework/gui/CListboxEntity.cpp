@@ -66,7 +66,7 @@ void CListboxEntity::Render() {
     const SAbsTransform t = GetAbsoluteTransform();
     const float h = hitRect.y2 - hitRect.y1;
     const float w = hitRect.x2 - hitRect.x1;
-    if (font) font->SetColor(ScaleAlpha(ink, t.alpha));
+    if (font) font->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
     const int count = static_cast<int>(items.size());
     for (int i = firstVisible; i < count && h / rowHeight > static_cast<float>(i - firstVisible) + 1; ++i) {
         const float r = static_cast<float>(i - firstVisible);

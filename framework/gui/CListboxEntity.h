@@ -47,8 +47,6 @@ public:
     int firstVisible = 0;
     hgeSprite* selectionBar;
     std::string fontName = "Main";
-    // The rows' tint, faded with the list's alpha.
-    DWORD ink = 0xFFFFFFFF;
     DWORD selectionColour = 0x64646464;
 };
 
