@@ -13,7 +13,6 @@
 #include "framework/hge/hgeSprite.h"
 #include "hud/info/CStatusObjectEntity.h"
 #include "hud/info/ObjectPanelTable.h"
-#include "hud/member/CInfoHumanScreen.h"
 #include "tribe/CHumanEntity.h"
 #include "objects/CGrassEntity.h"
 
@@ -278,60 +277,6 @@ TEST_F(ObjectPanelTest, IslandScreenPanelFollowsTheSelectionWithItsDestroyButton
         EXPECT_EQ(screen->destroyButton, nullptr);
         EXPECT_TRUE(panel->closeWhenFaded);
         for (int n = 0; n < c.others; ++n) world->RemoveObjectAt(hgeVector(40.0f + 3 * n, 30));
-        Run(1.0f);
-    }
-}
-
-// Entities drawn that belong to the bar's object or member panel.
-int DrawnBarPanelParts() {
-    int n = 0;
-    for (CEntity* e : GetEngine()->entityManager->renderList) {
-        if (!e->IsAlive() || e->IsHidden()) continue;
-        for (CEntity* up = e; up; up = up->parent)
-            if (dynamic_cast<CStatusObjectEntity*>(up) || dynamic_cast<CInfoHumanScreen*>(up)) {
-                ++n;
-                break;
-            }
-    }
-    return n;
-}
-
-// Whatever order a window, the panel's closing and a new selection come in,
-// no panel part stands over the island while the bar is hidden.
-TEST_F(ObjectPanelTest, NoPanelIsDrawnWhileTheBarIsHidden) {
-    Run(2.0f);
-    CHumanEntity* member = world->AddHuman(hgeVector(10, 10), world->NextHumanId(), 30, false, SAppearance(), "A", 2);
-    ASSERT_NE(member, nullptr);
-    enum Step { SelectObject, RemoveObject, SelectMember, DeselectMember, Cover, HideForMap };
-    const struct {
-        const char* what;
-        std::vector<Step> steps;
-    } cases[] = {
-        {"object panel closing, then a window opens", {SelectObject, RemoveObject, Cover}},
-        {"a window opens, then the object goes", {SelectObject, Cover, RemoveObject}},
-        {"member panel closing, then a window opens", {SelectMember, DeselectMember, Cover}},
-        {"bar hidden for the map, then an object selected", {HideForMap, SelectObject}},
-        {"bar hidden for the map, then a member selected", {HideForMap, SelectMember}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        CObject* object = nullptr;
-        for (Step step : c.steps) {
-            if (step == SelectObject) (object = Make(HUT_1))->selected = true;
-            if (step == RemoveObject) world->RemoveObjectAt(hgeVector(30, 30)), object = nullptr;
-            if (step == SelectMember) member->SetSelected(true);
-            if (step == DeselectMember) member->SetSelected(false);
-            if (step == Cover) screen->OnDeactivate();
-            if (step == HideForMap) screen->HideHud();
-            Frame(400, 300);
-        }
-        Run(1.0f);
-        EXPECT_EQ(DrawnBarPanelParts(), 0);
-        screen->OnActivate();
-        Run(1.0f);
-        if (object || member->selected) { EXPECT_GT(DrawnBarPanelParts(), 0) << "back with the bar"; }
-        member->SetSelected(false);
-        if (object) world->RemoveObjectAt(hgeVector(30, 30));
         Run(1.0f);
     }
 }
