@@ -190,9 +190,10 @@ bool PaddedRender() {
 
 // A context without textures of any size gets them padded to powers of two;
 // texture coordinates stay relative to the image, so a 3-texel image still
-// fills its quad in thirds. Mesa is told to offer such a context (the
-// override is read once per process, and each test runs in its own).
-TEST(GlSmoke, PaddedTexturesDrawLikeImageSizedOnes) {
+// fills its quad in thirds. Mesa is told to offer such a context; it reads
+// that once per process, so the test is a suite of its own, which CTest runs
+// in a process of its own after no other window was opened in it.
+TEST(GlSmokePadded, PaddedTexturesDrawLikeImageSizedOnes) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     ::setenv("MESA_GL_VERSION_OVERRIDE", "1.4", 1);
     ::setenv("MESA_EXTENSION_OVERRIDE", "-GL_ARB_texture_non_power_of_two", 1);
