@@ -23,17 +23,22 @@ void Slot(cairo_t* cr, double cx, double cy, double w, double h) {
     cairo_fill(cr);
 }
 
-void Wood(cairo_t* cr, double x, double y, double w, double h, double r) {
+// A rounded plate shaded from its top colour down to its bottom one, outlined.
+void ShadedPlate(cairo_t* cr, double x, double y, double w, double h, double r, Rgb top, Rgb bottom) {
     RoundRect(cr, x, y, w, h, r);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.62, 0.45, 0.27);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.42, 0.29, 0.17);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     Set(cr, kOutline);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+}
+
+void Wood(cairo_t* cr, double x, double y, double w, double h, double r) {
+    ShadedPlate(cr, x, y, w, h, r, Rgb{0.62, 0.45, 0.27}, Rgb{0.42, 0.29, 0.17});
 }
 
 } // namespace
@@ -80,16 +85,7 @@ void ResourceBar(cairo_t* cr, const ArtEntry&, double w, double h) {
 
 // Darker than the bar: the member's line is white at 61 % opacity.
 void Strip(cairo_t* cr, const ArtEntry&, double w, double h) {
-    RoundRect(cr, 1, 1, w - 2, h - 2, h / 2.2);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 1, 0, h - 1);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.3, 0.2, 0.12);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.2, 0.13, 0.07);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    Set(cr, kOutline);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    ShadedPlate(cr, 1, 1, w - 2, h - 2, h / 2.2, Rgb{0.3, 0.2, 0.12}, Rgb{0.2, 0.13, 0.07});
 }
 
 void DetailPlate(cairo_t* cr, const ArtEntry&, double w, double h) {
