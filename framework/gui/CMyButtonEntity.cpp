@@ -11,8 +11,6 @@
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeSprite.h"
 
-#include <cmath>
-
 namespace OrbinFramework {
 
 CMyButtonEntity::CMyButtonEntity(const std::string& entityName, CButtonListener* buttonListener)
@@ -48,10 +46,6 @@ void CMyButtonEntity::SetCaption(const std::string& key) { captionKey = key; }
 
 void CMyButtonEntity::SetFont(const std::string& fontName) {
     font = GetFontRegistry()->GetFont(fontName);
-    // Its rimless twin ("Doriv_0" has "DorivPlain"): a dark rim round dark
-    // letters fills their insides.
-    const std::string family = fontName.substr(0, fontName.find('_'));
-    plainFont = GetFontRegistry()->GetFont(family + "Plain");
 }
 
 void CMyButtonEntity::Remove() { Kill(); }
@@ -116,23 +110,6 @@ void CMyButtonEntity::FadeIn() { StartFade(1.0f); }
 
 void CMyButtonEntity::FadeOut() { StartFade(0.0f); }
 
-namespace {
-
-float LinearPart(DWORD c, int shift) {
-    const float v = ((c >> shift) & 0xFF) / 255.0f;
-    return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-}
-
-}  // namespace
-
-// White letters read on a dark or middling plate; on a light one (yellow,
-// light green) they fade into it, and dark brown ink is used.
-DWORD CMyButtonEntity::CaptionInk(DWORD plateTint) {
-    const float luminance = 0.2126f * LinearPart(plateTint, 16) + 0.7152f * LinearPart(plateTint, 8) +
-                            0.0722f * LinearPart(plateTint, 0);
-    return luminance > 0.5f ? 0xFF3A2412 : 0xFFFFFFFF;
-}
-
 void CMyButtonEntity::Render() {
     if (!normalSprite || !hoverSprite || !pressedSprite) return;
     const SAbsTransform t = GetAbsoluteTransform();
@@ -161,12 +138,11 @@ void CMyButtonEntity::Render() {
     if (captionKey.empty() || !font) return;
     const char* text = LookupText(engine, captionKey);
     if (!text) return;
-    const DWORD ink = CaptionInk(colour);
-    CBitmapFont* font = ink != 0xFFFFFFFF && plainFont ? plainFont : this->font;
     // The font is shared: set what we need, put scale and rotation back.
+    // The tint is the plate's; the letters stay white.
     font->scale = cs;
     font->rotation = t.angle;
-    font->SetColor(ScaleAlpha(ink, t.alpha));
+    font->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
     font->Render(t.x + captionOffsetX, t.y - font->height / 2 + captionOffsetY, HGETEXT_CENTER, text);
     font->rotation = 0.0f;
     font->scale = 1.0f;

@@ -36,8 +36,6 @@ public:
     // and pressed looks from the lower half.
     void SetSprite(const std::string& spriteName);
     void SetCaption(const std::string& key);
-    // The caption's ink on a plate of that tint.
-    static DWORD CaptionInk(DWORD plateTint);
     void SetFont(const std::string& fontName);
     // 0.5-second alpha fades.
     void FadeIn();
@@ -58,8 +56,6 @@ public:
     float captionOffsetY = 0.0f;
     float captionScale = 1.0f;
     CBitmapFont* font = nullptr;
-    // The rimless twin of the font, for dark captions; may be null.
-    CBitmapFont* plainFont = nullptr;
     // Only red, green and blue are used.
     DWORD colour = 0xFFFFFFFF;
     // HGE key codes; creators append to it.

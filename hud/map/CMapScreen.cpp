@@ -52,14 +52,9 @@ CMapScreen::CMapScreen() {
     doneButton->SetSprite("ButtonWhite");
     doneButton->colour = 0xFFB0DE18;
     doneButton->SetCaption("OK");
-    // Low and flat enough to sit in its slot below the map's frame: at full
-    // height at y 565 it ran up into the map.
-    doneButton->vscale = 0.62f;
-    doneButton->OnScaleChanged();
-    doneButton->captionScale = 0.85f;
-    doneButton->SetPosition(400.0f, 571.0f);
+    doneButton->SetPosition(400.0f, 565.0f);
     doneButton->SetOrder(1.0f);
-    doneButton->SetHitSize(130, 42);
+    doneButton->SetHitSize(130, 60);
     doneButton->hotKeys.push_back(HGEK_ENTER);
     AddToManager(engine, doneButton);
     islandScreen = GetGameData()->GetTerrainScreen();

@@ -23,16 +23,13 @@ constexpr float kFullCharge = 137.0f;
 // The strip is one button half high whatever the sprite's height.
 constexpr float kStripHeight = 70.0f;
 constexpr DWORD kReadyColour = 0xFF00FFE5;
-// Dark letters read on the grey bar and on its ready cyan alike.
-constexpr DWORD kCaptionColour = 0xFF10282E;
+constexpr DWORD kCaptionColour = 0xFF9BFFFF;
 
 }  // namespace
 
 CSkipButtonEntity::CSkipButtonEntity(const std::string& entityName, CButtonListener* buttonListener)
     : CMyButtonEntity(entityName, buttonListener) {
     updatable = false;
-    // Dark letters without a rim: a rim tinted as dark fills e, a and g.
-    SetFont("DorivPlain");
 }
 
 CSkipButtonEntity::~CSkipButtonEntity() { delete chargeSprite; }
@@ -108,12 +105,7 @@ void CSkipButtonEntity::EnableNow() {
 }
 
 void CSkipButtonEntity::Render() {
-    // The base draws the plate only: its caption, in another ink, would show
-    // beside the one drawn over the strip.
-    std::string caption;
-    caption.swap(captionKey);
     CMyButtonEntity::Render();
-    caption.swap(captionKey);
     const SAbsTransform t = GetAbsoluteTransform();
     if (stepTimer && chargeSprite) {
         chargeSprite->SetColor(kReadyColour);

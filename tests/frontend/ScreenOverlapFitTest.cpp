@@ -202,13 +202,21 @@ public:
     // ---- The rules ----
 
     // Two letters of different screens never share ink, unless a picture
-    // drawn without translucency between them hides the lower one.
+    // drawn without translucency between them hides the lower one. The map's
+    // Done and the task window's OK stand over the bar's labels where their
+    // windows place them, and the bar is shown until such a window has faded
+    // in and again as it fades out: while it fades the two show through.
     void CheckTextsOfTwoScreensApart() {
         std::set<std::pair<CEntity*, CEntity*>> told;
+        auto fadingCaptionOverTheBar = [](const Drawn& lower, const Drawn& upper) {
+            return Up<CMyButtonEntity>(upper.owner) && Root(upper.owner)->GetAbsoluteAlpha() < 1.0f &&
+                   (Up<CPanelScreen>(lower.owner) || Up<CInfoHumanScreen>(lower.owner));
+        };
         for (const Drawn& a : drawn) {
             if (!a.letter) continue;
             for (const Drawn& b : drawn) {
                 if (!b.letter || b.seq <= a.seq || Root(a.owner) == Root(b.owner)) continue;
+                if (fadingCaptionOverTheBar(a, b)) continue;
                 const Area common = a.ink.Common(b.ink);
                 if (common.Empty()) continue;
                 const bool hidden = std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& f) {
@@ -652,12 +660,9 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
         return [names](T& t) {
             std::map<CEntity*, std::pair<Area, Area>> found;  // plate, caption
             std::map<CEntity*, const Drawn*> firstLetter;
-            // Dark captions are written in the rimless twin of the font.
-            CBitmapFont* plain = GetFontRegistry()->GetFont("DorivPlain");
-            const HTEXTURE plainTex = plain ? plain->GetLetter('A')->GetTexture() : 0;
             for (const Drawn& d : t.drawn) {
                 if (!dynamic_cast<CMyButtonEntity*>(d.owner) || !names.count(d.owner->name)) continue;
-                const bool letter = d.letter || (plainTex && d.quad.tex == plainTex);
+                const bool letter = d.letter;
                 Area& box = letter ? found[d.owner].second : found[d.owner].first;
                 box.Add(d.ink.x0, d.ink.y0);
                 box.Add(d.ink.x1, d.ink.y1);

@@ -62,7 +62,8 @@ void Cursor(Frame& f) {
     FillStroke(cr, kCream, 2 * s);
 }
 
-// Two halves: normal above, highlighted below. Grey-white so a tint shows.
+// Two halves: normal above, highlighted below. Grey-white (or mid-grey) so a
+// tint shows.
 void Button(Frame& f) {
     cairo_t* cr = f.cr;
     std::string sym = f.e.Arg("sym");
@@ -99,13 +100,22 @@ void Button(Frame& f) {
     // button is drawn 2 px wider each side and 1 px taller, and a button set
     // against the screen's edge must still keep 2 px inside it.
     const std::vector<double> clear = f.e.ListArg("clear", 2, 0);
+    // ground=dark: a dark grey plate, so that white letters read on it under
+    // the lightest tints (yellow) by 3:1, and light cyan ones on the cyan
+    // charge strip of a mini-game's Skip; its gloss stays faint for the same
+    // reason. rim=N: an outline N px wide, thinner than
+    // the usual one, and round=R: corners R half-heights round instead of
+    // 0.3, both leaving a caption more room.
+    const bool dark = f.e.Arg("ground") == "dark";
+    const double rim = f.e.NumArg("rim", 0), round = f.e.NumArg("round", 0.3);
     for (int half = 0; half < 2; ++half) {
-        double y0 = half * hh, m = std::fmax(2, std::fmin(f.w, hh) * 0.06);
+        double y0 = half * hh, m = rim > 0 ? rim : std::fmax(2, std::fmin(f.w, hh) * 0.06);
         // The highlighted half's outline, 1.4 m wide, reaches 0.7 m outside its path.
         const double ix = std::fmax(m, clear[0] + 0.7 * m), iy = std::fmax(m, clear[1] + 0.7 * m);
-        RoundRect(cr, ix, y0 + iy, f.w - 2 * ix, hh - 2 * iy, hh * 0.3);
+        RoundRect(cr, ix, y0 + iy, f.w - 2 * ix, hh - 2 * iy, hh * round);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y0 + hh);
         double top = half ? 1.0 : 0.93, bottom = half ? 0.86 : 0.7;
+        if (dark) top = half ? 0.56 : 0.5, bottom = half ? 0.46 : 0.4;
         cairo_pattern_add_color_stop_rgb(p, 0, top, top, top);
         cairo_pattern_add_color_stop_rgb(p, 1, bottom, bottom, bottom);
         cairo_set_source(cr, p);
@@ -115,7 +125,7 @@ void Button(Frame& f) {
         cairo_set_line_width(cr, half ? m * 1.4 : m);
         cairo_stroke(cr);
         RoundRect(cr, ix + m * 1.5, y0 + iy + m * 1.5, f.w - 2 * ix - 3 * m, hh * 0.32, hh * 0.15);
-        cairo_set_source_rgba(cr, 1, 1, 1, half ? 0.7 : 0.45);
+        cairo_set_source_rgba(cr, 1, 1, 1, dark ? (half ? 0.16 : 0.1) : (half ? 0.7 : 0.45));
         cairo_fill(cr);
         if (!sym.empty())
             symbols::Draw(cr, sym, f.w / 2, y0 + hh / 2, std::fmin(f.w, hh) * 0.62);

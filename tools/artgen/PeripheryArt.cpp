@@ -159,8 +159,20 @@ void MapWindow(cairo_t* cr, double w, double h) {
     // Title plate, y 0 to 36.
     RoundRect(cr, 300 * sx, 2 * sy, 200 * sx, 34 * sy, 10 * sx);
     FillStroke(cr, Hex(0xb88a55), 2.0);
-    RoundRect(cr, 320 * sx, 546 * sy, 160 * sx, 50 * sy, 10 * sx);
-    FillStroke(cr, Hex(0x7a5028), 2.0);
+    // The ledge under Done: it runs down from the map's lower edge over the
+    // frame's rim, so that the button, 565 - 23 to 565 + 23 high (hovered one
+    // pixel more), stands on one plain ground and crosses no painted line.
+    const double lx0 = 318 * sx, lx1 = 482 * sx, ly0 = 540 * sy, ly1 = 597 * sy;
+    cairo_rectangle(cr, lx0, ly0, lx1 - lx0, ly1 - ly0);
+    Set(cr, Hex(0x7a5028));
+    cairo_fill(cr);
+    cairo_move_to(cr, lx0, ly0);
+    cairo_line_to(cr, lx0, ly1);
+    cairo_line_to(cr, lx1, ly1);
+    cairo_line_to(cr, lx1, ly0);
+    Set(cr, Hex(0x3d2814));
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
 }
 
 // A tool lying on its side, as the tools window shows it; turn= turns the

@@ -106,14 +106,7 @@ TEST_F(ButtonTest, LookFollowsHoverAndPressWithTintAndCaption) {
         EXPECT_FLOAT_EQ(Height(quads[0]), c.h);
         EXPECT_EQ(quads[0].v[0].col, 0x7FB0DE18u);
         EXPECT_FLOAT_EQ(Width(quads[1]), c.caption);
-        // The tint does not apply to the caption: a light plate takes dark ink.
-        EXPECT_EQ(quads[1].v[0].col, 0x7F3A2412u);
-    }
-    b->colour = 0xFF6A2A8A;  // a dark plate keeps white ink
-    b->highlighted = b->pressed = false;
-    {
-        const auto quads = Drawn(*b);
-        ASSERT_EQ(quads.size(), 2u);
+        // The tint does not apply to the caption: white at the button's alpha.
         EXPECT_EQ(quads[1].v[0].col, 0x7FFFFFFFu);
     }
     // The shared font is left as found.

@@ -314,9 +314,13 @@ TEST_F(MapScreenTest, DoneStandsBelowTheMapAndTakesEnter) {
     CMyButtonEntity* done = map->doneButton;
     EXPECT_EQ(done->name, "Done");
     EXPECT_FLOAT_EQ(done->GetAbsoluteX(), 400.0f);
-    EXPECT_FLOAT_EQ(done->GetAbsoluteY(), 571.0f);
+    EXPECT_FLOAT_EQ(done->GetAbsoluteY(), 565.0f);
     EXPECT_FLOAT_EQ(done->hitRect.x2 - done->hitRect.x1, 130.0f);
-    EXPECT_FLOAT_EQ(done->hitRect.y2 - done->hitRect.y1, 42.0f);
+    EXPECT_FLOAT_EQ(done->hitRect.y2 - done->hitRect.y1, 60.0f);
+    EXPECT_FLOAT_EQ(done->hscale, 1.0f);
+    EXPECT_FLOAT_EQ(done->vscale, 1.0f);
+    EXPECT_FLOAT_EQ(done->captionScale, 1.0f);
+    EXPECT_EQ(done->captionKey, "OK");
     EXPECT_EQ(done->hotKeys, std::vector<int>{HGEK_ENTER});
     EXPECT_EQ(done->colour, 0xFFB0DE18u);
 }

@@ -1,4 +1,5 @@
 #include "KitTestSupport.h"
+#include "support/HeadlessHge.h"
 
 #include "app/ObjectType.h"
 #include "framework/entity/CAnimationEffector.h"
@@ -85,6 +86,31 @@ TEST_F(SkipButtonTest, StripGrowsBySixthsOfAPixelAndStepEightHundredTwentyThreeE
     EXPECT_FLOAT_EQ(70.0f, h);  // a button half, whatever the sprite's height
     button->OnMessage("something else");
     EXPECT_FLOAT_EQ(w, button->charge);
+}
+
+// The base's look with its white caption, then, while charging, the strip in
+// the ready colour, then the caption again in light cyan over it.
+TEST_F(SkipButtonTest, DrawsThePlateAndCaptionThenTheStripAndTheCaptionInCyan) {
+    auto* button = Add(new CSkipButtonEntity("Skip", nullptr), 47);
+    button->SetSprite("ButtonWhite");
+    // Four letters the test font has.
+    folder.Write("letters.txt", "[HGESTRINGTABLE]\nFOUR=\"AAAA\"\n");
+    engine->strings->Load(folder.File("letters.txt"));
+    button->SetCaption("FOUR");
+    ASSERT_NE(nullptr, button->stepTimer);
+    hge_test::ClearDraws();
+    button->Render();
+    const std::vector<hgeQuad> quads = DrawnQuads();
+    ASSERT_EQ(quads.size(), 10u);
+    EXPECT_EQ(quads[0].v[0].col, 0xFFFFFFFFu) << "the plate, untinted";
+    for (size_t i = 1; i < 5; ++i) EXPECT_EQ(quads[i].v[0].col, 0xFFFFFFFFu) << "the base's caption, white";
+    for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(quads[5].v[corner].col, kReady) << "the strip";
+    for (size_t i = 6; i < 10; ++i) {
+        EXPECT_EQ(quads[i].v[0].col, 0xFF9BFFFFu) << "the caption over the strip";
+        EXPECT_FLOAT_EQ(quads[i].v[0].x, quads[i - 5].v[0].x) << "where the base's stands";
+        EXPECT_FLOAT_EQ(quads[i].v[0].y, quads[i - 5].v[0].y);
+    }
+    EXPECT_EQ(GetFontRegistry()->GetFont("Doriv_0"), button->font);
 }
 
 TEST_F(SkipButtonTest, WithAPlayRootEscapeDoesNothingUntilChargedAndPulsed) {
