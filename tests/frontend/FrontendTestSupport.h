@@ -120,7 +120,7 @@ protected:
         engine->resources = new hgeResourceManager(folder.File("main.res").c_str());
         engine->strings = new CStringManager;
         engine->strings->Load(folder.File("strings.txt"));
-        for (const char* font : {"Doriv_0", "Zombi_1", "DorivPlain", "ZombiPlain"})
+        for (const char* font : {"Doriv_0", "Zombi_1", "DorivPlain"})
             GetFontRegistry()->LoadFont(font, folder.File("test.fnt"));
 
         apptest::ResetGameData(folder.Path());
@@ -144,8 +144,7 @@ protected:
     std::string ResourceScript() const {
         std::string script = "Texture \"button\" { filename = \"" + folder.File("button.tga") + "\" }\n"
                              "Texture \"WindowOptimal\" { filename = \"" + folder.File("window.tga") + "\" }\n"
-                             "Font \"Main\" { filename = \"" + folder.File("test.fnt") + "\" }\n"
-                             "Font \"MainPlain\" { filename = \"" + folder.File("test.fnt") + "\" }\n";
+                             "Font \"Main\" { filename = \"" + folder.File("test.fnt") + "\" }\n";
         for (const char* sprite : {"ButtonWhite", "Button", "ButtonCorner", "LoadPart", "WindowOptimal"})
             script += std::string("Sprite \"") + sprite + "\" { texture = \"button\" rect = 0, 0, 64, 64 }\n";
         std::vector<std::string> layers;

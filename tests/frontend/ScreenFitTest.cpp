@@ -367,9 +367,8 @@ protected:
         HGE* hge = stage->app->hge;
         // Each font's texture and its baked picture.
         const std::pair<const char*, const char*> registered[] = {
-            {"Doriv_0", "doriv_0"},        {"Zombi_1", "zombi_1"},         {"Small", "small"},
-            {"History", "history"},        {"DorivPlain", "doriv_plain"}, {"ZombiPlain", "zombi_plain"},
-            {"SmallPlain", "small_plain"}};
+            {"Doriv_0", "doriv_0"}, {"Zombi_1", "zombi_1"}, {"Small", "small"},
+            {"History", "history"}, {"DorivPlain", "doriv_plain"}};
         for (const auto& [name, stem] : registered) {
             CBitmapFont* f = GetFontRegistry()->GetFont(name);
             ASSERT_NE(f, nullptr) << name;
@@ -378,13 +377,13 @@ protected:
             AddHangingLetters(tex, [f](char c) { return f->GetLetter(c); });
             AddLetterInsides(tex, [f](char c) { return f->GetLetter(c); });
         }
-        for (const auto& [name, stem] : {std::pair{"Main", "main"}, std::pair{"MainPlain", "main_plain"}}) {
-            hgeFont* f = stage->app->resources->GetFont(name);
-            ASSERT_NE(f, nullptr) << name;
+        if (hgeFont* f = stage->app->resources->GetFont("Main")) {
             const HTEXTURE tex = f->GetSprite('A')->GetTexture();
-            AddFont(hge, tex, std::string("data/Font/") + stem + ".png");
+            AddFont(hge, tex, "data/Font/main.png");
             AddHangingLetters(tex, [f](char c) { return f->GetSprite(c); });
             AddLetterInsides(tex, [f](char c) { return f->GetSprite(c); });
+        } else {
+            ADD_FAILURE() << "no font Main";
         }
         // The window picture, as a sprite (the new-profile screen's frames)
         // or as a whole texture (the dialogs' windows).
@@ -1359,7 +1358,7 @@ TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
          {"frame of 'SkipTutorial'", "is cut by the screen's edge"}},
         {"Click to continue on the panel's rim", [&] { hintPanel()->clickText->SetPosition(0.0f, 45.0f); },
          {"comes within 7.", "px of the painted edge of the frame of"}},
-        {"the hint's text in dark letters on the dark panel", [&] { hintPanel()->text->ink = 0xFF3B2414; },
+        {"the hint's text faded almost away on the dark panel", [&] { hintPanel()->text->SetAlpha(0.1f); },
          {"stands out from the ground behind it by 1."}},
         {"the rules' OK raised onto their last line",
          [&] {

@@ -1,7 +1,7 @@
 // Shared set-up of the widget tests: the headless engine with an entity
 // manager, a small resource script, a string table and a test font
-// registered as "Doriv_0" and "DorivPlain" (also the resource fonts "Main"
-// and "MainPlain"), all made in a scratch folder; plus a listener that
+// registered as "Doriv_0" (also the resource font "Main"), all made in a
+// scratch folder; plus a listener that
 // records every report it gets.
 #pragma once
 
@@ -94,7 +94,7 @@ protected:
         engine->resources = new hgeResourceManager(folder.File("main.res").c_str());
         engine->strings = new CStringManager;
         engine->strings->Load(folder.File("strings.txt"));
-        for (const char* font : {"Doriv_0", "DorivPlain"}) GetFontRegistry()->LoadFont(font, folder.File("test.fnt"));
+        GetFontRegistry()->LoadFont("Doriv_0", folder.File("test.fnt"));
         hge_test::ClearDraws();
     }
 
@@ -109,8 +109,7 @@ protected:
                "Sprite \"ButtonWhite\" { texture = \"button\" rect = 0, 0, 200, 100 }\n"
                "Sprite \"IconLock\" { texture = \"button\" rect = 0, 0, 10, 10 }\n"
                "Sprite \"Track\" { texture = \"button\" rect = 0, 0, 40, 8 hotspot = 20, 4 }\n"
-               "Font \"Main\" { filename = \"" + folder.File("test.fnt") + "\" }\n"
-               "Font \"MainPlain\" { filename = \"" + folder.File("test.fnt") + "\" }\n";
+               "Font \"Main\" { filename = \"" + folder.File("test.fnt") + "\" }\n";
     }
 
     CEntityManager* Manager() const { return engine->entityManager; }

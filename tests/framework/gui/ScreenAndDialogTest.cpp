@@ -203,11 +203,13 @@ TEST_F(ScreenTest, DialogTextsAreWhiteDorivLetters) {
     Frames(6, 0.1f);
     ASSERT_NE(message->text, nullptr);
     EXPECT_EQ(message->text->font, GetFontRegistry()->GetFont("Doriv_0"));
-    EXPECT_EQ(message->text->ink, 0xFFFFFFFFu);
     EXPECT_FLOAT_EQ(message->text->y, -60);
     ASSERT_TRUE(message->text->box.has_value());
     EXPECT_FLOAT_EQ(message->text->box->second, 0);
-    EXPECT_FLOAT_EQ(message->text->FittedScale(), 0.8f);
+    EXPECT_FLOAT_EQ(std::max(message->text->hscale, message->text->vscale), 0.8f);
+    const auto letters = Drawn(*message->text);
+    ASSERT_FALSE(letters.empty());
+    EXPECT_EQ(letters[0].v[0].col, 0xFFFFFFFFu);
 }
 
 TEST_F(ScreenTest, QuestionDrawsItsTextWrappedAndCentredInItsBox) {

@@ -57,7 +57,7 @@ protected:
 
     void SetUp() override {
         IslandGameTest::SetUp();
-        for (const char* font : {"Doriv_0", "Zombi_1", "Small", "History", "DorivPlain", "ZombiPlain", "SmallPlain"})
+        for (const char* font : {"Doriv_0", "Zombi_1", "Small", "History"})
             GetFontRegistry()->LoadFont(font, folder.File("test.fnt"));
     }
 
