@@ -44,9 +44,7 @@ CBuildScreen::CBuildScreen() : CScreenEntity("BuildScreen") {
     window->SetPosition(400.0f, 310.0f);
     window->SetOrder(-2.0f);
     AddToManager(window);
-    // 1.18 high would put the OK's lower edge on the parchment's painted
-    // foot rim, which every dialog shares.
-    MakeDialogPicture(window, 0.9f, 1.27f);
+    MakeDialogPicture(window, 0.9f, 1.18f);
     okButton = MakeDialogButton(window, this, "Ok", 0xFFFFE40E, 0.0f, 200.0f, HGEK_ENTER);
     okButton->SetCaption("OK");
     okButton->captionOffsetY = 5.0f;

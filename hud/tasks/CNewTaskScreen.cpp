@@ -52,9 +52,7 @@ CNewTaskScreen::CNewTaskScreen() {
     okButton->SetSprite("ButtonWhite");
     okButton->colour = 0xFFD3F900;
     okButton->SetCaption("OK");
-    // Six pixels below its place: our material icons reach within 7 px of
-    // the button there.
-    okButton->SetPosition(0.0f, 256.0f);
+    okButton->SetPosition(0.0f, 250.0f);
     okButton->SetOrder(110.0f);
     okButton->SetHitSize(120.0f, 50.0f);
     okButton->hotKeys.push_back(HGEK_ENTER);

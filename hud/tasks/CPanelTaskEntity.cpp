@@ -139,7 +139,6 @@ void CPanelTaskEntity::DrawMaterial(const char* spriteName, float px, float py, 
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
     font->SetColor(ScaleAlpha(0xFF000000 | kHeadingInk, a));
-    // Larger than half size: at 0.5 our letters stand 7 px tall.
     font->scale = kCountScale;
     font->Printf(px + 20, py - 10, HGETEXT_LEFT, "x%d", count);
     font->scale = 1.0f;

@@ -10,7 +10,7 @@ namespace OrbinFramework {
 class CPanelTaskEntity : public CEntity {
 public:
     // The font scale of a material's count.
-    static constexpr float kCountScale = 0.6f;
+    static constexpr float kCountScale = 0.5f;
 
     void Render() override;
 

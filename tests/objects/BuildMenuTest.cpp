@@ -95,7 +95,7 @@ TEST_F(BuildMenuTest, OpensOverTheIslandWithItsFourButtons) {
         if (auto* sprite = dynamic_cast<CSpriteEntity*>(child); sprite && sprite->order == -0.1f) background = sprite;
     ASSERT_NE(background, nullptr);
     EXPECT_FLOAT_EQ(background->GetScaleX(), 0.9f);
-    EXPECT_FLOAT_EQ(background->GetScaleY(), 1.27f);
+    EXPECT_FLOAT_EQ(background->GetScaleY(), 1.18f);
 }
 
 TEST_F(BuildMenuTest, ATypeWithoutDescriptionHasNoPictureAndCostsNothing) {

@@ -206,8 +206,7 @@ TEST_F(TaskWindowsTest, EachWindowsControlStandsWhereItBelongs) {
         bool victory;
         float x, y, w, h;
     } cases[] = {
-        // Six pixels below (400, 550): the material icons keep clear of it.
-        {"the new-task window's OK", false, 400, 556, 120, 50},
+        {"the new-task window's OK", false, 400, 550, 120, 50},
         {"the victory band's cross", true, 700, 130, 58, 52},
     };
     for (const auto& c : cases) {
