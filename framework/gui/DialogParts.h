@@ -15,10 +15,6 @@ class CMyButtonEntity;
 class CButtonListener;
 class CAudioManager;
 
-// Dark ink for letters on the member window's light parchment: white ones,
-// even rimmed by a pixel, vanish on its beige.
-constexpr DWORD kParchmentInk = 0xFF3B2414;
-
 // The dialog's window, order -1, added to the manager; (410, 290) is where
 // the standard dialogs stand.
 CWindowEntity* MakeDialogWindow(CEntity* dialog, float x = 410, float y = 290);

@@ -13,8 +13,6 @@ namespace OrbinFramework {
 
 class WindowPainter {
 public:
-    static constexpr DWORD kParchmentInk = OrbinFramework::kParchmentInk;
-
     explicit WindowPainter(float alpha, DWORD ink = 0xFFFFFFFF) : alpha(alpha), ink(ink) {}
 
     // Centred horizontally on x with its top at y; nothing without the font.
