@@ -204,6 +204,39 @@ TEST_F(BricksTest, LastPairWinsAndRecordsProgressWithoutPayingOutsideAGame) {
     EXPECT_EQ(selects[0]->parent, nullptr);
 }
 
+// Once the last of three levels is the current one, winning it or any
+// earlier level sets the current level to three and completes the game.
+TEST_F(BricksTest, WinningWhileTheLastLevelIsCurrentCompletesTheGame) {
+    const std::string pair = Level(Unit('a', "BrickFace_1") + "<field x='200' y='300'>" + Brick('a', 0, 0, 0) +
+                                   Brick('a', 60, 0, 0) + "</field>");
+    WriteLevels({pair, pair, pair});
+    const struct {
+        const char* what;
+        int level;
+    } cases[] = {
+        {"the last level won", 2},
+        {"the first level won again", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Progress()->level_cur = 2;
+        Progress()->complete = false;
+        CBricksScreen* screen = Open(c.level);
+        CBricksField* field = FieldOf(screen);
+        Seconds(1.1f);
+        Click(field->bricks[0]);
+        Click(field->bricks[1]);
+        Seconds(1.5f);
+        ASSERT_NE(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
+        EXPECT_EQ(Progress()->level_cur, 3);
+        EXPECT_TRUE(Progress()->complete);
+        Find<CWinMiniGameScreen>("WinScreen")->OnButtonPressed("OK");
+        Seconds(1.0f);
+        for (auto* s : Live<CStartBrickScreen>()) s->Kill();
+        Frame();
+    }
+}
+
 // From the mini-game menu a wood pair still floats its two "+1" texts (the
 // field shows what the pair is worth), but the won level pays nothing.
 TEST_F(BricksTest, AWoodPairFloatsItsTextsButOnlyAGameInProgressIsPaid) {
