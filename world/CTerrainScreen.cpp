@@ -391,11 +391,6 @@ void CTerrainScreen::EnableSkipButton(bool enabled) {
         skipButton->Disable();
 }
 
-bool CTerrainScreen::IsMouseOverOwnButton() const {
-    if (IsMouseOverTaskButton()) return true;
-    return skipButton && engine && skipButton->IsShown() && skipButton->HitTest(engine->mouseX, engine->mouseY);
-}
-
 void CTerrainScreen::OpenHumanInfo() {
     if (!HasHumanPanel()) return;
     auto* window = new CInfoMainHumanScreen(humanPanel->GetHumanId());
