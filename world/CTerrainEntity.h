@@ -305,8 +305,8 @@ public:
     // What a click sends the selected members to: the front object under
     // the mouse, the things PickClickTarget looks at, else the grid.
     SClickTarget FindClickTarget();
-    // The member a left click selects: the front-most body under the mouse,
-    // a building site behind it too; null when no body is there.
+    // The member a left click selects: the body under the mouse with the
+    // highest order, the later of equals; null when no body is there.
     CHumanEntity* FindMemberToSelect();
     // Every selected member acts on what lies under the mouse.
     void OrderSelectedHumans(float dt);
