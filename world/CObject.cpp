@@ -24,7 +24,6 @@
 
 #include <tinyxml.h>
 
-
 namespace OrbinFramework {
 
 int CObject::FirstWorkMiniGame(int type) {
