@@ -1586,8 +1586,8 @@ std::vector<PlacedHint> EveryPlacedHint() {
         {"TEXT_HINT_FAST_KINDER_GROWTH", {0, -55}, kMiddle + hgeVector(10, -60), kArrow, 0.0f, true, true},
         {"TEXT_HINT_FAST_YOUTH_GROWTH", {0, -55}, kMiddle + hgeVector(10, -60), kArrow, 0.0f, true, true},
         // The swing, and its Destroy button at (524, 520).
-        {"TEXT_HINT_FAST_SELECT_SWING", {0, -35}, kMiddle + hgeVector(0, 4), kArrow, 0.0f, true, false},
-        {"TEXT_HINT_FAST_DELETE_SWING", {0, -45}, {524, 520}, {0, 64}, 0.0f, true, true},
+        {"TEXT_HINT_FAST_SELECT_SWING", {0, -35}, kMiddle, kArrow, 0.0f, true, false},
+        {"TEXT_HINT_FAST_DELETE_SWING", {0, -45}, {524, 520}, kArrow, 0.0f, true, true},
         // The overview map.
         {"TEXT_HINT_FAST_MAP_QUICKLY_MOVE", {0, -65}, {400, 400}, {}, 0.0f, false, true},
         {"TEXT_HINT_FAST_MAP_QUICKLY_GO", {0, -25}, {kMapHintX, kMapHintY}, {0, 70}, 0.0f, true, false},
