@@ -59,7 +59,6 @@
 #include "minigames/kit/CHintMiniGameScreen.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "editor/CMapListScreen.h"
-#include "editor/CPlaceMessageEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/COptionsScreen.h"
 #include "frontend/CQuestionContScreen.h"
@@ -633,12 +632,7 @@ protected:
 
     // The frame a text stands on: the smallest frame of the same screen
     // under the text's middle, else the window of its screen; null for none.
-    // The editor's message stands on its own plate, even a line of it that
-    // has spilled off the plate.
     const Frame* HomeOf(const Text& t) const {
-        if (dynamic_cast<CPlaceMessageEntity*>(t.owner))
-            for (const Frame& f : frames)
-                if (f.owner == t.owner && f.seq < t.firstSeq && !f.ink.Empty()) return &f;
         const Frame* home = nullptr;
         auto hidden = [&](const Frame& f) {
             // Under a larger picture drawn after it (the status line under the bar).
@@ -799,9 +793,7 @@ protected:
     // pointers, which may point at the screen's edge). The task window's own
     // two side boards stand mostly off the screen.
     static bool KeptOnScreen(CEntity* e) {
-        if (dynamic_cast<CPanelTaskEntity*>(e) ||
-            dynamic_cast<CPanelDetailEntity*>(e) || dynamic_cast<CPlaceMessageEntity*>(e))
-            return true;
+        if (dynamic_cast<CPanelTaskEntity*>(e) || dynamic_cast<CPanelDetailEntity*>(e)) return true;
         for (CEntity* up = e; up; up = up->parent) {
             if (dynamic_cast<CVictoryTaskScreen*>(up)) return true;
             if (auto* hint = dynamic_cast<CHintGlobalScreen*>(up)) return e != hint->pointer;
