@@ -82,12 +82,8 @@ constexpr float kNextHumanTipDx = -244.0f;
 constexpr float kNextHumanTipDy = -81.0f;
 constexpr float kMemberTipX = 560.0f;
 constexpr float kMemberTipY = 466.0f;
-// Captions are drawn from the top of their letters' cell, half its unscaled
-// height above the button: at 0.6 that puts Skip tutorial's 8 px above the
-// middle of its plate, whose dialog-sized letters are centred at 1.
-constexpr float kSkipCaptionDy = 8.0f;
-// Above the bar's row of labels: at its table's place (554) the plate, 0.47
-// high, ends on the Tribe and Score labels, which the bar sets at y 562.
+// Kept off the bar's score and counters, which the shared button picture at
+// 554 would cover.
 constexpr float kDestroyY = 520.0f;
 
 float UnscaledDelta() { return GetEngine() && GetEngine()->hge ? GetEngine()->hge->Timer_GetDelta() : 0.0f; }
@@ -136,8 +132,8 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     AddToManager(taskButton);
 
     CEntity* root = GetGameData()->playScreen;
-    skipButton = MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, 30, 130, 60, 1, 1, 0.6f, 0,
-                            kSkipCaptionDy, root);
+    skipButton =
+        MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, 30, 130, 60, 1, 1, 0.6f, 0, 0, root);
     skipButton->SetLayer(47.0f);
     SetShown(skipButton, false);
     locateButton = MakeButton("Locate", "ButtonLocate", kWhite, nullptr, 543, 547, 30, 30, 1, 1, 1, 0, 0, this);
@@ -388,11 +384,6 @@ void CTerrainScreen::EnableSkipButton(bool enabled) {
         skipButton->Enable();
     else
         skipButton->Disable();
-}
-
-bool CTerrainScreen::IsMouseOverOwnButton() const {
-    if (IsMouseOverTaskButton()) return true;
-    return skipButton && engine && skipButton->IsShown() && skipButton->HitTest(engine->mouseX, engine->mouseY);
 }
 
 void CTerrainScreen::OpenHumanInfo() {

@@ -141,7 +141,7 @@ TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
         {"CurrHuman", screen->currentHumanButton, 0xFFFFFFFF, "", 284, 547, 54, 70, 1, 1, 1, 0, 0, {}, true, screen},
         {"Task", screen->taskButton, 0xFF46A1D0, "TASK", 50, 20, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, {}, false, screen},
         {"SkipTutorial on the play root", screen->skipButton, 0xFFF9DF00, "SKIP_TUTORIAL", 730, 30, 130, 60, 1, 1,
-         0.6f, 0, 8, {}, false, root},
+         0.6f, 0, 0, {}, false, root},
         {"Locate", screen->locateButton, 0xFFFFFFFF, "", 543, 547, 30, 30, 1, 1, 1, 0, 0, {}, false, screen},
     };
     for (const auto& c : cases) {
@@ -246,7 +246,7 @@ TEST_F(IslandScreenTest, DestroyButtonStandsAsTheTableSays) {
     EXPECT_EQ(destroy->colour, 0xFFFF0000u);
     EXPECT_EQ(destroy->captionKey, "DESTROY");
     EXPECT_FLOAT_EQ(destroy->x, 524.0f);
-    EXPECT_FLOAT_EQ(destroy->y, 520.0f) << "above the bar's labels";
+    EXPECT_FLOAT_EQ(destroy->y, 520.0f) << "above the bar's counters";
     EXPECT_FLOAT_EQ(destroy->order, 1.0f);
     EXPECT_FLOAT_EQ(destroy->hitRect.x2 - destroy->hitRect.x1, 70.0f);
     EXPECT_FLOAT_EQ(destroy->hitRect.y2 - destroy->hitRect.y1, 26.0f);
