@@ -62,8 +62,6 @@ const FontEntry Fonts[] = {
     {"Zombi_1", "data\\Font\\zombi_1.fnt", -8.0f, -0.5f},
     {"Small", "data\\Font\\small.fnt", -8.0f, -0.7f},
     {"History", "data\\Font\\history.fnt", -3.0f, -0.8f},
-    // Without a rim, for dark ink on light plates.
-    {"DorivPlain", "data\\Font\\doriv_plain.fnt", -8.0f, -0.7f},
 };
 
 const char* const SoundFolder = "data\\Music\\Sound\\";

@@ -120,7 +120,7 @@ protected:
         engine->resources = new hgeResourceManager(folder.File("main.res").c_str());
         engine->strings = new CStringManager;
         engine->strings->Load(folder.File("strings.txt"));
-        for (const char* font : {"Doriv_0", "Zombi_1", "DorivPlain"})
+        for (const char* font : {"Doriv_0", "Zombi_1"})
             GetFontRegistry()->LoadFont(font, folder.File("test.fnt"));
 
         apptest::ResetGameData(folder.Path());

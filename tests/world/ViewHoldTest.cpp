@@ -11,7 +11,6 @@
 #include "framework/entity/CTimer.h"
 #include "framework/gui/CMyButtonEntity.h"
 #include "hud/CDeadHumanScreen.h"
-#include "hud/COffViewArrow.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/MemberTestSupport.h"

@@ -188,7 +188,7 @@ TEST_F(GameAppTest, StartsUpInOrderAndReachesTheMenu)
     EXPECT_TRUE(GetGameData()->IsProfileStoreLoaded());
     for (int game : {61, 62, 640, 690})
         EXPECT_NE(GetGameData()->GetLevelPath(game, 0), nullptr) << game;
-    for (const char* font : {"Doriv_0", "Zombi_1", "Small", "History", "DorivPlain"})
+    for (const char* font : {"Doriv_0", "Zombi_1", "Small", "History"})
         EXPECT_NE(GetFontRegistry()->GetFont(font), nullptr) << font;
     EXPECT_EQ(app->hge->Ini_GetInt("DEBUG", "DebugInfo", -1), 0);
     EXPECT_FALSE(app->profilesCorrupted);

@@ -64,7 +64,7 @@ protected:
         engine->resources = new hgeResourceManager(folder.File("main.res").c_str());
         engine->strings = new CStringManager;
         engine->strings->Load(folder.File("strings.txt"));
-        for (const char* font : {"Doriv_0", "DorivPlain"}) GetFontRegistry()->LoadFont(font, folder.File("test.fnt"));
+        GetFontRegistry()->LoadFont("Doriv_0", folder.File("test.fnt"));
         apptest::ResetGameData(folder.Path());
         if (WithPlayer()) {
             ASSERT_TRUE(GetGameData()->CreateProfile("Ann", SAppearance()));

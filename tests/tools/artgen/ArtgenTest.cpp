@@ -290,8 +290,8 @@ TEST(ArtDescriptionTest, ScreenFontsAreOneFamily) {
         ++fonts;
         EXPECT_EQ(e.Arg("ttf").rfind("DejaVuSans", 0), 0u) << e.name << " uses " << e.Arg("ttf");
     }
-    // Doriv_0, Zombi_1, Small and Main, and Doriv_0's twin without a rim.
-    EXPECT_EQ(fonts, 5);
+    // Doriv_0, Zombi_1, Small and Main.
+    EXPECT_EQ(fonts, 4);
 }
 
 // Clicks are pixel-exact, so sprites need transparent surroundings; whole
