@@ -18,10 +18,10 @@ namespace OrbinFramework {
 namespace {
 
 constexpr int kCentredBoth = HGETEXT_CENTER | HGETEXT_MIDDLE;
-// Inks, as rgb: a light green for the title and the task's texts, pink for
-// the call for materials, white for the heading and the counts.
-constexpr DWORD kTaskInk = 0x9BFF9B;
-constexpr DWORD kHeadingInk = 0xFFFFFF;
+// Inks, as rgb: a light green for the title, pink for the call for
+// materials, white for the rest.
+constexpr DWORD kTitleInk = 0x9BFF9B;
+constexpr DWORD kWhiteInk = 0xFFFFFF;
 constexpr DWORD kTaskMaterialsInk = 0xFF9B9B;
 
 class PanelPainter {
@@ -93,19 +93,19 @@ void CPanelTaskEntity::Render() {
     paint.Sprite("TaskTextBg", x - 80, y - 79);
     paint.Sprite("WindowOptimal", x + 70, y + 100, 0.72f, 0.67f);
     paint.Sprite("WindowOptimal", x + 150, y - 145, 0.35f, 0.4f);
-    paint.Text("Doriv_0", "TASK", kTaskInk, 1.3f, x - 79, y - 100, HGETEXT_CENTER);
+    paint.Text("Doriv_0", "TASK", kTitleInk, 1.3f, x - 79, y - 100, HGETEXT_CENTER);
 
     CTask* task = GetTaskManager()->currentTask;
     if (!task) return;
     // One or two lines keep clear of the parchment's rim above and of the
     // heading below; our fonts set their letters low in tall cells.
-    paint.TextCentredOn("Doriv_0", task->GetText(false), kTaskInk, 0.7f, x - 170, y - 2, 470);
+    paint.TextCentredOn("Doriv_0", task->GetText(false), kWhiteInk, 0.7f, x - 170, y - 2, 470);
     // The heading, its twigs and the hint text stand a little low, so that
     // the heading stays clear of a two-line task and of the hint.
-    paint.Text("Zombi_1", "HINT_TASK", kHeadingInk, 1.5f, x + 70, y + 16, HGETEXT_CENTER);
+    paint.Text("Zombi_1", "HINT_TASK", kWhiteInk, 1.5f, x + 70, y + 16, HGETEXT_CENTER);
     paint.Sprite("SeparatorTask", x - 60, y + 52);
     paint.Sprite("SeparatorTask", x + 200, y + 52, -1.0f, 1.0f);
-    paint.Text("Doriv_0", task->GetHintText(false), kTaskInk, 0.62f, x - 170, y + 74, HGETEXT_CENTER, 470, 200);
+    paint.Text("Doriv_0", task->GetHintText(false), kWhiteInk, 0.62f, x - 170, y + 74, HGETEXT_CENTER, 470, 200);
     if (task->sprite) {
         task->sprite->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
         task->sprite->RenderEx(x + 150, y - 150, 0.0f, task->scale, task->scale);
@@ -138,7 +138,7 @@ void CPanelTaskEntity::DrawMaterial(const char* spriteName, float px, float py, 
     }
     CBitmapFont* font = GetFontRegistry()->GetFont("Doriv_0");
     if (!font) return;
-    font->SetColor(ScaleAlpha(0xFF000000 | kHeadingInk, a));
+    font->SetColor(ScaleAlpha(0xFF000000 | kWhiteInk, a));
     font->scale = kCountScale;
     font->Printf(px + 20, py - 10, HGETEXT_LEFT, "x%d", count);
     font->scale = 1.0f;
