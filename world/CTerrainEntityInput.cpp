@@ -10,7 +10,6 @@
 #include "app/SPlayerProfile.h"
 #include "framework/engine/CAudioManager.h"
 #include "framework/engine/CEngine.h"
-#include "hud/COffViewArrow.h"
 #include "hud/story/CHintGlobalScreen.h"
 #include "objects/CGrassEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
@@ -60,8 +59,6 @@ bool CTerrainEntity::CanAcceptClicks() const {
 
 bool CTerrainEntity::PressTakenAbove() const {
     if (CHintGlobalScreen::AnyUnderMouse()) return true;
-    if (!engine) return false;
-    if (COffViewArrow::AnyUnder(engine->mouseX, engine->mouseY)) return true;
     const CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
     return screen && screen->IsMouseOverOwnButton();
 }

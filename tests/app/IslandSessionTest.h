@@ -18,7 +18,6 @@
 #include "frontend/CPNameScreen.h"
 #include "frontend/CQuestionContScreen.h"
 #include "hud/CNewPairHumanScreen.h"
-#include "hud/COffViewArrow.h"
 #include "hud/CQuestionHintScreen.h"
 #include "hud/story/CHistoryScreen.h"
 #include "hud/tasks/CHintScreenTotem.h"

@@ -28,7 +28,6 @@
 #include "framework/hge/hgeSprite.h"
 #include "framework/gui/CCheckBoxEntity.h"
 #include "frontend/CMenuBGScreen.h"
-#include "hud/COffViewArrow.h"
 #include "hud/info/CStatusObjectEntity.h"
 #include "hud/tools/CToolsScreen.h"
 #include "minigames/match3/CTextMatch3Entity.h"
@@ -2329,16 +2328,6 @@ TEST_F(NewcomerFitTest, TextsANewcomerCouldNotReadReadByTheirFillWithOpenLetters
              s.Settle();
          },
          onScreen(static_cast<CMapListScreen*>(nullptr))},
-        {"the edge arrow's caption on its light plate",
-         [](Stage& s) {
-             CTerrainScreen* screen = Island(s);
-             if (!screen) return;
-             screen->world->SetViewPosition(hgeVector(-1200.0f, -800.0f));
-             s.Frame(0.0f);
-             auto* arrow = s.Add(new COffViewArrow(nullptr, "GO_THERE"), 40.0f);
-             arrow->worldPoint = hgeVector(1400.0f, 230.0f) - hgeVector(screen->world->x, screen->world->y);
-         },
-         ownedBy(static_cast<COffViewArrow*>(nullptr))},
         {"the mill's description", [](Stage& s) { ObjectPanelOf(s, MILL, true); },
          [](const Text& t) { return dynamic_cast<CStatusObjectEntity*>(t.owner->parent) != nullptr; }},
     };
@@ -2448,117 +2437,6 @@ TEST_F(NewcomerFitTest, TheDeleteQuestionStandsOverTheOpenContinueQuestion) {
         EXPECT_GT(DrawnOf(cont), 0) << "the continue question not back";
         EXPECT_FALSE(cont->closeWhenFaded);
         EXPECT_FALSE(cont->yesButton->IsPaused()) << "the continue question's buttons still paused";
-    }
-}
-
-// Two points off the view in one direction (a hint's and a death notice's,
-// say): the two edge arrows and their captions stand apart, each caption
-// whole on the island's part of the screen, a margin from its sides, and
-// clear of both arrows (an arrow in the view's lower half once covered its
-// own caption).
-// The edge arrow's caption stands on a plate, as the hover labels do, so it
-// reads over sand, boats and buildings alike: the plate holds the letters
-// with room round them, lies wholly on the island view and clear of the
-// arrow.
-TEST_F(NewcomerFitTest, AnEdgeArrowsCaptionStandsOnAPlateClearOfTheArrow) {
-    const struct {
-        const char* what;
-        hgeVector point;  // on the screen
-    } cases[] = {
-        {"off to the right", {1400, 230}},   {"off to the left", {-600, 230}},
-        {"below", {400, 1200}},              {"above", {400, -600}},
-        {"off the upper left corner", {-700, -600}}, {"off the lower right corner", {1400, 1200}},
-    };
-    constexpr float kRoom = 2.0f;
-    const Box island{0.0f, 0.0f, 800.0f, CTerrainEntity::kHudTop};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        stage->Clear();
-        CTerrainScreen* screen = Island(*stage);
-        ASSERT_NE(screen, nullptr);
-        CTerrainEntity* world = screen->world;
-        world->SetViewPosition(hgeVector(-1200.0f, -800.0f));
-        stage->Frame(0.0f);
-        auto* arrow = stage->Add(new COffViewArrow(nullptr, "GO_THERE"), 40.0f);
-        arrow->worldPoint = c.point - hgeVector(world->x, world->y);
-        stage->Settle();
-        ASSERT_TRUE(arrow->IsPointing());
-        Measure();
-        Box caption, mark, plate;
-        for (const Text& t : texts)
-            if (t.owner == arrow && !t.ink.empty()) caption = t.InkBox();
-        for (const Frame& f : buttons)
-            if (f.owner->parent == arrow && !f.ink.Empty()) mark = f.ink;
-        for (const Frame& f : frames)
-            if (f.owner == arrow && !f.ink.Empty() && !caption.Empty() && f.ink.x0 <= caption.x0 - kRoom &&
-                f.ink.y0 <= caption.y0 - kRoom && f.ink.x1 >= caption.x1 + kRoom && f.ink.y1 >= caption.y1 + kRoom)
-                plate = f.ink;
-        ASSERT_FALSE(caption.Empty());
-        ASSERT_FALSE(mark.Empty());
-        ASSERT_FALSE(plate.Empty()) << "the caption (" << caption.x0 << ", " << caption.y0 << ")-(" << caption.x1
-                                    << ", " << caption.y1 << ") stands on no plate";
-        EXPECT_TRUE(island.Contains(plate)) << "the plate leaves the view";
-        EXPECT_TRUE(plate.Common(mark).Empty()) << "the plate lies on the arrow";
-    }
-}
-
-TEST_F(NewcomerFitTest, TwoOffViewArrowsInOneDirectionStandApartOnTheScreen) {
-    const struct {
-        const char* what;
-        hgeVector first, second;  // screen points
-    } cases[] = {
-        {"both off to the right", {1400, 230}, {1500, 260}},
-        {"both off to the left", {-600, 230}, {-700, 200}},
-        {"both below", {400, 1200}, {430, 1300}},
-        {"both above", {400, -600}, {370, -700}},
-        {"both off the lower right corner", {1400, 1200}, {1500, 1250}},
-        {"both off to the lower left", {-600, 400}, {-700, 420}},
-    };
-    const Box island{0.0f, 0.0f, 800.0f, CTerrainEntity::kHudTop};
-    // A caption keeps this margin from the screen's sides.
-    constexpr float kSideMargin = 10.0f;
-    const Box inset{kSideMargin, 0.0f, 800.0f - kSideMargin, CTerrainEntity::kHudTop};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        stage->Clear();
-        CTerrainScreen* screen = Island(*stage);
-        ASSERT_NE(screen, nullptr);
-        CTerrainEntity* world = screen->world;
-        world->SetViewPosition(hgeVector(-1200.0f, -800.0f));
-        stage->Frame(0.0f);
-        const hgeVector origin(world->x, world->y);
-        std::vector<COffViewArrow*> arrows;
-        for (const auto& [point, key] : {std::pair{c.first, "GO_THERE"}, std::pair{c.second, "TOTEM_GAME_THERE"}}) {
-            auto* arrow = stage->Add(new COffViewArrow(nullptr, key), 40.0f);
-            arrow->worldPoint = point - origin;
-            arrows.push_back(arrow);
-        }
-        stage->Settle();
-        for (const COffViewArrow* arrow : arrows) ASSERT_TRUE(arrow->IsPointing());
-        Measure();
-        std::vector<Box> captions, marks;
-        for (const Text& t : texts)
-            if (dynamic_cast<COffViewArrow*>(t.owner) && !t.ink.empty()) captions.push_back(t.InkBox());
-        for (const Frame& f : buttons)
-            if (dynamic_cast<COffViewArrow*>(f.owner->parent) && !f.ink.Empty()) marks.push_back(f.ink);
-        ASSERT_EQ(captions.size(), 2u);
-        ASSERT_EQ(marks.size(), 2u);
-        auto show = [](const Box& b) {
-            return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")-(" + std::to_string(b.x1) + ", " +
-                   std::to_string(b.y1) + ")";
-        };
-        EXPECT_TRUE(captions[0].Common(captions[1]).Empty())
-            << "the captions " << show(captions[0]) << " and " << show(captions[1]) << " overlap";
-        EXPECT_TRUE(marks[0].Common(marks[1]).Empty())
-            << "the arrows " << show(marks[0]) << " and " << show(marks[1]) << " overlap";
-        for (const Box& caption : captions) {
-            EXPECT_TRUE(island.Contains(caption)) << "the caption " << show(caption) << " leaves the view";
-            EXPECT_TRUE(inset.Contains(caption))
-                << "the caption " << show(caption) << " runs within " << kSideMargin << " px of the screen's side";
-            for (const Box& mark : marks)
-                EXPECT_TRUE(caption.Common(mark).Empty())
-                    << "the caption " << show(caption) << " lies on an arrow " << show(mark);
-        }
     }
 }
 

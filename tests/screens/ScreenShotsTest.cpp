@@ -5,7 +5,6 @@
 #include "screens/QuickPictures.h"
 
 #include "app/SLevelProgress.h"
-#include "hud/COffViewArrow.h"
 #include "framework/gui/CResourceGroupCounter.h"
 #include "minigames/match3/Match3LevelReading.h"
 
@@ -104,13 +103,6 @@ std::vector<Screen> PlayedMoments() {
          }},
         {"moment_bubble_past_the_corner_under_the_task_button",
          [](Stage& s) { MemberThinkingUnderTopButtons(s, -30.0f, -30.0f); }},
-        {"moment_edge_arrow_caption_on_its_plate",
-         [](Stage& s) {
-             CTerrainScreen* screen = Island(s);
-             if (!screen) return;
-             auto* arrow = s.Add(new COffViewArrow(nullptr, "GO_THERE"), 40.0f);
-             arrow->worldPoint = hgeVector(screen->world->x, screen->world->y) * -1.0f + hgeVector(1400, 230);
-         }},
         {"moment_bubble_under_skip_tutorial", [](Stage& s) { MemberThinkingUnderTopButtons(s, 720.0f, 70.0f); }},
     };
     for (Screen& map : LevelMapScreens()) moments.push_back(std::move(map));
