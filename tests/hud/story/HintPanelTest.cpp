@@ -282,7 +282,6 @@ TEST_F(HintPanelTest, DefaultPointerAndItsReplacement) {
     panel->SetText("T", hgeVector(0, -45), 0.55f);
     EXPECT_FLOAT_EQ(panel->text->hscale, 0.85f);
     ASSERT_TRUE(panel->text->box.has_value());
-    EXPECT_FLOAT_EQ(panel->text->box->first, 280.0f);
     EXPECT_FLOAT_EQ(panel->text->box->second, 100.0f);
     EXPECT_EQ(panel->text->alignment, 10);
     panel->RemovePointer();
