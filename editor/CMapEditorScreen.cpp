@@ -4,10 +4,8 @@
 #include "app/ObjectType.h"
 #include "app/SObjectDescription.h"
 #include "editor/CBuildEditorScreen.h"
-#include "editor/CIslandBake.h"
 #include "editor/CMapListScreen.h"
 #include "editor/CMouseTypeEntity.h"
-#include "editor/CPlaceMessageEntity.h"
 #include "editor/EditorButton.h"
 #include "editor/EditorTables.h"
 #include "framework/engine/CEngine.h"
@@ -22,7 +20,6 @@
 #include "objects/CPalmEntity.h"
 #include "objects/CPterodactylEntity.h"
 #include "platform/hge/hge.h"
-#include "platform/os/PathResolver.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "tribe/CSkinesEntity.h"
 #include "world/CObject.h"
@@ -59,15 +56,6 @@ CMapEditorScreen::CMapEditorScreen(const std::string& screenName) : CScreenEntit
     createButton->captionScale = 0.9f;
     createButton->SetLayer(12.0f);
 
-    placeMessage = new CPlaceMessageEntity;
-    placeMessage->AttachTo(this);
-    placeMessage->SetLayer(60.0f);
-    placeMessage->Hide();
-    if (manager) manager->Add(placeMessage);
-
-    // The sea of the island pictures, as the starting island has it.
-    MarkSeaOfPictures(PathResolver::ExeFolder() + "island_land.txt");
-
     SetAlpha(0.2f);
     FadeIn();
     if (manager) manager->PushScreen(this);
@@ -93,7 +81,6 @@ void CMapEditorScreen::Update(float dt) {
         Leave();
         return;
     }
-    UpdatePlaceMessage(dt);
     UpdateWaveMode();
     PaintMask();
     UpdateEdgeScroll(dt);
@@ -174,26 +161,6 @@ void CMapEditorScreen::OnDeactivate() {
     if (closeWhenFaded) return;
     paused = true;
     if (world) world->Pause();
-    // A dialog on top takes the eye: a click's message goes, a file's
-    // message comes again once the dialog has closed.
-    if (readMessageShown && placeMessageLeft > 0.0f) readMessages.push_front(shownReadMessage);
-    placeMessageLeft = 0.0f;
-    readMessageShown = false;
-    if (placeMessage) placeMessage->Hide();
-}
-
-bool CMapEditorScreen::MarkSeaOfPictures(const std::string& landPath) {
-    CIslandBake land;
-    std::string error;
-    if (!land.LoadLand(landPath, error)) {
-        if (engine && engine->hge) engine->hge->System_Log("-WARNING: Editor: the sea is not marked: %s", error.c_str());
-        return false;
-    }
-    for (int j = 0; j < land.Rows() && j < world->GetRows(); ++j)
-        for (int i = 0; i < land.Columns() && i < world->GetColumns(); ++i)
-            if (land.IsWater(i, j) && !world->cells.At(i, j).owner) world->cells.At(i, j).type = DEEP_WATER;
-    world->RebuildFishingSpots();
-    return true;
 }
 
 void CMapEditorScreen::OnButtonPressed(const std::string& buttonName) {

@@ -1,7 +1,6 @@
 // The island editor: its own island world under it, on which the user places
 // objects, members, animals, waves, ferns, tools, skins, gophers,
-// pterodactyls and precious stones with the mouse where the island can hold
-// them (elsewhere a message at the mouse says why not), paints cell types with a
+// pterodactyls and precious stones with the mouse, paints cell types with a
 // brush, re-creates every object, and saves and opens the island files
 // "island_1.xml" .. "island_4.xml" of the data folder through the world's
 // own writer and reader. The palette and the list dialogs choose what to
@@ -14,13 +13,11 @@
 // list dialogs, the application's quit path and the tests use them directly.
 #pragma once
 
-#include "editor/EditorPlacement.h"
 #include "framework/gui/CButtonListener.h"
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CScreenEntity.h"
 #include "framework/hge/hgeVector.h"
 
-#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,7 +32,6 @@ class CMapListScreen;
 class CMouseTypeEntity;
 class CMyButtonEntity;
 class CObject;
-class CPlaceMessageEntity;
 class CPterodactylEntity;
 class CPuzzlePartEntity;
 class CSkinesEntity;
@@ -89,24 +85,7 @@ public:
     // The quit path: unsaved work kept, the current player given back.
     void OnQuit();
 
-    // Each member the island file put where the editor would refuse it
-    // (off the island, in water, on impassable ground, on a building or on a
-    // member before it in the file) is logged and moved to the nearest cell
-    // the editor accepts, or left out when there is none, with a message at
-    // its place.
-    // The number of members refused.
-    int SettleReadMembers(const std::string& path);
-    // The same for every object the island file placed (buildings, trees,
-    // palms and the rest), by the rule for placing objects; done before the
-    // members, so that a member on a building kept is the one that moves.
-    // The number of objects refused.
-    int SettleReadObjects(const std::string& path);
-
     bool HoldsMode() const;
-    // Marks DEEP_WATER each cell that the land classification (the art
-    // generator's island_land.txt) calls sea; false, with a log line, when
-    // it cannot be read. The new world gets the sea of its pictures so.
-    bool MarkSeaOfPictures(const std::string& landPath);
 
     // Owned by the entity manager; a child.
     CTerrainEntity* world = nullptr;
@@ -130,28 +109,6 @@ public:
     CMapListScreen* openList = nullptr;
     // Placements, painting, R, waves or gopher positions since the last save or open.
     bool unsavedEdits = false;
-    // Why the last click placed nothing, shown at the mouse long enough to
-    // read it (game seconds left in placeMessageLeft), or what became of an
-    // object of an opened file, at its place; a child, hidden while no
-    // message stands.
-    CPlaceMessageEntity* placeMessage = nullptr;
-    float placeMessageLeft = 0.0f;
-    // What an opened file's message speaks of: the text, the cell of the
-    // object or member, and the lowest row it takes (the message hangs
-    // under it, clear of the picture standing above its cells).
-    struct SReadMessage {
-        std::string text;
-        hgeVector cell;
-        float footRow = 0.0f;
-    };
-    // The file's message that stands now; it follows the view.
-    bool readMessageShown = false;
-    SReadMessage shownReadMessage;
-    // One message for each object and member that SettleReadObjects and
-    // SettleReadMembers moved or left out, in that order, still to show:
-    // each in turn, the view at its place, once no window stands over the
-    // editor.
-    std::deque<SReadMessage> readMessages;
     // Files that failed to open (checksum or worse); a save over one keeps it aside first.
     std::set<std::string> damagedFiles;
 
@@ -163,22 +120,6 @@ private:
     void Leave();
     void ShowFileMessage(const std::string& key, const std::string& file, const std::string& reason);
     void AddStandard(CEntity* preview);
-    // True for None; otherwise logs the reason: nothing is placed.
-    bool Allowed(EPlaceRefusal refusal, const hgeVector& cell, const char* what);
-    // How long a message stands, on the game's clock.
-    float MessageGameSeconds(const std::string& text) const;
-    // Above the point, or hung below it; wholly on the screen.
-    void MovePlaceMessage(float x, float y);
-    void UpdatePlaceMessage(float dt);
-    // Turns the view to the next file message's place and shows it there.
-    void ShowNextReadMessage();
-    // Marks the island changed and queues the text for the cell.
-    void AddReadMessage(const char* text, const hgeVector& cell, float footRow);
-    // The screen point under a file message's place, in the view as it stands.
-    hgeVector UnderPlace(const SReadMessage& message) const;
-    // Removes an object read from the file; the objects it overlapped keep
-    // their cells, and water the file put under it stays.
-    void RemoveReadObject(CObject* object);
     bool suspendedPlayer = false;
 };
 

@@ -7,7 +7,6 @@
 #include "app/KeepFileAside.h"
 #include "app/SafeFileWriter.h"
 #include "app/StorageNames.h"
-#include "editor/CPlaceMessageEntity.h"
 #include "framework/engine/CEngine.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CWinMiniGameScreen.h"
@@ -67,13 +66,6 @@ bool CMapEditorScreen::SaveIsland(const std::string& fileName) {
 
 bool CMapEditorScreen::OpenIsland(const std::string& fileName) {
     KeepUnsavedWork();
-    // Messages of the island opened before speak of places that are gone.
-    readMessages.clear();
-    if (readMessageShown && placeMessage) {
-        placeMessageLeft = 0.0f;
-        readMessageShown = false;
-        placeMessage->Hide();
-    }
     const std::string path = kMapFolder + fileName;
     const bool loaded = world->Load(path);
     unsavedEdits = false;
@@ -85,12 +77,6 @@ bool CMapEditorScreen::OpenIsland(const std::string& fileName) {
             ShowFileMessage("M_EDITOR_CHECKSUM", path, "");
         else
             ShowFileMessage("M_EDITOR_OPEN_FAILED", path, world->loadError);
-    }
-    // What the file put where nobody can stand is moved now, so a save
-    // does not write it back there.
-    if (loaded || world->loadChecksumMismatch) {
-        SettleReadObjects(path);
-        SettleReadMembers(path);
     }
     return loaded;
 }

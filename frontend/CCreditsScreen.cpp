@@ -56,8 +56,7 @@ const std::vector<SRole>& Roles() {
 }
 
 const char* const kArtistNickname = "\n\"artgen\"";
-// The nickname's scale: at half size our letters would stand under 8 px.
-const float kNicknameScale = 0.6f;
+const float kNicknameScale = 0.5f;
 
 void DrawLogo(hgeResourceManager* resources, const char* spriteName, float alpha, float x, float y, float s) {
     hgeSprite* sprite = resources ? resources->GetSprite(spriteName) : nullptr;

@@ -47,7 +47,6 @@ CHelpBookScreen::CHelpBookScreen() {
     pageNames = {"HelpInfo_1", "HelpInfo_2", "HelpInfo_3", "HelpInfo_4", "HelpInfo_5", "HelpInfo_6"};
     UpdateButtons();
     ShowPage();
-    // Over the island, its bar hides while the book is on the stack above it.
     if (engine && engine->entityManager) engine->entityManager->PushScreen(this);
     SetAbsolutePosition(400.0f, 300.0f);
     SetAlpha(0.2f);

@@ -47,7 +47,6 @@ COptionsScreen::COptionsScreen() {
 
     HGE* hge = engine->hge;
     hge->Ini_SetInt("SYSTEM", "Windowed", hge->System_GetState(HGE_WINDOWED) ? 1 : 0);
-    // Over the island, its bar hides while the window is on the stack above it.
     if (engine->entityManager) engine->entityManager->PushScreen(this);
     LoadSettings();
     SetAlpha(0.0f);

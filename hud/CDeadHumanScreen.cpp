@@ -71,7 +71,7 @@ void CDeadHumanScreen::SlideIn() {
 }
 
 void CDeadHumanScreen::SlideOut() {
-    if (slideOut) return;
+    if (slideOut) slideOut->Kill();
     slideOut = MakeSlide(-kBandHeight);
 }
 

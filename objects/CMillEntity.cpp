@@ -89,9 +89,7 @@ void CMillEntity::SetWheat(int count) {
         spray->Show();
         spray->Fire();
     }
-    CSoundTrack* work = engine && engine->audio ? engine->audio->GetSound("MillWork") : nullptr;
-    // The same track keeps playing: no restart of its stream.
-    if (soundTrack != work) SetSoundTrack(work);
+    SetSoundTrack(engine && engine->audio ? engine->audio->GetSound("MillWork") : nullptr);
 }
 
 void CMillEntity::SetMeal(int count) {

@@ -27,9 +27,9 @@
 
 namespace OrbinFramework {
 
-// False until the loading screen is deleted: closing the window during the
-// start-up screens ends the program at once.
-bool g_startupFinished = false;
+// The logo screens clear it and the loading screen sets it again: closing
+// the window during the start-up screens ends the program at once.
+bool g_startupFinished = true;
 
 namespace {
 

@@ -50,11 +50,9 @@ void CShakeEffector::Update(float dt) {
         amplitude.x = DecreaseToZero(amplitude.x, dt * decay / 10.0f);
         amplitude.y = DecreaseToZero(amplitude.y, dt * decay / 10.0f);
         speed = DecreaseToZero(speed, dt * decay);
-        if ((amplitude.x == 0.0f && amplitude.y == 0.0f) || speed == 0.0f) {
-            // At rest: the pause puts the parent back; nothing more to do.
-            Pause();
-            return;
-        }
+        // At rest: the pause puts the parent back; the point chosen below
+        // waits for a resume.
+        if ((amplitude.x == 0.0f && amplitude.y == 0.0f) || speed == 0.0f) Pause();
     }
     if (!pointChosen) {
         wanderPoint = hgeVector(x + RandomOrZero(engine, -amplitude.x, amplitude.x),

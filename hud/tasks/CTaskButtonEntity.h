@@ -12,7 +12,7 @@ public:
 
     void Render() override;
     // True when the point lies in the box of "BgTaskBttn" drawn at its place.
-    bool IsOverBackground(float px, float py) const;
+    virtual bool IsOverBackground(float px, float py) const;
 
     // The plate's top left corner on the screen.
     static constexpr float kPlateX = 0.0f;

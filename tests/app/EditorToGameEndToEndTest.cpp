@@ -9,8 +9,8 @@
 #include "app/IslandSessionTest.h"
 
 #include "app/LaunchOptions.h"
+#include "app/ObjectType.h"
 #include "editor/CMapEditorScreen.h"
-#include "editor/EditorPlacement.h"
 #include "world/CObject.h"
 #include "editor/CMapListScreen.h"
 #include "framework/gui/CBestTextEntity.h"
@@ -55,10 +55,8 @@ protected:
         RestartApplication([editor] { GetLaunchOptions().editor = editor; });
     }
 
-    // A land cell in view with its 3 x 3 area free and passable, at least
-    // `apart` cells from the ones already taken.
-    // A cell in view, away from those taken, where the editor accepts what
-    // it holds (a building needs its whole footprint free).
+    // A land cell in view with its 3 x 3 area free and passable, away from
+    // those taken; for a building its whole footprint free land too.
     hgeVector FreeCellInView(CTerrainEntity* world, const std::vector<hgeVector>& taken, int descriptionId = -1) {
         for (int j = 5; j < 100; ++j)
             for (int i = 5; i < 150; ++i) {
@@ -67,10 +65,19 @@ protected:
                 bool near = false;
                 for (const hgeVector& t : taken) near = near || (std::abs(t.x - i) < 8 && std::abs(t.y - j) < 6);
                 if (near || !world->IsAreaFree(i, j) || !world->IsAreaPassable(i, j)) continue;
-                if (descriptionId < 0 || ObjectRefusal(*world, descriptionId, hgeVector(i, j)) == EPlaceRefusal::None)
-                    return hgeVector(i, j);
+                if (descriptionId < 0 || FootprintFree(world, descriptionId, hgeVector(i, j))) return hgeVector(i, j);
             }
         return hgeVector(-1, -1);
+    }
+    static bool FootprintFree(CTerrainEntity* world, int descriptionId, const hgeVector& anchor) {
+        if (world->GetObjectAt(int(anchor.x), int(anchor.y))) return false;
+        for (const hgeVector& c : world->GetFootprintCells(descriptionId, anchor)) {
+            const int i = int(c.x), j = int(c.y);
+            if (!world->IsCellInGrid(i, j) || world->cells.At(i, j).owner || world->GetObjectAt(i, j)) return false;
+            const int type = world->GetCellType(i, j);
+            if (type == DEEP_WATER || type == IMPASSABILITY) return false;
+        }
+        return true;
     }
     void ClickCell(CTerrainEntity* world, const hgeVector& cell, int button = HGEK_LBUTTON) {
         hge_test::SetMouse(world->GetAbsoluteX() + cell.x * 20 + 10, world->GetAbsoluteY() + cell.y * 20 + 10);

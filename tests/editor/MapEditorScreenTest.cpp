@@ -105,23 +105,61 @@ TEST_F(MapEditorScreenTest, EachModePlacesWhatItMakesAndStaysHeld) {
     EXPECT_EQ(world->preciousStones.size(), 1u);
 }
 
-TEST_F(MapEditorScreenTest, NothingIsPlacedOutsideTheGridOrWithoutAMode) {
-    world->SetSize(400, 200);
+// Every mode places where the mouse is, whatever the cell holds: on the sea
+// and on what the last click put there, each click one more.
+TEST_F(MapEditorScreenTest, EachModePlacesOnWaterAndOnWhatStandsThere) {
+    struct Case {
+        const char* entry;
+        int item;
+        std::function<int(CTerrainEntity&)> count;
+    };
+    const Case cases[] = {
+        {"Hut_1", 1, [](CTerrainEntity& w) { return int(w.objects.size()); }},
+        {"Man", 0, [](CTerrainEntity& w) { return int(w.humans.size()); }},
+        {"Dino", 0, [](CTerrainEntity& w) { return int(w.dinosaurs.size()); }},
+        {"Grass", 0, [](CTerrainEntity& w) { return int(w.grass.size()); }},
+        {"Skins", 0, [](CTerrainEntity& w) { return int(w.skins.size()); }},
+        {"Gopher", 0, [](CTerrainEntity& w) { return int(w.gophers.size()); }},
+        {"Pterodactyl", 0, [](CTerrainEntity& w) { return int(w.pterodactyls.size()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        world->Reset();
+        world->cells.At(int(kCell.x), int(kCell.y)).type = DEEP_WATER;
+        Choose(editor, c.entry, c.item);
+        Click();
+        Click();
+        EXPECT_EQ(c.count(*world), 2);
+        Press(HGEK_RBUTTON);
+    }
+    world->Reset();
+    world->cells.At(int(kCell.x), int(kCell.y)).type = DEEP_WATER;
+    Choose(editor, "Tools", 0);
     Click();
-    for (const char* entry : {"Hut_1", "Man", "Dino", "Grass", "Tools", "Skins", "Gopher", "Pterodactyl"}) {
+    ASSERT_NE(world->FindToolAt(kCell), nullptr) << "a tool on the sea";
+    Press(HGEK_RBUTTON);
+    Choose(editor, "PreciousStone_1", 0);
+    Click();
+    EXPECT_EQ(world->preciousStones.size(), 1u) << "a stone on the sea";
+}
+
+// A click with no mode places nothing; outside the grid the world makes no
+// building and no dinosaur.
+TEST_F(MapEditorScreenTest, NothingIsPlacedWithoutAModeNorABuildingOrDinosaurOutsideTheGrid) {
+    Click();
+    Press(HGEK_MBUTTON);
+    EXPECT_TRUE(world->objects.empty());
+    EXPECT_TRUE(world->humans.empty());
+    EXPECT_TRUE(GopherPositions().empty());
+    EXPECT_FALSE(editor->unsavedEdits);
+    world->SetSize(400, 200);
+    for (const char* entry : {"Hut_1", "Dino"}) {
         SCOPED_TRACE(entry);
         Choose(editor, entry);
         Click();
         EXPECT_TRUE(world->objects.empty());
-        EXPECT_TRUE(world->humans.empty());
         EXPECT_TRUE(world->dinosaurs.empty());
-        EXPECT_TRUE(world->grass.empty());
-        EXPECT_TRUE(world->tools.empty());
-        EXPECT_TRUE(world->skins.empty());
-        EXPECT_TRUE(world->gophers.empty());
-        EXPECT_TRUE(world->pterodactyls.empty());
-        Press(HGEK_MBUTTON);
-        EXPECT_TRUE(GopherPositions().empty());
+        Press(HGEK_RBUTTON);
     }
     EXPECT_FALSE(editor->unsavedEdits);
 }

@@ -58,7 +58,6 @@
 #include "minigames/kit/CHintMiniGameScreen.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 #include "editor/CMapListScreen.h"
-#include "editor/CPlaceMessageEntity.h"
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "frontend/COptionsScreen.h"
 #include "frontend/CQuestionContScreen.h"
@@ -632,12 +631,7 @@ protected:
 
     // The frame a text stands on: the smallest frame of the same screen
     // under the text's middle, else the window of its screen; null for none.
-    // The editor's message stands on its own plate, even a line of it that
-    // has spilled off the plate.
     const Frame* HomeOf(const Text& t) const {
-        if (dynamic_cast<CPlaceMessageEntity*>(t.owner))
-            for (const Frame& f : frames)
-                if (f.owner == t.owner && f.seq < t.firstSeq && !f.ink.Empty()) return &f;
         const Frame* home = nullptr;
         auto hidden = [&](const Frame& f) {
             // Under a larger picture drawn after it (the status line under the bar).
@@ -798,9 +792,7 @@ protected:
     // pointers, which may point at the screen's edge). The task window's own
     // two side boards stand mostly off the screen.
     static bool KeptOnScreen(CEntity* e) {
-        if (dynamic_cast<CPanelTaskEntity*>(e) ||
-            dynamic_cast<CPanelDetailEntity*>(e) || dynamic_cast<CPlaceMessageEntity*>(e))
-            return true;
+        if (dynamic_cast<CPanelTaskEntity*>(e) || dynamic_cast<CPanelDetailEntity*>(e)) return true;
         for (CEntity* up = e; up; up = up->parent) {
             if (dynamic_cast<CVictoryTaskScreen*>(up)) return true;
             if (auto* hint = dynamic_cast<CHintGlobalScreen*>(up)) return e != hint->pointer;
@@ -1585,8 +1577,8 @@ std::vector<PlacedHint> EveryPlacedHint() {
         {"TEXT_HINT_FAST_KINDER_GROWTH", {0, -55}, kMiddle + hgeVector(10, -60), kArrow, 0.0f, true, true},
         {"TEXT_HINT_FAST_YOUTH_GROWTH", {0, -55}, kMiddle + hgeVector(10, -60), kArrow, 0.0f, true, true},
         // The swing, and its Destroy button at (524, 520).
-        {"TEXT_HINT_FAST_SELECT_SWING", {0, -35}, kMiddle + hgeVector(0, 4), kArrow, 0.0f, true, false},
-        {"TEXT_HINT_FAST_DELETE_SWING", {0, -45}, {524, 520}, {0, 64}, 0.0f, true, true},
+        {"TEXT_HINT_FAST_SELECT_SWING", {0, -35}, kMiddle, kArrow, 0.0f, true, false},
+        {"TEXT_HINT_FAST_DELETE_SWING", {0, -45}, {524, 520}, kArrow, 0.0f, true, true},
         // The overview map.
         {"TEXT_HINT_FAST_MAP_QUICKLY_MOVE", {0, -65}, {400, 400}, {}, 0.0f, false, true},
         {"TEXT_HINT_FAST_MAP_QUICKLY_GO", {0, -25}, {kMapHintX, kMapHintY}, {0, 70}, 0.0f, true, false},

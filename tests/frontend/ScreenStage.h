@@ -37,7 +37,6 @@
 #include "editor/CBuildEditorScreen.h"
 #include "editor/CMapEditorScreen.h"
 #include "editor/CMouseTypeEntity.h"
-#include "editor/CPlaceMessageEntity.h"
 #include "editor/EditorTables.h"
 #include "framework/gui/CButtonMiniGameEntity.h"
 #include "framework/hge/hgeRect.h"
@@ -416,22 +415,6 @@ inline void EditorHutList(Stage& s) {
     CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
     s.Settle();
     editor->OnTextAnswer("BuildEditorScreen", "Hut_1");
-}
-
-// The editor over an island a hand edited: a hut and a member stood in the
-// sea, moved ashore as it opened; the hut's message stands at its new place.
-inline void EditorFileMessages(Stage& s) {
-    CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);
-    s.Settle();
-    CTerrainEntity* world = editor->world;
-    if (SObjectDescription* hut = GetGameData()->GetObjectDescriptionByType(HUT_1))
-        world->CreateObject(hut->id, hgeVector(30, 30), false);
-    world->AddHuman(hgeVector(35, 50), 7, 20, false, SAppearance(), "Hand", -1);
-    // The file's sea under both.
-    for (int j = 20; j < 60; ++j)
-        for (int i = 0; i < 40; ++i) world->cells.At(i, j).type = DEEP_WATER;
-    editor->SettleReadObjects("data\\Map\\island_2.xml");
-    editor->SettleReadMembers("data\\Map\\island_2.xml");
 }
 
 // The overview map over the starting island of a player without hints.
@@ -1308,7 +1291,6 @@ inline std::vector<Screen> BuiltScreens() {
         {"editor_palette_4", [](Stage& s) { EditorPalette(s, 3); }},
         {"editor_palette_5", [](Stage& s) { EditorPalette(s, 4); }},
         {"editor_hut_list", EditorHutList},
-        {"editor_file_messages", EditorFileMessages},
         {"editor_save_list",
          [](Stage& s) {
              CMapEditorScreen* editor = s.Add(new CMapEditorScreen("MapEditor"), 1.0f);

@@ -247,6 +247,58 @@ TEST_F(HumanEntityTest, SelectionIsRefusedUnderTheSwingHintsAndNeverKeptWhileDyi
     EXPECT_FALSE(h->selected);
 }
 
+TEST_F(HumanEntityTest, SelectionClosesTheSelectionHintsByTheTable) {
+    const struct {
+        const char* what;
+        bool shaman;
+        bool selectedBefore;
+        bool select;
+        bool swingHint;
+        bool closes7And34;
+        bool closes35;
+        bool selectedAfter;
+    } cases[] = {
+        {"a shaman selected closes all three", true, false, true, false, true, true, true},
+        {"another member selected closes only 35", false, false, true, false, false, true, true},
+        {"an unselected member deselected closes 35", false, false, false, false, false, true, false},
+        {"a selected shaman selected again keeps 35", true, true, true, false, true, false, true},
+        {"a selected member deselected closes nothing", true, true, false, false, false, false, false},
+        {"the hints close even when the swing hint refuses", true, false, true, true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHumanEntity* h = Human(3, 3);
+        h->SetShaman(c.shaman);
+        h->selected = c.selectedBefore;
+        std::vector<CHintGlobalScreen*> panels;
+        if (c.swingHint) {
+            panels.push_back(Add(new CHintGlobalScreen));
+            panels.back()->hintId = HINT_FAST_SELECT_SWING;
+        }
+        for (int hint : {HINT_FAST_LEFT_BUTTON, HINT_FAST_SELECT_HUMAN, HINT_FAST_SELECT_ANOTHER_HUMAN}) {
+            panels.push_back(Add(new CHintGlobalScreen));
+            panels.back()->hintId = hint;
+        }
+        world->openHintPanels = panels;
+        h->SetSelected(c.select);
+        auto open = [&](int hint) {
+            for (CHintGlobalScreen* p : world->openHintPanels)
+                if (p->hintId == hint) return true;
+            return false;
+        };
+        EXPECT_EQ(open(HINT_FAST_LEFT_BUTTON), !c.closes7And34);
+        EXPECT_EQ(open(HINT_FAST_SELECT_HUMAN), !c.closes7And34);
+        EXPECT_EQ(open(HINT_FAST_SELECT_ANOTHER_HUMAN), !c.closes35);
+        EXPECT_EQ(h->selected, c.selectedAfter);
+        if (c.swingHint) {
+            EXPECT_EQ(h->marker, nullptr);
+        }
+        world->openHintPanels.clear();
+        world->RemoveHuman(h->GetId());
+        Frames(1, 0.0f);
+    }
+}
+
 TEST_F(HumanEntityTest, MarriageLinksBothFamiliesByTheOthersSex) {
     CHumanEntity* man = Human(2, 2, true);
     CHumanEntity* woman = Human(4, 2, false);

@@ -124,8 +124,20 @@ TEST_F(LifeTest, TheNoticeSlidesInAndOutOnEnter) {
     Frames(80, 1.0f / 60.0f);
     EXPECT_NEAR(notice->y, 0.0f, 0.01f);
     EXPECT_EQ(notice->slideIn, nullptr);
+    // Enter presses OK.
+    hge_test::PushKey(13, true);
+    Frames(1, 1.0f / 60.0f);
+    ASSERT_NE(notice->slideOut, nullptr);
+    Frames(30, 1.0f / 60.0f);
+    // A second press halfway slides out again, a full second from where the
+    // band stands.
     notice->OnButtonPressed("OK");
-    Frames(80, 1.0f / 60.0f);
+    const float from = notice->y;
+    Frames(1, 0.0f);
+    EXPECT_NEAR(notice->y, from, 0.01f);
+    Frames(50, 1.0f / 60.0f);
+    EXPECT_EQ(Notice(), notice) << "still sliding";
+    Frames(30, 1.0f / 60.0f);
     EXPECT_EQ(Notice(), nullptr) << "slid out and gone";
 }
 

@@ -105,7 +105,11 @@ TEST(EffectorTest, ShakeDecaysAndReturnsToRest) {
     // Pausing restores the starting strength for the next shake.
     EXPECT_FLOAT_EQ(fx.amplitude.x, 5.0f);
     EXPECT_FLOAT_EQ(fx.speed, 10.0f);
-    EXPECT_FALSE(fx.pointChosen);
+    // The frame that pauses goes on to pick the next point, within the
+    // restored strength, for a resume.
+    EXPECT_TRUE(fx.pointChosen);
+    EXPECT_LE(std::fabs(fx.wanderPoint.x - 100), 5.0f);
+    EXPECT_LE(std::fabs(fx.wanderPoint.y - 100), 5.0f);
 }
 
 TEST(EffectorTest, ShakeWithoutParentDoesNothing) {

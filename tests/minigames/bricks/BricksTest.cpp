@@ -57,6 +57,47 @@ TEST_F(BricksTest, ReaderBuildsUnitsAndBricksAsTheFileStreams) {
     }
 }
 
+// One brick read by the key and number rules; the unit its key names.
+TEST_F(BricksTest, ReaderTakesTheFirstKeyCharacterTheNumberPrefixAndTheFirstUnitOfAKey) {
+    const struct {
+        const char* what;
+        std::string body;
+        char key;
+        float x;
+        const char* content;
+        const char* texture;
+    } cases[] = {
+        {"the first character of char, the number before px",
+         Unit('a', "BrickFace_1") + "<field><brick><char>abc</char><posx> 12.5px</posx></brick></field>", 'a', 12.5f,
+         "", "BrickFace_1"},
+        {"content fish makes a bonus brick",
+         Unit('a', "BrickFace_1") + "<field>" + Brick('a', 3, 0, 0, "fish") + "</field>", 'a', 3, "fish",
+         "BrickFace_1"},
+        {"two units of one key: the first one counts",
+         Unit('a', "ItemWood") + Unit('a', "BrickFace_1") + "<field>" + Brick('a', 0, 0, 0) + "</field>", 'a', 0, "",
+         "ItemWood"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteLevels({Level(c.body)});
+        CBricksScreen* screen = Open(0);
+        CBricksField* field = FieldOf(screen);
+        ASSERT_NE(field, nullptr);
+        ASSERT_EQ(field->bricks.size(), 1u);
+        const CBrickEntity* brick = field->bricks[0];
+        EXPECT_EQ(brick->key, c.key);
+        EXPECT_FLOAT_EQ(brick->x, c.x);
+        EXPECT_EQ(brick->content, c.content);
+        ASSERT_NE(field->FindUnit(c.key), nullptr);
+        EXPECT_STREQ(field->FindUnit(c.key)->texture, c.texture);
+        EXPECT_FLOAT_EQ(field->x, 0.0f);  // a field without attributes stays where it was
+        screen->OnButtonPressed("Back");
+        Seconds(1.0f);
+        for (auto* s : Live<CStartBrickScreen>()) s->Kill();
+        Frame();
+    }
+}
+
 TEST_F(BricksTest, ReaderCutsLongTextsAndCapsTheBrickCount) {
     std::string body = Unit('a', std::string(200, 'x')) + "<field>";
     for (int i = 0; i < 300; ++i) body += Brick('a', static_cast<float>(i % 20) * 52, static_cast<float>(i / 20) * 66, 0);
@@ -161,6 +202,39 @@ TEST_F(BricksTest, LastPairWinsAndRecordsProgressWithoutPayingOutsideAGame) {
     auto selects = Live<CStartBrickScreen>();
     ASSERT_EQ(selects.size(), 1u);
     EXPECT_EQ(selects[0]->parent, nullptr);
+}
+
+// Once the last of three levels is the current one, winning it or any
+// earlier level sets the current level to three and completes the game.
+TEST_F(BricksTest, WinningWhileTheLastLevelIsCurrentCompletesTheGame) {
+    const std::string pair = Level(Unit('a', "BrickFace_1") + "<field x='200' y='300'>" + Brick('a', 0, 0, 0) +
+                                   Brick('a', 60, 0, 0) + "</field>");
+    WriteLevels({pair, pair, pair});
+    const struct {
+        const char* what;
+        int level;
+    } cases[] = {
+        {"the last level won", 2},
+        {"the first level won again", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Progress()->level_cur = 2;
+        Progress()->complete = false;
+        CBricksScreen* screen = Open(c.level);
+        CBricksField* field = FieldOf(screen);
+        Seconds(1.1f);
+        Click(field->bricks[0]);
+        Click(field->bricks[1]);
+        Seconds(1.5f);
+        ASSERT_NE(Find<CWinMiniGameScreen>("WinScreen"), nullptr);
+        EXPECT_EQ(Progress()->level_cur, 3);
+        EXPECT_TRUE(Progress()->complete);
+        Find<CWinMiniGameScreen>("WinScreen")->OnButtonPressed("OK");
+        Seconds(1.0f);
+        for (auto* s : Live<CStartBrickScreen>()) s->Kill();
+        Frame();
+    }
 }
 
 // From the mini-game menu a wood pair still floats its two "+1" texts (the

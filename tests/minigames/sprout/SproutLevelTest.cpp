@@ -260,6 +260,46 @@ TEST_F(SproutTest, SproutDiesAtTheFirstCellThatDoesNotTakeIt) {
     }
 }
 
+// Turned towards the sprout, but still turning when the seed is grown
+// through (1.5 s after the start click): the level is lost.
+TEST_F(SproutTest, APieceStillTurningWhenTheSproutComesLoses) {
+    WriteLevels({"<level><size w='1' h='3'/><unit k='|' n='NORTH_SOUTH'/><field>E|S</field></level>"});
+    CMiniGame_1_Screen* screen = OpenLevel(0);
+    ASSERT_NE(screen, nullptr);
+    CPieceEntity* above = screen->grid[0][1];
+    if (above->kind == 0) above->Turn(false);
+    ClickAt(5, 590);
+    Seconds(1.4f);
+    above->Turn(true);
+    EXPECT_EQ(above->kind, 0);
+    Seconds(0.15f);
+    EXPECT_TRUE(screen->over);
+    EXPECT_FALSE(screen->won);
+    EXPECT_EQ(Played("GameOver"), 1);
+}
+
+// Up out of the seed, over the top and down into the flower: the end cell
+// takes the sprout from above with its sides swapped, and the level is won.
+TEST_F(SproutTest, TheEndCellTakesTheSproutFromAbove) {
+    WriteLevels({"<level><size w='2' h='3'/><unit k='|' n='NORTH_SOUTH'/><unit k='c' n='SOUTH_EAST'/>"
+                 "<unit k='d' n='SOUTH_WEST'/><field>cd|ES-</field></level>"});
+    CMiniGame_1_Screen* screen = OpenLevel(0);
+    ASSERT_NE(screen, nullptr);
+    const struct {
+        int x, y, kind;
+    } path[] = {{0, 1, 0}, {0, 0, 4}, {1, 0, 5}};
+    for (const auto& p : path)
+        for (int k = 0; k < 4 && screen->grid[p.x][p.y]->kind != p.kind; ++k) screen->grid[p.x][p.y]->Turn(false);
+    CPieceEntity* end = screen->grid[1][1];
+    ClickAt(5, 590);
+    Seconds(1.5f + 3 * 3.0f + 0.5f);
+    EXPECT_EQ(screen->current, end);
+    EXPECT_EQ(end->entry, CPieceEntity::SIDE_NORTH);
+    EXPECT_FALSE(screen->over);
+    Seconds(3.0f);
+    EXPECT_TRUE(screen->won);
+}
+
 // A level that cannot be played is logged; the screen keeps what was read,
 // nothing grows, and BACK leaves to the select.
 TEST_F(SproutTest, LevelThatCannotBePlayedIsLoggedAndLeftByBack) {
@@ -391,6 +431,43 @@ TEST_F(SproutTest, SecondClickOnTheSelectedFlowerStartsItsLevel) {
     EXPECT_EQ(screen->seedField->levelIndex, 0);
     // The select went through Play: its use of the art stays.
     EXPECT_TRUE(GetResourceGroupCounter()->IsInUse(113));
+}
+
+// Clicks on the flowers (at x 100, 200, 300, y 300) of a profile on level 2.
+TEST_F(SproutTest, FlowerClicksMoveTheButterflyAndTheSecondStartsTheLevel) {
+    WriteLevels({kColumn, kColumn, kColumn});
+    Progress()->level_cur = 1;
+    auto* select = new CStartSproutScreen("terrain");
+    Manager()->Add(select);
+    Frame();
+    ASSERT_EQ(select->flowers.size(), 3u);
+    CFlowerIcon* first = select->flowers[0];
+    CFlowerIcon* second = select->flowers[1];
+    ASSERT_NE(second->butterflyFlight, nullptr);
+
+    ClickAt(200, 300);  // still flying in: selected again, no flight
+    EXPECT_TRUE(second->selected);
+    EXPECT_NE(second->butterfly, nullptr);
+    EXPECT_EQ(second->butterflyFlight, nullptr);
+    EXPECT_FALSE(select->closeWhenFaded);
+
+    ClickAt(300, 300);  // not reached: nothing
+    EXPECT_FALSE(select->flowers[2]->selected);
+    EXPECT_TRUE(second->selected);
+
+    ClickAt(100, 300);  // the butterfly moves to the first flower
+    EXPECT_TRUE(first->selected);
+    EXPECT_NE(first->butterfly, nullptr);
+    EXPECT_FALSE(second->selected);
+    EXPECT_EQ(second->butterfly, nullptr);
+    EXPECT_FALSE(select->closeWhenFaded);
+
+    ClickAt(100, 300);
+    Frame();
+    EXPECT_TRUE(select->closeWhenFaded);
+    CMiniGame_1_Screen* screen = Find<CMiniGame_1_Screen>("sprout");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->seedField->levelIndex, 0);
 }
 
 TEST_F(SproutTest, IntroShowsOnceWhenFadedIn) {
