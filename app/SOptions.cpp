@@ -13,6 +13,9 @@ namespace OrbinFramework {
 
 namespace {
 const float kMinVolume = 0.001f;
+// A volume above 1 stays in the record (the audio manager caps it when it is
+// applied); one beyond this is no volume anyone set.
+const float kMaxStoredVolume = 1000.0f;
 }
 
 void SOptions::CopyFrom(const SOptions& other) { *this = other; }
@@ -57,8 +60,8 @@ void SOptions::WriteXml(TiXmlElement* element) const {
 
 void SOptions::ReadXml(const TiXmlElement* element) {
     if (!element) return;
-    ReadAmount(element, "MusicVolume", 0.0f, 1.0f, MusicVolume);
-    ReadAmount(element, "SoundVolume", 0.0f, 1.0f, SoundVolume);
+    ReadAmount(element, "MusicVolume", 0.0f, kMaxStoredVolume, MusicVolume);
+    ReadAmount(element, "SoundVolume", 0.0f, kMaxStoredVolume, SoundVolume);
     ReadAmount(element, "Windowed", 0, 1, Windowed);
     ReadAmount(element, "SysCursor", 0, 1, SysCursor);
     ClampVolumes();

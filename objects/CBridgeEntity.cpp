@@ -13,7 +13,7 @@ CBridgeEntity::~CBridgeEntity() = default;
 bool CBridgeEntity::IsMouseOver() { return CObject::IsMouseOver() || IsMouseCellInFootprint(); }
 
 void CBridgeEntity::RenderHighlight(hgeSprite* s) {
-    if (IsPaused() || !IsHovered()) return;
+    if (IsPaused()) return;
     if (!HitTestSprite(s) && !IsMouseCellInFootprint()) return;
     const int alpha = static_cast<int>(GetAbsoluteAlpha() * 155.0f) & 0xFF;
     const DWORD colour = (DWORD(alpha) << 24) | 0xFFFFFFu;

@@ -107,7 +107,7 @@ void CDepotEatEntity::Render() {
         return;
     }
     RenderSprite();
-    if (IsPaused() || !IsHovered() || !(HitTestSprite(sprite) || HitTestSprite(roofSprite))) return;
+    if (IsPaused() || !(HitTestSprite(sprite) || HitTestSprite(roofSprite))) return;
     const DWORD colour = Argb(static_cast<int>(GetAbsoluteAlpha() * kOutlineAlpha), 255, 255, 255);
     const float x = GetAbsoluteX();
     const float y = GetAbsoluteY();

@@ -50,8 +50,7 @@ void CNestPterodactlyEntity::Update(float dt) {
     HGE* hge = engine ? engine->hge : nullptr;
     const bool falling = drop && !drop->IsPaused();
     if (hge && gold && !falling && hge->Input_KeyDown(HGEK_LBUTTON)) {
-        if (engine->mouseY < CTerrainEntity::kHudTop && IsMouseOver() && CanTakeGold() &&
-            !(world && world->PressTakenAbove())) {
+        if (engine->mouseY < CTerrainEntity::kHudTop && IsMouseOver() && CanTakeGold()) {
             AddToManager(engine, new CGoldPterodactylEntity(hgeVector(gold->GetAbsoluteX(), gold->GetAbsoluteY())));
             RemoveGold();
             PlayFromStart(engine, "TakeMoney");

@@ -153,40 +153,6 @@ void CPalmEntity::Render() {
     }
 }
 
-bool CPalmEntity::IsMouseOver() {
-    if (!engine || !sprite) return false;
-    const float mx = engine->mouseX, my = engine->mouseY;
-    bool onClear = false;
-    // True on a part's ink; a clear texel within a part is remembered.
-    auto onInk = [&](hgeSprite* s, float ax, float ay) {
-        if (!s || !HitTestPartAt(s, ax, ay, mx, my)) return false;
-        onClear = onClear || hitOnClearPart;
-        return !hitOnClearPart;
-    };
-    bool ink = onInk(sprite, GetAbsoluteX(), GetAbsoluteY());
-    const SAbsTransform t = GetAbsoluteTransform();
-    if (!regrowthTimer)
-        for (const SFruitSprite& fruit : fruitSprites)
-            ink = ink || onInk(fruit.sprite, t.x + t.sx * fruit.x, t.y + t.sy * fruit.y);
-    if (leaves && leaves->animation && !leaves->IsHidden())
-        ink = ink || onInk(leaves->animation, leaves->GetAbsoluteX(), leaves->GetAbsoluteY());
-    hitOnClearPart = !ink && onClear;
-    return ink || onClear;
-}
-
-void CPalmEntity::RenderHighlight(hgeSprite* s) {
-    if (IsPaused() || !IsHovered() || !IsMouseOver()) return;
-    const DWORD colour = Argb(static_cast<int>(GetAbsoluteAlpha() * 155.0f), 255, 255, 255);
-    CGameData* data = GetGameData();
-    data->DrawSpriteOutline(s, GetAbsoluteX(), GetAbsoluteY(), hscale, colour);
-    const SAbsTransform t = GetAbsoluteTransform();
-    if (!regrowthTimer)
-        for (const SFruitSprite& fruit : fruitSprites)
-            data->DrawSpriteOutline(fruit.sprite, t.x + t.sx * fruit.x, t.y + t.sy * fruit.y, hscale, colour);
-    if (leaves && leaves->animation && !leaves->IsHidden())
-        data->DrawSpriteOutline(leaves->animation, leaves->GetAbsoluteX(), leaves->GetAbsoluteY(), hscale, colour);
-}
-
 bool CPalmEntity::Save(TiXmlElement* element) {
     if (!CObject::Save(element)) return false;
     if (!IsFruitPalm(fruitKind)) return true;

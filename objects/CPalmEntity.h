@@ -46,12 +46,6 @@ public:
     ~CPalmEntity() override;
 
     void Render() override;
-    // The trunk, the fruit while drawn and the crown: a click anywhere on
-    // the palm the player sees takes it. Ink of any part before a clear
-    // texel that a part's ink encloses.
-    bool IsMouseOver() override;
-    // Outlines every drawn part, not just the trunk.
-    void RenderHighlight(hgeSprite* s) override;
     // Adds "cargo" and, while regrowing, "regeneration_fruit" on fruit palms.
     bool Save(TiXmlElement* element) override;
     bool Load(const TiXmlElement* element) override;

@@ -152,12 +152,6 @@ void CStableEntity::StartBlink() {
     CObject::StartBlink();
 }
 
-CObject* CStableEntity::PartUnderMouse() {
-    if (decoy->IsMouseOver()) return decoy;
-    if (nest->CObject::IsMouseOver()) return nest;
-    return this;
-}
-
 int CStableEntity::GetType() const {
     if (decoy->IsMouseOver()) return STABLE_LASSO;
     if (nest->CObject::IsMouseOver()) return STABLE_NEST;

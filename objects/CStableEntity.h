@@ -30,8 +30,6 @@ public:
     // Swings the bar after the flag; a change during a swing waits for its end.
     void Update(float dt) override;
     bool IsMouseOver() override;
-    // The decoy or the nest when under the mouse, else the stable.
-    CObject* PartUnderMouse() override;
     void StartBlink() override;
     // STABLE_LASSO over the shown decoy, STABLE_NEST over the nest, else STABLE.
     int GetType() const override;

@@ -24,8 +24,6 @@
 
 #include <tinyxml.h>
 
-#include <algorithm>
-
 namespace OrbinFramework {
 
 int CObject::FirstWorkMiniGame(int type) {
@@ -101,53 +99,17 @@ void CObject::RenderSprite() {
 }
 
 void CObject::RenderHighlight(hgeSprite* s) {
-    if (IsPaused() || !IsHovered() || !HitTestSprite(s)) return;
+    if (IsPaused() || !HitTestSprite(s)) return;
     const DWORD colour = Argb(static_cast<int>(GetAbsoluteAlpha() * 155.0f), 255, 255, 255);
     GetGameData()->DrawSpriteOutline(s, GetAbsoluteX(), GetAbsoluteY(), hscale, colour);
-}
-
-bool CObject::GetDrawnRect(hgeRect& box) {
-    if (!sprite) return false;
-    float tx, ty, width, height, hotX, hotY;
-    sprite->GetTextureRect(&tx, &ty, &width, &height);
-    sprite->GetHotSpot(&hotX, &hotY);
-    float left = 0.0f, top = 0.0f, right = width, bottom = height;
-    HGE* hge = hgeCreate(HGE_VERSION);
-    const HTEXTURE tex = sprite->GetTexture();
-    TextureAlphaReader alpha;
-    alpha.bits = hge->Texture_LockAlpha(tex, &alpha.pitch, &alpha.width, &alpha.height);
-    int inkLeft, inkTop, inkRight, inkBottom;
-    if (shape.InkBounds(alpha, tex, int(tx), int(ty), int(width), int(height), inkLeft, inkTop, inkRight, inkBottom)) {
-        left = float(inkLeft), top = float(inkTop), right = float(inkRight), bottom = float(inkBottom);
-    }
-    if (alpha.bits) hge->Texture_UnlockAlpha(tex);
-    hge->Release();
-    // As RenderSprite draws it, about the hot spot: a mirrored picture
-    // swaps the sides.
-    const SAbsTransform t = GetAbsoluteTransform();
-    const float xa = t.x + (left - hotX) * t.sx, xb = t.x + (right - hotX) * t.sx;
-    const float ya = t.y + (top - hotY) * t.sy, yb = t.y + (bottom - hotY) * t.sy;
-    box.Set(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb));
-    if (progressBar && progressBar->empty) {
-        hgeRect bar;
-        progressBar->empty->GetBoundingBox(progressBar->GetAbsoluteX(), progressBar->GetAbsoluteY(), &bar);
-        box.Encapsulate(bar.x1, bar.y1);
-        box.Encapsulate(bar.x2, bar.y2);
-    }
-    return true;
 }
 
 bool CObject::HitTestSprite(hgeSprite* s) { return engine && HitTestSpriteAt(s, engine->mouseX, engine->mouseY); }
 
 bool CObject::HitTestSpriteAt(hgeSprite* s, float x, float y) {
-    return HitTestPartAt(s, GetAbsoluteX(), GetAbsoluteY(), x, y);
-}
-
-bool CObject::HitTestPartAt(hgeSprite* s, float anchorX, float anchorY, float x, float y) {
-    hitOnClearPart = false;
     if (!s) return false;
     hgeRect box;
-    s->GetBoundingBoxEx(anchorX, anchorY, GetAbsoluteAngle(), hscale, vscale, &box);
+    s->GetBoundingBoxEx(GetAbsoluteX(), GetAbsoluteY(), GetAbsoluteAngle(), hscale, vscale, &box);
     if (!box.TestPoint(x, y)) return false;
     float tx, ty, width, height;
     s->GetTextureRect(&tx, &ty, &width, &height);
@@ -160,8 +122,7 @@ bool CObject::HitTestPartAt(hgeSprite* s, float anchorX, float anchorY, float x,
     const HTEXTURE tex = s->GetTexture();
     TextureAlphaReader alpha;
     alpha.bits = hge->Texture_LockAlpha(tex, &alpha.pitch, &alpha.width, &alpha.height);
-    const bool hit = shape.Contains(alpha, tex, int(tx), int(ty), int(width), int(height), column, row);
-    hitOnClearPart = hit && alpha.bits && alpha.At(float(column), float(row)) == 0;
+    const bool hit = alpha.At(float(column), float(row)) > 0;
     if (alpha.bits) hge->Texture_UnlockAlpha(tex);
     hge->Release();
     return hit;
@@ -172,10 +133,6 @@ void CObject::SetCell(const hgeVector& c) { cell = c; }
 void CObject::SetSelected(bool s) { selected = s; }
 
 bool CObject::IsMouseOver() { return sprite && HitTestSprite(sprite); }
-
-CObject* CObject::PartUnderMouse() { return this; }
-
-bool CObject::IsHovered() const { return world ? world->hoverTarget == this : true; }
 
 bool CObject::IsMouseCellInFootprint() {
     if (!world || !description) return false;

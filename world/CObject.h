@@ -1,9 +1,8 @@
 // Base of everything that stands on the island's cell grid: palms, huts and
 // their construction stages, depots, totems, tools and the rest. It ties a
 // scene entity to an object description: its sprite, its anchor cell and
-// world, the use of the description's resource group, the outline while the
-// world names it as what a click takes and a short flash, the hit test of its
-// visible shape, the construction state with its work steps, its part of the
+// world, the use of the description's resource group, the outline under the
+// mouse and a short flash, the pixel-exact hit test of its sprite, the construction state with its work steps, its part of the
 // save file and the deletion question.
 // Owned by the entity manager once added; the world's lists and grids only
 // point at it. Fields are public because the world and the subclasses read
@@ -14,12 +13,10 @@
 #include "framework/gui/CQuestionListener.h"
 #include "framework/gui/CTimerListener.h"
 #include "framework/hge/hgeVector.h"
-#include "world/CSpriteShape.h"
 
 #include <string>
 #include <vector>
 
-class hgeRect;
 class hgeSprite;
 class TiXmlElement;
 
@@ -62,12 +59,6 @@ public:
     // material is named in message ("IdeasNoWood", ...).
     virtual CObject* BuildStep(float work, std::string& message);
     virtual bool IsMouseOver();
-    // The object or the part of it (a stable's decoy or nest) that a click
-    // at the mouse takes; the world outlines it.
-    virtual CObject* PartUnderMouse();
-    // Outlined under the mouse: the world's hover target, or, outside a
-    // world, any object under the mouse.
-    bool IsHovered() const;
     // The mouse cell lies in the footprint's rectangle, whatever the character.
     virtual bool IsMouseCellInFootprint();
     virtual void StartBlink();
@@ -90,22 +81,10 @@ public:
     void DeleteSprite();
     // The description's contents, or null.
     SCargo* GetResources() const;
-    // The mouse within the picture's visible shape: over a texel with alpha
-    // above 0 or a transparent one that such texels enclose.
+    // The mouse over a texel of the drawn sprite whose alpha is above 0.
     bool HitTestSprite(hgeSprite* s);
     // The same for a screen point.
     bool HitTestSpriteAt(hgeSprite* s, float x, float y);
-    // The same for a picture drawn with the object at another anchor (a
-    // palm's fruit or crown), at the object's angle and scale.
-    bool HitTestPartAt(hgeSprite* s, float anchorX, float anchorY, float x, float y);
-    // Set by each hit test: it found the point on a clear texel that the
-    // picture's ink encloses, not on ink, so an object behind whose ink lies
-    // there is what the player sees.
-    bool hitOnClearPart = false;
-    // The screen rectangle its picture's texels with alpha take (a stage's
-    // picture keeps clear room above for what is built on it), with the
-    // construction bar over it while it has one; false without a picture.
-    bool GetDrawnRect(hgeRect& box);
     // Starts the build state of the given stage; nothing without its description.
     void BeginConstruction(int type);
     // Markers (world/CObjectMarkers.cpp). Each replaces its older one.
@@ -151,8 +130,6 @@ public:
     // A child; may be null.
     CNoBuildEntity* noBuildMarker = nullptr;
     bool selected = false;
-    // The shapes of the pictures hit-tested so far.
-    CSpriteShape shape;
 };
 
 }  // namespace OrbinFramework

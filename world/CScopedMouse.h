@@ -1,7 +1,7 @@
 // The engine's mouse put at another screen point for as long as this lives,
 // so that the hit tests every object runs against the mouse answer for that
-// point: a click fixed at its press while the view moved on, a spot where
-// nothing may cover a precious stone. A null engine is left alone.
+// point: a spot where nothing may cover a precious stone. A null engine is
+// left alone.
 #pragma once
 
 #include "framework/hge/hgeVector.h"

@@ -204,8 +204,6 @@ void CTerrainEntity::Update(float dt) {
     UpdateFastHints(dt);
     // 10: the right-click selection.
     HandleRightClick(dt);
-    // 11: what a click would take now, which is drawn outlined.
-    hoverTarget = FindHoverTarget();
 }
 
 void CTerrainEntity::Render() {

@@ -293,10 +293,6 @@ public:
     // is being placed, the view glides, the mouse is over the HUD, or, in a
     // game, there is no island screen or the mouse is over its task button.
     bool CanAcceptClicks() const;
-    // The press that went down in this frame belongs to something over the
-    // island: a hint panel it closes, an edge arrow, the Task or Skip
-    // tutorial button.
-    bool PressTakenAbove() const;
     // Off for a player using hints while the shaman-hut help is pending.
     bool IsRightClickAllowed() const;
     // Looks past the incoming target at tools, precious stones, skins and
@@ -309,12 +305,9 @@ public:
     // What a click sends the selected members to: the front object under
     // the mouse, the things PickClickTarget looks at, else the grid.
     SClickTarget FindClickTarget();
-    // The member a left click selects: the front-most body under the mouse,
-    // a building site behind it too; null when no body is there.
+    // The member a left click selects: the body under the mouse with the
+    // highest order, the later of equals; null when no body is there.
     CHumanEntity* FindMemberToSelect();
-    // The object (or its part) a left click at the mouse takes, null when it
-    // selects a member or takes none; the world keeps it as hoverTarget.
-    CObject* FindHoverTarget();
     // Every selected member acts on what lies under the mouse.
     void OrderSelectedHumans(float dt);
     // The right button selects the object under the mouse.
@@ -389,9 +382,6 @@ public:
     CAnimationEffector* scrollEffector = nullptr;
     // Owned.
     std::vector<CPositionalSoundGroup*> soundGroups;
-    // Drawn outlined: what a click takes, found each frame; not owned, only
-    // compared, never followed.
-    CObject* hoverTarget = nullptr;
     // Panels waiting for their action; not owned. The first is the active hint.
     std::vector<CHintGlobalScreen*> openHintPanels;
     // Set for a new game on the starting island; the hint driver clears it.

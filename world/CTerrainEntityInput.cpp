@@ -57,12 +57,6 @@ bool CTerrainEntity::CanAcceptClicks() const {
     return screen && !screen->IsMouseOverTaskButton();
 }
 
-bool CTerrainEntity::PressTakenAbove() const {
-    if (CHintGlobalScreen::AnyUnderMouse()) return true;
-    const CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
-    return screen && screen->IsMouseOverOwnButton();
-}
-
 bool CTerrainEntity::IsRightClickAllowed() const {
     const SPlayerProfile* current = GetGameData()->GetCurrentPlayer();
     if (!current || !current->use_hint) return true;
@@ -91,12 +85,6 @@ CHumanEntity* CTerrainEntity::FindMemberToSelect() {
         picked = human;
     }
     return picked;
-}
-
-CObject* CTerrainEntity::FindHoverTarget() {
-    if (!CanAcceptClicks() || FindMemberToSelect()) return nullptr;
-    const SClickTarget click = FindClickTarget();
-    return click.target ? click.target->PartUnderMouse() : nullptr;
 }
 
 CObject* CTerrainEntity::FindItemUnderMouse(const CObject* above, int& type) {
@@ -141,16 +129,10 @@ bool CTerrainEntity::PickClickTarget(hgeVector& cell, int& type, CObject*& targe
 
 SClickTarget CTerrainEntity::FindClickTarget() {
     SClickTarget click{hgeVector(0.0f, 0.0f), NONE, nullptr};
-    bool onClearPart = false;
     for (CObject* object : objects) {
         if (!object->IsMouseOver()) continue;
-        // What the player sees wins: ink before a clear part that another
-        // picture's ink encloses, then of overlapping objects the last with
-        // the highest order.
-        const bool clear = object->hitOnClearPart;
-        if (click.target && (clear && !onClearPart)) continue;
-        if (click.target && clear == onClearPart && click.target->order > object->order) continue;
-        onClearPart = clear;
+        // Of overlapping objects the last with the highest order wins.
+        if (click.target && click.target->order > object->order) continue;
         click.target = object;
         click.cell = object->cell;
         click.type = object->GetType();

@@ -82,13 +82,8 @@ constexpr float kNextHumanTipDx = -244.0f;
 constexpr float kNextHumanTipDy = -81.0f;
 constexpr float kMemberTipX = 560.0f;
 constexpr float kMemberTipY = 466.0f;
-// Kept off the screen's top and the bar's counters: the shared button
-// picture at the table's places would be cut by the screen's top (Skip
-// tutorial) or cover the score and counters (Destroy).
-constexpr float kSkipY = 36.0f;
-// Captions are drawn from the top of their letters: at 0.6 this puts Skip
-// tutorial's in the middle of its plate.
-constexpr float kSkipCaptionDy = 8.0f;
+// Kept off the bar's score and counters, which the shared button picture at
+// 554 would cover.
 constexpr float kDestroyY = 520.0f;
 
 float UnscaledDelta() { return GetEngine() && GetEngine()->hge ? GetEngine()->hge->Timer_GetDelta() : 0.0f; }
@@ -137,8 +132,8 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     AddToManager(taskButton);
 
     CEntity* root = GetGameData()->playScreen;
-    skipButton = MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, kSkipY, 130, 60, 1, 1, 0.6f,
-                            0, kSkipCaptionDy, root);
+    skipButton =
+        MakeButton("SkipTutorial", "ButtonWhite", 0xFFF9DF00, "SKIP_TUTORIAL", 730, 30, 130, 60, 1, 1, 0.6f, 0, 0, root);
     skipButton->SetLayer(47.0f);
     SetShown(skipButton, false);
     locateButton = MakeButton("Locate", "ButtonLocate", kWhite, nullptr, 543, 547, 30, 30, 1, 1, 1, 0, 0, this);
@@ -389,11 +384,6 @@ void CTerrainScreen::EnableSkipButton(bool enabled) {
         skipButton->Enable();
     else
         skipButton->Disable();
-}
-
-bool CTerrainScreen::IsMouseOverOwnButton() const {
-    if (IsMouseOverTaskButton()) return true;
-    return skipButton && engine && skipButton->IsShown() && skipButton->HitTest(engine->mouseX, engine->mouseY);
 }
 
 void CTerrainScreen::OpenHumanInfo() {

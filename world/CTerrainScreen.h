@@ -58,8 +58,6 @@ public:
     void EnableSkipButton(bool enabled);
     void OpenTakeToolsScreen(int toolType);
     bool IsMouseOverTaskButton() const;
-    // The Task or the Skip tutorial button, both over the island.
-    bool IsMouseOverOwnButton() const;
     void OpenHumanPanel(CHumanEntity* human);
     void CloseHumanPanel();
     void OpenObjectPanel(CObject* object);

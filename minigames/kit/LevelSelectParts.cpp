@@ -12,7 +12,6 @@
 #include "framework/gui/CWinMiniGameScreen.h"
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeVector.h"
-#include "minigames/kit/CLevelMapLabel.h"
 #include "minigames/kit/CStartHintMiniGameScreen.h"
 
 namespace OrbinFramework {
@@ -21,20 +20,6 @@ namespace {
 
 void Add(CEngine* engine, CEntity* e) {
     if (engine && engine->entityManager) engine->entityManager->Add(e);
-}
-
-// A level not reached yet: its number on a grey plate.
-constexpr DWORD kLockedPlate = 0xFFC4C4BC;
-// The next level to play: its number on a yellow plate.
-constexpr DWORD kNextPlate = 0xFFFFD84A;
-constexpr float kTitleScale = 1.0f;
-constexpr float kNumberScale = 0.8f;
-// Over every picture of the map.
-constexpr float kLabelOrder = 300.0f;
-
-std::string TextOf(CEngine* engine, const char* key) {
-    const char* text = LookupText(engine, key);
-    return text ? text : "";
 }
 
 }  // namespace
@@ -82,35 +67,6 @@ void ShowLevelSelectNotes(CScreenEntity* select, CQuestionListener* listener, SL
 SLevelProgress* CurrentLevelProgress(int gameId) {
     SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
     return player ? player->GetLevelProgress(gameId) : nullptr;
-}
-
-SLevelMapLabels AddLevelMapLabels(CScreenEntity* map, const char* titleKey, float titleX, float titleY,
-                                  const char* nextKey, const std::vector<std::pair<float, float>>& places,
-                                  const SLevelProgress* progress) {
-    auto add = [map](CLevelMapLabel* label, float x, float y) {
-        label->AttachTo(map);
-        label->SetPosition(x, y);
-        label->SetOrder(kLabelOrder);
-        Add(map->engine, label);
-        return label;
-    };
-    SLevelMapLabels labels;
-    labels.title = add(new CLevelMapLabel(TextOf(map->engine, titleKey), kTitleScale), titleX, titleY);
-    const int reached = progress ? progress->level_cur : 0;
-    // Once every level is won there is no next one.
-    const int next = progress && !progress->complete ? progress->level_cur : -1;
-    for (size_t i = 0; i < places.size(); ++i) {
-        const int level = static_cast<int>(i);
-        std::string shown = std::to_string(level + 1);
-        if (level == next) shown = TextOf(map->engine, nextKey) + " " + shown;
-        auto* label = add(new CLevelMapLabel(shown, kNumberScale), places[i].first, places[i].second);
-        if (level == next)
-            label->plate = kNextPlate;
-        else if (level > reached)
-            label->plate = kLockedPlate;
-        labels.numbers.push_back(label);
-    }
-    return labels;
 }
 
 }  // namespace OrbinFramework

@@ -6,13 +6,10 @@
 #include "platform/hge/hge.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace OrbinFramework {
 
 class CButtonListener;
-class CLevelMapLabel;
 class CMyButtonEntity;
 class CQuestionListener;
 class CScreenEntity;
@@ -38,29 +35,5 @@ struct SLevelSelectNotes {
 // hint), each added in front of the select; the note answers `listener`.
 void ShowLevelSelectNotes(CScreenEntity* select, CQuestionListener* listener, SLevelProgress* progress,
                           const SLevelSelectNotes& notes);
-
-// Manager entities, children of the map.
-struct SLevelMapLabels {
-    CLevelMapLabel* title = nullptr;
-    // Label i is level i's number.
-    std::vector<CLevelMapLabel*> numbers;
-};
-
-// Where the level numbers stand: `below` px under each of points (anything
-// with x and y in the map), in order.
-template <class Point>
-std::vector<std::pair<float, float>> PlacesBelow(const std::vector<Point*>& points, float below) {
-    std::vector<std::pair<float, float>> places;
-    for (const Point* p : points) places.emplace_back(p->x, p->y + below);
-    return places;
-}
-
-// The map's title (the text of titleKey) at (titleX, titleY), and level i's
-// number centred at places[i]; the next level to play reads the text of
-// nextKey before its number on a yellow plate, levels not reached yet stand
-// on grey. All are children of the map, over everything else on it.
-SLevelMapLabels AddLevelMapLabels(CScreenEntity* map, const char* titleKey, float titleX, float titleY,
-                                  const char* nextKey, const std::vector<std::pair<float, float>>& places,
-                                  const SLevelProgress* progress);
 
 }  // namespace OrbinFramework

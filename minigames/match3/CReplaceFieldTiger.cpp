@@ -152,8 +152,7 @@ void CReplaceField::ShakeStones() {
 }
 
 void CReplaceField::StartTrail() {
-    // Without a tiger there is no path to show.
-    if (tigerX < 0 || tigerY < 0) return;
+    // Without a tiger it starts outside the grid, finds no path and stops at once.
     auto* trail = new CPathTrail(tigerX, tigerY);
     trail->AttachTo(this);
     if (engine && engine->entityManager) engine->entityManager->Add(trail);

@@ -102,7 +102,7 @@ TEST(OptionsXml, WritesFourAttributesAndReadsWithClamping) {
     o.Windowed = 1;
     o.ReadXml(&in);
     EXPECT_FLOAT_EQ(0.001f, o.SoundVolume);
-    EXPECT_FLOAT_EQ(1.0f, o.MusicVolume);  // a volume goes to 1 at most
+    EXPECT_FLOAT_EQ(5.0f, o.MusicVolume);  // kept; the audio manager caps it at 1
     EXPECT_EQ(1, o.Windowed);              // absent: unchanged
 }
 

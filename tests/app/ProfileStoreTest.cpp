@@ -698,7 +698,7 @@ TEST_F(ProfileStore, EveryNumberOfAProfileIsBroughtIntoItsRangeAndTheStoreKept) 
         {"volume far below", "options", "@MusicVolume", "-1e308",
          [](const SPlayerProfile& p) { return p.options.MusicVolume; }, 0.001f, "MusicVolume=\"0.001\""},
         {"volume far above", "options", "@SoundVolume", "1e11",
-         [](const SPlayerProfile& p) { return p.options.SoundVolume; }, 1, "SoundVolume=\"1\""},
+         [](const SPlayerProfile& p) { return p.options.SoundVolume; }, 1000, "SoundVolume=\"1000\""},
         {"window flag out of range", "options", "@Windowed", "-7",
          [](const SPlayerProfile& p) { return float(p.options.Windowed); }, 0, "Windowed=\"0\""},
         {"totems beyond four", "", "totem", "99", [](const SPlayerProfile& p) { return float(p.totem); }, 4,

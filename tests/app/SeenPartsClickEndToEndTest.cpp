@@ -1,9 +1,8 @@
-// Objects of the shipped island as the player sees them: every palm with
-// its trunk, fruit and crown, and the shaman hut's framed site with the
-// open triangle of its A-frame. Wherever a part shows on top (no member, no
-// small thing and no other picture's ink drawn over it), the world outlines
-// that object and a click takes it: the selected member chops, gathers or
-// builds there.
+// Objects of the shipped island as the player sees them: every palm's own
+// picture, the shaman hut's framed site and a field's site at the view's
+// edges. Wherever the picture shows on top (no member, no small thing and no
+// other picture drawn over it), a click takes it: the selected member chops,
+// gathers or builds there.
 #include "app/IslandSessionTest.h"
 
 #include "app/SBuildState.h"
@@ -18,21 +17,6 @@
 namespace {
 
 using namespace island_session;
-
-enum class SPart { kTrunk, kFruit, kCrown };
-
-const char* NameOf(SPart part) {
-    switch (part) {
-        case SPart::kTrunk: return "trunk";
-        case SPart::kFruit: return "fruit";
-        default: return "crown";
-    }
-}
-
-struct SSeenPoint {
-    float x, y;
-    SPart part;
-};
 
 class SeenPartsClickEndToEndTest : public IslandSessionTest {
 protected:
@@ -74,28 +58,6 @@ protected:
         app->mouseY = y;
     }
 
-    // The part of the palm whose ink lies under the mouse; false for none.
-    static bool InkOfPartAt(CPalmEntity* palm, float x, float y, SPart& part) {
-        auto ink = [&](hgeSprite* s, float ax, float ay) {
-            return s && palm->HitTestPartAt(s, ax, ay, x, y) && !palm->hitOnClearPart;
-        };
-        if (palm->leaves && ink(palm->leaves->animation, palm->leaves->GetAbsoluteX(), palm->leaves->GetAbsoluteY())) {
-            part = SPart::kCrown;
-            return true;
-        }
-        if (!palm->IsRegrowing())
-            for (const CPalmEntity::SFruitSprite& f : palm->fruitSprites)
-                if (ink(f.sprite, palm->GetAbsoluteX() + f.x, palm->GetAbsoluteY() + f.y)) {
-                    part = SPart::kFruit;
-                    return true;
-                }
-        if (ink(palm->sprite, palm->GetAbsoluteX(), palm->GetAbsoluteY())) {
-            part = SPart::kTrunk;
-            return true;
-        }
-        return false;
-    }
-
     // No member's body, no small thing, no other picture's ink
     // drawn over the object at the point.
     bool ShowsOnTop(CObject* object, float x, float y) {
@@ -104,26 +66,24 @@ protected:
         int type = NONE;
         if (world->FindMemberToSelect() || world->FindItemUnderMouse(nullptr, type)) return false;
         for (CObject* o : world->objects)
-            if (o != object && o->order > object->order && !o->IsHidden() && o->IsMouseOver() && !o->hitOnClearPart)
-                return false;
+            if (o != object && o->order > object->order && !o->IsHidden() && o->IsMouseOver()) return false;
         return true;
     }
 
-    // The screen points, 4 px apart, where a part of the palm shows on top.
-    std::vector<SSeenPoint> PointsSeen(CPalmEntity* palm) {
-        std::vector<SSeenPoint> points;
+    // The screen points, 4 px apart, where the palm's picture shows on top.
+    std::vector<hgeVector> PointsSeen(CPalmEntity* palm) {
+        std::vector<hgeVector> points;
         for (float dy = 20; dy >= -220; dy -= 4)
             for (float dx = -100; dx <= 100; dx += 4) {
                 const float x = palm->GetAbsoluteX() + dx, y = palm->GetAbsoluteY() + dy;
                 if (x < 30 || x >= 770 || y < 30 || y >= 420) continue;
-                SPart part;
-                if (InkOfPartAt(palm, x, y, part) && ShowsOnTop(palm, x, y)) points.push_back({x, y, part});
+                if (palm->HitTestSpriteAt(palm->sprite, x, y) && ShowsOnTop(palm, x, y)) points.push_back({x, y});
             }
         return points;
     }
 };
 
-TEST_F(SeenPartsClickEndToEndTest, EveryPalmIsOutlinedAndTakesTheOrderWhereverAPartOfItShowsOnTop) {
+TEST_F(SeenPartsClickEndToEndTest, EveryPalmTakesTheOrderWhereverItsPictureShowsOnTop) {
     ASSERT_NO_FATAL_FAILURE(StartNewGame());
     CTerrainEntity* world = World();
     for (int tool = 0; tool <= 6; ++tool) world->player->SetTool(tool, true);
@@ -138,34 +98,22 @@ TEST_F(SeenPartsClickEndToEndTest, EveryPalmIsOutlinedAndTakesTheOrderWhereverAP
                                           << palm->cell.y);
         world->SetViewPosition(hgeVector(400.0f - palm->cell.x * 20.0f, 300.0f - palm->cell.y * 20.0f));
         Frames(2);
-        const std::vector<SSeenPoint> points = PointsSeen(palm);
+        const std::vector<hgeVector> points = PointsSeen(palm);
         int misses = 0;
-        for (const SSeenPoint& p : points) {
+        for (const hgeVector& p : points) {
             MouseAt(p.x, p.y);
             const SClickTarget click = world->FindClickTarget();
-            if (click.target == palm && world->FindHoverTarget() == palm && click.type == palm->GetType()) continue;
-            if (++misses <= 3)
-                ADD_FAILURE() << "the " << NameOf(p.part) << " at " << p.x << ", " << p.y << " is not taken";
+            if (click.target == palm && click.type == palm->GetType()) continue;
+            if (++misses <= 3) ADD_FAILURE() << "the palm at " << p.x << ", " << p.y << " is not taken";
         }
         EXPECT_EQ(misses, 0);
-
-        // One click on each part the palm shows.
-        for (SPart part : {SPart::kTrunk, SPart::kFruit, SPart::kCrown}) {
-            if (part == SPart::kFruit && palm->fruitSprites.empty()) continue;
-            SCOPED_TRACE(NameOf(part));
-            std::vector<hgeVector> ofPart;
-            for (const SSeenPoint& p : points)
-                if (p.part == part) ofPart.push_back(hgeVector(p.x, p.y));
-            bool clicked = false;
-            ClickFirstFreePoint(ofPart, shaman, StateFor(palm->GetType()), palm->cell, clicked);
-            EXPECT_TRUE(clicked) << "the part shows somewhere";
-        }
+        bool clicked = false;
+        ClickFirstFreePoint(points, shaman, StateFor(palm->GetType()), palm->cell, clicked);
+        EXPECT_TRUE(clicked) << "the palm shows somewhere";
     }
 }
 
-// The framed site's triangle between the A-frame's poles and above its
-// beam is clear texels that the frame's ink encloses.
-TEST_F(SeenPartsClickEndToEndTest, TheShamanHutSiteTakesTheClickOnItsFrameAndWithinItsTriangle) {
+TEST_F(SeenPartsClickEndToEndTest, TheShamanHutSiteTakesTheClickOnItsFrame) {
     ASSERT_NO_FATAL_FAILURE(StartNewGame());
     CTerrainEntity* world = World();
     for (int tool = 0; tool <= 6; ++tool) world->player->SetTool(tool, true);
@@ -188,38 +136,25 @@ TEST_F(SeenPartsClickEndToEndTest, TheShamanHutSiteTakesTheClickOnItsFrameAndWit
     }, 60.0f);
     world->SetViewPosition(hgeVector(400.0f - site->cell.x * 20.0f, 330.0f - site->cell.y * 20.0f));
     Frames(2);
-    std::vector<hgeVector> ink, clear;
+    std::vector<hgeVector> ink;
     for (float dy = 40; dy >= -220; dy -= 4)
         for (float dx = -110; dx <= 110; dx += 4) {
             const float x = site->GetAbsoluteX() + dx, y = site->GetAbsoluteY() + dy;
             if (x < 30 || x >= 770 || y < 30 || y >= 420) continue;
-            if (!site->HitTestSpriteAt(site->sprite, x, y)) continue;
-            const bool onClear = site->hitOnClearPart;
-            if (!ShowsOnTop(site, x, y)) continue;
-            (onClear ? clear : ink).push_back(hgeVector(x, y));
+            if (site->HitTestSpriteAt(site->sprite, x, y) && ShowsOnTop(site, x, y)) ink.push_back(hgeVector(x, y));
         }
     ASSERT_FALSE(ink.empty());
-    ASSERT_FALSE(clear.empty()) << "the frame encloses clear texels";
     int misses = 0;
-    for (const std::vector<hgeVector>* points : {&ink, &clear})
-        for (const hgeVector& p : *points) {
-            MouseAt(p.x, p.y);
-            const SClickTarget click = world->FindClickTarget();
-            if (click.target == site && world->FindHoverTarget() == site) continue;
-            if (++misses <= 3) ADD_FAILURE() << "the site at " << p.x << ", " << p.y << " is not taken";
-        }
-    EXPECT_EQ(misses, 0);
-
-    const struct {
-        const char* what;
-        const std::vector<hgeVector>& points;
-    } cases[] = {{"on the frame", ink}, {"within the triangle", clear}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        bool clicked = false;
-        ClickFirstFreePoint(c.points, shaman, BUILD_STATE, site->cell, clicked);
-        EXPECT_TRUE(clicked);
+    for (const hgeVector& p : ink) {
+        MouseAt(p.x, p.y);
+        const SClickTarget click = world->FindClickTarget();
+        if (click.target == site) continue;
+        if (++misses <= 3) ADD_FAILURE() << "the site at " << p.x << ", " << p.y << " is not taken";
     }
+    EXPECT_EQ(misses, 0);
+    bool clicked = false;
+    ClickFirstFreePoint(ink, shaman, BUILD_STATE, site->cell, clicked);
+    EXPECT_TRUE(clicked);
 }
 
 // A field's site cut by an edge of the view (the bar's top is the bottom
@@ -238,8 +173,10 @@ TEST_F(SeenPartsClickEndToEndTest, ASiteCutByAnEdgeOfTheViewTakesTheClickOnItsVi
     const hgeVector whole(400.0f - site->cell.x * 20.0f, 250.0f - site->cell.y * 20.0f);
     world->SetViewPosition(whole);
     Frames(2);
+    ASSERT_NE(site->sprite, nullptr);
     hgeRect drawn;
-    ASSERT_TRUE(site->GetDrawnRect(drawn));
+    site->sprite->GetBoundingBoxEx(site->GetAbsoluteX(), site->GetAbsoluteY(), 0.0f, site->hscale, site->vscale,
+                                   &drawn);
     // The site's own points relative to its anchor, with all of it in view.
     std::vector<hgeVector> ownPoints;
     for (float y = drawn.y1 + 2; y < drawn.y2; y += 4)
@@ -273,7 +210,7 @@ TEST_F(SeenPartsClickEndToEndTest, ASiteCutByAnEdgeOfTheViewTakesTheClickOnItsVi
         for (const hgeVector& p : seen) {
             MouseAt(p.x, p.y);
             const SClickTarget click = world->FindClickTarget();
-            if (click.target == site && world->FindHoverTarget() == site) continue;
+            if (click.target == site) continue;
             if (++misses <= 3) ADD_FAILURE() << "the site at " << p.x << ", " << p.y << " is not taken";
         }
         EXPECT_EQ(misses, 0) << "of " << seen.size();

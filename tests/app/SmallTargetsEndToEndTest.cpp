@@ -1,10 +1,8 @@
 // Small, thin and crowded targets on the shipped island, clicked as a player
 // clicks them: the lasso lying on the ground, the stable's decoy, a skin and
-// a totem's scaffold take a click anywhere within their visible shape, also
-// on a clear texel their outline encloses; the members working in front of
-// the scaffold do not hide it from a selected member, and a click on them
-// still selects them while nobody is selected. Each time the world outlines
-// what the click then takes.
+// a totem's scaffold take a click on their drawn texels; the members working
+// in front of the scaffold take a click on their bodies, and the scaffold
+// beside them sends a selected member.
 #include "minigames/kit/TotemGameSession.h"
 
 #include "app/TextureAlphaReader.h"
@@ -23,18 +21,13 @@ using namespace totem_games;
 
 class SmallTargetsEndToEndTest : public TotemGameSession {
 protected:
-    // The point's texel of the picture, by its own test: a clear texel with
-    // opaque ones to its left and right in its row and above and below in
-    // its column lies within the outline.
     struct SPoint {
         float x, y;
-        bool clear;
     };
 
-    // The screen points over the object's picture that lie within its
-    // outline, nearest the picture's middle first; `clearOnly` keeps the
-    // clear ones.
-    std::vector<SPoint> PointsWithin(const CObject* o, const hgeSprite* s, bool clearOnly) const {
+    // The screen points over the object's picture on texels with alpha,
+    // nearest the picture's middle first.
+    std::vector<SPoint> PointsWithin(const CObject* o, const hgeSprite* s) const {
         std::vector<SPoint> points;
         float tx, ty, w, h;
         s->GetTextureRect(&tx, &ty, &w, &h);
@@ -44,20 +37,9 @@ protected:
         alpha.bits = app->hge->Texture_LockAlpha(s->GetTexture(), &alpha.pitch, &alpha.width, &alpha.height);
         if (!alpha.bits) return points;
         auto opaque = [&](int c, int r) { return alpha.At(tx + float(c), ty + float(r)) > 0; };
-        auto enclosed = [&](int c, int r) {
-            bool left = false, right = false, up = false, down = false;
-            for (int k = 0; k < c; ++k) left = left || opaque(k, r);
-            for (int k = c + 1; k < int(w); ++k) right = right || opaque(k, r);
-            for (int k = 0; k < r; ++k) up = up || opaque(c, k);
-            for (int k = r + 1; k < int(h); ++k) down = down || opaque(c, k);
-            return left && right && up && down;
-        };
         for (int r = 0; r < int(h); ++r)
-            for (int c = 0; c < int(w); ++c) {
-                const bool clear = !opaque(c, r);
-                if ((clear && !enclosed(c, r)) || (clearOnly && !clear)) continue;
-                points.push_back({box.x1 + float(c) + 0.5f, box.y1 + float(r) + 0.5f, clear});
-            }
+            for (int c = 0; c < int(w); ++c)
+                if (opaque(c, r)) points.push_back({box.x1 + float(c) + 0.5f, box.y1 + float(r) + 0.5f});
         app->hge->Texture_UnlockAlpha(s->GetTexture());
         const float mx = (box.x1 + box.x2) / 2, my = (box.y1 + box.y2) / 2;
         std::stable_sort(points.begin(), points.end(), [&](const SPoint& a, const SPoint& b) {
@@ -101,7 +83,7 @@ protected:
     }
 };
 
-TEST_F(SmallTargetsEndToEndTest, EachSmallTargetTakesAClickWithinItsOutlineAndIsOutlinedFirst) {
+TEST_F(SmallTargetsEndToEndTest, EachSmallTargetTakesAClickOnItsDrawnTexels) {
     ASSERT_NO_FATAL_FAILURE(ContinueAt(chain_storage::ChainPoint::Eggs, [](SPlayerProfile& p) {
         p.SetTask(static_cast<int>(GetTaskManager()->taskPaths.size()));
         p.SetTool(TOOLS_MOLOT, true);
@@ -125,7 +107,6 @@ TEST_F(SmallTargetsEndToEndTest, EachSmallTargetTakesAClickWithinItsOutlineAndIs
         CObject* target;
         // The clicked entity when it is part of another.
         CObject* taker;
-        bool clearTexel;
         int state;
         // The order leads to the taker's cell (the decoy's first to the bananas).
         bool toTaker;
@@ -133,10 +114,10 @@ TEST_F(SmallTargetsEndToEndTest, EachSmallTargetTakesAClickWithinItsOutlineAndIs
         bool lay;
     };
     const Case cases[] = {
-        {"inside the lasso's loop", lasso, lasso, true, CURTSEY_TOOLS, true, true},
-        {"inside the decoy's ring", decoy, world->stable, true, GATHER_BANAN_FOR_DECOY, false, false},
-        {"between the scaffold's beams", scaffold, scaffold, true, BUILD_STATE, true, false},
-        {"on a skin", skin, skin, false, CURTSEY_SKINS, true, true},
+        {"on the lasso's loop", lasso, lasso, CURTSEY_TOOLS, true, true},
+        {"on the decoy's ring", decoy, world->stable, GATHER_BANAN_FOR_DECOY, false, false},
+        {"on the scaffold's beams", scaffold, scaffold, BUILD_STATE, true, false},
+        {"on a skin", skin, skin, CURTSEY_SKINS, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,11 +141,11 @@ TEST_F(SmallTargetsEndToEndTest, EachSmallTargetTakesAClickWithinItsOutlineAndIs
         }
         Frames(2);
         SPoint p{};
-        ASSERT_TRUE(FreePoint(PointsWithin(c.target, c.target->sprite, c.clearTexel), c.target, p))
-            << "a point within the outline, free of members and pictures in front";
+        ASSERT_TRUE(FreePoint(PointsWithin(c.target, c.target->sprite), c.target, p))
+            << "a drawn point, free of members and pictures in front";
         hge_test::SetMouse(p.x, p.y);
         Frames(1);
-        EXPECT_EQ(world->hoverTarget, c.target) << "outlined at " << p.x << ", " << p.y;
+        EXPECT_TRUE(c.target->IsMouseOver()) << "under the mouse at " << p.x << ", " << p.y;
         ClickAt(p.x, p.y);
         EXPECT_TRUE(member->selected);
         EXPECT_EQ(FrontState(member), c.state) << "clicked at " << p.x << ", " << p.y;
@@ -175,7 +156,7 @@ TEST_F(SmallTargetsEndToEndTest, EachSmallTargetTakesAClickWithinItsOutlineAndIs
     }
 }
 
-TEST_F(SmallTargetsEndToEndTest, AWorkersBodyTakesTheClickAndTheScaffoldBesideAndThroughASkinSendsTheSelected) {
+TEST_F(SmallTargetsEndToEndTest, AWorkersBodyTakesTheClickAndTheScaffoldBesideSendsTheSelected) {
     ASSERT_NO_FATAL_FAILURE(ContinueAt(chain_storage::ChainPoint::FirstTotem, [](SPlayerProfile& p) {
         p.SetTask(static_cast<int>(GetTaskManager()->taskPaths.size()));
         p.SetTool(TOOLS_MOLOT, true);
@@ -217,7 +198,7 @@ TEST_F(SmallTargetsEndToEndTest, AWorkersBodyTakesTheClickAndTheScaffoldBesideAn
     // The point of the scaffold nearest its middle where a worker stands in front.
     SPoint p{};
     bool found = false;
-    for (const SPoint& q : PointsWithin(scaffold, scaffold->sprite, false)) {
+    for (const SPoint& q : PointsWithin(scaffold, scaffold->sprite)) {
         if (!OnAnyBody(q.x, q.y) || TopObjectUnderMouse() != scaffold) continue;
         p = q;
         found = true;
@@ -229,7 +210,6 @@ TEST_F(SmallTargetsEndToEndTest, AWorkersBodyTakesTheClickAndTheScaffoldBesideAn
     for (CHumanEntity* h : world->humans) h->SetSelected(false);
     hge_test::SetMouse(p.x, p.y);
     Frames(1);
-    EXPECT_EQ(world->hoverTarget, nullptr) << "no outline where the click picks a member";
     ClickAt(p.x, p.y);
     int picked = 0;
     for (CHumanEntity* h : world->humans) picked += h->selected ? 1 : 0;
@@ -247,7 +227,6 @@ TEST_F(SmallTargetsEndToEndTest, AWorkersBodyTakesTheClickAndTheScaffoldBesideAn
     Frames(2);
     hge_test::SetMouse(p.x, p.y);
     Frames(1);
-    EXPECT_EQ(world->hoverTarget, nullptr) << "the body under the mouse takes the click";
     ClickAt(p.x, p.y);
     EXPECT_FALSE(fourth->selected);
     workerPicked = false;
@@ -261,7 +240,7 @@ TEST_F(SmallTargetsEndToEndTest, AWorkersBodyTakesTheClickAndTheScaffoldBesideAn
     Frames(2);
     SPoint beside{};
     found = false;
-    for (const SPoint& q : PointsWithin(scaffold, scaffold->sprite, false)) {
+    for (const SPoint& q : PointsWithin(scaffold, scaffold->sprite)) {
         if (OnAnyBody(q.x, q.y) || TopObjectUnderMouse() != scaffold) continue;
         beside = q;
         found = true;
@@ -270,7 +249,7 @@ TEST_F(SmallTargetsEndToEndTest, AWorkersBodyTakesTheClickAndTheScaffoldBesideAn
     ASSERT_TRUE(found) << "the scaffold shows beside its workers";
     hge_test::SetMouse(beside.x, beside.y);
     Frames(1);
-    EXPECT_EQ(world->hoverTarget, scaffold) << "the scaffold is outlined beside its workers";
+    EXPECT_TRUE(scaffold->IsMouseOver()) << "the scaffold is under the mouse beside its workers";
     ClickAt(beside.x, beside.y);
     EXPECT_TRUE(fourth->selected);
     for (CHumanEntity* w : workers) EXPECT_FALSE(w->selected);
@@ -278,31 +257,6 @@ TEST_F(SmallTargetsEndToEndTest, AWorkersBodyTakesTheClickAndTheScaffoldBesideAn
     if (!fourth->commands.empty()) {
         EXPECT_EQ(fourth->commands.front()->target, scaffold->cell);
     }
-
-    // A skin lying behind the scaffold, seen between its beams: the
-    // scaffold keeps the click there.
-    ASSERT_FALSE(world->skins.empty());
-    CSkinesEntity* skin = world->skins.front();
-    SPoint gap{};
-    found = false;
-    for (const SPoint& q : PointsWithin(scaffold, scaffold->sprite, true)) {
-        if (OnAnyBody(q.x, q.y)) continue;
-        gap = q;
-        found = true;
-        break;
-    }
-    ASSERT_TRUE(found);
-    hge_test::SetMouse(gap.x, gap.y);
-    Frames(1);
-    const hgeVector gapCell = world->GetMouseCell();
-    skin->SetCell(gapCell);
-    fourth->ClearCommands();
-    hge_test::SetMouse(gap.x, gap.y);
-    Frames(1);
-    ASSERT_TRUE(skin->IsMouseOver()) << "the skin lies under the mouse";
-    EXPECT_EQ(world->hoverTarget, scaffold);
-    ClickAt(gap.x, gap.y);
-    EXPECT_EQ(FrontState(fourth), BUILD_STATE);
 }
 
 // Skins and precious stones lie behind every building: one whose middle a

@@ -699,11 +699,6 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              s.restX = 340.0f, s.restY = 547.0f;
          },
          tipsOnTop},
-        {"Skip tutorial's caption",
-         [](Stage& s) {
-             if (CTerrainScreen* screen = Island(s)) screen->skipButton->Enable();
-         },
-         captionsRead({"SkipTutorial"})},
         {"the build window's OK caption", [](Stage& s) { BuildMenu(s); }, captionsRead({"Ok"})},
         {"a message's OK caption", builtScreen("compare_win"), captionsRead({"OK"})},
         {"the players list's OK caption", builtScreen("players"), captionsRead({"OK"})},

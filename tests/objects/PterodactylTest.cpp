@@ -217,22 +217,6 @@ TEST_F(PterodactylTest, AClickTakesTheGoldWhichPaysThreeWhenItArrives) {
     }
 }
 
-// A press on the island screen's task button opens the task list; the gold
-// of a nest drawn under the button stays.
-TEST_F(PterodactylTest, APressOnTheTaskButtonOverTheNestLeavesTheGold) {
-    Player()->use_hint = false;
-    CNestPterodactlyEntity* nest = Nest(0, 0);
-    nest->PutGold(false);
-    Run(0.1f);
-    const float mx = nest->GetAbsoluteX() - 2 + 20, my = nest->GetAbsoluteY() - 3 + 8;
-    engine->mouseX = mx;
-    engine->mouseY = my;
-    ASSERT_TRUE(screen->IsMouseOverTaskButton());
-    ClickNest(nest);
-    EXPECT_TRUE(nest->HasGold());
-    EXPECT_EQ(Find<CGoldPterodactylEntity>(), nullptr);
-}
-
 TEST_F(PterodactylTest, TheFlightCurvesToTheScoreAndStopsShortAtItsLastKey) {
     const hgeVector s(200, 300), t = CGoldPterodactylEntity::Target();
     EXPECT_EQ(t, hgeVector(530, 572));

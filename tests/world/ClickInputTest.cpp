@@ -402,7 +402,7 @@ protected:
     }
 };
 
-TEST_F(PalmClickInputTest, AClickOnAPalmsTrunkFruitOrCrownGathersAndOutlinesThePalm) {
+TEST_F(PalmClickInputTest, OnlyThePalmsOwnPictureTakesTheClickAndShowsItsOutline) {
     GiveAllTools();
     CHumanEntity* worker = Still(Human(30, 25));
     auto* palm = dynamic_cast<CPalmEntity*>(Object(PALM_2_COCO, 10, 13));
@@ -411,51 +411,58 @@ TEST_F(PalmClickInputTest, AClickOnAPalmsTrunkFruitOrCrownGathersAndOutlinesTheP
     struct Case {
         const char* what;
         float x, y;
+        bool palmTaken;
     };
     const Case cases[] = {
-        {"the trunk", 220, 280},
-        {"the coconuts", 190, 210},
-        {"the crown", 205, 120},
+        {"the trunk", 220, 280, true},
+        {"the coconuts", 190, 210, false},
+        {"the crown", 205, 120, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         worker->ClearCommands();
         worker->SetSelected(true);
         Step(c.x, c.y);
-        EXPECT_EQ(world->hoverTarget, palm) << "outlined";
+        EXPECT_EQ(palm->IsMouseOver(), c.palmTaken);
+        hge_test::ClearDraws();
+        palm->Render();
+        bool outlined = false;
+        for (const auto& d : hge_test::Draws()) outlined = outlined || d.kind == hge_test::DrawRecord::Line;
+        EXPECT_EQ(outlined, c.palmTaken);
         LeftClick(c.x, c.y);
-        EXPECT_EQ(FrontState(worker), GATHER_FRUITS_COCO);
-        if (!worker->commands.empty()) {
-            EXPECT_EQ(worker->commands.front()->target, hgeVector(10, 13));
+        const hgeVector target = worker->commands.empty() ? hgeVector(-1, -1) : worker->commands.front()->target;
+        EXPECT_EQ(target == hgeVector(10, 13), c.palmTaken);
+        if (c.palmTaken) {
+            EXPECT_EQ(FrontState(worker), GATHER_FRUITS_COCO);
         }
     }
 }
 
-// The walker's body, drawn behind the palm a moment ago, overlapped the
-// coconuts at (180..199, 200..209): the player saw the fruit there.
-TEST_F(PalmClickInputTest, TheFruitDrawnOverWhereAWalkerWasSeenTakesTheClick) {
+// The walker's body a moment ago overlapped the trunk at (200..219,
+// 260..269): once he has gone, the palm there takes the click.
+TEST_F(PalmClickInputTest, ThePalmWhereAWalkerWasAMomentAgoTakesTheClick) {
     GiveAllTools();
     CHumanEntity* chosen = Still(Human(30, 25));
     Object(PALM_2_COCO, 10, 13);
-    CHumanEntity* walker = Human(9, 12);
+    CHumanEntity* walker = Human(10, 15);
     Step(300, 300);
     Step(300, 300);
     Place(walker, 20, 20);
     Step(300, 300);
     chosen->SetSelected(true);
-    LeftClick(190, 205);
+    LeftClick(210, 265);
     EXPECT_FALSE(walker->selected);
     EXPECT_TRUE(chosen->selected);
     EXPECT_EQ(FrontState(chosen), GATHER_FRUITS_COCO);
 
     // Off the palm, where the walker was a moment ago, the click is no longer his.
     chosen->SetSelected(false);
-    Place(walker, 9, 12);
+    Place(walker, 10, 15);
     Step(300, 300);
     Step(300, 300);
     Place(walker, 20, 20);
     Step(300, 300);
-    LeftClick(185, 180);
+    LeftClick(210, 240);
     EXPECT_FALSE(walker->selected);
 }
 

@@ -1,6 +1,6 @@
-// What a left click takes and what the world outlines under the mouse: a
-// thin picture within its whole outline, a member before the building site
-// it stands in front of, and the outline always on the thing the click takes.
+// What a left click takes and what is outlined under the mouse: a picture
+// on its texels with alpha only, a member before the building site it
+// stands in front of, and the outline on every picture under the mouse.
 #include "ClickTestSupport.h"
 
 #include "app/HumanState.h"
@@ -72,23 +72,27 @@ protected:
         return h->commands.empty() ? hgeVector(-1, -1) : h->commands.front()->target;
     }
 
-    // The outlined object is the world's hover target; it draws its outline
-    // and no other object does.
-    int OutlinedObjects() {
-        int n = 0;
-        for (CObject* o : world->objects) {
-            hge_test::ClearDraws();
-            o->Render();
-            for (const auto& d : hge_test::Draws()) n += d.kind == hge_test::DrawRecord::Line ? 1 : 0;
-        }
-        return n;
+    // Whether the object draws its outline now.
+    static bool Outlined(CObject* o) {
+        hge_test::ClearDraws();
+        o->Render();
+        for (const auto& d : hge_test::Draws())
+            if (d.kind == hge_test::DrawRecord::Line) return true;
+        return false;
+    }
+    // The world objects that draw their outline now.
+    std::vector<const CObject*> OutlinedObjects() {
+        std::vector<const CObject*> outlined;
+        for (CObject* o : world->objects)
+            if (Outlined(o)) outlined.push_back(o);
+        return outlined;
     }
 };
 
 // A member at cell (i, j) stands at (20 i + 10, 20 (j - 2)); its body's
 // rectangle reaches 10 px left and right, 30 px up and 10 px down.
 
-TEST_F(ClickTargetsTest, AThinPictureTakesAClickAnywhereWithinItsOutline) {
+TEST_F(ClickTargetsTest, APictureTakesAClickOnlyOnItsTexelsWithAlpha) {
     CHumanEntity* taker = Still(Human(30, 25));
     CToolsEntity* lasso = world->FindOrAddTool(TOOLS_LASSO);
     CToolsEntity* basket = world->FindOrAddTool(TOOLS_BASKET);
@@ -101,7 +105,7 @@ TEST_F(ClickTargetsTest, AThinPictureTakesAClickAnywhereWithinItsOutline) {
         const CObject* taken;
     };
     const Case cases[] = {
-        {"the clear middle of a closed ring", 210, 210, lasso},
+        {"the clear middle of a closed ring", 210, 210, nullptr},
         {"the closed ring's rim", 201, 210, lasso},
         {"the clear middle of a ring open to its edge", 290, 210, nullptr},
         {"the open ring's rim", 281, 210, basket},
@@ -112,7 +116,8 @@ TEST_F(ClickTargetsTest, AThinPictureTakesAClickAnywhereWithinItsOutline) {
         taker->ClearCommands();
         taker->SetSelected(true);
         Step(c.x, c.y);
-        EXPECT_EQ(world->hoverTarget, c.taken) << "the outline shows what the click takes";
+        EXPECT_EQ(Outlined(lasso), c.taken == lasso);
+        EXPECT_EQ(Outlined(basket), c.taken == basket);
         LeftClick(c.x, c.y);
         if (c.taken) {
             EXPECT_EQ(FrontState(taker), CURTSEY_TOOLS);
@@ -142,13 +147,13 @@ TEST_F(ClickTargetsTest, AClickOnAMemberInFrontOfABuildingSiteSelectsIt) {
         const CObject* outlined;
     };
     const Case cases[] = {
-        {"nothing selected: the member in front of the site is selected", nullptr, 130, 110, worker, -1, nullptr},
-        {"a member selected: the worker's legs over the site", builder, 130, 127, worker, -1, nullptr},
-        {"a member selected: the worker's body over the site", builder, 130, 110, worker, -1, nullptr},
+        {"nothing selected: the member in front of the site is selected", nullptr, 130, 110, worker, -1, site},
+        {"a member selected: the worker's legs over the site", builder, 130, 127, worker, -1, site},
+        {"a member selected: the worker's body over the site", builder, 130, 110, worker, -1, site},
         {"a member selected: the worker's head above the site", builder, 130, 95, worker, -1, nullptr},
-        {"the worker selected itself: picked again, no order", worker, 130, 110, worker, -1, nullptr},
+        {"the worker selected itself: picked again, no order", worker, 130, 110, worker, -1, site},
         {"a member selected: a finished building does not hide the member in front", builder, 330, 110, idler, -1,
-         nullptr},
+         hut},
         {"a member selected: the site where no one stands", builder, 105, 135, nullptr, BUILD_STATE, site},
     };
     for (const Case& c : cases) {
@@ -158,8 +163,11 @@ TEST_F(ClickTargetsTest, AClickOnAMemberInFrontOfABuildingSiteSelectsIt) {
             h->ClearCommands();
         }
         Step(c.x, c.y);
-        EXPECT_EQ(world->hoverTarget, c.outlined);
-        EXPECT_EQ(OutlinedObjects() > 0, c.outlined != nullptr) << "only the hover target is outlined";
+        const std::vector<const CObject*> outlined = OutlinedObjects();
+        EXPECT_EQ(outlined.size(), c.outlined ? 1u : 0u) << "the picture under the mouse is outlined";
+        if (c.outlined && !outlined.empty()) {
+            EXPECT_EQ(outlined.front(), c.outlined);
+        }
         LeftClick(c.x, c.y);
         CHumanEntity* sent = c.selected;
         if (c.picked) {
@@ -185,8 +193,8 @@ TEST_F(ClickTargetsTest, AClickOnAMemberInFrontOfABuildingSiteSelectsIt) {
 }  // namespace
 
 // A palm in front whose clear middle, enclosed by its ink, lies over a rock:
-// there the player sees the rock, and the click and the outline take it; the
-// palm's own ink still takes the palm.
+// the clear middle is no part of the palm, so the click takes the rock
+// there; the palm's own ink takes the palm.
 TEST_F(ClickTargetsTest, AnObjectSeenThroughTheClearPartOfOneInFrontTakesTheClick) {
     CHumanEntity* worker = Still(Human(30, 25));
     // The rock's block (200..239, 200..239); the palm's ring (150..229, 190..269) stands in front.
@@ -209,8 +217,8 @@ TEST_F(ClickTargetsTest, AnObjectSeenThroughTheClearPartOfOneInFrontTakesTheClic
         worker->ClearCommands();
         worker->SetSelected(true);
         Step(c.x, c.y);
-        ASSERT_TRUE(palm->IsMouseOver()) << "the palm's outline holds the point";
-        EXPECT_EQ(world->hoverTarget, c.taken) << "the outline shows what the click takes";
+        EXPECT_EQ(palm->IsMouseOver(), c.taken == palm);
+        EXPECT_EQ(Outlined(palm), c.taken == palm);
         LeftClick(c.x, c.y);
         EXPECT_EQ(FrontState(worker), c.state);
         EXPECT_EQ(FrontTarget(worker), c.taken->GetCell());

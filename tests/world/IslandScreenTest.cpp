@@ -140,9 +140,8 @@ TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
          false, screen},
         {"CurrHuman", screen->currentHumanButton, 0xFFFFFFFF, "", 284, 547, 54, 70, 1, 1, 1, 0, 0, {}, true, screen},
         {"Task", screen->taskButton, 0xFF46A1D0, "TASK", 50, 20, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, {}, false, screen},
-        {"SkipTutorial on the play root, its frame below the screen's top", screen->skipButton, 0xFFF9DF00,
-         "SKIP_TUTORIAL", 730, 36, 130, 60, 1, 1,
-         0.6f, 0, 8, {}, false, root},
+        {"SkipTutorial on the play root", screen->skipButton, 0xFFF9DF00, "SKIP_TUTORIAL", 730, 30, 130, 60, 1, 1,
+         0.6f, 0, 0, {}, false, root},
         {"Locate", screen->locateButton, 0xFFFFFFFF, "", 543, 547, 30, 30, 1, 1, 1, 0, 0, {}, false, screen},
     };
     for (const auto& c : cases) {

@@ -456,9 +456,6 @@ TEST_F(GameAppTest, FocusLossOpensTheMenuOnlyOnARunningIslandAndQuitSavesIt)
     CTerrainScreen* island = root->gameScreen;
     ASSERT_NE(island, nullptr);
     island->world->newGame = false;  // no hint question over the island
-    for (int i = 0; i < 100 && island->world->GetAbsoluteAlpha() < 1.0f; ++i)
-        ASSERT_TRUE(hge_test::StepFrame());
-    ASSERT_FLOAT_EQ(island->world->GetAbsoluteAlpha(), 1.0f);
 
     auto pauseMenuAsked = [app] {
         int n = 0;
@@ -468,6 +465,21 @@ TEST_F(GameAppTest, FocusLossOpensTheMenuOnlyOnARunningIslandAndQuitSavesIt)
                     ++n;
         return n;
     };
+    auto runsWithoutFocus = [app] { return app->hge->System_GetState(HGE_DONTSUSPEND); };
+
+    // While the island fades in it takes no Menu press: were the game to
+    // run on without focus, it would do so with no pause menu at all, the
+    // tribe living on while the player is away.
+    ASSERT_TRUE(hge_test::StepFrame());
+    ASSERT_LT(island->world->GetAbsoluteAlpha(), 1.0f);
+    EXPECT_FALSE(app->OnFocusLost());
+    EXPECT_EQ(pauseMenuAsked(), 0);
+    EXPECT_FALSE(runsWithoutFocus());
+    EXPECT_FALSE(app->OnFocusGain());
+
+    for (int i = 0; i < 100 && island->world->GetAbsoluteAlpha() < 1.0f; ++i)
+        ASSERT_TRUE(hge_test::StepFrame());
+    ASSERT_FLOAT_EQ(island->world->GetAbsoluteAlpha(), 1.0f);
     auto* cover = new CScreenEntity("cover");
     const struct {
         const char* what;
@@ -489,6 +501,10 @@ TEST_F(GameAppTest, FocusLossOpensTheMenuOnlyOnARunningIslandAndQuitSavesIt)
         EXPECT_EQ(island->paused, c.covered);
         EXPECT_FALSE(app->OnFocusLost());
         EXPECT_EQ(pauseMenuAsked(), c.asked);
+        // The game runs on, showing the pause menu, until the focus is back.
+        EXPECT_EQ(runsWithoutFocus(), c.asked == 1);
+        EXPECT_FALSE(app->OnFocusGain());
+        EXPECT_FALSE(runsWithoutFocus());
     }
     cover->Kill();
 

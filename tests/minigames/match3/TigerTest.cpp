@@ -356,8 +356,16 @@ TEST_F(TigerTest, TheTrailStartsFromTheTigersStartAndNeverWithoutATiger) {
     field->Kill();
     Frame();
 
+    // Without a tiger the trail starts at cell (-1, -1), outside the grid,
+    // stops emitting in its first update and dies with its last particle.
     MakeBoard({"aabc", "bcaa", "cbbd"});
-    EXPECT_LT(nextTrail(6.0f), 0.0f);
+    EXPECT_NEAR(5.0f, nextTrail(6.0f), 0.06f);
+    ASSERT_NE(nullptr, newest);
+    EXPECT_EQ(-1, newest->cellX);
+    EXPECT_EQ(-1, newest->cellY);
+    EXPECT_EQ(0, newest->steps);
+    RunFor(6.0f, 0.05f);
+    EXPECT_TRUE(Trails().empty());
 }
 
 class TigerHintTest : public TigerTest {
