@@ -17,7 +17,6 @@
 #include "framework/gui/LookupText.h"
 #include "framework/hge/hgeResourceManager.h"
 #include "framework/hge/hgeSprite.h"
-#include "hud/map/CMapClipEntity.h"
 #include "hud/map/CRegionMapEntity.h"
 #include "hud/map/MapGeometry.h"
 #include "hud/story/CHintGlobalScreen.h"
@@ -32,10 +31,6 @@ namespace OrbinFramework {
 
 namespace {
 
-// After the window (layer 0) and before the island (layer 1); the end just
-// below the outline (35.1).
-constexpr float kClipStartLayer = 0.5f;
-constexpr float kClipEndLayer = 35.05f;
 // The view range a map point maps onto: the island less half a screen
 // (3072 - 400 across, 2128 - 300 down) over the click area.
 constexpr float kViewRangeX = 2672.0f;
@@ -115,16 +110,6 @@ void CMapScreen::FadeIn() {
 
 void CMapScreen::ShowWorldMap() {
     SetLayer(0.0f);
-    // The window lies below the island; everything the island draws, up to
-    // the outline's layer, stays inside the map area.
-    clipStart = new CMapClipEntity(true);
-    clipStart->AttachTo(this);
-    clipStart->SetLayer(kClipStartLayer);
-    AddToManager(engine, clipStart);
-    clipEnd = new CMapClipEntity(false);
-    clipEnd->AttachTo(this);
-    clipEnd->SetLayer(kClipEndLayer);
-    AddToManager(engine, clipEnd);
     if (CTerrainEntity* world = GetWorld()) {
         world->SetScaleX(kMapScale);
         world->SetScaleY(kMapScale);
@@ -201,9 +186,6 @@ void CMapScreen::Close() {
 void CMapScreen::RestoreWorld() {
     if (worldFade) worldFade->Kill();
     worldFade = nullptr;
-    if (clipStart) clipStart->Kill();
-    if (clipEnd) clipEnd->Kill();
-    clipStart = clipEnd = nullptr;
     SetLayer(35.0f);
     CTerrainEntity* world = GetWorld();
     if (!world) return;

@@ -20,7 +20,6 @@ namespace OrbinFramework {
 class CAnimationEffector;
 class CHintGlobalScreen;
 class CMyButtonEntity;
-class CMapClipEntity;
 class CRegionMapEntity;
 class CTerrainEntity;
 class CTerrainScreen;
@@ -68,9 +67,6 @@ public:
     float savedViewX = 0.0f;
     float savedViewY = 0.0f;
     CRegionMapEntity* outline = nullptr;
-    // The clipping around the shrunk island while it is shown; null otherwise.
-    CMapClipEntity* clipStart = nullptr;
-    CMapClipEntity* clipEnd = nullptr;
 
 private:
     CAnimationEffector* MakeFade(float from, float to);

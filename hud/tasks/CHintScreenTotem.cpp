@@ -75,8 +75,6 @@ void CHintScreenTotem::Update(float /*dt*/) {
         Leave();
         return;
     }
-    // Nothing while the Map shows the island shrunk.
-    if (world->GetAbsoluteScaleX() != 1.0f) return;
     // The burst waits for the view to arrive.
     if (!particle && world->GetScrollEffector()) return;
     if (!particle) {

@@ -1,8 +1,8 @@
 // A hint about a place on the island takes the view there, whatever the
-// player is doing; a death whose place lies off the view points there from
-// the view's edge and goes there only on a click on that arrow; a death
-// comes when due whatever the mouse does; a press on a view that glides
-// gives no order, one after the glide does. Driven as a player drives the game, through the engine.
+// player is doing; a death comes when due whatever the mouse does and
+// centres the view on its place; a press on a view that glides gives no
+// order, one after the glide does. Driven as a player drives the game,
+// through the engine.
 #include "hud/IslandGameFixture.h"
 
 #include "app/HintId.h"

@@ -10,9 +10,7 @@
 #include "objects/CDinoEntity.h"
 #include "objects/CGopherEntity.h"
 #include "platform/hge/HgeTest.h"
-#include "app/SBuildState.h"
 #include "tribe/CHumanEntity.h"
-#include "tribe/CProgressBuildEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "tribe/MemberTestSupport.h"
 
@@ -33,8 +31,7 @@ namespace {
 class MapScreenTest : public IslandGameTest {
 protected:
     // A gopher of 8 x 8 frames, member layers of 10 x 12 and a dinosaur of
-    // 12 x 14, each size its own, so each shows apart in the draws; a
-    // construction bar of 32 x 10.
+    // 12 x 14, each size its own, so each shows apart in the draws.
     std::string ExtraResources() const override {
         std::string script;
         auto animation = [&](const std::string& name, int w, int h) {
@@ -46,7 +43,6 @@ protected:
         for (const char* a : {"WalkBody", "FeedTreeBody", "FeedGroundBody", "LayEggBody"})
             for (const char* d : {"Left", "Up", "Down", "LeftUp", "LeftDown"})
                 animation(std::string("Dino1_") + a + d, 12, 14);
-        script += "Sprite \"IndicatorBuildFull\" { texture = \"sheet\" rect = 0, 0, 32, 10 hotspot = 16, 5 }\n";
         return script;
     }
 
@@ -209,65 +205,6 @@ TEST_F(MapScreenTest, TheShrunkWorldIsDrawnAtItsMapPlaceAndScale) {
     EXPECT_TRUE(effectDrawn());
     effect->Kill();
     Run(1.0f);
-}
-
-// The map window lies below the shrunk island: whatever the island draws
-// past its edge (a pterodactyl off the coast, a member at it) is clipped to
-// the map area, so it never covers the frame or the title. A construction
-// bar's own clipping stays inside that area and gives it back; the outline
-// and everything after it draw unclipped, and a closed map clips nothing.
-TEST_F(MapScreenTest, TheIslandIsClippedToTheMapAreaWhileShown) {
-    CHumanEntity* member =
-        world->AddHuman(hgeVector(70, 45), world->NextHumanId(), 20, false, tribe_test::Look(true), "V", -1);
-    ASSERT_NE(member, nullptr);
-    // A bar on the island's left edge, half of it left of the map area.
-    SBuildState state;
-    state.CurrState = 1;
-    state.MaxState = 1;
-    auto* bar = new CProgressBuildEntity(&state);
-    bar->AttachTo(world);
-    bar->SetPosition(0.0f, 1000.0f);
-    bar->SetAlpha(1.0f);
-    Manager()->Add(bar);
-    CMapScreen* map = ShownMap();
-    ASSERT_NE(map, nullptr);
-    hge_test::ClearDraws();
-    Manager()->Render();
-    using Box = std::vector<int>;
-    std::vector<Box> clips;
-    std::vector<size_t> at;
-    const auto& draws = hge_test::Draws();
-    for (size_t n = 0; n < draws.size(); ++n)
-        if (draws[n].kind == hge_test::DrawRecord::Clip) {
-            clips.push_back({draws[n].clip[0], draws[n].clip[1], draws[n].clip[2], draws[n].clip[3]});
-            at.push_back(n);
-        }
-    const Box area{35, 40, 737, 500};
-    // The bar's 32 x 10 box about (35, 40 + 240), cut at the area's left edge.
-    const Box barBox{35, 275, 16, 10};
-    ASSERT_EQ(clips.size(), 4u);
-    EXPECT_EQ(clips[0], area);
-    EXPECT_EQ(clips[1], barBox);
-    EXPECT_EQ(clips[2], area) << "the bar gives the map area back";
-    EXPECT_EQ(clips[3], (Box{0, 0, 0, 0})) << "the whole screen again";
-    // The member's layers (10 x 12, shrunk) draw inside the clipping.
-    int memberQuads = 0;
-    for (size_t n = 0; n < draws.size(); ++n)
-        if (draws[n].kind == hge_test::DrawRecord::Quad &&
-            std::fabs(draws[n].quad.v[1].x - draws[n].quad.v[0].x - 10 * 0.24f) < 0.05f &&
-            std::fabs(draws[n].quad.v[3].y - draws[n].quad.v[0].y - 12 * 0.24f) < 0.05f) {
-            ++memberQuads;
-            EXPECT_GT(n, at[0]);
-            EXPECT_LT(n, at[3]);
-        }
-    EXPECT_GT(memberQuads, 0);
-
-    map->OnButtonPressed("Done");
-    Run(1.0f);
-    hge_test::ClearDraws();
-    bar->SetAlpha(0.0f);
-    Manager()->Render();
-    for (const hge_test::DrawRecord& d : hge_test::Draws()) EXPECT_NE(d.kind, hge_test::DrawRecord::Clip);
 }
 
 TEST_F(MapScreenTest, TheOutlineStaysInsideTheMapArea) {

@@ -281,6 +281,9 @@ TEST_F(HintPanelTest, DefaultPointerAndItsReplacement) {
     EXPECT_NEAR(panel->pointer->vscale, 0.9f, 0.02f);  // pulses
     panel->SetText("T", hgeVector(0, -45), 0.55f);
     EXPECT_FLOAT_EQ(panel->text->hscale, 0.85f);
+    ASSERT_TRUE(panel->text->box.has_value());
+    EXPECT_FLOAT_EQ(panel->text->box->second, 100.0f);
+    EXPECT_EQ(panel->text->alignment, 10);
     panel->RemovePointer();
     EXPECT_EQ(panel->pointer, nullptr);
     panel->CloseImmediately();

@@ -62,6 +62,7 @@ TEST_F(TaskPanelTest, MaterialLineOfABuildTask) {
     Describe(930, HUT_1, {"X"})->buildCost = cost(10, 5, 0);
     Describe(931, HUT_1_BASIS_2, {"X"})->buildCost = cost(3, 0, 1);
     Describe(932, TOTEM_1, {"X"})->buildCost = cost(2, 0, 0);
+    Describe(933, TOTEM_2, {"X"})->buildCost = cost(2, 4, 0);
     const struct {
         const char* what;
         const char* file;
@@ -71,6 +72,11 @@ TEST_F(TaskPanelTest, MaterialLineOfABuildTask) {
          {{"Wood", hgeVector(360, 500)}, {"Stone", hgeVector(470, 500)}, {"Skin", hgeVector(580, 500)}}},
         {"a totem's gems at the stones' place", "<task type='build'><types><t>TOTEM_1</t></types></task>",
          {{"Wood", hgeVector(360, 500)}, {"Gems", hgeVector(470, 500)}}},
+        // Drawn at the stones' place too, the gems' count would cover the
+        // stones' and neither could be read.
+        {"a totem asking stones as well keeps both counts apart",
+         "<task type='build'><types><t>TOTEM_2</t></types></task>",
+         {{"Wood", hgeVector(360, 500)}, {"Stone", hgeVector(470, 500)}, {"Gems", hgeVector(580, 500)}}},
         {"zero costs: no material line", "<task type='build'><types><t>SWING</t></types></task>", {}},
         {"not a build task", "<task type='collection'><types><t>woods</t></types></task>", {}},
         {"no task", "", {}},
