@@ -671,11 +671,19 @@ protected:
         }
     }
 
+    // Two buttons by their painted parts, as the window check below takes
+    // them: a button's picture may have clear edges that reach over its
+    // neighbour's.
+    static bool PaintedPartsMeet(const Frame& a, const Frame& b) {
+        if (a.ink.Empty() || b.ink.Empty()) return Overlap(a, b);
+        return !a.ink.Common(b.ink).Empty();
+    }
+
     void CheckButtons() {
         for (size_t i = 0; i < buttons.size(); ++i) {
             const Frame& b = buttons[i];
             for (size_t j = i + 1; j < buttons.size(); ++j)
-                if (buttons[j].owner != b.owner && Root(buttons[j].owner) == Root(b.owner) && Overlap(b, buttons[j]))
+                if (buttons[j].owner != b.owner && Root(buttons[j].owner) == Root(b.owner) && PaintedPartsMeet(b, buttons[j]))
                     problems.push_back(Describe(b) + " overlaps the " + Describe(buttons[j]));
             // Inside the window picture of its screen, or the screen.
             const Frame* window = WindowOf(b.owner);

@@ -108,11 +108,18 @@ void Button(Frame& f) {
     // 0.3, both leaving a caption more room.
     const bool dark = f.e.Arg("ground") == "dark";
     const double rim = f.e.NumArg("rim", 0), round = f.e.NumArg("round", 0.3);
+    // pad=X,Y: each half holds the button of a half X px narrower each side
+    // and Y px lower each end, drawn in its middle; the rest stays clear.
+    const std::vector<double> pad = f.e.ListArg("pad", 2, 0);
+    const double fullHalf = hh, w = f.w - 2 * pad[0];
+    hh = fullHalf - 2 * pad[1];
+    cairo_save(cr);
+    cairo_translate(cr, pad[0], pad[1]);
     for (int half = 0; half < 2; ++half) {
-        double y0 = half * hh, m = rim > 0 ? rim : std::fmax(2, std::fmin(f.w, hh) * 0.06);
+        double y0 = half * fullHalf, m = rim > 0 ? rim : std::fmax(2, std::fmin(w, hh) * 0.06);
         // The highlighted half's outline, 1.4 m wide, reaches 0.7 m outside its path.
         const double ix = std::fmax(m, clear[0] + 0.7 * m), iy = std::fmax(m, clear[1] + 0.7 * m);
-        RoundRect(cr, ix, y0 + iy, f.w - 2 * ix, hh - 2 * iy, hh * round);
+        RoundRect(cr, ix, y0 + iy, w - 2 * ix, hh - 2 * iy, hh * round);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y0 + hh);
         double top = half ? 1.0 : 0.93, bottom = half ? 0.86 : 0.7;
         if (dark) top = half ? 0.56 : 0.5, bottom = half ? 0.46 : 0.4;
@@ -124,12 +131,13 @@ void Button(Frame& f) {
         Set(cr, half ? Hex(0x5a3a1e) : kOutline);
         cairo_set_line_width(cr, half ? m * 1.4 : m);
         cairo_stroke(cr);
-        RoundRect(cr, ix + m * 1.5, y0 + iy + m * 1.5, f.w - 2 * ix - 3 * m, hh * 0.32, hh * 0.15);
+        RoundRect(cr, ix + m * 1.5, y0 + iy + m * 1.5, w - 2 * ix - 3 * m, hh * 0.32, hh * 0.15);
         cairo_set_source_rgba(cr, 1, 1, 1, dark ? (half ? 0.16 : 0.1) : (half ? 0.7 : 0.45));
         cairo_fill(cr);
         if (!sym.empty())
-            symbols::Draw(cr, sym, f.w / 2, y0 + hh / 2, std::fmin(f.w, hh) * 0.62);
+            symbols::Draw(cr, sym, w / 2, y0 + hh / 2, std::fmin(w, hh) * 0.62);
     }
+    cairo_restore(cr);
 }
 
 // A symbol on a round badge (icons) or on its own (sym=..., bare=1).
