@@ -22,6 +22,7 @@
 #include "framework/hge/hgeResourceManager.h"
 #include "platform/audio/AudioTest.h"
 #include "platform/hge/HgeTest.h"
+#include "support/ButtonRows.h"
 #include "support/ScratchFolder.h"
 #include "support/TinyWav.h"
 
@@ -70,11 +71,7 @@ struct ControlPlace {
 inline void ExpectControlsAt(const std::vector<ControlPlace>& rows, const CEntity* parent = nullptr) {
     for (const ControlPlace& c : rows) {
         SCOPED_TRACE(c.what);
-        const hgeRect& r = c.control->hitRect;
-        EXPECT_FLOAT_EQ((r.x1 + r.x2) / 2, c.x);
-        EXPECT_FLOAT_EQ((r.y1 + r.y2) / 2, c.y);
-        EXPECT_FLOAT_EQ(r.x2 - r.x1, c.w);
-        EXPECT_FLOAT_EQ(r.y2 - r.y1, c.h);
+        ExpectHitRectAt(c.control, c.x, c.y, c.w, c.h);
         if (parent) {
             EXPECT_EQ(c.control->parent, parent);
         }

@@ -11,32 +11,13 @@
 #include "framework/gui/LookupText.h"
 #include "hud/CNewPairHumanScreen.h"
 #include "hud/CQuestionHintScreen.h"
+#include "support/ButtonRows.h"
 
 namespace hud_test {
 namespace {
 
 class MessageWindowsTest : public IslandGameTest {
 protected:
-    struct SControl {
-        const char* what;
-        const CMyButtonEntity* button;
-        float x, y, w, h, scale, order;
-        std::vector<int> keys;
-    };
-    static void ExpectControls(const std::vector<SControl>& rows) {
-        for (const SControl& r : rows) {
-            SCOPED_TRACE(r.what);
-            const hgeRect& hit = r.button->hitRect;
-            EXPECT_FLOAT_EQ((hit.x1 + hit.x2) / 2, r.x);
-            EXPECT_FLOAT_EQ((hit.y1 + hit.y2) / 2, r.y);
-            EXPECT_FLOAT_EQ(hit.x2 - hit.x1, r.w);
-            EXPECT_FLOAT_EQ(hit.y2 - hit.y1, r.h);
-            EXPECT_FLOAT_EQ(r.button->hscale, r.scale);
-            EXPECT_FLOAT_EQ(r.button->vscale, r.scale);
-            EXPECT_FLOAT_EQ(r.button->order, r.order);
-            EXPECT_EQ(r.button->hotKeys, r.keys);
-        }
-    }
     // The window's "WindowOptimal" picture.
     static const CSpriteEntity* Picture(const CWindowEntity* window) {
         for (const CEntity* c : window->children)
@@ -57,7 +38,7 @@ TEST_F(MessageWindowsTest, WindowsAndButtonsStandWhereTheTablesSay) {
     ASSERT_NE(picture, nullptr);
     EXPECT_FLOAT_EQ(picture->hscale, 0.5f);
     EXPECT_FLOAT_EQ(picture->vscale, 0.6f);
-    ExpectControls({{"new couple's OK", message->okButton, 410, 370, 130, 60, 1, 1, {}}});
+    ExpectButtonsAt({{"new couple's OK", message->okButton, 410, 370, 130, 60, 1, 1, 1, {}}});
     EXPECT_FLOAT_EQ(message->okButton->captionScale, 0.8f);
     message->OnButtonPressed("OK");
     Run(1.0f);
@@ -71,8 +52,8 @@ TEST_F(MessageWindowsTest, WindowsAndButtonsStandWhereTheTablesSay) {
     ASSERT_NE(question->windowSprite, nullptr);
     EXPECT_FLOAT_EQ(question->windowSprite->hscale, 0.55f);
     EXPECT_FLOAT_EQ(question->windowSprite->vscale, 0.63f);
-    ExpectControls({{"YES", question->yesButton, 320, 365, 130, 60, 1.05f, 10, {HGEK_ENTER}},
-                    {"NO", question->noButton, 500, 365, 130, 60, 0.95f, 10, {HGEK_ESCAPE}}});
+    ExpectButtonsAt({{"YES", question->yesButton, 320, 365, 130, 60, 1.05f, 1.05f, 10, {HGEK_ENTER}},
+                     {"NO", question->noButton, 500, 365, 130, 60, 0.95f, 0.95f, 10, {HGEK_ESCAPE}}});
     EXPECT_EQ(question->yesButton->captionKey, "HELP");
     EXPECT_EQ(question->noButton->captionKey, "NO");
     question->OnButtonPressed("NO");

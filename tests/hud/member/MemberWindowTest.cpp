@@ -18,6 +18,7 @@
 #include "hud/story/CHintGlobalScreen.h"
 #include "tribe/CSymbolEntity.h"
 #include "world/CToolsEntity.h"
+#include "support/ButtonRows.h"
 
 namespace hud_test {
 namespace {
@@ -57,12 +58,7 @@ TEST_F(MemberWindowTest, ControlsStandWhereTheTableSays) {
     EXPECT_FLOAT_EQ(w->window->GetAbsoluteX(), 400);
     EXPECT_FLOAT_EQ(w->window->GetAbsoluteY(), 300);
     EXPECT_FLOAT_EQ(w->window->order, -2);
-    const struct {
-        const char* what;
-        CMyButtonEntity* button;
-        float x, y, w, h, sx, sy, order;
-        std::vector<int> keys;
-    } rows[] = {
+    ExpectButtonsAt({
         {"OK", w->okButton, 405, 560, 130, 56, 1, 1, 5, {HGEK_ENTER}},
         {"figure's stop and play", w->animButton, 180, 530, 90, 40, 0.7f, 0.7f, 5, {}},
         {"next member", w->rightButton, 480, 225, 40, 34, -0.9f, 0.9f, 1, {}},
@@ -72,20 +68,7 @@ TEST_F(MemberWindowTest, ControlsStandWhereTheTableSays) {
         {"Gatherer", w->professionButtons[2], 724, 281, 30, 30, -0.7f, 0.7f, 1, {}},
         {"Fisherman", w->professionButtons[3], 724, 337, 30, 30, -0.7f, 0.7f, 1, {}},
         {"Getter", w->professionButtons[4], 724, 395, 30, 30, -0.7f, 0.7f, 1, {}},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.what);
-        const hgeRect& hit = r.button->hitRect;
-        EXPECT_FLOAT_EQ((hit.x1 + hit.x2) / 2, r.x);
-        EXPECT_FLOAT_EQ((hit.y1 + hit.y2) / 2, r.y);
-        EXPECT_FLOAT_EQ(hit.x2 - hit.x1, r.w);
-        EXPECT_FLOAT_EQ(hit.y2 - hit.y1, r.h);
-        EXPECT_FLOAT_EQ(r.button->hscale, r.sx);
-        EXPECT_FLOAT_EQ(r.button->vscale, r.sy);
-        EXPECT_FLOAT_EQ(r.button->order, r.order);
-        EXPECT_EQ(r.button->hotKeys, r.keys);
-        EXPECT_EQ(r.button->parent, w->window);
-    }
+    }, w->window);
     EXPECT_FLOAT_EQ(w->renameButton->GetAbsoluteX(), 185);
     EXPECT_FLOAT_EQ(w->renameButton->GetAbsoluteY(), 110);
     EXPECT_FLOAT_EQ(w->renameButton->textScale, 0.8f);
