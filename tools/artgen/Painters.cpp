@@ -1631,9 +1631,10 @@ void Logo(Frame& f) {
         cairo_close_path(cr);
         FillStroke(cr, kRed, 2);
     }
-    Label(cr, text, cx, f.h * 0.78, f.h * 0.13, Hex(0x4a2a14));
+    // ink=, subink=: light letters for a logo shown on a dark window.
+    Label(cr, text, cx, f.h * 0.78, f.h * 0.13, ColorArg(f.e, "ink", Hex(0x4a2a14)));
     if (!sub.empty())
-        Label(cr, sub, cx, f.h * 0.92, f.h * f.e.NumArg("subsize", 0.06), kWood, false);
+        Label(cr, sub, cx, f.h * 0.92, f.h * f.e.NumArg("subsize", 0.06), ColorArg(f.e, "subink", kWood), false);
 }
 
 void LoadBackground(Frame& f) {
@@ -1719,7 +1720,8 @@ void Title(Frame& f) {
         cairo_restore(cr);
     }
     Label(cr, "TARVELO", cx, cy + bounce, f.h * 0.3, Hex(0xf2b43a));
-    Label(cr, "island of the tribe", cx, cy + f.h * 0.25 + bounce, f.h * 0.09, Hex(0x5a3a1e), false);
+    Label(cr, "island of the tribe", cx, cy + f.h * 0.25 + bounce, f.h * 0.09, ColorArg(f.e, "subink", Hex(0x5a3a1e)),
+          false);
     if (phase == 3) {
         double sx = f.w * (0.1 + 0.8 * t);
         cairo_save(cr);
