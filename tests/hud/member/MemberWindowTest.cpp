@@ -369,11 +369,7 @@ TEST_F(RenameDialogTest, WindowAndOkStandWhereTheTableSays) {
     ASSERT_NE(d->background, nullptr);
     EXPECT_FLOAT_EQ(d->background->hscale, 0.55f);
     EXPECT_FLOAT_EQ(d->background->vscale, 0.63f);
-    const hgeRect& hit = d->okButton->hitRect;
-    EXPECT_FLOAT_EQ((hit.x1 + hit.x2) / 2, 220);
-    EXPECT_FLOAT_EQ((hit.y1 + hit.y2) / 2, 255);
-    EXPECT_FLOAT_EQ(hit.x2 - hit.x1, 130);
-    EXPECT_FLOAT_EQ(hit.y2 - hit.y1, 60);
+    ExpectHitRectAt(d->okButton, 220, 255, 130, 60);
     EXPECT_FLOAT_EQ(d->okButton->order, 10);
     EXPECT_EQ(d->okButton->hotKeys, std::vector<int>{HGEK_ENTER});
     Frame(400, 300, {{HGEK_ESCAPE, true}});
