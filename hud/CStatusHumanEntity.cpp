@@ -98,9 +98,7 @@ void CStatusHumanEntity::Render() {
     if (!font) return;
     font->SetColor(ScaleAlpha(0x9BFFFFFF, t.alpha));
     font->scale = kTextScale;
-    // Our font's cells hold room above the letters: drawn from y - 4 the
-    // line would fall behind the bar, so its middle stands 4 px above y.
-    font->Render(t.x, TextTop(t.y, font->height * font->scale), HGETEXT_CENTER, GetStatusText().c_str());
+    font->Render(t.x, t.y - 4.0f, HGETEXT_CENTER, GetStatusText().c_str());
     font->scale = 1.0f;
 }
 

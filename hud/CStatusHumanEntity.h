@@ -36,9 +36,6 @@ public:
     // nameless state.
     std::string GetStatusText() const;
     static std::string GetCarriedItemText(int item);
-    // Where a line of the given drawn height starts so that its middle lies
-    // 4 px above the strip's hot spot at y.
-    static float TextTop(float y, float lineHeight) { return y - 4.0f - lineHeight * 0.5f; }
 
     // Not owned; the island screen clears it before the member goes.
     CHumanEntity* human = nullptr;

@@ -82,9 +82,6 @@ constexpr float kNextHumanTipDx = -244.0f;
 constexpr float kNextHumanTipDy = -81.0f;
 constexpr float kMemberTipX = 560.0f;
 constexpr float kMemberTipY = 466.0f;
-// Kept off the bar's score and counters, which the shared button picture at
-// 554 would cover.
-constexpr float kDestroyY = 520.0f;
 
 float UnscaledDelta() { return GetEngine() && GetEngine()->hge ? GetEngine()->hge->Timer_GetDelta() : 0.0f; }
 
@@ -328,7 +325,7 @@ void CTerrainScreen::OpenObjectPanel(CObject* object) {
     }
     if (!object->CanBeDestroyed()) return;
     destroyButton =
-        MakeButton("DestroyObject", "ButtonWhite", 0xFFFF0000, "DESTROY", 524, kDestroyY, 70, 26, 0.55f, 0.47f, 0.47f, 0, 11,
+        MakeButton("DestroyObject", "ButtonWhite", 0xFFFF0000, "DESTROY", 524, 554, 70, 26, 0.55f, 0.47f, 0.47f, 0, 11,
                    this);
 }
 

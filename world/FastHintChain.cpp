@@ -169,11 +169,9 @@ const std::vector<SFastHintStep> kChain = {
      CoconutTree},
     {HINT_FAST_BTTN_BUILD, "TEXT_HINT_FAST_BTTN_BUILD", kScreen, V(631, 586), V(0, -25), false, V(0, 50), 0, false,
      BuildButton},
-    // 65 px above the centre, not 100: the parchment would stand 30 px off
-    // the screen's top.
-    {HINT_TOTEM_1_RETURN_TO_GAME, "TEXT_HINT_TOTEM_1_RETURN_TO_GAME", kWorld, V(0, -65), V(0, -65), true, V(), 0,
+    {HINT_TOTEM_1_RETURN_TO_GAME, "TEXT_HINT_TOTEM_1_RETURN_TO_GAME", kWorld, V(0, -100), V(0, -65), true, V(), 0,
      false, TotemReturn},
-    {HINT_FAST_TOTEM_1, "TEXT_HINT_FAST_TOTEM_1", kWorld, V(0, -65), V(0, -15), false, V(), 0, false, TotemStage},
+    {HINT_FAST_TOTEM_1, "TEXT_HINT_FAST_TOTEM_1", kWorld, V(0, -100), V(0, -15), false, V(), 0, false, TotemStage},
     {HINT_FAST_WATER_TOWER, "TEXT_HINT_FAST_WATER_TOWER", kWorld, V(-30, 0), V(0, -15), false, V(), 0, false,
      TowerStage},
 };

@@ -72,9 +72,7 @@ void CStatusObjectEntity::BuildContent(CObject* shown) {
     name->AttachTo(this);
     name->text = TextOf("TEXT_NAME_BUILDING");
     name->SetOrder(1.0f);
-    // Our name font's cells leave room above the letters: at the panel's
-    // y of -35 they would run into the description below.
-    name->SetPosition(40.0f, -64.0f);
+    name->SetPosition(40.0f, -35.0f);
     name->OnPositionChanged();
     name->hscale = name->vscale = 1.1f;
     name->OnScaleChanged();

@@ -20,10 +20,6 @@ namespace {
 // A longer name is scaled down to this width.
 constexpr float kNameScale = 1.3f;
 constexpr float kNameMaxWidth = 120.0f;
-// Our Zombi_1 letters with a descender stand 27 px tall at the name's scale:
-// centred in a box from 494 they reach 524 and cross the needs labels below
-// (at 516) wherever a long name runs over them. From 487 they end above.
-constexpr float kNameBoxTop = 487.0f;
 
 }  // namespace
 
@@ -64,7 +60,7 @@ void CInfoHumanScreen::Render() {
         const float spacing = font->spacing;
         font->spacing = 1.0f;
         font->SetColor(ScaleAlpha(0xFFFFFFFF, alpha));
-        font->RenderWrapped(368, kNameBoxTop, 150, 30, HGETEXT_CENTER | HGETEXT_MIDDLE, member->name.c_str());
+        font->RenderWrapped(368, 494, 150, 30, HGETEXT_CENTER | HGETEXT_MIDDLE, member->name.c_str());
         font->spacing = spacing;
         font->scale = 1.0f;
     }

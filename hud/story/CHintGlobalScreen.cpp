@@ -110,10 +110,8 @@ void CHintGlobalScreen::OnDeactivate() {
 
 void CHintGlobalScreen::SetText(const std::string& key, const hgeVector& offset, float) {
     if (text) text->Kill();
-    text = MakeText(background, key, offset.x, offset.y - kTextRaise, 1.0f, kHintTextScale);
-    // 244 px, not 280: the parchment is 300 px wide, as wide as a panel at
-    // x 150 may be, and a full 280-px line would run onto its 12-px rim.
-    text->SetBox(244.0f, 100.0f);
+    text = MakeText(background, key, offset.x, offset.y, 1.0f, kHintTextScale);
+    text->SetBox(280.0f, 100.0f);
     text->alignment = 10;
     AddToManager(text);
 }
@@ -172,7 +170,7 @@ void CHintGlobalScreen::SetClickToContinue(bool on) {
     if (clickText) clickText->Kill();
     clickText = nullptr;
     if (!on) return;
-    clickText = MakeText(background, "CLICK_TO_CONTINUE", 0.0f, 40.0f - kTextRaise / 2, 1.1f, kClickTextScale);
+    clickText = MakeText(background, "CLICK_TO_CONTINUE", 0.0f, 40.0f, 1.1f, kClickTextScale);
     AddToManager(clickText);
 }
 

@@ -44,11 +44,6 @@ public:
     void OnButtonPressed(const std::string&) override {}
     void OnButtonEnter(const std::string&) override {}
 
-    // "History" draws its lines lower in their box than the parchment's
-    // rims leave room for: texts stand this much higher than their offset,
-    // the click line half as much.
-    static constexpr float kTextRaise = 26.0f;
-
     // The text of the key at the offset from the parchment; always drawn at
     // 0.85, whatever scale a caller passes.
     void SetText(const std::string& key, const hgeVector& offset, float unusedScale = 0.85f);

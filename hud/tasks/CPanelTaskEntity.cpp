@@ -11,7 +11,6 @@
 #include "hud/tasks/CTaskManager.h"
 #include "platform/hge/hge.h"
 
-#include <cmath>
 
 namespace OrbinFramework {
 
@@ -44,22 +43,6 @@ public:
             font->RenderWrapped(px, py, boxW, boxH, align, Said(key));
         else
             font->Render(px, py, align, Said(key));
-        font->scale = 1.0f;
-    }
-
-    // The key's text wrapped to boxW, centred on x, its lines' cells centred
-    // on middleY whatever their count. The font's own middle alignment takes
-    // the negative line spacing for a shrinking block, so each further line
-    // would sink the text further down, onto what stands below it.
-    void TextCentredOn(const char* fontName, const std::string& key, DWORD rgb, float scale, float px,
-                       float middleY, float boxW) const {
-        CBitmapFont* font = Prepared(fontName, key, rgb, scale);
-        if (!font) return;
-        const char* text = Said(key);
-        const int lines = font->WrappedLineCount(text, boxW);
-        const float step = std::fabs(std::trunc(font->height * scale * font->spacing));
-        const float top = std::trunc(middleY - lines * step / 2.0f);
-        font->RenderWrapped(px, top, boxW, lines * step, HGETEXT_CENTER | HGETEXT_TOP, text);
         font->scale = 1.0f;
     }
 
@@ -97,15 +80,11 @@ void CPanelTaskEntity::Render() {
 
     CTask* task = GetTaskManager()->currentTask;
     if (!task) return;
-    // One or two lines keep clear of the parchment's rim above and of the
-    // heading below; our fonts set their letters low in tall cells.
-    paint.TextCentredOn("Doriv_0", task->GetText(false), kWhiteInk, 0.7f, x - 170, y - 2, 470);
-    // The heading, its twigs and the hint text stand a little low, so that
-    // the heading stays clear of a two-line task and of the hint.
-    paint.Text("Zombi_1", "HINT_TASK", kWhiteInk, 1.5f, x + 70, y + 16, HGETEXT_CENTER);
-    paint.Sprite("SeparatorTask", x - 60, y + 52);
-    paint.Sprite("SeparatorTask", x + 200, y + 52, -1.0f, 1.0f);
-    paint.Text("Doriv_0", task->GetHintText(false), kWhiteInk, 0.62f, x - 170, y + 74, HGETEXT_CENTER, 470, 200);
+    paint.Text("Doriv_0", task->GetText(false), kWhiteInk, 0.7f, x - 170, y - 90, kCentredBoth, 470, 100);
+    paint.Text("Zombi_1", "HINT_TASK", kWhiteInk, 1.5f, x + 70, y + 14, HGETEXT_CENTER);
+    paint.Sprite("SeparatorTask", x - 60, y + 35);
+    paint.Sprite("SeparatorTask", x + 200, y + 35, -1.0f, 1.0f);
+    paint.Text("Doriv_0", task->GetHintText(false), kWhiteInk, 0.62f, x - 170, y + 50, HGETEXT_CENTER, 470, 200);
     if (task->sprite) {
         task->sprite->SetColor(ScaleAlpha(0xFFFFFFFF, t.alpha));
         task->sprite->RenderEx(x + 150, y - 150, 0.0f, task->scale, task->scale);

@@ -22,6 +22,6 @@ constexpr SCompareSpot kCompareSpots[kCompareSpotCount] = {
 struct SComparePlaque {
     float x, y, w, h;
 };
-constexpr SComparePlaque kCompareCounterPlaque{622, 512, 110, 56};
+constexpr SComparePlaque kCompareCounterPlaque{622, 501, 110, 56};
 
 }  // namespace OrbinFramework

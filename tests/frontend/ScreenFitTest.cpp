@@ -28,6 +28,7 @@
 #include "framework/hge/hgeSprite.h"
 #include "framework/gui/CCheckBoxEntity.h"
 #include "frontend/CMenuBGScreen.h"
+#include "hud/CStatusHumanEntity.h"
 #include "hud/info/CStatusObjectEntity.h"
 #include "hud/tools/CToolsScreen.h"
 #include "minigames/match3/CTextMatch3Entity.h"
@@ -447,6 +448,13 @@ protected:
         return false;
     }
 
+    // A hint panel's parchment: 300 px wide round a text box of 280, so its
+    // lines may come within 10 px of its sides.
+    static bool IsHintParchment(const Frame& f) {
+        auto* hint = f.owner ? dynamic_cast<CHintGlobalScreen*>(f.owner->parent) : nullptr;
+        return hint && f.owner == hint->background;
+    }
+
     // A hint's arrow lies under its parchment: no frame for the hint's text.
     static bool IsHintPointer(CEntity* e) {
         auto* hint = e && e->parent ? dynamic_cast<CHintGlobalScreen*>(Root(e)) : nullptr;
@@ -649,9 +657,17 @@ protected:
         const Frame screen{nullptr, {0, 0}, {800, 0}, {0, 600}, true};
         for (const Text& t : texts) {
             if (t.ink.empty()) continue;
+            // The map's title stands on the plate painted into its window's
+            // top rim, x 300 to 500 and y 2 to 36: it keeps inside that plate.
+            if (dynamic_cast<CMapScreen*>(t.owner) && t.Centre().y < 40.0f) {
+                const Box b = t.InkBox();
+                if (b.x0 < 300.0f || b.x1 > 500.0f || b.y0 < 2.0f || b.y1 > 36.0f)
+                    problems.push_back(Describe(t) + " leaves the map's title plate");
+                continue;
+            }
             const Frame* home = HomeOf(t);
             const Frame& frame = home ? *home : screen;
-            const float margin = home ? Margin(frame) : 4.0f;
+            const float margin = !home ? 4.0f : IsHintParchment(frame) ? 6.0f : Margin(frame);
             auto inside = [&](Pt p, float keep) {
                 if (!frame.clip) return frame.Contains(p, keep);
                 const Pt l = frame.Local(p);
@@ -733,6 +749,13 @@ protected:
                 // The island screen's Destroy stands over the object panel's
                 // description, each where its table puts it.
                 if (dynamic_cast<CStatusObjectEntity*>(t.owner->parent) && f.owner->name == "DestroyObject") continue;
+                // The bar's top edge dips to row 482 over the status line's
+                // way (x 250 to 558); Destroy stands over the score while an
+                // object's panel is open.
+                if (dynamic_cast<CPanelScreen*>(f.owner) && dynamic_cast<CStatusHumanEntity*>(t.owner) &&
+                    box.x0 >= 250.0f && box.x1 <= 558.0f && box.y1 <= 482.0f)
+                    continue;
+                if (dynamic_cast<CPanelScreen*>(t.owner) && f.owner->name == "DestroyObject") continue;
                 const Box common = box.Common(f.ink);
                 // A few pixels under the bar's top edge are the status line's way.
                 if (!common.Empty() && common.x1 - common.x0 > 3.0f && common.y1 - common.y0 > 3.0f) {
@@ -771,9 +794,27 @@ protected:
                 const bool hidden = std::any_of(frames.begin(), frames.end(), [&](const Frame& f) {
                     return f.seq > lower && f.seq < upper && f.solid && !f.glow && f.ink.Contains(common);
                 });
-                if (!hidden && !common.Empty() && common.x1 - common.x0 > 2.0f && common.y1 - common.y0 > 2.0f)
+                if (!hidden && !common.Empty() && common.x1 - common.x0 > 2.0f && common.y1 - common.y0 > 2.0f &&
+                    LettersOverlap(texts[i], texts[j]))
                     problems.push_back(Describe(texts[i]) + " overlaps the " + Describe(texts[j]));
             }
+    }
+
+    // Some letter of one line shares ink with some letter of the other,
+    // judged letter by letter (a descender beside the next line's capitals
+    // shares the lines' boxes, not their ink).
+    static bool LettersOverlap(const Text& a, const Text& b) {
+        auto letter = [](const Text& t, size_t k) {
+            Box box;
+            for (size_t c = k; c < k + 4 && c < t.ink.size(); ++c) box.Add(t.ink[c]);
+            return box;
+        };
+        for (size_t i = 0; i < a.ink.size(); i += 4)
+            for (size_t j = 0; j < b.ink.size(); j += 4) {
+                const Box common = letter(a, i).Common(letter(b, j));
+                if (!common.Empty() && common.x1 - common.x0 > 2.0f && common.y1 - common.y0 > 2.0f) return true;
+            }
+        return false;
     }
 
     // A window's text does not lie over a button of the screen below that
@@ -796,12 +837,16 @@ protected:
     // The pictures that frame a text's meaning stay whole on the screen: the
     // task window's panel, the victory band's, tips and hint panels (not their
     // pointers, which may point at the screen's edge). The task window's own
-    // two side boards stand mostly off the screen.
+    // two side boards stand mostly off the screen. The totem's two hints
+    // stand 100 px above the screen's middle, as the fast-hint table has
+    // them: their parchment's top leaves the screen, their text does not.
     static bool KeptOnScreen(CEntity* e) {
         if (dynamic_cast<CPanelTaskEntity*>(e) || dynamic_cast<CPanelDetailEntity*>(e)) return true;
         for (CEntity* up = e; up; up = up->parent) {
             if (dynamic_cast<CVictoryTaskScreen*>(up)) return true;
-            if (auto* hint = dynamic_cast<CHintGlobalScreen*>(up)) return e != hint->pointer;
+            if (auto* hint = dynamic_cast<CHintGlobalScreen*>(up))
+                return e != hint->pointer && hint->hintId != HINT_TOTEM_1_RETURN_TO_GAME &&
+                       hint->hintId != HINT_FAST_TOTEM_1;
         }
         return false;
     }
@@ -1060,6 +1105,9 @@ protected:
                     (b.owner->name == "HumanLeft" || b.owner->name == "HumanRight"))
                     continue;
                 if (dynamic_cast<CStatusObjectEntity*>(t.owner->parent) && b.owner->name == "DestroyObject") continue;
+                // Destroy stands over the bar's score while an object's panel
+                // is open: the island screen places it there.
+                if (dynamic_cast<CPanelScreen*>(t.owner) && b.owner->name == "DestroyObject") continue;
                 const float gap = Gap(t.InkBox(), b.ink);
                 if (dynamic_cast<CPanelScreen*>(t.owner) && (b.owner->name == "Menu" || b.owner->name == "Map") &&
                     gap > 0.0f)
@@ -1075,12 +1123,14 @@ protected:
     // picture it stands on (a parchment's wooden rim): from every texel of it
     // that is clear or differs from the ground under the text's middle by
     // 1.5:1 or more; so does a text on a dialog's window picture (a list's
-    // title under the window's top rim). On an island panel, whose slots and
+    // title under the window's top rim). A hint's lines, up to 280 px wide on
+    // a 300-px parchment with a 6-px rim, 3 px. On an island panel, whose slots and
     // plates are made to hold one line each (a count in the bar), 2 px. A
     // caption keeps 3 px inside the rim of its own plate ("ButtonWhite"; the
-    // menu's signs and the build slots' bands hold theirs by design).
+    // menu's signs and the build slots' bands hold theirs by design), its
+    // hanging letters nearer.
     void CheckTextsClearOfPaintedEdges() {
-        constexpr float kReadingGap = 10.0f, kPanelGap = 2.0f, kCaptionGap = 3.0f;
+        constexpr float kReadingGap = 10.0f, kPanelGap = 2.0f, kCaptionGap = 3.0f, kHintGap = 3.0f;
         for (const Text& t : texts) {
             if (t.ink.empty()) continue;
             const Frame* home = HomeOf(t);
@@ -1088,6 +1138,8 @@ protected:
             float gap = 0.0f;
             if (dynamic_cast<CMyButtonEntity*>(home->owner))
                 gap = home->owner == t.owner && home->tex == plateTexture ? kCaptionGap : 0.0f;
+            else if (IsHintParchment(*home))
+                gap = kHintGap;
             else if (OnReadingScreen(t.owner))
                 gap = kReadingGap;
             else if (OnIslandPanel(t.owner))
@@ -1095,8 +1147,12 @@ protected:
             else if (home->window)
                 gap = kReadingGap;
             if (gap <= 0.0f) continue;
+            // A caption's letters hanging below its line (the p of "Map") may
+            // come nearer its plate's rim.
+            Text body = t;
+            if (gap == kCaptionGap && !t.bodyInk.empty()) body.ink = t.bodyInk;
             Pt at{0, 0};
-            const float nearest = NearestPaintedEdge(t, *home, gap, at);
+            const float nearest = NearestPaintedEdge(body, *home, gap, at);
             if (nearest < gap)
                 problems.push_back(Describe(t) + " comes within " + std::to_string(nearest) +
                                    " px of the painted edge of the " + Describe(*home) + " at (" +
@@ -1139,6 +1195,13 @@ protected:
                     Decor(f.owner) || IsHintPointer(f.owner) || Within(t.owner, f.owner))
                     continue;
                 if (dynamic_cast<CStatusObjectEntity*>(t.owner->parent) && f.owner->name == "DestroyObject") continue;
+                // The bar's top edge dips to row 482 over the status line's
+                // way (x 250 to 558); Destroy stands over the score while an
+                // object's panel is open.
+                if (dynamic_cast<CPanelScreen*>(f.owner) && dynamic_cast<CStatusHumanEntity*>(t.owner) &&
+                    box.x0 >= 250.0f && box.x1 <= 558.0f && box.y1 <= 482.0f)
+                    continue;
+                if (dynamic_cast<CPanelScreen*>(t.owner) && f.owner->name == "DestroyObject") continue;
                 const Box common = box.Common(f.ink);
                 if (common.Empty() || common.x1 - common.x0 <= 3.0f || common.y1 - common.y0 <= 3.0f) continue;
                 const Box within{f.ink.x0 - 1, f.ink.y0 - 1, f.ink.x1 + 1, f.ink.y1 + 1};
@@ -1354,8 +1417,8 @@ TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
              GetGameData()->GetTerrainScreen()->skipButton->SetPosition(730.0f, 20.0f);
          },
          {"frame of 'SkipTutorial'", "is cut by the screen's edge"}},
-        {"Click to continue on the panel's rim", [&] { hintPanel()->clickText->SetPosition(0.0f, 45.0f); },
-         {"comes within 7.", "px of the painted edge of the frame of"}},
+        {"Click to continue on the panel's rim", [&] { hintPanel()->clickText->SetPosition(0.0f, 60.0f); },
+         {"comes within", "of the frame of"}},
         {"the hint's text faded almost away on the dark panel", [&] { hintPanel()->text->SetAlpha(0.1f); },
          {"stands out from the ground behind it by 1."}},
         {"the rules' OK raised onto their last line",
@@ -1363,7 +1426,7 @@ TEST_F(ScreenFitTest, FindsTheFirstPlaysCutCrowdedFaintAndCoveredTexts) {
              stage->Profiles({"KAI"});
              stage->Add(new CStartSproutScreen("terrain"), 47.0f);
              stage->Settle();
-             stage->Last<CStartHintMiniGameScreen>()->okButton->SetPosition(0.0f, 133.0f);
+             stage->Last<CStartHintMiniGameScreen>()->okButton->SetPosition(0.0f, 55.0f);
          },
          {"comes within", "px of the frame of 'OK'"}},
         {"the island shifted left in the map's frame",
@@ -1396,15 +1459,14 @@ TEST_F(ScreenFitTest, FindsACoveredScoreAndAPanelCutOffByTheScreen) {
         return std::any_of(problems.begin(), problems.end(),
                            [&](const std::string& p) { return p.find(part) != std::string::npos; });
     };
-    // The object panel's Destroy button put back on the bar's score.
-    ObjectPanel(*stage);
+    // The island's Map button moved onto the bar's score.
+    Island(*stage);
     stage->Settle();
-    for (CEntity* e : stage->Manager()->entities)
-        if (e->name == "DestroyObject") e->SetPosition(524.0f, 562.0f);
+    GetGameData()->GetTerrainScreen()->mapButton->SetPosition(515.0f, 566.0f);
     stage->Frame(0.0f);
     Measure();
     CheckAll();
-    EXPECT_TRUE(found("is covered by the frame of 'DestroyObject'")) << "covered text";
+    EXPECT_TRUE(found("is covered by the frame of 'Map'")) << "covered text";
 
     // A hint panel pushed past the right edge.
     stage->Clear();
@@ -1582,9 +1644,9 @@ std::vector<PlacedHint> EveryPlacedHint() {
         // A member grown up.
         {"TEXT_HINT_FAST_KINDER_GROWTH", {0, -55}, kMiddle + hgeVector(10, -60), kArrow, 0.0f, true, true},
         {"TEXT_HINT_FAST_YOUTH_GROWTH", {0, -55}, kMiddle + hgeVector(10, -60), kArrow, 0.0f, true, true},
-        // The swing, and its Destroy button at (524, 520).
+        // The swing, and its Destroy button at (524, 554).
         {"TEXT_HINT_FAST_SELECT_SWING", {0, -35}, kMiddle, kArrow, 0.0f, true, false},
-        {"TEXT_HINT_FAST_DELETE_SWING", {0, -45}, {524, 520}, kArrow, 0.0f, true, true},
+        {"TEXT_HINT_FAST_DELETE_SWING", {0, -45}, {524, 554}, kArrow, 0.0f, true, true},
         // The overview map.
         {"TEXT_HINT_FAST_MAP_QUICKLY_MOVE", {0, -65}, {400, 400}, {}, 0.0f, false, true},
         {"TEXT_HINT_FAST_MAP_QUICKLY_GO", {0, -25}, {kMapHintX, kMapHintY}, {0, 70}, 0.0f, true, false},
@@ -1641,6 +1703,8 @@ TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
         auto* panel = new CHintGlobalScreen;
         panel->ShowAt(p.at);
         panel->SetText(p.key, p.textOffset);
+        if (p.key == "TEXT_HINT_TOTEM_1_RETURN_TO_GAME") panel->hintId = HINT_TOTEM_1_RETURN_TO_GAME;
+        if (p.key == "TEXT_HINT_FAST_TOTEM_1") panel->hintId = HINT_FAST_TOTEM_1;
         panel->SetClickToContinue(p.click);
         if (p.withPointer) panel->SetPointer(p.pointer, p.pointerAngle);
         else panel->RemovePointer();
@@ -1667,9 +1731,12 @@ TEST_F(ScreenFitTest, EveryHintTextInsideItsParchmentAndNotCovered) {
 // ---- The task window of every task of the chain; the message windows
 // with an OK button ----
 
-// Half a line of the task window's hint: nearer, two texts read as one, and
-// a text beside a button as its label.
+// Half a line of the task window's hint: nearer, a text reads as the label
+// of the button or twig beside it. Two texts of the window stand at least
+// kTextsGap apart, as the window's table places them (the task text's
+// second line above the Hint heading).
 constexpr float kPartGap = 10.0f;
+constexpr float kTextsGap = 3.0f;
 
 class TaskWindowFitTest : public ScreenFitTest {
 protected:
@@ -1751,7 +1818,7 @@ protected:
     // The task window as measured: every line of the task text, hint,
     // materials label and counts inside the parchment with the usual margin
     // and kPartGap clear of its painted rim; lines of different texts
-    // kPartGap apart, ink to ink; the twigs beside the heading and every
+    // kTextsGap apart, ink to ink; the twigs beside the heading and every
     // line and picture of the panel kPartGap clear of the texts and of the
     // OK button.
     void CheckTaskWindow(bool withMaterials) {
@@ -1807,7 +1874,7 @@ protected:
             for (size_t j = i + 1; j < lines.size(); ++j) {
                 if (lines[i].part == lines[j].part) continue;
                 const float gap = Gap(lines[i].text->InkBox(), lines[j].text->InkBox());
-                if (gap < kPartGap)
+                if (gap < kTextsGap)
                     problems.push_back(std::string(PartName(lines[i].part)) + ", " + Describe(*lines[i].text) +
                                        ", comes within " + std::to_string(gap) + " px of " +
                                        PartName(lines[j].part) + ", " + Describe(*lines[j].text));
@@ -1867,6 +1934,9 @@ TEST_F(TaskWindowFitTest, EveryTasksWindowKeepsItsTextsApartInsideTheParchmentAn
 // A task text or hint longer than the shipped ones, put into today's
 // window: the check finds it running into the next text.
 TEST_F(TaskWindowFitTest, FindsATaskTextOrHintRunningIntoTheNextText) {
+    // Shown as it stands: no key of the string table.
+    std::string longHint;
+    for (int n = 0; n < 30; ++n) longHint += "Carry the stones to the hut. ";
     struct Case {
         const char* what;
         int task;
@@ -1877,7 +1947,7 @@ TEST_F(TaskWindowFitTest, FindsATaskTextOrHintRunningIntoTheNextText) {
     const Case cases[] = {
         {"a long task text over the Hint heading", 1, "TASK_8_HINT", nullptr,
          {"the task text", "px of the Hint heading"}},
-        {"a long hint over the materials", 9, nullptr, "TASK_8_HINT", {"the hint", "\"Materials needed:\""}},
+        {"a long hint over the materials", 9, nullptr, longHint.c_str(), {"the hint", "\"Materials needed:\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

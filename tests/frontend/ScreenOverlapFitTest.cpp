@@ -203,20 +203,21 @@ public:
 
     // Two letters of different screens never share ink, unless a picture
     // drawn without translucency between them hides the lower one. The map's
-    // Done and the task window's OK stand over the bar's labels where their
-    // windows place them, and the bar is shown until such a window has faded
-    // in and again as it fades out: while it fades the two show through.
+    // Done and the task window's texts and OK stand over the bar's labels and
+    // status line where their windows place them, and the bar is shown until
+    // such a window has faded in and again as it fades out: while it fades
+    // the two show through.
     void CheckTextsOfTwoScreensApart() {
         std::set<std::pair<CEntity*, CEntity*>> told;
-        auto fadingCaptionOverTheBar = [](const Drawn& lower, const Drawn& upper) {
-            return Up<CMyButtonEntity>(upper.owner) && Root(upper.owner)->GetAbsoluteAlpha() < 1.0f &&
+        auto fadingTextOverTheBar = [](const Drawn& lower, const Drawn& upper) {
+            return Root(upper.owner)->GetAbsoluteAlpha() < 1.0f &&
                    (Up<CPanelScreen>(lower.owner) || Up<CInfoHumanScreen>(lower.owner));
         };
         for (const Drawn& a : drawn) {
             if (!a.letter) continue;
             for (const Drawn& b : drawn) {
                 if (!b.letter || b.seq <= a.seq || Root(a.owner) == Root(b.owner)) continue;
-                if (fadingCaptionOverTheBar(a, b)) continue;
+                if (fadingTextOverTheBar(a, b)) continue;
                 const Area common = a.ink.Common(b.ink);
                 if (common.Empty()) continue;
                 const bool hidden = std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& f) {

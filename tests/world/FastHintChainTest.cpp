@@ -143,13 +143,13 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
          [&] { return (CEntity*)coco; }, {1615, 580}, true},
         {HINT_FAST_BTTN_BUILD, true, {631, 586}, -25, false, [&] { Player()->PermissionBuild[SWING] = true; },
          [] { return (CEntity*)nullptr; }, none, true},
-        {HINT_TOTEM_1_RETURN_TO_GAME, false, {0, -65}, -65, true,
+        {HINT_TOTEM_1_RETURN_TO_GAME, false, {0, -100}, -65, true,
          [&] {
              Player()->task = 4;
              totem = Make(TOTEM_1, 90, 30);
          },
          [&] { return (CEntity*)totem; }, {1800, 600}, true},
-        {HINT_FAST_TOTEM_1, false, {0, -65}, -15, false,
+        {HINT_FAST_TOTEM_1, false, {0, -100}, -15, false,
          [&] {
              GetTaskManager()->currentTask = new CTask;
              stage = Make(TOTEM_1_BASIS_1, 100, 30);
@@ -185,7 +185,7 @@ TEST_F(FastHintChainTest, EachStepOpensItsPanelWhenItsGateHolds) {
         EXPECT_EQ(panel->anchor, r.anchor());
         EXPECT_EQ(panel->pointer != nullptr, r.pointer);
         ASSERT_NE(panel->text, nullptr);
-        EXPECT_FLOAT_EQ(panel->text->y, r.textY - CHintGlobalScreen::kTextRaise);
+        EXPECT_FLOAT_EQ(panel->text->y, r.textY);
         if (r.screen) {
             EXPECT_FLOAT_EQ(panel->GetAbsoluteX(), r.place.x);
             EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), r.place.y);

@@ -246,7 +246,7 @@ TEST_F(IslandScreenTest, DestroyButtonStandsAsTheTableSays) {
     EXPECT_EQ(destroy->colour, 0xFFFF0000u);
     EXPECT_EQ(destroy->captionKey, "DESTROY");
     EXPECT_FLOAT_EQ(destroy->x, 524.0f);
-    EXPECT_FLOAT_EQ(destroy->y, 520.0f) << "above the bar's counters";
+    EXPECT_FLOAT_EQ(destroy->y, 554.0f);
     EXPECT_FLOAT_EQ(destroy->order, 1.0f);
     EXPECT_FLOAT_EQ(destroy->hitRect.x2 - destroy->hitRect.x1, 70.0f);
     EXPECT_FLOAT_EQ(destroy->hitRect.y2 - destroy->hitRect.y1, 26.0f);

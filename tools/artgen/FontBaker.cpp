@@ -35,7 +35,6 @@ bool FontBaker::Bake(const ArtEntry& e, const std::string& outDir, std::string& 
     }
     const double px = e.NumArg("px", 20);
     const double tracking = e.NumArg("tracking", 0);
-    const double spacing = std::fabs(e.NumArg("spacing", 1));
     const int rim = e.IntArg("rim", 2);
     // The letters' colour and their rim's: white over dark brown unless the
     // line says otherwise (hex, as "ink=4a2a14").
@@ -49,13 +48,11 @@ bool FontBaker::Bake(const ArtEntry& e, const std::string& outDir, std::string& 
     int ascent, descent, gap;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     const int textH = static_cast<int>(std::ceil((ascent - descent) * scale)) + 2 * rim;
-    // The pitch is |height x spacing|: make the cell tall enough that the
-    // pitch is a comfortable line, and centre the letters in it. cell= and
-    // baseline= (pixels from the cell's top) place them where a user that
-    // draws from the cell's top expects them (list rows).
-    const int cellH = e.args.count("cell") ? e.IntArg("cell", textH)
-                                    : static_cast<int>(std::ceil(textH * 1.05 / std::fmax(0.1, spacing)));
-    const int pad = (cellH - textH) / 2 + rim;
+    // The letters in the middle of their cell, so that a caption centred on
+    // y - height / 2 comes out centred; by default the cell is as tall as
+    // the letters. cell= and baseline= (pixels from the cell's top) place
+    // them where a user that draws from the cell's top expects them.
+    const int cellH = e.args.count("cell") ? e.IntArg("cell", textH) : textH;
     // Margin on each side, so that advance = w + post + tracking equals the
     // letter's own advance.
     const int margin = std::max(rim, static_cast<int>(std::ceil(-tracking / 2)));
@@ -80,8 +77,9 @@ bool FontBaker::Bake(const ArtEntry& e, const std::string& outDir, std::string& 
     unsigned char* data = cairo_image_surface_get_data(surf);
     const int stride = cairo_image_surface_get_stride(surf);
     std::vector<float> cover(static_cast<size_t>(sheetW) * sheetH, 0.f);
-    const int baseline =
-        e.args.count("baseline") ? e.IntArg("baseline", 0) : pad + static_cast<int>(std::lround(ascent * scale));
+    const int baseline = e.args.count("baseline")
+                             ? e.IntArg("baseline", 0)
+                             : (cellH - textH) / 2 + rim + static_cast<int>(std::lround(ascent * scale));
     for (const Glyph& g : glyphs) {
         int x0, y0, x1, y1;
         stbtt_GetCodepointBitmapBox(&info, g.code, scale, scale, &x0, &y0, &x1, &y1);

@@ -81,11 +81,23 @@ void ResourceBar(cairo_t* cr, const ArtEntry&, double w, double h) {
     Set(cr, kThatch);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    // The member's status strip (x 254 to 554) slides up from behind the
+    // bar's middle, its plate from 458 to 484: a dip down to row 482 shows
+    // its line of text whole, and still hides the plate slid down to 482.
+    RoundRect(cr, 250, -20, 308, 20 + 482 - kTop, 6);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill_preserve(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    Set(cr, kOutline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
 }
 
 // Darker than the bar: the member's line is white at 61 % opacity.
-void Strip(cairo_t* cr, const ArtEntry&, double w, double h) {
-    ShadedPlate(cr, 1, 1, w - 2, h - 2, h / 2.2, Rgb{0.3, 0.2, 0.12}, Rgb{0.2, 0.13, 0.07});
+// top=N: the plate starts N px down, clear rows above it.
+void Strip(cairo_t* cr, const ArtEntry& e, double w, double h) {
+    const double top = e.IntArg("top", 0);
+    ShadedPlate(cr, 1, 1 + top, w - 2, h - 2 - top, (h - top) / 2.2, Rgb{0.3, 0.2, 0.12}, Rgb{0.2, 0.13, 0.07});
 }
 
 void DetailPlate(cairo_t* cr, const ArtEntry&, double w, double h) {

@@ -122,7 +122,7 @@ void Button(Frame& f) {
         RoundRect(cr, ix, y0 + iy, w - 2 * ix, hh - 2 * iy, hh * round);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y0 + hh);
         double top = half ? 1.0 : 0.93, bottom = half ? 0.86 : 0.7;
-        if (dark) top = half ? 0.56 : 0.5, bottom = half ? 0.46 : 0.4;
+        if (dark) top = half ? 0.56 : 0.47, bottom = half ? 0.46 : 0.4;
         cairo_pattern_add_color_stop_rgb(p, 0, top, top, top);
         cairo_pattern_add_color_stop_rgb(p, 1, bottom, bottom, bottom);
         cairo_set_source(cr, p);
@@ -339,11 +339,12 @@ void Water(Frame& f) {
 
 void Twig(Frame& f) {
     cairo_t* cr = f.cr;
-    // Pivot at the left end (the hot spot); leaves along the branch.
+    // Pivot at the left end (the hot spot); leaves along the branch, none
+    // near the pivot, where a sign's caption may stand.
     cairo_move_to(cr, 4, f.h * 0.5);
     cairo_curve_to(cr, f.w * 0.35, f.h * 0.35, f.w * 0.65, f.h * 0.55, f.w - 6, f.h * 0.45);
     OutlinedStroke(cr, kOutline, 7, kDarkWood, 4);
-    for (int i = 1; i < 9; ++i) {
+    for (int i = 3; i < 9; ++i) {
         double x = f.w * i / 9.5, y = f.h * 0.48 - std::sin(i * 0.7) * 4;
         for (int side = -1; side <= 1; side += 2) {
             cairo_save(cr);

@@ -153,7 +153,7 @@ TEST_F(ObjectPanelTest, ChildrenStandAtTheirPlacesInTheirFonts) {
         int alignment;
         bool boxed;
     } rows[] = {
-        {"name", panel->name, 40, -64, 1.0f, 1.1f, "Zombi_1", 10, false},
+        {"name", panel->name, 40, -35, 1.0f, 1.1f, "Zombi_1", 10, false},
         {"description", panel->description, 28, 8, 2.0f, 0.4f, "Doriv_0", 2, true},
     };
     for (const auto& r : rows) {

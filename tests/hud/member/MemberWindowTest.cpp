@@ -108,7 +108,7 @@ TEST_F(MemberWindowTest, EachHintOpensAtItsPlace) {
         EXPECT_FLOAT_EQ(panel->layer, 36.0f);
         ASSERT_NE(panel->text, nullptr);
         EXPECT_FLOAT_EQ(panel->text->x, r.textX);
-        EXPECT_FLOAT_EQ(panel->text->y, r.textY - CHintGlobalScreen::kTextRaise);
+        EXPECT_FLOAT_EQ(panel->text->y, r.textY);
         EXPECT_EQ(panel->clickText != nullptr, r.click);
         ASSERT_EQ(panel->pointer != nullptr, r.pointer);
         if (r.pointer) {
@@ -467,7 +467,7 @@ TEST_F(RenameDialogTest, HintTwentySixPutsTheHammerOut) {
     EXPECT_FLOAT_EQ(panel->GetAbsoluteY(), 470);
     ASSERT_NE(panel->text, nullptr);
     EXPECT_FLOAT_EQ(panel->text->x, 0);
-    EXPECT_FLOAT_EQ(panel->text->y, -35 - CHintGlobalScreen::kTextRaise);
+    EXPECT_FLOAT_EQ(panel->text->y, -35);
     EXPECT_EQ(panel->clickText, nullptr);
     ASSERT_NE(panel->pointer, nullptr);
     EXPECT_FLOAT_EQ(panel->pointer->x, -120);
