@@ -1,5 +1,4 @@
 #include "framework/gui/CBitmapFont.h"
-#include "framework/hge/hgeRect.h"
 
 #include "framework/hge/hgeFontReader.h"
 #include "framework/hge/hgeSprite.h"
@@ -103,53 +102,6 @@ void CBitmapFont::Render(float x, float y, int align, const char* text) {
     });
 }
 
-void CBitmapFont::FindLetterInk() {
-    m_inkRead = true;
-    int pitch = 0, w = 0, h = 0;
-    const uint8_t* alpha = m_texture ? s_hge->Texture_LockAlpha(m_texture, &pitch, &w, &h) : nullptr;
-    for (int c = 0; c < 256; ++c) {
-        float* ink = m_ink[c];
-        ink[0] = ink[1] = 1.0f, ink[2] = ink[3] = 0.0f;
-        if (!alpha || !m_letters[c]) continue;
-        float tx, ty, tw, th;
-        m_letters[c]->GetTextureRect(&tx, &ty, &tw, &th);
-        const int x0 = std::max(0, static_cast<int>(tx)), y0 = std::max(0, static_cast<int>(ty));
-        const int x1 = std::min(w, static_cast<int>(tx + tw)), y1 = std::min(h, static_cast<int>(ty + th));
-        for (int v = y0; v < y1; ++v)
-            for (int u = x0; u < x1; ++u) {
-                if (!alpha[static_cast<size_t>(v) * pitch + u]) continue;
-                const float lu = static_cast<float>(u - x0), lv = static_cast<float>(v - y0);
-                if (ink[0] > ink[2]) {
-                    ink[0] = ink[2] = lu, ink[1] = ink[3] = lv;
-                    continue;
-                }
-                ink[0] = std::min(ink[0], lu), ink[1] = std::min(ink[1], lv);
-                ink[2] = std::max(ink[2], lu), ink[3] = std::max(ink[3], lv);
-            }
-        // The far edge of the last opaque texel.
-        if (ink[0] <= ink[2]) ink[2] += 1.0f, ink[3] += 1.0f;
-    }
-    if (alpha) s_hge->Texture_UnlockAlpha(m_texture);
-}
-
-hgeRect CBitmapFont::GetInkBox(float x, float y, int align, const char* text) {
-    hgeRect box(x, y, x, y);
-    if (!text) return box;
-    if (!m_inkRead) FindLetterInk();
-    bool any = false;
-    WalkLetters(y, align, text, [&](int i, float d, float top) {
-        const float* ink = m_ink[i];
-        if (ink[0] > ink[2]) return;
-        const hgeRect letter(x + d + ink[0] * scale * proportion, top + ink[1] * scale,
-                             x + d + ink[2] * scale * proportion, top + ink[3] * scale);
-        if (!any) box = letter;
-        box.x1 = std::min(box.x1, letter.x1), box.y1 = std::min(box.y1, letter.y1);
-        box.x2 = std::max(box.x2, letter.x2), box.y2 = std::max(box.y2, letter.y2);
-        any = true;
-    });
-    return box;
-}
-
 void CBitmapFont::Printf(float x, float y, int align, const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -205,13 +157,6 @@ int CBitmapFont::Wrap(char* text, float w) const {
         p = end + 1;
     }
     return n;
-}
-
-int CBitmapFont::WrappedLineCount(const char* text, float w) const {
-    char buffer[sizeof(s_buffer)];
-    CopyToBuffer(buffer, sizeof(buffer), text);
-    Wrap(buffer, w);
-    return 1 + static_cast<int>(std::count(buffer, buffer + std::strlen(buffer), '\n'));
 }
 
 int CBitmapFont::RenderWrapped(float x, float y, float w, float h, int align, const char* text) {

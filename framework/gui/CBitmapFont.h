@@ -8,7 +8,6 @@
 #include <cmath>
 #include <string>
 
-class hgeRect;
 struct hgeFontLetter;
 
 namespace OrbinFramework {
@@ -29,16 +28,6 @@ public:
     // Word-wraps the text as it stands into the box and aligns it there;
     // returns the line count used for the vertical placement.
     int RenderWrapped(float x, float y, float w, float h, int align, const char* text);
-    // The lines RenderWrapped draws of the text in a box w wide, so a caller
-    // can place the block by its real height.
-    int WrappedLineCount(const char* text, float w) const;
-
-    // The box the opaque texels of the text cover as Render(x, y, align,
-    // text) draws it at the current scale (unrotated), for plates that hug
-    // the letters: the cells leave room above and below them, and the ink
-    // of a letter may reach past its advance. (x, y, x, y) when nothing is
-    // opaque.
-    hgeRect GetInkBox(float x, float y, int align, const char* text);
 
     // Width of the text up to its first newline, scaled; never negative.
     float GetLineWidth(const char* text) const;
@@ -73,8 +62,6 @@ private:
     // Breaks the text in place into lines no wider than w; returns the
     // line count plus one per word found too wide alone on its line.
     int Wrap(char* text, float w) const;
-    // Reads each letter's opaque box once from the texture.
-    void FindLetterInk();
     // Lays the text out as Render does: calls at (letter index, offset along
     // the line, line top) for each letter drawn.
     template <typename At>
@@ -102,10 +89,6 @@ private:
     hgeSprite* m_letters[256];
     float m_pre[256];
     float m_post[256];
-    // Each letter's opaque texels within its cell: x0, y0, x1, y1 (x1 < x0
-    // for none); read on first use.
-    bool m_inkRead = false;
-    float m_ink[256][4];
     DWORD m_colour = 0xFFFFFFFF;
     float m_z = 0.5f;
     int m_blend = BLEND_DEFAULT;

@@ -111,17 +111,6 @@ TEST_F(FontTest, WrappingBreaksAtBlanksAndCountsLines) {
     }
 }
 
-// The lines drawn, not the count RenderWrapped places by: a word too wide
-// for the box is one line.
-TEST_F(FontTest, WrappedLineCountIsTheLinesDrawn) {
-    const struct {
-        const char* text;
-        float width;
-        int lines;
-    } cases[] = {{"AA BB", 100, 1}, {"AA BB", 30, 2}, {"AAAA", 30, 1}, {"AAAA B", 30, 2}, {"A\nB", 100, 2}, {"", 30, 1}};
-    for (const auto& c : cases) EXPECT_EQ(Font().WrappedLineCount(c.text, c.width), c.lines) << c.text << " in " << c.width;
-}
-
 TEST_F(FontTest, WrappedBlockIsAlignedInItsBox) {
     // "AA BB" in a 30 x 100 box at (10, 10): lines "AA" (26) and "BB" (12).
     const struct {
