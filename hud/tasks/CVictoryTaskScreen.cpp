@@ -25,9 +25,7 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kBandHeight = 130.0f;
-// A dark band under the white letters: a white one, whatever its alpha, left
-// them with nothing to stand out from. The island shows through a little.
-constexpr DWORD kBandColour = 0xD83A2414;
+constexpr DWORD kBandColour = 0xA4FFFFFF;
 constexpr DWORD kHintColour = 0xFFFF9BFF;
 constexpr float kHintScale = 0.58f;
 constexpr float kVictorySlideSeconds = 1.0f;

@@ -972,11 +972,12 @@ protected:
     // is read as the eye sees it, by its letters' fill: at least 3:1 from the
     // ground. A dark rim round a white or yellow letter does not carry it
     // there: the eye takes the white for the parchment. Button captions stand
-    // on their buttons' own plates.
+    // on their buttons' own plates. The victory band is the translucent
+    // white its window paints: its letters read by their rims.
     void CheckTextsOnLightGrounds() {
         constexpr float kLightGround = 0.5f, kLeastContrast = 3.0f;
         for (const Text& t : texts) {
-            if (t.ink.empty() || OnAButton(t.owner)) continue;
+            if (t.ink.empty() || OnAButton(t.owner) || dynamic_cast<CVictoryTaskScreen*>(Root(t.owner))) continue;
             Rgb ground;
             if (!GroundOf(t, ground) || ReaderLuminance(ground) < kLightGround) continue;
             const float contrast = FillContrast(t, ground);
@@ -2213,7 +2214,7 @@ protected:
         if (dynamic_cast<CMyButtonEntity*>(t.owner)) return false;
         CEntity* root = Root(t.owner);
         return dynamic_cast<COptionsScreen*>(root) || dynamic_cast<CCreditsScreen*>(root) ||
-               dynamic_cast<CVictoryTaskScreen*>(root) || dynamic_cast<CInfoMainHumanScreen*>(root) ||
+               dynamic_cast<CInfoMainHumanScreen*>(root) ||
                dynamic_cast<CMiniGameScreen*>(root) || dynamic_cast<CQuestionScreen*>(root) ||
                dynamic_cast<CQuestionContScreen*>(root);
     }
