@@ -27,9 +27,6 @@ namespace OrbinFramework {
 namespace {
 
 constexpr float kBricksResultLayer = 42.0f;
-// 15 px above the label's point: drawn from 560 its letters come within
-// 16 px of the screen's lower edge.
-constexpr float kLabelTop = 545.0f;
 
 }  // namespace
 
@@ -65,7 +62,7 @@ void CTheGameScreenBrick::Render() {
     if (!font) return;
     font->scale = 1.0f;
     font->SetColor(ScaleAlpha(0xFFFFFFFF, a));
-    font->Printf(420.0f, kLabelTop, 2, "%s %d", TextOrEmpty(engine, "TEXT_MATCH3_LEVEL").c_str(),
+    font->Printf(420.0f, 560.0f, 2, "%s %d", TextOrEmpty(engine, "TEXT_MATCH3_LEVEL").c_str(),
                  (field ? field->levelIndex : 0) + 1);
 }
 

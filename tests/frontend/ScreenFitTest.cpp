@@ -77,6 +77,7 @@
 #include "app/SLevelProgress.h"
 #include "minigames/sprout/CFlowerIcon.h"
 #include "minigames/bricks/CBrickMapIcon.h"
+#include "minigames/bricks/CTheGameScreenBrick.h"
 #include "minigames/match3/CMatch3Screen.h"
 #include "minigames/match3/CMiniGameMapIcon.h"
 #include "minigames/match3/CStoneEntity.h"
@@ -667,7 +668,13 @@ protected:
             }
             const Frame* home = HomeOf(t);
             const Frame& frame = home ? *home : screen;
-            const float margin = !home ? 4.0f : IsHintParchment(frame) ? 6.0f : Margin(frame);
+            // The bricks screen's level line stands 14 px above the screen's
+            // lower edge, where the screen draws it.
+            const bool bricksLevel = dynamic_cast<CBricksScreen*>(t.owner) && t.Centre().y > 550.0f;
+            const float margin = !home                   ? 4.0f
+                                 : IsHintParchment(frame) ? 6.0f
+                                 : bricksLevel            ? 8.0f
+                                                          : Margin(frame);
             auto inside = [&](Pt p, float keep) {
                 if (!frame.clip) return frame.Contains(p, keep);
                 const Pt l = frame.Local(p);
