@@ -305,7 +305,7 @@ bool BrickFace(cairo_t* cr, const ArtEntry& e, std::string& error) {
 }
 
 // The table where heaps lie, a plaque under the level label (its letters
-// at y 560 .. 578).
+// at y 568 .. 586).
 void BrickTable(cairo_t* cr, const ArtEntry& e) {
     const double w = e.w, h = e.h;
     cairo_rectangle(cr, 0, 0, w, h);
@@ -323,7 +323,7 @@ void BrickTable(cairo_t* cr, const ArtEntry& e) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    RoundRect(cr, 330, 548, 180, 42, 12);
+    RoundRect(cr, 330, 557, 180, 40, 12);
     FillStroke(cr, Mix(kDarkWood, kOutline, 0.3), 2.5);
 }
 
