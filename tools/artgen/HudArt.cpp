@@ -126,9 +126,9 @@ void BuildPlate(cairo_t* cr, const ArtEntry&, double w, double h) {
     const char* marks[] = {"wood", "stones", "skins"};
     const double rows[] = {-56, -25, 4};
     for (int k = 0; k < 3; ++k) symbols::Draw(cr, marks[k], cx + 32, cy + rows[k], 18);
-    // The caption's strip: the button draws its name about 58 px below the
-    // plate's centre.
-    RoundRect(cr, 14, cy + 58 - 13, w - 28, 26, 10);
+    // The caption's strip: the button draws its name's letters about 47 px
+    // below the plate's centre.
+    RoundRect(cr, 14, cy + 47 - 13, w - 28, 26, 10);
     Set(cr, kWood, 0.85);
     cairo_fill(cr);
 }
