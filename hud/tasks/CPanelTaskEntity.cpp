@@ -97,16 +97,14 @@ void CPanelTaskEntity::Render() {
     build->GetBuildMaterials(wood, stones, skins, gems);
     if (wood != 0 || stones != 0 || skins != 0 || gems != 0)
         paint.Text("Doriv_0", "MATERIAL_BUILD", kTaskMaterialsInk, 0.8f, x + 70, y + 155, kCentredBoth);
-    // Three places in a row; the precious stones take the stones' place when
-    // no stones are asked, else a free one: one drawn over the other hid a
-    // count. With all four the row closes up, clear of the corner flowers.
-    const bool all = wood >= 1 && stones >= 1 && skins >= 1 && gems >= 2;
-    const float step = all ? 90.0f : 110.0f, first = all ? x - 100 : x - 40;
-    if (wood >= 1) DrawMaterial("IndicatorBuildWood", first, y + 200, static_cast<int>(wood));
-    if (stones >= 1) DrawMaterial("IndicatorBuildStone", first + step, y + 200, static_cast<int>(stones));
-    if (skins >= 1) DrawMaterial("IndicatorBuildSkin", first + 2 * step, y + 200, static_cast<int>(skins));
-    const float gemsX = all ? first + 3 * step : stones < 1 ? x + 70 : x + 180;
-    if (gems >= 2) DrawMaterial("IndicatorBuildGems", gemsX, y + 200, gems);
+    // Wood, stones and skins 110 px apart under the label; the precious
+    // stones one step left of the wood, a place no other count takes (at the
+    // stones' place they hid its count), in open parchment: right of the
+    // skins the corner flowers cover the count.
+    if (wood >= 1) DrawMaterial("IndicatorBuildWood", x - 40, y + 200, static_cast<int>(wood));
+    if (stones >= 1) DrawMaterial("IndicatorBuildStone", x + 70, y + 200, static_cast<int>(stones));
+    if (skins >= 1) DrawMaterial("IndicatorBuildSkin", x + 180, y + 200, static_cast<int>(skins));
+    if (gems >= 2) DrawMaterial("IndicatorBuildGems", x - 150, y + 200, gems);
 }
 
 void CPanelTaskEntity::DrawMaterial(const char* spriteName, float px, float py, int count) {
