@@ -19,6 +19,8 @@ namespace {
 int g_lockError = 0;
 // The system's list of locks; tests give another.
 std::string g_lockList = "/proc/locks";
+// The file system's device as tests give it (0: the mount's).
+dev_t g_fileSystemDevice = 0;
 
 // Far more than two copies starting together need; only ends a loop with a
 // folder that keeps changing under it.
@@ -69,6 +71,7 @@ std::string Reason(const std::string& path, const char* what, int error) {
 // /proc/self/mountinfo), which is not always the one stat gives (btrfs
 // gives each subvolume a number of its own). 0 when it cannot be told.
 dev_t FileSystemDevice(const std::string& path) {
+    if (g_fileSystemDevice != 0) return g_fileSystemDevice;
     struct statx stx;
     if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &stx) != 0 ||
         !(stx.stx_mask & STATX_MNT_ID))
@@ -134,6 +137,8 @@ void FolderLock::Release() {
 void FolderLock::SetLockErrorForTests(int error) { g_lockError = error; }
 
 void FolderLock::SetLockListForTests(const std::string& path) { g_lockList = path.empty() ? "/proc/locks" : path; }
+
+void FolderLock::SetFileSystemDeviceForTests(dev_t device) { g_fileSystemDevice = device; }
 
 FolderLock::Result FolderLock::Take(const std::string& folder) {
     Release();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 
 class FolderLock {
 public:
@@ -53,6 +54,10 @@ public:
     // Tests: the system's list of locks is read from this file ("" for
     // /proc/locks), as on a file system that names its files otherwise.
     static void SetLockListForTests(const std::string& path);
+    // Tests: the file system's device, which the list of locks may name a
+    // file by instead of stat's (0: the one the mount's line gives), as on
+    // btrfs where the two differ.
+    static void SetFileSystemDeviceForTests(dev_t device);
 
 private:
     Result TakeFile(const std::string& path);

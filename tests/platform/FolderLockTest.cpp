@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -157,28 +159,44 @@ std::string TakeObeyingFileModes(const std::string& folder) {
 // made unreadable) once left the folder unlocked, so two copies ran on it.
 // The folder is the player's: the file is kept aside and a new lock file
 // made, which a second copy is refused; unless a copy of that other user
-// holds it, when this one is refused as by any running copy. That holds
-// where the system's list of locks names the file by another device than
-// stat does (btrfs names every subvolume's files by the file system's own),
-// and, by that list, in a folder the player may not list.
+// holds it, when this one is refused as by any running copy. With no copy
+// holding the folder's own lock, the system's list of locks alone tells:
+// it may name the file by stat's device or by the file system's (btrfs
+// names every subvolume's files by the file system's own), and names other
+// files on devices of the same major or minor number. The list also tells
+// in a folder the player may not list.
 TEST(FolderLock, ALockFileThatCannotBeOpenedIsKeptAsideUnlessHeld) {
     const std::string taken = std::to_string(FolderLock::Taken);
     const std::string heldElsewhere = std::to_string(FolderLock::HeldElsewhere);
+    // What the list of locks, read instead of the system's, names.
+    enum class Listed { Nothing, FileDevice, FileSystemDevice, SameMajor, SameMinor, OtherInode };
     struct Case {
         const char* what;
         mode_t mode;
         bool anotherUsers;  // owned by another user: only root can make it
         bool held;          // a running copy holds it
-        bool listOtherDevice = false;  // the list of locks names another device
+        Listed listed;
+        bool refused;
         mode_t folderMode = 0700;
     };
     const Case cases[] = {
-        {"no one may open it", 0000, false, false},
-        {"only to be written", 0200, false, false},
-        {"another user's, private to that user", 0600, true, false},
-        {"held by a running copy, no one may open it", 0000, false, true},
-        {"held by a running copy, the list of locks naming another device", 0000, false, true, true},
-        {"held by a running copy, in a folder the player may not list", 0000, false, true, false, 0300},
+        {"no one may open it", 0000, false, false, Listed::Nothing, false},
+        {"only to be written", 0200, false, false, Listed::Nothing, false},
+        {"another user's, private to that user", 0600, true, false, Listed::Nothing, false},
+        {"held by a running copy, no one may open it", 0000, false, true, Listed::Nothing, true},
+        {"held by a running copy, the list of locks naming another device", 0000, false, true, Listed::SameMajor,
+         true},
+        {"held by a running copy, in a folder the player may not list", 0000, false, true, Listed::Nothing, true,
+         0300},
+        {"the list of locks naming it by the file's device", 0000, false, false, Listed::FileDevice, true},
+        {"the list of locks naming it by the file system's device", 0000, false, false, Listed::FileSystemDevice,
+         true},
+        {"the list of locks naming another device of the same major number", 0000, false, false,
+         Listed::SameMajor, false},
+        {"the list of locks naming another device of the same minor number", 0000, false, false,
+         Listed::SameMinor, false},
+        {"the list of locks naming another file of the file's device", 0000, false, false, Listed::OtherInode,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,23 +216,42 @@ TEST(FolderLock, ALockFileThatCannotBeOpenedIsKeptAsideUnlessHeld) {
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
         struct stat before;
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
-        if (c.listOtherDevice) {
-            // As /proc/locks reads on btrfs: "00:28" where stat says 0x2a.
-            listFolder.Write("locks", "1: FLOCK  ADVISORY  WRITE 1 fe:fe:" + std::to_string(before.st_ino) +
-                                          " 0 EOF\n");
-            FolderLock::SetLockListForTests(listFolder.File("locks"));
+        // As on btrfs, the file system's device is not stat's: "00:28" where
+        // stat says 0x2a.
+        const unsigned int fileMajor = major(before.st_dev), fileMinor = minor(before.st_dev);
+        const dev_t fileSystemDevice = makedev(fileMajor, fileMinor + 1);
+        dev_t listedDevice = before.st_dev;
+        ino_t listedInode = before.st_ino;
+        switch (c.listed) {
+        case Listed::Nothing:
+        case Listed::FileDevice: break;
+        case Listed::FileSystemDevice: listedDevice = fileSystemDevice; break;
+        case Listed::SameMajor: listedDevice = makedev(fileMajor, fileMinor + 2); break;
+        case Listed::SameMinor: listedDevice = makedev(fileMajor + 1, fileMinor); break;
+        case Listed::OtherInode: listedInode = before.st_ino + 1; break;
+        }
+        if (c.listed != Listed::Nothing) {
+            char line[128];
+            std::snprintf(line, sizeof line, "1: FLOCK  ADVISORY  WRITE 1 %02x:%02x:%llu 0 EOF\n",
+                          major(listedDevice), minor(listedDevice), static_cast<unsigned long long>(listedInode));
+            listFolder.Write("locks", line);
         }
         ASSERT_EQ(::chmod(dir.Path().c_str(), c.folderMode), 0);
 
+        if (c.listed != Listed::Nothing) {
+            FolderLock::SetLockListForTests(listFolder.File("locks"));
+            FolderLock::SetFileSystemDeviceForTests(fileSystemDevice);
+        }
         const std::string seen = TakeObeyingFileModes(Folder(dir));
         FolderLock::SetLockListForTests("");
+        FolderLock::SetFileSystemDeviceForTests(0);
         ASSERT_EQ(::chmod(dir.Path().c_str(), 0700), 0);
         struct stat now;
         ASSERT_EQ(::lstat(path.c_str(), &now), 0);
         EXPECT_TRUE(S_ISREG(now.st_mode));
-        if (c.held) {
+        if (c.refused) {
             EXPECT_EQ(seen, heldElsewhere + "   / " + heldElsewhere);
-            EXPECT_EQ(now.st_ino, before.st_ino) << "the running copy's lock file stays";
+            EXPECT_EQ(now.st_ino, before.st_ino) << "the holder's lock file stays";
             EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
         } else {
             EXPECT_EQ(seen, taken + " " + path + ".bad could not be opened (" + std::strerror(EACCES) + ") / " +

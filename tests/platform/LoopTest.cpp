@@ -99,6 +99,7 @@ TEST_F(LoopTest, APressOnTheUnfocusedWindowGivesItTheFocusAndCounts) {
     const Case cases[] = {
         {"left button", HGEK_LBUTTON, true},
         {"right button", HGEK_RBUTTON, true},
+        {"middle button", HGEK_MBUTTON, true},
         {"a key", HGEK_A, false},
     };
     for (const Case& c : cases) {
