@@ -2582,15 +2582,16 @@ TEST_F(NewcomerFitTest, TheMenusTotemsStandOnTheirRings) {
     }
 }
 
-// The credits scroll inside a box that ends above their OK button: the box's
-// foot, where the lines are cut, lies above the button's painted top (grown
-// as under the mouse), so no line seems to pass under the button.
-TEST_F(NewcomerFitTest, TheCreditsScrollBoxEndsAboveTheirOkButton) {
-    constexpr float kHoverGrowth = 0.05f;
+// The credits scroll inside a box that ends well above their OK button: the
+// box's foot, where the lines are cut, keeps 16 px above the button's painted
+// top (grown as under the mouse), and no line shows within it. The lines ran
+// cut up to the button's edge, as if they passed under it.
+TEST_F(NewcomerFitTest, TheCreditsScrollStopsWellAboveTheirOkButton) {
+    constexpr float kGap = 16.0f, kHoverGrowth = 0.05f;
     stage->Profiles({"KAI"});
     auto* credits = stage->Add(new CCreditsScreen("credits"), 20.0f);
     stage->Settle();
-    for (float scroll = 450.0f; scroll >= -1500.0f; scroll -= 150.0f) {
+    for (float scroll = 450.0f; scroll >= -1500.0f; scroll -= 50.0f) {
         SCOPED_TRACE("scrolled by " + std::to_string(static_cast<int>(scroll)));
         credits->scroll = scroll;
         Measure();
@@ -2602,7 +2603,10 @@ TEST_F(NewcomerFitTest, TheCreditsScrollBoxEndsAboveTheirOkButton) {
         ASSERT_FALSE(ok.Empty());
         ASSERT_FALSE(box.Empty());
         const float okTop = ok.y0 - (ok.y1 - ok.y0) * kHoverGrowth / 2;
-        EXPECT_LT(box.y1, okTop) << "the scroll box ends at " << box.y1 << ", the OK button starts at " << okTop;
+        EXPECT_GE(okTop - box.y1, kGap) << "the scroll box ends at " << box.y1 << ", the OK button starts at " << okTop;
+        for (const Text& t : texts)
+            if (t.owner == credits && !t.ink.empty() && t.InkBox().y1 > okTop - kGap)
+                ADD_FAILURE() << Describe(t) << " comes within " << kGap << " px of the OK button at " << okTop;
     }
 }
 
