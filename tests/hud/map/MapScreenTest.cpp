@@ -70,10 +70,11 @@ protected:
     // (shownX, shownY): the two meet at the island's top-left corner (a click
     // 96 px right of and 72 px below the map's origin) and part from there by
     // no more than their mappings differ. The view runs 2672 / 702 px per map
-    // px across and 1828 / 460 down where the outline runs 1 / 0.24, so it
-    // falls behind by at most 1 - 0.24 x 2672 / 702 (8.6 %) of the way from
-    // the corner across and 1 - 0.24 x 1828 / 460 (4.6 %) down; where either
-    // is held at an edge, by less.
+    // px across and 1828 / 460 down where the outline runs 1 / 0.24, so they
+    // part by at most 1 - 0.24 x 2672 / 702 (8.6 %) of the way from the
+    // corner across and 1 - 0.24 x 1828 / 460 (4.6 %) down; where either is
+    // held at an edge (the island's lowest strip lies below the map's area),
+    // by less.
     static std::string ViewApartFromOutline(float mx, float my, float shownX, float shownY, float vx, float vy) {
         constexpr float kApartX = 1.0f - kMapScale * 2672.0f / 702.0f;
         constexpr float kApartY = 1.0f - kMapScale * 1828.0f / 460.0f;
