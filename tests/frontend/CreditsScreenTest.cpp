@@ -195,24 +195,22 @@ TEST_F(CreditsTest, TheListIsDrawnInsideTheClippedBoxAndTheTitleAboveIt) {
             Piece& p = pieces[q.v[0].y];
             for (const hgeVertex& v : q.v) p.x0 = std::min(p.x0, v.x), p.x1 = std::max(p.x1, v.x), p.y1 = std::max(p.y1, v.y);
         }
+        ASSERT_EQ(pieces.size(), tops.size()) << "every piece of the list is drawn, each once";
         const float top = 290.0f - 300.0f + c.scroll;
-        std::vector<float> drawnTops;
-        for (const auto& [y, piece] : pieces) drawnTops.push_back(y - top);
-        ASSERT_EQ(drawnTops.size(), tops.size()) << "every piece of the list is drawn, each once";
         int whole = 0, cut = 0;
-        for (size_t i = 0; i < tops.size(); ++i) {
-            SCOPED_TRACE("piece " + std::to_string(i));
-            EXPECT_NEAR(drawnTops[i], tops[i], 0.01f);
-            const Piece& p = pieces[drawnTops[i] + top];
-            const float y0 = drawnTops[i] + top;
+        size_t n = 0;
+        for (const auto& [y0, p] : pieces) {
+            SCOPED_TRACE("piece " + std::to_string(n));
+            EXPECT_NEAR(y0 - top, tops[n], 0.01f);
             // Centred on the window, the logos by their left edge (their
             // pictures here have no hot spot).
-            if (i == 0 || i == 2)
+            if (n == 0 || n == 2)
                 EXPECT_NEAR(p.x0, 400.0f, 0.01f);
             else
                 EXPECT_NEAR((p.x0 + p.x1) / 2, 400.0f, 0.5f);
             whole += y0 >= 110.0f && p.y1 <= 460.0f;
             cut += (y0 < 110.0f && p.y1 > 110.0f) || (y0 < 460.0f && p.y1 > 460.0f);
+            ++n;
         }
         EXPECT_EQ(whole, c.whole) << "pieces wholly in the box";
         EXPECT_EQ(cut, c.cut) << "pieces cut at its edges";
