@@ -1,22 +1,79 @@
 // Objects of the shipped island as the player sees them: every palm's own
-// picture, the shaman hut's framed site and a field's site at the view's
-// edges. Wherever the picture shows on top (no member, no small thing and no
-// other picture drawn over it), a click takes it: the selected member chops,
-// gathers or builds there.
+// picture with the fruit and crown drawn over it, the shaman hut's framed
+// site and a field's site at the view's edges. Wherever the picture shows on
+// top (no member, no small thing and no other picture drawn over it), a click
+// takes it: the selected member chops, gathers or builds there.
 #include "app/IslandSessionTest.h"
 
 #include "app/SBuildState.h"
+#include "app/TextureAlphaReader.h"
 #include "framework/entity/CAnimEntity.h"
 #include "framework/hge/hgeAnimation.h"
+#include "framework/hge/hgeRect.h"
 #include "objects/CPalmEntity.h"
 #include "world/ClickOrderTable.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 namespace {
 
 using namespace island_session;
+
+// The part of a palm a player sees at a point: the crown is drawn over the
+// fruit, the fruit over the trunk, which is the palm's own picture.
+enum class SPart { kTrunk, kFruit, kCrown };
+
+const char* NameOf(SPart part) {
+    switch (part) {
+        case SPart::kTrunk: return "trunk";
+        case SPart::kFruit: return "fruit";
+        default: return "crown";
+    }
+}
+
+struct SSeenPoint {
+    float x, y;
+    SPart part;
+};
+
+// Whether the picture, drawn at the anchor with the scales and no turn, has
+// a texel with alpha at the screen point.
+bool InkAt(hgeSprite* s, float anchorX, float anchorY, float sx, float sy, float x, float y) {
+    if (!s || sx == 0.0f || sy == 0.0f) return false;
+    hgeRect box;
+    s->GetBoundingBoxEx(anchorX, anchorY, 0.0f, sx, sy, &box);
+    if (!box.TestPoint(x, y)) return false;
+    float tx, ty, width, height;
+    s->GetTextureRect(&tx, &ty, &width, &height);
+    float u = (x - box.x1) / std::fabs(sx);
+    const float v = (y - box.y1) / std::fabs(sy);
+    if (sx < 0.0f) u = width - u;
+    HGE* hge = hgeCreate(HGE_VERSION);
+    const HTEXTURE tex = s->GetTexture();
+    TextureAlphaReader alpha;
+    alpha.bits = hge->Texture_LockAlpha(tex, &alpha.pitch, &alpha.width, &alpha.height);
+    const bool ink = alpha.At(std::floor(tx + u), std::floor(ty + v)) > 0;
+    if (alpha.bits) hge->Texture_UnlockAlpha(tex);
+    hge->Release();
+    return ink;
+}
+
+// The part of the palm drawn on top at the point, among those whose ink
+// lies there.
+SPart PartSeenAt(CPalmEntity* palm, float x, float y) {
+    if (palm->leaves && palm->leaves->animation && !palm->leaves->IsHidden()) {
+        const CEntity::SAbsTransform t = palm->leaves->GetAbsoluteTransform();
+        if (InkAt(palm->leaves->animation, t.x, t.y, t.sx, t.sy, x, y)) return SPart::kCrown;
+    }
+    if (!palm->IsRegrowing()) {
+        const CEntity::SAbsTransform t = palm->GetAbsoluteTransform();
+        for (const CPalmEntity::SFruitSprite& f : palm->fruitSprites)
+            if (InkAt(f.sprite, t.x + t.sx * f.x, t.y + t.sy * f.y, t.sx, t.sy, x, y)) return SPart::kFruit;
+    }
+    return SPart::kTrunk;
+}
 
 class SeenPartsClickEndToEndTest : public IslandSessionTest {
 protected:
@@ -70,20 +127,24 @@ protected:
         return true;
     }
 
-    // The screen points, 4 px apart, where the palm's picture shows on top.
-    std::vector<hgeVector> PointsSeen(CPalmEntity* palm) {
-        std::vector<hgeVector> points;
+    // The screen points, 4 px apart, where the palm's picture shows on top,
+    // with the part of the palm drawn there.
+    std::vector<SSeenPoint> PointsSeen(CPalmEntity* palm) {
+        std::vector<SSeenPoint> points;
         for (float dy = 20; dy >= -220; dy -= 4)
             for (float dx = -100; dx <= 100; dx += 4) {
                 const float x = palm->GetAbsoluteX() + dx, y = palm->GetAbsoluteY() + dy;
                 if (x < 30 || x >= 770 || y < 30 || y >= 420) continue;
-                if (palm->HitTestSpriteAt(palm->sprite, x, y) && ShowsOnTop(palm, x, y)) points.push_back({x, y});
+                if (palm->HitTestSpriteAt(palm->sprite, x, y) && ShowsOnTop(palm, x, y))
+                    points.push_back({x, y, PartSeenAt(palm, x, y)});
             }
         return points;
     }
 };
 
-TEST_F(SeenPartsClickEndToEndTest, EveryPalmTakesTheOrderWhereverItsPictureShowsOnTop) {
+// One click on each part the player sees over the palm's picture: its
+// trunk, its fruit while it bears any, and its crown.
+TEST_F(SeenPartsClickEndToEndTest, EveryPalmTakesTheOrderWhereverItsPictureShowsOnTopAndOnEachPartOverIt) {
     ASSERT_NO_FATAL_FAILURE(StartNewGame());
     CTerrainEntity* world = World();
     for (int tool = 0; tool <= 6; ++tool) world->player->SetTool(tool, true);
@@ -93,24 +154,37 @@ TEST_F(SeenPartsClickEndToEndTest, EveryPalmTakesTheOrderWhereverItsPictureShows
     for (CObject* o : world->objects)
         if (auto* palm = dynamic_cast<CPalmEntity*>(o)) palms.push_back(palm);
     ASSERT_GE(palms.size(), 9u);
+    int fruitPalms = 0;
     for (CPalmEntity* palm : palms) {
         SCOPED_TRACE(::testing::Message() << "palm type " << palm->GetType() << " at " << palm->cell.x << ", "
                                           << palm->cell.y);
         world->SetViewPosition(hgeVector(400.0f - palm->cell.x * 20.0f, 300.0f - palm->cell.y * 20.0f));
         Frames(2);
-        const std::vector<hgeVector> points = PointsSeen(palm);
+        const std::vector<SSeenPoint> points = PointsSeen(palm);
         int misses = 0;
-        for (const hgeVector& p : points) {
+        for (const SSeenPoint& p : points) {
             MouseAt(p.x, p.y);
             const SClickTarget click = world->FindClickTarget();
             if (click.target == palm && click.type == palm->GetType()) continue;
-            if (++misses <= 3) ADD_FAILURE() << "the palm at " << p.x << ", " << p.y << " is not taken";
+            if (++misses <= 3)
+                ADD_FAILURE() << "the " << NameOf(p.part) << " at " << p.x << ", " << p.y << " is not taken";
         }
         EXPECT_EQ(misses, 0);
-        bool clicked = false;
-        ClickFirstFreePoint(points, shaman, StateFor(palm->GetType()), palm->cell, clicked);
-        EXPECT_TRUE(clicked) << "the palm shows somewhere";
+
+        const bool bearsFruit = !palm->fruitSprites.empty() && !palm->IsRegrowing();
+        fruitPalms += bearsFruit;
+        for (SPart part : {SPart::kTrunk, SPart::kFruit, SPart::kCrown}) {
+            if (part == SPart::kFruit && !bearsFruit) continue;
+            SCOPED_TRACE(NameOf(part));
+            std::vector<hgeVector> ofPart;
+            for (const SSeenPoint& p : points)
+                if (p.part == part) ofPart.push_back(hgeVector(p.x, p.y));
+            bool clicked = false;
+            ClickFirstFreePoint(ofPart, shaman, StateFor(palm->GetType()), palm->cell, clicked);
+            EXPECT_TRUE(clicked) << "the part shows over the palm's picture somewhere";
+        }
     }
+    EXPECT_GT(fruitPalms, 0) << "no palm bears fruit";
 }
 
 TEST_F(SeenPartsClickEndToEndTest, TheShamanHutSiteTakesTheClickOnItsFrame) {

@@ -2582,15 +2582,16 @@ TEST_F(NewcomerFitTest, TheMenusTotemsStandOnTheirRings) {
     }
 }
 
-// The credits scroll inside a box that ends above their OK button: the box's
-// foot, where the lines are cut, lies above the button's painted top (grown
-// as under the mouse), so no line seems to pass under the button.
-TEST_F(NewcomerFitTest, TheCreditsScrollBoxEndsAboveTheirOkButton) {
-    constexpr float kHoverGrowth = 0.05f;
+// The credits scroll inside a box that ends well above their OK button: the
+// box's foot, where the lines are cut, keeps 16 px above the button's painted
+// top (grown as under the mouse), and no line shows within it. The lines ran
+// cut up to the button's edge, as if they passed under it.
+TEST_F(NewcomerFitTest, TheCreditsScrollStopsWellAboveTheirOkButton) {
+    constexpr float kGap = 16.0f, kHoverGrowth = 0.05f;
     stage->Profiles({"KAI"});
     auto* credits = stage->Add(new CCreditsScreen("credits"), 20.0f);
     stage->Settle();
-    for (float scroll = 450.0f; scroll >= -1500.0f; scroll -= 150.0f) {
+    for (float scroll = 450.0f; scroll >= -1500.0f; scroll -= 50.0f) {
         SCOPED_TRACE("scrolled by " + std::to_string(static_cast<int>(scroll)));
         credits->scroll = scroll;
         Measure();
@@ -2602,7 +2603,10 @@ TEST_F(NewcomerFitTest, TheCreditsScrollBoxEndsAboveTheirOkButton) {
         ASSERT_FALSE(ok.Empty());
         ASSERT_FALSE(box.Empty());
         const float okTop = ok.y0 - (ok.y1 - ok.y0) * kHoverGrowth / 2;
-        EXPECT_LT(box.y1, okTop) << "the scroll box ends at " << box.y1 << ", the OK button starts at " << okTop;
+        EXPECT_GE(okTop - box.y1, kGap) << "the scroll box ends at " << box.y1 << ", the OK button starts at " << okTop;
+        for (const Text& t : texts)
+            if (t.owner == credits && !t.ink.empty() && t.InkBox().y1 > okTop - kGap)
+                ADD_FAILURE() << Describe(t) << " comes within " << kGap << " px of the OK button at " << okTop;
     }
 }
 
@@ -2796,6 +2800,69 @@ void NewcomerFitTest::ExpectBarStandsOutFromTheGround(CProgressBuildEntity& prog
 
 }  // namespace
 
+namespace {
+
+// The texts' keys of the string table that start with the prefix.
+std::vector<std::string> TextKeysStartingWith(const std::string& prefix) {
+    std::ifstream in(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
+    std::vector<std::string> keys;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) keys.push_back(line.substr(0, line.find('=')));
+    return keys;
+}
+
+}  // namespace
+
+// Every object description of the string table, in the panel that shows it:
+// some panel shows it, its letters' fill stands out 3:1 from the wood right
+// behind them, and its lines stay inside the box the panel wraps them in,
+// clear of the other bar items. The island's screens show only a few of
+// the descriptions; this walks them all.
+TEST_F(NewcomerFitTest, EveryObjectDescriptionStandsOutFromTheWoodInsideItsBox) {
+    constexpr float kLeastContrast = 3.0f;
+    const std::vector<std::string> keys = TextKeysStartingWith("TEXT_DESCRIPTION_NAME_");
+    ASSERT_GT(keys.size(), 30u);
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        const SObjectPanelRow* shows = nullptr;
+        bool allowed = true;
+        for (const SObjectPanelRow& row : ObjectPanelRows())
+            for (bool a : {true, false})
+                if (!shows && key == row.Description(a)) shows = &row, allowed = a;
+        // The building-stage default stands only until a row's text replaces it.
+        if (!shows && key == "TEXT_DESCRIPTION_NAME_BUILDING") continue;
+        ASSERT_NE(shows, nullptr) << "no object panel shows it";
+        // Ferns lie apart from the island's objects; their texts are put in
+        // a stone's panel, which has the same box.
+        const int type = shows->type == FERN_HEALTH ? STONE : shows->type;
+        ASSERT_TRUE(MeasureTextsOf(
+            [&](Stage& s) { ObjectPanelOf(s, type, allowed); },
+            [](const Text& t) { return dynamic_cast<CStatusObjectEntity*>(t.owner->parent) != nullptr; }));
+        CStatusObjectEntity* panel = stage->Last<CStatusObjectEntity>();
+        ASSERT_TRUE(panel && panel->description);
+        const char* said = LookupText(stage->app, key.c_str());
+        ASSERT_NE(said, nullptr);
+        panel->description->text = said;
+        stage->Frame(0.0f);
+        Measure();
+        texts.erase(std::remove_if(texts.begin(), texts.end(),
+                                   [](const Text& t) {
+                                       return t.ink.empty() ||
+                                              !dynamic_cast<CStatusObjectEntity*>(t.owner->parent);
+                                   }),
+                    texts.end());
+        int lines = 0;
+        for (const Text& t : texts) {
+            if (t.owner != panel->description) continue;
+            ++lines;
+            EXPECT_GE(WorstFillContrast(t), kLeastContrast) << Describe(t) << ": its fill against the wood right behind it";
+        }
+        EXPECT_GT(lines, 0) << "the description is not drawn";
+        problems.clear();
+        CheckObjectPanelDescriptions();
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+}
 
 // With nobody selected the next-member arrow is hidden, as the info and
 // locate buttons are, and a press reaches nobody.

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 
 #include "app/HintId.h"
 #include "framework/gui/CMyButtonEntity.h"
@@ -63,6 +65,31 @@ protected:
         return map;
     }
 
+    // Empty when the view a click at (mx, my) gives, placed on the map as an
+    // outline would stand for it, agrees with the outline shown at
+    // (shownX, shownY): the two meet at the island's top-left corner (a click
+    // 96 px right of and 72 px below the map's origin) and part from there by
+    // no more than their mappings differ. The view runs 2672 / 702 px per map
+    // px across and 1828 / 460 down where the outline runs 1 / 0.24, so they
+    // part by at most 1 - 0.24 x 2672 / 702 (8.6 %) of the way from the
+    // corner across and 1 - 0.24 x 1828 / 460 (4.6 %) down; where either is
+    // held at an edge (the island's lowest strip lies below the map's area),
+    // by less.
+    static std::string ViewApartFromOutline(float mx, float my, float shownX, float shownY, float vx, float vy) {
+        constexpr float kApartX = 1.0f - kMapScale * 2672.0f / 702.0f;
+        constexpr float kApartY = 1.0f - kMapScale * 1828.0f / 460.0f;
+        constexpr float kSlack = 0.5f;
+        const float givenX = kMapLeft - kMapScale * vx, givenY = kMapTop - kMapScale * vy;
+        const float mostX = kApartX * std::fabs(mx - 131.0f) + kSlack;
+        const float mostY = kApartY * std::fabs(my - 112.0f) + kSlack;
+        if (std::fabs(givenX - shownX) <= mostX && std::fabs(givenY - shownY) <= mostY) return "";
+        std::ostringstream out;
+        out << "a click at (" << mx << ", " << my << ") shows the outline at (" << shownX << ", " << shownY
+            << ") and gives the view of (" << givenX << ", " << givenY << "), at most " << mostX << " and " << mostY
+            << " apart";
+        return out.str();
+    }
+
     void Click(float mx, float my) {
         Frame(mx, my, {{HGEK_LBUTTON, true}}, 0.05f);
         Frame(mx, my, {{HGEK_LBUTTON, false}}, 0.05f);
@@ -97,6 +124,21 @@ TEST_F(MapScreenTest, AMapPointGivesItsViewAndOnlyTheClickAreaTakesClicks) {
         EXPECT_NEAR(vx, v.vx, 0.05f);
         EXPECT_NEAR(vy, v.vy, 0.05f);
     }
+    // The view a click gives agrees with the outline at the cursor across the
+    // whole click area, also where either is held at the map's or the
+    // island's edges.
+    int apart = 0;
+    for (float my = kMapTop; my < kMapClickBottom; my += 1.0f)
+        for (float mx = kMapLeft; mx < kMapClickRight; mx += 1.0f) {
+            float shownX = 0, shownY = 0;
+            CRegionMapEntity::Place(mx, my, shownX, shownY);
+            CMapScreen::ViewFor(mx, my, vx, vy);
+            hgeVector view(vx, vy);
+            CTerrainEntity::ClampViewPosition(view);
+            const std::string problem = ViewApartFromOutline(mx, my, shownX, shownY, view.x, view.y);
+            if (!problem.empty() && ++apart <= 3) ADD_FAILURE() << problem;
+        }
+    EXPECT_EQ(apart, 0);
     struct Case {
         const char* name;
         float mx, my;
@@ -105,6 +147,8 @@ TEST_F(MapScreenTest, AMapPointGivesItsViewAndOnlyTheClickAreaTakesClicks) {
     const Case cases[] = {
         {"x 736", 736, 300, true}, {"x 737", 737, 300, false}, {"y 499", 300, 499, true},
         {"y 500", 300, 500, false}, {"x 34", 34, 300, false},  {"right half", 570, 365, true},
+        {"the island's corner", 131, 112, true},
+        {"the outline held at the map's right and bottom from here on", 676, 468, true},
         {"far corner, clamped", 736, 499, true},
     };
     for (const Case& c : cases) {
@@ -113,6 +157,12 @@ TEST_F(MapScreenTest, AMapPointGivesItsViewAndOnlyTheClickAreaTakesClicks) {
         CMapScreen* map = ShownMap();
         ASSERT_NE(map, nullptr);
         ASSERT_EQ(world->GetScaleX(), 0.24f);
+        // The outline faded in at the cursor.
+        float shownX = 0, shownY = 0;
+        if (c.moves) {
+            for (int i = 0; i < 10; ++i) Frame(c.mx, c.my, {}, 0.1f);
+            ASSERT_GT(DrawnFrame(shownX, shownY), 0) << "no outline at the cursor";
+        }
         Click(c.mx, c.my);
         EXPECT_EQ(map->closingFade != nullptr, c.moves);
         if (c.moves) {
@@ -122,6 +172,7 @@ TEST_F(MapScreenTest, AMapPointGivesItsViewAndOnlyTheClickAreaTakesClicks) {
             EXPECT_EQ(world->x, expected.x);
             EXPECT_EQ(world->y, expected.y);
             EXPECT_EQ(world->GetScaleX(), 1.0f);
+            EXPECT_EQ(ViewApartFromOutline(c.mx, c.my, shownX, shownY, world->x, world->y), "");
         } else {
             map->Close();
         }
