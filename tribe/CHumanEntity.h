@@ -262,7 +262,10 @@ protected:
     void CheckNeeds();
     // The first queued need order's state, curtsey or not.
     int FirstNeedOrder() const;
-    void GoEatForHunger();
+    // Chooses the wanted food and sets out to eat; the no-food idea and the
+    // alarm when the store lacks it. Without `toEmptyStore` the member stays
+    // where it is while the store holds no food at all.
+    void GoEatForHunger(bool toEmptyStore);
     void UpdateDeathEnd();
     void UpdateActivityEffects();
     void ShowSelectedHints();

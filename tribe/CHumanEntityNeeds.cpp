@@ -123,12 +123,10 @@ void CHumanEntity::ServeNeed(int need, float dt) {
     }
 }
 
-void CHumanEntity::GoEatForHunger() {
+void CHumanEntity::GoEatForHunger(bool toEmptyStore) {
     ChooseWantedFood();
     const SPlayerProfile* player = GetGameData()->GetCurrentPlayer();
-    // With no food at all in store a walk to it only keeps gatherers from
-    // their work, and a starving tribe never fills the store.
-    if (!player || player->Cargo.HasAny()) GoEat();
+    if (toEmptyStore || !player || player->Cargo.HasAny()) GoEat();
     if (player && !player->Cargo.HasType(wantEat)) {
         ShowIdea(GetNoEatIdea(), CHumanEntity::kIdeaSeconds);
         PlaySound("Alarm");
@@ -138,13 +136,16 @@ void CHumanEntity::GoEatForHunger() {
 void CHumanEntity::CheckNeeds() {
     if (needCountdown > 0.0f || love || inHut) return;
     needCountdown = kCheckSeconds;
-    if (hunger < kUrgent && !HasNeedCommand()) GoEatForHunger();
+    // With no food at all in store a walk to it only keeps gatherers from
+    // their work, and a starving tribe never fills the store.
+    if (hunger < kUrgent && !HasNeedCommand()) GoEatForHunger(false);
     if (thirst < kUrgent && !HasNeedCommand()) GoDrink();
     if (vivacity < kUrgent && !HasNeedCommand()) GoLove();
     if (tiredness < kUrgent && !HasNeedCommand()) GoSleep();
     if (!commands.empty() || IsInKindergarten()) return;
-    // Each goes to the front: the last given is carried out first.
-    if (hunger < kLow) GoEatForHunger();
+    // Each goes to the front: the last given is carried out first. The queue
+    // is empty, so a walk to an empty store keeps the member from no work.
+    if (hunger < kLow) GoEatForHunger(true);
     if (thirst < kLow) GoDrink();
     if (tiredness < kLow) GoSleep();
 }

@@ -8,9 +8,11 @@
 #include "app/HumanState.h"
 #include "app/ObjectType.h"
 #include "app/SFamilyMember.h"
+#include "framework/engine/CSoundTrack.h"
 #include "framework/hge/hgeAnimation.h"
 #include "objects/CHutEntity.h"
 #include "objects/CKinderGartenEntity.h"
+#include "support/NullAudioSounds.h"
 #include "tribe/CLoveEntity.h"
 
 #include <vector>
@@ -257,6 +259,130 @@ TEST_F(NeedsTest, TheNeedsCheckQueuesWhatIsLacking) {
         world->RemoveHuman(h->id);
         Frames(1, 0.0f);
     }
+}
+
+// The idle member's hunger step of the needs check, with the alarm heard on
+// the null audio device and only bananas wished for.
+class IdleHungerTest : public NeedsTest {
+protected:
+    void SetUp() override {
+        NeedsTest::SetUp();
+        ASSERT_TRUE(OpenNullAudio(*engine, folder));
+        ASSERT_TRUE(LoadTinySound(*engine, folder, "Alarm"));
+        for (auto& wish : player->Cargo.WantEat) wish.second = wish.first == WANT_EAT_BANAN;
+        // Hunger stays where a case puts it.
+        world->hutBuilt = false;
+    }
+
+    void TearDown() override {
+        NeedsTest::TearDown();
+        audio_test::UseEnvironment();
+    }
+
+    // Frames of the game's step for so many seconds of game time.
+    static int FramesFor(float seconds) { return static_cast<int>(seconds / kStep); }
+
+    // Runs the frames and counts those that started the alarm. Each alarm is
+    // ended at once, so the next one starts the sound again.
+    int AlarmFrames(int n) {
+        int alarms = 0;
+        CSoundTrack* alarm = engine->audio->GetSound("Alarm");
+        for (int k = 0; k < n; ++k) {
+            Frames(1, kStep);
+            audio_test::StreamState s;
+            if (!audio_test::Inspect(alarm->GetStream().get(), &s) || !s.playing) continue;
+            ++alarms;
+            audio_test::EndStream(alarm->GetStream().get());
+            world->UpdateObjectSounds(0.0f);
+        }
+        return alarms;
+    }
+
+    // An adult at (5, 10) whose needs check runs in the next frame.
+    int Hungry(float hunger) {
+        CHumanEntity* h = Human(5, 10, true, 20);
+        h->SetHunger(hunger);
+        h->needCountdown = 0.0f;
+        return h->id;
+    }
+};
+
+TEST_F(IdleHungerTest, AnIdleMemberBelowFiveSetsOutToEatAndSaysWhenItsFoodIsOut) {
+    const hgeVector depot(15, 3);
+    struct Case {
+        const char* what;
+        float hunger;
+        float bananas, coco;
+        bool depot, walking;
+        bool eats;
+        const char* idea;
+        bool alarm;
+    };
+    const Case cases[] = {
+        {"its food in stock: to the depot", 4, 10, 0, true, false, true, "IdeasEatBanan", false},
+        {"only another food: to the depot, saying so", 4, 0, 10, true, false, true, "IdeasNoEatBanan", true},
+        {"an empty store: to the depot, saying so", 4, 0, 0, true, false, true, "IdeasNoEatBanan", true},
+        {"starving at an empty store: to the depot, saying so", 1, 0, 0, true, false, true, "IdeasNoEatBanan",
+         true},
+        {"no depot: only saying so", 4, 0, 0, false, false, false, "IdeasNoEatBanan", true},
+        {"hunger exactly 5: nothing", 5, 0, 0, true, false, false, "(none)", false},
+        {"on its way elsewhere: no food sought", 4, 0, 0, true, true, false, "(none)", false},
+        {"starving on its way, an empty store: it goes on, saying so", 1, 0, 0, true, true, false,
+         "IdeasNoEatBanan", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->Cargo.Banans = c.bananas;
+        player->Cargo.Coco = c.coco;
+        if (c.depot) Place(kDepotId, depot.x, depot.y);
+        const int id = Hungry(c.hunger);
+        CHumanEntity* h = world->FindHumanById(id);
+        if (c.walking) {
+            // A starving member walks only once it knows what it wants.
+            h->ChooseWantedFood();
+            auto walk = Order(1, WALK_STATE, hgeVector(1, 14));
+            ASSERT_TRUE(h->GiveCommand(walk));
+        }
+        EXPECT_EQ(AlarmFrames(1), c.alarm ? 1 : 0);
+        EXPECT_EQ(h->HasCommand(EAT_STATE), c.eats);
+        if (c.eats && !h->commands.empty()) {
+            EXPECT_EQ(h->commands.front()->state, EAT_STATE);
+            EXPECT_EQ(h->commands.front()->target, depot);
+        }
+        EXPECT_EQ(h->HasCommand(WALK_STATE), c.walking || c.eats);
+        EXPECT_EQ(IdeaOf(h), c.idea);
+        world->RemoveHuman(id);
+        if (c.depot) world->RemoveObjectAt(depot);
+        Frames(1, 0.0f);
+    }
+}
+
+TEST_F(IdleHungerTest, TheNoFoodAlarmComesOnceACheckNotEveryFrame) {
+    player->Cargo.Banans = 0;
+    const int id = Hungry(4);
+    // Without a depot nothing is queued: the check says it again 5 s later.
+    EXPECT_EQ(AlarmFrames(1), 1);
+    EXPECT_EQ(AlarmFrames(FramesFor(4.9f)), 0);
+    EXPECT_EQ(AlarmFrames(FramesFor(0.2f)), 1);
+    // With one the eating order is queued, and no check runs on the way.
+    Place(kDepotId, 15, 3);
+    CHumanEntity* h = world->FindHumanById(id);
+    h->needCountdown = 0.0f;
+    EXPECT_EQ(AlarmFrames(1), 1);
+    ASSERT_TRUE(h->HasCommand(EAT_STATE));
+    EXPECT_EQ(AlarmFrames(1), 0);
+    ASSERT_EQ(h->activity, WALK_STATE);
+    // Due at once, were it not for the queued order.
+    h->needCountdown = 0.0f;
+    int alarms = 0;
+    for (int walked = 0;; ++walked) {
+        ASSERT_LT(walked, FramesFor(60.0f));
+        const int heard = AlarmFrames(1);
+        // At the depot the empty store is the eating order's to say.
+        if (h->activity != WALK_STATE) break;
+        alarms += heard;
+    }
+    EXPECT_EQ(alarms, 0);
 }
 
 TEST_F(NeedsTest, TheNeedsCheckWaitsForTheCountdownAHutOrALoveEffect) {

@@ -127,8 +127,8 @@ TEST_F(ShippedIslandFoodTest, ThreeMembersOnBananaPalmsOutgatherAHungryTribeOfEi
 }
 
 // With the store empty a starving member's needs check leaves it at its
-// work, so the fruit gathered piles up before the tribe eats it (at the
-// game's rates it takes 16 to 27 game minutes; without it, never).
+// work, so the fruit gathered piles up before the tribe eats it (here in
+// about 15 game minutes at the game's rates; without it, never).
 TEST_F(ShippedIslandFoodTest, AStarvingTribeOfEightWithFiveGatherersFillsTheEmptyStore) {
     ASSERT_NO_FATAL_FAILURE(MakeTribeOfEight());
     for (size_t k = 0; k < w->humans.size(); ++k) {
