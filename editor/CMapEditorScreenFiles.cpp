@@ -1,6 +1,7 @@
 // The editor's files: saving and opening island files in the data folder,
-// the messages for a failed save or open, the copy kept aside before a
-// repaired file is replaced, and unsaved work kept in the storage folder.
+// the messages for a failed or refused save and a failed open, the copy kept
+// aside before a repaired file is replaced, and unsaved work kept in the
+// storage folder.
 #include "editor/CMapEditorScreen.h"
 
 #include "app/CGameData.h"
@@ -15,6 +16,7 @@
 #include "platform/hge/hge.h"
 #include "platform/os/PathResolver.h"
 #include "world/CTerrainEntity.h"
+#include "world/IslandLimits.h"
 
 #include <string>
 #include <tinyxml.h>
@@ -52,10 +54,22 @@ void CMapEditorScreen::ShowFileMessage(const std::string& key, const std::string
 
 bool CMapEditorScreen::SaveIsland(const std::string& fileName) {
     const std::string path = kMapFolder + fileName;
+    // An island the game would refuse is no island: nothing is written, the
+    // file stays as it was and the work stays here, unsaved. The document
+    // looked at is the one written.
+    TiXmlDocument document;
+    world->BuildSaveDocument(document);
+    const std::string unreadable = FindUnreadableIsland(document, world->GetColumns(), world->GetRows());
+    if (!unreadable.empty()) {
+        if (engine && engine->hge)
+            engine->hge->System_Log("Editor: island not saved to %s: it %s", path.c_str(), unreadable.c_str());
+        ShowFileMessage("M_EDITOR_SAVE_UNREADABLE", path, "The island " + unreadable + ".");
+        return false;
+    }
     // A file that did not load stays on disk as it was.
     if (damagedFiles.count(path) && Exists(PathResolver::Resolve(path)))
         KeepFileAside(PathResolver::Resolve(path));
-    if (!world->Save(path, StorageFiles::Writer::kMapEditor)) {
+    if (!world->Save(path, document, StorageFiles::Writer::kMapEditor)) {
         ShowFileMessage("M_EDITOR_SAVE_FAILED", path, SafeFileWriter::LastFailure());
         return false;
     }

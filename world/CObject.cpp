@@ -222,7 +222,8 @@ CObject* CObject::BuildStep(float work, std::string& message) {
     const int nextId = buildState->id;
     const hgeVector at = cell;
     CTerrainEntity* terrain = world;
-    terrain->RemoveObjectAt(at);
+    // This stage only: another object may share its cell.
+    terrain->RemoveObject(this);
     return terrain->CreateObject(nextId, at, true);
 }
 
@@ -263,7 +264,7 @@ void CObject::AskDelete() {
 }
 
 void CObject::OnAnswer(const std::string& dialogName, bool yes) {
-    if (dialogName == "delete" && yes && world) world->RemoveObjectAt(cell);
+    if (dialogName == "delete" && yes && world) world->RemoveObject(this);
 }
 
 void CObject::AcquireResourceGroup() {

@@ -105,6 +105,11 @@ const SStageRow kStages[] = {
     {WATER_TOWER_BASIS_1, WATER_TOWER_BASIS_2, WATER_TOWER},
 };
 
+// An object's cell is the anchor it was made on.
+bool IsAnchoredAt(const CObject& object, int i, int j) {
+    return static_cast<int>(object.GetCell().x) == i && static_cast<int>(object.GetCell().y) == j;
+}
+
 // The kindergarten and the stable are anchored at this footprint entry,
 // not at their first 'X'.
 bool IsWideYard(int type) { return type >= KINDER_GARTEN && type <= STABLE_BASIS_2; }
@@ -293,6 +298,9 @@ void CTerrainEntity::RunDebugKeys(float dt) {
 // ---- Life cycle -------------------------------------------------------------
 
 void CTerrainEntity::Reset() {
+    // The list, not the grid: objects may share an anchor cell (the editor
+    // stacks them, a save holds up to eight a cell) while the grid names one.
+    for (CObject* object : objects) object->Kill();
     for (uint32_t i = 0; i < objectGrid.width; ++i) {
         for (uint32_t j = 0; j < objectGrid.height; ++j) {
             CObject*& anchored = objectGrid.At(i, j);
@@ -468,8 +476,25 @@ CObject* CTerrainEntity::CreateObject(int descriptionId, const hgeVector& anchor
 bool CTerrainEntity::RemoveObjectAt(const hgeVector& at) {
     const int i = static_cast<int>(at.x);
     const int j = static_cast<int>(at.y);
-    CObject* object = GetObjectAt(i, j);
+    if (!IsCellInGrid(i, j)) return false;
+    // Every object anchored there, however many share the cell: the grid
+    // names only the last one made.
+    std::vector<CObject*> anchored;
+    for (CObject* object : objects)
+        if (IsAnchoredAt(*object, i, j)) anchored.push_back(object);
+    CObject* named = objectGrid.At(i, j);
+    if (named && std::find(anchored.begin(), anchored.end(), named) == anchored.end()) anchored.push_back(named);
+    for (CObject* object : anchored) RemoveObject(object);
+    return !anchored.empty();
+}
+
+bool CTerrainEntity::RemoveObject(CObject* object) {
     if (!object) return false;
+    const bool listed = std::find(objects.begin(), objects.end(), object) != objects.end();
+    const int i = static_cast<int>(object->GetCell().x);
+    const int j = static_cast<int>(object->GetCell().y);
+    const bool named = IsCellInGrid(i, j) && objectGrid.At(i, j) == object;
+    if (!listed && !named) return false;
     if (SCargo* contents = object->GetResources()) storageCapacity.Subtract(*contents);
     // No panel may show an object that is about to die.
     CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
@@ -479,9 +504,17 @@ bool CTerrainEntity::RemoveObjectAt(const hgeVector& at) {
         cell.type = NONE;
         cell.owner = nullptr;
     }
-    cells.At(i, j).type = NONE;
-    objectGrid.At(i, j) = nullptr;
     objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
+    if (IsCellInGrid(i, j)) {
+        cells.At(i, j).type = NONE;
+        // Another object anchored there, if any, is the cell's again.
+        if (named) {
+            CObject* next = nullptr;
+            for (CObject* other : objects)
+                if (IsAnchoredAt(*other, i, j)) next = other;
+            objectGrid.At(i, j) = next;
+        }
+    }
     if (static_cast<void*>(object) == static_cast<void*>(kinderGarten)) kinderGarten = nullptr;
     if (static_cast<void*>(object) == static_cast<void*>(stable)) stable = nullptr;
     // The manager deletes it soon: no sound group may read it after that.

@@ -107,7 +107,12 @@ public:
     // Objects.
     // Null for an unknown description or an anchor off the grid.
     CObject* CreateObject(int descriptionId, const hgeVector& anchor, bool startConstruction);
+    // Every object anchored at the cell, however many share it; false when
+    // none is.
     bool RemoveObjectAt(const hgeVector& cell);
+    // That one object, whatever else shares its cell; false when the world
+    // does not hold it.
+    bool RemoveObject(CObject* object);
     // First stage to second, second to finished; NONE for any other type.
     static int GetNextBuildStage(int type);
     bool CanPlaceObject(int descriptionId, const hgeVector& anchor);
@@ -115,7 +120,7 @@ public:
     // grid ('G', 'T' and 'X'), on the grid or not; none for an unknown id.
     std::vector<hgeVector> GetFootprintCells(int descriptionId, const hgeVector& anchor) const;
     bool CanDestroyObjectAt(const hgeVector& cell);
-    // Null off the grid.
+    // Null off the grid; of objects sharing the cell, the last one made.
     CObject* GetObjectAt(int i, int j) const;
     bool IsCellInGrid(int i, int j) const;
     void WriteMapLine(TiXmlElement* parent, int y1, int y2, int x, int type) const;
@@ -131,7 +136,7 @@ public:
     bool IsAreaPassable(int i, int j) const;
     bool IsCellFree(int i, int j) const;
     bool IsAreaFree(int i, int j) const;
-    // Removes the object anchored there first; false off the grid.
+    // Removes every object anchored there first; false off the grid.
     bool SetCellType(const hgeVector& cell, int type);
     // In-grid cells of the 3 x 3 area; objects and owners stay.
     void SetCellTypeAround(int i, int j, int type);
@@ -320,6 +325,9 @@ public:
     // with repairs it first keeps a copy (KeepRepairedFile), and writes
     // nothing when that fails. Only the map editor writes its own islands.
     bool Save(const std::string& path, StorageFiles::Writer writer = StorageFiles::Writer::kGame);
+    // The same with the document BuildSaveDocument made, for a caller that
+    // looks at it first.
+    bool Save(const std::string& path, const TiXmlDocument& document, StorageFiles::Writer writer);
     // Why the last Save failed (kNone after one that worked), for the notice.
     SafeFileWriter::Failure lastSaveFailure = SafeFileWriter::Failure::kNone;
     // Empties the world and rebuilds it from the file; true when it was read

@@ -32,6 +32,7 @@
 #include "tribe/body/CBodyBacketEntity.h"
 #include "world/CNet.h"
 #include "world/CObject.h"
+#include "world/IslandLimits.h"
 #include "world/IslandLog.h"
 #include "world/SCommand.h"
 #include "world/CToolsEntity.h"
@@ -53,26 +54,11 @@ namespace OrbinFramework {
 
 namespace {
 
-// Far beyond any island; keeps a damaged size from allocating gigabytes.
-constexpr int kMaxIslandSide = 1000;
 // Far beyond any life (members die at their end year, 43 to 50).
 constexpr float kMaxAge = 1000.0f;
 // A view offset in pixels: at most the whole of the largest island.
 constexpr float kMaxViewOffset = kMaxIslandSide * 20.0f;
 
-// What a save may hold. The game makes far less; a file beyond any of these
-// would only cost minutes and gigabytes to load and frames to run.
-// A tribe starts with a couple or two and grows by one child per childless
-// couple in a hut, and every member dies at its end year.
-constexpr int kMaxMembers = 1000;
-// Mode 1 empties the queue before it queues; mode 0 adds the walk back and
-// one order per need (eat, drink, sleep, love).
-constexpr int kMaxOrdersPerMember = 64;
-// Every object owns its anchor cell in the world's object grid, and the build
-// cursor places only on free cells.
-constexpr int kMaxObjectsPerCell = 8;
-// Each pending hint is shown once; there are fewer than a hundred.
-constexpr int kMaxHints = 1000;
 // The shipped island a new game starts on.
 const char* const kShippedIsland = "data\\Map\\island_1.xml";
 // A member born in play starts at this age, as the population makes it.
@@ -107,15 +93,6 @@ std::string ChildText(const TiXmlElement* e, const char* name, bool& found) {
     const TiXmlElement* child = e->FirstChildElement(name);
     found = child != nullptr;
     return child && child->GetText() ? child->GetText() : "";
-}
-
-// Child elements of a list (of that name only, when one is given).
-int CountEntries(const TiXmlElement* list, const char* entry) {
-    int count = 0;
-    if (!list) return 0;
-    for (const TiXmlElement* e = list->FirstChildElement(); e; e = e->NextSiblingElement())
-        if (!entry || e->ValueStr() == entry) ++count;
-    return count;
 }
 
 // The amounts of a member that the starting island's record stands in for
@@ -203,53 +180,10 @@ public:
     }
 
 private:
-    static void Limit(int count, int most, const std::string& what) {
-        if (count > most)
-            throw Rejected{"holds " + IntToString(count) + " " + what + "; the game makes at most " + IntToString(most)};
-    }
-
-    // The whole file is refused before anything of it is made. Every other
-    // list (ferns, tools, animals, stones, skins, waves, map lines, objects)
-    // holds at most one entry per cell of the grid (of a grid of at least
-    // kMaxMembers cells).
+    // The whole file is refused before anything of it is made.
     void CheckLimits(const TiXmlElement* main) {
-        const int cells = std::max(world.GetColumns() * world.GetRows(), kMaxMembers);
-        for (const TiXmlElement* list = main->FirstChildElement(); list; list = list->NextSiblingElement()) {
-            const std::string name = list->ValueStr();
-            if (name == "Settings") continue;
-            const int count = CountEntries(list, nullptr);
-            if (name == "Humans")
-                Limit(count, kMaxMembers, "members");
-            else if (name == "FastHints")
-                Limit(count, kMaxHints, "pending hints");
-            else
-                Limit(count, cells, "entries in \"" + name + "\" (one per cell of the grid)");
-        }
-        if (const TiXmlElement* humans = main->FirstChildElement("Humans")) {
-            for (const TiXmlElement* h = humans->FirstChildElement("human"); h; h = h->NextSiblingElement("human")) {
-                Limit(CountEntries(h->FirstChildElement("commands"), "com"), kMaxOrdersPerMember,
-                      "orders for one member");
-                Limit(CountEntries(h->FirstChildElement("family"), "member"), kMaxMembers,
-                      "family links of one member");
-            }
-        }
-        if (const TiXmlElement* gopher = main->FirstChildElement("Gopher"))
-            Limit(CountEntries(gopher->FirstChildElement("VecPositionTools"), "pos"), cells, "gopher positions");
-        const TiXmlElement* objects = main->FirstChildElement("Objects");
-        if (!objects) return;
-        std::unordered_map<unsigned long long, int> perCell;
-        for (const TiXmlElement* e = objects->FirstChildElement("object"); e; e = e->NextSiblingElement("object")) {
-            // Silent: the objects' reader reports what it leaves out.
-            double ci = 0.0, cj = 0.0;
-            if (ParseNumber(e->Attribute("i"), INT_MIN, INT_MAX, true, ci) != NumberText::Good ||
-                ParseNumber(e->Attribute("j"), INT_MIN, INT_MAX, true, cj) != NumberText::Good)
-                continue;
-            const int i = static_cast<int>(ci), j = static_cast<int>(cj);
-            const unsigned long long cell = static_cast<unsigned long long>(static_cast<unsigned>(i)) << 32 |
-                                            static_cast<unsigned>(j);
-            const int here = ++perCell[cell];
-            Limit(here, kMaxObjectsPerCell, "objects on cell " + IntToString(i) + ", " + IntToString(j));
-        }
+        const std::string over = FindIslandOverLimit(*main, world.GetColumns(), world.GetRows());
+        if (!over.empty()) throw Rejected{over};
     }
 
     void ReadSettings(const TiXmlElement* settings) {

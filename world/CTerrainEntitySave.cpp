@@ -115,6 +115,12 @@ void CTerrainEntity::BuildSaveDocument(TiXmlDocument& document) const {
 }
 
 bool CTerrainEntity::Save(const std::string& path, StorageFiles::Writer writer) {
+    TiXmlDocument document;
+    BuildSaveDocument(document);
+    return Save(path, document, writer);
+}
+
+bool CTerrainEntity::Save(const std::string& path, const TiXmlDocument& document, StorageFiles::Writer writer) {
     // What the file held beyond what was read must survive the write.
     if (!repairedFile.empty() && PathResolver::Resolve(path) == repairedFile && !KeepRepairedFile()) {
         LogIslandError("Island not saved to " + path + ": no copy of it as it was could be kept first");
@@ -122,8 +128,6 @@ bool CTerrainEntity::Save(const std::string& path, StorageFiles::Writer writer) 
         GetGameData()->SaveProfiles();
         return false;
     }
-    TiXmlDocument document;
-    BuildSaveDocument(document);
     const bool written = SafeFileWriter::WriteDocument(path, document, &lastSaveFailure, writer);
     if (!written) {
         struct stat st;

@@ -3,15 +3,22 @@
 #include "EditorTestSupport.h"
 
 #include "app/ObjectType.h"
+#include "app/SAppearance.h"
+#include "framework/gui/CBestTextEntity.h"
+#include "framework/gui/CWinMiniGameScreen.h"
 #include "objects/CDinoEntity.h"
 #include "objects/CGopherEntity.h"
 #include "objects/CGrassEntity.h"
 #include "tribe/CHumanEntity.h"
 #include "tribe/CPuzzlePartEntity.h"
 #include "tribe/CSkinesEntity.h"
+#include "support/FileText.h"
+#include "world/CPlayScreen.h"
+#include "world/CTerrainScreen.h"
 #include "world/CToolsEntity.h"
 #include "world/CWaveEntity.h"
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -109,6 +116,53 @@ TEST_F(EditorAndGameTest, TheEditorsIslandLoadsInAGameWorldWithAPlayer) {
     ASSERT_NE(game->FindTool(5), nullptr);
     EXPECT_EQ(game->GetCellType(30, 5), IMPASSABILITY);
     EXPECT_EQ(game->GetCellType(31, 6), IMPASSABILITY);
+}
+
+// Nine clicks with the shaman hut held on one pond cell of the starting
+// island, then S and OK on its file: nothing is written and the message says
+// why; the editor left, a new game starts on the island as it was.
+TEST_F(EditorAndGameTest, NineHutsOnOneCellLeaveTheStartingIslandWholeAndANewGameStarts) {
+    const std::string file = folder.File("data/Map/island_1.xml");
+    std::filesystem::copy_file(std::string(TARVELO_BUILD_DIR) + "/data/Map/island_1.xml", file);
+    const std::string shipped = ReadWholeFile(file);
+    CMapEditorScreen* editor = OpenEditor();
+    editor->OnListChoice("open", "island_1.xml");
+    ASSERT_EQ(Top<CMapEditorScreen>(), editor);
+    CTerrainEntity* world = editor->world;
+    const std::size_t before = world->objects.size();
+    world->SetViewPosition(hgeVector(-800, -900));
+    const float mx = 56 * 20 + 10 - 800, my = 57 * 20 + 10 - 900;
+    Choose(editor, "Hut_1", 0);
+    for (int k = 0; k < 9; ++k) Press(HGEK_LBUTTON, mx, my);
+    ASSERT_EQ(world->objects.size(), before + 9);
+    Press(HGEK_S, mx, my);
+    ASSERT_NE(editor->openList, nullptr);
+    ASSERT_EQ(editor->openList->listBox->GetSelectedItem()->text, "island_1.xml");
+    editor->openList->OnButtonPressed("OK");
+    Frame(400, 300);
+    auto* message = Top<CWinMiniGameScreen>();
+    ASSERT_NE(message, nullptr);
+    const std::string text = message->text ? message->text->text : "";
+    EXPECT_NE(text.find("M_EDITOR_SAVE_UNREADABLE"), std::string::npos) << text;
+    EXPECT_NE(text.find("The island holds 9 objects on cell 56, 57; the game makes at most 8."), std::string::npos)
+        << text;
+    EXPECT_EQ(ReadWholeFile(file), shipped);
+    message->OnButtonPressed("OK");
+    Settle();
+    Press(HGEK_ESCAPE);
+    Settle();
+
+    ASSERT_TRUE(GetGameData()->CreateProfile("Ana", SAppearance()));
+    ASSERT_TRUE(GetGameData()->SelectProfile("Ana"));
+    auto* root = new CPlayScreen;
+    root->name = "PlayScreen";
+    Manager()->Add(root);
+    root->CreateGameScreen();
+    ASSERT_NE(root->gameScreen, nullptr) << "the island file of the game is whole";
+    EXPECT_FALSE(root->gameScreen->world->loadFailed);
+    EXPECT_TRUE(root->gameScreen->world->newGame);
+    EXPECT_EQ(root->gameScreen->world->objects.size(), before);
+    Frame(400, 300);
 }
 
 TEST_F(EditorAndGameTest, SixtySecondsWithOneOfEverythingEndCleanly) {

@@ -378,6 +378,69 @@ TEST_F(MapEditorScreenTest, ReplaceAllObjectsBeginsSitesAnewAndLeavesAnEmptyWorl
     EXPECT_TRUE(editor->unsavedEdits);
 }
 
+// Shaman huts clicked onto one cell, as the editor places on what stands
+// there: R makes each once however often it runs, and painting the cell or
+// opening an island takes every one of them, none left drawn outside the
+// world's list.
+TEST_F(MapEditorScreenTest, ObjectsStackedOnACellAreMadeOnceByRAndGoAllTogether) {
+    CGameData* data = GetGameData();
+    const int hut = data->GetObjectDescriptionByType(HUT_SHAMAN)->id;
+    // An island with a well elsewhere and no hut.
+    auto* other = new CTerrainEntity;
+    Manager()->Add(other);
+    other->SetSize(CMapEditorScreen::kWorldWidth, CMapEditorScreen::kWorldHeight);
+    other->CreateObject(data->GetObjectDescriptionByType(WELL)->id, hgeVector(40, 40), false);
+    ASSERT_TRUE(other->Save("data\\Map\\island_3.xml"));
+    other->Kill();
+    Settle(2);
+    // Huts of the world the manager still runs (the preview is the editor's).
+    auto liveHuts = [&] {
+        int count = 0;
+        for (auto* list : {&Manager()->entities, &Manager()->pending})
+            for (CEntity* e : *list)
+                if (auto* o = dynamic_cast<CObject*>(e); o && !o->dead && o->descriptionId == hut && o->parent == world)
+                    ++count;
+        return count;
+    };
+    auto huts = [&] {
+        return std::count_if(world->objects.begin(), world->objects.end(),
+                             [&](const CObject* o) { return o->descriptionId == hut && o->GetCell() == kCell; });
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int left;
+    };
+    const Case cases[] = {
+        {"R", [&] { Press(HGEK_R); }, 2},
+        {"R three times", [&] { for (int k = 0; k < 3; ++k) Press(HGEK_R); }, 2},
+        {"painting the cell",
+         [&] {
+             editor->OnListChoice("maska", "PASSABILITY");
+             Click();
+             Press(HGEK_RBUTTON);
+         },
+         0},
+        {"opening an island without them", [&] { editor->OnListChoice("open", "island_3.xml"); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world->Reset();
+        Settle(2);
+        ASSERT_EQ(liveHuts(), 0);
+        Choose(editor, "Hut_1", 0);
+        Click();
+        Click();
+        Press(HGEK_RBUTTON);
+        ASSERT_EQ(huts(), 2);
+        c.act();
+        Settle(2);
+        EXPECT_EQ(huts(), c.left);
+        EXPECT_EQ(liveHuts(), c.left);
+    }
+    EXPECT_EQ(world->objects.size(), 1u) << "the opened island's well";
+}
+
 TEST_F(MapEditorScreenTest, TheDinosaurPreviewLeavesTheCornerAndGoesWithTheMode) {
     world->cells.At(0, 0).type = DEEP_WATER;
     world->cells.At(1, 1).type = IMPASSABILITY;

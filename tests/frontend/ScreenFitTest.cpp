@@ -2036,6 +2036,11 @@ std::vector<PlacedMessage> EveryPlacedMessage() {
         {"locked games", "frontend/CMiniGameScreen.cpp", M::kPlain, {"MESSAGE_OPEN_CASTLE_MINI_GAME"}, -100, 0},
         {"editor save failed", "editor/CMapEditorScreenFiles.cpp", M::kPlain,
          {"M_EDITOR_SAVE_FAILED", "\ndata\\Map\\island_1.xml", saveReason}, -110, 0},
+        {"editor save refused, the longest limit passed", "editor/CMapEditorScreenFiles.cpp", M::kPlain,
+         {"M_EDITOR_SAVE_UNREADABLE", "\ndata/Map/island_1.xml",
+          "\nThe island holds 1000001 entries in \"PreciousStone\" (one per cell of the grid); the game makes at "
+          "most 1000000."},
+         -110, 0},
         {"editor file changed", "editor/CMapEditorScreenFiles.cpp", M::kPlain,
          {"M_EDITOR_CHECKSUM", "\ndata\\Map\\island_1.xml"}, -110, 0},
         {"editor open failed", "editor/CMapEditorScreenFiles.cpp", M::kPlain,

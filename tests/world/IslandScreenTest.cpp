@@ -522,6 +522,62 @@ TEST_F(IslandScreenTest, DamagedSaveIsKeptAsideAndANewGameStarts) {
     }
 }
 
+// Objects stacked on one cell in a save whose checksum fails: the island is
+// read whole before the sum is tested, then kept aside, and the new game on
+// the starting island holds nothing of it.
+TEST_F(IslandScreenTest, ADamagedSaveWithStackedObjectsLeavesNothingOfThemInTheNewGame) {
+    LoadShippedDescriptions();
+    const int hut = GetGameData()->GetObjectDescriptionByType(HUT_SHAMAN)->id;
+    const hgeVector pond(56, 57);
+    auto hutsOnThePond = [&] {
+        int count = 0;
+        for (auto* list : {&Manager()->entities, &Manager()->pending})
+            for (CEntity* e : *list)
+                if (auto* o = dynamic_cast<CObject*>(e);
+                    o && !o->dead && o->descriptionId == hut && o->GetCell() == pond)
+                    ++count;
+        return count;
+    };
+    const std::string save = Player()->save_file;
+    root->CloseGameScreen();
+    ASSERT_TRUE(Player()->save);
+    std::string damaged = apptest::Edited(ReadAll(save), [&](TiXmlElement& base) {
+        TiXmlElement object("object");
+        object.SetAttribute("i", "56");
+        object.SetAttribute("j", "57");
+        object.SetAttribute("id", std::to_string(hut));
+        for (int k = 0; k < 3; ++k) ObjectList(base)->InsertEndChild(object);
+    });
+    const std::size_t crc = damaged.find("<crc>") + 5;
+    damaged[crc] = damaged[crc] == '1' ? '2' : '1';
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << damaged;
+    Run(2.0f);  // the closed island fades out and goes
+    ASSERT_EQ(hutsOnThePond(), 0);
+
+    // As the menu's Continue reads it, the three huts are made before the sum fails.
+    auto* probe = new CTerrainEntity;
+    Manager()->Add(probe);
+    ASSERT_FALSE(probe->Load(save));
+    ASSERT_TRUE(probe->loadChecksumMismatch);
+    ASSERT_EQ(hutsOnThePond(), 3);
+    probe->Reset();
+    EXPECT_EQ(hutsOnThePond(), 0) << "a reset takes them all";
+    probe->Kill();
+    Frame(400, 300);
+
+    root->CreateGameScreen();
+    ASSERT_NE(root->gameScreen, nullptr);
+    screen = root->gameScreen;
+    EXPECT_EQ(ReadAll(save + ".bad"), damaged);
+    EXPECT_TRUE(screen->world->loadFailed);
+    EXPECT_TRUE(screen->world->newGame);
+    EXPECT_FALSE(screen->world->objects.empty()) << "the starting island's objects";
+    EXPECT_EQ(hutsOnThePond(), 0);
+    for (CObject* object : screen->world->objects) EXPECT_NE(object->GetCell(), pond);
+    Run(1.0f);
+    EXPECT_EQ(hutsOnThePond(), 0);
+}
+
 // A save replaced by something that is no save (a FIFO, a link to a device,
 // a gigabyte): Continue neither waits on it nor reads it; it is kept aside
 // as it is and a new game starts, as for a damaged save.

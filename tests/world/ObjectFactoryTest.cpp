@@ -4,6 +4,8 @@
 #include "app/SPlayerProfile.h"
 #include "hud/story/CHintGlobalScreen.h"
 
+#include <algorithm>
+#include <functional>
 #include <tinyxml.h>
 
 using namespace world_test;
@@ -134,6 +136,59 @@ TEST_F(WorldTest, RemoveObjectClearsEveryOwnedCellAndTheGivenCell) {
             ASSERT_EQ(world->cells.At(i, j).owner, nullptr);
         }
     EXPECT_FALSE(world->RemoveObjectAt(hgeVector(4, 4)));
+}
+
+// Objects may share an anchor cell (the editor stacks them, a save holds up
+// to eight a cell) while the grid names one: a reset and a removal by cell
+// take every one of them, and none lives on outside the world's list.
+TEST_F(WorldTest, StackedObjectsAllGoWithAResetOrARemovalByCell) {
+    Describe(9, HUT_1, {"X"});
+    Describe(10, HUT_DEPOT_WOOD, {"X"})->contents.Wood = 40;
+    // Objects of the two kinds the manager still runs, on the cell or anywhere.
+    auto live = [this](int i, int j) {
+        int count = 0;
+        for (auto* list : {&Manager()->entities, &Manager()->pending})
+            for (CEntity* e : *list)
+                if (auto* o = dynamic_cast<CObject*>(e);
+                    o && !o->dead && (o->descriptionId == 9 || o->descriptionId == 10) &&
+                    (i < 0 || o->GetCell() == hgeVector(float(i), float(j))))
+                    ++count;
+        return count;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(CTerrainEntity&)> act;
+        int leftOnCell;
+        int leftInAll;
+        float wood;
+    };
+    const Case cases[] = {
+        {"a reset", [](CTerrainEntity& w) { w.Reset(); }, 0, 0, 0.0f},
+        {"a removal by cell", [](CTerrainEntity& w) { EXPECT_TRUE(w.RemoveObjectAt(hgeVector(4, 4))); }, 0, 1, 0.0f},
+        {"the store alone", [](CTerrainEntity& w) { EXPECT_TRUE(w.RemoveObject(w.objects[1])); }, 3, 4, 0.0f},
+        {"a hut alone", [](CTerrainEntity& w) { EXPECT_TRUE(w.RemoveObject(w.objects[3])); }, 3, 4, 40.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTerrainEntity* world = MakeWorld(10, 10);
+        for (int id : {9, 10, 9, 9}) ASSERT_NE(world->CreateObject(id, hgeVector(4, 4), false), nullptr);
+        world->CreateObject(9, hgeVector(6, 6), false);
+        ASSERT_EQ(live(4, 4), 4);
+        c.act(*world);
+        EXPECT_EQ(live(4, 4), c.leftOnCell);
+        EXPECT_EQ(live(-1, -1), c.leftInAll);
+        EXPECT_EQ(int(world->objects.size()), c.leftInAll);
+        EXPECT_FLOAT_EQ(world->storageCapacity.Wood, c.wood);
+        // The cell names one of those still there, or none.
+        CObject* named = world->GetObjectAt(4, 4);
+        EXPECT_EQ(named != nullptr, c.leftOnCell > 0);
+        if (named) {
+            EXPECT_FALSE(named->dead);
+            EXPECT_NE(std::find(world->objects.begin(), world->objects.end(), named), world->objects.end());
+        }
+        world->Kill();
+        Frame(0, 0);
+    }
 }
 
 TEST_F(WorldTest, StartConstructionBeginsTheNextStage) {
