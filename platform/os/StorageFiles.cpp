@@ -524,6 +524,86 @@ bool StorageFiles::RotateReport(const char* from, const char* to)
     return ::rename(from, to) == 0;
 }
 
+int StorageFiles::CreateNewReport(const char* name, char* made, size_t capacity)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    size_t length = 0;
+    while (name[length])
+        ++length;
+    size_t suffix = 0;
+    while (kTemporarySuffix[suffix])
+        ++suffix;
+    if (length + suffix + kTemporaryLetters + 1 > capacity) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    for (size_t k = 0; k < length; ++k)
+        made[k] = name[k];
+    for (size_t k = 0; k < suffix; ++k)
+        made[length + k] = kTemporarySuffix[k];
+    char* letters = made + length + suffix;
+    letters[kTemporaryLetters] = '\0';
+    for (int attempt = 0; attempt < kMaxNewNameTries; ++attempt) {
+        unsigned char bytes[kTemporaryLetters];
+        if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+            // No entropy yet: the clock, the process and the try differ
+            // enough, and a taken name only means another try.
+            struct timespec now = {};
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            unsigned long long seed = static_cast<unsigned long long>(now.tv_nsec) ^
+                                      static_cast<unsigned long long>(::getpid()) * 2654435761ull ^
+                                      static_cast<unsigned long long>(attempt) * 40503ull;
+            for (unsigned char& b : bytes) {
+                b = static_cast<unsigned char>(seed);
+                seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+                b ^= static_cast<unsigned char>(seed >> 56);
+            }
+        }
+        for (size_t k = 0; k < kTemporaryLetters; ++k)
+            letters[k] = kLetters[bytes[k] % (sizeof kLetters - 1)];
+        const int fd = ::open(made, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool StorageFiles::ClearUnfinishedReport(const char* path, bool (*finished)(int fd))
+{
+    struct stat st;
+    if (::lstat(path, &st) != 0 || !IsOwnRegularFile(st) || IsProtectedId(st))
+        return false;
+    if (st.st_size == 0)
+        return ::unlink(path) == 0;
+    const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat opened;
+    // Judged as the file looked at, or not at all.
+    const bool same = ::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino;
+    const bool unfinished = same && !finished(fd);
+    ::close(fd);
+    return unfinished && SetReportAside(path);
+}
+
+bool StorageFiles::MoveReportToEmptySlot(const char* from, const char* to)
+{
+    struct stat st;
+    if (::lstat(from, &st) != 0 || !IsOwnRegularFile(st) || IsProtectedId(st))
+        return false;
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // No no-replace rename here: look first, then rename.
+    return ::lstat(to, &st) != 0 && errno == ENOENT && ::rename(from, to) == 0;
+}
+
 std::string StorageFiles::SetAsideIfOdd(const std::string& gamePath, Kind kind, size_t limit)
 {
     const std::string path = PathResolver::Resolve(gamePath);

@@ -31,6 +31,7 @@
 #include "support/FileText.h"
 #include "support/ObeyFileModes.h"
 #include "support/ScratchFolder.h"
+#include "support/TinyReport.h"
 #include "support/TinyWav.h"
 #include "framework/engine/CAudioManager.h"
 
@@ -527,10 +528,10 @@ TEST_F(GameAppTest, FocusLossOpensTheMenuOnlyOnARunningIslandAndQuitSavesIt)
 }
 
 // A write killed midway leaves its mkstemp file beside the file it replaces
-// (the store, a save, the settings copy, the write test's, the editor's
-// unsaved work under any of its numbers: once only the first of those was
-// cleaned); the next start removes exactly those and nothing else of the
-// folder.
+// (the store, a save, the settings copy, the write test's, the newest crash
+// report, the editor's unsaved work under any of its numbers: once only the
+// first of those was cleaned); the next start removes exactly those and
+// nothing else of the folder.
 TEST_F(GameAppTest, StartRemovesOnlyTheTemporariesOfKilledWrites)
 {
     WriteStore("Ann");
@@ -542,13 +543,15 @@ TEST_F(GameAppTest, StartRemovesOnlyTheTemporariesOfKilledWrites)
                                             "editor_unsaved.xml.tmpab12cd",
                                             "editor_unsaved.xml.1.tmpab12cd",
                                             "editor_unsaved.xml.2.tmpXy9z8w",
-                                            "editor_unsaved.xml.17.tmp123456"};
+                                            "editor_unsaved.xml.17.tmp123456",
+                                            "memory.dmp0.zip.tmpk3j9qa"};
     const std::vector<std::string> kept = {"users.xml.tmp",       "users.xml.tmpABCDEFG", "users.xml.tmpAB-12C",
                                            "7.xml.tmpabcdef",     "notes.txt.tmpabcdef",  "1.xml.bad",
                                            "x1.xml.tmpabcdef",    "users.xml.tmpab12cd.bak",
                                            "1.xml.1.tmpabcdef",   "editor_unsaved.xml.01.tmpabcdef",
                                            "editor_unsaved.xml..tmpabcdef", "editor_unsaved.xml.1a.tmpabcdef",
-                                           "editor_unsaved.xml.1"};
+                                           "editor_unsaved.xml.1", "memory.dmp1.zip.tmpabcdef",
+                                           "memory.dmp0.zip"};
     for (const std::string& name : stale)
         m_folder.Write("Zeltworks/Tarvelo/" + name, "<Main>half");
     for (const std::string& name : kept)
@@ -1142,8 +1145,9 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
             if (reportSlot) {
                 for (int slot = 0; slot < 6; ++slot) {
                     const std::string report = Store() + "memory.dmp" + std::to_string(slot) + ".zip";
-                    if (report != path)
-                        std::ofstream(report) << "report " << slot;
+                    if (report != path) {
+                        ASSERT_TRUE(WriteTinyReport(report, "report " + std::to_string(slot)));
+                    }
                 }
             }
             SetCrashArchiveFolder(Store());
