@@ -402,8 +402,18 @@ std::string CGameApp::MakeStorageFolder(const std::string& subfolder, const std:
         text = OrKey(texts.GetString("M_STORAGE_FOLDER_UNKNOWN"), "M_STORAGE_FOLDER_UNKNOWN");
     else
         text = OrKey(texts.GetString("M_STORAGE_FOLDER_NOT_WRITABLE"), "M_STORAGE_FOLDER_NOT_WRITABLE") + "\n" + tried;
-    text += "\n" + OrKey(texts.GetString("M_STORAGE_FOLDER_FALLBACK"), "M_STORAGE_FOLDER_FALLBACK") + "\n" +
-            AbsoluteFolder(folder) + "\n";
+    // The folder used instead (a read-only installation, say) may take no
+    // file either: then nothing of this run is kept, and the box says so
+    // rather than name a folder that keeps nothing.
+    if (IsFolderWritable(folder))
+        text += "\n" + OrKey(texts.GetString("M_STORAGE_FOLDER_FALLBACK"), "M_STORAGE_FOLDER_FALLBACK") + "\n" +
+                AbsoluteFolder(folder) + "\n";
+    else
+        text += "\n" +
+                OrKey(texts.GetString("M_STORAGE_FOLDER_FALLBACK_NOT_WRITABLE"),
+                      "M_STORAGE_FOLDER_FALLBACK_NOT_WRITABLE") +
+                "\n" + AbsoluteFolder(folder) + "\n" +
+                OrKey(texts.GetString("M_STORAGE_FOLDER_NOTHING_KEPT"), "M_STORAGE_FOLDER_NOTHING_KEPT") + "\n";
     if (tried.empty())
         text += OrKey(texts.GetString("M_STORAGE_FOLDER_UNKNOWN_PLAYERS"), "M_STORAGE_FOLDER_UNKNOWN_PLAYERS");
     else
@@ -427,6 +437,10 @@ void CGameApp::ReportFolderNotLocked()
     hge->System_Log("-WARNING: The storage folder %s could not be locked (%s): a second copy of the game "
                     "started on it would not be stopped.",
                     storageFolder.c_str(), storageLock.Why().c_str());
+    // A folder that takes no file (the storage box said nothing is kept)
+    // takes none from a second copy either: there is nothing to warn of.
+    if (!IsFolderWritable(storageFolder))
+        return;
     const std::string text = OrKey(LookupText(this, "M_FOLDER_NOT_LOCKED"), "M_FOLDER_NOT_LOCKED") + "\n" +
                              AbsoluteFolder(storageFolder) + "\n" +
                              OrKey(LookupText(this, "M_FOLDER_NOT_LOCKED_RISK"), "M_FOLDER_NOT_LOCKED_RISK");

@@ -38,8 +38,9 @@ public:
 
     // The special folder plus the subfolder when it can be written to, else
     // the fallback followed by a separator, after telling the player where
-    // the game saves this time and that the usual folder's players are not
-    // shown until it can be written again. With a lock, the folder is locked
+    // the game saves this time (or, when the fallback cannot be written
+    // either, that nothing is kept this time) and that the usual folder's
+    // players are not shown until it can be written again. With a lock, the folder is locked
     // before its write test; a folder that another copy holds is returned as
     // it is, untouched, and nothing is told.
     static std::string MakeStorageFolder(const std::string& subfolder, const std::string& fallback,
@@ -59,8 +60,9 @@ private:
     // Tells the player that another copy uses the storage folder, with the
     // shipped texts only: nothing of the folder is read or written.
     void ReportAnotherCopyRunning();
-    // Logs why the storage folder could not be locked and tells the player
-    // that a second copy started on it would go unnoticed.
+    // Logs why the storage folder could not be locked and, when the folder
+    // can be written, tells the player that a second copy started on it
+    // would go unnoticed.
     void ReportFolderNotLocked();
 
     // Held from construction to destruction: one copy per storage folder.

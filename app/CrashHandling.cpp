@@ -3,6 +3,7 @@
 #include "platform/crash/DumpLock.h"
 #include "platform/crash/MiniDumpWriter.h"
 #include "platform/crash/SafeText.h"
+#include "platform/crash/ZipWriter.h"
 #include "platform/crash/bugtrap.h"
 #include "platform/os/PathResolver.h"
 #include "platform/os/StorageFiles.h"
@@ -31,6 +32,9 @@ std::string s_crashArchive0;
 // Native archive paths, made before any crash so the handler needs no heap.
 char s_archivePaths[kArchiveCount][kPathCapacity];
 char s_outputLine[256];
+// The report being written beside the newest slot: its name, ".tmp" and six
+// letters.
+char s_newReport[kPathCapacity + 16];
 
 void WriteText(int fd, const char* text)
 {
@@ -38,6 +42,23 @@ void WriteText(int fd, const char* text)
     while (text[n])
         ++n;
     SafeText::WriteAll(fd, text, n);
+}
+
+// A slot holding no finished report (an empty or cut file, as crashes on a
+// full disk once left) holds no slot: it is emptied, and the older reports
+// right above it move down one, so it pushes no report out of the last
+// slot. A gap further up stays where it is.
+void CloseUpUnfinishedReports()
+{
+    for (int n = 0; n < kArchiveCount; ++n) {
+        if (!StorageFiles::ClearUnfinishedReport(s_archivePaths[n], &ZipWriter::IsFinished))
+            continue;
+        for (int m = n + 1; m < kArchiveCount; ++m)
+            if (!StorageFiles::MoveReportToEmptySlot(s_archivePaths[m], s_archivePaths[m - 1]))
+                break;
+        // The report moved into this slot is looked at too.
+        --n;
+    }
 }
 
 }  // namespace
@@ -134,11 +155,19 @@ bool RotateCrashArchives(intptr_t)
 {
     if (!s_archivePaths[0][0])
         return false;
+    // Written beside the slots first: only a finished report makes room, so
+    // a crash on a full disk costs no earlier report.
+    if (!BT_SaveSnapshotAside(s_archivePaths[0], s_newReport, sizeof s_newReport))
+        return false;
+    CloseUpUnfinishedReports();
     // Through the storage folder's rule: an odd thing in a slot is set aside,
     // never followed or deleted.
     for (int n = kArchiveCount - 2; n >= 0; --n)
         StorageFiles::RotateReport(s_archivePaths[n], s_archivePaths[n + 1]);
-    return BT_SaveSnapshot(s_archivePaths[0]);
+    if (StorageFiles::RotateReport(s_newReport, s_archivePaths[0]))
+        return true;
+    ::unlink(s_newReport);
+    return false;
 }
 
 bool FileExists(const char* path)

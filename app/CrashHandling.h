@@ -36,8 +36,10 @@ void SetCrashArchiveFolder(const std::string& folder);
 // The folder followed by "memory.dmp".
 const std::string& GetCrashDumpBase();
 // The reporter's pre-error handler: archives 0..4 move up to 1..5 (the old 5
-// is dropped) and the report of this crash becomes archive 0. Runs inside a
-// signal handler: no heap, only system calls.
+// is dropped) and the report of this crash becomes archive 0, once it is
+// finished: a report the disk had no room for leaves the archives as they
+// were, and an empty or cut file in a slot counts as no archive. Runs inside
+// a signal handler: no heap, only system calls.
 bool RotateCrashArchives(intptr_t param);
 
 // A file, not a folder, exists at this native path. Signal-safe.

@@ -141,8 +141,7 @@ SLevelProgress* SPlayerProfile::AdvanceLevel(int gameId, unsigned n) {
 void SPlayerProfile::WriteXml(TiXmlElement* player) const {
     CGameData* data = GetGameData();
     player->SetAttribute("name", name);
-    const size_t cut = save_file.find_last_of("/\\");
-    player->SetAttribute("save_file", cut == std::string::npos ? save_file : save_file.substr(cut + 1));
+    player->SetAttribute("save_file", save_file);
     AppendTextChild(player, "task", IntToString(task));
     AppendTextChild(player, "save", BoolToString(save));
     AppendTextChild(player, "active", BoolToString(active));

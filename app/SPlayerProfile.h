@@ -64,8 +64,10 @@ struct SPlayerProfile {
     SLevelProgress* AdvanceLevel(int gameId, unsigned n);
     void WriteXml(TiXmlElement* player) const;
     // The save file in the current storage folder for what a store names:
-    // "N.xml" or, as older stores wrote it, any path ending in it (N 1 to 6).
-    // "" for anything else: the game reads and writes no save elsewhere.
+    // the full path the store writes, "N.xml" as stores once wrote it, or a
+    // path of a folder that moved since, each by its last part "N.xml" (N 1
+    // to 6). "" for anything else: the game reads and writes no save
+    // elsewhere, whatever folder a store names.
     static std::string SaveFileInStorage(const std::string& stored);
     void ReadXml(const TiXmlElement* player);
 };

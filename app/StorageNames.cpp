@@ -7,6 +7,7 @@ namespace OrbinFramework {
 const char* const kProfileStoreName = "users.xml";
 const char* const kSettingsName = "app.ini";
 const char* const kUnsavedEditorName = "editor_unsaved.xml";
+const char* const kNewestCrashReportName = "memory.dmp0.zip";
 
 std::string SaveFileName(int slot)
 {
@@ -28,7 +29,8 @@ bool IsSaveFileName(const std::string& name)
 
 bool IsReplacedStorageName(const std::string& name)
 {
-    if (name == kProfileStoreName || name == kSettingsName || name == kWriteTestName || IsSaveFileName(name))
+    if (name == kProfileStoreName || name == kSettingsName || name == kWriteTestName ||
+        name == kNewestCrashReportName || IsSaveFileName(name))
         return true;
     // The editor's later names, as UnsavedEditorName numbers them (no
     // leading zero).

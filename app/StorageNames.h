@@ -14,6 +14,9 @@ extern const char* const kProfileStoreName;
 extern const char* const kSettingsName;
 // The map editor's unsaved work (UnsavedEditorName).
 extern const char* const kUnsavedEditorName;
+// The newest crash report: each is written beside it and renamed to it once
+// finished (the older ones are renamed from it, never written).
+extern const char* const kNewestCrashReportName;
 // Saved islands "1.xml" .. "6.xml": one per profile.
 const int kSaveSlots = 6;
 
@@ -25,8 +28,8 @@ std::string UnsavedEditorName(int number);
 // The name (no folder) is a saved island's, "1.xml" .. "6.xml".
 bool IsSaveFileName(const std::string& name);
 // The name (no folder) is one the game replaces as a whole: the store, a
-// save, the settings copy, the write test's, or the editor's unsaved work
-// under any of its numbers.
+// save, the settings copy, the write test's, the newest crash report, or the
+// editor's unsaved work under any of its numbers.
 bool IsReplacedStorageName(const std::string& name);
 
 }  // namespace OrbinFramework

@@ -3,6 +3,7 @@
 #include "platform/crash/SafeText.h"
 #include "platform/crash/ZipWriter.h"
 #include "platform/os/PathResolver.h"
+#include "platform/os/StorageFiles.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -37,6 +38,8 @@ char g_reason[512];
 // Report building; one report at a time (g_reporting guards the crash path).
 ZipWriter g_zip;
 char g_archivePath[4096];
+// The archive written beside it, ".tmp" and six letters longer.
+char g_madePath[4096 + 16];
 char g_text[4096];
 void* g_frames[64];
 
@@ -175,10 +178,21 @@ void CrashReporter::ReportTerminate() {
 }
 
 bool CrashReporter::SaveSnapshot(const char* archivePath) {
+    if (!SaveSnapshotAside(archivePath, g_madePath, sizeof g_madePath)) return false;
+    // By the storage folder's rule for reports: an odd thing at the path is
+    // renamed aside, a report there replaced.
+    if (StorageFiles::RotateReport(g_madePath, g_archivePath)) return true;
+    ::unlink(g_madePath);
+    return false;
+}
+
+bool CrashReporter::SaveSnapshotAside(const char* archivePath, char* made, size_t capacity) {
     if (!archivePath || !SafeText::CopyPath(g_archivePath, sizeof g_archivePath, archivePath)) return false;
     struct timespec now = {};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    if (!g_zip.Open(g_archivePath, now.tv_sec)) return false;
+    // Beside the path, so taking it is a rename; a report cut short by a
+    // full disk never stands where a finished one would.
+    if (!g_zip.OpenNew(g_archivePath, made, capacity, now.tv_sec)) return false;
 
     bool ok = g_zip.BeginEntry("report.txt");
     SafeText t(g_text, sizeof g_text);
@@ -209,5 +223,7 @@ bool CrashReporter::SaveSnapshot(const char* archivePath) {
         g_zip.CopyFile(log);
         ok = g_zip.EndEntry() && ok;
     }
-    return g_zip.Close() && ok;
+    if (g_zip.Close() && ok) return true;
+    ::unlink(made);
+    return false;
 }

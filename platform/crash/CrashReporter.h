@@ -23,6 +23,7 @@ public:
     // Terminate handler: reports the uncaught exception, then aborts.
     [[noreturn]] static void ReportTerminate();
     static bool SaveSnapshot(const char* archivePath);
+    static bool SaveSnapshotAside(const char* archivePath, char* made, size_t capacity);
 
 private:
     static void OnSignal(int signal, siginfo_t* info, void* ucontext);

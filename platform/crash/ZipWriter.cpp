@@ -54,14 +54,22 @@ ZipWriter::~ZipWriter() {
 }
 
 bool ZipWriter::Open(const char* path, long long unixTime) {
+    // By the storage folder's rule for reports: only a regular file of its
+    // own is emptied; a FIFO would take the report and stop the writer when
+    // full, a link would lead it into another file.
+    return Start(StorageFiles::OpenReport(path), unixTime);
+}
+
+bool ZipWriter::OpenNew(const char* path, char* made, size_t capacity, long long unixTime) {
+    return Start(StorageFiles::CreateNewReport(path, made, capacity), unixTime);
+}
+
+bool ZipWriter::Start(int fd, long long unixTime) {
     if (m_fd >= 0) ::close(m_fd);
     m_inEntry = false;
     m_failed = false;
     m_count = 0;
-    // By the storage folder's rule for reports: only a regular file of its
-    // own is emptied; a FIFO would take the report and stop the writer when
-    // full, a link would lead it into another file.
-    m_fd = StorageFiles::OpenReport(path);
+    m_fd = fd;
     if (m_fd < 0) return false;
 
     long long days = unixTime / 86400;
@@ -206,8 +214,23 @@ bool ZipWriter::Close() {
         Put32(end + 16, static_cast<uint32_t>(dirStart));
         ok = SafeText::WriteAll(m_fd, end, sizeof end);
     }
+    // A full disk may tell only now (a network folder, delayed allocation).
+    if (ok && ::fsync(m_fd) != 0) ok = false;
     if (::close(m_fd) != 0) ok = false;
     m_fd = -1;
     m_count = 0;
     return ok;
+}
+
+bool ZipWriter::IsFinished(int fd) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_size < 22) return false;
+    unsigned char end[22];
+    if (PreadFull(fd, end, sizeof end, st.st_size - 22) != static_cast<ssize_t>(sizeof end)) return false;
+    auto get16 = [&end](int at) { return static_cast<uint32_t>(end[at] | end[at + 1] << 8); };
+    auto get32 = [&](int at) { return get16(at) | get16(at + 2) << 16; };
+    // No comment: the record is the file's last 22 bytes, and the directory
+    // (of this many bytes, from this offset) ends where it starts.
+    return get32(0) == 0x06054b50 && get16(20) == 0 &&
+           static_cast<long long>(get32(16)) + get32(12) + 22 == static_cast<long long>(st.st_size);
 }

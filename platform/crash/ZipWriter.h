@@ -20,6 +20,9 @@ public:
 
     // Creates or truncates the archive. `unixTime` dates the entries.
     bool Open(const char* path, long long unixTime);
+    // Makes the archive as a new temporary beside `path` (StorageFiles::
+    // CreateNewReport); its name goes to `made`, of `capacity` bytes.
+    bool OpenNew(const char* path, char* made, size_t capacity, long long unixTime);
     bool BeginEntry(const char* name);
     bool Write(const void* data, size_t size);
     // Appends the content of a file; false when it cannot be read.
@@ -27,8 +30,14 @@ public:
     // Descriptor of the archive, for writers that append entry data.
     int Fd() const { return m_fd; }
     bool EndEntry();
-    // Writes the central directory and closes the file.
+    // Writes the central directory, syncs and closes the file: true only
+    // when every byte went to the disk.
     bool Close();
+
+    // The file ends in the end record of a whole archive, its directory
+    // right before it: no write stopped short (an empty or cut file does
+    // not). Reads the last bytes only; fit for a signal handler.
+    static bool IsFinished(int fd);
 
 private:
     struct Entry {
@@ -40,6 +49,8 @@ private:
     };
 
     long long Offset() const;
+    // Starts the archive on a new descriptor (or fails on -1).
+    bool Start(int fd, long long unixTime);
 
     int m_fd = -1;
     bool m_inEntry = false;

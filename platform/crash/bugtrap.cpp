@@ -11,4 +11,7 @@ void BT_SetFlags(unsigned flags) { CrashReporter::SetFlags(flags); }
 void BT_InstallSehFilter() { CrashReporter::InstallSignalHandlers(); }
 void BT_CallCppFilter() { CrashReporter::ReportTerminate(); }
 bool BT_SaveSnapshot(const char* archivePath) { return CrashReporter::SaveSnapshot(archivePath); }
+bool BT_SaveSnapshotAside(const char* archivePath, char* made, size_t capacity) {
+    return CrashReporter::SaveSnapshotAside(archivePath, made, capacity);
+}
 void BT_SetLogFiles(const char* appLog, const char* htmlLog) { CrashReporter::SetLogFiles(appLog, htmlLog); }

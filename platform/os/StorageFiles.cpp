@@ -212,21 +212,76 @@ mode_t UserDefaultMode()
     return 0666 & ~mask;
 }
 
-std::string RandomLetters(size_t count)
+// Letters and digits for a new name; no heap, fit for a signal handler.
+void FillRandomLetters(char* letters, size_t count, int attempt)
 {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     unsigned char bytes[16] = {};
-    if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) < 0) {
-        // No entropy yet: the clock and the process differ enough, and a
-        // taken name only means another try.
-        const unsigned long long seed =
-            static_cast<unsigned long long>(::getpid()) * 2654435761ull ^ static_cast<unsigned long long>(clock());
-        std::memcpy(bytes, &seed, sizeof seed);
+    if (count > sizeof bytes || ::getrandom(bytes, count, GRND_NONBLOCK) != static_cast<ssize_t>(count)) {
+        // No entropy yet: the clock, the process and the try differ enough,
+        // and a taken name only means another try.
+        struct timespec now = {};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        unsigned long long seed = static_cast<unsigned long long>(now.tv_nsec) ^
+                                  static_cast<unsigned long long>(::getpid()) * 2654435761ull ^
+                                  static_cast<unsigned long long>(attempt) * 40503ull;
+        for (unsigned char& b : bytes) {
+            seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+            b = static_cast<unsigned char>(seed >> 56);
+        }
     }
-    std::string letters;
     for (size_t k = 0; k < count; ++k)
-        letters += kLetters[bytes[k % sizeof bytes] % (sizeof kLetters - 1)];
-    return letters;
+        letters[k] = kLetters[bytes[k % sizeof bytes] % (sizeof kLetters - 1)];
+}
+
+// A new file named `name`, ".tmp" and six letters, at `mode`, its name in
+// `made` (of `capacity` bytes); see CreateNew. No heap.
+int MakeNewFile(const char* name, mode_t mode, char* made, size_t capacity)
+{
+    size_t length = 0;
+    while (name[length])
+        ++length;
+    size_t suffix = 0;
+    while (StorageFiles::kTemporarySuffix[suffix])
+        ++suffix;
+    if (length + suffix + StorageFiles::kTemporaryLetters + 1 > capacity) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    for (size_t k = 0; k < length; ++k)
+        made[k] = name[k];
+    for (size_t k = 0; k < suffix; ++k)
+        made[length + k] = StorageFiles::kTemporarySuffix[k];
+    char* letters = made + length + suffix;
+    letters[StorageFiles::kTemporaryLetters] = '\0';
+    for (int attempt = 0; attempt < kMaxNewNameTries; ++attempt) {
+        FillRandomLetters(letters, StorageFiles::kTemporaryLetters, attempt);
+        const int fd = ::open(made, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Renames without replacing anything at `to`; no heap.
+bool RenameNoReplace(const char* from, const char* to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // No no-replace rename here: look first, then rename.
+    struct stat st;
+    if (::lstat(to, &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && ::rename(from, to) == 0;
 }
 
 bool WriteAllBytes(int fd, const char* p, size_t n)
@@ -297,21 +352,11 @@ bool StorageFiles::IsProtected(const std::string& path)
 
 int StorageFiles::CreateNew(const std::string& name, mode_t mode, std::string* made)
 {
-    for (int attempt = 0; attempt < kMaxNewNameTries; ++attempt) {
-        const std::string candidate = name + kTemporarySuffix + RandomLetters(kTemporaryLetters);
-        const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                              mode);
-        if (fd >= 0) {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-            if (made)
-                *made = candidate;
-            return fd;
-        }
-        if (errno != EEXIST)
-            return -1;
-    }
-    errno = EEXIST;
-    return -1;
+    std::vector<char> buffer(name.size() + 16);
+    const int fd = MakeNewFile(name.c_str(), mode, buffer.data(), buffer.size());
+    if (fd >= 0 && made)
+        *made = buffer.data();
+    return fd;
 }
 
 bool StorageFiles::Replace(const std::string& path, const Filler& fill, Outcome* outcome, Writer writer)
@@ -454,16 +499,10 @@ bool SetReportAside(const char* path)
                 aside[end++] = digits[--count];
         }
         aside[end] = '\0';
-        if (::renameat2(AT_FDCWD, path, AT_FDCWD, aside, RENAME_NOREPLACE) == 0)
+        if (RenameNoReplace(path, aside))
             return true;
-        if (errno == EINVAL || errno == ENOSYS) {
-            // No no-replace rename here: look first, then rename.
-            struct stat st;
-            if (::lstat(aside, &st) != 0)
-                return ::rename(path, aside) == 0;
-        } else if (errno != EEXIST) {
+        if (errno != EEXIST)
             return false;
-        }
     }
     return false;
 }
@@ -522,6 +561,37 @@ bool StorageFiles::RotateReport(const char* from, const char* to)
             return false;
     }
     return ::rename(from, to) == 0;
+}
+
+int StorageFiles::CreateNewReport(const char* name, char* made, size_t capacity)
+{
+    return MakeNewFile(name, 0644, made, capacity);
+}
+
+bool StorageFiles::ClearUnfinishedReport(const char* path, bool (*finished)(int fd))
+{
+    struct stat st;
+    if (::lstat(path, &st) != 0 || !IsOwnRegularFile(st) || IsProtectedId(st))
+        return false;
+    if (st.st_size == 0)
+        return ::unlink(path) == 0;
+    const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat opened;
+    // Judged as the file looked at, or not at all.
+    const bool same = ::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino;
+    const bool unfinished = same && !finished(fd);
+    ::close(fd);
+    return unfinished && SetReportAside(path);
+}
+
+bool StorageFiles::MoveReportToEmptySlot(const char* from, const char* to)
+{
+    struct stat st;
+    if (::lstat(from, &st) != 0 || !IsOwnRegularFile(st) || IsProtectedId(st))
+        return false;
+    return RenameNoReplace(from, to);
 }
 
 std::string StorageFiles::SetAsideIfOdd(const std::string& gamePath, Kind kind, size_t limit)

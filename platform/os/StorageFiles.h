@@ -12,6 +12,9 @@
 //   regular file or does not end is never written through;
 // - a log or a crash report is written only when it is a regular file of its
 //   own (one name, no link to it); anything else there is renamed aside;
+// - a crash report is written as a new temporary beside its slot and takes
+//   the slot only once finished; a slot holding no finished report (empty,
+//   or cut off by a full disk) is emptied, a cut one renamed aside;
 // - a copy kept aside is never readable by more users than the file it
 //   copies;
 // - a file of the installation is never written, whatever name leads to it;
@@ -90,6 +93,23 @@ public:
     // the installation too. The installation's own file is left alone.
     // False when nothing could be moved to `to`.
     static bool RotateReport(const char* from, const char* to);
+    // A new crash report file beside `name`: the name, ".tmp" and six
+    // letters, made as CreateNew makes its files (never through an existing
+    // name or a link, never waiting), for a signal handler: no heap, the name
+    // made goes to `made` (of `capacity` bytes). A descriptor, or -1 with
+    // errno.
+    static int CreateNewReport(const char* name, char* made, size_t capacity);
+    // Empties a report slot that holds a regular file of its own which is no
+    // finished report, for a signal handler: an empty file is removed (it
+    // holds nothing), any other that `finished` refuses (given its
+    // descriptor, opened for reading) is renamed aside (".bad", ".bad.1",
+    // ...), never deleted. Anything else there is left to RotateReport. True
+    // when the slot was emptied.
+    static bool ClearUnfinishedReport(const char* path, bool (*finished)(int fd));
+    // Moves the crash report at `from` into the empty slot `to`, for a signal
+    // handler. Only a regular file of its own is moved, and never over
+    // anything at `to`. False when nothing was moved.
+    static bool MoveReportToEmptySlot(const char* from, const char* to);
 
     // What a file of the storage folder read at the start must be.
     enum class Kind {

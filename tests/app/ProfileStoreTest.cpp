@@ -119,6 +119,7 @@ TEST_F(ProfileStore, NewProfileFileForm) {
     TiXmlElement* player = TiXmlHandle(&doc).FirstChild("Main").FirstChild("AllUsers").FirstChild("player").ToElement();
     ASSERT_NE(nullptr, player);
     EXPECT_STREQ("Ugo", player->Attribute("name"));
+    EXPECT_STREQ(dir.File("1.xml").c_str(), player->Attribute("save_file")) << "the full path of the save";
     std::vector<std::string> children;
     for (TiXmlElement* e = player->FirstChildElement(); e; e = e->NextSiblingElement()) children.push_back(e->Value());
     EXPECT_EQ((std::vector<std::string>{"task", "save", "active", "experience", "totem", "use_hint", "win",
@@ -531,40 +532,50 @@ bool Logged(const std::string& part) {
 
 }  // namespace
 
-// The store keeps each save by its file name in the storage folder. An older
-// store's full path is read by its last part, so a moved storage folder keeps
-// its saves; any other name is never read or written: that profile starts a
-// new game in a free save file.
+// The store names each save by its full path in the storage folder. A
+// stored path is read by its last part alone, whatever folder it names, so
+// a moved storage folder (or a store of the days when only the file name
+// was written) keeps its saves; any other name is never read or written:
+// that profile starts a new game in a free save file.
 TEST_F(ProfileStore, SavesAreAlwaysTheStorageFoldersOwn) {
+    // Stands for this storage folder in a stored path.
+    const std::string here = "<here>";
     const struct {
         const char* what;
         std::vector<std::string> named;  // save_file of each entry, all with a saved island
         std::vector<std::string> placed;  // the save file each profile gets, in this folder
         std::vector<bool> saved;          // whether it still continues its island
     } cases[] = {
-        {"as the store writes it", {"2.xml", "1.xml"}, {"2.xml", "1.xml"}, {true, true}},
+        {"as the store writes it", {here + "2.xml", here + "1.xml"}, {"2.xml", "1.xml"}, {true, true}},
+        {"the file name alone, as stores once wrote it", {"2.xml", "1.xml"}, {"2.xml", "1.xml"}, {true, true}},
         {"a moved storage folder", {"/home/old/.local/share/Zeltworks/Tarvelo/1.xml"}, {"1.xml"}, {true}},
         {"a folder of another system", {"C:\\Users\\ugo\\Zeltworks\\Tarvelo\\4.xml"}, {"4.xml"}, {true}},
+        {"a folder above this one", {here + "../5.xml"}, {"5.xml"}, {true}},
         {"a file of the player's", {"/home/player/notes.txt", "1.xml"}, {"2.xml", "1.xml"}, {false, true}},
+        {"another file of this folder", {here + "users.xml"}, {"1.xml"}, {false}},
         {"the program's data", {"data\\Map\\island_1.xml"}, {"1.xml"}, {false}},
         {"a folder above", {"../../6.xml.bad"}, {"1.xml"}, {false}},
         {"no seventh save", {"7.xml"}, {"1.xml"}, {false}},
         {"empty", {""}, {"1.xml"}, {false}},
         {"one save named twice", {"3.xml", "/old/3.xml"}, {"3.xml", "1.xml"}, {true, false}},
+        {"one save named twice, once in full", {here + "3.xml", "3.xml"}, {"3.xml", "1.xml"}, {true, false}},
+    };
+    auto stored = [&](const std::string& named) {
+        return named.rfind(here, 0) == 0 ? dir.Path() + named.substr(here.size()) : named;
     };
     SaveOneProfile();
     const std::string one = apptest::ReadFile(StorePath());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         hge_test::ClearLog();
-        apptest::WriteFile(StorePath(), apptest::Edited(one, [&c](TiXmlElement& main) {
+        apptest::WriteFile(StorePath(), apptest::Edited(one, [&](TiXmlElement& main) {
             TiXmlElement* users = main.FirstChildElement("AllUsers");
             const TiXmlElement model = *FirstPlayer(main);
             users->Clear();
             for (size_t k = 0; k < c.named.size(); ++k) {
                 TiXmlElement entry = model;
                 entry.SetAttribute("name", "P" + std::to_string(k));
-                entry.SetAttribute("save_file", c.named[k]);
+                entry.SetAttribute("save_file", stored(c.named[k]));
                 entry.FirstChildElement("save")->Clear();
                 entry.FirstChildElement("save")->LinkEndChild(new TiXmlText("1"));
                 users->InsertEndChild(entry);
@@ -579,22 +590,61 @@ TEST_F(ProfileStore, SavesAreAlwaysTheStorageFoldersOwn) {
             if (!c.saved[k]) {
                 ++refused;
                 // The log names paths with '/', as they are on this system.
-                EXPECT_TRUE(Logged("names its save \"" + PathResolver::MapSeparatorsInText(c.named[k]) + "\"")) << k;
+                EXPECT_TRUE(Logged("names its save \"" + PathResolver::MapSeparatorsInText(stored(c.named[k])) +
+                                   "\""))
+                    << k;
             }
         }
         int lines = 0;
         for (const std::string& l : hge_test::LogLines()) lines += l.find("names its save") != std::string::npos;
         EXPECT_EQ(refused, lines);
 
-        // Written back, each entry names only its file.
+        // Written back, each entry names its save in full, in this folder.
         ASSERT_TRUE(data->SaveProfiles());
         TiXmlDocument written;
         ASSERT_TRUE(written.LoadFile(StorePath()));
         const TiXmlElement* entry = FirstPlayer(*written.RootElement());
         for (size_t k = 0; k < c.named.size(); ++k, entry = entry->NextSiblingElement())
-            EXPECT_STREQ(c.placed[k].c_str(), entry->Attribute("save_file")) << k;
+            EXPECT_STREQ(dir.File(c.placed[k]).c_str(), entry->Attribute("save_file")) << k;
         data->ClearProfiles();
     }
+}
+
+// The full path puts the storage folder's name into the store and its
+// checksum: a folder of any name reads back as written, saves and all.
+TEST_F(ProfileStore, AStorageFolderOfAnyNameReadsBackWithItsSaves) {
+    const struct {
+        const char* what;
+        const char* folder;  // made in the test's folder
+    } cases[] = {
+        {"letters beyond ASCII", "Jos\xc3\xa9 \xe5\xb3\xb6"},
+        {"what XML escapes", "a & b <c> \"d\" 'e'"},
+        {"a backslash, part of the name", "back\\slash"},
+        {"spaces at the ends", " spaced "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = dir.File(c.folder) + "/";
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        apptest::ResetGameData(folder);
+        // As the start sets it: the folder's own backslash is part of a name.
+        PathResolver::SetNativeFolder(folder);
+        ASSERT_TRUE(data->CreateProfile("Ugo", SAppearance()));
+        data->profiles[0]->SetSave(true);
+        ASSERT_TRUE(data->SaveProfiles());
+        TiXmlDocument written;
+        ASSERT_TRUE(written.LoadFile(folder + "users.xml"));
+        EXPECT_STREQ((folder + "1.xml").c_str(), FirstPlayer(*written.RootElement())->Attribute("save_file"))
+            << "the folder's name as it is";
+        data->ClearProfiles();
+        ASSERT_TRUE(data->LoadProfiles());
+        ASSERT_EQ(1u, data->GetProfileCount());
+        EXPECT_EQ(folder + "1.xml", data->profiles[0]->save_file);
+        EXPECT_TRUE(data->profiles[0]->save);
+        EXPECT_FALSE(data->WasProfileStoreDamaged());
+        data->ClearProfiles();
+    }
+    PathResolver::SetNativeFolder(std::string());
 }
 
 // Progress numbers beyond what the game makes are brought to the nearer end

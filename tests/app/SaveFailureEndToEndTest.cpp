@@ -13,6 +13,7 @@
 #include "platform/hge/HgeTest.h"
 #include "platform/os/MessageBox.h"
 #include "support/FileText.h"
+#include "support/FullDisk.h"
 
 #include <algorithm>
 #include <csignal>
@@ -24,29 +25,6 @@
 namespace {
 
 using namespace island_session;
-
-// Writes past `bytes` fail (EFBIG) while it lives, as on a disk that is full;
-// the signal such a write raises is ignored as the game would see ENOSPC.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit saved{};
-    void (*previous)(int) = nullptr;
-};
 
 // Room for the store (a few KB) but not for an island (tens of KB).
 constexpr rlim_t kRoomForTheStoreOnly = 12 * 1024;

@@ -2,13 +2,17 @@
 #include "app/PathNames.h"
 
 #include "platform/crash/DumpLock.h"
+#include "platform/crash/bugtrap.h"
 #include "platform/services/ZipReader.h"
 #include "support/ChildOutput.h"
+#include "support/FullDisk.h"
 #include "support/HostileFiles.h"
 #include "support/ScratchFolder.h"
+#include "support/TinyReport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -17,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +35,13 @@ namespace fs = std::filesystem;
 std::string Archive(int n)
 {
     return "memory.dmp" + std::to_string(n) + ".zip";
+}
+
+// The text of an archive's report, or "" when it is no finished archive.
+std::string ReportText(const std::string& archive)
+{
+    std::string text;
+    return ReadZipEntry(archive, "report.txt", &text) ? text : "";
 }
 
 // Each present archive holds its own number as text, so moves can be seen.
@@ -50,7 +62,7 @@ TEST(CrashArchiveRotation, KeepsTheLastSixAndMakesANewestOne)
         ScratchFolder folder;
         SCOPED_TRACE(c.present.size());
         for (int n : c.present)
-            folder.Write(Archive(n), std::to_string(n));
+            ASSERT_TRUE(WriteTinyReport(folder.File(Archive(n)), std::to_string(n)));
         SetCrashArchiveFolder(folder.Path());
 
         RotateCrashArchives(0);
@@ -59,13 +71,129 @@ TEST(CrashArchiveRotation, KeepsTheLastSixAndMakesANewestOne)
             const std::string& want = c.after[n - 1];
             EXPECT_EQ(fs::exists(folder.File(Archive(n))), !want.empty()) << n;
             if (!want.empty()) {
-                EXPECT_EQ(folder.Read(Archive(n)), want) << n;
+                EXPECT_EQ(ReportText(folder.File(Archive(n))), want) << n;
             }
         }
         // The new report is a zip archive of its own.
         ASSERT_TRUE(fs::exists(folder.File(Archive(0))));
         EXPECT_EQ(folder.Read(Archive(0)).substr(0, 2), "PK");
         EXPECT_FALSE(fs::exists(folder.File("memory.dmp6.zip")));
+    }
+}
+
+// A child crashes with the reporter set up on `folder` as the game sets it
+// up, on a disk with room for `room` bytes of a file (RLIM_INFINITY: as much
+// as it needs). Its wait status; a hang ends as SIGALRM.
+int CrashWithTheReporter(const std::string& folder, rlim_t room)
+{
+    return RunInChildReading([&](int out) {
+        dup2(out, STDERR_FILENO);
+        alarm(60);
+        SetCrashArchiveFolder(folder);
+        BT_SetLogFiles("", "");
+        BT_SetPreErrHandler(&RotateCrashArchives, 0);
+        BT_InstallSehFilter();
+        const FullDisk disk(room);
+        raise(SIGSEGV);
+        _exit(2);
+    })
+        .status;
+}
+
+// What the folder holds, name by name: a finished report by its text, else
+// "empty", "cut" or "odd".
+std::vector<std::string> FolderContents(const ScratchFolder& folder)
+{
+    std::vector<std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename().string();
+        std::string what = "odd";
+        if (fs::is_regular_file(fs::symlink_status(entry.path()))) {
+            const std::string text = ReportText(entry.path().string());
+            what = !text.empty() ? text : fs::file_size(entry.path()) == 0 ? "empty" : "cut";
+        }
+        contents.push_back(name + ": " + what);
+    }
+    std::sort(contents.begin(), contents.end());
+    return contents;
+}
+
+// With the disk full at a crash, the report is cut short or not written at
+// all: once it stood as an empty or cut memory.dmp0.zip, and the next crash
+// moved it up and pushed the oldest real report out. Now a report takes a
+// slot only once finished; the slots stay as they were, nothing is left
+// beside them, and at the next crash the real reports move up as the
+// rotation moves them. An empty or cut file an earlier crash left in a slot
+// holds no slot: the empty one goes, the cut one is kept aside, and the
+// older reports close up, so none is pushed out for it.
+TEST(CrashArchiveRotation, AReportTheDiskHadNoRoomForTakesNoSlot)
+{
+    // A slot: "" absent, "empty", "cut" (a report's first bytes), else a
+    // finished report holding this text; "new" is the later crash's report.
+    struct Case {
+        const char* what;
+        rlim_t room;  // at the crash on the full disk
+        std::vector<std::string> before;
+        std::vector<std::string> after;  // after the next crash, with room
+        std::vector<std::string> aside;  // files of the folder but the slots
+    };
+    const rlim_t none = 0, midway = 1000;
+    const Case cases[] = {
+        {"five reports, no room at all", none, {"A", "B", "C", "D", "E"}, {"new", "A", "B", "C", "D", "E"}, {}},
+        {"five reports, the disk full midway", midway, {"A", "B", "C", "D", "E"},
+         {"new", "A", "B", "C", "D", "E"}, {}},
+        {"six reports, the disk full midway", midway, {"A", "B", "C", "D", "E", "F"},
+         {"new", "A", "B", "C", "D", "E"}, {}},
+        {"no report yet", none, {}, {"new"}, {}},
+        {"an empty report left in the newest slot", none, {"empty", "B", "C", "D", "E", "F"},
+         {"new", "B", "C", "D", "E", "F"}, {}},
+        {"a cut report left between reports", midway, {"A", "B", "cut", "D"}, {"new", "A", "B", "D"},
+         {"memory.dmp2.zip.bad: cut"}},
+        {"empty reports only", none, {"empty", "empty", "empty", "empty", "empty", "empty"}, {"new"}, {}},
+        {"a gap above an empty report stays", none, {"empty", "B", "", "D"}, {"new", "B", "", "", "D"}, {}},
+    };
+    std::string cut;
+    {
+        ScratchFolder scratch;
+        ASSERT_TRUE(WriteTinyReport(scratch.File("r.zip"), "a report that was cut short"));
+        cut = scratch.Read("r.zip").substr(0, 40);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        for (size_t n = 0; n < c.before.size(); ++n) {
+            const std::string& slot = c.before[n];
+            if (slot == "empty" || slot == "cut") {
+                folder.Write(Archive(static_cast<int>(n)), slot == "cut" ? cut : "");
+            } else if (!slot.empty()) {
+                ASSERT_TRUE(WriteTinyReport(folder.File(Archive(static_cast<int>(n))), slot));
+            }
+        }
+        const std::vector<std::string> before = FolderContents(folder);
+
+        int status = CrashWithTheReporter(folder.Path(), c.room);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), SIGSEGV) << "the reporter waited or failed";
+        EXPECT_EQ(FolderContents(folder), before) << "the full disk's crash changed the slots";
+
+        status = CrashWithTheReporter(folder.Path(), RLIM_INFINITY);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+        std::vector<std::string> want = c.aside;
+        for (size_t n = 0; n < c.after.size(); ++n)
+            if (!c.after[n].empty() && c.after[n] != "new")
+                want.push_back(Archive(static_cast<int>(n)) + ": " + c.after[n]);
+        std::vector<std::string> got;
+        for (const std::string& entry : FolderContents(folder)) {
+            if (entry.find("Reason: fatal signal") == std::string::npos) {
+                got.push_back(entry);
+            } else {
+                EXPECT_EQ(entry.rfind(Archive(0) + ": ", 0), 0u) << "the new report is the newest";
+            }
+        }
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want);
+        EXPECT_NE(ReportText(folder.File(Archive(0))).find("Reason: fatal signal"), std::string::npos);
     }
 }
 

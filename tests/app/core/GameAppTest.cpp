@@ -2,9 +2,11 @@
 
 #include "app/AppTestSupport.h"
 #include "app/CGameData.h"
+#include "app/CSaveFailureNotice.h"
 #include "app/CrashHandling.h"
 #include "framework/engine/CEngine.h"
 #include "framework/engine/CHtmlLog.h"
+#include "framework/engine/CInstallationManifest.h"
 #include "framework/entity/CEntityManager.h"
 #include "framework/gui/CFontRegistry.h"
 #include "framework/gui/CQuestionScreen.h"
@@ -23,14 +25,17 @@
 #include "world/CTerrainEntity.h"
 #include "world/CTerrainScreen.h"
 #include "platform/audio/AudioTest.h"
+#include "platform/crash/SafeText.h"
 #include "platform/hge/HgeTest.h"
 #include "platform/os/DesktopSize.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/StdRandom.h"
 #include "platform/services/ZipReader.h"
+#include "support/ChildOutput.h"
 #include "support/FileText.h"
 #include "support/ObeyFileModes.h"
 #include "support/ScratchFolder.h"
+#include "support/TinyReport.h"
 #include "support/TinyWav.h"
 #include "framework/engine/CAudioManager.h"
 
@@ -527,10 +532,10 @@ TEST_F(GameAppTest, FocusLossOpensTheMenuOnlyOnARunningIslandAndQuitSavesIt)
 }
 
 // A write killed midway leaves its mkstemp file beside the file it replaces
-// (the store, a save, the settings copy, the write test's, the editor's
-// unsaved work under any of its numbers: once only the first of those was
-// cleaned); the next start removes exactly those and nothing else of the
-// folder.
+// (the store, a save, the settings copy, the write test's, the newest crash
+// report, the editor's unsaved work under any of its numbers: once only the
+// first of those was cleaned); the next start removes exactly those and
+// nothing else of the folder.
 TEST_F(GameAppTest, StartRemovesOnlyTheTemporariesOfKilledWrites)
 {
     WriteStore("Ann");
@@ -542,13 +547,15 @@ TEST_F(GameAppTest, StartRemovesOnlyTheTemporariesOfKilledWrites)
                                             "editor_unsaved.xml.tmpab12cd",
                                             "editor_unsaved.xml.1.tmpab12cd",
                                             "editor_unsaved.xml.2.tmpXy9z8w",
-                                            "editor_unsaved.xml.17.tmp123456"};
+                                            "editor_unsaved.xml.17.tmp123456",
+                                            "memory.dmp0.zip.tmpk3j9qa"};
     const std::vector<std::string> kept = {"users.xml.tmp",       "users.xml.tmpABCDEFG", "users.xml.tmpAB-12C",
                                            "7.xml.tmpabcdef",     "notes.txt.tmpabcdef",  "1.xml.bad",
                                            "x1.xml.tmpabcdef",    "users.xml.tmpab12cd.bak",
                                            "1.xml.1.tmpabcdef",   "editor_unsaved.xml.01.tmpabcdef",
                                            "editor_unsaved.xml..tmpabcdef", "editor_unsaved.xml.1a.tmpabcdef",
-                                           "editor_unsaved.xml.1"};
+                                           "editor_unsaved.xml.1", "memory.dmp1.zip.tmpabcdef",
+                                           "memory.dmp0.zip"};
     for (const std::string& name : stale)
         m_folder.Write("Zeltworks/Tarvelo/" + name, "<Main>half");
     for (const std::string& name : kept)
@@ -786,6 +793,132 @@ TEST_F(GameAppTest, UnwritableStorageFolderFallsBackToTheCurrentFolder)
         EXPECT_EQ(m_folder.Read("a-file"), "a file XDG_DATA_HOME names");
         EXPECT_FALSE(std::filesystem::exists("relative")) << "a relative folder is no folder";
     }
+}
+
+// With the usual folder unwritable and the folder used instead read-only
+// too (an installation only root may write), the box once said the game
+// kept its players and saved islands there, which it could not write
+// either. It says that nothing is kept this time; a folder used instead that
+// can be written is named as before. Nothing pretends to work: a save of
+// the players fails and is told. The start runs in a child that obeys file
+// modes even when the tests run as root; it answers the folder, the boxes
+// and how the save went.
+TEST_F(GameAppTest, AFolderUsedInsteadThatCannotBeWrittenEitherIsToldAsKeepingNothing)
+{
+    const std::string notWritable = "Tarvelo cannot write to the folder that keeps your players and saved islands:\n";
+    const std::string unknown = "Tarvelo cannot tell which folder should keep your players and saved islands: "
+                                "neither XDG_DATA_HOME nor HOME names one (each must be a full path, starting with "
+                                "/).";
+    const std::string hidden = "The players of the usual folder are not shown until it can be written to again; "
+                               "nothing in it is changed. Make sure that folder exists and that you may write to it "
+                               "(or free some disk space), then start the game again.";
+    const std::string unknownPlayers = "The players kept in your usual folder are not shown this time; nothing in "
+                                       "it is changed. Start the game with HOME set to your home folder to see them "
+                                       "again.";
+    const std::string settings = "\nSettings you change this time (in Options, say) last only until you close the "
+                                 "game: the game never writes over its own installed files.";
+    const std::string keptThere = "\nThis time the game keeps its players and saved islands in this folder instead:\n";
+    const std::string keptNowhere = "\nNor can it write to the folder it would use instead:\n";
+    const std::string nothingKept = "So this time no players or saved islands are kept: players you make and islands "
+                                    "you play are lost when you close the game.\n";
+    struct Case {
+        const char* what;
+        bool usualKnown;
+        mode_t programMode;  // of the folder used instead
+        bool nothingKept;
+    };
+    const Case cases[] = {
+        {"the folder used instead writable", true, 0755, false},
+        {"the folder used instead read-only", true, 0555, true},
+        {"no usual folder, the one used instead writable", false, 0755, false},
+        {"no usual folder, the one used instead read-only", false, 0555, true},
+    };
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(m_folder.Path() + "Zeltworks");
+        Afresh();
+        std::filesystem::remove_all(m_folder.Path() + "Zeltworks");
+        m_folder.Write("Zeltworks", "a file in the folder's place");
+        std::filesystem::remove_all(m_folder.Path() + "program");
+        std::filesystem::create_directory(m_folder.Path() + "program");
+        const std::string program = m_folder.Path() + "program";
+        ASSERT_EQ(::chmod(program.c_str(), c.programMode), 0);
+        if (!c.usualKnown) {
+            unsetenv("XDG_DATA_HOME");
+            unsetenv("HOME");
+        }
+        const ChildOutput end = RunInChildReading([&](int out) {
+            if (!ObeyFileModes())
+                _exit(3);
+            const std::string folder = CGameApp::MakeStorageFolder("Zeltworks\\Tarvelo\\", program);
+            std::string said = folder + "\n";
+            for (const MessageBox::Shown& box : MessageBox::Recorded())
+                said += "[" + box.caption + "] " + box.text + "\n";
+            CGameData* data = GetGameData();
+            data->storageFolder = folder;
+            const bool made = data->CreateProfile("Ann", SAppearance());
+            const bool saved = made && data->SaveProfiles();
+            said += saved ? "saved" : "not saved";
+            said += GetSaveFailureNotice()->IsPending() ? ", told" : ", not told";
+            SafeText::WriteAll(out, said.data(), said.size());
+            _exit(0);
+        });
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_DATA_HOME", m_folder.Path().c_str(), 1);
+        ::chmod(program.c_str(), 0755);
+        ASSERT_TRUE(WIFEXITED(end.status)) << end.status;
+        ASSERT_EQ(WEXITSTATUS(end.status), 0) << "file modes not obeyed";
+        const std::string opening = c.usualKnown ? notWritable + Store() : unknown;
+        const std::string players = c.usualKnown ? hidden : unknownPlayers;
+        const std::string shown = std::filesystem::canonical(program).string() + "/\n";
+        const std::string where = c.nothingKept ? keptNowhere + shown + nothingKept : keptThere + shown;
+        EXPECT_EQ(end.output, program + "/\n[Storage path error] " + opening + where + players + settings + "\n" +
+                                  (c.nothingKept ? "not saved, told" : "saved, not told"));
+    }
+}
+
+// The whole start with nothing writable: the program's folder read-only
+// (here the build's installation, its data folder by a link, as the current
+// folder) and the usual folder impossible. One box is shown, and true: it
+// says nothing is kept. The folder's lock cannot be taken there, but no
+// second box warns that two copies could write over each other's players,
+// as no copy can write there at all. In a child that obeys file modes; it
+// answers the boxes.
+TEST_F(GameAppTest, ANowhereWritableStartShowsOneTrueBox)
+{
+    std::filesystem::remove_all(m_folder.Path() + "Zeltworks");
+    m_folder.Write("Zeltworks", "a file in the folder's place");
+    const std::string program = m_folder.Path() + "program";
+    const std::string build = std::filesystem::current_path().string() + "/";
+    std::filesystem::create_directory(program);
+    std::filesystem::create_directory_symlink(build + "data", program + "/data");
+    for (const char* name : {"app.ini", CInstallationManifest::FileName})
+        std::filesystem::copy_file(build + name, program + "/" + name);
+    ASSERT_EQ(::chmod(program.c_str(), 0555), 0);
+    const ChildOutput end = RunInChildReading([&](int out) {
+        if (!ObeyFileModes() || ::chdir(program.c_str()) != 0)
+            _exit(3);
+        CGameApp* app = new CGameApp();
+        const bool started = app->Init();
+        for (int frame = 0; started && frame < 20; ++frame)
+            hge_test::StepFrame();
+        std::string said = started ? "started\n" : "not started\n";
+        for (const MessageBox::Shown& box : MessageBox::Recorded())
+            said += "[" + box.caption + "] " + box.text + "\n";
+        SafeText::WriteAll(out, said.data(), said.size());
+        _exit(0);
+    });
+    ::chmod(program.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(end.status)) << end.status;
+    ASSERT_EQ(WEXITSTATUS(end.status), 0) << "file modes not obeyed";
+    EXPECT_EQ(end.output.rfind("started\n[Storage path error] ", 0), 0u) << end.output;
+    EXPECT_NE(end.output.find("\nNor can it write to the folder it would use instead:\n" +
+                              std::filesystem::canonical(program).string() + "/\nSo this time no players or saved "
+                              "islands are kept"),
+              std::string::npos)
+        << end.output;
+    EXPECT_EQ(std::count(end.output.begin(), end.output.end(), '['), 1) << "one box";
 }
 
 // A folder in the lock file's place once left the lock untaken, so a second
@@ -1142,8 +1275,9 @@ TEST_F(GameAppTest, EveryNameOfTheStorageFolderTakesEveryOddThingWithoutHarm)
             if (reportSlot) {
                 for (int slot = 0; slot < 6; ++slot) {
                     const std::string report = Store() + "memory.dmp" + std::to_string(slot) + ".zip";
-                    if (report != path)
-                        std::ofstream(report) << "report " << slot;
+                    if (report != path) {
+                        ASSERT_TRUE(WriteTinyReport(report, "report " + std::to_string(slot)));
+                    }
                 }
             }
             SetCrashArchiveFolder(Store());

@@ -208,6 +208,35 @@ TEST(ZipWriterTest, EntriesReadBackWithTheirContentAndCrc) {
     EXPECT_EQ(info.tmu_date.tm_hour, 22u);
 }
 
+// A report stopped at any byte (by a full disk) is told from a finished one
+// by its end alone: no cut of a finished archive passes, nor one with bytes
+// after its end record; the archive itself does.
+TEST(ZipWriterTest, OnlyAWholeArchiveIsFinished) {
+    TempFolder temp;
+    ZipWriter zip;
+    const std::string path = temp.File("whole.zip");
+    ASSERT_TRUE(zip.Open(path.c_str(), 1700000000));
+    ASSERT_TRUE(zip.BeginEntry("report.txt"));
+    ASSERT_TRUE(zip.Write("a report", 8));
+    ASSERT_TRUE(zip.EndEntry());
+    ASSERT_TRUE(zip.BeginEntry("app.log"));
+    ASSERT_TRUE(zip.Write("a log\n", 6));
+    ASSERT_TRUE(zip.Close());
+    const std::string whole = ReadFile(path);
+    ASSERT_GT(whole.size(), 22u);
+
+    auto finished = [&temp](const std::string& bytes) {
+        const std::string file = temp.Write("cut.zip", bytes);
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        const bool done = fd >= 0 && ZipWriter::IsFinished(fd);
+        if (fd >= 0) ::close(fd);
+        return done;
+    };
+    EXPECT_TRUE(finished(whole));
+    for (size_t n = 0; n < whole.size(); ++n) EXPECT_FALSE(finished(whole.substr(0, n))) << n << " bytes";
+    EXPECT_FALSE(finished(whole + "x")) << "a byte after the end record";
+}
+
 TEST(MiniDumpWriterTest, HandlerWritesSignalRegistersBacktraceAndMap) {
     TempFolder temp;
     static char dumpPath[512];
