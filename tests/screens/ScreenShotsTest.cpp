@@ -9,6 +9,7 @@
 #include "hud/panel/CPanelSmileEntity.h"
 #include "minigames/match3/Match3LevelReading.h"
 #include "objects/COvenEntity.h"
+#include "tribe/CPuzzlePartEntity.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 // Present only in sanitizer builds. Mesa's threads allocate from code
@@ -46,8 +48,8 @@ bool RenderAndShoot() {
 // Moments found in play, for a person to look at: a site's panel closing as
 // the victory band comes in, a bubble of a member past the screen's corner,
 // a charging Skip button and a match-3 reward on the cells; each one-level
-// game's charging Skip button, the level maps of match-3 and sprout, and an
-// oven's bread count hovered.
+// game's charging Skip button, the level maps of match-3 and sprout, the
+// island's map with stones lying out and an oven's bread count hovered.
 std::vector<Screen> PlayedMoments() {
     std::vector<Screen> moments = {
         {"moment_site_panel_closing_under_the_band", SitePanelClosingUnderTheBand},
@@ -108,6 +110,21 @@ std::vector<Screen> PlayedMoments() {
         {"moment_bubble_past_the_corner_under_the_task_button",
          [](Stage& s) { MemberThinkingUnderTopButtons(s, -30.0f, -30.0f); }},
         {"moment_bubble_under_skip_tutorial", [](Stage& s) { MemberThinkingUnderTopButtons(s, 720.0f, 70.0f); }},
+        // The map with the first stone of each totem lying out beside the
+        // village: the stones show there in their totems' colours.
+        {"moment_map_with_precious_stones_out",
+         [](Stage& s) {
+             MapShown(s);
+             CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+             if (!screen) return;
+             std::set<int> placed;
+             float column = 70.0f;
+             for (CPuzzlePartEntity* stone : screen->world->preciousStones)
+                 if (placed.insert(stone->totem).second) {
+                     stone->Place(hgeVector(column, 60.0f));
+                     column += 6.0f;
+                 }
+         }},
         // The mouse on an oven's bread: the count's one-line panel beside it.
         {"moment_oven_bread_badge_hovered",
          [](Stage& s) {
