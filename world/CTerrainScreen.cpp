@@ -74,15 +74,6 @@ void SetShown(CEntity* e, bool shown) {
     }
 }
 
-// Where the hover tips' details stand: the
-// next-member tip's lower left corner from its arrow, above the bar left of
-// the status line; the details and find-on-island tips above the bar right
-// of the status line. On the bar they covered its texts.
-constexpr float kNextHumanTipDx = -244.0f;
-constexpr float kNextHumanTipDy = -81.0f;
-constexpr float kMemberTipX = 560.0f;
-constexpr float kMemberTipY = 466.0f;
-
 float UnscaledDelta() { return GetEngine() && GetEngine()->hge ? GetEngine()->hge->Timer_GetDelta() : 0.0f; }
 
 }  // namespace
@@ -101,12 +92,12 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     toolsButton =
         MakeButton("Tools", "ButtonWhite", 0xFFBF4899, "TOOLS", 737, 586, 90, 30, 0.65f, 0.55f, 0.7f, 0, 7, this);
     infoButton = MakeButton("Info", "ButtonInfo", kWhite, nullptr, 543, 517, 30, 30, 1, 1, 1, 0, 0, this);
-    AddHoverTip(infoButton, 528, 502, 558, 532, "CHARACTER_INFO", kMemberTipX - 543.0f, kMemberTipY - 517.0f);
+    AddHoverTip(infoButton, 528, 502, 558, 532, "CHARACTER_INFO");
     SetShown(infoButton, false);
     // Half size and mirrored both ways: the corner points the other way.
     nextHumanButton =
         MakeButton("NextHuman", "ButtonCorner", kWhite, nullptr, 340, 547, 18, 18, -0.5f, -0.5f, 1, 0, 0, this);
-    AddHoverTip(nextHumanButton, 331, 536, 349, 558, "TEXT_NEXT_HUMAN", kNextHumanTipDx, kNextHumanTipDy);
+    AddHoverTip(nextHumanButton, 331, 536, 349, 558, "TEXT_NEXT_HUMAN");
     SetShown(nextHumanButton, false);
     currentHumanButton = MakeButton("CurrHuman", nullptr, kWhite, nullptr, 284, 547, 54, 70, 1, 1, 1, 0, 0, this);
 
@@ -134,7 +125,7 @@ CTerrainScreen::CTerrainScreen(const std::string& entityName) : CScreenEntity(en
     skipButton->SetLayer(47.0f);
     SetShown(skipButton, false);
     locateButton = MakeButton("Locate", "ButtonLocate", kWhite, nullptr, 543, 547, 30, 30, 1, 1, 1, 0, 0, this);
-    AddHoverTip(locateButton, 528, 532, 558, 562, "LOCATE", kMemberTipX - 543.0f, kMemberTipY - 547.0f);
+    AddHoverTip(locateButton, 528, 532, 558, 562, "LOCATE");
     SetShown(locateButton, false);
 
     panel = new CPanelScreen(world);
@@ -209,11 +200,9 @@ CMyButtonEntity* CTerrainScreen::MakeButton(const std::string& name, const char*
 }
 
 void CTerrainScreen::AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom,
-                                 const char* key, float tipDx, float tipDy) {
+                                 const char* key) {
     auto* tip = new CPanelSmileEntity(hgeRect(left, top, right, bottom));
     tip->AttachTo(button);
-    // The button's scale (a mirrored arrow) would scale and turn the offset.
-    tip->SetPosition(tipDx / button->hscale, tipDy / button->vscale);
     tip->SetLayer(32.1f);
     const char* text = LookupText(engine, key);
     tip->ShowDetail(text ? text : "");

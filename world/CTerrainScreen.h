@@ -115,11 +115,9 @@ private:
                                 float px, float py, float hitW, float hitH, float sx, float sy, float captionScale,
                                 float captionDx, float captionDy, CEntity* parent);
     void AddToManager(CEntity* e);
-    // A hover tip over a HUD button, its child: it hides and pauses with it.
-    // Its detail's lower left corner stands at the button's place moved by
-    // (tipDx, tipDy) screen pixels.
-    void AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom, const char* key,
-                     float tipDx, float tipDy);
+    // A hover tip over a HUD button, its child at the button's own place:
+    // it hides and pauses with it.
+    void AddHoverTip(CMyButtonEntity* button, float left, float top, float right, float bottom, const char* key);
     void ScrollToHuman(CHumanEntity* human);
     CHumanEntity* PanelHuman() const;
 };

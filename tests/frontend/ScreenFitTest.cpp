@@ -748,10 +748,13 @@ protected:
                 if (f.seq <= t.lastSeq || f.clip || f.glow || f.ink.Empty() || OnTheIsland(f.owner)) continue;
                 if (Root(f.owner) != root && !dynamic_cast<CHintGlobalScreen*>(root)) continue;
                 // A tip shows over the bar only while the mouse rests on it:
-                // it may lie over the stock counters it repeats, never over a
-                // name or a label. The menu's twigs sway over its corners as
-                // decoration.
-                if (dynamic_cast<CPanelDetailEntity*>(f.owner) && dynamic_cast<CPanelScreen*>(t.owner)) continue;
+                // it may lie over the stock counters it repeats, and the
+                // next member's, at its arrow, over the needs window's first
+                // label and the name's left end. The menu's twigs sway over
+                // its corners as decoration.
+                if (dynamic_cast<CPanelDetailEntity*>(f.owner) &&
+                    (dynamic_cast<CPanelScreen*>(t.owner) || dynamic_cast<CInfoHumanScreen*>(t.owner)))
+                    continue;
                 if (dynamic_cast<CTwigEntity*>(f.owner)) continue;
                 // The island screen's Destroy stands over the object panel's
                 // description, each where its table puts it.

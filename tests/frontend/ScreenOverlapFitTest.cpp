@@ -3,9 +3,10 @@
 // island on the screen stack, nothing of the island's layer (the bar, the
 // member's panel, the HUD buttons and their tips, Skip tutorial, the edge
 // arrows) is drawn; two texts of different screens never cross; a hover
-// label covers no text; nothing is cut off at the screen's edge; a title or
-// a button keeps off the painted rim of the window it stands on, a caption
-// reads on its button, and a game's pieces never lie under its buttons.
+// label stands at what it names and covers none of the bar's texts; nothing
+// is cut off at the screen's edge; a title or a button keeps off the painted
+// rim of the window it stands on, a caption reads on its button, and a
+// game's pieces never lie under its buttons.
 // Quads are measured by their opaque texels, colours by the texels drawn.
 #include "ScreenStage.h"
 #include "support/ReaderContrast.h"
@@ -230,13 +231,32 @@ public:
         }
     }
 
+    // Whether two drawn quads are both opaque at a pixel: their pictures
+    // meet, not only the boxes round them. Upright quads only.
+    bool InkMeets(const Drawn& a, const Drawn& b) {
+        const Area common = a.ink.Common(b.ink, 0.0f);
+        if (common.Empty()) return false;
+        for (float y = std::floor(common.y0) + 0.5f; y < common.y1; y += 1.0f)
+            for (float x = std::floor(common.x0) + 0.5f; x < common.x1; x += 1.0f) {
+                ReaderRgb c;
+                float oa = 0, ob = 0;
+                if (ColourAt(a, x, y, c, oa) && oa >= 0.4f && ColourAt(b, x, y, c, ob) && ob >= 0.4f) return true;
+            }
+        return false;
+    }
+
     // A hover label of the island screen's own buttons (details, next
-    // member, find on island) lies over no text and over none of the bar's
-    // counters (the places whose own hover labels name them) or its status
-    // line: of the bar only its wood may lie under it. A bar counter's own
-    // hover label lies over no text and no other counter either: the gems'
-    // once hid the number it explains.
-    void CheckIslandTipsOffTheBar() {
+    // member, find on island) stands at its button: its strip begins within
+    // 12 px of the button's picture and covers none of it. It covers no text
+    // of the bar (its labels, its digits, the status line) and none of the
+    // needs window's pictures (the portrait, the bone meters); of the other
+    // buttons it may cover the rim, never the middle half with the symbol.
+    // Under its own line of text the needs window's first label may lie.
+    // A bar counter's own hover label lies over no text and no other counter
+    // either: the gems' once hid the number it explains.
+    void CheckIslandTipsAtTheirButtons() {
+        constexpr float kNear = 12.0f;
+        int tips = 0;
         for (const Drawn& tip : drawn) {
             auto* detail = tip.letter ? nullptr : Up<CPanelDetailEntity>(tip.owner);
             auto* smile = detail ? dynamic_cast<CPanelSmileEntity*>(detail->parent) : nullptr;
@@ -245,26 +265,68 @@ public:
             if (tip.owner != detail || (!barCounter && (!dynamic_cast<CMyButtonEntity*>(button) ||
                                                         !dynamic_cast<CTerrainScreen*>(button->parent))))
                 continue;
-            CEntity* owner = barCounter ? static_cast<CEntity*>(smile) : button;
-            std::string under;
-            for (CEntity* e : stage->Manager()->entities) {
-                auto* counter = dynamic_cast<CPanelSmileEntity*>(e);
-                if (!counter || counter == smile || !counter->area || !Up<CPanelScreen>(counter)) continue;
-                const Area place{counter->area->x1, counter->area->y1, counter->area->x2, counter->area->y2};
-                if (!tip.ink.Common(place).Empty()) under = "the bar's counter at " + place.Str();
+            if (barCounter) {
+                CheckBarCounterTip(tip, smile, detail);
+                continue;
             }
+            ++tips;
+            const std::string label = "the hover label of " + Name(button) + " at " + tip.ink.Str();
+            Area own;
+            for (const Drawn& d : drawn)
+                if (!d.letter && d.owner == button) own.Add(d.ink.x0, d.ink.y0), own.Add(d.ink.x1, d.ink.y1);
+            if (own.Empty()) {
+                problems.push_back(label + ": its button is not drawn");
+                continue;
+            }
+            const float dx = std::max({0.0f, tip.ink.x0 - own.x1, own.x0 - tip.ink.x1});
+            const float dy = std::max({0.0f, tip.ink.y0 - own.y1, own.y0 - tip.ink.y1});
+            if (dx > kNear || dy > kNear)
+                problems.push_back(label + " stands " + std::to_string(std::lround(std::max(dx, dy))) +
+                                   " px from its button at " + own.Str());
+            std::set<CEntity*> told;
             for (const Drawn& d : drawn) {
-                if (!under.empty()) break;
-                if (d.seq >= tip.seq || Within(d.owner, owner) || d.glow || tip.ink.Common(d.ink).Empty()) continue;
-                if (d.letter)
-                    under = "a text of " + Name(d.owner) + " at " + d.ink.Str();
-                else if (!barCounter && Up<CPanelScreen>(d.owner) && !dynamic_cast<CPanelScreen*>(d.owner))
-                    under = "a picture of " + Name(d.owner) + " at " + d.ink.Str();
+                if (d.seq >= tip.seq || d.glow || Within(d.owner, smile) || told.count(d.owner)) continue;
+                std::string what;
+                if (d.owner == button && InkMeets(tip, d)) {
+                    what = "its own button";
+                } else if (auto* other = dynamic_cast<CMyButtonEntity*>(d.owner);
+                           other && other != button && !d.letter && other->parent == button->parent) {
+                    const float qx = (d.ink.x1 - d.ink.x0) / 4, qy = (d.ink.y1 - d.ink.y0) / 4;
+                    Drawn middle = d;
+                    middle.ink = {d.ink.x0 + qx, d.ink.y0 + qy, d.ink.x1 - qx, d.ink.y1 - qy};
+                    if (InkMeets(tip, middle)) what = "the middle of " + Name(other);
+                } else if (Up<CPanelScreen>(d.owner) && d.letter && InkMeets(tip, d)) {
+                    what = "a text of the bar, " + Name(d.owner);
+                } else if (Up<CInfoHumanScreen>(d.owner) && !d.letter && InkMeets(tip, d)) {
+                    what = "a picture of the needs window, " + Name(d.owner);
+                } else if (Up<CPanelScreen>(d.owner) && !d.letter && !dynamic_cast<CPanelScreen*>(d.owner) &&
+                           InkMeets(tip, d)) {
+                    what = "the status line's " + Name(d.owner);
+                }
+                if (what.empty()) continue;
+                told.insert(d.owner);
+                problems.push_back(label + " lies over " + what + " at " + d.ink.Str());
             }
-            if (!under.empty())
-                problems.push_back("the hover label of " + (barCounter ? "the bar's \"" + detail->text + "\"" : Name(button)) +
-                                   " at " + tip.ink.Str() + " lies over " + under);
         }
+        if (tips == 0) problems.push_back("no hover label of the island's buttons is drawn");
+    }
+
+    void CheckBarCounterTip(const Drawn& tip, CPanelSmileEntity* smile, CPanelDetailEntity* detail) {
+        std::string under;
+        for (CEntity* e : stage->Manager()->entities) {
+            auto* counter = dynamic_cast<CPanelSmileEntity*>(e);
+            if (!counter || counter == smile || !counter->area || !Up<CPanelScreen>(counter)) continue;
+            const Area place{counter->area->x1, counter->area->y1, counter->area->x2, counter->area->y2};
+            if (!tip.ink.Common(place).Empty()) under = "the bar's counter at " + place.Str();
+        }
+        for (const Drawn& d : drawn) {
+            if (!under.empty()) break;
+            if (d.seq >= tip.seq || Within(d.owner, smile) || d.glow || tip.ink.Common(d.ink).Empty()) continue;
+            if (d.letter) under = "a text of " + Name(d.owner) + " at " + d.ink.Str();
+        }
+        if (!under.empty())
+            problems.push_back("the hover label of the bar's \"" + detail->text + "\" at " + tip.ink.Str() +
+                               " lies over " + under);
     }
 
     // The hover label the mouse brought up on the bar is drawn whole on the
@@ -282,8 +344,8 @@ public:
             if (tip.ink.x0 < -0.5f || tip.ink.y0 < -0.5f || tip.ink.x1 > 800.5f || tip.ink.y1 > 600.5f)
                 problems.push_back("the hover label at " + tip.ink.Str() + " is cut off at the screen's edge");
             for (const Drawn& d : drawn)
-                if (d.seq < tip.seq && !d.glow && !Up<CPanelDetailEntity>(d.owner) && Up<CInfoHumanScreen>(d.owner) &&
-                    !tip.ink.Common(d.ink).Empty() && told.insert(d.owner).second)
+                if (d.seq < tip.seq && !d.glow && !d.letter && !Up<CPanelDetailEntity>(d.owner) &&
+                    Up<CInfoHumanScreen>(d.owner) && !tip.ink.Common(d.ink).Empty() && told.insert(d.owner).second)
                     problems.push_back("the hover label at " + tip.ink.Str() + " lies over " + Name(d.owner) + " at " +
                                        d.ink.Str());
         }
@@ -576,20 +638,20 @@ TEST_F(ScreenOverlapFitTest, NothingDrawnOverAWindowItDoesNotBelongTo) {
              IslandTip(s, 543, 547);
              s.Settle();
          },
-         [](T& t) { t.CheckIslandTipsOffTheBar(); }},
+         [](T& t) { t.CheckIslandTipsAtTheirButtons(); }},
         {"the hover label of the member's details",
          [](Stage& s) {
              IslandTip(s, 543, 517);
              s.Settle();
          },
-         [](T& t) { t.CheckIslandTipsOffTheBar(); }},
+         [](T& t) { t.CheckIslandTipsAtTheirButtons(); }},
         {"the hover label of the next member",
          [](Stage& s) {
              IslandTip(s, 340, 547);
              s.Settle();
          },
          [](T& t) {
-             t.CheckIslandTipsOffTheBar();
+             t.CheckIslandTipsAtTheirButtons();
              t.CheckHoverLabelOffTheMember(nullptr);
          }},
         {"the hint about the score over the status line",

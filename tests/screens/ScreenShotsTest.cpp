@@ -6,13 +6,18 @@
 
 #include "app/SLevelProgress.h"
 #include "framework/gui/CResourceGroupCounter.h"
+#include "hud/panel/CPanelSmileEntity.h"
 #include "minigames/match3/Match3LevelReading.h"
+#include "objects/COvenEntity.h"
+#include "tribe/CPuzzlePartEntity.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 // Present only in sanitizer builds. Mesa's threads allocate from code
@@ -43,7 +48,8 @@ bool RenderAndShoot() {
 // Moments found in play, for a person to look at: a site's panel closing as
 // the victory band comes in, a bubble of a member past the screen's corner,
 // a charging Skip button and a match-3 reward on the cells; each one-level
-// game's charging Skip button, and the level maps of match-3 and sprout.
+// game's charging Skip button, the level maps of match-3 and sprout, the
+// island's map with stones lying out and an oven's bread count hovered.
 std::vector<Screen> PlayedMoments() {
     std::vector<Screen> moments = {
         {"moment_site_panel_closing_under_the_band", SitePanelClosingUnderTheBand},
@@ -104,6 +110,43 @@ std::vector<Screen> PlayedMoments() {
         {"moment_bubble_past_the_corner_under_the_task_button",
          [](Stage& s) { MemberThinkingUnderTopButtons(s, -30.0f, -30.0f); }},
         {"moment_bubble_under_skip_tutorial", [](Stage& s) { MemberThinkingUnderTopButtons(s, 720.0f, 70.0f); }},
+        // The map with the first stone of each totem lying out beside the
+        // village: the stones show there in their totems' colours.
+        {"moment_map_with_precious_stones_out",
+         [](Stage& s) {
+             MapShown(s);
+             CTerrainScreen* screen = GetGameData()->GetTerrainScreen();
+             if (!screen) return;
+             std::set<int> placed;
+             float column = 70.0f;
+             for (CPuzzlePartEntity* stone : screen->world->preciousStones)
+                 if (placed.insert(stone->totem).second) {
+                     stone->Place(hgeVector(column, 60.0f));
+                     column += 6.0f;
+                 }
+         }},
+        // The mouse on an oven's bread: the count's one-line panel beside it.
+        {"moment_oven_bread_badge_hovered",
+         [](Stage& s) {
+             CTerrainScreen* screen = Island(s);
+             if (!screen) return;
+             // On free ground in view, left of the village.
+             CTerrainEntity* world = screen->world;
+             COvenEntity* oven = nullptr;
+             for (const hgeVector at : {hgeVector(190, 330), hgeVector(300, 330)}) {
+                 const hgeVector cell(std::floor((at.x - world->GetAbsoluteX()) / CTerrainEntity::kCellSize),
+                                      std::floor((at.y - world->GetAbsoluteY()) / CTerrainEntity::kCellSize));
+                 if ((oven = dynamic_cast<COvenEntity*>(world->CreateObject(OVEN, cell, false)))) break;
+             }
+             if (!oven) return;
+             oven->SetMeal(3);
+             oven->SetBread(4);
+             s.Settle();
+             if (CPanelSmileEntity* badge = oven->breadBadge) {
+                 s.restX = badge->GetAbsoluteX();
+                 s.restY = badge->GetAbsoluteY();
+             }
+         }},
     };
     for (Screen& map : LevelMapScreens()) moments.push_back(std::move(map));
     return moments;

@@ -17,6 +17,7 @@
 #include "platform/audio/AudioTest.h"
 #include "platform/os/PathResolver.h"
 #include "hud/CStatusHumanEntity.h"
+#include "hud/panel/CPanelDetailEntity.h"
 #include "hud/panel/CPanelScreen.h"
 #include "hud/panel/CPanelSmileEntity.h"
 #include "hud/tasks/CTaskButtonEntity.h"
@@ -166,7 +167,8 @@ TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
     }
     EXPECT_FLOAT_EQ(screen->skipButton->layer, 47.0f);
 
-    // The hover tips: children of their buttons, hot over their rectangles.
+    // The hover tips: children of their buttons at the buttons' own places
+    // (their details there too), hot over their rectangles.
     const struct {
         const char* what;
         CMyButtonEntity* button;
@@ -183,6 +185,13 @@ TEST_F(IslandScreenTest, BuildsTheHudAsTheTableSays) {
             if (auto* smile = dynamic_cast<CPanelSmileEntity*>(child)) tip = smile;
         ASSERT_NE(tip, nullptr);
         EXPECT_FLOAT_EQ(tip->layer, 32.1f);
+        EXPECT_FLOAT_EQ(tip->x, 0.0f);
+        EXPECT_FLOAT_EQ(tip->y, 0.0f);
+        EXPECT_FLOAT_EQ(tip->GetAbsoluteX(), t.button->x);
+        EXPECT_FLOAT_EQ(tip->GetAbsoluteY(), t.button->y);
+        ASSERT_NE(tip->detail, nullptr);
+        EXPECT_FLOAT_EQ(tip->detail->GetAbsoluteX(), t.button->x);
+        EXPECT_FLOAT_EQ(tip->detail->GetAbsoluteY(), t.button->y);
         ASSERT_NE(tip->area, nullptr);
         EXPECT_FLOAT_EQ(tip->area->x1, t.rect.x1);
         EXPECT_FLOAT_EQ(tip->area->y1, t.rect.y1);

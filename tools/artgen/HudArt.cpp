@@ -100,8 +100,15 @@ void Strip(cairo_t* cr, const ArtEntry& e, double w, double h) {
     ShadedPlate(cr, 1, 1 + top, w - 2, h - 2 - top, (h - top) / 2.2, Rgb{0.3, 0.2, 0.12}, Rgb{0.2, 0.13, 0.07});
 }
 
-void DetailPlate(cairo_t* cr, const ArtEntry&, double w, double h) {
-    RoundRect(cr, 1, 1, w - 2, h - 2, 8);
+// label=L,T,R,B: only a strip from (L, T) to (R, B) round one line of
+// text, clear elsewhere.
+void DetailPlate(cairo_t* cr, const ArtEntry& e, double w, double h) {
+    if (e.Arg("label").empty()) {
+        RoundRect(cr, 1, 1, w - 2, h - 2, 8);
+    } else {
+        const std::vector<double> b = e.ListArg("label", 4, 0);
+        RoundRect(cr, b[0], b[1], b[2] - b[0], b[3] - b[1], 5);
+    }
     Set(cr, Hex(0x2b1e14), 0.82);
     cairo_fill_preserve(cr);
     Set(cr, kThatch);

@@ -4,6 +4,8 @@
 // stand out from the grass and the sand it lies on along its whole edge.
 #include "support/ReaderContrast.h"
 
+#include "framework/engine/CStringManager.h"
+
 #include <stb/stb_image.h>
 
 #include <gtest/gtest.h>
@@ -243,6 +245,36 @@ TEST(GroundItemsArtTest, PreciousStonesShowTheirTotemsColourAndEachItsOwnCut) {
                             std::fabs(colours[a].b - colours[b].b);
             EXPECT_GT(d, 0.3f) << "totems " << a << " and " << b << " have stones of one colour";
         }
+}
+
+// The map draws the island's own pictures shrunk: a stone lying out shows
+// there as a small gem in its totem's colour. Each totem task's hint names
+// that colour (the hints once promised a gold star the map never draws).
+TEST(GroundItemsArtTest, EachTotemTasksHintNamesTheColourItsStonesShowOnTheMap) {
+    const ArtScript script = LoadArtScript();
+    OrbinFramework::CStringManager strings;
+    strings.Load(std::string(TARVELO_SOURCE_DIR) + "/data/Text/English.txt");
+    const struct {
+        const char* hint;
+        int totem;
+    } tasks[] = {{"TASK_9_HINT", 0}, {"TASK_12_HINT", 1}, {"TASK_13_HINT", 2}};
+    for (const auto& t : tasks) {
+        SCOPED_TRACE(t.hint);
+        Picture p;
+        std::string why;
+        ASSERT_TRUE(script.Cut(StoneName(t.totem, 1), p, why)) << why;
+        GroundRgb sum;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x)
+                if (p.Opaque(x, y)) {
+                    const GroundRgb c = p.Over(x, y, {});
+                    sum.r += c.r, sum.g += c.g, sum.b += c.b;
+                }
+        const char* colour = sum.r >= sum.g && sum.r >= sum.b ? "red" : sum.g >= sum.b ? "green" : "blue";
+        const char* text = strings.GetString(t.hint);
+        ASSERT_NE(text, nullptr);
+        EXPECT_NE(std::string(text).find(std::string("a small ") + colour + " gem"), std::string::npos) << text;
+    }
 }
 
 }  // namespace
