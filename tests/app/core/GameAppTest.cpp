@@ -731,6 +731,19 @@ TEST_F(GameAppTest, SmallDesktopWarnsAboutWindowedMode)
     }
 }
 
+// The storage-folder box's opening and players sentences.
+const char* const kStorageNotWritable =
+    "Tarvelo cannot write to the folder that keeps your players and saved islands:\n";
+const char* const kStorageUnknown =
+    "Tarvelo cannot tell which folder should keep your players and saved islands: neither XDG_DATA_HOME nor HOME "
+    "names one (each must be a full path, starting with /).";
+const char* const kStoragePlayersHidden =
+    "The players of the usual folder are not shown until it can be written to again; nothing in it is changed. Make "
+    "sure that folder exists and that you may write to it (or free some disk space), then start the game again.";
+const char* const kStoragePlayersUnknown =
+    "The players kept in your usual folder are not shown this time; nothing in it is changed. Start the game with "
+    "HOME set to your home folder to see them again.";
+
 // A regular file where a level of the storage folder should be, or where
 // XDG_DATA_HOME points: no folder can be made there, whoever the player is.
 // Without HOME and XDG_DATA_HOME (or with only a relative one) there is no
@@ -740,16 +753,8 @@ TEST_F(GameAppTest, SmallDesktopWarnsAboutWindowedMode)
 // are missing.
 TEST_F(GameAppTest, UnwritableStorageFolderFallsBackToTheCurrentFolder)
 {
-    const std::string notWritable = "Tarvelo cannot write to the folder that keeps your players and saved islands:\n";
-    const std::string unknown = "Tarvelo cannot tell which folder should keep your players and saved islands: "
-                                "neither XDG_DATA_HOME nor HOME names one (each must be a full path, starting with "
-                                "/).";
-    const std::string hidden = "The players of the usual folder are not shown until it can be written to again; "
-                               "nothing in it is changed. Make sure that folder exists and that you may write to it "
-                               "(or free some disk space), then start the game again.";
-    const std::string unknownPlayers = "The players kept in your usual folder are not shown this time; nothing in "
-                                       "it is changed. Start the game with HOME set to your home folder to see them "
-                                       "again.";
+    const std::string notWritable = kStorageNotWritable, unknown = kStorageUnknown;
+    const std::string hidden = kStoragePlayersHidden, unknownPlayers = kStoragePlayersUnknown;
     const std::string file = m_folder.Path() + "a-file";
     struct Case {
         const char* what;
@@ -805,16 +810,8 @@ TEST_F(GameAppTest, UnwritableStorageFolderFallsBackToTheCurrentFolder)
 // and how the save went.
 TEST_F(GameAppTest, AFolderUsedInsteadThatCannotBeWrittenEitherIsToldAsKeepingNothing)
 {
-    const std::string notWritable = "Tarvelo cannot write to the folder that keeps your players and saved islands:\n";
-    const std::string unknown = "Tarvelo cannot tell which folder should keep your players and saved islands: "
-                                "neither XDG_DATA_HOME nor HOME names one (each must be a full path, starting with "
-                                "/).";
-    const std::string hidden = "The players of the usual folder are not shown until it can be written to again; "
-                               "nothing in it is changed. Make sure that folder exists and that you may write to it "
-                               "(or free some disk space), then start the game again.";
-    const std::string unknownPlayers = "The players kept in your usual folder are not shown this time; nothing in "
-                                       "it is changed. Start the game with HOME set to your home folder to see them "
-                                       "again.";
+    const std::string notWritable = kStorageNotWritable, unknown = kStorageUnknown;
+    const std::string hidden = kStoragePlayersHidden, unknownPlayers = kStoragePlayersUnknown;
     const std::string settings = "\nSettings you change this time (in Options, say) last only until you close the "
                                  "game: the game never writes over its own installed files.";
     const std::string keptThere = "\nThis time the game keeps its players and saved islands in this folder instead:\n";
