@@ -303,9 +303,7 @@ void CTerrainEntity::Reset() {
     for (CObject* object : objects) object->Kill();
     for (uint32_t i = 0; i < objectGrid.width; ++i) {
         for (uint32_t j = 0; j < objectGrid.height; ++j) {
-            CObject*& anchored = objectGrid.At(i, j);
-            if (anchored) anchored->Kill();
-            anchored = nullptr;
+            objectGrid.At(i, j) = nullptr;
             STerrainCell& cell = cells.At(i, j);
             cell.type = NONE;
             cell.owner = nullptr;
@@ -482,19 +480,16 @@ bool CTerrainEntity::RemoveObjectAt(const hgeVector& at) {
     std::vector<CObject*> anchored;
     for (CObject* object : objects)
         if (IsAnchoredAt(*object, i, j)) anchored.push_back(object);
-    CObject* named = objectGrid.At(i, j);
-    if (named && std::find(anchored.begin(), anchored.end(), named) == anchored.end()) anchored.push_back(named);
     for (CObject* object : anchored) RemoveObject(object);
     return !anchored.empty();
 }
 
 bool CTerrainEntity::RemoveObject(CObject* object) {
-    if (!object) return false;
-    const bool listed = std::find(objects.begin(), objects.end(), object) != objects.end();
+    // The grid names only listed objects, each at its own anchor cell.
+    if (!object || std::find(objects.begin(), objects.end(), object) == objects.end()) return false;
     const int i = static_cast<int>(object->GetCell().x);
     const int j = static_cast<int>(object->GetCell().y);
     const bool named = IsCellInGrid(i, j) && objectGrid.At(i, j) == object;
-    if (!listed && !named) return false;
     if (SCargo* contents = object->GetResources()) storageCapacity.Subtract(*contents);
     // No panel may show an object that is about to die.
     CTerrainScreen* screen = GetGameData()->GetTerrainScreen();

@@ -2,7 +2,6 @@
 
 #include "app/PlayerFileNumbers.h"
 #include "framework/hge/Conversions.h"
-#include "framework/xml/CheckXmlNesting.h"
 #include "framework/xml/ComputeXmlChecksum.h"
 #include "framework/xml/LoadXmlDocument.h"
 
@@ -122,11 +121,10 @@ std::string FindUnreadableIsland(const TiXmlDocument& document, int columns, int
     if (bytes.size() > kMaxXmlFileBytes)
         return "takes " + std::to_string(bytes.size()) + " bytes; the game reads at most " +
                std::to_string(kMaxXmlFileBytes);
-    std::string why;
-    if (!CheckXmlNesting(bytes.data(), bytes.size(), why)) return why;
+    std::string refused;
     TiXmlDocument read;
-    read.Parse(bytes.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    if (read.Error()) return std::string("does not read back: ") + read.ErrorDesc();
+    if (!ParseXmlBytes(bytes, read, refused))
+        return refused.empty() ? std::string("does not read back: ") + read.ErrorDesc() : refused;
     const TiXmlElement* base = read.FirstChildElement("Base");
     const TiXmlElement* main = base ? base->FirstChildElement("Main") : nullptr;
     if (!main) return "has no \"Base\" > \"Main\"";

@@ -62,20 +62,26 @@ bool LoadXmlDocument(const std::string& path, TiXmlDocument& document, std::stri
         if (status != RegularFile::Missing) refused = why;
         return false;
     }
+    if (ParseXmlBytes(bytes, document, refused)) return true;
+    if (!refused.empty()) {
+        LogFailure("ERROR: XML Error (" + path + "): " + refused);
+        return false;
+    }
+    std::string where = document.ErrorRow() > 0 ? " at line " + std::to_string(document.ErrorRow()) : "";
+    LogFailure("ERROR: XML Error (" + path + "): " + document.ErrorDesc() + where);
+    return false;
+}
+
+bool ParseXmlBytes(const std::string& bytes, TiXmlDocument& document, std::string& refused) {
+    refused.clear();
     std::string text = MapLineEnds(bytes);
     if (!CheckXmlNesting(text.data(), text.size(), refused)) {
         document.SetError(TiXmlBase::TIXML_ERROR, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-        LogFailure("ERROR: XML Error (" + path + "): " + refused);
         return false;
     }
     text.append(kPadding, '\0');
     document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    if (document.Error()) {
-        std::string where = document.ErrorRow() > 0 ? " at line " + std::to_string(document.ErrorRow()) : "";
-        LogFailure("ERROR: XML Error (" + path + "): " + document.ErrorDesc() + where);
-        return false;
-    }
-    return true;
+    return !document.Error();
 }
 
 }  // namespace OrbinFramework

@@ -30,5 +30,9 @@ bool LoadXmlDocument(const std::string& path, TiXmlDocument& document);
 // TIXML_ERROR_OPENING_FILE: "is a FIFO (named pipe), not a regular file"),
 // or bytes CheckXmlNesting refused (nested too deep, ...).
 bool LoadXmlDocument(const std::string& path, TiXmlDocument& document, std::string& refused);
+// The bytes of a file as LoadXmlDocument parses them, for a writer that reads
+// back what it would write: line ends mapped, CheckXmlNesting (its reason in
+// `refused`), then parsed. Logs nothing; false with the document's error set.
+bool ParseXmlBytes(const std::string& bytes, TiXmlDocument& document, std::string& refused);
 
 }  // namespace OrbinFramework

@@ -238,20 +238,15 @@ void FillRandomLetters(char* letters, size_t count, int attempt)
 // `made` (of `capacity` bytes); see CreateNew. No heap.
 int MakeNewFile(const char* name, mode_t mode, char* made, size_t capacity)
 {
-    size_t length = 0;
-    while (name[length])
-        ++length;
-    size_t suffix = 0;
-    while (StorageFiles::kTemporarySuffix[suffix])
-        ++suffix;
+    // strlen and memcpy are async-signal-safe.
+    const size_t length = std::strlen(name);
+    const size_t suffix = std::strlen(StorageFiles::kTemporarySuffix);
     if (length + suffix + StorageFiles::kTemporaryLetters + 1 > capacity) {
         errno = ENAMETOOLONG;
         return -1;
     }
-    for (size_t k = 0; k < length; ++k)
-        made[k] = name[k];
-    for (size_t k = 0; k < suffix; ++k)
-        made[length + k] = StorageFiles::kTemporarySuffix[k];
+    std::memcpy(made, name, length);
+    std::memcpy(made + length, StorageFiles::kTemporarySuffix, suffix);
     char* letters = made + length + suffix;
     letters[StorageFiles::kTemporaryLetters] = '\0';
     for (int attempt = 0; attempt < kMaxNewNameTries; ++attempt) {

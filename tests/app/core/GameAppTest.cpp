@@ -107,6 +107,16 @@ protected:
         std::filesystem::create_directories(Store());
     }
 
+    // A new start whose usual storage folder cannot be made: a file stands
+    // where its first level should be.
+    void AfreshWithAFileForTheUsualFolder()
+    {
+        std::filesystem::remove_all(m_folder.Path() + "Zeltworks");
+        Afresh();
+        std::filesystem::remove_all(m_folder.Path() + "Zeltworks");
+        m_folder.Write("Zeltworks", "a file in the folder's place");
+    }
+
     // A valid store holding one profile, written by the game's own code.
     void WriteStore(const std::string& name)
     {
@@ -773,10 +783,7 @@ TEST_F(GameAppTest, UnwritableStorageFolderFallsBackToTheCurrentFolder)
     const std::string current = std::filesystem::current_path().string() + "/";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(m_folder.Path() + "Zeltworks");
-        Afresh();
-        std::filesystem::remove_all(m_folder.Path() + "Zeltworks");
-        m_folder.Write("Zeltworks", "a file in the folder's place");
+        AfreshWithAFileForTheUsualFolder();
         m_folder.Write("a-file", "a file XDG_DATA_HOME names");
         if (!c.xdg.empty())
             setenv("XDG_DATA_HOME", c.xdg.c_str(), 1);
@@ -833,10 +840,7 @@ TEST_F(GameAppTest, AFolderUsedInsteadThatCannotBeWrittenEitherIsToldAsKeepingNo
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(m_folder.Path() + "Zeltworks");
-        Afresh();
-        std::filesystem::remove_all(m_folder.Path() + "Zeltworks");
-        m_folder.Write("Zeltworks", "a file in the folder's place");
+        AfreshWithAFileForTheUsualFolder();
         std::filesystem::remove_all(m_folder.Path() + "program");
         std::filesystem::create_directory(m_folder.Path() + "program");
         const std::string program = m_folder.Path() + "program";
