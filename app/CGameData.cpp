@@ -10,6 +10,7 @@
 #include "app/HumanState.h"
 #include "app/KeepFileAside.h"
 #include "app/ObjectType.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/SafeFileWriter.h"
 #include "app/StorageNames.h"
 #include "app/TextureAlphaReader.h"
@@ -480,13 +481,25 @@ void CGameData::PlaceSaves(const std::vector<std::string>& namedSaves) {
             }
         }
         p->SetSave(false);
-        HGE* hge = hgeCreate(HGE_VERSION);
-        hge->System_Log("-WARNING: Profile \"%s\" of %s names its save \"%s\", which is no save file of the "
-                        "storage folder or another profile's; the profile starts a new game in %s",
-                        p->name.c_str(), GetProfileStorePath().c_str(), namedSaves[k].c_str(),
-                        p->save_file.c_str());
-        hge->Release();
+        // A repair: the store as read is kept and the player told.
+        CLoadRepairs::Report("profile " + QuotedForLog(p->name) + " names its save " +
+                             QuotedForLog(namedSaves[k]) +
+                             ", which is no save file of the storage folder or another profile's; the profile "
+                             "starts a new game in " + p->save_file);
+        KeepSlotFileAside(p->save_file);
     }
+}
+
+void CGameData::KeepSlotFileAside(const std::string& saveFile) {
+    // The store no longer names the island in that slot, but it may be one a
+    // profile lost: it is kept before the new game's first save replaces it.
+    const std::string path = PathResolver::Resolve(saveFile);
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return;
+    if (!KeepFileAside(path).empty() || !KeepCopyAside(path).empty()) return;
+    SafeFileWriter::KeepDamagedInPlace(path);
+    LogError("Saved island " + path + " could be neither set aside nor copied; it stays as it is, and the new game "
+             "of the profile given it is not saved over it");
 }
 
 void CGameData::KeepDamagedStoreAside(const std::string& path, const std::string& reason) {

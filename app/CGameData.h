@@ -145,9 +145,15 @@ private:
     void KeepDamagedStoreAside(const std::string& path, const std::string& reason);
     // After a store was read: a profile whose entry named no save of the
     // storage folder, or one another profile took first, gets the first free
-    // save file and starts a new game, with a log line quoting what its entry
-    // named (namedSaves, one per profile read, the last ones of the list).
+    // save file and starts a new game. Each such move is a repair of the load
+    // (CLoadRepairs) quoting what the entry named (namedSaves, one per
+    // profile read, the last ones of the list), and a file already in the
+    // slot given is kept aside (KeepSlotFileAside).
     void PlaceSaves(const std::vector<std::string>& namedSaves);
+    // Sets aside the file in a save slot given to a moved profile (N.xml.bad,
+    // ...); when it can be neither moved nor copied it stays and no save
+    // replaces it.
+    void KeepSlotFileAside(const std::string& saveFile);
 
     bool profileStoreLoaded = false;
     bool profileStoreDamaged = false;

@@ -8,6 +8,7 @@
 #include "app/StorageNames.h"
 #include "app/XmlChildText.h"
 #include "framework/hge/Conversions.h"
+#include "framework/xml/IsXmlText.h"
 
 #include <tinyxml.h>
 
@@ -36,6 +37,15 @@ template <typename Setter>
 void ReadChild(const TiXmlElement* e, const char* name, Setter set) {
     std::string text;
     if (ReadChildText(e, name, text)) set(text);
+}
+
+// save_file as the store writes it: the full path, or the file's name alone
+// where the storage folder's name is no XML text (the reader would refuse
+// the whole store). The reader takes only the name either way.
+std::string StoredSaveFile(const std::string& saveFile) {
+    if (IsXmlText(saveFile)) return saveFile;
+    const size_t cut = saveFile.find_last_of('/');
+    return cut == std::string::npos ? std::string() : saveFile.substr(cut + 1);
 }
 
 }  // namespace
@@ -141,7 +151,7 @@ SLevelProgress* SPlayerProfile::AdvanceLevel(int gameId, unsigned n) {
 void SPlayerProfile::WriteXml(TiXmlElement* player) const {
     CGameData* data = GetGameData();
     player->SetAttribute("name", name);
-    player->SetAttribute("save_file", save_file);
+    player->SetAttribute("save_file", StoredSaveFile(save_file));
     AppendTextChild(player, "task", IntToString(task));
     AppendTextChild(player, "save", BoolToString(save));
     AppendTextChild(player, "active", BoolToString(active));

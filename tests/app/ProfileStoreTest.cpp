@@ -3,6 +3,7 @@
 #include "app/CGameData.h"
 #include "app/HintId.h"
 #include "app/ObjectType.h"
+#include "app/PlayerFileNumbers.h"
 #include "app/ToolType.h"
 #include "app/SPlayerProfile.h"
 #include "platform/hge/HgeTest.h"
@@ -530,6 +531,24 @@ bool Logged(const std::string& part) {
     return false;
 }
 
+// A store of one entry per save_file named, each a copy of the model store's
+// first player, named P0, P1, ..., with a saved island, its checksum right.
+std::string StoreNaming(const std::string& model, const std::vector<std::string>& saveFiles) {
+    return apptest::Edited(model, [&](TiXmlElement& main) {
+        TiXmlElement* users = main.FirstChildElement("AllUsers");
+        const TiXmlElement first = *FirstPlayer(main);
+        users->Clear();
+        for (size_t k = 0; k < saveFiles.size(); ++k) {
+            TiXmlElement entry = first;
+            entry.SetAttribute("name", "P" + std::to_string(k));
+            entry.SetAttribute("save_file", saveFiles[k]);
+            entry.FirstChildElement("save")->Clear();
+            entry.FirstChildElement("save")->LinkEndChild(new TiXmlText("1"));
+            users->InsertEndChild(entry);
+        }
+    });
+}
+
 }  // namespace
 
 // The store names each save by its full path in the storage folder. A
@@ -568,19 +587,9 @@ TEST_F(ProfileStore, SavesAreAlwaysTheStorageFoldersOwn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         hge_test::ClearLog();
-        apptest::WriteFile(StorePath(), apptest::Edited(one, [&](TiXmlElement& main) {
-            TiXmlElement* users = main.FirstChildElement("AllUsers");
-            const TiXmlElement model = *FirstPlayer(main);
-            users->Clear();
-            for (size_t k = 0; k < c.named.size(); ++k) {
-                TiXmlElement entry = model;
-                entry.SetAttribute("name", "P" + std::to_string(k));
-                entry.SetAttribute("save_file", stored(c.named[k]));
-                entry.FirstChildElement("save")->Clear();
-                entry.FirstChildElement("save")->LinkEndChild(new TiXmlText("1"));
-                users->InsertEndChild(entry);
-            }
-        }));
+        std::vector<std::string> named;
+        for (const std::string& n : c.named) named.push_back(stored(n));
+        apptest::WriteFile(StorePath(), StoreNaming(one, named));
         ASSERT_TRUE(data->LoadProfiles());
         ASSERT_EQ(c.named.size(), data->GetProfileCount());
         int refused = 0;
@@ -590,14 +599,18 @@ TEST_F(ProfileStore, SavesAreAlwaysTheStorageFoldersOwn) {
             if (!c.saved[k]) {
                 ++refused;
                 // The log names paths with '/', as they are on this system.
-                EXPECT_TRUE(Logged("names its save \"" + PathResolver::MapSeparatorsInText(stored(c.named[k])) +
-                                   "\""))
+                EXPECT_TRUE(
+                    Logged("names its save " + QuotedForLog(PathResolver::MapSeparatorsInText(stored(c.named[k])))))
                     << k;
             }
         }
         int lines = 0;
         for (const std::string& l : hge_test::LogLines()) lines += l.find("names its save") != std::string::npos;
         EXPECT_EQ(refused, lines);
+        // A profile moved is a repair: the store as read is kept, the player told.
+        EXPECT_EQ(refused > 0, data->profileStoreRepaired);
+        EXPECT_EQ(refused > 0, !Copies().empty());
+        RemoveCopies();
 
         // Written back, each entry names its save in full, in this folder.
         ASSERT_TRUE(data->SaveProfiles());
@@ -610,17 +623,99 @@ TEST_F(ProfileStore, SavesAreAlwaysTheStorageFoldersOwn) {
     }
 }
 
+// A profile whose entry names no save of the storage folder, or another
+// profile's, is moved to a free slot and starts a new game: the store as
+// read is kept beside itself, the player is told once, and an island in the
+// slot it is given is kept aside before the new game can replace it. The
+// profile that kept its save and every other slot stay as they were.
+TEST_F(ProfileStore, AProfileMovedToAnotherSlotLosesNothing) {
+    const std::string folder = dir.File("sub");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const struct {
+        const char* what;
+        std::string named;
+    } cases[] = {
+        {"a file outside", "/etc/passwd"},
+        {"a path above", "../../x"},
+        {"a folder", folder},
+        {"empty", ""},
+        {"10,000 characters", std::string(10000, 'x')},
+        {"the other profile's save", dir.File("2.xml")},
+        {"the other profile's save by name", "2.xml"},
+    };
+    SaveOneProfile();
+    const std::string model = apptest::ReadFile(StorePath());
+    for (const auto& c : cases) {
+        for (const bool otherFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (otherFirst ? ", the other listed first" : ", the other listed last"));
+            hge_test::ClearLog();
+            // The other profile owns 2.xml; 1.xml holds an island no entry names.
+            const std::vector<std::string> named =
+                otherFirst ? std::vector<std::string>{dir.File("2.xml"), c.named}
+                           : std::vector<std::string>{c.named, dir.File("2.xml")};
+            const std::string store = StoreNaming(model, named);
+            apptest::WriteFile(StorePath(), store);
+            apptest::WriteFile(dir.File("1.xml"), "island of 1");
+            apptest::WriteFile(dir.File("2.xml"), "island of 2");
+            const size_t moved = otherFirst ? 1 : 0;
+            const bool takesTheOthers = c.named.find("2.xml") != std::string::npos;
+            // Named twice, the first entry keeps the save and the second moves.
+            const size_t homeless = takesTheOthers ? 1 : moved;
+
+            ASSERT_TRUE(data->LoadProfiles());
+            ASSERT_EQ(2u, data->GetProfileCount());
+            EXPECT_EQ(dir.File("1.xml"), data->profiles[homeless]->save_file);
+            EXPECT_FALSE(data->profiles[homeless]->save);
+            EXPECT_EQ(dir.File("2.xml"), data->profiles[1 - homeless]->save_file);
+            EXPECT_TRUE(data->profiles[1 - homeless]->save);
+            EXPECT_TRUE(Logged("profile \"P" + std::to_string(homeless) + "\" names its save "));
+
+            EXPECT_TRUE(data->profileStoreRepaired);
+            EXPECT_EQ(std::vector<std::string>{"users.xml.bad"}, Copies());
+            EXPECT_EQ(store, apptest::ReadFile(dir.File("users.xml.bad")));
+            EXPECT_FALSE(std::filesystem::exists(dir.File("1.xml")));
+            EXPECT_EQ("island of 1", apptest::ReadFile(dir.File("1.xml.bad")));
+            EXPECT_EQ("island of 2", apptest::ReadFile(dir.File("2.xml")));
+            EXPECT_FALSE(std::filesystem::exists(dir.File("2.xml.bad")));
+
+            // Written back, the store reads without a repair: told once.
+            data->profileStoreRepaired = false;
+            ASSERT_TRUE(data->SaveProfiles());
+            data->ClearProfiles();
+            ASSERT_TRUE(data->LoadProfiles());
+            EXPECT_FALSE(data->profileStoreRepaired);
+            EXPECT_EQ(dir.File("1.xml"), data->profiles[homeless]->save_file);
+            EXPECT_EQ(std::vector<std::string>{"users.xml.bad"}, Copies());
+            data->ClearProfiles();
+            RemoveCopies();
+            std::filesystem::remove(dir.File("1.xml.bad"));
+        }
+    }
+}
+
 // The full path puts the storage folder's name into the store and its
-// checksum: a folder of any name reads back as written, saves and all.
+// checksum. A folder of any name reads back with its profiles and saves: a
+// name that is no XML text (a file system takes any byte but '/' and NUL)
+// is written as the save's file name alone, which reads the same.
 TEST_F(ProfileStore, AStorageFolderOfAnyNameReadsBackWithItsSaves) {
     const struct {
         const char* what;
-        const char* folder;  // made in the test's folder
+        std::string folder;  // made in the test's folder
+        bool full;           // save_file holds the folder's name
     } cases[] = {
-        {"letters beyond ASCII", "Jos\xc3\xa9 \xe5\xb3\xb6"},
-        {"what XML escapes", "a & b <c> \"d\" 'e'"},
-        {"a backslash, part of the name", "back\\slash"},
-        {"spaces at the ends", " spaced "},
+        {"letters beyond ASCII", "Jos\xc3\xa9 \xe5\xb3\xb6", true},
+        {"what XML escapes", "a & b <c> \"d\" 'e' &#x41;", true},
+        {"a backslash, part of the name", "back\\slash", true},
+        {"spaces at the ends", " spaced ", true},
+        {"tab and line feed", "a\tb\nc", true},
+        {"DEL", "del\x7f", true},
+        {"Latin-1", "caf\xe9", false},
+        {"Latin-1, two of them", "J\xfcrgen M\xfcller", false},
+        {"a sequence cut at the end", "lead\xc3", false},
+        {"a three-byte sequence cut", "lead\xe5\xb3", false},
+        {"a lone continuation byte", "a\x80z", false},
+        {"0xFF alone", "\xff", false},
+        {"control byte 0x01", "a\x01z", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -629,19 +724,31 @@ TEST_F(ProfileStore, AStorageFolderOfAnyNameReadsBackWithItsSaves) {
         apptest::ResetGameData(folder);
         // As the start sets it: the folder's own backslash is part of a name.
         PathResolver::SetNativeFolder(folder);
-        ASSERT_TRUE(data->CreateProfile("Ugo", SAppearance()));
-        data->profiles[0]->SetSave(true);
+        for (const char* name : {"Ugo", "Ada"}) {
+            ASSERT_TRUE(data->CreateProfile(name, SAppearance()));
+            data->profiles.back()->SetSave(true);
+            apptest::WriteFile(data->profiles.back()->save_file, std::string("island of ") + name);
+        }
         ASSERT_TRUE(data->SaveProfiles());
         TiXmlDocument written;
         ASSERT_TRUE(written.LoadFile(folder + "users.xml"));
-        EXPECT_STREQ((folder + "1.xml").c_str(), FirstPlayer(*written.RootElement())->Attribute("save_file"))
-            << "the folder's name as it is";
+        EXPECT_STREQ(c.full ? (folder + "1.xml").c_str() : "1.xml",
+                     FirstPlayer(*written.RootElement())->Attribute("save_file"));
+
+        // As the next start reads it.
         data->ClearProfiles();
-        ASSERT_TRUE(data->LoadProfiles());
-        ASSERT_EQ(1u, data->GetProfileCount());
-        EXPECT_EQ(folder + "1.xml", data->profiles[0]->save_file);
-        EXPECT_TRUE(data->profiles[0]->save);
+        apptest::ResetGameData(folder);
+        EXPECT_TRUE(data->LoadProfiles());
         EXPECT_FALSE(data->WasProfileStoreDamaged());
+        EXPECT_FALSE(data->profileStoreRepaired);
+        EXPECT_EQ(2u, data->GetProfileCount());
+        for (size_t k = 0; k < data->GetProfileCount(); ++k) {
+            const SPlayerProfile& p = *data->profiles[k];
+            EXPECT_EQ(folder + std::to_string(k + 1) + ".xml", p.save_file);
+            EXPECT_TRUE(p.save);
+            EXPECT_EQ("island of " + p.name, apptest::ReadFile(p.GetSaveFile()));
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder + "users.xml.bad"));
         data->ClearProfiles();
     }
     PathResolver::SetNativeFolder(std::string());
