@@ -26,7 +26,16 @@ const char* const ErrorLabel = "\t\t<STRONG><FONT color=\"red\">Error:</FONT>\n\
 const char* const WarningLabel =
     "\t\t<STRONG><FONT color=\"blue\">Warning:</FONT>\n\t\t</STRONG></FONT>";
 
-const char* const KeepMarker = "Computername:";
+const char* const MachineLineStart = "\t\t\t\t\t<P><FONT color=\"black\" size=\"2\">";
+
+// A run begins at its machine-name line, whose markup the file has always
+// written this way. Outside text is escaped (no '<', no line break), so no
+// row or machine fact can pass for one.
+const std::string& RunMarker()
+{
+    static const std::string marker = std::string(MachineLineStart) + "Computername: ";
+    return marker;
+}
 const int HeadLines = 7;
 const int KeptRuns = 5;
 
@@ -35,11 +44,30 @@ std::string Dashes()
     return std::string(224, '-');
 }
 
+// Outside text (machine facts, row text) as HTML text on one line.
+std::string Escaped(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+            out += ' ';
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string RunBlock()
 {
     const std::string rowStart =
-        "\t\t\t<TR>\n\t\t\t\t<TD width=\"96\" colSpan=\"2\" height=\"1\">\n"
-        "\t\t\t\t\t<P><FONT color=\"black\" size=\"2\">";
+        std::string("\t\t\t<TR>\n\t\t\t\t<TD width=\"96\" colSpan=\"2\" height=\"1\">\n") + MachineLineStart;
     std::string s;
     s += "\t\t\t\t\t<TR>\n\t\t\t\t\t\t<TD colSpan=\"2\" height=\"19\"><FONT color=\"#999999\" size=\"2\">";
     s += Dashes();
@@ -51,19 +79,19 @@ std::string RunBlock()
          "\t\t\t\t\t<TR>\n\t\t\t\t\t\t<TD colSpan=\"2\" height=\"19\"><FONT color=\"#999999\" size=\"2\">";
     s += Dashes();
     s += "</FONT>\n\t\t\t</TD></TR>\n" + rowStart + "Computername: ";
-    s += GetComputerNameText();
+    s += Escaped(GetComputerNameText());
     s += "</FONT></P>\n\t\t\t\t</TD>\n\t\t\t</TR>\n" + rowStart + "OS: ";
-    s += GetOsText();
+    s += Escaped(GetOsText());
     s += "</FONT></P>\n\t\t\t\t</TD>\n\t\t\t</TR>\n" + rowStart + "Language: ";
-    s += GetLanguageText();
+    s += Escaped(GetLanguageText());
     s += "</FONT></P>\n\t\t\t\t</TD>\n</TR>\n" + rowStart + "Processor: ";
-    s += GetProcessorText();
+    s += Escaped(GetProcessorText());
     s += "</FONT></P>\n\t\t\t\t</TD>\n</TR>\n" + rowStart + "Video: ";
-    s += GetVideoText();
+    s += Escaped(GetVideoText());
     s += "</FONT></P>\n\t\t\t\t</TD>\n\t\t\t</TR>\n"
          "\t\t\t<TR>\n\t\t\t\t<TD colSpan=\"2\" height=\"1\">\n"
          "\t\t\t\t\t<P><FONT color=\"black\" size=\"2\">Memory status: ";
-    s += GetMemoryText();
+    s += Escaped(GetMemoryText());
     s += "\t\t\t\t\t</FONT></P>\n\t\t\t\t</TD>\n\t\t\t</TR>\n"
          "\t\t\t<TR>\n\t\t\t\t<TD colSpan=\"2\" height=\"17\"><FONT color=\"#999999\" size=\"2\">";
     s += Dashes();
@@ -138,7 +166,7 @@ void CHtmlLog::WriteHeader()
     }
 
     m_page = Head;
-    if (old.find(KeepMarker) != std::string::npos) {
+    if (old.find(RunMarker()) != std::string::npos) {
         // Keep the last four earlier runs whole and the tail of the fifth
         // (from two lines above its machine name); the old footer goes.
         const int last = static_cast<int>(lines.size()) - 2;
@@ -146,7 +174,7 @@ void CHtmlLog::WriteHeader()
         int found = 0;
         int earliest = -1;
         for (int i = last; i >= HeadLines; --i) {
-            if (lines[i].find(KeepMarker) == std::string::npos)
+            if (lines[i].find(RunMarker()) == std::string::npos)
                 continue;
             earliest = i;
             if (++found == KeptRuns) {
@@ -176,22 +204,22 @@ void CHtmlLog::WriteHeader()
 
 void CHtmlLog::Info(const std::string& text)
 {
-    WriteRow(InfoLabel + PathResolver::MapSeparatorsInText(text));
+    WriteRow(InfoLabel + Escaped(PathResolver::MapSeparatorsInText(text)));
 }
 
 void CHtmlLog::Debug(const std::string& text)
 {
-    WriteRow(DebugLabel + PathResolver::MapSeparatorsInText(text));
+    WriteRow(DebugLabel + Escaped(PathResolver::MapSeparatorsInText(text)));
 }
 
 void CHtmlLog::Error(const std::string& text)
 {
-    WriteRow(ErrorLabel + PathResolver::MapSeparatorsInText(text));
+    WriteRow(ErrorLabel + Escaped(PathResolver::MapSeparatorsInText(text)));
 }
 
 void CHtmlLog::Warning(const std::string& text)
 {
-    WriteRow(WarningLabel + PathResolver::MapSeparatorsInText(text));
+    WriteRow(WarningLabel + Escaped(PathResolver::MapSeparatorsInText(text)));
 }
 
 void CHtmlLog::WriteRow(const std::string& text)

@@ -21,11 +21,13 @@ public:
     void Debug(const std::string& text);
     void Error(const std::string& text);
     void Warning(const std::string& text);
-    void WriteRow(const std::string& text);
 
     static const char* const Footer;
 
 private:
+    // `text` is markup: the level's label and the escaped text.
+    void WriteRow(const std::string& text);
+
     std::string m_fileName;
     std::string m_page;
     std::string m_footer;

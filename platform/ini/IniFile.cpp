@@ -115,6 +115,12 @@ bool IniFile::Get(const std::string& section, const std::string& key, std::strin
 
 bool IniFile::Set(const std::string& section, const std::string& key, const std::string& value) {
     if (m_path.empty()) return false;
+    // Each entry is one "key=value" line: text that would end it early or
+    // read back as another line is refused.
+    const std::string breaks("\r\n", 3);  // with the NUL
+    for (const std::string* text : {&section, &key, &value})
+        if (text->find_first_of(breaks) != std::string::npos) return false;
+    if (key.find('=') != std::string::npos || Trim(key).compare(0, 1, "[") == 0) return false;
     Reload();
     const std::string entry = key + "=" + value;
     bool inSection = false;

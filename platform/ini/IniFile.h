@@ -21,6 +21,9 @@ public:
 
     // False when the key is missing or its value is empty.
     bool Get(const std::string& section, const std::string& key, std::string* value);
+    // Writes nothing and gives false for a section, key or value with a line
+    // break or a NUL, or a key with '=' or starting with '[': it would not
+    // read back as this one entry.
     bool Set(const std::string& section, const std::string& key, const std::string& value);
 
     // The default too for a value that is no number of the type ("abc",

@@ -1,6 +1,8 @@
 #include "HgeFixture.h"
 #include "TempFolder.h"
 
+#include "platform/ini/IniFile.h"
+
 #include <string>
 
 namespace {
@@ -88,6 +90,37 @@ TEST_F(IniTest, NulBytesAreDroppedSoTheRewriteReadsTheSame) {
         hge->System_SetState(HGE_INIFILE, dir.File("other.ini").c_str());
         hge->System_SetState(HGE_INIFILE, dir.File("app.ini").c_str());
         EXPECT_STREQ(hge->Ini_GetString(c.section, c.key, "none"), c.want);
+    }
+}
+
+// An entry is one line: text that would end it early or read back as another
+// line is refused, the file stays as it was and no key is added.
+TEST_F(IniTest, SetRefusesTextThatWouldNotReadBackAsOneEntry) {
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string section, key, value;
+    } cases[] = {
+        {"line break in the value", "SYSTEM", "Volume", "1\nInjected=1"},
+        {"carriage return in the value", "SYSTEM", "Volume", "1\rInjected=1"},
+        {"NUL in the value", "SYSTEM", "Volume", "1\0Injected=1"s},
+        {"line break in the key", "SYSTEM", "Injected=1\nVolume", "1"},
+        {"'=' in the key", "SYSTEM", "Injected=1", "1"},
+        {"key starting with '['", "SYSTEM", " [Injected]", "1"},
+        {"line break in the section", "SYSTEM]\nInjected=1\n[X", "Volume", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.Write("app.ini", kFixture);
+        OrbinFramework::IniFile ini;
+        ini.SetPath(dir.File("app.ini"));
+        EXPECT_FALSE(ini.Set(c.section, c.key, c.value));
+        EXPECT_EQ(dir.Read("app.ini"), kFixture);
+        OrbinFramework::IniFile next;
+        next.SetPath(dir.File("app.ini"));
+        std::string value;
+        EXPECT_FALSE(next.Get("SYSTEM", "Injected", &value)) << value;
+        EXPECT_FALSE(next.Get("Injected", "Volume", &value)) << value;
     }
 }
 

@@ -13,6 +13,8 @@ using OrbinFramework::CHtmlLog;
 namespace {
 
 const size_t FooterLength = 70;
+// The start of a run: its machine-name line.
+const std::string MachineLine = "<P><FONT color=\"black\" size=\"2\">Computername: ";
 
 size_t Count(const std::string& text, const std::string& what)
 {
@@ -89,7 +91,7 @@ TEST_F(HtmlLogTest, FirstRunHoldsHeadBlockRowAndFooter)
     std::string bytes = m_folder.Read("Log.html");
     std::string text = Unix(bytes);
     EXPECT_EQ(0u, text.find("<html>\n<head>\n<title>Game log</title></head>\n<body>\n"));
-    EXPECT_EQ(1u, Count(text, "Computername: "));
+    EXPECT_EQ(1u, Count(text, MachineLine));
     for (const char* label : {"OS: ", "Language: ", "Processor: ", "Video: ", "Memory status: "})
         EXPECT_EQ(1u, Count(text, label)) << label;
     EXPECT_EQ(3u, Count(text, std::string(224, '-')));
@@ -115,7 +117,7 @@ TEST_F(HtmlLogTest, LevelsLabelsAndTextWrittenAsGiven)
     log.Warning("w");
     std::string text = Text();
     EXPECT_NE(std::string::npos, text.find("color=\"green\">Debug:</FONT>\n\t\t</STRONG></FONT>d 100%s\t"));
-    EXPECT_NE(std::string::npos, text.find("color=\"red\">Error:</FONT>\n\t\t</STRONG></FONT>e<b>\t"));
+    EXPECT_NE(std::string::npos, text.find("color=\"red\">Error:</FONT>\n\t\t</STRONG></FONT>e&lt;b&gt;\t"));
     EXPECT_NE(std::string::npos, text.find("color=\"blue\">Warning:</FONT>\n\t\t</STRONG></FONT>w\t"));
     EXPECT_LT(text.find("Debug:"), text.find("Error:"));
     EXPECT_LT(text.find("Error:"), text.find("Warning:"));
@@ -129,7 +131,7 @@ TEST_F(HtmlLogTest, KeepsTheLatestRuns)
         Run({"run" + std::to_string(run)});
     Run({"run4"});
     std::string text = Text();
-    EXPECT_EQ(4u, Count(text, "Computername: "));
+    EXPECT_EQ(4u, Count(text, MachineLine));
     for (int run = 1; run <= 4; ++run)
         EXPECT_EQ(1u, Count(text, "run" + std::to_string(run) + "\t")) << run;
     EXPECT_EQ(1u, Count(text, "<html>"));
@@ -142,7 +144,7 @@ TEST_F(HtmlLogTest, KeepsTheLatestRuns)
     std::vector<std::string> before = Lines(Text());
     Run({"run7"});
     std::string after = Text();
-    EXPECT_EQ(5u + 1u, Count(after, "Computername: "));
+    EXPECT_EQ(5u + 1u, Count(after, MachineLine));
     EXPECT_EQ(0u, Count(after, "run1\t"));
     for (int run = 2; run <= 7; ++run)
         EXPECT_EQ(1u, Count(after, "run" + std::to_string(run) + "\t")) << run;
@@ -152,7 +154,7 @@ TEST_F(HtmlLogTest, KeepsTheLatestRuns)
     // up to the old footer (excluded), then the new block.
     std::vector<int> marks;
     for (int i = static_cast<int>(before.size()) - 2; i >= 7; --i)
-        if (before[i].find("Computername:") != std::string::npos)
+        if (before[i].find(MachineLine) != std::string::npos)
             marks.push_back(i);
     ASSERT_EQ(6u, marks.size());
     std::string kept;
@@ -163,6 +165,45 @@ TEST_F(HtmlLogTest, KeepsTheLatestRuns)
     for (int i = 0; i < 7; ++i)
         head += afterLines[i];
     EXPECT_EQ(head + kept, after.substr(0, head.size() + kept.size()));
+}
+
+// Outside text (machine facts, logged paths) is escaped as HTML text on one
+// line: whatever it holds, it never passes for the start of a run, and every
+// one of the runs is still kept.
+TEST_F(HtmlLogTest, OutsideTextCannotForgeARun)
+{
+    SystemInfo::Fixed spoofedLanguage;
+    spoofedLanguage.language = "C Computername: x";
+    SystemInfo::Fixed spoofedName;
+    spoofedName.computerName = "host\n\t\t\t\t\t" + MachineLine + "x";
+    const struct {
+        const char* what;
+        SystemInfo::Fixed fixed;
+        std::string row;
+        std::string shown;
+    } cases[] = {
+        {"language", spoofedLanguage, "", "Language: C Computername: x</FONT>"},
+        {"machine name with a line break and the markup", spoofedName, "",
+         "Computername: host \t\t\t\t\t&lt;P&gt;&lt;FONT color=\"black\" size=\"2\"&gt;Computername: x</FONT>"},
+        {"row with the markup", {}, "\t\t\t\t\t" + MachineLine + "x",
+         "</FONT>\t\t\t\t\t&lt;P&gt;&lt;FONT color=\"black\" size=\"2\"&gt;Computername: x\t"},
+        {"row with markup and line breaks", {}, "a<b>&c\nd\r\ne\x01", "</FONT>a&lt;b&gt;&amp;c d  e \t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(m_folder.File("Log.html"));
+        SystemInfo::SetFixed(c.fixed);
+        for (int run = 1; run <= 7; ++run)
+            Run({"run" + std::to_string(run), c.row});
+        SystemInfo::ClearFixed();
+        const std::string text = Text();
+        EXPECT_EQ(5u + 1u, Count(text, MachineLine));
+        EXPECT_EQ(0u, Count(text, "run1\t"));
+        for (int run = 2; run <= 7; ++run)
+            EXPECT_EQ(1u, Count(text, "run" + std::to_string(run) + "\t")) << run;
+        EXPECT_EQ(5u + 1u, Count(text, c.shown));
+        EXPECT_EQ(CHtmlLog::Footer, text.substr(text.size() - FooterLength));
+    }
 }
 
 // A log longer than any real one (a run that logged without end, a file
@@ -189,7 +230,7 @@ TEST_F(HtmlLogTest, AHugeLogIsReadByItsEndOnly)
     const std::string text = Text();
     EXPECT_LT(text.size(), 64u * 1024) << "the old rows went";
     EXPECT_EQ(0u, Count(text, "old row"));
-    EXPECT_EQ(3u, Count(text, "Computername: "));
+    EXPECT_EQ(3u, Count(text, MachineLine));
     for (const char* run : {"run1\t", "run2\t", "run3\t"})
         EXPECT_EQ(1u, Count(text, run)) << run;
     EXPECT_EQ(1u, Count(text, "<html>"));
@@ -229,6 +270,6 @@ TEST_F(HtmlLogTest, AbruptEndLeavesACompleteFile)
 
     // The next run builds on it.
     Run({"after"});
-    EXPECT_EQ(2u, Count(Text(), "Computername: "));
+    EXPECT_EQ(2u, Count(Text(), MachineLine));
     EXPECT_EQ(1u, Count(Text(), "last words"));
 }
