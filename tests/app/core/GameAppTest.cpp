@@ -448,7 +448,9 @@ TEST_F(GameAppTest, AStoreReadAtOneStartIsReadWholeAtTheNext)
                 EXPECT_EQ(data->GetProfileCount(), 0u);
                 EXPECT_EQ(m_folder.Read("Zeltworks/Tarvelo/users.xml.bad"), find);
             }
-            EXPECT_FALSE(apptest::Exists(Store() + (c.read ? "users.xml.bad" : "users.xml.bad.1")));
+            // The entries name no save file: the first start gives each its
+            // own and keeps the store as read; the second keeps nothing more.
+            EXPECT_FALSE(apptest::Exists(Store() + "users.xml.bad.1"));
             app->Quit();
             delete m_app;
             m_app = nullptr;
