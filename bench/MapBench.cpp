@@ -133,7 +133,11 @@ void BM_MapFrame(benchmark::State& state) {
     GameRig rig;
     if (!rig.StartGame(static_cast<int>(state.range(0)))) {
         const auto& screens = rig.engine->entityManager->screens;
-        const std::string top = screens.empty() ? "none" : typeid(*screens.back()).name();
+        std::string top = "none";
+        if (!screens.empty()) {
+            const auto& back = *screens.back();
+            top = typeid(back).name();
+        }
         state.SkipWithError(("no game on the island (top screen " + top + ")").c_str());
         return;
     }

@@ -105,7 +105,7 @@ void BM_WildlifeWorldFrame(benchmark::State& state) {
         p->AddCommand(SCommand(0, WALK_STATE, hgeVector(CPterodactylEntity::kEastEnd, row)));
     }
     while (w->skins.size() < 10) w->AddSkins();
-    double worst = 0, total = 0;
+    double worst = 0;
     long steps = 0;
     const long long searchesBefore = w->net->dinoPathSearches;
     for (auto _ : state) {
@@ -113,7 +113,6 @@ void BM_WildlifeWorldFrame(benchmark::State& state) {
         rig.Frame(kStep);
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
         worst = std::max(worst, us);
-        total += us;
         ++steps;
     }
     state.counters["worst_us"] = worst;

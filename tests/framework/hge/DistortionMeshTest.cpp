@@ -99,7 +99,9 @@ TEST_F(DistortionMeshTest, CopiesOwnTheirNodes) {
     EXPECT_EQ(mesh.GetColor(0, 0), 0xFFFFFFFFu);
     hgeDistortionMesh assigned(4, 4);
     assigned = copy;
-    assigned = assigned;
+    // Self-assignment through an alias, as a container's shuffle would do it.
+    hgeDistortionMesh& alias = assigned;
+    assigned = alias;
     EXPECT_EQ(assigned.GetCols(), 2);
     EXPECT_EQ(assigned.GetColor(0, 0), 0x11111111u);
 }

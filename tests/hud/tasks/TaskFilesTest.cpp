@@ -288,7 +288,7 @@ TEST_F(TaskFilesTest, ARefusedVictoryIsAskedForAgain) {
 }
 
 TEST_F(TaskFilesTest, BuildMaterialsOfTheFirstListedType) {
-    auto describe = [this](int id, int type, int wood, int stones, int skins) {
+    auto describe = [](int id, int type, int wood, int stones, int skins) {
         Describe(id, type, {"X"})->buildCost = [&] {
             SCargo cost;
             cost.Wood = wood;
