@@ -496,8 +496,7 @@ void CGameData::KeepSlotFileAside(const std::string& saveFile) {
     const std::string path = PathResolver::Resolve(saveFile);
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0) return;
-    if (!KeepFileAside(path).empty() || !KeepCopyAside(path).empty()) return;
-    SafeFileWriter::KeepDamagedInPlace(path);
+    if (KeepDamagedAside(path)) return;
     LogError("Saved island " + path + " could be neither set aside nor copied; it stays as it is, and the new game "
              "of the profile given it is not saved over it");
 }
@@ -505,11 +504,10 @@ void CGameData::KeepSlotFileAside(const std::string& saveFile) {
 void CGameData::KeepDamagedStoreAside(const std::string& path, const std::string& reason) {
     profileStoreDamaged = true;
     LogError("Profile store " + path + " " + reason + "; the game starts without its profiles");
-    if (!KeepFileAside(path).empty() || !KeepCopyAside(path).empty()) return;
+    if (KeepDamagedAside(path)) return;
     // Neither moved nor copied: it stays, no save replaces it, and the menu
     // says so once, for the load and the saves.
     profileStoreNotKept = true;
-    SafeFileWriter::KeepDamagedInPlace(path);
     GetSaveFailureNotice()->RecordToldFailure(CSaveFailureNotice::kPlayers, SafeFileWriter::Failure::kDamagedNotKept);
     LogError("Profile store " + path + " could be neither set aside nor copied; it stays as it is, and no player "
              "is saved over it");

@@ -1,5 +1,6 @@
 #include "app/KeepFileAside.h"
 
+#include "app/SafeFileWriter.h"
 #include "framework/engine/CHtmlLog.h"
 #include "platform/hge/hge.h"
 #include "platform/os/FileSystem.h"
@@ -43,6 +44,12 @@ std::string KeepFileAside(const std::string& path, const std::string& suffix) {
     }
     Log("ERORR: ", "Can't keep " + path + " aside: " + std::strerror(error) + "; it stays where it is", true);
     return "";
+}
+
+bool KeepDamagedAside(const std::string& path) {
+    if (!KeepFileAside(path).empty() || !KeepCopyAside(path).empty()) return true;
+    SafeFileWriter::KeepDamagedInPlace(path);
+    return false;
 }
 
 }  // namespace OrbinFramework

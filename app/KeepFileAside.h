@@ -23,4 +23,10 @@ std::string KeepFileAside(const std::string& path, const std::string& suffix = "
 // none could be made.
 std::string KeepCopyAside(const std::string& path, const std::string& suffix = ".bad");
 
+// For a damaged file: moved aside (KeepFileAside), or else copied beside
+// itself (KeepCopyAside). When neither can be done it stays, and no write
+// replaces it while it is there (SafeFileWriter::KeepDamagedInPlace); false
+// then, for the caller to tell the player.
+bool KeepDamagedAside(const std::string& path);
+
 }  // namespace OrbinFramework

@@ -148,11 +148,10 @@ void CPlayScreen::CreateGameScreen() {
                 Log("ERROR: Saved island " + damaged + " of profile \"" + player->name +
                     "\" is a link that leads round in a loop; it stays as it is, a new game starts on the starting "
                     "island and cannot be saved until the link is mended");
-            } else if (KeepFileAside(damaged).empty() && KeepCopyAside(damaged).empty()) {
+            } else if (!KeepDamagedAside(damaged)) {
                 // Neither moved nor copied: it stays, no save replaces it,
                 // and the island says so once, for the load and the saves.
                 world->saveNotKept = true;
-                SafeFileWriter::KeepDamagedInPlace(damaged);
                 GetSaveFailureNotice()->RecordToldFailure(CSaveFailureNotice::kIsland,
                                                           SafeFileWriter::Failure::kDamagedNotKept);
                 Log("ERROR: Saved island " + damaged + " of profile \"" + player->name +
